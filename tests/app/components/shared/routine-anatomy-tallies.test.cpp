@@ -197,6 +197,18 @@ TEST_F(RoutineAnatomyMap, AGroupNoExerciseTrainsOrAnEmptyRoutineSaysNoExercisesI
     EXPECT_EQ(movara::routineTrainedExercise(*current[1]).setsText, "1 sets");
 }
 
+TEST_F(RoutineAnatomyMap, ARowShowsTheAnimatedFormOfAStillThumbnail)
+{
+    movara::Routine routine = movara::Routine::fromJson(movara::Json::parse(R"({"id": "r", "name": "Rows", "exercises": [
+      {"type": "BASE_EXERCISE", "id": "row", "name": "Row", "muscleGroups": ["Lat"],
+       "thumbnailUrl": "https://cdn.example/row/thumbnail.jpg?was=thumbnail.jpg"}]})"));
+    const std::vector<movara::BaseExerciseRoutine *> current = routine.getCurrentBaseExercises();
+    ASSERT_EQ(current.size(), 1u);
+    // Only the first occurrence names the still picture.
+    EXPECT_EQ(movara::routineTrainedExercise(*current[0]).previewUrl.toString().toStdString(),
+              "https://cdn.example/row/preview.webp?was=thumbnail.jpg");
+}
+
 TEST_F(RoutineAnatomyMap, FullscreenChipsAreDistinctPrimaryFirstAndOnlyTrainedNamesTranslated)
 {
     using movara::anatomy::AnatomyMuscleChip;
