@@ -123,7 +123,14 @@ TEST(Road, ANewUserWalksTheStatisticsMuscleMapsAndProfile)
 
     // 2. The routine's muscle strip opens its full-screen map; a tinted region's sheet lists its exercises.
     ASSERT_TRUE(openSupersetsRoutine(app, failure)) << failure;
+    QQuickItem *strip = app.waitFor("muscleFigure");
+    ASSERT_TRUE(strip) << app.shownNames().toStdString();
+    scrollIntoView(app, strip);
     app.screenshot("01-routine-muscle-strip");
+    app.window().resize(800, 800);
+    scrollIntoView(app, strip);
+    app.screenshot("01b-routine-muscle-strip-800");
+    app.window().resize(1280, 800);
     ASSERT_TRUE(app.clickNamed("anatomyStripTap")) << app.shownNames().toStdString();
     QQuickItem *routineMap = app.waitFor("routineMuscleMap");
     ASSERT_TRUE(routineMap) << app.shownNames().toStdString();
@@ -139,6 +146,39 @@ TEST(Road, ANewUserWalksTheStatisticsMuscleMapsAndProfile)
     ASSERT_TRUE(app.clickNamed("fullscreenClose"));
     ASSERT_TRUE(app.waitUntil([&] { return !app.find("routineMuscleMap"); }));
     ASSERT_TRUE(app.clickNamed("backAction"));
+
+    // 2b. The anatomy selection page at its address: the female figures, and a group picked on the sheet.
+    ASSERT_TRUE(openLocation(app, "/anatomy-selection"));
+    ASSERT_TRUE(app.waitFor("anatomySelectionTitle")) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.clickNamed("useFemaleAssets"));
+    ASSERT_TRUE(app.waitUntil([&] {
+        QQuickItem *figures = app.find("selectionAnatomyView");
+        return figures && figures->property("female").toBool();
+    }));
+    ASSERT_TRUE(app.clickNamed("selectMuscleGroups"));
+    QQuickItem *chest = app.waitFor("chip_Chest");
+    ASSERT_TRUE(chest) << app.shownNames().toStdString();
+    scrollIntoView(app, chest);
+    ASSERT_TRUE(app.click(chest));
+    ASSERT_TRUE(app.waitUntil([&] {
+        QQuickItem *chip = app.find("chip_Chest");
+        return chip && chip->property("highlighted").toBool();
+    }));
+    app.screenshot("03b-anatomy-selection-sheet");
+    {
+        // A press above the sheet closes it, as a user does.
+        QQuickItem *root = app.view().rootObject();
+        app.clickAt(root, QPointF(root->width() / 2, root->height() * 0.1));
+    }
+    ASSERT_TRUE(app.waitUntil([&] { return !app.find("chip_Chest"); }));
+    QQuickItem *cards = app.find("selectionDetailView");
+    ASSERT_TRUE(cards);
+    EXPECT_TRUE(app.waitUntil([&] { return cards->property("cardCount").toInt() == 1; }))
+        << "the picked chest shows one close-up card";
+    app.screenshot("03c-anatomy-selection-female");
+    // The page stands alone at its address: the tabs come back at theirs.
+    ASSERT_TRUE(openLocation(app, "/home"));
+    ASSERT_TRUE(app.waitFor("largeTab1")) << app.shownNames().toStdString();
 
     // 3. The Progress tab's first history load fails: the error and a retry show, not a skeleton for good.
     ASSERT_TRUE(failWorkoutHistoryQueries(true));

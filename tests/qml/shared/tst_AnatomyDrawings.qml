@@ -107,6 +107,30 @@ TestCase {
         compare(none.implicitWidth, 0)
     }
 
+    // Lat and Upper Traps make two cards of 100: TORSO_BACK and TORSO_FRONT.
+    function test_detailLayout_data() {
+        return [
+            { tag: "one row of bare cards", imageOnly: true, hideMuscleList: false, wrap: false, width: 1000,
+              height: 100, rowWidth: 208 },
+            { tag: "one row without lists keeps the gap under each card", imageOnly: false, hideMuscleList: true,
+              wrap: false, width: 1000, height: 104, rowWidth: 208 },
+            { tag: "bare cards wrapped onto lines 16 apart", imageOnly: true, hideMuscleList: false, wrap: true,
+              width: 150, height: 216, rowWidth: 150 },
+            { tag: "cards without lists wrapped", imageOnly: false, hideMuscleList: true, wrap: true, width: 150,
+              height: 224, rowWidth: 100 }
+        ]
+    }
+    function test_detailLayout(data) {
+        var view = createTemporaryObject(detailComponent, testCase, {
+            cardWidth: 100, cardHeight: 100, imageOnly: data.imageOnly, hideMuscleList: data.hideMuscleList,
+            wrap: data.wrap, width: data.width, primaryMuscleGroups: ["Lat"], secondaryMuscleGroups: ["Upper Traps"] })
+        compare(view.cardCount, 2)
+        compare(view.implicitHeight, data.height)
+        compare(findChild(view, "anatomyDetailMuscle"), null)
+        var laidOut = findChild(view, data.imageOnly ? "anatomyDetailCards" : "anatomyDetailGrid")
+        compare(laidOut.width, data.rowWidth)
+    }
+
     function test_theSelectionPagePicksGroupsPerCategoryOnTheSheet() {
         var page = createTemporaryObject(selectionPageComponent, testCase)
         compare(findChild(page, "anatomySelectionTitle").text, "Anatomy Selection")

@@ -36,16 +36,15 @@ Flickable {
             spacing: 8
             Repeater {
                 model: root.tab.chips
-                delegate: Button {
+                // The kit's own fill: a raised Material button draws its face through a layer effect,
+                // which the software renderer leaves out, and the chosen chip then shows bare white text.
+                delegate: KitFilledButton {
                     required property var modelData
                     objectName: "chip_" + modelData.name
                     readonly property bool selected: modelData.selected
-                    flat: !selected
+                    tonal: !selected
                     highlighted: selected
                     text: modelData.name
-                    font: Theme.labelLarge.font
-                    topInset: 2
-                    bottomInset: 2
                     onClicked: root.tab.toggleChip(modelData.name)
                 }
             }

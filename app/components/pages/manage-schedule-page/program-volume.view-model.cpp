@@ -19,9 +19,6 @@ namespace movara {
 
 namespace {
 
-/// Shown while a catalogue exercise loads and for one without an animated preview; bundled.
-constexpr const char *kPresetPlaceholderPreview = "qrc:/assets/images/rings.JPG";
-
 QFuture<MuscleGroupVolumes> sumsOnThreadPool(std::function<MuscleGroupVolumes()> work)
 {
     auto promise = startedPromise<MuscleGroupVolumes>();
@@ -61,16 +58,6 @@ std::vector<VolumePhaseDays> volumePhaseDays(const std::vector<SchedulePhase> *p
         days.push_back(std::move(entry));
     }
     return days;
-}
-
-QString previewOf(const ExercisePreset *preset)
-{
-    std::optional<std::string> preview = preset ? preset->thumbnailAnimation() : std::nullopt;
-    QString address = preview ? QString::fromStdString(*preview) : QString::fromLatin1(kPresetPlaceholderPreview);
-    const qsizetype at = address.indexOf(QLatin1String("thumbnail.jpg"));
-    if (at >= 0)
-        address.replace(at, 13, QStringLiteral("preview.webp"));
-    return address;
 }
 
 } // namespace
@@ -328,7 +315,7 @@ MuscleGroupSheetLook ProgramVolumeViewModel::detailsLook(const MuscleGroupDetail
                 TrainedExerciseLook row;
                 row.name = preset ? QString::fromStdString(preset->localizedName()) : QString();
                 row.setsText = line;
-                row.previewUrl = QUrl(previewOf(preset));
+                row.previewUrl = trainedExercisePreviewUrl(preset ? preset->thumbnailAnimation() : std::nullopt);
                 section.exercises.append(QVariant::fromValue(row));
             }
         }

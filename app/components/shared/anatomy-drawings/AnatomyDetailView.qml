@@ -73,15 +73,19 @@ Item {
     }
 
     // Each card is a single drawn item (its rounded box and the drawing, kept as one image) over its
-    // muscle list. Without a width of its own the flow never breaks the line.
+    // muscle list.
     Loader {
         id: flow
         active: !root.imageOnly
         visible: active
         sourceComponent: Component {
-            Flow {
-                width: root.wrap ? root.width : undefined
-                spacing: 8
+            // A grid rather than a flow: wrapped lines stand 16 apart, the cards within a line 8.
+            Grid {
+                objectName: "anatomyDetailGrid"
+                columns: root.wrap ? Math.max(1, Math.floor((root.width + 8) / (root.cardWidth + 8)))
+                                   : Math.max(1, root.cardCount)
+                columnSpacing: 8
+                rowSpacing: 16
                 Repeater {
                     model: root.cards
                     delegate: Column {

@@ -142,6 +142,8 @@ void AnatomyDrawing::paint(QPainter *painter)
 namespace {
 
 constexpr qreal kCardGap = 8;
+// Wrapped lines stand further apart than the cards within a line.
+constexpr qreal kLineGap = 16;
 
 } // namespace
 
@@ -224,7 +226,7 @@ int AnatomyCardStrip::cardsPerLine() const
 QPointF AnatomyCardStrip::cardPosition(int index) const
 {
     const int perLine = cardsPerLine();
-    return {(index % perLine) * (m_cardSize.width() + kCardGap), (index / perLine) * (m_cardSize.height() + kCardGap)};
+    return {(index % perLine) * (m_cardSize.width() + kCardGap), (index / perLine) * (m_cardSize.height() + kLineGap)};
 }
 
 void AnatomyCardStrip::relayout()
@@ -232,7 +234,7 @@ void AnatomyCardStrip::relayout()
     const int count = int(m_documents.size());
     setImplicitWidth(count > 0 ? count * (m_cardSize.width() + kCardGap) - kCardGap : 0);
     const int lines = count > 0 ? (count + cardsPerLine() - 1) / cardsPerLine() : 0;
-    setImplicitHeight(lines > 0 ? lines * (m_cardSize.height() + kCardGap) - kCardGap : 0);
+    setImplicitHeight(lines > 0 ? lines * (m_cardSize.height() + kLineGap) - kLineGap : 0);
     emit layoutChanged();
     update();
 }

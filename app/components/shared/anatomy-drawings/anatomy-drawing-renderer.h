@@ -54,7 +54,7 @@ private:
 
 /// The close-up cards of a view without their muscle lists, all drawn by one item: a preset list shows such
 /// a view in every row, and one item per card costs more than the cards. The cards stand in a row with gaps
-/// of 8, and with `wrap` flow onto further lines within the item's width.
+/// of 8, and with `wrap` flow onto further lines 16 apart within the item's width.
 class AnatomyCardStrip : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT

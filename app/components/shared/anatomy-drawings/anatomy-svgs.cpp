@@ -7,6 +7,7 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <array>
 #include <mutex>
 #include <stdexcept>
 
@@ -18,6 +19,8 @@ namespace {
 struct DrawingPieces {
     QStringList pieces;
     std::vector<MuscleColorField> fields;
+    /// The length of the pieces together, so that a document is made in one allocation.
+    qsizetype length = 0;
 };
 
 const DrawingPieces &drawingPieces(const QString &drawing)
@@ -33,8 +36,10 @@ const DrawingPieces &drawingPieces(const QString &drawing)
     if (!file.open(QIODevice::ReadOnly))
         throw std::invalid_argument("Unknown drawing: " + drawing.toStdString());
     const QJsonObject data = QJsonDocument::fromJson(file.readAll()).object();
-    for (const QJsonValue piece : data.value(QStringLiteral("pieces")).toArray())
+    for (const QJsonValue piece : data.value(QStringLiteral("pieces")).toArray()) {
         pieces.pieces << piece.toString();
+        pieces.length += pieces.pieces.back().size();
+    }
     for (const QJsonValue field : data.value(QStringLiteral("fields")).toArray())
         pieces.fields.push_back(muscleColorFieldNamed(field.toString().toStdString()).value_or(MuscleColorField::bodyBackground));
     return *read.insert(drawing, pieces);
@@ -65,9 +70,18 @@ QString listNotation(const QStringList &names)
 QString anatomyDocument(const QString &drawing, const MuscleGroupColors &colors)
 {
     const DrawingPieces &pieces = drawingPieces(drawing);
-    QString document = pieces.pieces.value(0);
-    for (size_t i = 0; i < pieces.fields.size(); ++i)
-        document += colorToHexWithAlpha(colors.color(pieces.fields[i])) + pieces.pieces.value(qsizetype(i) + 1);
+    // Each field's text once per document: a drawing fills most fields in several regions.
+    std::array<QString, kMuscleColorFieldCount> hex;
+    QString document;
+    document.reserve(pieces.length + qsizetype(pieces.fields.size()) * 9);
+    document += pieces.pieces.value(0);
+    for (size_t i = 0; i < pieces.fields.size(); ++i) {
+        QString &text = hex[static_cast<size_t>(pieces.fields[i])];
+        if (text.isEmpty())
+            text = colorToHexWithAlpha(colors.color(pieces.fields[i]));
+        document += text;
+        document += pieces.pieces.value(qsizetype(i) + 1);
+    }
     return document;
 }
 

@@ -2,8 +2,10 @@
 
 #include "utils/app-themes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <vector>
 
 namespace movara::anatomy {
 
@@ -66,6 +68,22 @@ QColor withOpacity(QColor color, double opacity)
     return color;
 }
 
+/// The names of each row of the table, in its order, made once: a list of presets builds colours per row.
+const std::vector<QStringList> &muscleColorRowNames()
+{
+    static const std::vector<QStringList> names = [] {
+        std::vector<QStringList> rows;
+        for (const MuscleColorRow &row : kMuscleColorRows) {
+            QStringList groups;
+            for (const char *name : row.muscleGroups)
+                groups << QString::fromLatin1(name);
+            rows.push_back(groups);
+        }
+        return rows;
+    }();
+    return names;
+}
+
 } // namespace
 
 std::optional<MuscleColorField> muscleColorFieldNamed(std::string_view name)
@@ -79,39 +97,40 @@ std::optional<MuscleColorField> muscleColorFieldNamed(std::string_view name)
 }
 
 MuscleGroupColors::MuscleGroupColors(MuscleGroupLists lists, Brightness brightness)
-    : m_lists(std::move(lists)), m_brightness(brightness)
+    : m_lists(std::move(lists)),
+      m_trained(QColor::fromRgba(themes::ravelinTheme().secondaryAccent.getColor(brightness))),
+      m_stretched(QColor::fromRgba(themes::ravelinTheme().primaryAccent.getColor(brightness)))
 {
     m_colors[static_cast<size_t>(MuscleColorField::bodyBackground)] = QColor::fromRgba(kBodyBackground);
-    for (const MuscleColorRow &row : kMuscleColorRows) {
-        QStringList names;
-        for (const char *name : row.muscleGroups)
-            names << QString::fromLatin1(name);
-        m_colors[static_cast<size_t>(row.field)] = getMuscleColor(names);
-    }
+    const std::vector<QStringList> &names = muscleColorRowNames();
+    for (size_t i = 0; i < names.size(); ++i)
+        m_colors[static_cast<size_t>(kMuscleColorRows[i].field)] = getMuscleColor(names[i]);
 }
 
 QColor MuscleGroupColors::getMuscleColor(const QStringList &names) const
 {
-    const AppTheme &theme = themes::ravelinTheme();
-    const QColor trained = QColor::fromRgba(theme.secondaryAccent.getColor(m_brightness));
-    const QColor stretched = QColor::fromRgba(theme.primaryAccent.getColor(m_brightness));
     if (anyListed(m_lists.primary, names))
-        return trained;
+        return m_trained;
     if (anyListed(m_lists.primaryStretched, names))
-        return stretched;
+        return m_stretched;
     if (anyListed(m_lists.secondary, names))
-        return withOpacity(trained, kSecondaryOpacity);
+        return withOpacity(m_trained, kSecondaryOpacity);
     if (anyListed(m_lists.secondaryStretched, names))
-        return withOpacity(stretched, kSecondaryOpacity);
+        return withOpacity(m_stretched, kSecondaryOpacity);
     return QColor::fromRgba(kUninvolvedMuscle);
 }
 
 QString colorToHexWithAlpha(const QColor &color)
 {
-    const auto channel = [](float value) {
-        return QStringLiteral("%1").arg(static_cast<int>(std::lround(value * 255)), 2, 16, QLatin1Char('0'));
-    };
-    return u'#' + channel(color.redF()) + channel(color.greenF()) + channel(color.blueF()) + channel(color.alphaF());
+    static constexpr char16_t kDigits[] = u"0123456789abcdef";
+    const float channels[] = {color.redF(), color.greenF(), color.blueF(), color.alphaF()};
+    QString text(9, u'#');
+    for (int i = 0; i < 4; ++i) {
+        const long value = std::clamp(std::lround(channels[i] * 255), 0L, 255L);
+        text[1 + 2 * i] = QChar(kDigits[value >> 4]);
+        text[2 + 2 * i] = QChar(kDigits[value & 15]);
+    }
+    return text;
 }
 
 bool useFemaleAssets(std::optional<bool> femaleOverride, bool signedIn, std::optional<int64_t> gender)

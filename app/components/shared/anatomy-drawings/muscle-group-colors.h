@@ -50,7 +50,9 @@ public:
 
 private:
     MuscleGroupLists m_lists;
-    Brightness m_brightness;
+    // The fixed map theme's accents for the brightness, resolved once: every field asks for them.
+    QColor m_trained;
+    QColor m_stretched;
     std::array<QColor, kMuscleColorFieldCount> m_colors;
 };
 

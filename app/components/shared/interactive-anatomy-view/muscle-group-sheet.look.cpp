@@ -33,6 +33,15 @@ QString muscleGroupTrainedSummary(int64_t primary, int64_t secondary)
                 : QString();
 }
 
+QUrl trainedExercisePreviewUrl(const std::optional<std::string> &thumbnailAnimation)
+{
+    // The preset's address already names the animated form in place of its first still: read as it is, a
+    // second "thumbnail.jpg" further on stays what it was. The placeholder ships with the App, so a row
+    // never waits on the network for it.
+    return QUrl(thumbnailAnimation ? QString::fromStdString(*thumbnailAnimation)
+                                   : QStringLiteral("qrc:/assets/images/rings.JPG"));
+}
+
 QString muscleGroupStretchedSummary(int64_t primaryStretched, int64_t secondaryStretched)
 {
     const auto sets = muscleGroupWeightedSets(primaryStretched, secondaryStretched);

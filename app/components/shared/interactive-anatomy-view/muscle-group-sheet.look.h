@@ -29,6 +29,10 @@ std::optional<long> muscleGroupWeightedSets(int64_t full, int64_t half);
 QString muscleGroupTrainedSummary(int64_t primary, int64_t secondary);
 QString muscleGroupStretchedSummary(int64_t primaryStretched, int64_t secondaryStretched);
 
+/// The picture of an exercise row: the preset's animated thumbnail (`ExercisePreset::thumbnailAnimation`,
+/// whose first "thumbnail.jpg" reads "preview.webp"), or a local placeholder for a preset without one.
+QUrl trainedExercisePreviewUrl(const std::optional<std::string> &thumbnailAnimation);
+
 /// One exercise row of a muscle-group sheet.
 class TrainedExerciseLook {
     Q_GADGET

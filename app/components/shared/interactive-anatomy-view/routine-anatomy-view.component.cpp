@@ -9,9 +9,6 @@ namespace movara {
 
 namespace {
 
-/// Shown for an exercise without an animated preview; bundled, so nothing is fetched.
-constexpr const char *kRoutineExercisePlaceholder = "qrc:/assets/images/rings.JPG";
-
 std::vector<std::string> routineListOf(const std::optional<std::vector<std::string>> &list)
 {
     return list.value_or(std::vector<std::string>{});
@@ -51,8 +48,7 @@ TrainedExerciseLook routineTrainedExercise(const BaseExerciseRoutine &planned)
     look.setsText = QString::number(exercise.sets.value_or(1)) + QLatin1Char(' ') + texts->sets();
     if (preset.mainAbility)
         look.setsText += QLatin1Char(' ') + texts->from() + QLatin1Char(' ') + QString::fromStdString(*preset.mainAbility);
-    const std::optional<std::string> preview = preset.thumbnailAnimation();
-    look.previewUrl = QUrl(preview ? QString::fromStdString(*preview) : QString::fromLatin1(kRoutineExercisePlaceholder));
+    look.previewUrl = trainedExercisePreviewUrl(preset.thumbnailAnimation());
     look.hasTutor = preset.presetId.has_value() || preset.parentPresetId.has_value();
     look.exercise = ExerciseHandle::plan(ValuePtr<ExerciseRoutine>(std::move(exercise)));
     return look;

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -111,6 +112,93 @@ TEST(AnatomyDocuments, RenderAnEightDigitColourWithItsOpacity)
     const QColor centre = white.pixelColor(10, 10);
     EXPECT_NEAR(centre.blue(), 255, 2);
     EXPECT_NEAR(centre.red(), 255 * 0.4, 3);
+}
+
+/// How many regions of a drawing a muscle group tints, front and back; both genders draw the same inventory.
+struct RegionInventoryCase {
+    const char *name;
+    int front;
+    int back;
+};
+
+class FullBodyInventory : public testing::TestWithParam<RegionInventoryCase> {};
+
+TEST_P(FullBodyInventory, TintsEachRegionOfTheGroupAndNoOther)
+{
+    const RegionInventoryCase &c = GetParam();
+    const MuscleGroupColors colors({{QString::fromLatin1(c.name)}, {}, {}, {}}, Brightness::light);
+    for (bool female : {false, true}) {
+        EXPECT_EQ(drawingFills(getSvgStringFront(colors, female)).count(QStringLiteral("#ff4081ff")), c.front)
+            << (female ? "female" : "male") << " front";
+        EXPECT_EQ(drawingFills(getSvgStringBack(colors, female)).count(QStringLiteral("#ff4081ff")), c.back)
+            << (female ? "female" : "male") << " back";
+    }
+}
+
+// Names that select a single field each, so a count is that field's regions.
+INSTANTIATE_TEST_SUITE_P(
+    , FullBodyInventory,
+    testing::Values(RegionInventoryCase{"Front Shoulder", 2, 0}, RegionInventoryCase{"Side Shoulder", 2, 2},
+                    RegionInventoryCase{"Rear Shoulder", 0, 2}, RegionInventoryCase{"External Rotators", 0, 2},
+                    RegionInventoryCase{"Upper Chest", 2, 0}, RegionInventoryCase{"Lower Chest", 2, 0},
+                    RegionInventoryCase{"Serratus", 6, 0}, RegionInventoryCase{"Abs", 8, 0},
+                    RegionInventoryCase{"Obliques", 6, 2}, RegionInventoryCase{"Front Neck", 2, 0},
+                    RegionInventoryCase{"Rear Neck", 0, 2}, RegionInventoryCase{"Upper Traps", 2, 2},
+                    RegionInventoryCase{"Middle Traps", 0, 2}, RegionInventoryCase{"Trapezius", 0, 2},
+                    RegionInventoryCase{"Lat", 0, 2}, RegionInventoryCase{"Back Extensors", 0, 2},
+                    RegionInventoryCase{"Quadratus Lumborum", 0, 2}, RegionInventoryCase{"Bicep", 4, 0},
+                    RegionInventoryCase{"Tricep", 2, 4}, RegionInventoryCase{"Forearm Flexors", 4, 2},
+                    RegionInventoryCase{"Forearm Extensors", 2, 2}, RegionInventoryCase{"Hip Flexors", 2, 0},
+                    RegionInventoryCase{"Hip Adductors", 2, 2}, RegionInventoryCase{"Hip Abductors", 2, 2},
+                    RegionInventoryCase{"Gluteus", 0, 2}, RegionInventoryCase{"Quadrizeps", 6, 0},
+                    RegionInventoryCase{"Hamstrings", 0, 4}, RegionInventoryCase{"Tibialis", 2, 0},
+                    RegionInventoryCase{"Calf", 2, 6}, RegionInventoryCase{"Subscapularis", 0, 0}),
+    [](const auto &info) { return QString::fromLatin1(info.param.name).remove(u' ').toStdString(); });
+
+TEST(AnatomyDocuments, CloseUpsOfTheMaleFrontThighColourTheInnerThighAsHipFlexors)
+{
+    const MuscleGroupColors flexors({{"Hip Flexors"}, {}, {}, {}}, Brightness::light);
+    const MuscleGroupColors adductors({{"Hip Adductors"}, {}, {}, {}}, Brightness::light);
+    const auto tinted = [](const QString &document) { return drawingFills(document).count(QStringLiteral("#ff4081ff")); };
+    for (const char *view : {"TRUNK_FRONT", "LEGS_FRONT"}) {
+        // Male: hip flexor and inner thigh per side in one colour; female: the inner thigh is the adductors'.
+        EXPECT_EQ(tinted(getSvgForView(view, flexors, false)), 4) << view;
+        EXPECT_EQ(tinted(getSvgForView(view, adductors, false)), 0) << view;
+        EXPECT_EQ(tinted(getSvgForView(view, flexors, true)), 2) << view;
+        EXPECT_EQ(tinted(getSvgForView(view, adductors, true)), 2) << view;
+    }
+}
+
+/// The share of a region's pixels that show its colour at 0.6 over the body when it is listed secondarily,
+/// among the pixels that show the colour whole when it is listed primarily.
+double secondaryShareOverTheBody(const QString &drawing, const QString &group, const QSize &size)
+{
+    const QImage primary = renderAnatomyDocument(anatomyDocument(drawing, MuscleGroupColors({{group}, {}, {}, {}}, Brightness::light)), size);
+    const QImage secondary = renderAnatomyDocument(anatomyDocument(drawing, MuscleGroupColors({{}, {group}, {}, {}}, Brightness::light)), size);
+    const QColor accent(0xff, 0x40, 0x81), body(0x3e, 0x42, 0x45);
+    const auto blend = [](int over, int under) { return 0.6 * over + 0.4 * under; };
+    int whole = 0, atSixty = 0;
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) {
+            if (primary.pixelColor(x, y) != accent)
+                continue;
+            ++whole;
+            const QColor shown = secondary.pixelColor(x, y);
+            if (std::abs(shown.red() - blend(accent.red(), body.red())) <= 3
+                && std::abs(shown.green() - blend(accent.green(), body.green())) <= 3
+                && std::abs(shown.blue() - blend(accent.blue(), body.blue())) <= 3 && shown.alpha() == 255)
+                ++atSixty;
+        }
+    return whole < 50 ? 0 : double(atSixty) / whole;
+}
+
+TEST(AnatomyDocuments, EveryFullBodyDrawingShowsASecondaryMuscleAtSixtyPercent)
+{
+    for (const auto &[drawing, group] : {std::pair{"front-male", "Chest"}, std::pair{"front-female", "Chest"},
+                                         std::pair{"back-male", "Lat"}, std::pair{"back-female", "Lat"}})
+        EXPECT_GT(secondaryShareOverTheBody(QString::fromLatin1(drawing), QString::fromLatin1(group), QSize(250, 480)),
+                  0.95)
+            << drawing;
 }
 
 TEST(AnatomyDetailViews, PickRegionsByTheFirstNamesThatLeadToThem)

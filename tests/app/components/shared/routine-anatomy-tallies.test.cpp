@@ -3,6 +3,7 @@
 #include "components/shared/anatomy-drawings/anatomy-documents.singleton.h"
 #include "components/shared/interactive-anatomy-view/anatomy-view.state.h"
 #include "components/shared/interactive-anatomy-view/routine-anatomy-view.component.h"
+#include "i18n/locale-settings.h"
 #include "models/content/routine-workout/exercises/exercise-routine/base-exercise-routine.model.h"
 #include "models/content/routine-workout/routine.model.h"
 
@@ -196,12 +197,36 @@ TEST_F(RoutineAnatomyMap, AGroupNoExerciseTrainsOrAnEmptyRoutineSaysNoExercisesI
     EXPECT_EQ(movara::routineTrainedExercise(*current[1]).setsText, "1 sets");
 }
 
+TEST_F(RoutineAnatomyMap, ARowShowsTheAnimatedFormOfAStillThumbnail)
+{
+    movara::Routine routine = movara::Routine::fromJson(movara::Json::parse(R"({"id": "r", "name": "Rows", "exercises": [
+      {"type": "BASE_EXERCISE", "id": "row", "name": "Row", "muscleGroups": ["Lat"],
+       "thumbnailUrl": "https://cdn.example/row/thumbnail.jpg?was=thumbnail.jpg"}]})"));
+    const std::vector<movara::BaseExerciseRoutine *> current = routine.getCurrentBaseExercises();
+    ASSERT_EQ(current.size(), 1u);
+    // Only the first occurrence names the still picture.
+    EXPECT_EQ(movara::routineTrainedExercise(*current[0]).previewUrl.toString().toStdString(),
+              "https://cdn.example/row/preview.webp?was=thumbnail.jpg");
+}
+
 TEST_F(RoutineAnatomyMap, FullscreenChipsAreDistinctPrimaryFirstAndOnlyTrainedNamesTranslated)
 {
     using movara::anatomy::AnatomyMuscleChip;
     const auto chips = movara::anatomy::anatomyMuscleChips({"Lat", "Bicep"}, {"Bicep", "Rear Delts", "Lat"}, true);
     EXPECT_EQ(chips, (std::vector<AnatomyMuscleChip>{{"Lat", true}, {"Bicep", true}, {"Rear Delts", false}}));
     EXPECT_TRUE(movara::anatomy::anatomyMuscleChips({}, {}, true).empty());
+}
+
+TEST_F(RoutineAnatomyMap, FullscreenChipsKeepAStretchedNameAsStoredWhereTheLanguageNamesItOtherwise)
+{
+    using movara::anatomy::AnatomyMuscleChip;
+    movara::LocaleSettings &settings = movara::LocaleSettings::instance();
+    ASSERT_TRUE(movara::test_support::waitFor(settings.switchLocale(movara::AppLocale::de)));
+    const auto trained = movara::anatomy::anatomyMuscleChips({"Hamstrings"}, {"Lat"}, true);
+    const auto stretched = movara::anatomy::anatomyMuscleChips({"Hamstrings"}, {}, false);
+    ASSERT_TRUE(movara::test_support::waitFor(settings.switchLocale(movara::AppLocale::en)));
+    EXPECT_EQ(trained, (std::vector<AnatomyMuscleChip>{{"Hamstring", true}, {"Latissimus", false}}));
+    EXPECT_EQ(stretched, (std::vector<AnatomyMuscleChip>{{"Hamstrings", true}}));
 }
 
 } // namespace

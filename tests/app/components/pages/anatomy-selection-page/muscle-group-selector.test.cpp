@@ -107,4 +107,26 @@ TEST_F(MuscleGroupSelection, ThePageShowsTheListsTheSelectorEdited)
     EXPECT_TRUE(page.female());
 }
 
+TEST_F(MuscleGroupSelection, ClosingTheSheetWithoutAChangeKeepsThePagesLists)
+{
+    AnatomySelectionPageModel page;
+    page.openSelector();
+    tab(*page.selector(), 0).toggleChip("Chest");
+    tab(*page.selector(), 2).toggleChip("Lat");
+    page.selectorClosed();
+    // Opened again and closed untouched: what was picked before stays.
+    page.openSelector();
+    movara::test_support::drainEvents();
+    page.selectorClosed();
+    EXPECT_EQ(page.primaryMuscleGroups(), QStringList{"Chest"});
+    EXPECT_TRUE(page.secondaryMuscleGroups().isEmpty());
+    EXPECT_EQ(page.primaryStretchedMuscleGroups(), QStringList{"Lat"});
+    // The reopened sheet shows the kept choice on its chips.
+    const QVariantList chips = tab(*page.selector(), 0).chips();
+    const auto chest = std::find_if(chips.begin(), chips.end(),
+                                    [](const QVariant &chip) { return chip.toMap().value("name") == "Chest"; });
+    ASSERT_NE(chest, chips.end());
+    EXPECT_TRUE(chest->toMap().value("selected").toBool());
+}
+
 } // namespace
