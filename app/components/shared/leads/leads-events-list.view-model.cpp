@@ -278,7 +278,7 @@ void LeadsEventsListViewModel::fetchLeadsForDay(const QDate &day, bool append)
                 m_rows.clear();
                 m_isLoading = false;
             }
-            emit changed();
+            refilter();
         },
         [this, generation](const std::exception &error) {
             if (generation != m_generation)
@@ -290,9 +290,10 @@ void LeadsEventsListViewModel::fetchLeadsForDay(const QDate &day, bool append)
         });
 }
 
-std::vector<Lead> LeadsEventsListViewModel::filteredLeads() const
+void LeadsEventsListViewModel::refilter()
 {
-    return filterLeads(m_leads, m_filters, m_services.nowMs ? m_services.nowMs() : QDateTime::currentMSecsSinceEpoch());
+    m_shown = filterLeads(m_leads, m_filters, m_services.nowMs ? m_services.nowMs() : QDateTime::currentMSecsSinceEpoch());
+    emit changed();
 }
 
 QString LeadsEventsListViewModel::headerText() const
@@ -333,13 +334,13 @@ void LeadsEventsListViewModel::toggleEventType(const QString &type)
         types.push_back(key);
     else
         types.erase(found);
-    emit changed();
+    refilter();
 }
 
 void LeadsEventsListViewModel::clearEventTypes()
 {
     m_filters.eventTypes.clear();
-    emit changed();
+    refilter();
 }
 
 int LeadsEventsListViewModel::readFilterIndex() const
@@ -350,7 +351,7 @@ int LeadsEventsListViewModel::readFilterIndex() const
 void LeadsEventsListViewModel::setReadFilterIndex(int index)
 {
     m_filters.read = index == 0 ? std::nullopt : std::optional<bool>(index == 2);
-    emit changed();
+    refilter();
 }
 
 int LeadsEventsListViewModel::terminatedFilterIndex() const
@@ -361,7 +362,7 @@ int LeadsEventsListViewModel::terminatedFilterIndex() const
 void LeadsEventsListViewModel::setTerminatedFilterIndex(int index)
 {
     m_filters.terminated = index == 0 ? std::nullopt : std::optional<bool>(index == 2);
-    emit changed();
+    refilter();
 }
 
 void LeadsEventsListViewModel::setOlderThanOneHour(bool on)
@@ -369,7 +370,7 @@ void LeadsEventsListViewModel::setOlderThanOneHour(bool on)
     if (on == m_filters.olderThanOneHour)
         return;
     m_filters.olderThanOneHour = on;
-    emit changed();
+    refilter();
 }
 
 bool LeadsEventsListViewModel::showsChart() const
@@ -406,7 +407,7 @@ QList<QObject *> LeadsEventsListViewModel::items() const
     QList<QObject *> rows;
     if (m_isLoading || m_error)
         return rows;
-    const std::vector<Lead> shown = filteredLeads();
+    const std::vector<Lead> &shown = m_shown;
     for (size_t i = 0; i < shown.size(); ++i) {
         const Lead &lead = shown[i];
         const std::string key = lead.id ? *lead.id : "#" + std::to_string(i);
