@@ -181,6 +181,9 @@ Column {
                 required property var modelData
                 required property int index
                 width: ListView.view.width
+                // A Column knows its height only once laid out; until then the list would take each new row for
+                // an empty one and go on making rows, every lead of the day.
+                height: Math.max(implicitHeight, 48)
                 Rectangle { visible: index > 0; width: parent.width; height: 1; color: Qt.alpha(Theme.foreground, 0.5) }
                 LeadListItem { width: parent.width; model: modelData }
             }
