@@ -1,13 +1,11 @@
 // A coach gives a client programs from the client page over the embedded back end: a new program and copies
 // of an organisation's template, each saved by the editor as the editor saves, and listed on the page.
-#include "app/blocs/signed-in-fixture.h"
+#include "app/blocs/relational-signed-in-fixture.h"
 
 #include "api/dataconnect/schedules-db-dataconnect.h"
 #include "blocs/client.state.h"
 #include "blocs/schedule.state.h"
 #include "components/pages/coach-dashboard/coach-client-page.view-model.h"
-#include "host/services/data-connect/data-connect.service.h"
-#include "sdk/service-channel.h"
 #include "support/schedule-fixture.h"
 
 #include <set>
@@ -18,11 +16,8 @@ namespace {
 using movara::test_support::settled;
 using movara::test_support::waitUntil;
 
-class ClientProgramsOnTheBackEnd : public movara::test_support::SignedInTest {
+class ClientProgramsOnTheBackEnd : public movara::test_support::RelationalSignedInTest {
 protected:
-    std::shared_ptr<host::DataConnectService> relational = host::DataConnectService::create(hub.hostMessenger(), backend);
-    ServiceChannel relationalChannel{appMessenger, dataconnect::ChannelTransport::kChannel};
-    dataconnect::ChannelTransport relationalTransport{relationalChannel};
     std::unique_ptr<ScheduleStatusState::Instance::Scope> cache;
     /// The programs the editor was opened on, in order, and whether each opened for editing.
     std::vector<SequentialSchedule> edited;
@@ -32,16 +27,14 @@ protected:
 
     void SetUp() override
     {
-        SignedInTest::SetUp();
-        dataconnect::DataConnect::setTransport(&relationalTransport);
+        RelationalSignedInTest::SetUp();
         cache = std::make_unique<ScheduleStatusState::Instance::Scope>(std::make_unique<ScheduleStatusState>(
             ScheduleStatusState::Services{.backend = [] { return AppBackend::dataConnect; }}));
     }
     void TearDown() override
     {
         cache.reset();
-        dataconnect::DataConnect::setTransport(nullptr);
-        SignedInTest::TearDown();
+        RelationalSignedInTest::TearDown();
     }
 
     CoachClientPageServices services()
@@ -65,10 +58,8 @@ protected:
 
 TEST_F(ClientProgramsOnTheBackEnd, ANewProgramAndTwoStartsOfOneTemplateAreThreeProgramsOfTheClient)
 {
-    const std::string coach = signUpAccount("coach@example.com");
-    serverSet("Organizations/org1", {{"name", "One"}});
-    serverSet("Users/" + coach, {{"organizationId", "org1"}, {"isCoach", true}, {"username", "Coach"}});
-    ASSERT_TRUE(waitUntil([&] { return OrganizationState::instance().organizationId() == "org1" && authState().isCoach(); }));
+    signInCoach("coach@example.com", "org1");
+    ASSERT_FALSE(HasFailure());
     serverSet("Users/cleo", {{"organizationId", "org1"}, {"username", "Cleo"}});
 
     SequentialSchedule library = SequentialSchedule::createTemplate();
