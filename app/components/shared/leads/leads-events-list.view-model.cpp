@@ -293,6 +293,17 @@ void LeadsEventsListViewModel::fetchLeadsForDay(const QDate &day, bool append)
 void LeadsEventsListViewModel::refilter()
 {
     m_shown = filterLeads(m_leads, m_filters, m_services.nowMs ? m_services.nowMs() : QDateTime::currentMSecsSinceEpoch());
+    m_distribution = eventTypeDistribution(m_shown);
+    m_items.clear();
+    m_items.reserve(qsizetype(m_shown.size()));
+    for (size_t i = 0; i < m_shown.size(); ++i) {
+        const Lead &lead = m_shown[i];
+        const std::string key = lead.id ? *lead.id : "#" + std::to_string(i);
+        auto found = m_rows.find(key);
+        if (found == m_rows.end())
+            found = m_rows.emplace(key, new LeadListItemViewModel(lead, false, m_services.item, this)).first;
+        m_items.append(found->second);
+    }
     emit changed();
 }
 
@@ -381,7 +392,7 @@ bool LeadsEventsListViewModel::showsChart() const
 QVariantList LeadsEventsListViewModel::chartBars() const
 {
     QVariantList bars;
-    for (const auto &[key, count] : eventTypeDistribution(filteredLeads()))
+    for (const auto &[key, count] : m_distribution)
         bars.append(QVariantMap{{QStringLiteral("key"), QString::fromStdString(key)},
                                 {QStringLiteral("label"), eventChartLabel(key)},
                                 {QStringLiteral("count"), count},
@@ -391,8 +402,7 @@ QVariantList LeadsEventsListViewModel::chartBars() const
 
 int LeadsEventsListViewModel::chartMax() const
 {
-    const auto distribution = eventTypeDistribution(filteredLeads());
-    return distribution.empty() ? 0 : distribution.front().second;
+    return m_distribution.empty() ? 0 : m_distribution.front().second;
 }
 
 QString LeadsEventsListViewModel::emptyText() const
@@ -404,21 +414,9 @@ QString LeadsEventsListViewModel::emptyText() const
 
 QList<QObject *> LeadsEventsListViewModel::items() const
 {
-    QList<QObject *> rows;
     if (m_isLoading || m_error)
-        return rows;
-    const std::vector<Lead> &shown = m_shown;
-    for (size_t i = 0; i < shown.size(); ++i) {
-        const Lead &lead = shown[i];
-        const std::string key = lead.id ? *lead.id : "#" + std::to_string(i);
-        auto found = m_rows.find(key);
-        if (found == m_rows.end())
-            found = m_rows.emplace(key, new LeadListItemViewModel(lead, false, m_services.item,
-                                                                  const_cast<LeadsEventsListViewModel *>(this)))
-                        .first;
-        rows.append(found->second);
-    }
-    return rows;
+        return {};
+    return m_items;
 }
 
 QString LeadsEventsListViewModel::loadPreviousText() const

@@ -185,6 +185,9 @@ private:
     Services m_services;
     std::vector<Lead> m_leads;
     std::vector<Lead> m_shown;
+    /// Of the shown leads, kept with them.
+    std::vector<std::pair<std::string, int>> m_distribution;
+    QList<QObject *> m_items;
     bool m_isLoading = true;
     bool m_isLoadingMore = false;
     std::optional<std::string> m_error;
@@ -193,7 +196,7 @@ private:
     LeadFilters m_filters;
     int64_t m_generation = 0;
     /// The rows made for the loaded leads, by lead id, so that a row keeps its marks across filter changes.
-    mutable std::map<std::string, LeadListItemViewModel *> m_rows;
+    std::map<std::string, LeadListItemViewModel *> m_rows;
 };
 
 } // namespace movara
