@@ -7,6 +7,7 @@
 // page, count and the mapping of every row into presets) beside its two statements stepped directly.
 // Run build-release/bin/preset_filters_benchmark (a Release build gives the meaningful numbers).
 
+#include "bound-operation.h"
 #include "side-by-side.h"
 
 #include "api/dataconnect/presets-db-dataconnect.h"
@@ -223,56 +224,19 @@ std::vector<Request> requests()
 /// bound by hand as the executor binds them.
 class DirectStatement {
 public:
-    explicit DirectStatement(const Request &request)
-    {
-        const relational::OperationSpec &spec = *relational::findOperation(request.name);
-        const std::string sql = relational::operationDefinitions().at(request.name).sql(spec);
-        sqlite3_open_v2(Catalogue::get().fileName.c_str(), &m_db, SQLITE_OPEN_READONLY, nullptr);
-        if (sqlite3_prepare_v2(m_db, sql.c_str(), int(sql.size()), &m_statement, nullptr) != SQLITE_OK)
-            throw std::runtime_error(sqlite3_errmsg(m_db));
-        const relational::Parameters parameters(spec);
-        const auto index = [](const std::string &parameter) { return std::stoi(parameter.substr(1)); };
-        const auto text = [&](const std::string &parameter, const std::string &value) {
-            sqlite3_bind_text(m_statement, index(parameter), value.c_str(), -1, SQLITE_TRANSIENT);
-        };
-        text(relational::Parameters::callerUid(), kCaller.uid);
-        text(relational::Parameters::callerOrganization(), *kCaller.organizationId);
-        sqlite3_bind_int64(m_statement, index(relational::Parameters::callerIsAdmin()), 0);
-        for (const auto &[name, value] : request.variables.items()) {
-            const int at = index(parameters.variable(name));
-            if (value.is_boolean())
-                sqlite3_bind_int64(m_statement, at, value.get<bool>() ? 1 : 0);
-            else if (value.is_number_integer())
-                sqlite3_bind_int64(m_statement, at, value.get<int64_t>());
-            else if (name == "searchQuery" || name == "searchKeyQuery")
-                text(parameters.variable(name), relational::likePattern(value.get<std::string>()));
-            else
-                text(parameters.variable(name), value.get<std::string>());
-            sqlite3_bind_int64(m_statement, index(parameters.isSet(name)), 1);
-        }
-    }
-    ~DirectStatement()
-    {
-        sqlite3_finalize(m_statement);
-        sqlite3_close(m_db);
-    }
+    explicit DirectStatement(const Request &request) : m_bound(m_connection.db, request.name, request.variables, kCaller) {}
 
     /// Steps through every row and reads each column as text, as a caller of plain SQLite would.
-    size_t run()
-    {
-        size_t rows = 0;
-        while (sqlite3_step(m_statement) == SQLITE_ROW) {
-            for (int column = 0; column < sqlite3_column_count(m_statement); ++column)
-                benchmark::DoNotOptimize(sqlite3_column_text(m_statement, column));
-            ++rows;
-        }
-        sqlite3_reset(m_statement);
-        return rows;
-    }
+    size_t run() { return size_t(m_bound.run()); }
 
 private:
-    sqlite3 *m_db = nullptr;
-    sqlite3_stmt *m_statement = nullptr;
+    /// Declared first: the statement is finalised before its connection closes.
+    struct Connection {
+        Connection() { sqlite3_open_v2(Catalogue::get().fileName.c_str(), &db, SQLITE_OPEN_READONLY, nullptr); }
+        ~Connection() { sqlite3_close(db); }
+        sqlite3 *db = nullptr;
+    } m_connection;
+    movara::benchmarks::BoundOperation m_bound;
 };
 
 /// The operation end to end as the benchmark's figure, beside its statement alone ("sqlite_ms").

@@ -10,6 +10,7 @@
 
 #include "backend/dataconnect/relational-store.h"
 #include "backend/dataconnect/sql-parts.h"
+#include "bound-operation.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -22,6 +23,7 @@
 
 using namespace movara::backend;
 using namespace movara::backend::dataconnect;
+using movara::benchmarks::BoundOperation;
 
 namespace {
 
@@ -276,64 +278,13 @@ void RoutinePageThroughExecutor(benchmark::State &state, const RoutineRequest &r
     }
 }
 
-/// One executor statement prepared on its own connection, its variables bound by hand as the executor would.
-class DirectStatement {
-public:
-    DirectStatement(sqlite3 *db, const std::string &operation, const Json &variables, const RelationalCaller &caller = kCaller)
-    {
-        const OperationSpec &spec = *findOperation(operation);
-        const std::string sql = operationDefinitions().at(operation).sql(spec);
-        if (sqlite3_prepare_v2(db, sql.c_str(), int(sql.size()), &m_statement, nullptr) != SQLITE_OK)
-            throw std::runtime_error(sqlite3_errmsg(db));
-        const Parameters parameters(spec);
-        bindText(Parameters::callerUid(), caller.uid);
-        bindText(Parameters::callerOrganization(), *caller.organizationId);
-        if (caller.isCoach)
-            bindText(Parameters::callerCoachedOrganization(), *caller.organizationId);
-        sqlite3_bind_int64(m_statement, index(Parameters::callerIsAdmin()), 0);
-        for (const auto &[name, value] : variables.items()) {
-            if (value.is_number_integer())
-                sqlite3_bind_int64(m_statement, index(parameters.variable(name)), value.get<int64_t>());
-            else if (value.is_array())
-                bindText(parameters.variable(name), value.dump());
-            else
-                bindText(parameters.variable(name), name == "searchQuery" ? likePattern(value.get<std::string>())
-                                                                          : value.get<std::string>());
-            sqlite3_bind_int64(m_statement, index(parameters.isSet(name)), 1);
-        }
-    }
-    ~DirectStatement() { sqlite3_finalize(m_statement); }
-
-    /// Steps through every row, reading each column as text; answers the number of rows.
-    int run()
-    {
-        int rows = 0;
-        while (sqlite3_step(m_statement) == SQLITE_ROW) {
-            for (int column = 0; column < sqlite3_column_count(m_statement); ++column)
-                benchmark::DoNotOptimize(sqlite3_column_text(m_statement, column));
-            ++rows;
-        }
-        sqlite3_reset(m_statement);
-        return rows;
-    }
-
-private:
-    static int index(const std::string &parameter) { return std::stoi(parameter.substr(1)); }
-    void bindText(const std::string &parameter, const std::string &value)
-    {
-        sqlite3_bind_text(m_statement, index(parameter), value.c_str(), -1, SQLITE_TRANSIENT);
-    }
-
-    sqlite3_stmt *m_statement = nullptr;
-};
-
 void RoutinePageOnSqlite(benchmark::State &state, const RoutineRequest &request)
 {
     sqlite3 *db = nullptr;
     sqlite3_open_v2(request.database().fileName.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
     {
-        DirectStatement page(db, request.list, request.variables, *request.caller);
-        DirectStatement count(db, request.count, countVariables(request.variables), *request.caller);
+        BoundOperation page(db, request.list, request.variables, *request.caller);
+        BoundOperation count(db, request.count, countVariables(request.variables), *request.caller);
         for (auto _ : state) {
             if (page.run() != int(request.rows) || count.run() != 1)
                 state.SkipWithError("the page is not full");

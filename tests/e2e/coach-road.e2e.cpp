@@ -4,12 +4,16 @@
 // library and the exercise library's way to a new prescription.
 
 #include "road-steps.h"
+#include "backend/dataconnect/relational-store.h"
 #include "backend/documents/document-store.h"
 #include "host/services/backend/backend-host.h"
 #include "support/event-loop.h"
 
 #include <QDateTime>
 #include <QQuickItem>
+#include <QTime>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -22,7 +26,8 @@ namespace {
 const QString kAdminPassword = QStringLiteral("Admin-2026-pass");
 
 /// The administrator coach of the road's organisation, and what the signed-in client did: body data, two
-/// programs, a sign-up and two finished workouts in the organisation's feed.
+/// programs, a sign-up and two finished workouts in the organisation's feed, and the client's lead beside two
+/// other leads of today; two templates in the organisation's program library.
 bool seedCoachRoad(std::string &client)
 {
     auto &backend = movara::host::BackendHost::instance();
@@ -40,15 +45,41 @@ bool seedCoachRoad(std::string &client)
                                      {{"type", type}, {"uid", client}, {"date", at}, {"data", data}}, false};
             };
             const auto program = [&](const std::string &id, const char *title, int64_t started) {
-                const Json day = {{"id", id + "-day-1"}, {"routineIds", Json::array()}};
+                Json week = Json::array();
+                for (int day = 1; day <= 7; ++day)
+                    week.push_back({{"id", id + "-day-" + std::to_string(day)}, {"routineIds", Json::array()}});
                 return DocumentWrite{DocumentWrite::Kind::set, "ScheduleStatus/" + id,
                                      {{"id", id}, {"uid", client}, {"organizationId", "road-gym"}, {"title", title},
                                       {"isStarted", true}, {"startedAt", started}, {"createdAt", started},
                                       {"phases", Json::array({{{"id", id + "-phase"}, {"title", "Phase 1"},
-                                                               {"days", Json::array({day})}}})}},
+                                                               {"schedule", week}}})}},
                                      false};
             };
+            // The client's lead and two more of today, for the lead card and the lifecycle list's chart.
+            // Today's, even just after midnight.
+            const int64_t today = QDateTime(QDate::currentDate(), QTime(0, 0)).toMSecsSinceEpoch();
+            const auto lead = [&](const std::string &uid, const char *email, const char *type, int64_t ago, bool seen) {
+                const int64_t at = std::max(today, now - ago);
+                const Json happened = {{"type", type}, {"date", at}, {"properties", {{"source", "road"}}}};
+                return DocumentWrite{DocumentWrite::Kind::set, "Leads/" + uid,
+                                     {{"email", email}, {"lifecycleEvents", Json::array({happened})},
+                                      {"latestUpdateDate", at}, {"latestUpdateEvent", type}, {"latestUpdateSeen", seen}},
+                                     false};
+            };
+            // The organisation's program library: a named template and an untitled provisional one.
+            backend.relational().database().execute(R"sql(
+                INSERT INTO "schedules" ("id", "title", "organizationId", "creatorUid", "isStarted", "isTemplate",
+                                         "isProvisional", "scheme", "currentPhaseIndex", "scheduleRounds", "phases",
+                                         "createdAt", "updatedAt")
+                VALUES ('road-template-1', 'Strength Base', 'road-gym', NULL, 0, 1, 0, 'sequential', 0, 1,
+                        '[{"id": "p1", "title": "Phase 1", "schedule": []}]', '2026-11-02T08:00:00.000Z', '2026-11-02T08:00:00.000Z'),
+                       ('road-template-2', '', 'road-gym', NULL, 0, 1, 1, 'sequential', 0, 1,
+                        '[{"id": "p1", "title": "Phase 1", "schedule": []}]', '2026-11-09T08:00:00.000Z', '2026-11-09T08:00:00.000Z');
+            )sql");
             backend.documents().commitAsServer({
+                lead(client, "cleo@example.com", "workout_finished", 2 * hour, false),
+                lead("road-lead-2", "noah@example.com", "signup", 90 * 60 * 1000, true),
+                lead("road-lead-3", "mia@example.com", "signup", 30 * 60 * 1000, false),
                 {DocumentWrite::Kind::update, "Users/" + client,
                  {{"username", "Cleo Brandt"}, {"gender", 2}, {"age", 31}, {"weight", 62}, {"height", 168},
                   {"experienceLevel", 2}, {"firstLogin", true}, {"allowedReviewSubmissions", 5}},
@@ -124,17 +155,41 @@ TEST(Road, TheCoachReadsTheDashboardAClientAndTheProgramLibrary)
     ASSERT_TRUE(app.waitFor("clientPageNarrow")) << app.shownNames().toStdString();
     ASSERT_TRUE(app.waitFor("clientName", "Cleo Brandt"));
     ASSERT_TRUE(app.waitFor("clientActivityListItem"));
+    EXPECT_TRUE(app.waitForText("Strength Base")) << "the client's programs are listed";
+    EXPECT_TRUE(app.waitForText("Mobility Reset"));
     coachRoadSettle(app);
     app.screenshot("coach-04-client-1000");
     app.window().resize(1400, 1000);
     ASSERT_TRUE(app.waitFor("clientPageWide")) << app.shownNames().toStdString();
     coachRoadSettle(app, 2500);
+    QQuickItem *leadCard = app.waitFor("userLead");
+    ASSERT_TRUE(leadCard) << "an administrator sees the client's lead";
+    ASSERT_TRUE(app.waitUntil([leadCard] {
+        const auto rows = leadCard->findChildren<QQuickItem *>("leadListItem");
+        return !rows.isEmpty() && rows.front()->isVisible();
+    })) << "the lead card shows the client's lead";
     app.screenshot("coach-05-client-1400");
+
+    // The administrator console's events tab: the day's leads with the chart of their latest events.
+    ASSERT_TRUE(openLocation(app, "/coaching/home"));
+    ASSERT_TRUE(app.clickNamed("devMenuChip")) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.clickNamed("devMenu_admin")) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.waitFor("adminDashboardPage")) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.clickNamed("adminTab2")) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.waitFor("leadsBar_signup")) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.waitFor("leadsBar_workout_finished"));
+    EXPECT_TRUE(app.waitFor("leadsHeaderText", "Today · 3 leads")) << "the day's three leads";
+    coachRoadSettle(app);
+    app.screenshot("coach-05b-lifecycle-list");
+    ASSERT_TRUE(app.clickNamed("adminBack"));
+    ASSERT_TRUE(app.waitUntil([&app] { return app.find("adminDashboardPage") == nullptr; }));
 
     // The program library, wide and narrow.
     app.window().resize(1280, 900);
     ASSERT_TRUE(openLocation(app, "/coaching/programs"));
     ASSERT_TRUE(app.waitFor("coachSchedulesListPage")) << app.shownNames().toStdString();
+    EXPECT_TRUE(app.waitForText("Strength Base")) << "the organisation's templates are listed";
+    EXPECT_TRUE(app.waitForText("Untitled"));
     coachRoadSettle(app);
     app.screenshot("coach-06-programs-1280");
     app.window().resize(560, 900);

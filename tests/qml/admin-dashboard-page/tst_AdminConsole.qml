@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Movara.AdminDashboardPage
+import Movara.Shared
 import Movara.Testing
 
 // The console's wiring: the search field and button reach the search, the tab row selects and each tab
@@ -18,6 +19,11 @@ TestCase {
     Component {
         id: consoleComponent
         AdminDashboardPage { width: testCase.width; height: testCase.height }
+    }
+
+    Component {
+        id: leadsComponent
+        LeadsEventsList { maxRowsHeight: 400 }
     }
 
     function cleanup() {
@@ -64,5 +70,20 @@ TestCase {
         compare(findChild(page, "adminTitle").text, "Admin Dashboard")
         verify(!findChild(page, "adminScroller").visible)
         compare(fixture.done, [])
+    }
+
+    function test_aBusyDayOfLeadsMakesOnlyTheRowsInView() {
+        // Made before it is given its width, as the console's loader makes it: a row not laid out yet must
+        // not pass for an empty one.
+        const list = createTemporaryObject(leadsComponent, testCase, { model: fixture.leadsOfADay(2000) })
+        const rows = findChild(list, "leadRows")
+        compare(rows.count, 2000)
+        const madeAtOnce = rows.contentItem.children.length
+        verify(madeAtOnce < 60, madeAtOnce + " rows made at once for 2000 leads")
+        list.width = testCase.width
+        waitForRendering(list)
+        compare(rows.height, 400, "past its height the card scrolls its rows")
+        const made = rows.contentItem.children.length
+        verify(made < 60, made + " rows made for 2000 leads once shown")
     }
 }

@@ -48,6 +48,14 @@ public:
     }
 
     Q_INVOKABLE QObject *ticketList() { return makeTickets(this); }
+    /// A busy day: `count` leads who signed up today, a second apart.
+    Q_INVOKABLE QObject *leadsOfADay(int count)
+    {
+        std::vector<Lead> day;
+        for (int i = 0; i < count; ++i)
+            day.push_back(signedUpLead("lead" + std::to_string(i), kNow - i * 1000));
+        return makeLeadEvents(this, std::move(day));
+    }
 
     Q_INVOKABLE QObject *console(bool admin)
     {
@@ -109,18 +117,23 @@ private:
         void cancel() override {}
     };
 
+    static Lead signedUpLead(const std::string &id, int64_t at)
+    {
+        Lead lead;
+        lead.id = id;
+        lead.email = id + "@example.org";
+        lead.latestUpdateEvent = "signup";
+        lead.latestUpdateDate = at;
+        return lead;
+    }
+
     /// Today's one lead, who signed up.
-    QObject *makeLeadEvents(QObject *parent)
+    QObject *makeLeadEvents(QObject *parent) { return makeLeadEvents(parent, {signedUpLead("ann", kNow - 60'000)}); }
+
+    QObject *makeLeadEvents(QObject *parent, std::vector<Lead> day)
     {
         LeadsEventsListViewModel::Services s;
-        s.fetchLeadsForDay = [](const QDateTime &) {
-            Lead lead;
-            lead.id = "ann";
-            lead.email = "ann@example.org";
-            lead.latestUpdateEvent = "signup";
-            lead.latestUpdateDate = kNow - 60'000;
-            return QtFuture::makeReadyFuture(std::vector<Lead>{lead});
-        };
+        s.fetchLeadsForDay = [day](const QDateTime &) { return QtFuture::makeReadyFuture(day); };
         s.item.markLeadAsSeen = [](const std::string &) { return QtFuture::makeReadyFuture(); };
         s.item.getUser = [](const std::string &uid) { return QtFuture::makeReadyFuture(user(uid)); };
         s.item.openClient = [this](const User &found) { record(QString::fromStdString("open:" + found.uid)); };

@@ -94,7 +94,7 @@ Rectangle {
     }
     Component {
         id: events
-        LeadsEventsList { model: root.model.currentList }
+        LeadsEventsList { model: root.model.currentList; maxRowsHeight: scroller.height }
     }
     Component {
         id: workouts

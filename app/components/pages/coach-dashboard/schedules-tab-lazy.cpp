@@ -78,7 +78,9 @@ ListRow scheduleRow(const SchedulePtr &schedule, const std::optional<User> &owne
     QVariantList chips;
     if (s.isProvisional == true)
         chips.append(QVariantMap{{QStringLiteral("label"), texts->provisional()}});
-    const QVariantMap name{{QStringLiteral("text"), s.title ? QString::fromStdString(*s.title) : texts->untitled()},
+    // The relational store's title is never null: an untitled program comes back with an empty one.
+    const bool titled = s.title && !s.title->empty();
+    const QVariantMap name{{QStringLiteral("text"), titled ? QString::fromStdString(*s.title) : texts->untitled()},
                            {QStringLiteral("emphasised"), true},
                            {QStringLiteral("inline"), true},
                            {QStringLiteral("chips"), chips}};

@@ -8,6 +8,8 @@ import Movara.Texts
 Column {
     id: root
     required property LeadsEventsListViewModel model
+    /// The tallest the card of leads grows before it scrolls its rows.
+    property real maxRowsHeight: 640
 
     objectName: "leadsEventsList"
     spacing: 8
@@ -163,20 +165,27 @@ Column {
     MyCard {
         visible: leadRows.count > 0
         width: root.width
-        height: leadColumn.implicitHeight
-        Column {
-            id: leadColumn
+        height: leadRows.height
+        ListView {
+            id: leadRows
+            objectName: "leadRows"
             width: parent.width
-            Repeater {
-                id: leadRows
-                model: root.model.items
-                delegate: Column {
-                    required property var modelData
-                    required property int index
-                    width: leadColumn.width
-                    Rectangle { visible: index > 0; width: parent.width; height: 1; color: Qt.alpha(Theme.foreground, 0.5) }
-                    LeadListItem { width: parent.width; model: modelData }
-                }
+            // Only the rows in view are made, as a day can bring thousands of leads: past the given height the
+            // card scrolls its rows.
+            height: Math.min(contentHeight, root.maxRowsHeight)
+            clip: true
+            interactive: contentHeight > height
+            boundsBehavior: Flickable.StopAtBounds
+            model: root.model.items
+            delegate: Column {
+                required property var modelData
+                required property int index
+                width: ListView.view.width
+                // A Column knows its height only once laid out; until then the list would take each new row for
+                // an empty one and go on making rows, every lead of the day.
+                height: Math.max(implicitHeight, 48)
+                Rectangle { visible: index > 0; width: parent.width; height: 1; color: Qt.alpha(Theme.foreground, 0.5) }
+                LeadListItem { width: parent.width; model: modelData }
             }
         }
     }

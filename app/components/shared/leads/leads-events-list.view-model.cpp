@@ -278,7 +278,7 @@ void LeadsEventsListViewModel::fetchLeadsForDay(const QDate &day, bool append)
                 m_rows.clear();
                 m_isLoading = false;
             }
-            emit changed();
+            refilter();
         },
         [this, generation](const std::exception &error) {
             if (generation != m_generation)
@@ -290,9 +290,21 @@ void LeadsEventsListViewModel::fetchLeadsForDay(const QDate &day, bool append)
         });
 }
 
-std::vector<Lead> LeadsEventsListViewModel::filteredLeads() const
+void LeadsEventsListViewModel::refilter()
 {
-    return filterLeads(m_leads, m_filters, m_services.nowMs ? m_services.nowMs() : QDateTime::currentMSecsSinceEpoch());
+    m_shown = filterLeads(m_leads, m_filters, m_services.nowMs ? m_services.nowMs() : QDateTime::currentMSecsSinceEpoch());
+    m_distribution = eventTypeDistribution(m_shown);
+    m_items.clear();
+    m_items.reserve(qsizetype(m_shown.size()));
+    for (size_t i = 0; i < m_shown.size(); ++i) {
+        const Lead &lead = m_shown[i];
+        const std::string key = lead.id ? *lead.id : "#" + std::to_string(i);
+        auto found = m_rows.find(key);
+        if (found == m_rows.end())
+            found = m_rows.emplace(key, new LeadListItemViewModel(lead, false, m_services.item, this)).first;
+        m_items.append(found->second);
+    }
+    emit changed();
 }
 
 QString LeadsEventsListViewModel::headerText() const
@@ -333,13 +345,13 @@ void LeadsEventsListViewModel::toggleEventType(const QString &type)
         types.push_back(key);
     else
         types.erase(found);
-    emit changed();
+    refilter();
 }
 
 void LeadsEventsListViewModel::clearEventTypes()
 {
     m_filters.eventTypes.clear();
-    emit changed();
+    refilter();
 }
 
 int LeadsEventsListViewModel::readFilterIndex() const
@@ -350,7 +362,7 @@ int LeadsEventsListViewModel::readFilterIndex() const
 void LeadsEventsListViewModel::setReadFilterIndex(int index)
 {
     m_filters.read = index == 0 ? std::nullopt : std::optional<bool>(index == 2);
-    emit changed();
+    refilter();
 }
 
 int LeadsEventsListViewModel::terminatedFilterIndex() const
@@ -361,7 +373,7 @@ int LeadsEventsListViewModel::terminatedFilterIndex() const
 void LeadsEventsListViewModel::setTerminatedFilterIndex(int index)
 {
     m_filters.terminated = index == 0 ? std::nullopt : std::optional<bool>(index == 2);
-    emit changed();
+    refilter();
 }
 
 void LeadsEventsListViewModel::setOlderThanOneHour(bool on)
@@ -369,7 +381,7 @@ void LeadsEventsListViewModel::setOlderThanOneHour(bool on)
     if (on == m_filters.olderThanOneHour)
         return;
     m_filters.olderThanOneHour = on;
-    emit changed();
+    refilter();
 }
 
 bool LeadsEventsListViewModel::showsChart() const
@@ -380,7 +392,7 @@ bool LeadsEventsListViewModel::showsChart() const
 QVariantList LeadsEventsListViewModel::chartBars() const
 {
     QVariantList bars;
-    for (const auto &[key, count] : eventTypeDistribution(filteredLeads()))
+    for (const auto &[key, count] : m_distribution)
         bars.append(QVariantMap{{QStringLiteral("key"), QString::fromStdString(key)},
                                 {QStringLiteral("label"), eventChartLabel(key)},
                                 {QStringLiteral("count"), count},
@@ -390,8 +402,7 @@ QVariantList LeadsEventsListViewModel::chartBars() const
 
 int LeadsEventsListViewModel::chartMax() const
 {
-    const auto distribution = eventTypeDistribution(filteredLeads());
-    return distribution.empty() ? 0 : distribution.front().second;
+    return m_distribution.empty() ? 0 : m_distribution.front().second;
 }
 
 QString LeadsEventsListViewModel::emptyText() const
@@ -403,21 +414,9 @@ QString LeadsEventsListViewModel::emptyText() const
 
 QList<QObject *> LeadsEventsListViewModel::items() const
 {
-    QList<QObject *> rows;
     if (m_isLoading || m_error)
-        return rows;
-    const std::vector<Lead> shown = filteredLeads();
-    for (size_t i = 0; i < shown.size(); ++i) {
-        const Lead &lead = shown[i];
-        const std::string key = lead.id ? *lead.id : "#" + std::to_string(i);
-        auto found = m_rows.find(key);
-        if (found == m_rows.end())
-            found = m_rows.emplace(key, new LeadListItemViewModel(lead, false, m_services.item,
-                                                                  const_cast<LeadsEventsListViewModel *>(this)))
-                        .first;
-        rows.append(found->second);
-    }
-    return rows;
+        return {};
+    return m_items;
 }
 
 QString LeadsEventsListViewModel::loadPreviousText() const

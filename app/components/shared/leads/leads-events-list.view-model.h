@@ -163,7 +163,9 @@ public:
     QList<QObject *> items() const;
     QString loadPreviousText() const;
     const std::vector<Lead> &leads() const { return m_leads; }
-    std::vector<Lead> filteredLeads() const;
+    /// The loaded leads that pass the filters, worked out once per change of leads or filters: every shown
+    /// property reads them, and a day can bring thousands.
+    const std::vector<Lead> &filteredLeads() const { return m_shown; }
     QDate oldestLoadedDay() const { return m_oldestLoadedDay; }
 
     Q_INVOKABLE void refresh();
@@ -177,9 +179,15 @@ signals:
 private:
     QDate today() const;
     void fetchLeadsForDay(const QDate &day, bool append);
+    /// Filters the loaded leads again and tells the view.
+    void refilter();
 
     Services m_services;
     std::vector<Lead> m_leads;
+    std::vector<Lead> m_shown;
+    /// Of the shown leads, kept with them.
+    std::vector<std::pair<std::string, int>> m_distribution;
+    QList<QObject *> m_items;
     bool m_isLoading = true;
     bool m_isLoadingMore = false;
     std::optional<std::string> m_error;
@@ -188,7 +196,7 @@ private:
     LeadFilters m_filters;
     int64_t m_generation = 0;
     /// The rows made for the loaded leads, by lead id, so that a row keeps its marks across filter changes.
-    mutable std::map<std::string, LeadListItemViewModel *> m_rows;
+    std::map<std::string, LeadListItemViewModel *> m_rows;
 };
 
 } // namespace movara

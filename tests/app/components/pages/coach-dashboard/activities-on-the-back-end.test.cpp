@@ -1,32 +1,16 @@
 // The activity feed over the embedded back end, as a coach of a fixture organisation reads it.
-#include "app/blocs/signed-in-fixture.h"
+#include "app/blocs/relational-signed-in-fixture.h"
 
 #include "api/dataconnect/client-activities-db-dataconnect.h"
 #include "components/pages/coach-dashboard/client-activities-widget.view-model.h"
-#include "host/services/data-connect/data-connect.service.h"
-#include "sdk/service-channel.h"
 
 namespace movara::coaching {
 namespace {
 
 using movara::test_support::waitUntil;
 
-class ActivitiesOnTheBackEnd : public movara::test_support::SignedInTest {
+class ActivitiesOnTheBackEnd : public movara::test_support::RelationalSignedInTest {
 protected:
-    std::shared_ptr<host::DataConnectService> relational = host::DataConnectService::create(hub.hostMessenger(), backend);
-    ServiceChannel relationalChannel{appMessenger, dataconnect::ChannelTransport::kChannel};
-    dataconnect::ChannelTransport relationalTransport{relationalChannel};
-
-    void SetUp() override
-    {
-        SignedInTest::SetUp();
-        dataconnect::DataConnect::setTransport(&relationalTransport);
-    }
-    void TearDown() override
-    {
-        dataconnect::DataConnect::setTransport(nullptr);
-        SignedInTest::TearDown();
-    }
     static ClientActivitiesServices feedServices()
     {
         ClientActivitiesServices s;
@@ -47,10 +31,8 @@ protected:
 
 TEST_F(ActivitiesOnTheBackEnd, AClientsFinishedWorkoutIsInTheOrganisationsFeedAndTheClientsOwn)
 {
-    const std::string coach = signUpAccount("coach@example.com");
-    serverSet("Organizations/org1", {{"name", "One"}});
-    serverSet("Users/" + coach, {{"organizationId", "org1"}, {"isCoach", true}, {"username", "Coach"}});
-    ASSERT_TRUE(waitUntil([&] { return OrganizationState::instance().organizationId() == "org1" && authState().isCoach(); }));
+    signInCoach("coach@example.com", "org1");
+    ASSERT_FALSE(HasFailure());
     serverSet("Users/cleo", {{"organizationId", "org1"}, {"username", "Cleo"}});
     serverSet("Users/max", {{"organizationId", "org1"}, {"username", "Max"}});
     serverSet("UserEvents/e1", {{"type", "workout.finished"}, {"uid", "cleo"}, {"date", int64_t(1'700'000'000'000)},

@@ -48,8 +48,9 @@ protected:
         SchedulePage page;
         auto provisional = libraryProgram("p1", std::nullopt);
         provisional->isProvisional = true;
-        page.items = {provisional, libraryProgram("p2", "Strength", "client-1"), libraryProgram("p3", "Mobility", "gone")};
-        page.totalCount = 3;
+        page.items = {provisional, libraryProgram("p2", "Strength", "client-1"), libraryProgram("p3", "Mobility", "gone"),
+                      libraryProgram("p4", "")};
+        page.totalCount = 4;
         return QtFuture::makeReadyFuture(page);
     }
     SchedulesLibraryServices services()
@@ -114,7 +115,7 @@ TEST_F(ProgramLibrary, RowsNameTheProgramAndItsOwner)
     SchedulesTabLazyViewModel tab(services(), false, {});
     ASSERT_TRUE(waitUntil([&] { return loaded(tab); }));
     const auto &rows = tab.list()->items();
-    ASSERT_EQ(rows.size(), 3u);
+    ASSERT_EQ(rows.size(), 4u);
     const QVariantMap untitled = rows[0].cells[0].toMap();
     EXPECT_EQ(untitled["text"], "Untitled");
     EXPECT_EQ(untitled["chips"].toList().value(0).toMap()["label"], "Provisional");
@@ -124,6 +125,7 @@ TEST_F(ProgramLibrary, RowsNameTheProgramAndItsOwner)
     EXPECT_EQ(rows[1].leading.toMap()["avatar"], "https://cdn.example/cleo.png");
     EXPECT_EQ(rows[2].cells[1], "gone") << "an owner not found shows the uid";
     EXPECT_EQ(rows[2].leading.toMap()["avatar"], QString::fromStdString(services::defaultAvatarUrl()));
+    EXPECT_EQ(rows[3].cells[0].toMap()["text"], "Untitled") << "the relational store keeps an untitled program as an empty title";
 }
 
 TEST_F(ProgramLibrary, APickerHandsTheProgramBackWithoutRowActionsOrCreate)

@@ -33,14 +33,14 @@ std::vector<std::string> described(const std::vector<QuestionnairePageEntry> &pa
     return out;
 }
 
-struct GoalCase {
+struct GoalFollowUpCase {
     const char *name;
     const char *goals;
     bool singleWorkout;
     std::vector<std::string> pages;
 };
 
-class GoalFollowUps : public testing::TestWithParam<GoalCase> {};
+class GoalFollowUps : public testing::TestWithParam<GoalFollowUpCase> {};
 
 TEST_P(GoalFollowUps, FollowTheGoalsInAFixedOrder)
 {
@@ -50,21 +50,21 @@ TEST_P(GoalFollowUps, FollowTheGoalsInAFixedOrder)
 INSTANTIATE_TEST_SUITE_P(
     , GoalFollowUps,
     testing::Values(
-        GoalCase{"MobilityChosenFirstStillComesAfterThePhysique", R"(["Improve Mobility","Build Muscle"])", false,
+        GoalFollowUpCase{"MobilityChosenFirstStillComesAfterThePhysique", R"(["Improve Mobility","Build Muscle"])", false,
                  {"physique-goals@ProgramPhysiqueGoalsPageV4.qml",
                   "mobility-muscle-group-selection@MobilityProgramMuscleGroupSelectionPage.qml"}},
-        GoalCase{"TwoPhysiqueGoalsGiveOnePage", R"(["Loose Weight","Build Muscle"])", false,
+        GoalFollowUpCase{"TwoPhysiqueGoalsGiveOnePage", R"(["Loose Weight","Build Muscle"])", false,
                  {"physique-goals@ProgramPhysiqueGoalsPageV4.qml"}},
-        GoalCase{"MainLifts", R"(["Improve Main Lifts"])", false,
+        GoalFollowUpCase{"MainLifts", R"(["Improve Main Lifts"])", false,
                  {"weighted-calisthenics@ProgramMainLiftSelectionPageV4.qml"}},
-        GoalCase{"MobilitySkills", R"(["Achieve Mobility Skills"])", false, {"skills@MobilityProgramSkillSelectionPage.qml"}},
-        GoalCase{"CalisthenicsSkills", R"(["Bodyweight/Calisthenics Skills"])", false,
+        GoalFollowUpCase{"MobilitySkills", R"(["Achieve Mobility Skills"])", false, {"skills@MobilityProgramSkillSelectionPage.qml"}},
+        GoalFollowUpCase{"CalisthenicsSkills", R"(["Bodyweight/Calisthenics Skills"])", false,
                  {"calisthenics-skills@ProgramCalisthenicsSkillSelectionPage.qml"}},
-        GoalCase{"ASingleWorkoutAsksItsOwnChoices", R"(["Improve Mobility","Increase Overall Strength","Improve Main Lifts"])",
+        GoalFollowUpCase{"ASingleWorkoutAsksItsOwnChoices", R"(["Improve Mobility","Increase Overall Strength","Improve Main Lifts"])",
                  true,
                  {"physique-goals@WorkoutMuscleGroupSelection.qml", "weighted-calisthenics@ProgramMainLiftSelectionPageV4.qml",
                   "mobility-muscle-group-selection@WorkoutMobilityMuscleGroupSelection.qml"}},
-        GoalCase{"NoGoals", "[]", false, {}}),
+        GoalFollowUpCase{"NoGoals", "[]", false, {}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(GoalFollowUpPages, NoGoalsSectionGivesNoPages)
