@@ -38,6 +38,17 @@ TestCase {
         return row
     }
 
+    function chipTexts(item) {
+        let texts = []
+        for (let i = 0; i < item.children.length; ++i) {
+            const child = item.children[i]
+            if (child.objectName.startsWith("infoChip_"))
+                texts.push(child.chip.text)
+            texts = texts.concat(chipTexts(child))
+        }
+        return texts
+    }
+
     function startDrag(list, name) {
         const row = rowOf(list, name)
         const start = row.mapToItem(list, 40, row.height / 2)
@@ -105,6 +116,8 @@ TestCase {
         const row = rowOf(list, "item:0")
         compare(findChild(row, "compactCard") !== null, data.compact)
         compare(findChild(row, "fullCard") !== null, !data.compact)
+        // Both forms tell how many sets the exercise has.
+        verify(chipTexts(row).indexOf("4 Sets") >= 0, "chips: " + chipTexts(row))
     }
 
     function cleanup() {
