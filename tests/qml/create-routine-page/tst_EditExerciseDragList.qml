@@ -2,10 +2,11 @@ import QtQuick
 import QtTest
 import Movara.Shared
 import Movara.CreateRoutinePage
+import Movara.Testing
 
 // The editable exercise list under a real pointer, over a sample routine of two exercises, a superset and
 // an alternatives group: a drag starts with the pointer, lands in the gap it is let go over, offers a merge
-// over a plain card, opens the gaps wider while it runs, and a closed group offers no gaps inside it.
+// over a plain card, opens the gaps wider while it runs (on the frozen animation clock), and a closed group offers no gaps inside it.
 TestCase {
     id: testCase
     name: "EditExerciseDragList"
@@ -35,6 +36,17 @@ TestCase {
         const row = findChild(list, name)
         verify(row, name)
         return row
+    }
+
+    function chipTexts(item) {
+        let texts = []
+        for (let i = 0; i < item.children.length; ++i) {
+            const child = item.children[i]
+            if (child.objectName.startsWith("infoChip_"))
+                texts.push(child.chip.text)
+            texts = texts.concat(chipTexts(child))
+        }
+        return texts
     }
 
     function startDrag(list, name) {
@@ -104,22 +116,37 @@ TestCase {
         const row = rowOf(list, "item:0")
         compare(findChild(row, "compactCard") !== null, data.compact)
         compare(findChild(row, "fullCard") !== null, !data.compact)
+        // Both forms tell how many sets the exercise has.
+        verify(chipTexts(row).indexOf("4 Sets") >= 0, "chips: " + chipTexts(row))
     }
 
+    function cleanup() {
+        AnimationClock.thaw()
+    }
+
+    // On the frozen clock the gaps stand still until time moves: they grow from 8 to 20 over their
+    // animation while a drag runs, and shrink back once it ends.
     function test_theGapsGrowWhileDragging() {
         const page = createTemporaryObject(listComponent, testCase)
         const list = page.list
         waitForRendering(list)
         compare(rowOf(list, "gap:1").height, 8)
         compare(rowOf(list, "gap:4").height, 50)
+        AnimationClock.freeze()
         const start = startDrag(list, "item:0")
-        tryCompare(rowOf(list, "gap:2"), "height", 20)
+        compare(rowOf(list, "gap:2").height, 8)
+        AnimationClock.advanceBy(60)
+        const midway = rowOf(list, "gap:2").height
+        verify(midway > 8 && midway < 20, "halfway the gap is " + midway)
+        AnimationClock.advanceBy(100)
+        compare(rowOf(list, "gap:2").height, 20)
         // The gap in front of the dragged item is gone; the closing gap stays as it was.
         compare(rowOf(list, "gap:0").height, 0)
         compare(rowOf(list, "gap:4").height, 50)
         mouseRelease(list, start.x, start.y + 24)
         tryCompare(list.model, "dragging", false)
-        tryCompare(rowOf(list, "gap:2"), "height", 8)
+        AnimationClock.advanceBy(160)
+        compare(rowOf(list, "gap:2").height, 8)
     }
 
     function test_aClosedGroupOffersNoGapsInside() {

@@ -102,7 +102,12 @@ Item {
                     }
                 }
                 // The compact form shows the exercise's own set count.
-                ExerciseInfoWrap { width: parent.width; exercise: root.exercise; compact: true }
+                ExerciseInfoWrap {
+                    width: parent.width
+                    exercise: root.exercise
+                    setCount: ExerciseViews.setCount(root.exercise, undefined)
+                    compact: true
+                }
             }
         }
     }
