@@ -120,6 +120,28 @@ TestCase {
         verify(!findChild(page, "programNarrowBody").visible)
     }
 
+    // The window's width picks the body, an untitled program still has a title in the bar, and a missing
+    // description leaves no empty text in either body.
+    function test_layoutByWidth_data() {
+        return [
+            { tag: "1200 wide, untitled", options: { name: "" }, width: 1200, wide: true, title: "Loading...", description: true },
+            { tag: "1200 wide, no description", options: { description: "" }, width: 1200, wide: true, title: "Strength Foundations", description: false },
+            { tag: "1199 wide, no description", options: { description: "" }, width: 1199, wide: false, title: "", description: false },
+            { tag: "800 wide", options: {}, width: 800, wide: false, title: "", description: true },
+        ]
+    }
+
+    function test_layoutByWidth(data) {
+        const page = openPage(data.options, data.width)
+        const body = findChild(page, data.wide ? "programWideBody" : "programNarrowBody")
+        verify(body.visible)
+        verify(!findChild(page, data.wide ? "programNarrowBody" : "programWideBody").visible)
+        compare(findChild(page, "programAppBar").visible, data.wide)
+        if (data.wide)
+            compare(findChild(page, "programAppBarTitle").text, data.title)
+        compare(findChild(body, "programPageDescription").visible, data.description)
+    }
+
     function test_screenshots() {
         saveShot(openPage({ lectures: ["l1"] }, 800), "program-page-800")
         saveShot(openPage({ lectures: ["l1"] }, 1600), "program-page-1600")

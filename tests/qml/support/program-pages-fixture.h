@@ -60,11 +60,11 @@ public:
     QString screenshotDir() const { return qEnvironmentVariable("MOVARA_SCREENSHOT_DIR"); }
 
     /// A program page: "schedules" and "lectures" as the program's id lists (two schedules by default),
-    /// "description" its markdown.
+    /// "name" its name and "description" its markdown.
     Q_INVOKABLE QObject *openProgram(const QVariantMap &options)
     {
         Json record = {{"id", "p1"},
-                       {"name", "Strength Foundations"},
+                       {"name", options.value("name", "Strength Foundations").toString().toStdString()},
                        {"descriptionMarkdown",
                         options.value("description", "Eight weeks of **full-body strength**: two blocks that build "
                                                      "on each other, three workouts a week.")
