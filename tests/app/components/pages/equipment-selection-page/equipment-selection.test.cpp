@@ -2,7 +2,9 @@
 // the confirm switch, and what a category card and its tiles show.
 #include "components/pages/equipment-selection-page/equipment-selection.h"
 #include "components/pages/equipment-selection-page/equipment-selection.page.h"
+#include "blocs/product-catalog.state.h"
 #include "support/english-record-texts.h"
+#include "support/scripted-config-document.h"
 #include "utils/questionnaire/questionnaire-constants.h"
 #include "support/event-loop.h"
 
@@ -72,6 +74,47 @@ TEST_F(EquipmentSelectionTest, ATileShowsItsNameItsDrawingAndNoCataloguePictureW
     EXPECT_EQ(items[0].toMap()["subtitle"].toString(), "light");
     EXPECT_EQ(items[1].toMap()["subtitle"].toString(), "");
 }
+
+struct CataloguePictureCase {
+    const char *name;
+    /// The product's media list in the catalogue; none is "no product of that name".
+    const char *media;
+    const char *imageUrl;
+};
+
+class EquipmentTileCataloguePicture : public EquipmentSelectionTest,
+                                      public testing::WithParamInterface<CataloguePictureCase> {};
+
+TEST_P(EquipmentTileCataloguePicture, TakesOnlyAnHttpsPictureAndKeepsTheDrawingBeneath)
+{
+    const CataloguePictureCase &row = GetParam();
+    test_support::ScriptedConfigDocument document;
+    ProductCatalogState::Instance::Scope catalogue{std::make_unique<ProductCatalogState>(document.read())};
+    auto loaded = ProductCatalogState::instance().fetch();
+    Json products = Json::object();
+    if (row.media)
+        products["dumbbells"] = {{"type", "equipment"}, {"name", "Dumbbells"}, {"media", Json::parse(row.media)}};
+    document.answer(0, Json{{"products", products}});
+    movara::test_support::drainEvents();
+    ASSERT_TRUE(loaded.isFinished());
+
+    const QVariantMap tile = equipmentTile("Dumbbells", {});
+    EXPECT_EQ(tile["imageUrl"].toString().toStdString(), row.imageUrl);
+    EXPECT_EQ(tile["picture"].toString(), "qrc:/assets/images/equipment/weights.svg") << "shown while loading or failed";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , EquipmentTileCataloguePicture,
+    testing::Values(CataloguePictureCase{"Https", R"([{"url":"https://shop.example/d.png","position":1}])",
+                                         "https://shop.example/d.png"},
+                    CataloguePictureCase{"ThumbnailFirst", R"([{"url":"https://shop.example/a.png","position":1},
+                        {"url":"https://shop.example/t.png","position":2,"isThumbnail":true}])",
+                                         "https://shop.example/t.png"},
+                    CataloguePictureCase{"PlainHttp", R"([{"url":"http://shop.example/d.png","position":1}])", ""},
+                    CataloguePictureCase{"LocalFile", R"([{"url":"file:///etc/passwd","position":1}])", ""},
+                    CataloguePictureCase{"NoMedia", "[]", ""},
+                    CataloguePictureCase{"NoProduct", nullptr, ""}),
+    [](const testing::TestParamInfo<CataloguePictureCase> &info) { return info.param.name; });
 
 TEST_F(EquipmentSelectionTest, CombinationEquipmentCountsWhatItHoldsAndListsIt)
 {
