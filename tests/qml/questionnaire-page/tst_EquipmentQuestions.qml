@@ -34,6 +34,11 @@ TestCase {
         id: warningPage
         NoWeightsForMainLiftsWarningPage { width: 700; height: 900 }
     }
+    // The pages draw on the App's background; a picture of them alone would show their texts on white.
+    Component {
+        id: backdrop
+        Rectangle { color: Theme.background00 }
+    }
     Component {
         id: pickerPage
         EquipmentSelectionPage { width: 700; height: 900 }
@@ -135,27 +140,28 @@ TestCase {
         // The window takes the picture's size, so that nothing of the page is cut off.
         testCase.width = data.width;
         testCase.height = 900;
+        const background = createTemporaryObject(backdrop, testCase, { width: data.width, height: 900 });
         let page;
         if (data.view === "presets") {
-            page = createTemporaryObject(presetPage, testCase,
+            page = createTemporaryObject(presetPage, background,
                                          { questionnaire: answersWith(), actions: fixture.actions, pageId: "equipment",
                                            width: data.width });
             tryVerify(() => findChild(page, "presetItem_2") !== null);
             mouseClick(findChild(page, "presetItem_2"));
         } else if (data.view === "picker-expanded") {
-            page = createTemporaryObject(pickerPage, testCase,
+            page = createTemporaryObject(pickerPage, background,
                                          { model: pickers.picker(["Landmine", "Dumbbells"], 5, true), width: data.width });
             mouseClick(findChild(findChild(page, "equipmentCategorie1"), "showMoreRow"));
             tryVerify(() => findChild(page, "equipmentItem_Landmine") !== null);
         } else {
             const equipment = data.view === "gym-followup" ? ["Pull Up Bar", "Dip Bar", "Dumbbells"] : ["Chairs"];
-            page = createTemporaryObject(followupPage, testCase,
+            page = createTemporaryObject(followupPage, background,
                                          { questionnaire: answersWith({ equipment: equipment }), actions: fixture.actions,
                                            width: data.width });
         }
         wait(300);
-        waitForRendering(page);
-        grabImage(page).save(pickers.screenshotDir + "/equipment-" + data.view + "-" + data.width + ".png");
+        waitForRendering(background);
+        grabImage(background).save(pickers.screenshotDir + "/equipment-" + data.view + "-" + data.width + ".png");
         testCase.width = 700;
     }
 }

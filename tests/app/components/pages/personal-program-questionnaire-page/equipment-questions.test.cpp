@@ -15,6 +15,10 @@
 #include "support/event-loop.h"
 #include "utils/questionnaire/questionnaire-utils.h"
 
+#include <QImage>
+#include <QSet>
+#include <QUrl>
+
 #include <gtest/gtest.h>
 
 using namespace movara;
@@ -196,6 +200,14 @@ TEST_F(EquipmentQuestionsTest, NoEquipmentAsksTheHouseholdQuestionsAndKeepsListA
         return indices;
     };
     EXPECT_EQ(marked(), (std::vector<int>{0, 0, 0, -1}));
+    QSet<QString> pictures;
+    for (const QVariant &row : page.householdQuestions()) {
+        const QString picture = row.toMap()["picture"].toString();
+        pictures.insert(picture);
+        EXPECT_FALSE(QImage(QUrl(picture).toString().replace("qrc:", ":")).isNull())
+            << picture.toStdString() << ": each question shows a bundled drawing of its item";
+    }
+    EXPECT_EQ(pictures.size(), 4) << "a drawing of its own per item";
     const auto presetList = [&answers] { return at(answers, {"equipment", "presets"})[4]["equipments"]; };
 
     page.answerHouseholdQuestion(1, 1); // chairs: Yes

@@ -51,6 +51,7 @@ const std::vector<Category> &calisthenicsQuestions()
 }
 
 struct HouseholdQuestion {
+    /// Our own drawing of the item: the catalogue's photographs of these items are not part of this build.
     const char *picture;
     const char *questionKey;
     const char *explanationKey;
@@ -61,11 +62,11 @@ struct HouseholdQuestion {
 const std::array<HouseholdQuestion, 4> &householdItems()
 {
     static const std::array<HouseholdQuestion, 4> questions = {{
-        {"/14dd05e5-55c1-4e2b-9221-c241acb88b97/preview.webp", "platform", "platformSubtitle",
+        {"qrc:/assets/images/equipment/household-platform.svg", "platform", "platformSubtitle",
          "Box / Bench / Step / Chair / etc."},
-        {"/0bf034d8-fb2b-4105-9b28-33e82bb32471/preview.webp", "chairDips", "chairDipsSubtitle", "Chairs"},
-        {"/e261796d-61a8-4525-9fa5-fd1dec394f0b/preview.webp", "desk", "deskSubtitle", "Desk"},
-        {"/a14e925b-cce2-4bc0-bbdb-46f4893bca12/preview.webp", "stick", "stickSubtitle", nullptr},
+        {"qrc:/assets/images/equipment/household-chair.svg", "chairDips", "chairDipsSubtitle", "Chairs"},
+        {"qrc:/assets/images/equipment/household-desk.svg", "desk", "deskSubtitle", "Desk"},
+        {"qrc:/assets/images/equipment/household-stick.svg", "stick", "stickSubtitle", nullptr},
     }};
     return questions;
 }

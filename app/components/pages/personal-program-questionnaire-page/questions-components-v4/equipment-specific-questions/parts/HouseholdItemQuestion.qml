@@ -20,8 +20,9 @@ QuestionnaireToggleButtonInput {
                 clip: true
                 Image {
                     anchors.fill: parent
-                    source: QuestionnaireServices.previewImageSource(root.question.picture)
-                    fillMode: Image.PreserveAspectCrop
+                    source: root.question.picture
+                    sourceSize: Qt.size(100, 100)
+                    fillMode: Image.PreserveAspectFit
                     asynchronous: true
                 }
             }
