@@ -3,7 +3,8 @@
 
 Every drawing is written as fixed text pieces: an SVG document cut after each "fill:" of a region's style,
 with the colour field whose colour the app splices in there. Four full-body drawings (front and back,
-male and female) and per gender eight close-ups, each a crop of the same geometry.
+male and female) and per gender eight close-ups, each a crop of the same geometry that draws only the regions
+of its inventory.
 
 Usage: make-drawings.py [figures dir] [output dir]
 """
@@ -41,8 +42,8 @@ FULL_BODY = {
     'front-male': ('male-front', 125, 240), 'front-female': ('female-front', 257, 537),
     'back-male': ('male-back', 150, 285), 'back-female': ('female-back', 244, 533),
 }
-# Close-ups: figure side, the groups that frame the crop (None: the left half of the figure's arm and
-# trunk), and the sizes in millimetres (male, female).
+# Close-ups: figure side, the groups that frame the crop (None: the regions the close-up draws), and the
+# sizes in millimetres (male, female).
 CLOSE_UPS = {
     'TORSO_FRONT': ('front', ['Upper Chest', 'Lower Chest', 'Front Shoulder', 'Side Shoulder', 'Front Neck',
                               'Upper Traps', 'Serratus', 'Bicep'], (71, 67), (169, 151)),
@@ -55,6 +56,46 @@ CLOSE_UPS = {
     'LOWER_LEGS_FRONT': ('front', ['Tibialis', 'Calf (Gastrocnemius)', 'Calf (Soleus)'], (66, 73), (75, 156)),
     'LOWER_LEGS_BACK': ('back', ['Calf (Gastrocnemius)', 'Calf (Soleus)'], (77, 93), (76, 164)),
     'ARMS_FRONT': ('front', None, (88, 88), (128, 176)),
+}
+# The close-ups that show one side of the body only: the figure's left half.
+ONE_SIDE = {'ARMS_FRONT'}
+
+# What each close-up draws, per side of the body, by colour field (the inner thigh counted as
+# adductorsColor, the brachialis as bicepColor): ALL regions of the field, the TOP n or the BOTTOM n of them
+# by their upper edge. A value per gender where the genders differ. Everything else the crop would reach into
+# stays bare silhouette, so a close-up shows the muscles of its region only.
+ALL = ('top', None)
+
+
+def TOP(n):
+    return ('top', n)
+
+
+def BOTTOM(n):
+    return ('bottom', n)
+
+
+INVENTORY = {
+    'TORSO_FRONT': {'upperChestColor': ALL, 'lowerChestColor': ALL, 'serratusColor': ALL, 'absColor': TOP(3),
+                    'obliquesColor': TOP(2), 'frontShoulderColor': ALL, 'sideShoulderColor': ALL,
+                    'frontNeckColor': ALL, 'upperTrapsColor': ALL, 'bicepColor': ALL, 'tricepColor': ALL},
+    'TORSO_BACK': {'upperTrapsColor': ALL, 'middleTrapsColor': ALL, 'trapeziusColor': ALL, 'rearNeckColor': ALL,
+                   'sideShoulderColor': ALL, 'rearShoulderColor': ALL, 'externalRotatorsColor': ALL,
+                   'latColor': ALL, 'backExtensorsColor': ALL, 'quadratusLumborumColor': ALL,
+                   'obliquesColor': ALL, 'tricepColor': ALL},
+    'TRUNK_FRONT': {'absColor': ALL, 'obliquesColor': ALL, 'serratusColor': ALL, 'hipAbductorsColor': ALL,
+                    'quadricepsColor': {'male': TOP(1), 'female': TOP(2)}, 'hipFlexorsColor': ALL,
+                    'adductorsColor': ALL},
+    'LEGS_FRONT': {'quadricepsColor': ALL, 'absColor': BOTTOM(1), 'obliquesColor': BOTTOM(1),
+                   'hipAbductorsColor': ALL, 'hipFlexorsColor': ALL, 'adductorsColor': ALL},
+    'LEGS_BACK': {'gluteusColor': ALL, 'adductorsColor': ALL, 'hamstringsColor': ALL, 'hipAbductorsColor': ALL},
+    'LOWER_LEGS_FRONT': {'calfColor': ALL, 'tibialisColor': ALL},
+    'LOWER_LEGS_BACK': {'calfColor': ALL},
+    'ARMS_FRONT': {'frontShoulderColor': ALL, 'sideShoulderColor': ALL, 'upperChestColor': ALL,
+                   'lowerChestColor': ALL, 'serratusColor': ALL, 'absColor': ALL, 'obliquesColor': ALL,
+                   'bicepColor': ALL, 'tricepColor': ALL, 'forearmFlexorsColor': ALL, 'forearmExtensorsColor': ALL,
+                   'hipAbductorsColor': ALL, 'quadricepsColor': {'male': TOP(1), 'female': ALL},
+                   'hipFlexorsColor': ALL, 'adductorsColor': ALL},
 }
 # In the male close-ups of the front trunk, legs and arm the inner thigh takes the hip flexors' colour.
 MALE_INNER_THIGH_AS_HIP_FLEXORS = {'TRUNK_FRONT', 'LEGS_FRONT', 'ARMS_FRONT'}
@@ -127,6 +168,29 @@ def outline(data):
     return [commands(data[first]), commands(data[second])]
 
 
+def drawn_regions(view, gender, figure, regions):
+    """The regions of the close-up's inventory, in the figure's order."""
+    sides = {}
+    for region, c in regions:
+        field = region_field(figure, region)
+        x0, y0, x1, _ = bounds(c)
+        left = (x0 + x1) / 2 < 0.5
+        if view in ONE_SIDE and not left:
+            continue
+        sides.setdefault((field, left), []).append((y0, region['id']))
+    kept = set()
+    for (field, _), found in sides.items():
+        rule = INVENTORY[view].get(field)
+        if isinstance(rule, dict):
+            rule = rule[gender]
+        if rule is None:
+            continue
+        end, count = rule
+        found.sort(reverse=end == 'bottom')
+        kept.update(region_id for _, region_id in found[:count])
+    return [(r, c) for r, c in regions if r['id'] in kept]
+
+
 def main():
     figures_dir = sys.argv[1] if len(sys.argv) > 1 else FIGURES
     global OUTPUT
@@ -154,12 +218,8 @@ def main():
             figure = '%s-%s' % (gender, side)
             data, aspect = figures[figure], aspects[figure]
             regions = [(r, commands(r['path'])) for r in data['regions']]
-            if groups is None:
-                focus = [(r, c) for r, c in regions if r['group'] in ('Forearm Flexors', 'Forearm Extensors', 'Bicep',
-                         'Tricep', 'Front Shoulder', 'Side Shoulder', 'Upper Chest', 'Lower Chest')
-                         and bounds(c)[2] < 0.5]
-            else:
-                focus = [(r, c) for r, c in regions if r['group'] in groups]
+            drawn = drawn_regions(view, gender, figure, regions)
+            focus = drawn if groups is None else [(r, c) for r, c in regions if r['group'] in groups]
             # The crop in the figure's own units (x of the width, y of the width too), framing the focus.
             boxes = [bounds(c) for _, c in focus]
             x0, x1 = min(b[0] for b in boxes), max(b[2] for b in boxes)
@@ -178,12 +238,7 @@ def main():
             # Drawn in millimetres of the page: the figure at `scale` millimetres per figure width.
             sx, sy, dx, dy = scale, scale * aspect, -x0 * scale, -y0 * scale
             shapes = [(path_data(c, sx, sy, dx, dy), 'bodyBackground') for c in outline(data)]
-            for region, c in regions:
-                bx0, by0, bx1, by1 = bounds(c)
-                if bx1 < x0 or bx0 > x1 or by1 * aspect < y0 or by0 * aspect > y1:
-                    continue
-                if groups is None and bx0 > 0.5:
-                    continue
+            for region, c in drawn:
                 shapes.append((path_data(c, sx, sy, dx, dy), region_field(figure, region, view)))
             write('%s-%s' % (view.lower().replace('_', '-'), gender), width, height, (0, 0, width, height), shapes)
 
