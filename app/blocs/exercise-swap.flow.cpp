@@ -410,8 +410,15 @@ void ExerciseSwapFlow::saveIntoRoutine(const std::shared_ptr<Context> &context, 
             // The routine no longer plans the exercise: the swap stays in this workout.
             if (!planned)
                 return;
-            QFuture<void> replaced = swapExerciseOfRoutine(*routine, BaseExerciseRoutine(*planned), exercise, preset);
-            replaced.waitForFinished(); // settled at once; rethrows "Exercise not found in routine"
+            // A throw here would end in the discarded continuation's future, unseen: the search above also
+            // finds exercises among a group's alternatives, which the routine's swap cannot replace.
+            try {
+                QFuture<void> replaced = swapExerciseOfRoutine(*routine, BaseExerciseRoutine(*planned), exercise, preset);
+                replaced.waitForFinished(); // settled at once; rethrows "Exercise not found in routine"
+            } catch (const std::exception &error) {
+                fail(std::string("Could not save the swap: ") + error.what());
+                return;
+            }
             whenDone(
                 this, m_services.editRoutine(routine), [](const std::shared_ptr<Routine> &) {},
                 [this](const std::exception &error) { fail(std::string("Could not save the swap: ") + error.what()); });

@@ -1,5 +1,6 @@
 #include "blocs/exercise-swap.flow.h"
 
+#include "app/blocs/exercise-swap-fakes.h"
 #include "app/players/player-fixture.h"
 #include "models/content/routine-workout/exercises/exercise-routine/superset-exercise-routine.model.h"
 #include "players/superset-exercise.player.h"
@@ -14,94 +15,6 @@ using namespace movara::test_support;
 
 namespace {
 
-/// Records which page the flow opened and keeps its callback, so that a test answers as the page would.
-class FakeSwapPages : public IExerciseSwapPages {
-public:
-    void openAbilitySwap(std::vector<AbilityConfig> configs, std::vector<std::string> equipment,
-                         AbilityApply apply) override
-    {
-        opened.push_back("ability");
-        abilityConfigs = std::move(configs);
-        shownEquipment = std::move(equipment);
-        abilityApply = std::move(apply);
-    }
-    void openRoutineSwap(const BaseExerciseWorkout &exercise, std::vector<std::string> equipment,
-                         RoutineApply apply) override
-    {
-        opened.push_back("routine:" + exercise.name);
-        shownEquipment = std::move(equipment);
-        routineApply = std::move(apply);
-    }
-    void openProgramSwap(ProgramAbility ability, std::vector<std::string> equipment, std::string optionKey,
-                         SchedulePtr, ProgramApply apply) override
-    {
-        opened.push_back("program:" + optionKey);
-        programAbility = std::move(ability);
-        shownEquipment = std::move(equipment);
-        programApply = std::move(apply);
-    }
-    void openSupersetSwap(std::vector<SupersetExerciseRoutine> alternatives, SupersetApply apply) override
-    {
-        opened.push_back("superset:" + std::to_string(alternatives.size()));
-        supersetApply = std::move(apply);
-    }
-    void closeSwapPage() override { ++closed; }
-    void showErrorDialog(const QString &message) override { errors.push_back(message.toStdString()); }
-    void showSnackbar(const QString &message) override { snackbars.push_back(message.toStdString()); }
-    QFuture<void> showSpinnerWhile(QFuture<void> work) override
-    {
-        ++spinners;
-        return work;
-    }
-
-    std::vector<std::string> opened;
-    std::vector<AbilityConfig> abilityConfigs;
-    std::optional<ProgramAbility> programAbility;
-    std::vector<std::string> shownEquipment;
-    AbilityApply abilityApply;
-    RoutineApply routineApply;
-    ProgramApply programApply;
-    SupersetApply supersetApply;
-    int closed = 0;
-    int spinners = 0;
-    std::vector<std::string> errors;
-    std::vector<std::string> snackbars;
-};
-
-ExercisePreset presetNamed(const std::string &id)
-{
-    ExercisePreset preset;
-    preset.id = id;
-    preset.name = "Preset " + id;
-    return preset;
-}
-
-/// Two phases of the ability "pull" (the second only in the template list when `templates`), a program
-/// configuration of "pull" keyed by the phase "p1" and by "default", and an equipment answer.
-SchedulePtr fixtureSchedule(bool phaseAbilities, bool templates = false)
-{
-    Json abilityGroup = Json::parse(R"({"categories": [{"abilities": [
-        {"key": "push", "selectedOptions": ["dip"]},
-        {"key": "pull", "selectedOptions": ["p1", "p2"]}]}]})");
-    Json phases = Json::array();
-    phases.push_back({{"id", "phase-1"}, {"schedule", Json::array()}});
-    phases.push_back({{"id", "phase-2"}, {"schedule", Json::array()}});
-    // The middle phase has no group: it is left out without moving the others' configurations.
-    phases.insert(phases.begin() + 1, Json{{"id", "phase-rest"}, {"schedule", Json::array()}});
-    if (phaseAbilities) {
-        phases[0]["abilityConfig"] = abilityGroup;
-        phases[2]["abilityConfig"] = abilityGroup;
-    }
-    Json j = Json::parse(R"({"id": "ACADEMY_SCHEDULE_BUILDER_ID", "scheme": "sequential",
-        "questionnaire": {"equipment": {"equipment": ["Rings"]}},
-        "programConfig": {"categories": [{"abilities": [{"key": "pull",
-            "selectedOptions": {"phase-1": ["p1", "p2"], "default": ["p9"]},
-            "options": [{"id": "p1", "name": "P1"}, {"id": "p2", "name": "P2"}, {"id": "p3", "name": "P3"},
-                        {"id": "p9", "name": "P9"}]}]}]}})");
-    j[templates ? "templatePhases" : "phases"] = phases;
-    return std::make_shared<SequentialSchedule>(SequentialSchedule::recordFromJson(j));
-}
-
 BaseExerciseWorkout pullExercise(const std::string &name, int sets, int completed = 0)
 {
     BaseExerciseWorkout exercise = exerciseWithSets(name, sets);
@@ -112,30 +25,14 @@ BaseExerciseWorkout pullExercise(const std::string &name, int sets, int complete
     return exercise;
 }
 
-class ExerciseSwapFlowTest : public PlayerTest {
+constexpr const char *kRoutineOfRow = R"({"id": "r1", "name": "R",
+    "exercises": [{"id": "row", "name": "Row", "type": "BASE_EXERCISE", "sets": 3}]})";
+
+class ExerciseSwapFlowTest : public PlayerTest, protected SwapFlowFakes {
 protected:
     ExerciseSwapFlowTest()
     {
         services.swapSources = &swapSources;
-        swapServices.getScheduleStatus = [this](const std::string &id) {
-            askedPrograms.push_back(id);
-            return QtFuture::makeReadyFuture(schedule);
-        };
-        swapServices.getPreset = [this](const std::string &id) {
-            return QtFuture::makeReadyFuture(knownPresets.count(id) ? std::make_shared<ExercisePreset>(presetNamed(id))
-                                                                    : std::shared_ptr<ExercisePreset>());
-        };
-        swapServices.getRoutine = [this](const std::string &) { return QtFuture::makeReadyFuture(routine); };
-        swapServices.editRoutine = [this](const std::shared_ptr<Routine> &saved) {
-            ++routineSaves;
-            return QtFuture::makeReadyFuture(saved);
-        };
-        swapServices.signedInUid = [this] { return uid; };
-        swapServices.getEquipment = [](Json &questionnaire) -> std::optional<std::vector<std::string>> {
-            if (!questionnaire.contains("equipment"))
-                return std::nullopt;
-            return questionnaire["equipment"]["equipment"].get<std::vector<std::string>>();
-        };
         flow = std::make_unique<ExerciseSwapFlow>(swapServices, pages);
     }
 
@@ -155,6 +52,26 @@ protected:
         drainEvents();
     }
 
+    /// Swaps the running "Row" of the routine "r1" (planned as `planned`, made by `creator`) for "Ring Row"
+    /// from the library, answering `scope` for where the change applies.
+    void routineSwap(const char *planned, std::optional<std::string> creator, std::optional<std::string> scope)
+    {
+        schedule = nullptr;
+        pages = FakeSwapPages();
+        routineSaves = 0;
+        routine = std::make_shared<Routine>(Routine::fromJson(Json::parse(planned)));
+        routine->creatorUid = std::move(creator);
+        BaseExerciseWorkout row = pullExercise("Row", 3);
+        row.id = "row";
+        startWith({row});
+        swap();
+        BaseExerciseRoutine chosen;
+        chosen.id = "ring-row";
+        chosen.name = "Ring Row";
+        pages.routineApply(chosen, swapPreset("ring-row"), std::move(scope));
+        drainEvents();
+    }
+
     std::vector<std::string> selectedIn(size_t phase) const
     {
         const SchedulePhase &p = (*schedule->workingPhases())[phase];
@@ -163,13 +80,6 @@ protected:
 
     test::EnglishRecordTexts texts;
     FakeSwapSources swapSources;
-    SchedulePtr schedule;
-    std::set<std::string> knownPresets{"p1", "p2", "p3", "p4", "p5"};
-    std::shared_ptr<Routine> routine;
-    std::optional<std::string> uid = "me";
-    int routineSaves = 0;
-    std::vector<std::string> askedPrograms;
-    ExerciseSwapFlow::Services swapServices;
     FakeSwapPages pages;
     std::unique_ptr<ExerciseSwapFlow> flow;
 };
@@ -211,7 +121,7 @@ TEST_F(ExerciseSwapFlowTest, OpensThePageOfTheProgramContextInItsOrderOfPreceden
         {"program ability by default", true, false, "phase-2", "program:default"},
     };
     for (const auto &c : cases) {
-        schedule = c.hasSchedule ? fixtureSchedule(c.phaseAbilities) : nullptr;
+        schedule = c.hasSchedule ? swapFixtureSchedule(c.phaseAbilities) : nullptr;
         pages = FakeSwapPages();
         askedPrograms.clear();
         startWith({pullExercise("Row", 3)}, c.phaseId);
@@ -227,7 +137,7 @@ TEST_F(ExerciseSwapFlowTest, OpensThePageOfTheProgramContextInItsOrderOfPreceden
 TEST_F(ExerciseSwapFlowTest, AbilitySwapHandsEachPhaseThatHasAGroupAndWritesTheChoiceBackByPhase)
 {
     for (bool templates : {false, true}) {
-        schedule = fixtureSchedule(true, templates);
+        schedule = swapFixtureSchedule(true, templates);
         pages = FakeSwapPages();
         startWith({pullExercise("Row", 3)});
         swap();
@@ -262,7 +172,7 @@ TEST_F(ExerciseSwapFlowTest, AFailedAbilitySwapChangesNeitherTheProgramNorTheWor
         {"preset missing", {"p1", "p2", "p3"}, false, {}, "Could not swap exercise: the preset p3 was not found"},
     };
     for (const auto &c : cases) {
-        schedule = fixtureSchedule(true);
+        schedule = swapFixtureSchedule(true);
         knownPresets = c.presets;
         pages = FakeSwapPages();
         startWith({pullExercise("Row", 3)});
@@ -285,7 +195,7 @@ TEST_F(ExerciseSwapFlowTest, AFailedAbilitySwapChangesNeitherTheProgramNorTheWor
 
 TEST_F(ExerciseSwapFlowTest, AnAbilityMissingFromAPhaseGroupEndsBeforeThePageOpens)
 {
-    schedule = fixtureSchedule(true);
+    schedule = swapFixtureSchedule(true);
     auto &secondGroup = *(*schedule->workingPhases())[2].abilityConfig;
     (*secondGroup.categories)[0].abilities->pop_back();
     startWith({pullExercise("Row", 3)});
@@ -299,7 +209,7 @@ TEST_F(ExerciseSwapFlowTest, AnEmptyHandMadeSelectionDropsTheAbilityFromTheActio
 {
     for (auto empty : {ExerciseSwapFlow::EmptyManualSelection::removeAbility, ExerciseSwapFlow::EmptyManualSelection::invalid}) {
         const bool removes = empty == ExerciseSwapFlow::EmptyManualSelection::removeAbility;
-        schedule = fixtureSchedule(true);
+        schedule = swapFixtureSchedule(true);
         pages = FakeSwapPages();
         BaseExerciseWorkout other = exerciseWithSets("Dip", 2);
         other.mainAbility = "push";
@@ -335,7 +245,7 @@ TEST_F(ExerciseSwapFlowTest, AnEmptyHandMadeSelectionDropsTheAbilityFromTheActio
 
 TEST_F(ExerciseSwapFlowTest, ProgramSwapRewritesTheAbilityOnceTheExerciseIsSwapped)
 {
-    schedule = fixtureSchedule(false);
+    schedule = swapFixtureSchedule(false);
     startWith({pullExercise("Row", 3)});
     swap();
     ASSERT_TRUE(pages.programAbility);
@@ -363,7 +273,7 @@ TEST_F(ExerciseSwapFlowTest, AProgramSwapThatCannotSwapLeavesTheProgramAsItWas)
         {"not an option", {"p1", "p2", "zz"}, "Could not swap exercise: the option zz is not among the ability's options"},
     };
     for (const auto &c : cases) {
-        schedule = fixtureSchedule(false);
+        schedule = swapFixtureSchedule(false);
         pages = FakeSwapPages();
         startWith({pullExercise("Row", 3)});
         swap();
@@ -383,7 +293,7 @@ TEST_F(ExerciseSwapFlowTest, AProgramSwapThatCannotSwapLeavesTheProgramAsItWas)
 
 TEST_F(ExerciseSwapFlowTest, AWorkoutOutsideTheProgramsPhasesNeedsASelectionForEveryPhase)
 {
-    schedule = fixtureSchedule(false);
+    schedule = swapFixtureSchedule(false);
     auto &ability = (*(*schedule->programConfig->categories)[0].abilities)[0];
     ability.selectedOptions = PhaseMap<std::vector<std::string>>{{"phase-1", {"p1"}}};
     startWith({pullExercise("Row", 3)}, "phase-gone");
@@ -409,21 +319,7 @@ TEST_F(ExerciseSwapFlowTest, RoutineSwapChangesTheWorkoutAndSavesOnlyTheUsersOwn
          {"The swap applies to this workout only: the routine belongs to someone else."}},
     };
     for (const auto &c : cases) {
-        schedule = nullptr;
-        pages = FakeSwapPages();
-        routineSaves = 0;
-        routine = std::make_shared<Routine>(Routine::fromJson(Json::parse(R"({"id": "r1", "name": "R",
-            "exercises": [{"id": "row", "name": "Row", "type": "BASE_EXERCISE", "sets": 3}]})")));
-        routine->creatorUid = c.creator;
-        BaseExerciseWorkout row = pullExercise("Row", 3);
-        row.id = "row";
-        startWith({row});
-        swap();
-        BaseExerciseRoutine chosen;
-        chosen.id = "ring-row";
-        chosen.name = "Ring Row";
-        pages.routineApply(chosen, presetNamed("ring-row"), c.scope);
-        drainEvents();
+        routineSwap(kRoutineOfRow, c.creator, c.scope);
 
         EXPECT_EQ(exercise(0).name, "Preset ring-row") << c.name;
         EXPECT_EQ(pages.spinners, 1) << c.name;
@@ -432,6 +328,38 @@ TEST_F(ExerciseSwapFlowTest, RoutineSwapChangesTheWorkoutAndSavesOnlyTheUsersOwn
         EXPECT_EQ(pages.snackbars, c.snackbars) << c.name;
         // A swap outside the program never has the finish adjust it.
         EXPECT_FALSE(player->shouldUpdateProgram) << c.name;
+    }
+}
+
+TEST_F(ExerciseSwapFlowTest, AFailedRoutineSaveIsShownAndTheWorkoutKeepsTheSwap)
+{
+    struct Case {
+        const char *name;
+        const char *planned;
+        bool loadFails;
+        bool saveFails;
+        int saves;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {"save refused", kRoutineOfRow, false, true, 1, "Could not save the swap: permission denied"},
+        {"routine not loaded", kRoutineOfRow, true, false, 0, "Could not save the swap: offline"},
+        // Found among a group's alternatives, where the routine's swap cannot put another exercise.
+        {"planned as an alternative", R"({"id": "r1", "name": "R", "exercises": [{"id": "choice",
+            "name": "Choice", "type": "ALTERNATIVES_EXERCISE", "exercises": [{"id": "row", "name": "Row", "type": "BASE_EXERCISE",
+            "sets": 3}]}]})",
+         false, false, 0, "Could not save the swap: Exercise not found in routine"},
+    };
+    for (const auto &c : cases) {
+        routineLoadFails = c.loadFails;
+        routineSaveFails = c.saveFails;
+        routineSwap(c.planned, "me", "routine");
+
+        EXPECT_EQ(pages.errors, std::vector<std::string>{c.error}) << c.name;
+        EXPECT_EQ(routineSaves, c.saves) << c.name;
+        EXPECT_EQ(exercise(0).name, "Preset ring-row") << c.name;
+        EXPECT_EQ(pages.closed, 1) << c.name;
+        EXPECT_TRUE(pages.snackbars.empty()) << c.name;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "blocs/workout-finish.bloc.h"
 
 #include "blocs/evolution-progress-delta.state.h"
+#include "blocs/exercise-swap.flow.h"
 #include "blocs/wearable.state.h"
 #include "blocs/workout-thread.state.h"
 #include "blocs/workout.bloc.h"
@@ -11,6 +12,7 @@
 #include "utils/async-timer.h"
 #include "utils/preset-status-utils.h"
 
+#include "exercise-swap-fakes.h"
 #include "signed-in-fixture.h"
 #include "workout-bloc-fixture.h"
 #include "support/event-loop.h"
@@ -18,6 +20,8 @@
 #include "support/virtual-tick-source.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace movara;
 using namespace movara::test_support;
@@ -243,3 +247,92 @@ TEST_F(WorkoutFinishTest, AFailureLeavesTheRunningWorkoutForARetryAndClosesTheDi
     EXPECT_TRUE(stored("WorkoutThreads/w1").is_object());
     EXPECT_FALSE(preferences.values.contains(WorkoutBloc::kUnfinishedWorkoutKey));
 }
+
+namespace {
+
+struct SwapFinishCase {
+    const char *name;
+    /// The personal program configures the exercise's ability in the workout's phase (the ability swap);
+    /// otherwise its program configuration holds it (the program swap).
+    bool phaseAbilities;
+    std::string ability;
+    std::string opened;
+    std::string swappedTo;
+    bool adjusts;
+};
+
+void PrintTo(const SwapFinishCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class ProgramAdjustedAfterSwap : public WorkoutFinishTest, public ::testing::WithParamInterface<SwapFinishCase> {
+protected:
+    FakeSwapSources swapSources;
+    SwapFlowFakes swapFakes;
+    FakeSwapPages swapPages;
+
+    void SetUp() override
+    {
+        // The bloc copies the player services when it is made.
+        kit.services.swapSources = &swapSources;
+        WorkoutFinishTest::SetUp();
+    }
+
+    /// Answers the page the flow opened as the user would, choosing a third exercise.
+    void answerSwapPage()
+    {
+        if (swapPages.abilityApply) {
+            for (auto &config : swapPages.abilityConfigs)
+                config.selectedOptions = std::vector<std::string>{"p1", "p2", "p3"};
+            swapPages.abilityApply(swapPages.abilityConfigs, {"Rings"});
+        } else if (swapPages.programApply) {
+            ProgramAbility edited = *swapPages.programAbility;
+            edited.selectedOptions = PhaseMap<std::vector<std::string>>{{"phase-1", {"p3", "p1"}}, {"default", {"p9"}}};
+            swapPages.programApply(edited, {"Rings"});
+        } else if (swapPages.routineApply) {
+            BaseExerciseRoutine chosen;
+            chosen.id = "ring-row";
+            chosen.name = "Ring Row";
+            swapPages.routineApply(chosen, swapPreset("ring-row"), "workout");
+        }
+        drainEvents();
+    }
+};
+
+} // namespace
+
+TEST_P(ProgramAdjustedAfterSwap, TheFinishAdjustsTheProgramOnlyAfterASwapInsideIt)
+{
+    const SwapFinishCase &c = GetParam();
+    swapFakes.schedule = swapFixtureSchedule(c.phaseAbilities);
+    signIn();
+    runWorkout({{"phaseId", "phase-1"}});
+    const auto swappedPlayer = [this]() -> ExercisePlayer & { return *bloc->workoutPlayer()->exercisePlayers()[1]; };
+    auto *pull = dynamic_cast<BaseExercisePlayer *>(&swappedPlayer());
+    ASSERT_TRUE(pull);
+    pull->baseExercise().mainAbility = c.ability;
+
+    ExerciseSwapFlow flow(swapFakes.swapServices, swapPages);
+    waitFor(flow.start(*pull, ExerciseSwapFlow::EmptyManualSelection::removeAbility));
+    drainEvents();
+    ASSERT_EQ(swapPages.opened, std::vector<std::string>{c.opened});
+    answerSwapPage();
+    ASSERT_TRUE(swapPages.errors.empty()) << swapPages.errors[0];
+    ASSERT_EQ(swapPages.closed, 1);
+    EXPECT_EQ(swappedPlayer().exercise().name, c.swappedTo);
+
+    ASSERT_TRUE(settled(finish->finishWorkout()));
+    drainEvents();
+    EXPECT_EQ(std::count(neighbours.calls.begin(), neighbours.calls.end(), "program"), c.adjusts ? 1 : 0)
+        << testing::PrintToString(neighbours.calls);
+    EXPECT_FALSE(bloc->workoutPlayer()) << "the finish went through to the stop";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , ProgramAdjustedAfterSwap,
+    ::testing::Values(SwapFinishCase{"ability_swap", true, "pull", "ability", "Preset p3", true},
+                      // An exercise the program does not choose is swapped in the workout only.
+                      SwapFinishCase{"routine_swap", true, "squat", "routine:pull", "Preset ring-row", false},
+                      SwapFinishCase{"program_swap", false, "pull", "program:phase-1", "P3", true}),
+    [](const auto &info) { return std::string(info.param.name); });

@@ -2,6 +2,7 @@
 #include "components/pages/workout-page/exercise-actions/exercise-player-actions.view-model.h"
 #include "components/pages/workout-page/exercise-actions/next-prev-progression-preview.view-model.h"
 #include "models/content/routine-workout/exercises/exercise-meta/base-exercise.model.h"
+#include "players/emom-exercise.player.h"
 
 #include "app/players/player-fixture.h"
 #include "support/english-record-texts.h"
@@ -45,6 +46,8 @@ struct RowCase {
     bool showNote;
     bool disableReplace;
     std::vector<std::string> keys;
+    /// The exercise is an EMOM member of a superset, which gets the same row as a base exercise.
+    bool emom = false;
 };
 
 class ActionRow : public ExerciseActionsTest, public ::testing::WithParamInterface<RowCase> {};
@@ -54,25 +57,44 @@ TEST_P(ActionRow, OffersTheActionsOfTheExerciseInTheirOrder)
     const RowCase &c = GetParam();
     BaseExerciseWorkout exercise = c.withProgressions ? withProgressions(c.selected) : exerciseWithSets("Row", 1);
     exercise.disableReplaceExercise = c.disableReplace;
-    makePlayer(workoutOf({exercise}));
-    EXPECT_EQ(keysOf(exercisePlayerActions(top(0), {c.showAllSets, c.showNote})), c.keys);
+    if (c.emom) {
+        EmomExerciseWorkout emom;
+        static_cast<BaseExerciseWorkout &>(emom) = exercise;
+        makePlayer(workoutOfKinds(listOf(supersetOf(listOf(emom)))));
+        ASSERT_TRUE(dynamic_cast<EmomExercisePlayer *>(&base(0)));
+    } else {
+        makePlayer(workoutOf({exercise}));
+    }
+    EXPECT_EQ(keysOf(exercisePlayerActions(base(0), {c.showAllSets, c.showNote})), c.keys);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , ActionRow,
-    ::testing::Values(
-        RowCase{"plain", "", false, false, false, false, {"swap", "statistics"}},
-        RowCase{"swap_disabled", "", false, false, false, true, {"statistics"}},
-        RowCase{"sets_and_note", "", false, true, true, false, {"sets", "note", "swap", "statistics"}},
-        RowCase{"first_level", "a", true, false, false, false, {"progress", "allProgressions", "swap", "statistics"}},
-        RowCase{"middle_level", "b", true, false, false, false,
-                {"progress", "regress", "allProgressions", "swap", "statistics"}},
-        RowCase{"last_level", "c", true, false, false, false, {"regress", "allProgressions", "swap", "statistics"}},
-        // With no level selected there is a next level by the exercise's own count (the list's first), though
-        // no neighbour to step to: "Progress" shows, "Regress" does not.
-        RowCase{"no_level_selected", "", true, false, false, false,
-                {"progress", "allProgressions", "swap", "statistics"}}),
-    [](const auto &info) { return std::string(info.param.name); });
+const std::vector<RowCase> kActionRows = {
+    RowCase{"plain", "", false, false, false, false, {"swap", "statistics"}},
+    RowCase{"swap_disabled", "", false, false, false, true, {"statistics"}},
+    RowCase{"sets_and_note", "", false, true, true, false, {"sets", "note", "swap", "statistics"}},
+    RowCase{"first_level", "a", true, false, false, false, {"progress", "allProgressions", "swap", "statistics"}},
+    RowCase{"middle_level", "b", true, false, false, false,
+            {"progress", "regress", "allProgressions", "swap", "statistics"}},
+    RowCase{"last_level", "c", true, false, false, false, {"regress", "allProgressions", "swap", "statistics"}},
+    // With no level selected there is a next level by the exercise's own count (the list's first), though
+    // no neighbour to step to: "Progress" shows, "Regress" does not.
+    RowCase{"no_level_selected", "", true, false, false, false,
+            {"progress", "allProgressions", "swap", "statistics"}}};
+
+std::vector<RowCase> asEmomRows(std::vector<RowCase> rows)
+{
+    for (auto &row : rows)
+        row.emom = true;
+    return rows;
+}
+
+std::string actionRowName(const ::testing::TestParamInfo<RowCase> &info)
+{
+    return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(, ActionRow, ::testing::ValuesIn(kActionRows), actionRowName);
+INSTANTIATE_TEST_SUITE_P(Emom, ActionRow, ::testing::ValuesIn(asEmomRows(kActionRows)), actionRowName);
 
 TEST_F(ExerciseActionsTest, TheSensorButtonFollowsTheConnectionAndWhoMayUseIt)
 {
