@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import Movara.Shared
 import Movara.EditProgramPage
@@ -71,6 +72,13 @@ TestCase {
 
     function test_removeAndPickerDone() {
         const page = openEditor(["s1", "s2"], 1600)
+        // A row's action names itself while the pointer rests on it, and only then.
+        const remove = findChild(row(page, 1), "removeSchedule")
+        mouseMove(remove)
+        tryCompare(remove.ToolTip, "visible", true)
+        compare(remove.ToolTip.toolTip.text, "Remove from Program")
+        mouseMove(page, 1, 1)
+        tryCompare(remove.ToolTip, "visible", false)
         mouseClick(findChild(row(page, 1), "removeSchedule"))
         compare(fixture.scheduleIds(page.model), ["s1"])
         mouseClick(findChild(findChild(findChild(page, "editProgramWideBody"), "selectedSchedules"), "pickButton"))

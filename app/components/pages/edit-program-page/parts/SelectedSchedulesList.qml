@@ -37,12 +37,15 @@ Item {
                 action: Texts.program.editProgramPage.selectIncludedSchedules
                 onPick: root.model.openSchedulePicker()
             }
-            EmptySelection {
+            // Made only while the list is empty: a program of many schedules never needs it.
+            Loader {
                 width: parent.width
-                visible: rows.count === 0
-                icon: "calendar_today"
-                title: Texts.program.editProgramPage.noSchedulesSelected
-                hint: Texts.program.editProgramPage.noSchedulesSelectedHint
+                active: rows.count === 0
+                sourceComponent: EmptySelection {
+                    icon: "calendar_today"
+                    title: Texts.program.editProgramPage.noSchedulesSelected
+                    hint: Texts.program.editProgramPage.noSchedulesSelectedHint
+                }
             }
         }
 
