@@ -248,6 +248,12 @@ coaching::SchedulesTabLazyViewModel *MyAppState::makeSchedulesList(const CoachSc
     s.getUser = [](const std::string &uid) { return UsersState::instance().getUser(uid); };
     s.openScheduleEditPage = [this](SchedulePtr schedule, bool initialIsEditing) {
         const std::string id = schedule && schedule->id ? *schedule->id : std::string();
+        // The relational table reads its rows without their days: such a row would open (and save) the
+        // program without them, so the page loads the whole schedule by its id instead. A new template has
+        // its first phase.
+        const auto none = [](const std::optional<std::vector<SchedulePhase>> &list) { return !list || list->empty(); };
+        if (schedule && !id.empty() && none(schedule->phases) && none(schedule->templatePhases))
+            schedule = nullptr;
         return pushUntilClosed(ScheduleRoute(id, {.schedule = schedule, .initialIsEditing = initialIsEditing}));
     };
     s.deleteSchedule = [](const SequentialSchedule &schedule) {

@@ -47,19 +47,6 @@ bool storeRoadLeads()
     return waitUntil([&stored] { return stored; });
 }
 
-/// The row menu of the shown row whose text is `text`: the nearest item above the text that holds one menu.
-QQuickItem *rowMenuOf(RoadDriver &app, const QString &text)
-{
-    for (QQuickItem *item = app.findText(text); item; item = item->parentItem()) {
-        const QList<QQuickItem *> menus = app.findAll("rowMenuButton", item);
-        if (menus.size() == 1)
-            return menus.first();
-        if (menus.size() > 1)
-            return nullptr;
-    }
-    return nullptr;
-}
-
 /// Opens the row menu of the row showing `text` and picks the entry `action`, then confirms the question with the
 /// button `confirm`.
 bool runRowAction(RoadDriver &app, const QString &text, const QString &action, const QString &confirm, std::string &failure)

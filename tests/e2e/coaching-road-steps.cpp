@@ -108,6 +108,18 @@ bool storeLibraryProgram(const std::string &id, const std::string &title)
     return waitUntil([&stored] { return stored; });
 }
 
+QQuickItem *rowMenuOf(RoadDriver &app, const QString &text)
+{
+    for (QQuickItem *item = app.findText(text); item; item = item->parentItem()) {
+        const QList<QQuickItem *> menus = app.findAll("rowMenuButton", item);
+        if (menus.size() == 1)
+            return menus.first();
+        if (menus.size() > 1)
+            return nullptr;
+    }
+    return nullptr;
+}
+
 bool assignRoadAssessmentForm(const std::string &clientEmail, const std::string &title, const std::string &question)
 {
     auto &backend = host::BackendHost::instance();

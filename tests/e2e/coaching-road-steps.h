@@ -29,6 +29,10 @@ bool openWorkspaceItem(RoadDriver &app, int index, std::string &failure);
 /// before: a template of one phase whose two days run the catalogue's "Upper Body Supersets".
 bool storeLibraryProgram(const std::string &id, const std::string &title);
 
+/// The row menu of the shown table row whose text is `text`: the nearest item above the text that holds one menu;
+/// null when none does, or when the text stands in more than one row.
+QQuickItem *rowMenuOf(RoadDriver &app, const QString &text);
+
 /// Assigns a form of one text question to the client with this address, as the server does when a coach sends one:
 /// the form, made by the signed-in coach in the coach's organisation, lands among the client's assigned forms.
 bool assignRoadAssessmentForm(const std::string &clientEmail, const std::string &title, const std::string &question);

@@ -85,5 +85,61 @@ TEST_F(TemplateClientsOnTheBackEnd, TheCoachStartsTheTemplateForClientsAndOnlyIt
     EXPECT_EQ(settled(dataconnect::fetchScheduleWithPhasesDataConnect(list.schedules()[0]->id.value_or(""))), nullptr);
 }
 
+TEST_F(TemplateClientsOnTheBackEnd, NobodyChosenStartsNothingAndARefusedClientKeepsTheOnesBeforeWithoutAReload)
+{
+    const std::string coach = signInCoach("coach@example.com", "org1");
+    // Dan's user document has neither a username nor an e-mail: his row is named by his uid.
+    serverSet("Users/dan", {{"organizationId", "org1"}});
+    serverSet("Users/eve", {{"organizationId", "org2"}, {"username", "Eve"}});
+    auto stored = SequentialSchedule::fromJson(
+        {{"id", "tpl"}, {"title", "Base"}, {"isTemplate", true}, {"creatorUid", coach}, {"organizationId", "org1"},
+         {"templatePhases", Json::parse(R"([{"id": "a", "title": "Base", "schedule": [{"routineId": "r1"}, {}]}])")}});
+    settled(dataconnect::upsertScheduleWithPhasesDataConnect(*stored));
+
+    std::optional<std::vector<std::string>> chosen;
+    int fetches = 0;
+    auto s = services(stored, {});
+    s.pickClients = [&chosen] { return QtFuture::makeReadyFuture(chosen); };
+    s.fetchSchedulesByTemplate = [&fetches](const std::string &id) {
+        ++fetches;
+        return dataconnect::fetchSchedulesByTemplateDataConnect(id);
+    };
+    ActiveSchedulesForTemplateListModel list("tpl", s);
+    ASSERT_TRUE(waitUntil([&] { return !list.isLoading(); }));
+    int startingChanges = 0;
+    QObject::connect(&list, &ActiveSchedulesForTemplateListModel::startingChanged, [&] { ++startingChanges; });
+
+    // Leaving the picker and confirming an empty choice start nothing.
+    for (const auto &choice : {std::optional<std::vector<std::string>>(), std::optional(std::vector<std::string>())}) {
+        chosen = choice;
+        settled(list.startProgramForUsers());
+    }
+    drainEvents();
+    EXPECT_EQ(startingChanges, 0);
+    EXPECT_TRUE(settled(dataconnect::fetchSchedulesByTemplateDataConnect("tpl")).empty());
+    EXPECT_EQ(fetches, 1);
+
+    // Dan is started; Eve, of another organisation, is refused: the run stops there with the error shown, and
+    // the list is not read again.
+    chosen = std::vector<std::string>{"dan", "eve"};
+    settled(list.startProgramForUsers());
+    drainEvents();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("permission-denied"), std::string::npos) << errors[0];
+    EXPECT_FALSE(list.isStarting());
+    EXPECT_EQ(fetches, 1);
+    EXPECT_TRUE(list.showEmptyText());
+    const auto running = settled(dataconnect::fetchSchedulesByTemplateDataConnect("tpl"));
+    ASSERT_EQ(running.size(), 1u);
+    EXPECT_EQ(running[0]->uid, "dan");
+
+    // Dan's document is read (and kept) before the list opens, so that his row is named from it, not while it loads.
+    const std::optional<User> dan = settled(UsersState::instance().getUser("dan"));
+    ASSERT_TRUE(dan.has_value());
+    ActiveSchedulesForTemplateListModel reopened("tpl", services(stored, {}));
+    ASSERT_TRUE(waitUntil([&] { return !reopened.isLoading() && reopened.rowCount() == 1; }));
+    EXPECT_EQ(names(reopened), std::vector<std::string>{"dan"});
+}
+
 } // namespace
 } // namespace movara
