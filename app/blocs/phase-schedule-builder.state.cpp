@@ -23,6 +23,14 @@ Routine builderRoutineCopy(const Routine &routine)
     return Routine::fromJson(routine.toJson());
 }
 
+/// A loaded routine as the builder reads it back: the plain copy with the stored exercises as its list.
+Routine readBackRoutine(const Routine &routine)
+{
+    Routine copy = builderRoutineCopy(routine);
+    copy.storedExercises = routine.storedExercises.value_or(ExerciseRoutineList{});
+    return copy;
+}
+
 auto *builderStateTexts()
 {
     return Texts::instance().program()->editSchedulePage()->phaseScheduleBuilder();
@@ -78,7 +86,12 @@ QFuture<void> PhaseScheduleBuilderState::init()
                     retire(slot);
                 m_days.clear();
                 m_order.clear();
-                // Each routine is read back once; the days that share it get plain copies of that.
+                // Each routine is read back once; the days that share it get plain copies of that, and the
+                // last of them takes the read-back copy itself.
+                std::map<std::string, int> daysLeft;
+                for (const ScheduleEntry &entry : m_phase.schedule)
+                    if (entry.routineId)
+                        ++daysLeft[*entry.routineId];
                 std::map<std::string, Routine> readBack;
                 for (int day = 0; day < dayCount(); ++day) {
                     const auto &id = m_phase.schedule[static_cast<size_t>(day)].routineId;
@@ -89,11 +102,13 @@ QFuture<void> PhaseScheduleBuilderState::init()
                         continue;
                     auto [copy, fresh] = readBack.try_emplace(*id);
                     if (fresh) {
-                        rememberLoaded(*found->second);
-                        copy->second = builderRoutineCopy(*found->second);
-                        copy->second.storedExercises = found->second->storedExercises.value_or(ExerciseRoutineList{});
+                        copy->second = readBackRoutine(*found->second);
+                        rememberLoaded(copy->second);
                     }
-                    placeDayState(day, copy->second);
+                    if (--daysLeft[*id] == 0)
+                        placeDayState(day, std::move(copy->second));
+                    else
+                        placeDayState(day, copy->second);
                 }
                 m_isLoaded = true;
                 notify();
@@ -268,14 +283,10 @@ void PhaseScheduleBuilderState::placeDayState(int day, Routine routine)
     m_days.emplace(day, std::move(slot));
 }
 
-void PhaseScheduleBuilderState::rememberLoaded(const Routine &routine)
+void PhaseScheduleBuilderState::rememberLoaded(const Routine &readBack)
 {
-    if (m_loaded.contains(routine.id))
-        return;
-    // Read back like the day's copy, so that only a change made here tells the two apart.
-    Routine loaded = builderRoutineCopy(routine);
-    loaded.storedExercises = routine.storedExercises.value_or(ExerciseRoutineList{});
-    m_loaded.try_emplace(routine.id, std::move(loaded));
+    // Kept as read back like the day's copy, so that only a change made here tells the two apart.
+    m_loaded.try_emplace(readBack.id, readBack);
 }
 
 void PhaseScheduleBuilderState::removeDayState(int day)
@@ -357,7 +368,7 @@ QFuture<void> PhaseScheduleBuilderState::setRoutineForDayFromDrag(int day, const
                     ScheduleEntry &target = m_phase.schedule[static_cast<size_t>(day)];
                     target.routineId = routine->id;
                     target.isOffDay = false;
-                    rememberLoaded(*routine);
+                    rememberLoaded(readBackRoutine(*routine));
                     createDayState(day, *routine, routine->storedExercises.value_or(ExerciseRoutineList{}));
                     rebuildAllStatesWithSharedInstances();
                     notify();

@@ -135,7 +135,8 @@ private:
     /// The day's list from a routine already read back (a private copy), with its stored exercises.
     void placeDayState(int day, Routine routine);
     void removeDayState(int day);
-    void rememberLoaded(const Routine &routine);
+    /// Keeps a loaded routine, as read back, for telling changed routines from loaded ones at save.
+    void rememberLoaded(const Routine &readBack);
     /// Lets go of a day's list: an edit it is running (behind a dialog) may still finish on it.
     static void retire(Day &day);
     void rebuildAllStatesWithSharedInstances();
