@@ -205,7 +205,7 @@ ProgramQuestionnaireServices MyAppState::questionnaireServices()
     s.saveUserChanges = [&app] { return app.auth().saveUserChanges(); };
     s.creation = m_questionnaireCreation.get();
     s.dialogs = m_commonDialogs.get();
-    s.closeQuestionnaire = [this] { m_router->navigator()->pop(); };
+    s.closeQuestionnaire = [this] { return m_router->navigator()->pop(); };
     s.goHome = [this] { m_router->navigator()->replaceAll({HomeRoute()}); };
     s.saveError = [](const std::string &error, const std::string &stackTrace, const Json &data,
                      const std::optional<std::string> &userId) { return firestore::saveError(error, stackTrace, data, userId); };

@@ -30,31 +30,35 @@ namespace {
 constexpr const char *kCountedMarker = "MOVARA_PERIPHERY_COUNTED_MARKER";
 constexpr const char *kPeripheryNote = "Seat one notch lower next time";
 constexpr const char *kPeripheryReview = "Good control; the elbows flare at the top.";
-/// The walk's sensor notifies four times as often as a real one. The App counts repetitions by samples, not by
+/// The walk's sensor notifies eight times as often as a real one. The App counts repetitions by samples, not by
 /// time, so the set counted is the same; only the walk waits less for it.
-constexpr int kPeripheryTraceIntervalMs = 25;
-/// Distances of rest put before the shipped trace's own: the four seconds that the walk takes to look at the
-/// player's settings before the first repetition.
-constexpr int kLeadingRest = 4000 / kPeripheryTraceIntervalMs;
-/// The link drops after this many distances: within the third repetition.
-constexpr int kDropAfterSamples = kLeadingRest + 95;
+constexpr int kPeripheryTraceIntervalMs = 12;
+/// The link drops after this many of the shipped trace's distances: as the fourth repetition begins, three
+/// counted before it, long enough after the first for the walk to see it counted.
+constexpr int kDropAfterSamples = 128;
+/// The rest after the set, before the trace plays again: longer than the walk stays on the sensor's page once
+/// the set is counted, so that no second set starts under it.
+constexpr int kTrailingRestMs = 60000;
 
-/// The five-repetition trace of the shipped ones after four seconds of rest, played four times as fast, its
-/// link dropping once within the third repetition.
-QString writeDroppingTrace(const FreshInstall &install)
+/// The five-repetition trace of the shipped ones, played eight times as fast after the given rest and followed
+/// by a long one, its link dropping once in the middle of the set.
+QString writeDroppingTrace(const FreshInstall &install, int leadingRestMs)
 {
+    const int leadingRest = leadingRestMs / kPeripheryTraceIntervalMs;
     QFile shipped(QStringLiteral(MOVARA_SOURCE_DIR "/tools/tavik-traces/five-reps-60kg.json"));
     if (!shipped.open(QIODevice::ReadOnly))
         return {};
     QJsonObject trace = QJsonDocument::fromJson(shipped.readAll()).object();
     QJsonArray distances;
-    for (int i = 0; i < kLeadingRest; ++i)
+    for (int i = 0; i < leadingRest; ++i)
         distances.append(250);
     for (const QJsonValue &distance : trace["distances"].toArray())
         distances.append(distance);
+    for (int i = 0; i < kTrailingRestMs / kPeripheryTraceIntervalMs; ++i)
+        distances.append(250);
     trace["distances"] = distances;
     trace["intervalMs"] = kPeripheryTraceIntervalMs;
-    trace["dropAfter"] = kDropAfterSamples;
+    trace["dropAfter"] = leadingRest + kDropAfterSamples;
     const QString path = install.filePath("five-reps-dropping.json");
     QFile written(path);
     if (!written.open(QIODevice::WriteOnly))
@@ -63,10 +67,42 @@ QString writeDroppingTrace(const FreshInstall &install)
     return path;
 }
 
-/// What a developer sets before the App starts: the simulated sensor with the dropping trace.
-bool chooseSimulatedSensor(const FreshInstall &install)
+/// What a developer sets before the App starts: the simulated sensor with the dropping trace, its repetitions
+/// starting after the given rest.
+bool chooseSimulatedSensor(const FreshInstall &install, int leadingRestMs = 0)
 {
-    return chooseSimulatedSensorTrace(install, writeDroppingTrace(install));
+    return chooseSimulatedSensorTrace(install, writeDroppingTrace(install, leadingRestMs));
+}
+
+/// The whole of an object or an array, depth first, for a set with these reps and weight.
+bool holdsSet(const QJsonValue &node, int reps, int weight)
+{
+    if (node.isObject()) {
+        const QJsonObject object = node.toObject();
+        if (object["reps"].toDouble(-1) == reps && object["weight"].toDouble(-1) == weight)
+            return true;
+        for (const QJsonValue &child : object)
+            if (holdsSet(child, reps, weight))
+                return true;
+    } else if (node.isArray()) {
+        for (const QJsonValue &child : node.toArray())
+            if (holdsSet(child, reps, weight))
+                return true;
+    }
+    return false;
+}
+
+/// Whether the App's stored unfinished workout holds the note and the set of five repetitions at 60 kg: what
+/// the restart must offer.
+bool storedWorkoutHoldsTheCountedSet()
+{
+    QFile preferences(qEnvironmentVariable("XDG_CONFIG_HOME") + "/Movara/Movara/preferences.json");
+    if (!preferences.open(QIODevice::ReadOnly))
+        return false;
+    const QJsonValue stored = QJsonDocument::fromJson(preferences.readAll()).object()["UNFINISHED_WORKOUT"];
+    const QJsonValue workout = stored.isString() ? QJsonDocument::fromJson(stored.toString().toUtf8()).object() : stored;
+    const QByteArray text = QJsonDocument(workout.toObject()).toJson(QJsonDocument::Compact);
+    return text.contains(kPeripheryNote) && holdsSet(workout, 5, 60);
 }
 
 /// Points the AI endpoint setting at the fake peer.
@@ -188,14 +224,33 @@ TEST(PeripheryKilled, CountsASetWithTheSensorAndWaitsToBeKilled)
     ASSERT_TRUE(note) << app.shownNames().toStdString();
     scrollIntoView(app, note);
     ASSERT_TRUE(app.type(note, kPeripheryNote));
-    app.waitUntil([] { return false; }, 1000);
     app.screenshot("periphery-01-exercise-1600");
 
-    // Allowed the sensor, the account's App connects it by itself: the page becomes the sensor's.
+    // Allowed the sensor, the account's App connects it by itself: the page becomes the sensor's, and the
+    // trace's rest is followed by its repetitions.
     ASSERT_TRUE(updateSignedInUser({{"allowTavik", true}}));
     ASSERT_TRUE(onPeripheryPage(app, kPulldownPage, "tavikContent", 20000)) << app.shownNames().toStdString();
-
-    // "Player Settings" from the options: the rep input goes and comes back.
+    app.screenshot("periphery-04-sensor-page");
+    ASSERT_TRUE(app.waitUntil([&] { return sensorPageReps(app) >= 1; }, 30000)) << "the sensor counts";
+    QQuickItem *reconnect = nullptr;
+    ASSERT_TRUE(app.waitUntil([&] {
+        reconnect = onPeripheryPage(app, kPulldownPage, "tavikConnect", 0);
+        if (!reconnect)
+            reconnect = onPeripheryPage(app, kPulldownPage, "action_sensor", 0);
+        return reconnect && !reconnect->property("text").toString().startsWith("Disconnect");
+    }, 30000)) << app.shownNames().toStdString();
+    app.screenshot("periphery-05-sensor-dropped");
+    scrollIntoView(app, reconnect);
+    ASSERT_TRUE(app.click(reconnect));
+    ASSERT_TRUE(onPeripheryPage(app, kPulldownPage, "tavikContent", 20000)) << app.shownNames().toStdString();
+    // The count goes on from the repetitions before the drop to the trace's five, and the rest ends the set.
+    ASSERT_TRUE(app.waitUntil([&] { return sensorPageReps(app) == 5; }, 40000))
+        << "the reconnected sensor goes on counting: " << sensorPageReps(app);
+    app.screenshot("periphery-06-set-counted");
+    ASSERT_TRUE(app.waitUntil([&] { return !onPeripheryPage(app, kPulldownPage, "liveReps", 0); }, 10000));
+    // The superset moved on to the press; the walk pages back to the pulldown.
+    ASSERT_TRUE(showExercise(app, "Lat Pulldown"));
+    // "Player Settings" from the options below the sensor's player: the rep input goes and comes back.
     QQuickItem *playerSettings = onPeripheryPage(app, kPulldownPage, "workoutSettingsButton");
     ASSERT_TRUE(playerSettings) << app.shownNames().toStdString();
     scrollIntoView(app, playerSettings);
@@ -222,26 +277,6 @@ TEST(PeripheryKilled, CountsASetWithTheSensorAndWaitsToBeKilled)
     ASSERT_TRUE(switchRepInput(true));
     ASSERT_TRUE(app.clickNamed("closeWorkoutSettings"));
     ASSERT_TRUE(app.waitUntil([&] { return !app.find("workoutSettingsPage"); }));
-    app.screenshot("periphery-04-sensor-page");
-    ASSERT_TRUE(app.waitUntil([&] { return sensorPageReps(app) >= 1; }, 30000)) << "the sensor counts";
-    QQuickItem *reconnect = nullptr;
-    ASSERT_TRUE(app.waitUntil([&] {
-        reconnect = onPeripheryPage(app, kPulldownPage, "tavikConnect", 0);
-        if (!reconnect)
-            reconnect = onPeripheryPage(app, kPulldownPage, "action_sensor", 0);
-        return reconnect && !reconnect->property("text").toString().startsWith("Disconnect");
-    }, 30000)) << app.shownNames().toStdString();
-    app.screenshot("periphery-05-sensor-dropped");
-    scrollIntoView(app, reconnect);
-    ASSERT_TRUE(app.click(reconnect));
-    ASSERT_TRUE(onPeripheryPage(app, kPulldownPage, "tavikContent", 20000)) << app.shownNames().toStdString();
-    // The count goes on from the repetitions before the drop to the trace's five, and the rest ends the set.
-    ASSERT_TRUE(app.waitUntil([&] { return sensorPageReps(app) == 5; }, 40000))
-        << "the reconnected sensor goes on counting: " << sensorPageReps(app);
-    app.screenshot("periphery-06-set-counted");
-    ASSERT_TRUE(app.waitUntil([&] { return !onPeripheryPage(app, kPulldownPage, "liveReps", 0); }, 10000));
-    // The superset moved on to the press; the walk pages back to the pulldown.
-    ASSERT_TRUE(showExercise(app, "Lat Pulldown"));
     // The sensor's content: the distance chart and the coin game, from the sensor's settings.
     const auto chooseContent = [&app](int index) {
         if (!app.click(onPeripheryPage(app, kPulldownPage, "tavikSettings")))
@@ -293,8 +328,8 @@ TEST(PeripheryKilled, CountsASetWithTheSensorAndWaitsToBeKilled)
     ASSERT_TRUE(onPeripheryPage(app, kPulldownPage, "setRowBody", 20000)) << app.shownNames().toStdString();
     EXPECT_EQ(peripheryFirstSet(app), std::make_pair(QString("5"), QString("60")))
         << "every repetition, through the dropped link, with the pin's weight";
-    // The unfinished workout is stored a second after its last change.
-    app.waitUntil([] { return false; }, 2000);
+    // Killed only once the unfinished workout is stored with the counted set and the note.
+    ASSERT_TRUE(app.waitUntil(storedWorkoutHoldsTheCountedSet, 20000)) << "the unfinished workout is stored";
     writeFirstHalfMarker(kCountedMarker);
     app.waitUntil([] { return false; }, 120000);
     FAIL() << "was not killed";
@@ -342,8 +377,8 @@ TEST(Periphery, TheWorkoutsPeripheryFromSignUpToTheCoachsReview)
         FileDialogAnswer pick(clip);
         ASSERT_TRUE(chooseSetNoteMenuEntry(app, "attach_video")) << app.shownNames().toStdString();
         ASSERT_TRUE(app.waitUntil([&pick] { return pick.answered(); })) << "no file dialog";
-        // Long enough for a refusal's message box to show and be read.
-        app.waitUntil([] { return false; }, 500);
+        // Until the video is taken or a refusal's message box shows.
+        app.waitUntil([&] { return !pick.refusal().isEmpty() || setVideoPlayer(app); });
         ASSERT_TRUE(pick.refusal().isEmpty()) << pick.refusal().toStdString();
     }
     const qint64 attachedLength = playSetVideo(app);
@@ -505,11 +540,15 @@ TEST(Periphery, TheWorkoutsPeripheryFromSignUpToTheCoachsReview)
     ASSERT_TRUE(app.clickNamed("recordingLibraryBack"));
 
     // The workout generator: the home tab offers it off the coaching platform only, so here it opens by its
-    // location, as a link into the App does.
+    // location, as a link into the App does. Its back arrow leaves it for the home tab, as nothing lies below it.
     ASSERT_TRUE(app.clickNamed("largeTab0"));
     ASSERT_TRUE(openWorkoutGenerator(app, failure)) << failure;
     EXPECT_TRUE(app.waitFor("questionnaireTitle", "Create your workout"));
     app.screenshot("periphery-23-generator");
+    ASSERT_TRUE(app.clickNamed("questionnaireBack")) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.waitUntil([&app] { return !app.find("workoutGeneratorPage"); })) << "the generator was left";
+    EXPECT_TRUE(app.waitFor("homePage")) << app.shownNames().toStdString();
+    EXPECT_TRUE(app.find("homeWorkoutActions")) << "back on the home tab";
 }
 
 // The sensor's calibration, a walk of its own: calibrated at rest, the sensor reads the stack as standing at its
@@ -517,7 +556,8 @@ TEST(Periphery, TheWorkoutsPeripheryFromSignUpToTheCoachsReview)
 TEST(Periphery, TheSensorIsCalibratedFromItsPage)
 {
     FreshInstall install;
-    ASSERT_TRUE(chooseSimulatedSensor(install));
+    // Calibrated at rest: the four seconds of it before the repetitions are longer than the way to the page.
+    ASSERT_TRUE(chooseSimulatedSensor(install, 4000));
     RoadDriver app;
     app.window().resize(1280, 800);
     std::string failure;

@@ -22,6 +22,7 @@
 #include <QQuickItem>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <set>
 
@@ -399,7 +400,11 @@ void scrollIntoView(RoadDriver &app, QQuickItem *item)
         const double top = item->mapToItem(parent->property("contentItem").value<QQuickItem *>(), QPointF()).y();
         const double origin = parent->property("originY").toDouble();
         const double maxY = parent->property("contentHeight").toDouble() - parent->height();
-        parent->setProperty("contentY", origin + std::clamp(top - origin - 40, 0.0, std::max(0.0, maxY)));
+        const double contentY = origin + std::clamp(top - origin - 40, 0.0, std::max(0.0, maxY));
+        // Already there, nothing moves and there is nothing to let settle.
+        if (std::abs(parent->property("contentY").toDouble() - contentY) < 0.5)
+            return;
+        parent->setProperty("contentY", contentY);
         app.waitUntil([] { return false; }, 300);
         return;
     }

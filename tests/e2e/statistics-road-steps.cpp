@@ -25,7 +25,11 @@ bool leaveLog(RoadDriver &app, std::string &failure)
         return failed("the log has no done button");
     if (!app.waitUntil([&app] { return !app.find("workoutLogPage"); }, 20000))
         return failed("the log stayed open");
-    if (app.waitFor("routinePage", {}, 3000) && !app.clickNamed("backAction"))
+    // Under the log lies the routine page the workout was started from, or the tabs when it was continued
+    // from the home tab.
+    QQuickItem *routine = nullptr;
+    app.waitUntil([&] { return (routine = app.find("routinePage")) != nullptr || app.find("largeTab0"); }, 3000);
+    if (routine && !app.clickNamed("backAction"))
         return failed("the routine page has no way back");
     return true;
 }

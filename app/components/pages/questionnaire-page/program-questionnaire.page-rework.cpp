@@ -114,8 +114,10 @@ void ProgramQuestionnairePageState::previousQuestion()
     if (m_actions->interceptBack())
         return;
     if (m_currentIndex == 0) {
-        if (m_services.closeQuestionnaire)
-            m_services.closeQuestionnaire();
+        const bool closed = m_services.closeQuestionnaire && m_services.closeQuestionnaire();
+        // Opened with nothing below it, a flow that may be left goes home rather than keep the user in it.
+        if (!closed && m_arguments.leavableFromFirstPage && m_services.goHome)
+            m_services.goHome();
         return;
     }
     emit clearFocusRequested();

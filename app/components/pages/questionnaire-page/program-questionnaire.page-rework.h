@@ -39,6 +39,9 @@ struct ProgramQuestionnairePageRework {
     std::optional<QString> title;
     /// A flow that generates a single workout rather than a program.
     bool isWorkoutGeneration = false;
+    /// The first page shows the back arrow too, which leaves the flow: to the page it was opened from, or home
+    /// when it was opened with nothing below it (by a link into the App).
+    bool leavableFromFirstPage = false;
     /// Runs after the last page in place of program creation.
     std::function<void()> onFinish;
 };
@@ -53,8 +56,8 @@ struct ProgramQuestionnaireServices {
     std::function<QFuture<void>()> saveUserChanges;
     IQuestionnaireProgramCreation *creation = nullptr;
     CommonDialogs *dialogs = nullptr;
-    /// Asks the router to close the questionnaire's route; it may decline.
-    std::function<void()> closeQuestionnaire;
+    /// Asks the router to close the questionnaire's route; false when it declines, having nothing to go back to.
+    std::function<bool()> closeQuestionnaire;
     /// Replaces the questionnaire's route with the home page.
     std::function<void()> goHome;
     std::function<QFuture<std::string>(const std::string &error, const std::string &stackTrace, const Json &data,
@@ -88,7 +91,7 @@ public:
     int currentIndex() const { return m_currentIndex; }
     int pageCount() const { return static_cast<int>(m_pages.size()); }
     int pagesRevision() const { return m_pagesRevision; }
-    bool showBackArrow() const { return m_currentIndex >= 1; }
+    bool showBackArrow() const { return m_currentIndex >= 1 || m_arguments.leavableFromFirstPage; }
     bool showProgress() const { return m_currentIndex > 0; }
     /// index ÷ (pages − 1); 0 while there is one page or none.
     double progress() const;

@@ -46,6 +46,7 @@ RavelinWorkoutQuestionnaire::RavelinWorkoutQuestionnaire(std::optional<std::stri
                 },
             .title = generatorText("questionnaire.workoutGenerator.appBarTitle"),
             .isWorkoutGeneration = true,
+            .leavableFromFirstPage = true,
             .onFinish = [this] { generate(); }},
         m_services.pager);
 }

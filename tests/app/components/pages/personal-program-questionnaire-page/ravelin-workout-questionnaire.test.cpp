@@ -238,6 +238,7 @@ TEST_F(RavelinWorkoutFlowTest, TheSupersetsChoiceCreatesItsSectionAndRaisesNoPro
 {
     make(Json::object());
     EXPECT_EQ(flow->pager()->title(), "Create your workout");
+    EXPECT_TRUE(flow->pager()->showBackArrow()) << "the generator can be left from its first page";
     EXPECT_EQ(sink.names(), std::vector<std::string>{"Started Workout Generation"});
     WorkoutOptionsPageState options;
     options.setQuestionnaire(flow->questionnaire());

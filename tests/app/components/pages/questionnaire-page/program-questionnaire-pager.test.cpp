@@ -82,6 +82,8 @@ protected:
                                                  page(QuestionnairePageKind::QuestionnaireInputPage, "goals"),
                                                  page(QuestionnairePageKind::SingleQuestionPage, "schedule-frequency")};
     std::unique_ptr<ProgramQuestionnairePageState> pager;
+    /// Whether the router has a page below the questionnaire's to go back to.
+    bool routerCloses = true;
 
     void TearDown() override
     {
@@ -102,7 +104,10 @@ protected:
         };
         s.creation = &creation;
         s.dialogs = &dialogs;
-        s.closeQuestionnaire = [this] { steps.push_back("close"); };
+        s.closeQuestionnaire = [this] {
+            steps.push_back("close");
+            return routerCloses;
+        };
         s.goHome = [this] { steps.push_back("home"); };
         s.saveError = [this](const std::string &error, const std::string &, const Json &data,
                              const std::optional<std::string> &userId) {
@@ -202,6 +207,34 @@ TEST_F(QuestionnairePagerTest, PreviousOnTheFirstPageAsksTheRouterToCloseAndKeep
     EXPECT_EQ(pager->currentIndex(), 0);
     EXPECT_TRUE(steps.empty()) << "going back from the second page is the pager's own";
 }
+
+struct FirstPageLeaveCase {
+    bool leavable;
+    bool routerCloses;
+    std::vector<std::string> steps;
+};
+
+class QuestionnairePagerFirstPageLeave : public QuestionnairePagerTest,
+                                         public testing::WithParamInterface<FirstPageLeaveCase> {};
+
+// A flow that may be left from its first page shows the back arrow there; opened with nothing below it (the
+// router declines to close), it goes home instead of keeping the user on a page with no way out.
+TEST_P(QuestionnairePagerFirstPageLeave, LeavesToThePageBelowOrHome)
+{
+    const FirstPageLeaveCase c = GetParam();
+    routerCloses = c.routerCloses;
+    make(ProgramQuestionnairePageRework{.leavableFromFirstPage = c.leavable});
+    EXPECT_EQ(pager->showBackArrow(), c.leavable);
+    EXPECT_FALSE(pager->showProgress()) << "the first page has no progress bar either way";
+    pager->previousQuestion();
+    EXPECT_EQ(steps, c.steps);
+    EXPECT_EQ(pager->currentIndex(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, QuestionnairePagerFirstPageLeave,
+                         testing::Values(FirstPageLeaveCase{true, true, {"close"}},
+                                         FirstPageLeaveCase{true, false, {"close", "home"}},
+                                         FirstPageLeaveCase{false, false, {"close"}}));
 
 TEST_F(QuestionnairePagerTest, StoresTheAnswersOnEveryStepButTheLastThenFinishesStoresAndCreates)
 {
