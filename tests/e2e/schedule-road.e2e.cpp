@@ -201,9 +201,9 @@ TEST(Road, AProgramDayOpensItsWarmUpBlock)
     })) << app.shownNames().toStdString();
     ASSERT_TRUE(app.click(days.first()));
     ASSERT_TRUE(app.waitFor("routinePage", {}, 20000)) << app.shownNames().toStdString();
-    QQuickItem *warmup = app.waitFor("warmupPreview");
-    ASSERT_TRUE(warmup) << app.shownNames().toStdString();
-    ASSERT_TRUE(app.click(warmup));
+    // The sheet lays its blocks out again while the day's exercises arrive: the block is found anew until it
+    // holds still under the pointer.
+    ASSERT_TRUE(app.clickNamed("warmupPreview", {}, 20000)) << app.shownNames().toStdString();
     QQuickItem *caption = app.waitFor("warmupCaption");
     ASSERT_TRUE(caption) << app.shownNames().toStdString();
     QQuickItem *members = app.waitFor("warmupMembers");
