@@ -28,6 +28,39 @@ struct ChatThreadLoadPass {
     size_t remaining = 0;
 };
 
+/// Marks the message with the id read by the user wherever it stands in the tree of replies under message.
+bool markInTree(Message &message, const std::string &id, const std::string &uid)
+{
+    bool marked = false;
+    std::vector<Message *> open{&message};
+    while (!open.empty()) {
+        Message *at = open.back();
+        open.pop_back();
+        if (at->id == id) {
+            at->markReadBy(uid);
+            marked = true;
+        }
+        if (at->childMessages) {
+            for (Message &reply : *at->childMessages)
+                open.push_back(&reply);
+        }
+    }
+    return marked;
+}
+
+/// The same over shared copies: only the messages that hold the id are copied, so views that kept the
+/// earlier copies still hold what they drew.
+void markSharedIn(std::vector<std::shared_ptr<const Message>> &messages, const std::string &id, const std::string &uid)
+{
+    for (std::shared_ptr<const Message> &shared : messages) {
+        if (shared->id != id && !shared->childMessages)
+            continue;
+        Message copy = *shared;
+        if (markInTree(copy, id, uid))
+            shared = std::make_shared<const Message>(std::move(copy));
+    }
+}
+
 } // namespace
 
 ChatThreadState::Services ChatThreadState::Services::live()
@@ -115,8 +148,14 @@ void ChatThreadState::listenMessagingThreadMessages()
 
 void ChatThreadState::groupMessages(const std::vector<Message> &messages)
 {
-    m_allMessages = messages;
     const size_t count = messages.size();
+    std::vector<MessagePtr> all;
+    all.reserve(count);
+    for (const Message &message : messages) {
+        auto copy = std::make_shared<Message>(message);
+        copy->childMessages.reset();
+        all.push_back(std::move(copy));
+    }
     m_indexById.clear();
     for (size_t i = 0; i < count; ++i)
         m_indexById.emplace(messages[i].id, i);
@@ -157,10 +196,15 @@ void ChatThreadState::groupMessages(const std::vector<Message> &messages)
         else
             roots.push_back(i);
     }
-    // Built from the leaves up without recursion: a long chain of replies to replies is still only a list.
-    std::vector<size_t> preorder;
-    preorder.reserve(count);
+    m_groupedMessages.clear();
+    m_groupedMessages.reserve(roots.size());
     for (const size_t root : roots) {
+        if (children[root].empty()) {
+            m_groupedMessages.push_back(all[root]);
+            continue;
+        }
+        // Built from the leaves up without recursion: a long chain of replies to replies is still only a list.
+        std::vector<size_t> preorder;
         std::vector<size_t> stack{root};
         while (!stack.empty()) {
             const size_t at = stack.back();
@@ -169,32 +213,32 @@ void ChatThreadState::groupMessages(const std::vector<Message> &messages)
             for (auto child = children[at].rbegin(); child != children[at].rend(); ++child)
                 stack.push_back(*child);
         }
-    }
-    std::vector<std::optional<Message>> built(count);
-    for (auto it = preorder.rbegin(); it != preorder.rend(); ++it) {
-        Message message = messages[*it];
-        message.childMessages.reset();
-        if (!children[*it].empty()) {
-            message.childMessages.emplace();
-            message.childMessages->reserve(children[*it].size());
-            for (const size_t child : children[*it])
-                message.childMessages->push_back(std::move(*built[child]));
+        std::map<size_t, Message> built;
+        for (auto it = preorder.rbegin(); it != preorder.rend(); ++it) {
+            Message message = *all[*it];
+            if (!children[*it].empty()) {
+                message.childMessages.emplace();
+                message.childMessages->reserve(children[*it].size());
+                for (const size_t child : children[*it]) {
+                    auto node = built.find(child);
+                    message.childMessages->push_back(std::move(node->second));
+                    built.erase(node);
+                }
+            }
+            built.emplace(*it, std::move(message));
         }
-        built[*it] = std::move(message);
+        m_groupedMessages.push_back(std::make_shared<const Message>(std::move(built.at(root))));
     }
-    m_groupedMessages.clear();
-    m_groupedMessages.reserve(roots.size());
-    for (const size_t root : roots)
-        m_groupedMessages.push_back(std::move(*built[root]));
+    m_allMessages = std::move(all);
 
     if (m_focusedMessage) {
         const std::string id = m_focusedMessage->id;
         const auto top = std::find_if(m_groupedMessages.begin(), m_groupedMessages.end(),
-                                      [&id](const Message &message) { return message.id == id; });
-        m_focusedMessage = top == m_groupedMessages.end() ? std::nullopt : std::optional<Message>(*top);
+                                      [&id](const MessagePtr &message) { return message->id == id; });
+        m_focusedMessage = top == m_groupedMessages.end() ? std::nullopt : std::optional<Message>(**top);
     }
-    fetchWorkoutThreadsForMessages(m_allMessages);
-    fetchExerciseEntriesForMessages(m_allMessages);
+    fetchWorkoutThreadsForMessages(messages);
+    fetchExerciseEntriesForMessages(messages);
 }
 
 void ChatThreadState::fetchWorkoutThreadsForMessages(const std::vector<Message> &messages)
@@ -292,8 +336,14 @@ void ChatThreadState::setShowAllPresetSubmissions(bool show)
 
 std::optional<Message> ChatThreadState::getMessageById(const std::string &id) const
 {
+    const MessagePtr found = messageById(id);
+    return found ? std::optional<Message>(*found) : std::nullopt;
+}
+
+ChatThreadState::MessagePtr ChatThreadState::messageById(const std::string &id) const
+{
     const auto found = m_indexById.find(id);
-    return found == m_indexById.end() ? std::nullopt : std::optional<Message>(m_allMessages[found->second]);
+    return found == m_indexById.end() ? nullptr : m_allMessages[found->second];
 }
 
 ChatThreadState::ExercisePtr ChatThreadState::getExerciseEntryById(const std::string &ownerUid, const std::string &entryId) const
@@ -307,17 +357,19 @@ bool ChatThreadState::isFetchingExerciseEntry(const std::string &ownerUid, const
     return m_fetchingExerciseEntryKeys.count(entryKey(ownerUid, entryId)) > 0;
 }
 
-std::vector<Message> ChatThreadState::messagesForPreset(const std::string &presetId) const
+std::vector<ChatThreadState::MessagePtr> ChatThreadState::messagesForPreset(const std::string &presetId) const
 {
-    std::vector<Message> result;
-    for (const Message &message : m_groupedMessages) {
-        if (message.referencingPresetId != presetId)
+    std::vector<MessagePtr> result;
+    for (const MessagePtr &message : m_groupedMessages) {
+        if (message->referencingPresetId != presetId)
             continue;
         result.push_back(message);
-        if (m_focusedMessage && m_focusedMessage->id == message.id && message.childMessages)
-            result.insert(result.end(), message.childMessages->begin(), message.childMessages->end());
+        if (m_focusedMessage && m_focusedMessage->id == message->id && message->childMessages) {
+            for (const Message &reply : *message->childMessages)
+                result.push_back(std::make_shared<const Message>(reply));
+        }
     }
-    std::stable_sort(result.begin(), result.end(), [](const Message &a, const Message &b) { return a.sendAt < b.sendAt; });
+    std::stable_sort(result.begin(), result.end(), [](const MessagePtr &a, const MessagePtr &b) { return a->sendAt < b->sendAt; });
     return result;
 }
 
@@ -328,25 +380,6 @@ QFuture<void> ChatThreadState::sendMessage(Message message)
     if (!threads)
         return QtFuture::makeExceptionalFuture(std::make_exception_ptr(std::logic_error("No message threads to send through")));
     return threads->sendMessage(std::move(message), m_thread);
-}
-
-bool ChatThreadState::markIn(std::vector<Message> &messages, const std::string &id, const std::string &uid)
-{
-    bool marked = false;
-    std::vector<std::vector<Message> *> lists{&messages};
-    while (!lists.empty()) {
-        std::vector<Message> *list = lists.back();
-        lists.pop_back();
-        for (Message &message : *list) {
-            if (message.id == id) {
-                message.markReadBy(uid);
-                marked = true;
-            }
-            if (message.childMessages)
-                lists.push_back(&*message.childMessages);
-        }
-    }
-    return marked;
 }
 
 void ChatThreadState::markMessageAsRead(const Message &message)
@@ -364,13 +397,10 @@ void ChatThreadState::markMessageAsRead(const Message &message)
             return;
     }
     try {
-        markIn(m_allMessages, message.id, *uid);
-        markIn(m_groupedMessages, message.id, *uid);
-        if (m_focusedMessage) {
-            std::vector<Message> focused{*m_focusedMessage};
-            if (markIn(focused, message.id, *uid))
-                m_focusedMessage = focused.front();
-        }
+        markSharedIn(m_allMessages, message.id, *uid);
+        markSharedIn(m_groupedMessages, message.id, *uid);
+        if (m_focusedMessage)
+            markInTree(*m_focusedMessage, message.id, *uid);
         MessageThreadState *threads = m_services.messageThreads ? m_services.messageThreads() : nullptr;
         if (threads) {
             // Not awaited: the message stays read here whatever becomes of the write. The badges read the

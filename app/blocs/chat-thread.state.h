@@ -84,9 +84,13 @@ public:
     const std::optional<User> &otherChatPartner() const { return m_otherChatPartner; }
     /// The first participant who is not the signed-in user; none when the thread names nobody else.
     std::optional<std::string> otherParticipantUid() const;
-    const std::vector<Message> &allMessages() const { return m_allMessages; }
-    /// The top-level messages in send order; replies hang in their parent's childMessages.
-    const std::vector<Message> &groupedMessages() const { return m_groupedMessages; }
+    /// One shared, unchanging copy of each message: a feed keeps the ones it shows without copying them.
+    using MessagePtr = std::shared_ptr<const Message>;
+    /// Every message in send order, replies included, each without its replies.
+    const std::vector<MessagePtr> &allMessages() const { return m_allMessages; }
+    /// The top-level messages in send order; replies hang in their parent's childMessages. A message
+    /// without replies is the same copy as in allMessages().
+    const std::vector<MessagePtr> &groupedMessages() const { return m_groupedMessages; }
     const std::map<std::string, WorkoutThread> &workoutThreads() const { return m_workoutThreads; }
     const WorkoutThread *workoutThread(const std::string &id) const;
     bool isFetchingWorkoutThread(const std::string &id) const { return m_fetchingWorkoutThreadIds.count(id) > 0; }
@@ -103,13 +107,15 @@ public:
 
     /// The message with that id, replies included; none when it is not in the thread.
     std::optional<Message> getMessageById(const std::string &id) const;
+    /// The same, shared; null when it is not in the thread.
+    MessagePtr messageById(const std::string &id) const;
     /// The loaded logged exercise; none while it is not loaded.
     ExercisePtr getExerciseEntryById(const std::string &ownerUid, const std::string &entryId) const;
     bool isFetchingExerciseEntry(const std::string &ownerUid, const std::string &entryId) const;
     /// The owner of the exercise a message refers to: the named owner, else its sender.
     static std::string exerciseOwnerOf(const Message &message);
     /// The submissions of one preset, the focused one followed by its replies, oldest first.
-    std::vector<Message> messagesForPreset(const std::string &presetId) const;
+    std::vector<MessagePtr> messagesForPreset(const std::string &presetId) const;
 
     /// Sends the message in this thread; the send time is stamped anew.
     QFuture<void> sendMessage(Message message);
@@ -130,7 +136,6 @@ private:
     void loadOtherChatPartner();
     void fetchWorkoutThreadsForMessages(const std::vector<Message> &messages);
     void fetchExerciseEntriesForMessages(const std::vector<Message> &messages);
-    bool markIn(std::vector<Message> &messages, const std::string &id, const std::string &uid);
 
     MessageThread m_thread;
     Services m_services;
@@ -141,10 +146,10 @@ private:
     bool m_hasExerciseSelection = false;
     std::optional<std::string> m_selectedWorkoutId;
     std::optional<User> m_otherChatPartner;
-    std::vector<Message> m_allMessages;
+    std::vector<MessagePtr> m_allMessages;
     /// Where each id stands in m_allMessages: every drawn reference card looks its message up.
     std::map<std::string, size_t> m_indexById;
-    std::vector<Message> m_groupedMessages;
+    std::vector<MessagePtr> m_groupedMessages;
     std::map<std::string, WorkoutThread> m_workoutThreads;
     std::set<std::string> m_fetchingWorkoutThreadIds;
     std::map<std::string, ExercisePtr> m_exerciseEntries;

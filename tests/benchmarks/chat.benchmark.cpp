@@ -329,10 +329,12 @@ int main(int argc, char **argv)
             })",
                                        "model", [&] { return new QStringListModel(texts); }));
     }
+    if (only != "list") {
     std::printf("feed of one thread, %d messages, to the first frame\n", kFeedMessages);
     std::printf("  MessagingThreadFeed              median %8.1f ms\n", median(feedTimes));
     std::printf("  bare ListView                    median %8.1f ms\n", median(bareTimes));
     std::printf("  ratio (feed / bare)                     %8.2f\n", median(feedTimes) / median(bareTimes));
+    }
     Messaging::install(nullptr);
     firestore::setDefaultDatabase(nullptr);
     return 0;

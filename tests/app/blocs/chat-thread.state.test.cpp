@@ -29,6 +29,16 @@ Message chatStateMessage(const std::string &id, int64_t sendAt, std::optional<st
 }
 
 /// The messages as "a[b[c]] d": each top-level message with its replies in brackets.
+std::string chatStateShape(const std::vector<Message> &messages);
+
+std::string chatStateShape(const std::vector<ChatThreadState::MessagePtr> &messages)
+{
+    std::vector<Message> values;
+    for (const ChatThreadState::MessagePtr &message : messages)
+        values.push_back(*message);
+    return chatStateShape(values);
+}
+
 std::string chatStateShape(const std::vector<Message> &messages)
 {
     std::string shape;
@@ -156,8 +166,8 @@ TEST_F(ChatThreadStateTest, ThePresetViewListsItsSubmissionsWithTheFocusedOnesRe
     deliver({submission("early", 10, "squat"), submission("other", 15, "press"), submission("late", 30, "squat"),
              chatStateMessage("reply", 20, "late"), chatStateMessage("unrelated", 25)});
     std::vector<std::string> ids;
-    for (const Message &message : state->messagesForPreset("squat"))
-        ids.push_back(message.id);
+    for (const ChatThreadState::MessagePtr &message : state->messagesForPreset("squat"))
+        ids.push_back(message->id);
     EXPECT_EQ(ids, (std::vector<std::string>{"early", "reply", "late"}));
 }
 
@@ -169,13 +179,21 @@ TEST_F(ChatThreadStateTest, AMessageIsMarkedReadOnceAndAReadOneChangesNothing)
     deliver({chatStateMessage("a", 1), chatStateMessage("b", 2, "a"), read});
     QSignalSpy changed(state.get(), &ChatThreadState::changed);
     QSignalSpy badges(threads.get(), &MessageThreadState::threadsChanged);
+    const ChatThreadState::MessagePtr heldByAView = state->messageById("b");
+    ASSERT_TRUE(heldByAView);
 
     state->markMessageAsRead(chatStateMessage("b", 2, "a"));
     drainEvents();
+    const auto readBy = [](const Message &message, const std::string &uid) {
+        const auto &readers = message.readByUids();
+        return std::find(readers.begin(), readers.end(), uid) != readers.end();
+    };
+    EXPECT_TRUE(readBy(*state->messageById("b"), "me"));
+    EXPECT_FALSE(readBy(*heldByAView, "me")) << "the copy a view holds does not change under it";
     EXPECT_EQ(readMarksStored, 1);
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(badges.count(), 1);
-    const auto &readers = state->groupedMessages().front().childMessages->front().readByUids();
+    const auto &readers = state->groupedMessages().front()->childMessages->front().readByUids();
     EXPECT_NE(std::find(readers.begin(), readers.end(), "me"), readers.end()) << "the nested copy is marked too";
 
     // Drawn again from an older copy, and a message read before: nothing is written or announced.

@@ -84,7 +84,7 @@ void MessageFeedModel::componentComplete()
     rebuild();
 }
 
-std::vector<Message> MessageFeedModel::shownMessages() const
+std::vector<ChatThreadState::MessagePtr> MessageFeedModel::shownMessages() const
 {
     if (!m_state)
         return {};
@@ -94,30 +94,32 @@ std::vector<Message> MessageFeedModel::shownMessages() const
         return m_state->groupedMessages();
     const std::string id = m_rootMessageId.toStdString();
     const auto &top = m_state->groupedMessages();
-    const auto found = std::find_if(top.begin(), top.end(), [&id](const Message &message) { return message.id == id; });
-    std::optional<Message> root = found != top.end() ? std::optional<Message>(*found) : m_state->getMessageById(id);
+    const auto found = std::find_if(top.begin(), top.end(), [&id](const ChatThreadState::MessagePtr &message) { return message->id == id; });
+    ChatThreadState::MessagePtr root = found != top.end() ? *found : m_state->messageById(id);
     if (!root && m_state->focusedMessage() && m_state->focusedMessage()->id == id)
-        root = m_state->focusedMessage();
+        root = std::make_shared<const Message>(*m_state->focusedMessage());
     if (!root)
         return {};
-    std::vector<Message> shown{*root};
-    if (root->childMessages)
-        shown.insert(shown.end(), root->childMessages->begin(), root->childMessages->end());
+    std::vector<ChatThreadState::MessagePtr> shown{root};
+    if (root->childMessages) {
+        for (const Message &reply : *root->childMessages)
+            shown.push_back(std::make_shared<const Message>(reply));
+    }
     return shown;
 }
 
 void MessageFeedModel::rebuild()
 {
-    std::vector<Message> shown = shownMessages();
+    std::vector<ChatThreadState::MessagePtr> shown = shownMessages();
     std::vector<Row> fresh;
     fresh.reserve(shown.size());
     // Newest first: the list lays its first row at the bottom edge.
     for (auto it = shown.rbegin(); it != shown.rend(); ++it)
         fresh.push_back(Row{std::move(*it), std::nullopt});
     const int before = count();
-    social::syncRows(*this, m_rows, std::move(fresh), [](const Row &row) { return row.message.id; },
+    social::syncRows(*this, m_rows, std::move(fresh), [](const Row &row) { return row.message->id; },
                      [](Row &kept, Row &&row) {
-                         if (kept.message.body != row.message.body)
+                         if (kept.message->body != row.message->body)
                              kept.bodyHtml.reset();
                          kept.message = std::move(row.message);
                      });
@@ -158,7 +160,7 @@ std::optional<Message> MessageFeedModel::messageAt(int row) const
 {
     if (row < 0 || row >= count())
         return std::nullopt;
-    return m_rows[static_cast<size_t>(row)].message;
+    return *m_rows[static_cast<size_t>(row)].message;
 }
 
 void MessageFeedModel::markRead(const QString &messageId)
@@ -166,16 +168,16 @@ void MessageFeedModel::markRead(const QString &messageId)
     if (!m_state)
         return;
     const std::string id = messageId.toStdString();
-    const auto found = std::find_if(m_rows.begin(), m_rows.end(), [&id](const Row &row) { return row.message.id == id; });
+    const auto found = std::find_if(m_rows.begin(), m_rows.end(), [&id](const Row &row) { return row.message->id == id; });
     if (found != m_rows.end())
-        m_state->markMessageAsRead(found->message);
+        m_state->markMessageAsRead(*found->message);
 }
 
 void MessageFeedModel::openReplies(int row)
 {
     if (!m_state || row < 0 || row >= count())
         return;
-    const Message message = m_rows[static_cast<size_t>(row)].message;
+    const Message message = *m_rows[static_cast<size_t>(row)].message;
     if (message.referencingExerciseId) {
         const ChatThreadState::ExercisePtr entry =
             m_state->getExerciseEntryById(ChatThreadState::exerciseOwnerOf(message), *message.referencingExerciseId);
@@ -268,7 +270,7 @@ int MessageFeedModel::unreadRepliesOf(const Message &message) const
 const QString &MessageFeedModel::bodyHtmlOf(const Row &row) const
 {
     if (!row.bodyHtml)
-        row.bodyHtml = social::bodyWithLinks(QString::fromStdString(row.message.body.value_or("")), m_linkColor);
+        row.bodyHtml = social::bodyWithLinks(QString::fromStdString(row.message->body.value_or("")), m_linkColor);
     return *row.bodyHtml;
 }
 
@@ -282,7 +284,7 @@ QVariant MessageFeedModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || index.row() >= count())
         return {};
     const Row &row = m_rows[static_cast<size_t>(index.row())];
-    const Message &message = row.message;
+    const Message &message = *row.message;
     const Messaging &messaging = Messaging::current();
     switch (role) {
     case MessageIdRole:

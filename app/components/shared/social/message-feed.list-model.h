@@ -115,14 +115,15 @@ signals:
 
 private:
     struct Row {
-        Message message;
+        /// Shared with the thread's state: a feed of thousands of messages copies none of them.
+        ChatThreadState::MessagePtr message;
         /// Made on first use.
         mutable std::optional<QString> bodyHtml;
     };
     /// The body with its addresses as links, made on first use.
     const QString &bodyHtmlOf(const Row &row) const;
 
-    std::vector<Message> shownMessages() const;
+    std::vector<ChatThreadState::MessagePtr> shownMessages() const;
     QVariantList attachmentsOf(const Message &message) const;
     QStringList replyAvatarsOf(const Message &message) const;
     int unreadRepliesOf(const Message &message) const;

@@ -102,14 +102,14 @@ TEST_F(ConversationCountersOnTheBackEnd, TheBadgesCountUnreadMessagesAndFollowTh
     // The feed draws every message and draws them again when the marks come back: only the first drawing of
     // a message that is unread for the user marks it, and each stored mark tells the badges once.
     QSignalSpy told(&threads, &MessageThreadState::threadsChanged);
-    const std::vector<Message> drawn = chat.allMessages();
-    for (const Message &message : drawn)
-        chat.markMessageAsRead(message);
+    const std::vector<ChatThreadState::MessagePtr> drawn = chat.allMessages();
+    for (const ChatThreadState::MessagePtr &message : drawn)
+        chat.markMessageAsRead(*message);
     ASSERT_TRUE(waitUntil([&] { return told.count() >= 3; }));
-    for (const Message &message : drawn)
-        chat.markMessageAsRead(message);
-    for (const Message &message : std::vector<Message>(chat.allMessages()))
-        chat.markMessageAsRead(message);
+    for (const ChatThreadState::MessagePtr &message : drawn)
+        chat.markMessageAsRead(*message);
+    for (const ChatThreadState::MessagePtr &message : std::vector<ChatThreadState::MessagePtr>(chat.allMessages()))
+        chat.markMessageAsRead(*message);
     drainEvents();
     EXPECT_EQ(told.count(), 3) << "marked messages are not marked again, also from the copies drawn before";
 
