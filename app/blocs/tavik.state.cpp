@@ -415,6 +415,18 @@ void TavikState::stopExercising()
     m_gradients.clear();
 }
 
+void TavikState::keepCountInSet()
+{
+    ExerciseSet *set = currentSet();
+    BaseExercisePlayer *player = m_services.currentExercisePlayer();
+    if (!set || !player || m_repCount <= 0)
+        return;
+    // Only the count: the progression and the feedback wait for the set's end, which sees the whole count.
+    set->setReps(static_cast<double>(m_repCount));
+    player->updatePlayerState();
+    player->persistUnfinishedWorkoutDispatch();
+}
+
 void TavikState::clear()
 {
     m_currentDistance = 0;
@@ -422,9 +434,12 @@ void TavikState::clear()
     m_gradient = 0;
     m_gradients.clear();
     m_distanceHistory.clear();
-    // A link that drops in the middle of a set leaves what was counted in it: the set goes on after a
-    // reconnect, and its end commits the sensor's count. Outside a set the sensor's state starts afresh.
-    if (!m_isExercising) {
+    // A link that drops in the middle of a set leaves what was counted in it: the set shows the count and
+    // keeps it stored while the link is down, goes on after a reconnect, and its end commits the sensor's
+    // count. Outside a set the sensor's state starts afresh.
+    if (m_isExercising) {
+        keepCountInSet();
+    } else {
         if (ExerciseSet *set = currentSet()) {
             set->distanceReadings.emplace();
             set->repStatistics.emplace();

@@ -85,6 +85,8 @@ private:
     void countRep(int64_t now);
     void endSet();
     void stopExercising();
+    /// Writes what was counted so far into the running set, as a dropped link leaves it.
+    void keepCountInSet();
     bool gradientIsStable() const;
     /// Samples per second, 10 while the sensor reports none.
     int assumedFrequency() const;

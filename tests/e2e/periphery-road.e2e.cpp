@@ -240,6 +240,8 @@ TEST(PeripheryKilled, CountsASetWithTheSensorAndWaitsToBeKilled)
         return reconnect && !reconnect->property("text").toString().startsWith("Disconnect");
     }, 30000)) << app.shownNames().toStdString();
     app.screenshot("periphery-05-sensor-dropped");
+    EXPECT_TRUE(app.waitUntil([&] { return peripheryFirstSet(app).first.toInt() >= 1; }, 5000))
+        << "the repetitions counted before the drop stay in the set: \"" << peripheryFirstSet(app).first.toStdString() << "\"";
     scrollIntoView(app, reconnect);
     ASSERT_TRUE(app.click(reconnect));
     ASSERT_TRUE(onPeripheryPage(app, kPulldownPage, "tavikContent", 20000)) << app.shownNames().toStdString();

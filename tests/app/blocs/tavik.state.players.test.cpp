@@ -170,6 +170,8 @@ TEST_F(TavikPlayersTest, ASetWhoseLinkDroppedEndsWithEveryRepetitionCounted)
     ASSERT_TRUE(tavik.isExercising());
     // The link drops and comes back: the set goes on counting and its end commits the whole count.
     tavik.clear();
+    EXPECT_EQ(exercise(0).sets[0].reps, 1.0) << "while the link is down the set holds what was counted";
+    EXPECT_TRUE(tavik.isExercising());
     feed(repetition(200));
     feed(repetition(200));
     feed(hold(0, 15));
