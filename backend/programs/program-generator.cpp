@@ -116,7 +116,22 @@ int64_t integerOr(const Json &map, const char *key, int64_t fallback)
     return fallback;
 }
 
-/// The exercise the athlete chose for each ability of the running program.
+/// The first option a program ability's volume configuration selects: its "default" entry, else the first
+/// entry of any phase; none when it selects nothing.
+std::optional<std::string> configuredOption(const Json &ability)
+{
+    const Json selected = ability.value("selectedOptions", Json());
+    if (!selected.is_object() || selected.empty())
+        return std::nullopt;
+    const Json &options = selected.contains("default") ? selected["default"] : selected.begin().value();
+    if (!options.is_array() || options.empty() || !options.front().is_string())
+        return std::nullopt;
+    return options.front().get<std::string>();
+}
+
+/// The exercise the athlete chose for each ability of the running program. A choice in the program's volume
+/// configuration (what swapping an ability's exercise writes) goes before the one the last generation
+/// recorded, which it has not seen.
 ExerciseChoices choicesOf(const Json *schedule)
 {
     ExerciseChoices choices;
@@ -124,11 +139,18 @@ ExerciseChoices choicesOf(const Json *schedule)
         return choices;
     const Json status = schedule->value("exercisePreferenceStatus", Json());
     const Json statuses = status.is_object() ? status.value("statuses", Json()) : Json();
-    if (!statuses.is_object())
-        return choices;
-    for (auto it = statuses.begin(); it != statuses.end(); ++it)
-        if (it->is_object() && it->value("selectedOption", Json()).is_string())
-            choices[it.key()] = (*it)["selectedOption"].get<std::string>();
+    if (statuses.is_object())
+        for (auto it = statuses.begin(); it != statuses.end(); ++it)
+            if (it->is_object() && it->value("selectedOption", Json()).is_string())
+                choices[it.key()] = (*it)["selectedOption"].get<std::string>();
+    const Json config = schedule->value("programConfig", Json());
+    const Json categories = config.is_object() ? config.value("categories", Json()) : Json();
+    if (categories.is_array())
+        for (const Json &category : categories)
+            for (const Json &ability : category.is_object() ? category.value("abilities", Json::array()) : Json::array())
+                if (ability.is_object() && ability.value("key", Json()).is_string())
+                    if (const auto option = configuredOption(ability))
+                        choices[ability["key"].get<std::string>()] = *option;
     return choices;
 }
 

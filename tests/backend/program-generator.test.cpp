@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -276,6 +277,48 @@ TEST_F(ProgramGeneratorTest, TheAthletesExerciseChoiceHoldsForEveryDayOfItsAbili
                 EXPECT_EQ(exercise["presetId"], "catalogue-preset-goblet-squat") << routine["name"];
             }
     EXPECT_GT(squats, 0);
+}
+
+// Swapping an ability's exercise writes the program's volume configuration, not the recorded preference: the
+// next generation takes the configured option, also over a preference recorded before the swap.
+TEST_F(ProgramGeneratorTest, TheVolumeConfigurationsOptionIsTheChoiceOfItsAbility)
+{
+    const Json first = generator.generate({{"questionnaire", threeDays}}, "ann").answer["schedule"];
+    struct Case {
+        const char *recorded;
+        Json selectedOptions;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {nullptr, {{"default", {"catalogue-preset-goblet-squat"}}}, "catalogue-preset-goblet-squat"},
+        {"catalogue-preset-barbell-back-squat", {{"default", {"catalogue-preset-goblet-squat"}}}, "catalogue-preset-goblet-squat"},
+        {nullptr, {{"some-phase", {"catalogue-preset-goblet-squat", "catalogue-preset-barbell-back-squat"}}},
+         "catalogue-preset-goblet-squat"},
+        // Nothing selected leaves the recorded preference.
+        {"catalogue-preset-goblet-squat", {{"default", Json::array()}}, "catalogue-preset-goblet-squat"},
+    };
+    for (const Case &row : cases) {
+        Json current = running(first, {}, 0);
+        if (row.recorded)
+            current["exercisePreferenceStatus"]["statuses"]["squat"]["selectedOption"] = row.recorded;
+        current["programConfig"] = {
+            {"categories", {{{"key", "main-lifts"}, {"abilities", {{{"key", "squat"}, {"selectedOptions", row.selectedOptions}}}}}}}};
+        const auto update = generator.generate({{"questionnaire", threeDays}, {"currentSchedule", current}}, "ann");
+        EXPECT_EQ(update.answer["schedule"]["exercisePreferenceStatus"]["statuses"]["squat"].value("selectedOption", Json()), row.expected)
+            << row.selectedOptions.dump();
+        // A day's first squat is the chosen one; a long day's further squats take the next options.
+        int squatDays = 0;
+        for (const Json &routine : update.routines) {
+            const auto exercises = baseExercises(routine["exercises"]);
+            const auto squat = std::find_if(exercises.begin(), exercises.end(),
+                                            [](const Json &exercise) { return exercise["abilityKey"] == "squat"; });
+            if (squat == exercises.end())
+                continue;
+            ++squatDays;
+            EXPECT_EQ((*squat)["presetId"], row.expected) << routine["name"] << " " << row.selectedOptions.dump();
+        }
+        EXPECT_GT(squatDays, 0);
+    }
 }
 
 /// The sets of each ability over the given days of a phase, as the routines of the generation plan them.

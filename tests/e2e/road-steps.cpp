@@ -102,7 +102,8 @@ bool runForSignedInUser(std::function<void(host::BackendHost &backend, const std
             work(backend, uid);
             return true;
         },
-        [&done](bool ran) { done = ran; }, [](const backend::BackendError &) {});
+        [&done](bool ran) { done = ran; },
+        [](const backend::BackendError &error) { ADD_FAILURE() << "the server's work failed: " << error.what(); });
     return waitUntil([&done] { return done; });
 }
 
@@ -132,9 +133,9 @@ bool storePersonalProgram(const backend::Json &questionnaire)
     });
 }
 
-bool storeGeneratedPersonalProgram(const backend::Json &questionnaire)
+bool storeGeneratedPersonalProgram(const backend::Json &questionnaire, const ProgramChange &change)
 {
-    return runForSignedInUser([questionnaire](host::BackendHost &backend, const std::string &uid) {
+    return runForSignedInUser([questionnaire, change](host::BackendHost &backend, const std::string &uid) {
         const backend::Json generated = backend.generatePersonalProgram({{"questionnaire", questionnaire}}, uid)["schedule"];
         // The stored row takes the operation's variables; what the generator adds besides rides in "extras".
         static const std::set<std::string> kColumns = {
@@ -157,6 +158,8 @@ bool storeGeneratedPersonalProgram(const backend::Json &questionnaire)
         schedule["isStarted"] = true;
         schedule["startedAt"] = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toStdString();
         schedule["extras"] = extras;
+        if (change)
+            change(backend, uid, schedule);
         backend.executeRelational("UpsertSchedule", schedule);
     });
 }
@@ -400,6 +403,9 @@ void scrollIntoView(RoadDriver &app, QQuickItem *item)
         const double top = item->mapToItem(parent->property("contentItem").value<QQuickItem *>(), QPointF()).y();
         const double origin = parent->property("originY").toDouble();
         const double maxY = parent->property("contentHeight").toDouble() - parent->height();
+        // A list laid out at its full height inside a page's scroll view does not scroll: the page does.
+        if (maxY <= 0)
+            continue;
         const double contentY = origin + std::clamp(top - origin - 40, 0.0, std::max(0.0, maxY));
         // Already there, nothing moves and there is nothing to let settle.
         if (std::abs(parent->property("contentY").toDouble() - contentY) < 0.5)

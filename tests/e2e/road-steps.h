@@ -67,9 +67,12 @@ bool updateSignedInUser(const backend::Json &fields);
 /// Stores the signed-in account's personal program (two days of one phase) with the answers it was made
 /// from, as a finished questionnaire would; in the road's organisation.
 bool storePersonalProgram(const backend::Json &questionnaire);
+/// What a walk changes in a generated program before it is stored, as the server would write it: the program's
+/// row (its columns) for the signed-in account, with the back end at hand for routines of its own.
+using ProgramChange = std::function<void(host::BackendHost &backend, const std::string &uid, backend::Json &schedule)>;
 /// Stores, as the signed-in user's started personal program, what the embedded back end's generator makes of the
-/// answers, with the routines its days name.
-bool storeGeneratedPersonalProgram(const backend::Json &questionnaire);
+/// answers, with the routines its days name; `change`, when given, rewrites the program first.
+bool storeGeneratedPersonalProgram(const backend::Json &questionnaire, const ProgramChange &change = {});
 
 /// The password of the accounts that the walks sign up.
 inline const QString kRoadPassword = QStringLiteral("Road-2026-pass");

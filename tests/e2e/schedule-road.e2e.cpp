@@ -2,6 +2,7 @@
 // schedule editor's frame, and the personal program's link opens its page, which has nothing stored yet;
 // a stored personal program leads to its nutrition program.
 
+#include "program-day-steps.h"
 #include "road-steps.h"
 
 #include <QQuickItem>
@@ -37,6 +38,20 @@ void signUpWithAGeneratedProgram(RoadDriver &app, const QString &email)
         {"equipment", {{"equipment", {"Dumbbells", "Pull Up Bar", "Flat Bench"}}}},
         {"startingWeekday", 0}};
     ASSERT_TRUE(storeGeneratedPersonalProgram(answers));
+}
+
+/// From the personal program's page, opened by its link: the first of the upcoming days, in the day's preview sheet.
+void openTheFirstUpcomingDay(RoadDriver &app)
+{
+    ASSERT_TRUE(openLocation(app, "/schedule/ACADEMY_SCHEDULE_BUILDER_ID"));
+    ASSERT_TRUE(app.waitFor("personalProgramPage")) << app.shownNames().toStdString();
+    QList<QQuickItem *> days;
+    ASSERT_TRUE(app.waitUntil([&] {
+        days = app.findAll("dayCard", app.find("upcomingRoutinesList"));
+        return !days.isEmpty();
+    })) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.click(days.first()));
+    ASSERT_TRUE(app.waitFor("routinePage", {}, 20000)) << app.shownNames().toStdString();
 }
 
 } // namespace
@@ -192,15 +207,7 @@ TEST(Road, AProgramDayOpensItsWarmUpBlock)
     RoadDriver app;
     ASSERT_NO_FATAL_FAILURE(signUpWithAGeneratedProgram(app, "programday@example.com"));
     app.window().resize(1280, 800);
-    ASSERT_TRUE(openLocation(app, "/schedule/ACADEMY_SCHEDULE_BUILDER_ID"));
-    ASSERT_TRUE(app.waitFor("personalProgramPage")) << app.shownNames().toStdString();
-    QList<QQuickItem *> days;
-    ASSERT_TRUE(app.waitUntil([&] {
-        days = app.findAll("dayCard", app.find("upcomingRoutinesList"));
-        return !days.isEmpty();
-    })) << app.shownNames().toStdString();
-    ASSERT_TRUE(app.click(days.first()));
-    ASSERT_TRUE(app.waitFor("routinePage", {}, 20000)) << app.shownNames().toStdString();
+    ASSERT_NO_FATAL_FAILURE(openTheFirstUpcomingDay(app));
     // The sheet lays its blocks out again while the day's exercises arrive: the block is found anew until it
     // holds still under the pointer.
     ASSERT_TRUE(app.clickNamed("warmupPreview", {}, 20000)) << app.shownNames().toStdString();
@@ -218,4 +225,183 @@ TEST(Road, AProgramDayOpensItsWarmUpBlock)
         scrollIntoView(app, members);
         app.screenshot(QStringLiteral("program-day-warm-up-%1").arg(width));
     }
+}
+
+namespace {
+
+/// Pictures the window at 1280 and at 800 pixels wide, with the item named `inView` (looked up anew after the
+/// page laid itself out for the width) scrolled into view; back at 1280 afterwards.
+void shootAtBothWidths(RoadDriver &app, const QString &shot, const QString &inView = {})
+{
+    for (const int width : {1280, 800}) {
+        app.window().resize(width, 800);
+        EXPECT_TRUE(app.waitUntil([&] { return app.view().width() == width; })) << width;
+        if (!inView.isEmpty()) {
+            // The page is made anew for the width and grows as its rows arrive: the item is found anew until
+            // it holds still, and only then scrolled to the top.
+            QQuickItem *item = nullptr;
+            EXPECT_TRUE(app.waitUntil([&] {
+                item = app.find(inView);
+                return item && app.waitStill(item);
+            })) << inView.toStdString() << " at " << width << ": " << app.shownNames().toStdString();
+            // The list makes the rows that come into view and the page measures itself again, which may move the
+            // item back: it is scrolled to again, a few times at most.
+            for (int round = 0; item && round < 3; ++round) {
+                scrollIntoView(app, item);
+                app.waitStill(item);
+            }
+        }
+        app.screenshot(QStringLiteral("%1-%2").arg(shot).arg(width));
+    }
+    app.window().resize(1280, 800);
+    EXPECT_TRUE(app.waitUntil([&] { return app.view().width() == 1280; }));
+}
+
+/// Clicks the first link of the text item named `name` where a user sees it.
+bool clickTheLink(RoadDriver &app, const QString &name)
+{
+    // The sheet lays itself out again after a resize: the text is found anew until it holds still.
+    QQuickItem *text = nullptr;
+    if (!app.waitUntil([&] {
+            text = app.find(name);
+            return text && app.waitStill(text);
+        }))
+        return false;
+    for (qreal y = 2; y < text->height(); y += 4)
+        for (qreal x = 2; x < text->width(); x += 6) {
+            QString link;
+            QMetaObject::invokeMethod(text, "linkAt", Q_RETURN_ARG(QString, link), Q_ARG(qreal, x), Q_ARG(qreal, y));
+            if (!link.isEmpty()) {
+                app.clickAt(text, QPointF(x, y));
+                return true;
+            }
+        }
+    return false;
+}
+
+/// Opens the routine page's press (the first plain exercise) unless it is open; its ability preview shows.
+void openThePress(RoadDriver &app)
+{
+    if (!app.find("abilityPreview")) {
+        QList<QQuickItem *> plain;
+        ASSERT_TRUE(app.waitUntil([&] {
+            const auto cards = app.findAll("exercisePreview");
+            plain = cards.isEmpty() ? cards : app.findAll("exerciseCardHeader", cards.first());
+            return !plain.isEmpty() && app.waitStill(plain.first());
+        })) << app.shownNames().toStdString();
+        ASSERT_TRUE(app.click(plain.first()));
+    }
+    ASSERT_TRUE(app.waitFor("abilityPreview")) << app.shownNames().toStdString();
+}
+
+/// Opens an evolution's preview page with the button named `button`, checks its title and readiness, pictures
+/// it at both widths and closes it again.
+void lookAtEvolutionPreview(RoadDriver &app, const QString &button, const QString &execute, const QString &shot)
+{
+    QQuickItem *open = app.waitFor(button);
+    ASSERT_TRUE(open) << button.toStdString() << ": " << app.shownNames().toStdString();
+    scrollIntoView(app, open);
+    ASSERT_TRUE(app.click(open));
+    ASSERT_TRUE(app.waitFor("exerciseEvolutionPreviewPage")) << app.shownNames().toStdString();
+    EXPECT_TRUE(app.waitFor("pageTitle", "Routine Change"));
+    QQuickItem *action = app.waitFor("executeEvolution");
+    ASSERT_TRUE(action);
+    EXPECT_EQ(action->property("text").toString(), execute) << shot.toStdString();
+    shootAtBothWidths(app, shot);
+    ASSERT_TRUE(app.clickNamed("closePreview"));
+    ASSERT_TRUE(app.waitUntil([&] { return app.find("exerciseEvolutionPreviewPage") == nullptr; }))
+        << app.shownNames().toStdString();
+}
+
+} // namespace
+
+// A day of a personal program whose press an ability of the program's volume configuration governs and whose
+// exercises evolve: the program page lists the due evolution, the day opens in full from its preview sheet,
+// and there the ability, both evolution schemes, the warm-up block and the day's adjustments are looked at;
+// swapping the ability's exercise regenerates the program and the day shows the new exercise.
+TEST(Road, AProgramDayShowsItsAbilityEvolutionsWarmUpAndAdjustments)
+{
+    FreshInstall install;
+    RoadDriver app;
+    std::string failure;
+    ASSERT_TRUE(signUpAndJoin(app, "abilityday@example.com", failure)) << failure;
+    const movara::backend::Json answers = {
+        {"schedule", {{"selectedDays", {true, true, true, true, true, true, true}}, {"duration", 2}, {"specifyDuration", 0}}},
+        {"priorities", {{"goals", {"Build Muscle"}}}},
+        {"equipment", {{"equipment", {"Dumbbells", "Pull Up Bar", "Flat Bench", "Incline Bench"}}}},
+        {"startingWeekday", 0}};
+    ASSERT_TRUE(storeProgramDayWithAbilityAndEvolutions(answers));
+    app.window().resize(1280, 800);
+    // The day's preview sheet opens the day in full: the start button and the day's adjustments.
+    ASSERT_NO_FATAL_FAILURE(openTheFirstUpcomingDay(app));
+    ASSERT_TRUE(app.clickNamed("scheduleMenuButton", {}, 20000)) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.clickNamed("menu_fullscreen")) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.waitFor("startWorkout", {}, 20000)) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.waitFor("durationChip")) << "a selected, adjustable day offers its adjustments: " << app.shownNames().toStdString();
+    EXPECT_TRUE(app.waitUntil([&] { return app.find("scheduleMenuButton") == nullptr; })) << "the sheet gives way to the full page";
+    shootAtBothWidths(app, "program-day-adjustment-options", "durationChip");
+    ASSERT_TRUE(app.clickNamed("durationChip"));
+    // The sheets are popups: what they hold is found by name.
+    ASSERT_TRUE(app.waitFor("durationChoice_3")) << app.shownNames().toStdString();
+    shootAtBothWidths(app, "program-day-duration-sheet");
+    // The sheet's link leads to the program's own page, which lists the evolution that is due; its preview offers
+    // to progress at once.
+    ASSERT_TRUE(clickTheLink(app, "durationInfo")) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.waitUntil([&] { return app.find("durationChoice_3") == nullptr; })) << app.shownNames().toStdString();
+    const QString ready = QStringLiteral("fulfilledEvolution_") + QString::fromLatin1(kReadyEvolutionId);
+    ASSERT_TRUE(app.waitFor(ready, {}, 20000)) << app.shownNames().toStdString();
+    EXPECT_EQ(app.findAll("evolutionActionName", app.find(ready)).size(), 2) << "adding the barbell row, removing the inverted row";
+    shootAtBothWidths(app, "program-day-fulfilled-evolutions", ready);
+    ASSERT_NO_FATAL_FAILURE(lookAtEvolutionPreview(app, "showDetails", "Progress now", "program-day-fulfilled-evolution-preview"));
+    ASSERT_TRUE(app.clickNamed("backAction")) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.waitFor("startWorkout")) << app.shownNames().toStdString();
+
+    // The press: its ability, and the evolutions of both schemes that are not yet due.
+    ASSERT_NO_FATAL_FAILURE(openThePress(app));
+    EXPECT_TRUE(app.waitFor("abilityName", "Horizontal Push"));
+    EXPECT_TRUE(app.waitFor("upcomingEvolution"));
+    EXPECT_TRUE(app.waitFor("upcomingExerciseEvolutionNew"));
+    shootAtBothWidths(app, "program-day-ability-preview", "abilityPreview");
+    ASSERT_NO_FATAL_FAILURE(lookAtEvolutionPreview(app, "showPreview_0", "Override & Progress now", "program-day-evolution-preview"));
+    ASSERT_NO_FATAL_FAILURE(openThePress(app));
+    ASSERT_NO_FATAL_FAILURE(lookAtEvolutionPreview(app, "previewEvolution_1", "Override & Progress now", "program-day-evolution-preview-new"));
+
+    // The warm-up block shows its members and swaps for its alternative block.
+    ASSERT_TRUE(app.clickNamed("warmupPreview", {}, 20000)) << app.shownNames().toStdString();
+    QQuickItem *members = app.waitFor("warmupMembers");
+    ASSERT_TRUE(members) << app.shownNames().toStdString();
+    EXPECT_EQ(members->property("count").toInt(), 2);
+    shootAtBothWidths(app, "program-day-warm-up-block", "warmupMembers");
+    ASSERT_TRUE(app.clickNamed("warmupSwap")) << app.shownNames().toStdString();
+    QQuickItem *candidate = app.waitFor("candidate_0");
+    ASSERT_TRUE(candidate) << app.shownNames().toStdString();
+    shootAtBothWidths(app, "program-day-warm-up-swap");
+    candidate = app.waitFor("candidate_0");
+    ASSERT_TRUE(candidate);
+    const auto select = app.findAll("selectButton", candidate);
+    ASSERT_FALSE(select.isEmpty()) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.click(select.first()));
+    ASSERT_TRUE(app.waitUntil([&] { return app.find("candidate_0") == nullptr; })) << app.shownNames().toStdString();
+    EXPECT_TRUE(app.waitForText("Mobility Warm-up")) << app.shownNames().toStdString();
+
+    // Swapping the press for push-ups, the ability's other option, regenerates the program, and the day shows
+    // the push-ups.
+    ASSERT_NO_FATAL_FAILURE(openThePress(app));
+    ASSERT_TRUE(app.clickNamed("abilitySwap")) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.waitFor("swapProgramExercisePage")) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.waitFor("programOption_1"));
+    shootAtBothWidths(app, "program-day-ability-options", "programOption_1");
+    ASSERT_TRUE(app.clickNamed("programOption_1"));
+    ASSERT_TRUE(app.clickNamed("dialogButton_Replace")) << app.shownNames().toStdString();
+    // Until the question has gone its overlay takes the clicks.
+    ASSERT_TRUE(app.waitUntil([&] { return app.find("dialogButton_Replace") == nullptr; })) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.clickNamed("applyButton"));
+    ASSERT_TRUE(app.waitUntil([&] { return app.find("swapProgramExercisePage") == nullptr; })) << app.shownNames().toStdString();
+    // The day's first pushing exercise is the chosen option; a long day's second one takes the other.
+    EXPECT_TRUE(app.waitUntil([&] {
+        const auto cards = app.findAll("exercisePreview");
+        const auto name = cards.isEmpty() ? cards : app.findAll("exerciseName", cards.first());
+        return !name.isEmpty() && name.first()->property("text").toString() == "Push-Up";
+    }, 30000)) << app.shownNames().toStdString();
+    shootAtBothWidths(app, "program-day-after-ability-swap", "startWorkout");
 }

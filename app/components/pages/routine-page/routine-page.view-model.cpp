@@ -430,6 +430,10 @@ void RoutinePageViewModel::menuAction(const QString &key)
     } else if (key == QLatin1String("fullscreen")) {
         if (m_services.openFullPage)
             m_services.openFullPage(*m_state);
+        // The day's sheet stands over every page and would cover the page opened from it, which has taken over
+        // the routine and the day by now.
+        if (m_inputs.isCompact)
+            closePreview();
     }
 }
 

@@ -580,6 +580,7 @@ TEST_F(RoutinePageTest, FullPageFromThePreviewKeepsTheRoutineAndDay)
     auto preview = openId("R1", true, nullptr, day);
     preview->menuAction("fullscreen");
     ASSERT_EQ(openedFull, &preview->state());
+    EXPECT_EQ(closed, 1) << "the sheet makes way for the full page";
 
     RoutinePageViewModel::Inputs inputs;
     inputs.routinePageState = openedFull;
