@@ -128,6 +128,23 @@ TestCase {
         verify(todayCheck().visible)
     }
 
+    function test_aDueProgramUpdateShowsInEitherLayout_data() {
+        return [{ tag: "oneColumn", width: 900 }, { tag: "twoColumns", width: 1300 }]
+    }
+
+    function test_aDueProgramUpdateShowsInEitherLayout(data) {
+        testCase.fixture.loadSchedules()
+        // The program with the update is the first list; the second program gives the days a column shows.
+        testCase.fixture.addProgramWithADueEvolution()
+        testCase.fixture.addTodaysRoutine("Push Day", false)
+        const home = makeHome()
+        home.windowWidth = data.width
+        tryVerify(() => {
+            const list = findChild(home, "fulfilledExerciseEvolutions")
+            return list !== null && list.visible && list.height > 0
+        })
+    }
+
     function test_twoColumnsWithoutProgramsShowOnlyTheRightOne() {
         testCase.fixture.loadSchedules()
         const home = makeHome()

@@ -88,6 +88,16 @@ public:
         m_routineNames[schedule->phases->front().schedule[0].routineId.value_or("")] = name.toStdString();
         refreshPages();
     }
+    /// A program one of whose evolutions has its condition met and is not applied yet.
+    Q_INVOKABLE void addProgramWithADueEvolution()
+    {
+        m_schedules.push_back(SequentialSchedule::fromJson(Json::parse(R"({"id": "evolving", "uid": "me",
+            "fulfilledExerciseEvolutionsLiteralIds": ["c1"],
+            "currentExercises": {"row": {"type": "BASE_EXERCISE", "id": "row", "name": "Ring Row"}},
+            "evolutions": [{"id": "due", "when": [{"id": "c1", "whenExplanation": "3 x 12 Ring Rows"}],
+                            "actions": [{"removeId": "row", "add": {"id": "pull", "name": "Pull-Up"}}]}]})")));
+        refreshPages();
+    }
     /// A workout that started the given seconds ago; none when negative.
     Q_INVOKABLE void runWorkout(const QString &name, int secondsAgo)
     {

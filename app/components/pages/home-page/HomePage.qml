@@ -195,10 +195,10 @@ Rectangle {
                     model: root.model
                 }
                 WorkoutStreakCard { Layout.fillWidth: true }
+                // The programs' updates, each list taking no room while it has none.
                 Loader {
                     Layout.fillWidth: true
-                    // The program updates take no room until their lists are built.
-                    visible: false
+                    visible: item !== null && item.implicitHeight > 0
                     sourceComponent: evolutionLists
                 }
                 WorkoutActionsGrid {
