@@ -62,59 +62,89 @@ Item {
                     sourceComponent: PresetListEmpty { model: root.model }
                 }
             }
-            delegate: Item {
-                id: row
-                required property presetRecord preset
-                required property string itemId
-                required property int index
-                width: ListView.view.width
-                height: item.height
-                PresetListItem {
-                    id: item
-                    objectName: "presetRow_" + row.itemId
-                    width: parent.width
-                    preset: row.preset
-                    opensPage: !root.model.pickMode
-                    onPresetTapped: root.model.selectPreset(row.index)
-                    Drag.active: dragArea.drag.active
-                    Drag.keys: ["DraggedExercise"]
-                    Drag.source: row
-                    Drag.hotSpot.x: dragArea.mouseX
-                    Drag.hotSpot.y: dragArea.mouseY
-                    Drag.dragType: Drag.Automatic
-                    Drag.supportedActions: Qt.CopyAction
-                    Drag.mimeData: { "application/x-movara-preset": row.preset.id }
-                }
-                MouseArea {
-                    id: dragArea
-                    objectName: "dragHandle"
-                    anchors.fill: item
-                    enabled: root.model.allowDrag && !row.preset.isSkeleton
-                    visible: enabled
-                    drag.target: enabled ? item : null
-                    onPressed: item.grabToImage(result => { item.Drag.imageSource = result.url },
-                                                Qt.size(Math.min(400, item.width, root.Window.width - 50), item.height))
-                    onReleased: { item.x = 0; item.y = 0 }
-                    onClicked: item.tapped()
-                }
-            }
+            // Rows that cannot be dragged are the preset's row alone: most uses never drag, and the drag
+            // frame would double the items of every row made while scrolling.
+            delegate: root.model.allowDrag ? draggableRow : plainRow
             footer: Item {
                 objectName: "loadMoreRow"
                 width: presets.width
                 visible: root.model.isLoadingMore
                 height: visible ? 56 : Theme.spacing.s
-                BusyIndicator {
-                    objectName: "loadMoreIndicator"
+                Loader {
                     anchors.centerIn: parent
-                    running: root.model.isLoadingMore
+                    active: root.model.isLoadingMore
+                    sourceComponent: BusyIndicator { objectName: "loadMoreIndicator" }
                 }
             }
             onContentYChanged: root.model.scrolled(presets.contentY - presets.originY, presets.contentHeight - presets.height)
         }
     }
 
-    PresetFilterDialog {
-        objectName: "presetFilterDialog"
-        model: root.model.filterDialog
+    Component {
+        id: plainRow
+        PresetListItem {
+            required preset
+            required property string itemId
+            required property int index
+            objectName: "presetRow_" + itemId
+            width: ListView.view.width
+            opensPage: !root.model.pickMode
+            onPresetTapped: root.model.selectPreset(index)
+        }
+    }
+
+    Component {
+        id: draggableRow
+        Item {
+            id: row
+            required property presetRecord preset
+            required property string itemId
+            required property int index
+            width: ListView.view.width
+            height: item.height
+            PresetListItem {
+                id: item
+                objectName: "presetRow_" + row.itemId
+                width: parent.width
+                preset: row.preset
+                opensPage: !root.model.pickMode
+                onPresetTapped: root.model.selectPreset(row.index)
+                Drag.active: dragArea.drag.active
+                Drag.keys: ["DraggedExercise"]
+                Drag.source: row
+                Drag.hotSpot.x: dragArea.mouseX
+                Drag.hotSpot.y: dragArea.mouseY
+                Drag.dragType: Drag.Automatic
+                Drag.supportedActions: Qt.CopyAction
+                Drag.mimeData: { "application/x-movara-preset": row.preset.id }
+            }
+            MouseArea {
+                id: dragArea
+                objectName: "dragHandle"
+                anchors.fill: item
+                enabled: !row.preset.isSkeleton
+                visible: enabled
+                drag.target: enabled ? item : null
+                onPressed: item.grabToImage(result => { item.Drag.imageSource = result.url },
+                                            Qt.size(Math.min(400, item.width, root.Window.width - 50), item.height))
+                onReleased: { item.x = 0; item.y = 0 }
+                onClicked: item.tapped()
+            }
+        }
+    }
+
+    // The sheet is made when it is first asked for and then kept, so that it slides out when it closes.
+    Loader {
+        id: filterSheet
+        anchors.fill: parent
+        active: false
+        sourceComponent: PresetFilterDialog {
+            objectName: "presetFilterDialog"
+            model: root.model.filterDialog
+        }
+    }
+    Connections {
+        target: root.model
+        function onFilterDialogChanged() { filterSheet.active = true }
     }
 }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls.Material
+import QtQuick.Templates as T
 import Movara.Shared
 
 // The top bar of wide windows as the main navigation: the branding on the left (a tap goes home), one
@@ -31,7 +32,9 @@ ResponsiveContainer {
 
         Repeater {
             model: AppBarState.tabTitles
-            delegate: Button {
+            // The bare template: the tab draws its own pill and label, and the style's button would only
+            // add what each tab then replaces.
+            delegate: T.Button {
                 id: tab
                 required property int index
                 required property string modelData
@@ -40,8 +43,10 @@ ResponsiveContainer {
                 text: tab.modelData
                 checked: tab.active
                 Layout.minimumHeight: 40
-                topInset: 0
-                bottomInset: 0
+                padding: 12
+                horizontalPadding: 8
+                implicitWidth: implicitContentWidth + leftPadding + rightPadding
+                implicitHeight: implicitContentHeight + topPadding + bottomPadding
                 font: Theme.labelLarge.font
                 onClicked: AppBarState.selectTab(tab.index)
                 background: Rectangle {
@@ -59,18 +64,25 @@ ResponsiveContainer {
             }
         }
 
-        AllMessagesButton {
-            objectName: "largeTabBarMessages"
-            visible: AppBarState.showAllMessages
-            onClicked: AppBarState.openAllMessages()
+        // Made only while shown: most users see neither.
+        Loader {
+            active: AppBarState.showAllMessages
+            visible: active
+            sourceComponent: AllMessagesButton {
+                objectName: "largeTabBarMessages"
+                onClicked: AppBarState.openAllMessages()
+            }
         }
 
-        KitFilledButton {
+        Loader {
             objectName: "largeTabBarDashboard"
-            visible: AppBarState.isCoach
-            tonal: true
-            text: Texts.app.navigation.dashboard
-            onClicked: AppBarState.openDashboard()
+            active: AppBarState.isCoach
+            visible: active
+            sourceComponent: KitFilledButton {
+                tonal: true
+                text: Texts.app.navigation.dashboard
+                onClicked: AppBarState.openDashboard()
+            }
         }
     }
 }

@@ -22,6 +22,10 @@ ToolBar {
     signal backClicked()
 
     implicitHeight: 56
+    // The software renderer cannot draw the elevation's shader: its layers would cost every page's opening
+    // and leave the bar without its background. Until the bar is in a window the renderer is unknown, and
+    // the layers wait for it rather than being made and dropped again.
+    Material.elevation: GraphicsInfo.api === GraphicsInfo.Software || GraphicsInfo.api === GraphicsInfo.Unknown ? 0 : 4
     Material.background: Theme.appBarBackground
     Material.foreground: Theme.appBarForeground
 
@@ -47,11 +51,16 @@ ToolBar {
         anchors.rightMargin: Theme.spacing.s
         spacing: Theme.spacing.s
 
-        ToolButton {
-            objectName: "appBarBack"
-            visible: root.showsBack
-            contentItem: MaterialIcon { name: "arrow_back"; color: Theme.appBarForeground }
-            onClicked: root.backClicked()
+        // The back button and the branding are made only for the pages that show them: every page opens
+        // with this bar.
+        Loader {
+            active: root.showsBack
+            visible: active
+            sourceComponent: ToolButton {
+                objectName: "appBarBack"
+                contentItem: MaterialIcon { name: "arrow_back"; color: Theme.appBarForeground }
+                onClicked: root.backClicked()
+            }
         }
         Text {
             objectName: "appBarTitle"
@@ -62,11 +71,12 @@ ToolBar {
             color: Theme.appBarForeground
             elide: Text.ElideRight
         }
-        AppBarBranding {
-            objectName: "appBarBranding"
-            visible: root.isHome
+        Loader {
+            active: root.isHome
+            visible: active
             Layout.fillWidth: true
             Layout.maximumWidth: implicitWidth
+            sourceComponent: AppBarBranding { objectName: "appBarBranding" }
         }
         Item { Layout.fillWidth: root.isHome }
         Row {

@@ -10,7 +10,8 @@ Image {
 
     fillMode: Image.PreserveAspectCrop
     asynchronous: true
-    layer.enabled: root.radius > 0 && GraphicsInfo.api !== GraphicsInfo.Software
+    // Until the image is in a window the renderer is unknown; the mask waits for it.
+    layer.enabled: root.radius > 0 && GraphicsInfo.api !== GraphicsInfo.Software && GraphicsInfo.api !== GraphicsInfo.Unknown
     layer.effect: OpacityMask {
         maskSource: mask
     }

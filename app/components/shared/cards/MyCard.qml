@@ -28,8 +28,9 @@ Item {
 
     readonly property real cornerRadius: KitRules.cardRadius(root.responsiveRadius,
                                                              ResponsiveContainerState.widthConstrained, root.radius)
-    // Rounded clipping needs a shader; the software renderer clips to the rectangle.
-    readonly property bool roundClip: GraphicsInfo.api !== GraphicsInfo.Software
+    // Rounded clipping needs a shader; the software renderer clips to the rectangle. Until the card is in a
+    // window the renderer is unknown, and the shader layers wait for it rather than being made and dropped.
+    readonly property bool roundClip: GraphicsInfo.api !== GraphicsInfo.Software && GraphicsInfo.api !== GraphicsInfo.Unknown
 
     signal tapped()
 

@@ -17,12 +17,12 @@ Rectangle {
         anchors.fill: parent
         anchors.topMargin: Theme.spacing.s
         anchors.bottomMargin: Theme.spacing.s
-        RowLayout {
+        Item {
             id: row
-            spacing: Theme.spacing.s
+            implicitHeight: Theme.sizes.control
             MyCard {
-                Layout.fillWidth: true
-                Layout.preferredHeight: Theme.sizes.control
+                anchors { left: parent.left; right: newPreset.left; rightMargin: newPreset.active ? Theme.spacing.s : 0 }
+                height: parent.height
                 color: Theme.foreground
                 radius: 12
                 RowLayout {
@@ -53,13 +53,18 @@ Rectangle {
                     }
                 }
             }
-            ResponsiveFilledButton {
-                objectName: "newPreset"
-                visible: root.model.canCreatePreset
-                icon: "add"
-                label: Texts.app.exerciseLibrary.newExercise
-                availableWidth: row.width
-                onPressed: root.model.newPreset()
+            // Made only for the users who may create presets: the button brings its own menu.
+            Loader {
+                id: newPreset
+                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                active: root.model.canCreatePreset
+                sourceComponent: ResponsiveFilledButton {
+                    objectName: "newPreset"
+                    icon: "add"
+                    label: Texts.app.exerciseLibrary.newExercise
+                    availableWidth: row.width
+                    onPressed: root.model.newPreset()
+                }
             }
         }
     }
