@@ -1,7 +1,8 @@
 // The editors as their users walk them, in the real App in the host's window: a new user builds a circuit
 // routine from the content tab: a wrong circuit round count, a base exercise picked from the catalogue (and
-// left without a name once), and a superset of two presets. A coach of an organisation filters the exercise
-// library, writes a preset of their own that outlives a killed App, copies a colleague's and deletes their own.
+// left without a name once), a superset of two presets dragged to the top, and a save that fails once. A coach
+// of an organisation filters the exercise library, writes a preset of their own that outlives a killed App,
+// copies a colleague's and deletes their own.
 
 #include "road-steps.h"
 #include "support/event-loop.h"
@@ -90,8 +91,9 @@ QStringList listedExercises(RoadDriver &app)
     std::stable_sort(rows.begin(), rows.end(),
                      [](QQuickItem *a, QQuickItem *b) { return a->mapToScene(QPointF()).y() < b->mapToScene(QPointF()).y(); });
     QStringList names;
+    // A group's name stands in its help item, which titles the help with it.
     for (QQuickItem *name : rows)
-        names << name->property("text").toString();
+        names << name->property(name->property("text").isValid() ? "text" : "helpTitle").toString();
     return names;
 }
 
@@ -115,6 +117,8 @@ bool pickPreset(RoadDriver &app, const QString &presetId)
 }
 
 constexpr const char *kRoutineName = "Road Circuit";
+
+bool clickUntil(RoadDriver &app, const QString &name, const std::function<bool()> &opened);
 
 } // namespace
 
@@ -193,6 +197,41 @@ TEST(Editors, ANewUserBuildsACircuitAndChangesItDuringAWorkout)
     ASSERT_TRUE(app.clickNamed("doneButton"));
     ASSERT_TRUE(app.waitUntil([&] { return !app.find("addMemberButton"); })) << app.shownNames().toStdString();
     app.screenshot("editors-07-routine-exercises");
+
+    // The superset dragged above the first exercise.
+    QQuickItem *superset = nullptr;
+    QQuickItem *topGap = nullptr;
+    ASSERT_TRUE(app.waitUntil([&] { return (superset = app.find("item:1")) && (topGap = app.find("gap:0")); }))
+        << app.shownNames().toStdString();
+    ASSERT_TRUE(app.waitStill(superset));
+    const QPointF above = topGap->mapToScene(QPointF(topGap->width() / 2, topGap->height() / 2));
+    app.drag(superset, QPointF(superset->width() / 2, superset->height() / 2), above, 20);
+    ASSERT_TRUE(app.waitUntil([&] { return listedExercises(app) == QStringList{"Press and Row", "Back Squat"}; }))
+        << listedExercises(app).join(", ").toStdString();
+    app.screenshot("editors-08-superset-dragged-first");
+
+    // The first save fails in the back end: the editor says so and keeps every edit; the second is stored once.
+    ASSERT_TRUE(onBackend<bool>([](movara::host::BackendHost &backend, const std::string &) {
+        backend.relational().failNextRun("UpsertRoutineWithEmbedding");
+        return true;
+    }));
+    ASSERT_TRUE(app.clickNamed("doneButton"));
+    QQuickItem *okay = app.waitFor("dialogButton_Okay");
+    app.screenshot("editors-09-save-failed");
+    ASSERT_TRUE(okay) << "the failed save is reported: " << app.shownNames().toStdString();
+    EXPECT_EQ(storedRoutines(kRoutineName), 0);
+    ASSERT_TRUE(app.click(okay));
+    ASSERT_TRUE(app.waitUntil([&] { return !app.find("dialogButton_Okay"); })) << app.shownNames().toStdString();
+    EXPECT_EQ(listedExercises(app), (QStringList{"Press and Row", "Back Squat"})) << "the editor keeps the order";
+    EXPECT_TRUE(app.findText(kRoutineName)) << "the editor keeps the name";
+    QQuickItem *keptRounds = app.find("roundsField");
+    EXPECT_TRUE(keptRounds && inside(app, "roundsField", "textField")
+                && inside(app, "roundsField", "textField")->property("text").toString() == "4")
+        << "the editor keeps the rounds";
+    ASSERT_TRUE(clickUntil(app, "doneButton", [&] { return storedRoutines(kRoutineName) > 0; }));
+    ASSERT_TRUE(app.waitUntil([&] { return !app.find("dragListRows"); })) << app.shownNames().toStdString();
+    EXPECT_EQ(storedRoutines(kRoutineName), 1) << "stored once";
+    app.screenshot("editors-20-content-list-after-save", 1500);
 }
 
 namespace {
