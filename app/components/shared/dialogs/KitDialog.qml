@@ -53,9 +53,13 @@ Item {
               : dialog.inset ? (parent ? parent.height - 2 * 48 : 0) : implicitHeight
         padding: root.bare || dialog.fullScreen || dialog.peek || dialog.inset ? 0 : Theme.spacing.xl
         topPadding: root.title.length > 0 ? Theme.spacing.m : padding
+        // A full-screen body is a page of its own (an editor over the editor that opened it): it stands on the
+        // window's colour, so that nothing of the page below shows through it.
         background: DialogSurface {
-            visible: !root.bare && !dialog.fullScreen
-            radius: dialog.inset ? 24 : Theme.shapes.dialog
+            visible: !root.bare
+            color: dialog.fullScreen ? Theme.background00 : Theme.background05
+            radius: dialog.fullScreen ? 0 : dialog.inset ? 24 : Theme.shapes.dialog
+            border.width: dialog.fullScreen ? 0 : Theme.shapes.border
         }
         // The stack learns of the closing only once the dialog is down and out of its own handlers: its
         // answer removes this delegate.
