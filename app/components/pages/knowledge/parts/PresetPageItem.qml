@@ -40,7 +40,7 @@ Item {
 
     Component {
         id: spacer
-        Item { objectName: "presetBottomSpacer"; implicitHeight: root.page.bottomSpacerHeight }
+        Item { objectName: "presetBottomSpacer"; implicitHeight: root.page ? root.page.bottomSpacerHeight : 0 }
     }
     Component {
         id: header
