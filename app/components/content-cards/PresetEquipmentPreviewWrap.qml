@@ -21,13 +21,13 @@ Flow {
 
     Repeater {
         model: [
-            { key: "required", names: root.preset.equipment, caption: Texts.app.presetPage.requiredEquipment },
-            { key: "optional", names: root.preset.optionalEquipment, caption: Texts.app.presetPage.optionalEquipment },
+            { key: "required", tiles: root.preset.equipmentTiles, caption: Texts.app.presetPage.requiredEquipment },
+            { key: "optional", tiles: root.preset.optionalEquipmentTiles, caption: Texts.app.presetPage.optionalEquipment },
         ]
         delegate: Column {
             required property var modelData
             objectName: "equipmentGroup_" + modelData.key
-            visible: modelData.names.length > 0
+            visible: modelData.tiles.length > 0
             spacing: 8
             Text {
                 width: Math.min(implicitWidth, 120)
@@ -39,10 +39,11 @@ Flow {
             Row {
                 spacing: 8
                 Repeater {
-                    model: modelData.names
+                    model: modelData.tiles
                     delegate: EquipmentPreviewComponent {
-                        required property string modelData
-                        equipment: modelData
+                        required property var modelData
+                        equipment: modelData.name
+                        picture: modelData.picture
                         showLabel: true
                         pictureWidth: root.tileWidth > 0 ? root.tileWidth : 70
                         pictureHeight: root.tileHeight > 0 ? root.tileHeight : 70

@@ -1,8 +1,10 @@
 #include "components/content-cards/content-records.h"
 
+#include "utils/questionnaire/questionnaire-constants.h"
 #include "utils/utils.h"
 
 #include <QDateTime>
+#include <QVariantMap>
 
 namespace movara {
 
@@ -96,6 +98,29 @@ PresetRecord::PresetRecord(std::shared_ptr<const ExercisePreset> preset) : m_pre
         optionalEquipment.append(QString::fromStdString(item));
     json = QString::fromStdString(p.toJson().dump());
     isSkeleton = p.isSkeleton;
+}
+
+namespace {
+
+QVariantList equipmentTilesOf(const QStringList &names)
+{
+    QVariantList tiles;
+    tiles.reserve(names.size());
+    for (const QString &name : names)
+        tiles.append(QVariantMap{{"name", name}, {"picture", questionnaire::equipmentPicture(name.toStdString())}});
+    return tiles;
+}
+
+} // namespace
+
+QVariantList PresetRecord::equipmentTiles() const
+{
+    return equipmentTilesOf(equipment);
+}
+
+QVariantList PresetRecord::optionalEquipmentTiles() const
+{
+    return equipmentTilesOf(optionalEquipment);
 }
 
 } // namespace movara

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
@@ -100,6 +101,9 @@ class PresetRecord {
     /// The names of the equipment the exercise needs, and of the equipment it can use; empty for none.
     Q_PROPERTY(QStringList equipment MEMBER equipment CONSTANT)
     Q_PROPERTY(QStringList optionalEquipment MEMBER optionalEquipment CONSTANT)
+    /// The same names as tiles, [{name, picture}], made only when a view reads them.
+    Q_PROPERTY(QVariantList equipmentTiles READ equipmentTiles CONSTANT)
+    Q_PROPERTY(QVariantList optionalEquipmentTiles READ optionalEquipmentTiles CONSTANT)
     /// The whole preset as JSON text, for the views that read it as such (its tags).
     Q_PROPERTY(QString json MEMBER json CONSTANT)
     Q_PROPERTY(bool isSkeleton MEMBER isSkeleton CONSTANT)
@@ -110,6 +114,8 @@ public:
     bool isValid() const { return m_preset != nullptr; }
     const std::shared_ptr<const ExercisePreset> &preset() const { return m_preset; }
     bool operator==(const PresetRecord &other) const { return m_preset == other.m_preset; }
+    QVariantList equipmentTiles() const;
+    QVariantList optionalEquipmentTiles() const;
 
     QString id, name, imageUrl, imageType, formCuesText, json;
     QStringList equipment, optionalEquipment;

@@ -45,11 +45,10 @@ QVariantList EditEquipmentPresetPageViewModel::equipmentSections() const
     for (const EquipmentCategory &category : m_categories) {
         QVariantList rows;
         for (const std::string &name : category.equipment) {
-            const auto asset = questionnaire::equipmentAsset(name);
             rows.append(QVariantMap{
                 {"name", QString::fromStdString(name)},
                 {"checked", std::find(m_selectedEquipment.begin(), m_selectedEquipment.end(), name) != m_selectedEquipment.end()},
-                {"picture", asset ? QString::fromStdString("qrc:/" + *asset) : QString()}});
+                {"picture", questionnaire::equipmentPicture(name)}});
         }
         sections.append(QVariantMap{{"title", QString::fromStdString(category.title.value_or(""))}, {"rows", rows}});
     }

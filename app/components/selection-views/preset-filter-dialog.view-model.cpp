@@ -103,10 +103,9 @@ QVariantList PresetFilterDialogViewModel::equipmentSections() const
     for (const EquipmentCategory &category : m_equipmentCategories) {
         QVariantList rows;
         for (const std::string &name : category.equipment) {
-            const auto asset = questionnaire::equipmentAsset(name);
             rows.append(QVariantMap{{"name", QString::fromStdString(name)},
                                     {"checked", PresetFilters::holds(m_selectedEquipment, name)},
-                                    {"picture", asset ? QString::fromStdString("qrc:/" + *asset) : QString()}});
+                                    {"picture", questionnaire::equipmentPicture(name)}});
         }
         sections.append(QVariantMap{{"title", QString::fromStdString(category.title.value_or(""))}, {"rows", rows}});
     }

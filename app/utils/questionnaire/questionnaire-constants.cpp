@@ -1,6 +1,7 @@
 #include "utils/questionnaire/questionnaire-constants.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 
 namespace movara::questionnaire {
@@ -328,6 +329,30 @@ std::optional<std::string> equipmentAsset(const std::string &name)
     const auto &rows = equipmentAssetMap();
     const auto row = std::find_if(rows.begin(), rows.end(), [&name](const auto &entry) { return entry.first == name; });
     return row == rows.end() ? std::nullopt : std::optional<std::string>(row->second);
+}
+
+QString equipmentPicture(const std::string &name)
+{
+    const auto asset = equipmentAsset(name);
+    if (!asset)
+        return QStringLiteral("qrc:/assets/images/equipment/default.svg");
+    // The first kind whose word the asset's file name holds; the order puts the specific words first
+    // ("barbell" before "bar", "row-machine" before "row").
+    static const std::array<std::pair<const char *, const char *>, 29> kinds = {{
+        {"barbell", "weights"},  {"dumbbell", "weights"}, {"kettlebell", "weights"},  {"weight", "weights"},
+        {"belt", "weights"},     {"vest", "weights"},     {"machine", "machine"},     {"cable", "cable"},
+        {"lat-pull", "cable"},   {"row", "cable"},        {"ring", "rings"},          {"band", "band"},
+        {"leg-", "machine"},     {"smith", "machine"},    {"station", "machine"},     {"bike", "machine"},
+        {"treadmill", "machine"}, {"crosstrainer", "machine"}, {"landmine", "machine"}, {"bench", "bench"},
+        {"box", "bench"},        {"chair", "bench"},      {"desk", "bench"},          {"ledge", "bench"},
+        {"back-extension", "bench"}, {"bar", "bar"},      {"rack", "bar"},            {"parallette", "bar"},
+        {"stick", "bar"},
+    }};
+    const std::string file = asset->substr(asset->find_last_of('/') + 1);
+    for (const auto &[word, kind] : kinds)
+        if (file.find(word) != std::string::npos)
+            return QStringLiteral("qrc:/assets/images/equipment/%1.svg").arg(QLatin1String(kind));
+    return QStringLiteral("qrc:/assets/images/equipment/default.svg");
 }
 
 const std::vector<std::string> &gymPresetEquipment()

@@ -2,6 +2,8 @@
 
 #include "models/json.h"
 
+#include <QString>
+
 #include <optional>
 #include <string>
 #include <utility>
@@ -33,6 +35,10 @@ std::vector<std::string> expandEquipment(const std::vector<std::string> &names);
 const std::vector<std::pair<std::string, std::string>> &equipmentAssetMap();
 /// The picture of a name; none for a name without a row.
 std::optional<std::string> equipmentAsset(const std::string &name);
+/// The picture a tile shows for a name: one of the App's own equipment drawings by the kind of the name's
+/// asset, the default drawing for a name without one. Tiles show drawings rather than the asset table's
+/// photographs, which the App does not ship.
+QString equipmentPicture(const std::string &name);
 
 /// The "Gym" preset's names in order, the three bars twice as stored presets hold them.
 const std::vector<std::string> &gymPresetEquipment();

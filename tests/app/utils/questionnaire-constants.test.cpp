@@ -3,6 +3,8 @@
 #include "utils/questionnaire/questionnaire-constants.h"
 #include "utils/questionnaire/questionnaire-utils.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -112,6 +114,22 @@ TEST(EquipmentTables, PicturesExistForTheListedNamesOnly)
     EXPECT_EQ(questionnaire::equipmentAsset(catalogue[26]), std::nullopt);
     for (const std::string &name : questionnaire::allInOneMachines())
         EXPECT_TRUE(questionnaire::equipmentAsset(name)) << name;
+}
+
+TEST(EquipmentTables, EveryNameHasADrawingTheAppShips)
+{
+    // A tile that points at a picture the App does not have stays blank.
+    EquipmentNameList names = {"Light Bands", "No Such Gadget"};
+    for (const auto &[name, asset] : questionnaire::equipmentAssetMap())
+        names.push_back(name);
+    for (const std::string &name : names) {
+        const QString picture = questionnaire::equipmentPicture(name);
+        ASSERT_TRUE(picture.startsWith("qrc:/")) << name;
+        EXPECT_TRUE(QFile::exists(picture.mid(3))) << name << " -> " << picture.toStdString();
+    }
+    EXPECT_EQ(questionnaire::equipmentPicture("Dumbbells"), "qrc:/assets/images/equipment/weights.svg");
+    EXPECT_EQ(questionnaire::equipmentPicture("Flat Bench"), "qrc:/assets/images/equipment/bench.svg");
+    EXPECT_EQ(questionnaire::equipmentPicture("No Such Gadget"), "qrc:/assets/images/equipment/default.svg");
 }
 
 struct EditionOrderCase {

@@ -46,6 +46,19 @@ TestCase {
         compare(optional.x, data.required ? required.width + 16 : 0)
     }
 
+    function test_wrapTilesShowTheDrawingOfTheirKind() {
+        var item = createTemporaryObject(wrap, testCase, { preset: ContentCards.presetFromJson(
+            { id: "p", name: "P", equipment: ["Dumbbells"], optionalEquipment: ["Flat Bench"] }) })
+        var required = findChild(findChild(item, "equipmentGroup_required"), "equipmentTilePicture")
+        var optional = findChild(findChild(item, "equipmentGroup_optional"), "equipmentTilePicture")
+        verify(required.source.toString().endsWith("/weights.svg"), required.source)
+        verify(optional.source.toString().endsWith("/bench.svg"), optional.source)
+        // A picture the App does not ship would leave the tile blank.
+        tryCompare(required, "status", Image.Ready)
+        tryCompare(optional, "status", Image.Ready)
+        verify(required.visible)
+    }
+
     function test_tileWithoutPictureKeepsItsSizeAndLabel() {
         var item = createTemporaryObject(tile, testCase, { equipment: "Mystery Gadget", showLabel: true,
                                                            pictureWidth: 50, pictureHeight: 50 })

@@ -130,7 +130,7 @@ void addCombination(QVariantMap &tile, const QString &title)
         return;
     QVariantList includes;
     for (const std::string &name : row->second)
-        includes.append(QVariantMap{{"name", QString::fromStdString(name)}, {"picture", equipmentPicture(name)}});
+        includes.append(QVariantMap{{"name", QString::fromStdString(name)}, {"picture", questionnaire::equipmentPicture(name)}});
     tile["subEquipment"] = QString::fromStdString(std::to_string(row->second.size()) + " " +
                                                   services::text("questionnaire.equipment.subEquipment"));
     tile["includesTitle"] = QString::fromStdString(services::text("questionnaire.equipment.equipmentIncludes", {{"title", shown}}));
@@ -149,30 +149,6 @@ const std::vector<EquipmentCategorieDefinition> &getEquipmentSelection(MovaraApp
     }
 }
 
-QString equipmentPicture(const std::string &name)
-{
-    const auto asset = questionnaire::equipmentAsset(name);
-    if (!asset)
-        return QStringLiteral("qrc:/assets/images/equipment/default.svg");
-    // The first kind whose word the asset's file name holds; the order puts the specific words first
-    // ("barbell" before "bar", "row-machine" before "row").
-    static const std::array<std::pair<const char *, const char *>, 29> kinds = {{
-        {"barbell", "weights"},  {"dumbbell", "weights"}, {"kettlebell", "weights"},  {"weight", "weights"},
-        {"belt", "weights"},     {"vest", "weights"},     {"machine", "machine"},     {"cable", "cable"},
-        {"lat-pull", "cable"},   {"row", "cable"},        {"ring", "rings"},          {"band", "band"},
-        {"leg-", "machine"},     {"smith", "machine"},    {"station", "machine"},     {"bike", "machine"},
-        {"treadmill", "machine"}, {"crosstrainer", "machine"}, {"landmine", "machine"}, {"bench", "bench"},
-        {"box", "bench"},        {"chair", "bench"},      {"desk", "bench"},          {"ledge", "bench"},
-        {"back-extension", "bench"}, {"bar", "bar"},      {"rack", "bar"},            {"parallette", "bar"},
-        {"stick", "bar"},
-    }};
-    const std::string file = asset->substr(asset->find_last_of('/') + 1);
-    for (const auto &[word, kind] : kinds)
-        if (file.find(word) != std::string::npos)
-            return QStringLiteral("qrc:/assets/images/equipment/%1.svg").arg(QLatin1String(kind));
-    return QStringLiteral("qrc:/assets/images/equipment/default.svg");
-}
-
 QVariantMap equipmentTile(const std::string &name, const Names &selection, const std::optional<std::string> &subtitle)
 {
     const QString stored = QString::fromStdString(name);
@@ -182,7 +158,7 @@ QVariantMap equipmentTile(const std::string &name, const Names &selection, const
     QVariantMap tile{
         {"name", stored},
         {"title", title},
-        {"picture", equipmentPicture(name)},
+        {"picture", questionnaire::equipmentPicture(name)},
         // Pictures from the catalogue come over https only; anything else keeps the drawing.
         {"imageUrl", imageUrl && imageUrl->rfind("https://", 0) == 0 ? QString::fromStdString(*imageUrl) : QString()},
         {"selected", holds(selection, name)},

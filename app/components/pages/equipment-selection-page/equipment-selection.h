@@ -26,10 +26,6 @@ struct EquipmentCategorieDefinition {
 /// The picker of the edition: Ravelin's, Varesco's, the mobility edition's, and Quillon's for every other.
 const std::vector<EquipmentCategorieDefinition> &getEquipmentSelection(MovaraAppId edition);
 
-/// The picture a tile shows for a name: one of the App's own equipment drawings by the kind of the name's
-/// asset, the default drawing for a name without one.
-QString equipmentPicture(const std::string &name);
-
 /// One tile for a name: {name, title (the name in the current language), picture, imageUrl (the catalogue
 /// product's preview picture, empty for none), selected, subtitle, and for equipment that holds other
 /// equipment subEquipment ("3 Sub-Equipment"), includesTitle and includes ([{name, picture}]), else empty}.

@@ -21,10 +21,13 @@ Column {
         height: root.pictureHeight
         radius: 12
         Image {
+            objectName: "equipmentTilePicture"
             anchors.fill: parent
+            anchors.margins: Math.round(root.pictureWidth / 10)
             visible: root.picture.toString().length > 0
             source: root.picture
-            fillMode: Image.PreserveAspectCrop
+            fillMode: Image.PreserveAspectFit
+            sourceSize: Qt.size(root.pictureWidth * 2, root.pictureHeight * 2)
         }
     }
     Text {
