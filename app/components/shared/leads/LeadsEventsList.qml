@@ -176,16 +176,16 @@ Column {
             clip: true
             interactive: contentHeight > height
             boundsBehavior: Flickable.StopAtBounds
-            model: root.model.items
+            model: root.model.rows
             delegate: Column {
-                required property var modelData
+                required property QtObject lead
                 required property int index
                 width: ListView.view.width
                 // A Column knows its height only once laid out; until then the list would take each new row for
                 // an empty one and go on making rows, every lead of the day.
                 height: Math.max(implicitHeight, 48)
                 Rectangle { visible: index > 0; width: parent.width; height: 1; color: Qt.alpha(Theme.foreground, 0.5) }
-                LeadListItem { width: parent.width; model: modelData }
+                LeadListItem { width: parent.width; model: lead }
             }
         }
     }

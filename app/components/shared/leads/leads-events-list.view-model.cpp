@@ -1,5 +1,7 @@
 #include "components/shared/leads/leads-events-list.view-model.h"
 
+#include "components/shared/leads/lead-rows.list-model.h"
+
 #include "i18n/translations.generated.h"
 #include "utils/utils.h"
 #include "utils/when-done.h"
@@ -227,8 +229,11 @@ QFuture<void> LeadListItemViewModel::openClient()
 }
 
 LeadsEventsListViewModel::LeadsEventsListViewModel(Services services, QObject *parent)
-    : QObject(parent), m_services(std::move(services))
+    : QObject(parent), m_services(std::move(services)),
+      m_rowsModel(new LeadRowsListModel([this](int index) { return rowAt(index); }, this))
 {
+    // Connected before any view, so the rows are current when a view reads the other properties.
+    connect(this, &LeadsEventsListViewModel::changed, this, &LeadsEventsListViewModel::syncRows);
     refresh();
 }
 
@@ -294,17 +299,26 @@ void LeadsEventsListViewModel::refilter()
 {
     m_shown = filterLeads(m_leads, m_filters, m_services.nowMs ? m_services.nowMs() : QDateTime::currentMSecsSinceEpoch());
     m_distribution = eventTypeDistribution(m_shown);
-    m_items.clear();
-    m_items.reserve(qsizetype(m_shown.size()));
-    for (size_t i = 0; i < m_shown.size(); ++i) {
-        const Lead &lead = m_shown[i];
-        const std::string key = lead.id ? *lead.id : "#" + std::to_string(i);
-        auto found = m_rows.find(key);
-        if (found == m_rows.end())
-            found = m_rows.emplace(key, new LeadListItemViewModel(lead, false, m_services.item, this)).first;
-        m_items.append(found->second);
-    }
+    ++m_shownVersion;
     emit changed();
+}
+
+QObject *LeadsEventsListViewModel::rowAt(int index)
+{
+    if (index < 0 || size_t(index) >= m_shown.size())
+        return nullptr;
+    const Lead &lead = m_shown[size_t(index)];
+    const std::string key = lead.id ? *lead.id : "#" + std::to_string(index);
+    auto found = m_rows.find(key);
+    if (found == m_rows.end())
+        found = m_rows.emplace(key, new LeadListItemViewModel(lead, false, m_services.item, this)).first;
+    return found->second;
+}
+
+void LeadsEventsListViewModel::syncRows()
+{
+    const bool showsRows = !m_isLoading && !m_error;
+    m_rowsModel->show(showsRows ? int(m_shown.size()) : 0, m_shownVersion);
 }
 
 QString LeadsEventsListViewModel::headerText() const
@@ -412,11 +426,9 @@ QString LeadsEventsListViewModel::emptyText() const
     return m_leads.empty() ? leadTexts()->noLeadsForDay() : leadTexts()->noLeadsMatch();
 }
 
-QList<QObject *> LeadsEventsListViewModel::items() const
+QAbstractItemModel *LeadsEventsListViewModel::rows() const
 {
-    if (m_isLoading || m_error)
-        return {};
-    return m_items;
+    return m_rowsModel;
 }
 
 QString LeadsEventsListViewModel::loadPreviousText() const

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QDateTime>
 #include <QFuture>
+#include <QAbstractItemModel>
 #include <QObject>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -19,6 +20,8 @@
 #include <vector>
 
 namespace movara {
+
+class LeadRowsListModel;
 
 /// The lifecycle event types the list filters by: those the App and the back end write.
 const std::vector<std::string> &leadListEventTypes();
@@ -131,7 +134,8 @@ class LeadsEventsListViewModel : public QObject {
     Q_PROPERTY(int chartMax READ chartMax NOTIFY changed)
     Q_PROPERTY(QString errorText READ errorText NOTIFY changed)
     Q_PROPERTY(QString emptyText READ emptyText NOTIFY changed)
-    Q_PROPERTY(QList<QObject *> items READ items NOTIFY changed)
+    /// The shown leads' rows (role "lead", a LeadListItemViewModel); none while loading or after an error.
+    Q_PROPERTY(QAbstractItemModel *rows READ rows CONSTANT)
     Q_PROPERTY(QString loadPreviousText READ loadPreviousText NOTIFY changed)
 public:
     struct Services {
@@ -160,7 +164,7 @@ public:
     QString errorText() const { return m_error ? QString::fromStdString(*m_error) : QString(); }
     /// "No leads for this day", "No leads match the filters", or empty when leads show.
     QString emptyText() const;
-    QList<QObject *> items() const;
+    QAbstractItemModel *rows() const;
     QString loadPreviousText() const;
     const std::vector<Lead> &leads() const { return m_leads; }
     /// The loaded leads that pass the filters, worked out once per change of leads or filters: every shown
@@ -181,13 +185,19 @@ private:
     void fetchLeadsForDay(const QDate &day, bool append);
     /// Filters the loaded leads again and tells the view.
     void refilter();
+    /// The row of a shown lead, made the first time it is asked for.
+    QObject *rowAt(int index);
+    /// Hands the rows model what is shown now.
+    void syncRows();
 
     Services m_services;
     std::vector<Lead> m_leads;
     std::vector<Lead> m_shown;
     /// Of the shown leads, kept with them.
     std::vector<std::pair<std::string, int>> m_distribution;
-    QList<QObject *> m_items;
+    /// Counts the filterings, so that the rows model is reset only when what it shows changed.
+    int64_t m_shownVersion = 0;
+    LeadRowsListModel *m_rowsModel = nullptr;
     bool m_isLoading = true;
     bool m_isLoadingMore = false;
     std::optional<std::string> m_error;

@@ -160,8 +160,37 @@ TEST(LeadsEventsList, AFailedLoadShowsItsErrorInPlaceOfTheLeads)
     days.pending[1]->finish();
     drainEvents();
     EXPECT_EQ(list.errorText(), "permission-denied");
-    EXPECT_TRUE(list.items().isEmpty());
+    EXPECT_EQ(list.rows()->rowCount(), 0);
     EXPECT_EQ(list.leads().size(), 1u) << "the loaded leads stay for the next load";
+}
+
+TEST(LeadsEventsList, MakesARowWhenAViewAsksAndKeepsItAcrossFilters)
+{
+    LeadDays days;
+    LeadsEventsListViewModel list(days.services());
+    QAbstractItemModel *rows = list.rows();
+    const auto leadAt = [rows](int row) {
+        return qobject_cast<LeadListItemViewModel *>(
+            rows->data(rows->index(row, 0), rows->roleNames().key("lead")).value<QObject *>());
+    };
+    EXPECT_EQ(rows->rowCount(), 0) << "nothing while the day loads";
+    days.answer(0, {lifecycleLead("a", "signup"), lifecycleLead("b", "workout_finished")});
+    ASSERT_EQ(rows->rowCount(), 2);
+    EXPECT_EQ(list.findChildren<LeadListItemViewModel *>().size(), 0) << "no row is made before a view asks";
+    LeadListItemViewModel *second = leadAt(1);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->title(), "b@example.com");
+    EXPECT_EQ(leadAt(1), second);
+    EXPECT_EQ(list.findChildren<LeadListItemViewModel *>().size(), 1);
+
+    QSignalSpy resets(rows, &QAbstractItemModel::modelReset);
+    list.loadPreviousDay();
+    EXPECT_EQ(resets.count(), 0) << "loading one more day leaves the shown rows to their views";
+    list.toggleEventType("workout_finished");
+    EXPECT_EQ(resets.count(), 1);
+    ASSERT_EQ(rows->rowCount(), 1);
+    EXPECT_EQ(leadAt(0), second) << "the same lead keeps its row, and with it its marks";
+    EXPECT_EQ(leadAt(1), nullptr);
 }
 
 TEST(LeadListItem, ShowsTheLeadAndMarksItReadOrOpensItsClient)
