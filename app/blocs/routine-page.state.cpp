@@ -89,6 +89,10 @@ RoutinePageState::Services RoutinePageState::Services::live(IRoutinePageUi &ui)
     };
     s.nowMs = [] { return services::nowMs(); };
     s.editRoutine = [](const RoutinePtr &routine) { return RoutineState::instance().editRoutine(routine); };
+    s.watchRoutineCache = [](QObject *receiver, std::function<void()> onChange) {
+        QObject::connect(&RoutineState::instance(), &RoutineState::routinesChanged, receiver, std::move(onChange));
+    };
+    s.cachedRoutine = [](const std::string &id) { return RoutineState::instance().getRoutineSync(id); };
     s.getPersonalProgram = [] { return ScheduleStatusState::instance().getPersonalProgram(); };
     s.resetToPreviousRoutineIds = [](const SchedulePtr &schedule) {
         return ScheduleStatusState::instance().resetToPreviousRoutineIds(schedule);
@@ -112,6 +116,8 @@ RoutinePageState::RoutinePageState(Services services, Options options, QObject *
       m_programPageState(options.programPageState), m_selectedScheduleEntry(options.selectedScheduleEntry),
       m_scheduleId(options.scheduleId), m_forUid(options.forUid)
 {
+    if (m_services.watchRoutineCache && m_services.cachedRoutine)
+        m_services.watchRoutineCache(this, [this] { followLaterSave(); });
     if (options.routineId == std::optional<std::string>("skeleton") && !options.routine)
         return; // a state that createSync loads itself
     leaveRunning(this, fetch(options.routine, options.routineId, options.fetchedRoutineCallback, options.selectedScheduleEntry),
@@ -198,6 +204,20 @@ void RoutinePageState::setRoutine(RoutinePtr routine)
 {
     m_routine = std::move(routine);
     notify();
+}
+
+void RoutinePageState::followLaterSave()
+{
+    if (m_disposed || !m_routine || m_routine->isSkeleton)
+        return;
+    RoutinePtr cached = m_services.cachedRoutine(m_routine->id);
+    // Only a later save replaces the routine shown: a fetch of the same save, or a copy without its plan,
+    // would only drop what was changed on this page for this session (a swap, say).
+    if (!cached || cached == m_routine || !cached->storedExercises
+        || cached->editedAt.value_or(0) <= m_routine->editedAt.value_or(0))
+        return;
+    setRoutine(std::move(cached));
+    leaveRunning(this, fetchAndApplyPresetStatuses(), "Applying the exercise statuses to the saved routine");
 }
 
 void RoutinePageState::notify()

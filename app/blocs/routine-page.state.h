@@ -146,6 +146,11 @@ public:
         std::function<void(const std::string &message, const std::string &error, bool fatal)> reportCaughtException;
         std::function<int64_t()> nowMs;
         std::function<QFuture<RoutinePtr>(const RoutinePtr &routine)> editRoutine;
+        /// Calls `onChange` after every change of the routine cache for as long as `receiver` lives; unset,
+        /// the page keeps the routine it loaded.
+        std::function<void(QObject *receiver, std::function<void()> onChange)> watchRoutineCache;
+        /// The routine the cache holds for the id; null for none.
+        std::function<RoutinePtr(const std::string &id)> cachedRoutine;
         std::function<QFuture<SchedulePtr>()> getPersonalProgram;
         std::function<QFuture<SchedulePtr>(const SchedulePtr &schedule)> resetToPreviousRoutineIds;
         /// The signed-in user's edited generated routines.
@@ -190,6 +195,9 @@ public:
     QFuture<void> fetch(RoutinePtr routine, std::optional<std::string> routineId,
                         std::function<void(const RoutinePtr &)> callback, std::optional<ScheduleEntry> selectedScheduleEntry);
     void setRoutine(RoutinePtr routine);
+    /// Shows the cache's routine of the shown id when it was saved later than the one shown (a workout that
+    /// updated its routine, say), with the user's statuses applied again.
+    void followLaterSave();
     void notify();
     QFuture<void> getProgram();
     QFuture<void> refreshSelectedRoutinePreview();

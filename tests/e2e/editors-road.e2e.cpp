@@ -1,8 +1,9 @@
 // The editors as their users walk them, in the real App in the host's window: a new user builds a circuit
 // routine from the content tab: a wrong circuit round count, a base exercise picked from the catalogue (and
-// left without a name once), a superset of two presets dragged to the top, and a save that fails once. A coach
-// of an organisation filters the exercise library, writes a preset of their own that outlives a killed App,
-// copies a colleague's and deletes their own.
+// left without a name once), a superset of two presets dragged to the top, and a save that fails once; then
+// opens it from the content list, takes an exercise out during its workout for the routine too, and finds the
+// routine page changed after the finish. A coach of an organisation filters the exercise library, writes a
+// preset of their own that outlives a killed App, copies a colleague's and deletes their own.
 
 #include "road-steps.h"
 #include "support/event-loop.h"
@@ -54,6 +55,34 @@ int64_t storedRoutines(const std::string &name)
         .value_or(-1);
 }
 
+/// The signed-in account's stored routine of this name: its id and the names of its exercises at the top of
+/// its list, in their order; none while there is no such routine.
+struct StoredRoutine {
+    std::string id;
+    QStringList exercises;
+};
+std::optional<StoredRoutine> storedRoutine(const std::string &name)
+{
+    return onBackend<std::optional<StoredRoutine>>([name](movara::host::BackendHost &backend, const std::string &uid) {
+               movara::backend::SqliteStatement rows(backend.relational().database(),
+                                                     R"sql(SELECT r."id", e."name" FROM "routines" r
+                                                           LEFT JOIN "routineExercises" e
+                                                             ON e."routineId" = r."id" AND e."parentExerciseId" IS NULL
+                                                           WHERE r."name" = ? AND r."creatorUid" = ?
+                                                           ORDER BY e."orderIndex")sql");
+               rows.bind(name).bind(uid);
+               std::optional<StoredRoutine> routine;
+               while (rows.step()) {
+                   if (!routine)
+                       routine = StoredRoutine{rows.text(0), {}};
+                   if (!rows.isNull(1))
+                       routine->exercises << QString::fromStdString(rows.text(1));
+               }
+               return routine;
+           })
+        .value_or(std::nullopt);
+}
+
 /// The first item named `name` under the first shown item named `within`.
 QQuickItem *inside(RoadDriver &app, const QString &within, const QString &name)
 {
@@ -97,6 +126,29 @@ QStringList listedExercises(RoadDriver &app)
     return names;
 }
 
+/// Which of `names` the routine page shows as a text of its own, top to bottom.
+QStringList shownOnRoutinePage(RoadDriver &app, const QStringList &names)
+{
+    QList<QQuickItem *> shown;
+    std::function<void(QQuickItem *)> collect = [&](QQuickItem *item) {
+        if (!item->isVisible())
+            return;
+        if (names.contains(item->property("text").toString()))
+            shown << item;
+        for (QQuickItem *child : item->childItems())
+            collect(child);
+    };
+    if (QQuickItem *page = app.find(QStringLiteral("routinePage")))
+        collect(page);
+    std::stable_sort(shown.begin(), shown.end(),
+                     [](QQuickItem *a, QQuickItem *b) { return a->mapToScene(QPointF()).y() < b->mapToScene(QPointF()).y(); });
+    QStringList found;
+    for (QQuickItem *item : shown)
+        if (!found.contains(item->property("text").toString()))
+            found << item->property("text").toString();
+    return found;
+}
+
 /// Taps the row of the preset in the shown preset list once it stands still.
 bool tapPresetRow(RoadDriver &app, const QString &presetId)
 {
@@ -117,6 +169,8 @@ bool pickPreset(RoadDriver &app, const QString &presetId)
 }
 
 constexpr const char *kRoutineName = "Road Circuit";
+/// The routine's exercises once the superset is dragged first.
+const QStringList kRoutineExercises{QStringLiteral("Press and Row"), QStringLiteral("Back Squat")};
 
 bool clickUntil(RoadDriver &app, const QString &name, const std::function<bool()> &opened);
 
@@ -231,7 +285,59 @@ TEST(Editors, ANewUserBuildsACircuitAndChangesItDuringAWorkout)
     ASSERT_TRUE(clickUntil(app, "doneButton", [&] { return storedRoutines(kRoutineName) > 0; }));
     ASSERT_TRUE(app.waitUntil([&] { return !app.find("dragListRows"); })) << app.shownNames().toStdString();
     EXPECT_EQ(storedRoutines(kRoutineName), 1) << "stored once";
-    app.screenshot("editors-20-content-list-after-save", 1500);
+    const std::optional<StoredRoutine> saved = storedRoutine(kRoutineName);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->exercises, kRoutineExercises) << "stored in the dragged order";
+
+    // The saved routine is found in the content list, and its page shows the order it was saved in.
+    const QString routineRow = QStringLiteral("pagedRoutine_") + QString::fromStdString(saved->id);
+    ASSERT_TRUE(app.type(app.waitFor("searchField"), kRoutineName));
+    ASSERT_TRUE(clickUntil(app, routineRow, [&] { return app.find("routinePage") != nullptr; })) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.waitUntil([&] { return shownOnRoutinePage(app, kRoutineExercises) == kRoutineExercises; }))
+        << shownOnRoutinePage(app, kRoutineExercises).join(", ").toStdString();
+    ASSERT_TRUE(app.waitFor("startWorkout")) << app.shownNames().toStdString();
+    app.screenshot("editors-20-saved-routine-page");
+
+    // During the workout the squat is taken out, for this routine's future workouts too.
+    ASSERT_TRUE(app.clickNamed("startWorkout"));
+    ASSERT_TRUE(app.waitFor("workoutPage")) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.clickNamed("editWorkoutButton"));
+    ASSERT_TRUE(app.waitUntil([&] { return listedExercises(app) == kRoutineExercises; }))
+        << listedExercises(app).join(", ").toStdString();
+    ASSERT_TRUE(app.click(inside(app, "item:1", "deleteButton"))) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.clickNamed("dialogButton_Confirm")) << "the delete asks first: " << app.shownNames().toStdString();
+    ASSERT_TRUE(app.waitUntil([&] { return listedExercises(app) == QStringList{"Press and Row"}; }))
+        << listedExercises(app).join(", ").toStdString();
+    app.screenshot("editors-21-workout-editor");
+    ASSERT_TRUE(app.clickNamed("doneButton"));
+    QQuickItem *update = app.waitFor("dialogButton_Update routine");
+    app.screenshot("editors-22-update-routine-question");
+    ASSERT_TRUE(update) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.click(update));
+    ASSERT_TRUE(app.waitUntil([&] {
+        const std::optional<StoredRoutine> routine = storedRoutine(kRoutineName);
+        return routine && routine->exercises == QStringList{"Press and Row"};
+    })) << "the routine is updated in the back end";
+    EXPECT_EQ(storedRoutines(kRoutineName), 1) << "updated in place, not copied";
+    ASSERT_TRUE(app.waitUntil([&] { return !app.find("dragListRows") && app.find("workoutPage"); })) << app.shownNames().toStdString();
+    // The running workout goes on without the squat.
+    EXPECT_TRUE(app.waitUntil([&] {
+        QQuickItem *overview = app.find("overviewList");
+        const QList<QQuickItem *> rows = overview ? app.findAll("exerciseName", overview) : QList<QQuickItem *>{};
+        return !rows.isEmpty() && std::none_of(rows.begin(), rows.end(), [](QQuickItem *row) {
+            return row->property("text").toString() == "Back Squat";
+        });
+    })) << "the overview drops the removed exercise";
+    app.screenshot("editors-23-workout-after-update");
+
+    ASSERT_TRUE(app.clickNamed("overviewFinish"));
+    ASSERT_TRUE(app.clickNamed("dialogButton_Finish"));
+    ASSERT_TRUE(app.waitFor("workoutLogPage", {}, 20000)) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.clickNamed("doneButton"));
+    ASSERT_TRUE(app.waitFor("routinePage")) << app.shownNames().toStdString();
+    EXPECT_TRUE(app.waitUntil([&] { return shownOnRoutinePage(app, kRoutineExercises) == QStringList{"Press and Row"}; }))
+        << "the routine page shows the change: " << shownOnRoutinePage(app, kRoutineExercises).join(", ").toStdString();
+    app.screenshot("editors-24-routine-page-after-workout");
 }
 
 namespace {

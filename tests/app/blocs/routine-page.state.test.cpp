@@ -84,6 +84,8 @@ protected:
     std::vector<RoutinePtr> saved;
     std::vector<Routine> editedRoutines;
     std::optional<Json> userAnswers;
+    /// What the page does when the routine cache changes; `routines` stands for the cache.
+    std::function<void()> routineCacheChanged;
 
     RoutinePageStateTest()
     {
@@ -152,6 +154,11 @@ protected:
         s.fetchUserUpdatedRoutines = [this] { return QtFuture::makeReadyFuture(editedRoutines); };
         s.userQuestionnaire = [this]() -> Json * { return userAnswers ? &*userAnswers : nullptr; };
         s.getEquipment = [](Json &questionnaire) { return questionnaire::getEquipment(questionnaire); };
+        s.watchRoutineCache = [this](QObject *, std::function<void()> onChange) { routineCacheChanged = std::move(onChange); };
+        s.cachedRoutine = [this](const std::string &id) {
+            const auto found = routines.find(id);
+            return found == routines.end() ? RoutinePtr() : found->second;
+        };
         return s;
     }
 
@@ -591,6 +598,55 @@ TEST_F(RoutinePageStateTest, NotifiesNobodyAfterDispose)
     state->setRoutine(routinePageRoutine("R2"));
     EXPECT_EQ(notifications, 1);
     EXPECT_EQ(state->routine()->id, "R2");
+}
+
+TEST_F(RoutinePageStateTest, ShowsALaterSaveOfItsRoutineFromTheCache)
+{
+    struct Case {
+        const char *name;
+        std::function<RoutinePtr(const RoutinePtr &shown)> cached;
+        bool disposed;
+        bool taken;
+    };
+    const auto savedAt = [](int64_t editedAt, bool withPlan = true) {
+        return [editedAt, withPlan](const RoutinePtr &) {
+            auto saved = routinePageRoutine("R1");
+            saved->editedAt = editedAt;
+            if (!withPlan)
+                saved->storedExercises.reset();
+            return saved;
+        };
+    };
+    const Case cases[] = {
+        {"a later save, as a workout's routine update makes it", savedAt(2000), false, true},
+        {"a fetch of the save shown", savedAt(1000), false, false},
+        {"an older save", savedAt(500), false, false},
+        {"a later save whose plan is not loaded", savedAt(2000, false), false, false},
+        {"the routine shown itself", [](const RoutinePtr &shown) { return shown; }, false, false},
+        {"none, the routine was deleted", [](const RoutinePtr &) { return RoutinePtr(); }, false, false},
+        {"a later save after the page closed", savedAt(2000), true, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        routines["R1"] = routinePageRoutine("R1");
+        routines["R1"]->editedAt = 1000;
+        auto state = openRoutine();
+        const RoutinePtr shown = state->routine();
+        ASSERT_EQ(shown, routines["R1"]);
+        ASSERT_TRUE(routineCacheChanged);
+        int notifications = 0;
+        QObject::connect(state.get(), &RoutinePageState::changed, [&notifications] { ++notifications; });
+        calls.clear();
+        if (c.disposed)
+            state->dispose();
+        routines["R1"] = c.cached(shown);
+        routineCacheChanged();
+        drainEvents();
+        EXPECT_EQ(state->routine(), c.taken ? routines["R1"] : shown);
+        EXPECT_EQ(notifications > 0, c.taken);
+        EXPECT_EQ(calls, c.taken ? std::vector<std::string>{"statuses R1 me"} : std::vector<std::string>{})
+            << "the user's statuses are applied to the saved routine";
+    }
 }
 
 // Exercise trees written in their stored form.

@@ -84,6 +84,7 @@ void WorkoutPageViewModel::followPlayer(WorkoutPlayer *player)
         return;
     m_followed = player;
     m_pages->setWorkoutPlayer(player);
+    m_overview->followWorkoutPlayer();
     // Every view model below belongs to one workout player: a new workout gets its own, the old ones go.
     for (QObject *old : std::initializer_list<QObject *>{m_overviewControls, m_pagerControls, m_stripControls,
                                                          m_appBar, m_thumbnails}) {

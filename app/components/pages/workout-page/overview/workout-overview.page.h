@@ -98,6 +98,9 @@ public:
     Q_INVOKABLE void openAssistant() { m_services.openAssistant(); }
     Q_INVOKABLE void back() { m_services.back(); }
     Q_INVOKABLE void findWorkout() { m_services.openRoutineList(); }
+    /// Follows the workout player now running: a workout that replaced the old one (an edit of it) gets
+    /// its own tiles, since the retired player announces nothing more.
+    void followWorkoutPlayer() { syncTiles(); }
 
     /// A tile was chosen: an optional exercise left out is included first (after asking); before the
     /// workout was ever started the exercise becomes the current one; then the pager opens at the page.

@@ -380,6 +380,25 @@ TEST_F(WorkoutPageTest, EachWorkoutGetsItsOwnBarStripAndControlsAndTheOldOnesGo)
     EXPECT_EQ(shown.stripControls(), nullptr);
 }
 
+TEST_F(WorkoutPageTest, TheOverviewListsTheWorkoutThatReplacedTheRunningOne)
+{
+    makePlayer(workoutOfKinds(listOf(pagedExercise("A"), pagedExercise("B"))));
+    WorkoutPageViewModel &shown = page();
+    WorkoutOverviewViewModel &overview = *shown.overview();
+    ASSERT_EQ(overview.tiles().size(), 2);
+    int tileChanges = 0;
+    QObject::connect(&overview, &WorkoutOverviewViewModel::tilesChanged, [&tileChanges] { ++tileChanges; });
+
+    // An edit of the running workout installs a new player while the old one is still being disposed of,
+    // and the old one says nothing more.
+    const std::unique_ptr<WorkoutPlayer> retired = std::move(player);
+    makePlayer(workoutOfKinds(listOf(pagedExercise("A"))));
+    shown.onWorkoutChanged();
+    EXPECT_EQ(tileChanges, 1);
+    EXPECT_EQ(overview.tiles().size(), 1) << "the removed exercise leaves the overview";
+    EXPECT_EQ(overview.exerciseCountText(), "1 Exercise");
+}
+
 TEST_F(WorkoutPageTest, BarAndFinishedTimesRunOnTheTicksAndTheBarTakesTheOverviewsWays)
 {
     makePlayer(workoutOfKinds(listOf(pagedExercise("A"))));
