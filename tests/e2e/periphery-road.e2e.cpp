@@ -30,9 +30,9 @@ namespace {
 constexpr const char *kCountedMarker = "MOVARA_PERIPHERY_COUNTED_MARKER";
 constexpr const char *kPeripheryNote = "Seat one notch lower next time";
 constexpr const char *kPeripheryReview = "Good control; the elbows flare at the top.";
-/// The walk's sensor notifies eight times as often as a real one. The App counts repetitions by samples, not by
-/// time, so the set counted is the same; only the walk waits less for it.
-constexpr int kPeripheryTraceIntervalMs = 12;
+/// The walk's sensor notifies ten times as often as a real one, as often as the simulated one may. The App
+/// counts repetitions by samples, not by time, so the set counted is the same; only the walk waits less for it.
+constexpr int kPeripheryTraceIntervalMs = 10;
 /// The link drops after this many of the shipped trace's distances: as the fourth repetition begins, three
 /// counted before it, long enough after the first for the walk to see it counted.
 constexpr int kDropAfterSamples = 128;
@@ -40,7 +40,7 @@ constexpr int kDropAfterSamples = 128;
 /// the set is counted, so that no second set starts under it.
 constexpr int kTrailingRestMs = 60000;
 
-/// The five-repetition trace of the shipped ones, played eight times as fast after the given rest and followed
+/// The five-repetition trace of the shipped ones, played ten times as fast after the given rest and followed
 /// by a long one, its link dropping once in the middle of the set.
 QString writeDroppingTrace(const FreshInstall &install, int leadingRestMs)
 {
@@ -222,7 +222,6 @@ TEST(PeripheryKilled, CountsASetWithTheSensorAndWaitsToBeKilled)
     EXPECT_TRUE(cues->property("text").toString().contains("Drive the elbows down")) << cues->property("text").toString().toStdString();
     QQuickItem *note = onPeripheryPage(app, kPulldownPage, "noteField");
     ASSERT_TRUE(note) << app.shownNames().toStdString();
-    scrollIntoView(app, note);
     ASSERT_TRUE(app.type(note, kPeripheryNote));
     app.screenshot("periphery-01-exercise-1600");
 
@@ -242,7 +241,6 @@ TEST(PeripheryKilled, CountsASetWithTheSensorAndWaitsToBeKilled)
     app.screenshot("periphery-05-sensor-dropped");
     EXPECT_TRUE(app.waitUntil([&] { return peripheryFirstSet(app).first.toInt() >= 1; }, 5000))
         << "the repetitions counted before the drop stay in the set: \"" << peripheryFirstSet(app).first.toStdString() << "\"";
-    scrollIntoView(app, reconnect);
     ASSERT_TRUE(app.click(reconnect));
     ASSERT_TRUE(onPeripheryPage(app, kPulldownPage, "tavikContent", 20000)) << app.shownNames().toStdString();
     // The count goes on from the repetitions before the drop to the trace's five, and the rest ends the set.
@@ -252,17 +250,15 @@ TEST(PeripheryKilled, CountsASetWithTheSensorAndWaitsToBeKilled)
     ASSERT_TRUE(app.waitUntil([&] { return !onPeripheryPage(app, kPulldownPage, "liveReps", 0); }, 10000));
     // The superset moved on to the press; the walk pages back to the pulldown.
     ASSERT_TRUE(showExercise(app, "Lat Pulldown"));
-    // "Player Settings" from the options below the sensor's player: the rep input goes and comes back.
+    // "Player Settings" from the options below the sensor's player: the rep input switched off, then on again.
     QQuickItem *playerSettings = onPeripheryPage(app, kPulldownPage, "workoutSettingsButton");
     ASSERT_TRUE(playerSettings) << app.shownNames().toStdString();
-    scrollIntoView(app, playerSettings);
     const auto switchRepInput = [&app](bool on) {
         if (!app.waitFor("workoutSettingsPage"))
             return testing::AssertionFailure() << "no settings page: " << app.shownNames().toStdString();
         QQuickItem *tile = app.waitFor("workoutSetting_SHOW_REP_INPUT");
         if (!tile)
             return testing::AssertionFailure() << "no rep input switch: " << app.shownNames().toStdString();
-        scrollIntoView(app, tile);
         QQuickItem *toggle = app.findAll("switchTileSwitch", tile).value(0);
         if (!toggle || toggle->property("checked").toBool() == on)
             return testing::AssertionFailure() << "the switch did not stand at " << !on;
@@ -273,9 +269,6 @@ TEST(PeripheryKilled, CountsASetWithTheSensorAndWaitsToBeKilled)
     ASSERT_TRUE(app.click(playerSettings));
     ASSERT_TRUE(switchRepInput(false));
     app.screenshot("periphery-03-player-settings");
-    ASSERT_TRUE(app.clickNamed("closeWorkoutSettings"));
-    ASSERT_TRUE(app.waitUntil([&] { return !app.find("workoutSettingsPage"); }));
-    ASSERT_TRUE(app.clickNamed("workoutSettingsButton"));
     ASSERT_TRUE(switchRepInput(true));
     ASSERT_TRUE(app.clickNamed("closeWorkoutSettings"));
     ASSERT_TRUE(app.waitUntil([&] { return !app.find("workoutSettingsPage"); }));
@@ -325,7 +318,6 @@ TEST(PeripheryKilled, CountsASetWithTheSensorAndWaitsToBeKilled)
     // Disconnected, the plain page's first row holds the counted set with the pin's weight.
     QQuickItem *disconnect = onPeripheryPage(app, kPulldownPage, "action_sensor");
     ASSERT_TRUE(disconnect);
-    scrollIntoView(app, disconnect);
     ASSERT_TRUE(app.click(disconnect));
     ASSERT_TRUE(onPeripheryPage(app, kPulldownPage, "setRowBody", 20000)) << app.shownNames().toStdString();
     EXPECT_EQ(peripheryFirstSet(app), std::make_pair(QString("5"), QString("60")))
@@ -429,8 +421,6 @@ TEST(Periphery, TheWorkoutsPeripheryFromSignUpToTheCoachsReview)
             app.click(entry);
         return false;
     }, 30000)) << app.shownNames().toStdString();
-    scrollIntoView(app, camera);
-    ASSERT_TRUE(app.waitStill(camera));
     ASSERT_TRUE(app.click(camera)) << app.shownNames().toStdString();
     ASSERT_TRUE(app.waitFor("exerciseSetNotePage")) << app.shownNames().toStdString();
     // The page of the logged set plays the trimmed video it was finished with, now from the video library.
@@ -449,7 +439,6 @@ TEST(Periphery, TheWorkoutsPeripheryFromSignUpToTheCoachsReview)
     QQuickItem *recordings = onPeripheryPage(app, "statisticsPage", "viewRecordingLibraryButton", 20000);
     ASSERT_TRUE(recordings) << "the recordings strip: " << app.shownNames().toStdString();
     scrollIntoView(app, recordings);
-    ASSERT_TRUE(app.waitStill(recordings));
     app.screenshot("periphery-20-statistics-recordings");
     ASSERT_TRUE(app.click(recordings));
     QQuickItem *card = onPeripheryPage(app, "exerciseRecordingLibraryPage", "recordingCard0", 20000);

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QQuickWindow>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -53,6 +54,9 @@ qreal shownOpacity(const QQuickItem *item)
         opacity *= item->opacity();
     return opacity;
 }
+
+/// How often a wait looks again at most when nothing happens in the App meanwhile.
+constexpr int kLookEveryMs = 5;
 
 /// Whether a page stack that holds the item is moving pages: it takes no input meanwhile.
 bool inBusyStack(const QQuickItem *item)
@@ -147,7 +151,19 @@ QQuickItem *RoadDriver::findText(const QString &text) const
 
 bool RoadDriver::waitUntil(const std::function<bool()> &condition, int timeoutMs) const
 {
-    return test_support::waitUntil(condition, timeoutMs);
+    // The App runs on this thread. Between looks the loop sleeps until the App has something to do or the
+    // next look is due, rather than spinning a core that the App's own threads need, and on a shared
+    // two-core machine a walk running beside this one.
+    QTimer nextLook;
+    nextLook.start(kLookEveryMs);
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition() && clock.elapsed() < timeoutMs) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        // As in the spinning wait: what was given up by a call made from the walk itself is deleted now.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return condition();
 }
 
 QQuickItem *RoadDriver::waitFor(const QString &name, const QString &text, int timeoutMs) const
@@ -164,7 +180,7 @@ QQuickItem *RoadDriver::waitForText(const QString &text, int timeoutMs) const
     return found;
 }
 
-bool RoadDriver::waitStill(QQuickItem *item) const
+bool RoadDriver::waitStill(QQuickItem *item, int timeoutMs) const
 {
     if (!item || !shown(item))
         return false;
@@ -192,7 +208,7 @@ bool RoadDriver::waitStill(QQuickItem *item) const
             }
             return stillFor.elapsed() >= 150 && !inBusyStack(target) && QRect(QPoint(), view().size()).contains(now);
         },
-        5000);
+        timeoutMs);
     return settled && target;
 }
 

@@ -36,8 +36,9 @@ public:
     /// when the item is not shown.
     bool click(QQuickItem *item) const;
     /// Waits until the item stands still inside the window on a page that takes input, as a user waits
-    /// for a page to settle; false when it is not shown or was replaced meanwhile.
-    bool waitStill(QQuickItem *item) const;
+    /// for a page to settle, for up to `timeoutMs`; false when it is not shown, was replaced meanwhile or
+    /// did not settle in time.
+    bool waitStill(QQuickItem *item, int timeoutMs = 5000) const;
     /// Clicks the middle of the item at once.
     void clickNow(QQuickItem *item) const;
     /// Clicks the point of the item (in its own coordinates) at once.

@@ -57,9 +57,15 @@ testing::AssertionResult runUntilMarkedThenKill(const FreshInstall &install, con
     firstRun.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=" + test});
     if (!firstRun.waitForStarted())
         return testing::AssertionFailure() << "the first run did not start";
-    // Long enough for a first half of two workouts on a loaded two-core machine.
-    const bool marked = waitUntil([&] { return QFile::exists(marker) || firstRun.state() == QProcess::NotRunning; }, 240000)
-                        && QFile::exists(marker);
+    // Long enough for a first half of two workouts on a loaded two-core machine. Meanwhile this process sleeps
+    // on the first run instead of spinning its event loop, which would take a core from the run it waits for.
+    QElapsedTimer waited;
+    waited.start();
+    while (!QFile::exists(marker) && firstRun.state() != QProcess::NotRunning && waited.elapsed() < 240000) {
+        firstRun.waitForFinished(20);
+        QCoreApplication::processEvents();
+    }
+    const bool marked = QFile::exists(marker);
     // QProcess's own kill: a first run that already ended has no pid, and kill(0, ...) would end this test's
     // whole process group, the test runner with it.
     firstRun.kill();
@@ -411,7 +417,8 @@ void scrollIntoView(RoadDriver &app, QQuickItem *item)
         if (std::abs(parent->property("contentY").toDouble() - contentY) < 0.5)
             return;
         parent->setProperty("contentY", contentY);
-        app.waitUntil([] { return false; }, 300);
+        // The rows laid out at the new place settle; a list that keeps moving is given no longer than before.
+        app.waitStill(item, 300);
         return;
     }
 }
