@@ -269,6 +269,8 @@ Json RelationalStore::execute(const RelationalCaller &caller, const std::string 
     const OperationSpec *spec = findOperation(operation);
     if (!spec)
         throw BackendError("invalid-argument", "There is no operation " + operation);
+    if (m_runWatcher)
+        m_runWatcher(operation, variables);
     if (m_failNextRun == operation) {
         m_failNextRun.reset();
         throw BackendError("unavailable", "The database could not be reached for " + operation);

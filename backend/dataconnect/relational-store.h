@@ -73,6 +73,10 @@ public:
     /// For tests of how the App meets a failed write: the next run of `operation` fails with "unavailable"
     /// before it reads or writes a row; the runs after it work again.
     void failNextRun(const std::string &operation) { m_failNextRun = operation; }
+    /// For benchmarks that replay what the App asked directly on SQLite: told of every run's operation and
+    /// variables as they arrive, before anything else; none stops telling.
+    using RunWatcher = std::function<void(const std::string &operation, const Json &variables)>;
+    void watchRuns(RunWatcher watcher) { m_runWatcher = std::move(watcher); }
 
 private:
     struct Prepared;
@@ -83,6 +87,7 @@ private:
     std::function<std::string()> m_mediaAddress;
     int m_transactionDepth = 0;
     std::optional<std::string> m_failNextRun;
+    RunWatcher m_runWatcher;
     std::map<std::string, std::unique_ptr<Prepared>, std::less<>> m_prepared;
 };
 

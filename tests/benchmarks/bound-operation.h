@@ -1,18 +1,25 @@
 #pragma once
 
 // One operation of the embedded relational store as a bare SQLite statement: the store's own SQL for it,
-// prepared once on a connection of the benchmark's, its variables bound by hand as the store binds them, so
-// that a figure beside it says what the store and everything above it add.
+// prepared once on a connection of the benchmark's, its variables bound by hand as the store binds them (the
+// caller's identity, the time, each variable and whether it was sent, the computed value), so that a figure
+// beside it says what the store and everything above it add. The checks the store makes before a write (the
+// caller's identity, a refusing query) are left out: they are part of what the store adds.
 
 #include "backend/dataconnect/operation-catalog.h"
 #include "backend/dataconnect/relational-store.h"
+#include "backend/dataconnect/operation-variables.h"
 #include "backend/dataconnect/sql-parts.h"
+#include "backend/dataconnect/timestamp-text.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
+#include <variant>
 
 namespace movara::benchmarks {
 
@@ -21,31 +28,36 @@ public:
     BoundOperation(sqlite3 *db, const std::string &operation, const backend::Json &variables,
                    const backend::dataconnect::RelationalCaller &caller)
     {
-        using backend::dataconnect::Parameters;
-        const backend::dataconnect::OperationSpec &spec = *backend::dataconnect::findOperation(operation);
-        const std::string sql = backend::dataconnect::operationDefinitions().at(operation).sql(spec);
+        using namespace backend::dataconnect;
+        const OperationSpec &spec = *findOperation(operation);
+        const OperationDefinition &definition = operationDefinitions().at(operation);
+        const std::string sql = definition.sql(spec);
         if (sqlite3_prepare_v2(db, sql.c_str(), int(sql.size()), &m_statement, nullptr) != SQLITE_OK)
             throw std::runtime_error(sqlite3_errmsg(db));
+        // The variables as the store keeps them, when it changes them first (media named relative to its
+        // endpoints, which a replay has none of).
+        backend::Json stored = variables;
+        if (definition.storedVariables)
+            definition.storedVariables(stored, [] { return std::string(); });
+        const OperationVariables values(spec, stored);
+        const backend::SqlValue organization
+            = caller.organizationId ? backend::SqlValue(*caller.organizationId) : backend::SqlValue();
+        bindValue(Parameters::callerUid(), caller.uid);
+        bindValue(Parameters::callerOrganization(), organization);
+        bindValue(Parameters::now(), timestampText(kReplayedAt));
+        bindValue(Parameters::callerCoachedOrganization(), caller.isCoach ? organization : backend::SqlValue());
+        bindValue(Parameters::callerIsAdmin(), int64_t(caller.isAdmin));
         const Parameters parameters(spec);
-        bindText(Parameters::callerUid(), caller.uid);
-        bindText(Parameters::callerOrganization(), *caller.organizationId);
-        if (caller.isCoach)
-            bindText(Parameters::callerCoachedOrganization(), *caller.organizationId);
-        sqlite3_bind_int64(m_statement, index(Parameters::callerIsAdmin()), 0);
-        for (const auto &[name, value] : variables.items()) {
-            const int at = index(parameters.variable(name));
-            if (value.is_boolean())
-                sqlite3_bind_int64(m_statement, at, value.get<bool>() ? 1 : 0);
-            else if (value.is_number_integer())
-                sqlite3_bind_int64(m_statement, at, value.get<int64_t>());
-            else if (value.is_array())
-                bindText(parameters.variable(name), value.dump());
-            else if (name == "searchQuery" || name == "searchKeyQuery")
-                bindText(parameters.variable(name), backend::dataconnect::likePattern(value.get<std::string>()));
-            else
-                bindText(parameters.variable(name), value.get<std::string>());
-            sqlite3_bind_int64(m_statement, index(parameters.isSet(name)), 1);
+        const auto &like = definition.likeVariables;
+        for (const FieldSpec &variable : spec.variables) {
+            const auto text = values.text(variable.name);
+            const bool isLike = std::find(like.begin(), like.end(), variable.name) != like.end();
+            bindValue(parameters.variable(variable.name),
+                      isLike && text ? backend::SqlValue(likePattern(*text)) : values.sqlValue(variable.name));
+            bindValue(parameters.isSet(variable.name), int64_t(values.isSet(variable.name)));
         }
+        if (definition.computed)
+            bindValue(parameters.computed(), definition.computed(values));
     }
     ~BoundOperation() { sqlite3_finalize(m_statement); }
     BoundOperation(const BoundOperation &) = delete;
@@ -65,10 +77,28 @@ public:
     }
 
 private:
-    static int index(const std::string &parameter) { return std::stoi(parameter.substr(1)); }
-    void bindText(const std::string &parameter, const std::string &value)
+    /// The time a replayed write stamps its rows with: any will do, as long as it is one.
+    static constexpr int64_t kReplayedAt = 1'800'000'000'000;
+
+    /// Binds the value at the parameter's number, unless the statement does not use it.
+    void bindValue(const std::string &parameter, const backend::SqlValue &value)
     {
-        sqlite3_bind_text(m_statement, index(parameter), value.c_str(), -1, SQLITE_TRANSIENT);
+        const int at = std::stoi(parameter.substr(1));
+        if (at > sqlite3_bind_parameter_count(m_statement))
+            return;
+        std::visit(
+            [&](const auto &v) {
+                using V = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<V, int64_t>)
+                    sqlite3_bind_int64(m_statement, at, v);
+                else if constexpr (std::is_same_v<V, double>)
+                    sqlite3_bind_double(m_statement, at, v);
+                else if constexpr (std::is_same_v<V, std::string>)
+                    sqlite3_bind_text(m_statement, at, v.c_str(), int(v.size()), SQLITE_TRANSIENT);
+                else
+                    sqlite3_bind_null(m_statement, at);
+            },
+            value);
     }
 
     sqlite3_stmt *m_statement = nullptr;

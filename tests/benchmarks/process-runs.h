@@ -25,6 +25,7 @@
 #include <cstdlib>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -134,10 +135,10 @@ inline void printMedians(int runs, std::map<std::string, std::vector<double>> &s
     }
 }
 
-/// The main of a walk's benchmark whose runs print "plain" beside their steps: with kOneRunFlag, one run of
-/// `oneRun` in this process; otherwise that many runs (the first argument, 5 by default) gathered into the
-/// steps' medians and their ratios to the plain page.
-inline int walkBenchmarkMain(int argc, char *argv[], int (*oneRun)(), const std::vector<const char *> &names)
+/// The main of a walk's benchmark: with kOneRunFlag, one run of `oneRun` in this process; otherwise that many
+/// runs (the first argument, 5 by default), whose gathered steps `print` reports.
+inline int walkBenchmarkMain(int argc, char *argv[], int (*oneRun)(),
+                             const std::function<void(int runs, std::map<std::string, std::vector<double>> &steps)> &print)
 {
     if (argc > 1 && std::string(argv[1]) == kOneRunFlag) {
         const movara::ConsoleLogging logging("host", stderr);
@@ -149,8 +150,16 @@ inline int walkBenchmarkMain(int argc, char *argv[], int (*oneRun)(), const std:
     std::map<std::string, std::vector<double>> steps;
     if (!gatherRuns(runs, steps))
         return 1;
-    printMedians(runs, steps, "plain", "a plain Qt Quick page shown in a fresh view", names);
+    print(runs, steps);
     return 0;
+}
+
+/// The same for runs that print "plain" beside their steps: the steps' medians and their ratios to the plain page.
+inline int walkBenchmarkMain(int argc, char *argv[], int (*oneRun)(), const std::vector<const char *> &names)
+{
+    return walkBenchmarkMain(argc, argv, oneRun, [&names](int runs, std::map<std::string, std::vector<double>> &steps) {
+        printMedians(runs, steps, "plain", "a plain Qt Quick page shown in a fresh view", names);
+    });
 }
 
 } // namespace movara::benchmarks

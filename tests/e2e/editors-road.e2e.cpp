@@ -425,14 +425,11 @@ bool tickFlag(RoadDriver &app, const QString &flag)
 /// Opens the library's filter sheet, ticks the front thighs and dumbbells in it and applies them.
 bool filterForThighsAndDumbbells(RoadDriver &app, std::string &failure)
 {
-    const auto failed = failedStep(app, failure);
-    if (!app.clickNamed("filterButton") || !app.clickNamed("muscleSection") || !app.clickNamed("muscle_Quadrizeps"))
-        return failed("the muscle group could not be ticked");
-    if (!app.clickNamed("equipmentSection") || !app.clickNamed("equipment_Dumbbells"))
-        return failed("the dumbbells could not be ticked");
+    if (!tickLibraryFilters(app, "Quadrizeps", "Dumbbells", failure))
+        return false;
     app.screenshot("editors-10-library-filter-sheet");
     if (!app.clickNamed("applyFilters") || !app.waitUntil([&] { return !app.find("applyFilters"); }))
-        return failed("the filters were not applied");
+        return failedStep(app, failure)("the filters were not applied");
     return true;
 }
 

@@ -400,6 +400,28 @@ bool openLocation(RoadDriver &app, const QString &location)
            && opened;
 }
 
+QQuickItem *firstNamedLike(QQuickItem *item, const QString &prefix)
+{
+    if (!item || !item->isVisible())
+        return nullptr;
+    if (item->objectName().startsWith(prefix))
+        return item;
+    for (QQuickItem *child : item->childItems())
+        if (QQuickItem *found = firstNamedLike(child, prefix))
+            return found;
+    return nullptr;
+}
+
+bool tickLibraryFilters(RoadDriver &app, const QString &muscle, const QString &equipment, std::string &failure)
+{
+    const auto failed = failedStep(app, failure);
+    if (!app.clickNamed("filterButton") || !app.clickNamed("muscleSection") || !app.clickNamed("muscle_" + muscle))
+        return failed("the muscle group could not be ticked");
+    if (!app.clickNamed("equipmentSection") || !app.clickNamed("equipment_" + equipment))
+        return failed("the equipment could not be ticked");
+    return true;
+}
+
 void scrollIntoView(RoadDriver &app, QQuickItem *item)
 {
     for (QQuickItem *parent = item->parentItem(); parent; parent = parent->parentItem()) {

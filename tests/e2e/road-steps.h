@@ -147,8 +147,16 @@ int tapTintedRegion(RoadDriver &app, QQuickItem *figure);
 /// Scrolls the nearest flickable above the item so that the item stands inside the window.
 void scrollIntoView(RoadDriver &app, QQuickItem *item);
 
+/// The first visible item under `item` (itself included) whose object name starts with `prefix`, depth first:
+/// a row named after its record, whichever record comes first.
+QQuickItem *firstNamedLike(QQuickItem *item, const QString &prefix);
+
 /// Opens a location as a link into the App would: through the root router that the root view follows.
 bool openLocation(RoadDriver &app, const QString &location);
+
+/// In the exercise library: opens the filter sheet and ticks the muscle group and the equipment in it (their
+/// wire names), leaving the sheet open at its "Apply". On failure, says which step failed.
+bool tickLibraryFilters(RoadDriver &app, const QString &muscle, const QString &equipment, std::string &failure);
 
 /// Picks `path` in the next file dialog that the App opens, as a user who chooses that file in it. The dialog
 /// is modal and waits in a loop of its own, which the walk's steps cannot reach: a timer of the walk's, which

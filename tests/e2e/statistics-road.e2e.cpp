@@ -70,19 +70,6 @@ bool chooseInComboBox(RoadDriver &app, const QString &name, const QString &entry
     return app.waitUntil([&] { return box->property("currentText").toString() == entry; }, 5000);
 }
 
-/// The first visible item under `item` whose object name starts with `prefix`, depth first.
-QQuickItem *firstNamedLike(QQuickItem *item, const QString &prefix)
-{
-    if (!item || !item->isVisible())
-        return nullptr;
-    if (item->objectName().startsWith(prefix))
-        return item;
-    for (QQuickItem *child : item->childItems())
-        if (QQuickItem *found = firstNamedLike(child, prefix))
-            return found;
-    return nullptr;
-}
-
 /// The first exercise row of the open muscle-group sheet of the heat map, once it shows.
 QQuickItem *sheetExerciseRow(RoadDriver &app)
 {
