@@ -136,9 +136,9 @@ void ChatThreadState::listenMessagingThreadMessages()
     if (!m_services.listenMessages)
         return;
     try {
-        m_subscription = m_services.listenMessages(m_thread.id, [this](const std::vector<Message> &messages) {
+        m_subscription = m_services.listenMessages(m_thread.id, [this](std::vector<Message> messages) {
             m_messagesLoaded = true;
-            groupMessages(messages);
+            groupMessages(std::move(messages));
             refresh();
         });
     } catch (const std::exception &error) {
@@ -146,20 +146,30 @@ void ChatThreadState::listenMessagingThreadMessages()
     }
 }
 
-void ChatThreadState::groupMessages(const std::vector<Message> &messages)
+void ChatThreadState::groupMessages(std::vector<Message> snapshot)
 {
+    // Each message points into the one list of the snapshot, which lives as long as any of them is held; a
+    // snapshot of thousands of messages is taken without a copy of each.
+    const auto kept = std::make_shared<const std::vector<Message>>(std::move(snapshot));
+    const std::vector<Message> &messages = *kept;
     const size_t count = messages.size();
     std::vector<MessagePtr> all;
     all.reserve(count);
     for (const Message &message : messages) {
+        if (!message.childMessages) {
+            all.emplace_back(kept, &message);
+            continue;
+        }
+        // The replies a stored message may carry are not the thread's: the state nests them itself.
         auto copy = std::make_shared<Message>(message);
         copy->childMessages.reset();
         all.push_back(std::move(copy));
     }
-    m_indexById.clear();
+    // The index names the ids of the new snapshot: it is made anew before the old one goes.
+    std::unordered_map<std::string_view, size_t> indexById;
+    indexById.reserve(count);
     for (size_t i = 0; i < count; ++i)
-        m_indexById.emplace(messages[i].id, i);
-    const std::map<std::string, size_t> &indexById = m_indexById;
+        indexById.emplace(messages[i].id, i);
     std::vector<std::optional<size_t>> parent(count);
     for (size_t i = 0; i < count; ++i) {
         if (!messages[i].replyToMessageId)
@@ -171,8 +181,9 @@ void ChatThreadState::groupMessages(const std::vector<Message> &messages)
     // Replies that answer each other in a ring would hang under nobody: the link that closes a ring is cut,
     // so its message stays at the top level and nothing is lost.
     std::vector<int> walked(count, 0); // 0 not yet, 1 on the current walk, 2 done
+    std::vector<size_t> path;
     for (size_t start = 0; start < count; ++start) {
-        std::vector<size_t> path;
+        path.clear();
         size_t at = start;
         while (walked[at] == 0) {
             walked[at] = 1;
@@ -230,6 +241,8 @@ void ChatThreadState::groupMessages(const std::vector<Message> &messages)
         m_groupedMessages.push_back(std::make_shared<const Message>(std::move(built.at(root))));
     }
     m_allMessages = std::move(all);
+    m_indexById = std::move(indexById);
+    m_snapshot = kept;
 
     if (m_focusedMessage) {
         const std::string id = m_focusedMessage->id;
@@ -237,14 +250,15 @@ void ChatThreadState::groupMessages(const std::vector<Message> &messages)
                                       [&id](const MessagePtr &message) { return message->id == id; });
         m_focusedMessage = top == m_groupedMessages.end() ? std::nullopt : std::optional<Message>(**top);
     }
-    fetchWorkoutThreadsForMessages(messages);
-    fetchExerciseEntriesForMessages(messages);
+    fetchWorkoutThreadsForMessages(m_allMessages);
+    fetchExerciseEntriesForMessages(m_allMessages);
 }
 
-void ChatThreadState::fetchWorkoutThreadsForMessages(const std::vector<Message> &messages)
+void ChatThreadState::fetchWorkoutThreadsForMessages(const std::vector<MessagePtr> &messages)
 {
     std::set<std::string> ids;
-    for (const Message &message : messages) {
+    for (const MessagePtr &shared : messages) {
+        const Message &message = *shared;
         if (message.referenceWorkoutId && !m_workoutThreads.count(*message.referenceWorkoutId) &&
             !m_fetchingWorkoutThreadIds.count(*message.referenceWorkoutId))
             ids.insert(*message.referenceWorkoutId);
@@ -282,10 +296,11 @@ std::string ChatThreadState::entryKey(const std::string &ownerUid, const std::st
     return ownerUid + ":" + entryId;
 }
 
-void ChatThreadState::fetchExerciseEntriesForMessages(const std::vector<Message> &messages)
+void ChatThreadState::fetchExerciseEntriesForMessages(const std::vector<MessagePtr> &messages)
 {
     std::map<std::string, std::pair<std::string, std::string>> wanted;
-    for (const Message &message : messages) {
+    for (const MessagePtr &shared : messages) {
+        const Message &message = *shared;
         if (!message.referencingExerciseId)
             continue;
         const std::string owner = exerciseOwnerOf(message);

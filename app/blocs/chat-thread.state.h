@@ -15,6 +15,8 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace movara {
@@ -35,7 +37,8 @@ class ChatThreadState : public QObject {
 public:
     using ExercisePtr = std::shared_ptr<const BaseExerciseWorkout>;
     using SetPtr = std::shared_ptr<const ExerciseSet>;
-    using MessagesListener = std::function<void(const std::vector<Message> &)>;
+    /// Takes each snapshot's list to keep: the state shares its messages with the feed rather than copying them.
+    using MessagesListener = std::function<void(std::vector<Message> messages)>;
 
     struct Options {
         /// The message whose reply thread is open from the start.
@@ -102,8 +105,9 @@ public:
     void listenMessagingThreadMessages();
     void refresh() { emit changed(); }
     /// Takes a snapshot: nests replies under their parents, finds the focused message again among the
-    /// top-level ones and starts loading what the messages refer to.
-    void groupMessages(const std::vector<Message> &messages);
+    /// top-level ones and starts loading what the messages refer to. The messages are kept as they come, in
+    /// one shared list.
+    void groupMessages(std::vector<Message> messages);
 
     /// The message with that id, replies included; none when it is not in the thread.
     std::optional<Message> getMessageById(const std::string &id) const;
@@ -134,8 +138,8 @@ signals:
 private:
     static std::string entryKey(const std::string &ownerUid, const std::string &entryId);
     void loadOtherChatPartner();
-    void fetchWorkoutThreadsForMessages(const std::vector<Message> &messages);
-    void fetchExerciseEntriesForMessages(const std::vector<Message> &messages);
+    void fetchWorkoutThreadsForMessages(const std::vector<MessagePtr> &messages);
+    void fetchExerciseEntriesForMessages(const std::vector<MessagePtr> &messages);
 
     MessageThread m_thread;
     Services m_services;
@@ -146,9 +150,12 @@ private:
     bool m_hasExerciseSelection = false;
     std::optional<std::string> m_selectedWorkoutId;
     std::optional<User> m_otherChatPartner;
+    /// The last snapshot as it came; the shared messages point into it.
+    std::shared_ptr<const std::vector<Message>> m_snapshot;
     std::vector<MessagePtr> m_allMessages;
-    /// Where each id stands in m_allMessages: every drawn reference card looks its message up.
-    std::map<std::string, size_t> m_indexById;
+    /// Where each id stands in m_allMessages, by the ids of m_snapshot: every drawn reference card looks its
+    /// message up.
+    std::unordered_map<std::string_view, size_t> m_indexById;
     std::vector<MessagePtr> m_groupedMessages;
     std::map<std::string, WorkoutThread> m_workoutThreads;
     std::set<std::string> m_fetchingWorkoutThreadIds;

@@ -3,8 +3,9 @@
 // - The thread list of 500 conversations of 40 messages each, opened over the embedded back end through the
 //   App's channels, until every row shown has its partner, latest message and unread count, and the badge
 //   of all unread messages has its count; beside the same reads as plain queries on the document store.
-// - The feed of one thread of 5,000 messages, from the snapshot to the first frame drawn; beside a bare
-//   ListView over the same rows (the message texts) that grows from its bottom edge too.
+// - The feed of one thread of 5,000 messages, from the snapshot to the first frame drawn; beside the same
+//   rows (each message's text and send time in a bubble) in a plain ListView over a plain list model, growing
+//   from its bottom edge too. Both must make as many rows, or the run stops.
 //
 //   build-release/bin/chat_benchmark [runs]     (a Release build gives the meaningful numbers; 5 runs by default)
 
@@ -14,6 +15,7 @@
 #include "components/pages/chat-thread-list-page/chat-thread-list.view-model.h"
 #include "components/shared/social/all-unread-messages.view-model.h"
 #include "components/shared/social/message-thread-preview.view-model.h"
+#include "components/shared/social/message-rules.h"
 #include "components/shared/social/messaging.singleton.h"
 #include "api/firestore/users.h"
 #include "embedding/api-binary-messenger.h"
@@ -26,9 +28,10 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QStringListModel>
+#include <QAbstractListModel>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -213,29 +216,145 @@ double plainReads(host::BackendHost &backend, int shownRows)
     });
 }
 
-/// A thread state of its own over the given snapshot, as the feed's page holds it. The snapshot is handed
-/// over as the store's listener hands it, not copied for the listener first.
-std::unique_ptr<ChatThreadState> feedState(const std::shared_ptr<const std::vector<Message>> &messages)
+/// A thread state of its own, as the feed's page holds it, over a snapshot of its own that the listener
+/// hands over as the store's listener does: a list made for it, which it keeps.
+std::unique_ptr<ChatThreadState> feedState(std::shared_ptr<std::vector<Message>> snapshot)
 {
     ChatThreadState::Services services;
     services.signedInUid = [] { return std::optional<std::string>(kMe); };
-    services.listenMessages = [messages](const std::string &, ChatThreadState::MessagesListener onChange) {
-        onChange(*messages);
+    services.listenMessages = [snapshot](const std::string &, ChatThreadState::MessagesListener onChange) {
+        onChange(std::move(*snapshot));
         return firestore::silentListener();
     };
     MessageThread thread = MessageThread::create(kMe, "partner");
     return std::make_unique<ChatThreadState>(thread, ChatThreadState::Options{}, std::move(services));
 }
 
-/// The time from the snapshot to the first frame of the view made from qml over the given property.
-double firstFrame(QQmlEngine &engine, const QByteArray &qml, const char *property, const std::function<QObject *()> &make)
+/// What a plain Qt Quick chat keeps of each message: its text, its send time as shown and whether it is the
+/// user's own, newest first.
+class PlainChatRows : public QAbstractListModel {
+public:
+    struct Row {
+        QString body;
+        QString time;
+        bool own = false;
+    };
+    enum Role { BodyRole = Qt::UserRole + 1, TimeRole, OwnRole };
+
+    explicit PlainChatRows(std::vector<Row> rows) : m_rows(std::move(rows)) {}
+
+    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(m_rows.size()); }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        const Row &row = m_rows[size_t(index.row())];
+        switch (role) {
+        case BodyRole:
+            return row.body;
+        case TimeRole:
+            return row.time;
+        case OwnRole:
+            return row.own;
+        default:
+            return {};
+        }
+    }
+    QHash<int, QByteArray> roleNames() const override { return {{BodyRole, "body"}, {TimeRole, "time"}, {OwnRole, "own"}}; }
+
+private:
+    std::vector<Row> m_rows;
+};
+
+/// The same rows in a plain Qt Quick chat: a bubble with the text and the send time below it, at the
+/// right for the user's own messages; in the feed's sizes and fonts, so that both make as many rows.
+const QByteArray kPlainChat = R"(
+    import QtQuick
+    import Movara.Shared
+    Item {
+        id: root
+        required property var model
+        readonly property font bodyFont: Theme.bodyMedium.font
+        readonly property string timeFamily: Theme.bodySmall.font.family
+        ListView {
+            id: list
+            anchors.fill: parent
+            verticalLayoutDirection: ListView.BottomToTop
+            model: root.model
+            delegate: Item {
+                id: row
+                required property string body
+                required property string time
+                required property bool own
+                objectName: "row"
+                width: list.width
+                height: bubble.height + 4
+                Rectangle {
+                    id: bubble
+                    x: row.own ? row.width - width - 4 : 4
+                    width: Math.min(row.width * 0.85, 600) - 8
+                    height: text.height + time.height + 24
+                    radius: 12
+                    color: row.own ? "#e3e3e3" : "#f5f5f5"
+                    Text {
+                        id: text
+                        x: 8
+                        y: 8
+                        width: bubble.width - 16
+                        text: row.body
+                        wrapMode: Text.Wrap
+                        font.family: root.bodyFont.family
+                        font.pixelSize: root.bodyFont.pixelSize
+                        font.weight: Font.Medium
+                    }
+                    Text {
+                        id: time
+                        anchors { right: parent.right; bottom: parent.bottom; margins: 8 }
+                        text: row.time
+                        font.family: root.timeFamily
+                        font.pixelSize: 11
+                        color: "#80000000"
+                    }
+                }
+            }
+        }
+    })";
+
+const QByteArray kFeed = R"(
+    import QtQuick
+    import Movara.Blocs
+    import Movara.Shared
+    Item {
+        required property ChatThreadState state
+        MessagingThreadFeed { anchors.fill: parent; state: parent.state }
+    })";
+
+/// The rows a list made, named by objectName (a prefix): only a like number of rows compares like work.
+int rowsMade(QQuickItem *item, const QString &prefix)
+{
+    int rows = 0;
+    if (item->objectName().startsWith(prefix) && item->isVisible())
+        ++rows;
+    for (QQuickItem *child : item->childItems())
+        rows += rowsMade(child, prefix);
+    return rows;
+}
+
+struct FirstFrame {
+    double ms = 0;
+    int rows = 0;
+};
+
+/// The time from the snapshot to the first frame of the view made from the component over the given
+/// property, and the rows it made.
+FirstFrame firstFrame(QQmlComponent &component, const char *property, const std::function<QObject *()> &make,
+                      const QString &rowPrefix)
 {
     QElapsedTimer timer;
     timer.start();
     std::unique_ptr<QObject> model(make());
-    benchmarks::ShownView view(engine, qml, {{property, QVariant::fromValue(model.get())}}, kWindow);
+    benchmarks::ShownView view(component, {{property, QVariant::fromValue(model.get())}}, kWindow);
     view.window().grabWindow();
-    return double(timer.nsecsElapsed()) / 1e6;
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    return {ms, rowsMade(view.item(), rowPrefix)};
 }
 
 } // namespace
@@ -290,50 +409,45 @@ int main(int argc, char **argv)
     }
 
     std::vector<Message> messages;
-    QStringList texts;
+    std::vector<PlainChatRows::Row> plainRows;
     for (int m = 0; m < kFeedMessages; ++m) {
         Message message(m % 3 == 0 ? kMe : "partner", {.body = "Message number " + std::to_string(m) + ", as typed in the chat"},
                         {kMe});
         message.id = "m" + std::to_string(m);
         message.sendAt = int64_t(1'700'000'000'000) + m * 1000;
+        plainRows.insert(plainRows.begin(), {QString::fromStdString(*message.body), social::chatTime(message.sendAt),
+                                             message.sendByUid == kMe});
         messages.push_back(std::move(message));
-        texts.prepend(QString::fromStdString(*messages.back().body));
     }
-    const auto snapshot = std::make_shared<const std::vector<Message>>(messages);
+    QQmlComponent feedView(&engine);
+    // Each made once, as an App's views are compiled once: the runs time the openings, not the compiler.
+    feedView.setData(kFeed, QUrl("feed.qml"));
+    QQmlComponent plainView(&engine);
+    plainView.setData(kPlainChat, QUrl("plain-chat.qml"));
     std::vector<double> feedTimes;
     std::vector<double> bareTimes;
-    std::unique_ptr<ChatThreadState> state;
+    int feedRows = 0;
     for (int run = 0; run < runs && only != "list"; ++run) {
-        feedTimes.push_back(firstFrame(engine, R"(
-            import QtQuick
-            import Movara.Blocs
-            import Movara.Shared
-            Item {
-                required property ChatThreadState state
-                MessagingThreadFeed { anchors.fill: parent; state: parent.state }
-            })",
-                                       "state", [&] {
-                                           state = feedState(snapshot);
-                                           return state.release();
-                                       }));
-        bareTimes.push_back(firstFrame(engine, R"(
-            import QtQuick
-            Item {
-                required property var model
-                ListView {
-                    anchors.fill: parent
-                    verticalLayoutDirection: ListView.BottomToTop
-                    model: parent.model
-                    delegate: Text { required property string display; width: ListView.view.width; text: display; wrapMode: Text.Wrap }
-                }
-            })",
-                                       "model", [&] { return new QStringListModel(texts); }));
+        // The listener's list is made before the clock starts: the store makes it from the documents.
+        auto snapshot = std::make_shared<std::vector<Message>>(messages);
+        const FirstFrame feed = firstFrame(feedView, "state", [&] { return feedState(snapshot).release(); },
+                                           QStringLiteral("messageItem_"));
+        const FirstFrame bare = firstFrame(plainView, "model", [&] { return new PlainChatRows(plainRows); },
+                                           QStringLiteral("row"));
+        if (feed.rows != bare.rows) {
+            std::fprintf(stderr, "the feed made %d rows and the plain chat %d: their times would compare different work\n",
+                         feed.rows, bare.rows);
+            return 1;
+        }
+        feedRows = feed.rows;
+        feedTimes.push_back(feed.ms);
+        bareTimes.push_back(bare.ms);
     }
     if (only != "list") {
-    std::printf("feed of one thread, %d messages, to the first frame\n", kFeedMessages);
+    std::printf("feed of one thread, %d messages, %d rows made, to the first frame\n", kFeedMessages, feedRows);
     std::printf("  MessagingThreadFeed              median %8.1f ms\n", median(feedTimes));
-    std::printf("  bare ListView                    median %8.1f ms\n", median(bareTimes));
-    std::printf("  ratio (feed / bare)                     %8.2f\n", median(feedTimes) / median(bareTimes));
+    std::printf("  plain ListView chat              median %8.1f ms\n", median(bareTimes));
+    std::printf("  ratio (feed / plain)                    %8.2f\n", median(feedTimes) / median(bareTimes));
     }
     Messaging::install(nullptr);
     firestore::setDefaultDatabase(nullptr);

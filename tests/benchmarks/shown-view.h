@@ -24,9 +24,21 @@ class ShownView {
 public:
     ShownView(QQmlEngine &engine, const QByteArray &qml, const QVariantMap &properties, QSize size)
     {
-        m_window.resize(size);
         QQmlComponent component(&engine);
         component.setData(qml, QUrl("benchmark.qml"));
+        show(component, properties, size);
+    }
+
+    /// The same from a component made once: an App's views are compiled ahead, not at each opening.
+    ShownView(QQmlComponent &component, const QVariantMap &properties, QSize size) { show(component, properties, size); }
+
+    QQuickItem *item() const { return m_item; }
+    QQuickWindow &window() { return m_window; }
+
+private:
+    void show(QQmlComponent &component, const QVariantMap &properties, QSize size)
+    {
+        m_window.resize(size);
         m_object.reset(component.createWithInitialProperties(properties));
         m_item = qobject_cast<QQuickItem *>(m_object.get());
         if (!m_item) {
@@ -38,10 +50,6 @@ public:
         m_window.show();
     }
 
-    QQuickItem *item() const { return m_item; }
-    QQuickWindow &window() { return m_window; }
-
-private:
     QQuickWindow m_window;
     std::unique_ptr<QObject> m_object;
     QQuickItem *m_item = nullptr;

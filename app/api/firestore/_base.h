@@ -147,12 +147,13 @@ QFuture<std::vector<T>> readQuery(const std::optional<Query> &query, RecordReade
 /// A listener that never delivers: what a routine gives under the harness or without an organisation.
 std::unique_ptr<ListenerRegistration> silentListener();
 
-/// Listener on a query: every snapshot, the first included, is converted whole and handed on. A failed
-/// snapshot or conversion is logged with the message.
+/// Listener on a query: every snapshot, the first included, is converted whole and its records handed over
+/// for the listener to keep, so that a listener holding thousands of records takes them without a copy. A
+/// failed snapshot or conversion is logged with the message.
 template <typename T>
-std::unique_ptr<ListenerRegistration> listenQuery(const std::optional<Query> &query, RecordReader<T> reader,
-                                                  std::function<void(const std::vector<T> &)> onChange,
-                                                  const std::string &message, bool skipUnderHarness = true)
+std::unique_ptr<ListenerRegistration> listenQueryHandingOver(const std::optional<Query> &query, RecordReader<T> reader,
+                                                             std::function<void(std::vector<T>)> onChange,
+                                                             const std::string &message, bool skipUnderHarness = true)
 {
     if ((skipUnderHarness && isTestHarness()) || !query)
         return silentListener();
@@ -160,15 +161,27 @@ std::unique_ptr<ListenerRegistration> listenQuery(const std::optional<Query> &qu
         [reader, onChange, message](const QuerySnapshot &snapshot) {
             std::vector<T> records;
             try {
+                records.reserve(snapshot.docs.size());
                 for (const auto &document : snapshot.docs)
                     records.push_back(reader(document.data, document.id));
             } catch (const std::exception &error) {
                 logFailure(message, error);
                 return;
             }
-            onChange(records);
+            onChange(std::move(records));
         },
         [message](const std::exception &error) { logFailure(message, error); });
+}
+
+/// The same for a listener that only reads each snapshot's records.
+template <typename T>
+std::unique_ptr<ListenerRegistration> listenQuery(const std::optional<Query> &query, RecordReader<T> reader,
+                                                  std::function<void(const std::vector<T> &)> onChange,
+                                                  const std::string &message, bool skipUnderHarness = true)
+{
+    return listenQueryHandingOver<T>(
+        query, std::move(reader), [onChange = std::move(onChange)](std::vector<T> records) { onChange(records); }, message,
+        skipUnderHarness);
 }
 
 /// A write, delete or batch: skipped (completes at once) under the harness; failures as onFailure says.

@@ -168,10 +168,10 @@ std::unique_ptr<ListenerRegistration> listenMessageThreadsOrganization(
 }
 
 std::unique_ptr<ListenerRegistration> listenMessageThreadMessages(const std::string &threadId,
-                                                                  std::function<void(const std::vector<Message> &)> onChange)
+                                                                  std::function<void(std::vector<Message>)> onChange)
 {
     return loggedListener("error listening message thread messages", [&] {
-        return listenQuery<Message>(threadMessages(threadId).orderBy("sendAt"), messageWithDocumentId, std::move(onChange),
+        return listenQueryHandingOver<Message>(threadMessages(threadId).orderBy("sendAt"), messageWithDocumentId, std::move(onChange),
                                     "error listening message thread messages", false);
     });
 }

@@ -34,9 +34,9 @@ std::unique_ptr<ListenerRegistration> listenMessageThreads(std::function<void(co
 /// Every snapshot of the selected organisation's threads; never calls back without a selection.
 std::unique_ptr<ListenerRegistration> listenMessageThreadsOrganization(
     std::function<void(const std::vector<MessageThread> &)> onChange);
-/// Every snapshot of the thread's messages, oldest first.
+/// Every snapshot of the thread's messages, oldest first, handed over for the listener to keep.
 std::unique_ptr<ListenerRegistration> listenMessageThreadMessages(const std::string &threadId,
-                                                                  std::function<void(const std::vector<Message> &)> onChange);
+                                                                  std::function<void(std::vector<Message>)> onChange);
 /// The latest message; fails for a thread without messages.
 QFuture<Message> getLatestMessageFromMessageThread(const std::string &threadId);
 /// The messages that the user has not read (those without readers count as unread).

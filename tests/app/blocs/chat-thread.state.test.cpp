@@ -144,6 +144,36 @@ TEST_F(ChatThreadStateTest, RepliesHangUnderTheMessageTheyAnswer)
     }
 }
 
+TEST_F(ChatThreadStateTest, TheSnapshotIsKeptAsTheListenerHandedItOver)
+{
+    auto state = makeState();
+    ASSERT_TRUE(deliver);
+    // Bodies too long for a string's own room live on the heap, where a copy would put them elsewhere.
+    std::vector<Message> snapshot{chatStateMessage("a", 1), chatStateMessage("b", 2, "a"), chatStateMessage("c", 3)};
+    std::vector<const char *> bodies;
+    for (Message &message : snapshot) {
+        message.body = std::string(64, 'x') + message.id;
+        bodies.push_back(message.body->data());
+    }
+    // Replies that a stored message carries are not the thread's: the state nests its replies itself.
+    snapshot[2].childMessages = std::vector<Message>{chatStateMessage("stray", 4)};
+    deliver(std::move(snapshot));
+
+    ASSERT_EQ(state->allMessages().size(), 3u);
+    EXPECT_EQ(state->allMessages()[0]->body->data(), bodies[0]) << "the messages are not copied";
+    EXPECT_EQ(state->allMessages()[1]->body->data(), bodies[1]);
+    EXPECT_FALSE(state->allMessages()[2]->childMessages);
+    EXPECT_EQ(chatStateShape(state->groupedMessages()), "a[b] c");
+    EXPECT_EQ(state->groupedMessages().back(), state->allMessages()[2]) << "one copy at the top level and in the list";
+
+    const ChatThreadState::MessagePtr heldByAView = state->messageById("b");
+    deliver({chatStateMessage("d", 5)});
+    EXPECT_EQ(*heldByAView->body, std::string(64, 'x') + "b") << "a message a view holds outlives its snapshot";
+    EXPECT_FALSE(state->messageById("b"));
+    ASSERT_TRUE(state->messageById("d"));
+    EXPECT_EQ(state->messageById("d")->id, "d");
+}
+
 TEST_F(ChatThreadStateTest, AFocusedMessageThatBecameAReplyIsNoLongerFocused)
 {
     auto state = makeState({.focusedMessage = chatStateMessage("b", 2)});

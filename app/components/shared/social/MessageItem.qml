@@ -1,15 +1,18 @@
 import QtQuick
 import Movara.Shared
 
-// One message of a thread feed: a card at the right for the user's own messages and at the left for the
-// others', 85 % of the row wide and at most 600, with the body and a footer of its replies, the send time
-// and, for administrators, the read receipt. Once drawn it marks its message read by the signed-in user.
-// A feed opens with many of these at once: the card is laid out by hand, a body without links is plain
-// text (selectable once the pointer is over it), and the parts most messages lack are only made, and
-// their roles only read, for the messages that have them.
-Item {
+// One message of a thread feed: a card at the right of its row for the user's own messages and at the left
+// for the others', 85 % of the row wide and at most 600, with the body and a footer of its replies, the send
+// time and, for administrators, the read receipt. Once drawn it marks its message read by the signed-in user.
+// A feed opens with many of these at once, so the card is the delegate itself and makes only its text and
+// its time: a body without links is plain text (selectable once the pointer is over it), and everything most
+// messages lack (the selectable body, files and references, replies, the receipt, the outline) is made in
+// one loader, and its roles only read, for the messages that have one of them.
+Rectangle {
     id: root
     required property MessageFeedModel feed
+    // The width of the row the card stands in.
+    required property real rowWidth
     required property var model
     required property int index
     required property string messageId
@@ -32,7 +35,12 @@ Item {
     property bool selecting: false
 
     objectName: "messageItem_" + root.messageId
-    implicitHeight: card.height + 4
+    x: root.isOwn ? root.rowWidth - width - 4 : 4
+    width: root.feed.cardWidth(root.rowWidth) - 8
+    height: plainBody.height + (parts.item ? parts.item.extrasHeight : 0)
+            + Math.max(time.implicitHeight, parts.item ? parts.item.repliesHeight : 0) + 24
+    radius: 12
+    color: root.isOwn ? Theme.foreground : Theme.background10
 
     // After the frame that drew it, as long as it is still shown.
     function markWhenDrawn() {
@@ -47,88 +55,90 @@ Item {
         root.markWhenDrawn()
     }
 
-    Rectangle {
-        id: card
-        objectName: "messageCard"
-        x: root.isOwn ? root.width - width - 4 : 4
-        width: root.feed.cardWidth(root.width) - 8
-        height: footer.y + footer.height + 8
-        radius: 12
-        color: root.isOwn ? Theme.foreground : Theme.background10
+    Text {
+        id: plainBody
+        objectName: "messageBody"
+        x: 8
+        y: 8
+        width: root.width - 16
+        height: root.hasBody ? (parts.item && parts.item.selectable ? parts.item.selectable.implicitHeight : implicitHeight) : 0
+        visible: root.hasBody && !(parts.item && parts.item.selectable)
+        text: root.hasBody && !root.bodyHasLinks ? root.bodyText : ""
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        font.family: Theme.bodyMedium.font.family
+        font.pixelSize: Theme.bodyMedium.font.pixelSize
+        font.weight: Font.Medium
+        color: Theme.text
 
-        Text {
-            id: plainBody
-            objectName: "messageBody"
-            x: 8
-            y: 8
-            width: card.width - 16
-            height: root.hasBody ? (selectable.item ? selectable.item.implicitHeight : implicitHeight) : 0
-            visible: root.hasBody && !selectable.item
-            text: root.hasBody && !root.bodyHasLinks ? root.bodyText : ""
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
-            font.family: Theme.bodyMedium.font.family
-            font.pixelSize: Theme.bodyMedium.font.pixelSize
-            font.weight: Font.Medium
-            color: Theme.text
-
-            HoverHandler {
-                enabled: root.hasBody && !root.bodyHasLinks && !root.selecting
-                onHoveredChanged: if (hovered) root.selecting = true
-            }
+        HoverHandler {
+            enabled: root.hasBody && !root.bodyHasLinks && !root.selecting
+            onHoveredChanged: if (hovered) root.selecting = true
         }
-        // Text with links, or a plain body the pointer came over: selectable rich text.
-        Loader {
-            id: selectable
-            x: 8
-            y: 8
-            width: card.width - 16
-            active: root.hasBody && (root.bodyHasLinks || root.selecting)
-            sourceComponent: TextEdit {
-                objectName: "messageBody"
-                text: root.bodyHasLinks ? root.model.bodyHtml : root.bodyText
-                textFormat: root.bodyHasLinks ? TextEdit.RichText : TextEdit.PlainText
-                readOnly: true
-                selectByMouse: true
-                wrapMode: TextEdit.Wrap
-                font: plainBody.font
-                color: Theme.text
-                selectionColor: Qt.alpha(Theme.primaryAccent, 0.4)
-                onLinkActivated: link => root.feed.openLink(link)
-                HoverHandler { cursorShape: parent.hoveredLink.length > 0 ? Qt.PointingHandCursor : Qt.IBeamCursor }
+    }
+    Text {
+        id: time
+        objectName: "messageTime"
+        anchors { right: parent.right; bottom: parent.bottom; margins: 8 }
+        text: root.sendTimeText
+        font.family: Theme.bodySmall.font.family
+        font.pixelSize: 11
+        color: Qt.alpha(Theme.textAlpha, 0.5)
+    }
+    // Laid over the whole card, in its coordinates: the parts place themselves around the body and the time.
+    Loader {
+        id: parts
+        anchors.fill: parent
+        active: root.hasExtras || root.showsReplies || root.showsReceipt || root.isSelected
+                || (root.hasBody && (root.bodyHasLinks || root.selecting))
+        sourceComponent: Item {
+            readonly property Item selectable: selectableBody.item
+            readonly property real extrasHeight: extras.height
+            readonly property real repliesHeight: replies.item ? replies.item.implicitHeight : 0
+            // Text with links, or a plain body the pointer came over: selectable rich text.
+            Loader {
+                id: selectableBody
+                x: 8
+                y: 8
+                width: root.width - 16
+                active: root.hasBody && (root.bodyHasLinks || root.selecting)
+                sourceComponent: TextEdit {
+                    objectName: "messageBody"
+                    text: root.bodyHasLinks ? root.model.bodyHtml : root.bodyText
+                    textFormat: root.bodyHasLinks ? TextEdit.RichText : TextEdit.PlainText
+                    readOnly: true
+                    selectByMouse: true
+                    wrapMode: TextEdit.Wrap
+                    font: plainBody.font
+                    color: Theme.text
+                    selectionColor: Qt.alpha(Theme.primaryAccent, 0.4)
+                    onLinkActivated: link => root.feed.openLink(link)
+                    HoverHandler { cursorShape: parent.hoveredLink.length > 0 ? Qt.PointingHandCursor : Qt.IBeamCursor }
+                }
             }
-        }
-        Loader {
-            id: extras
-            x: 8
-            y: plainBody.y + plainBody.height
-            width: card.width - 16
-            height: active && item ? item.implicitHeight : 0
-            active: root.hasExtras
-            sourceComponent: MessageBody {
-                feed: root.feed
-                messageId: root.messageId
-                hasBody: root.hasBody
-                hasAttachments: root.hasAttachments
-                attachments: root.hasAttachments ? root.model.attachments : []
-                hasContentAttachments: root.hasContentAttachments
-                contentAttachments: root.hasContentAttachments ? root.model.contentAttachments : []
-                referenceKind: root.referenceKind
-                notSent: root.notSent
+            Loader {
+                id: extras
+                x: 8
+                y: plainBody.y + plainBody.height
+                width: root.width - 16
+                height: active && item ? item.implicitHeight : 0
+                active: root.hasExtras
+                sourceComponent: MessageBody {
+                    feed: root.feed
+                    messageId: root.messageId
+                    hasBody: root.hasBody
+                    hasAttachments: root.hasAttachments
+                    attachments: root.hasAttachments ? root.model.attachments : []
+                    hasContentAttachments: root.hasContentAttachments
+                    contentAttachments: root.hasContentAttachments ? root.model.contentAttachments : []
+                    referenceKind: root.referenceKind
+                    notSent: root.notSent
+                }
             }
-        }
-
-        Item {
-            id: footer
-            objectName: "messageFooter"
-            x: 8
-            y: extras.y + extras.height + 8
-            width: card.width - 16
-            height: Math.max(time.implicitHeight, replies.item ? replies.item.implicitHeight : 0)
-
             Loader {
                 id: replies
-                anchors { left: parent.left; bottom: parent.bottom }
+                x: 8
+                y: root.height - 8 - height
                 active: root.showsReplies
                 sourceComponent: Item {
                     objectName: "repliesRow"
@@ -171,7 +181,8 @@ Item {
                 }
             }
             Loader {
-                anchors { right: time.left; rightMargin: 8; bottom: parent.bottom }
+                x: time.x - 8 - width
+                y: root.height - 8 - height
                 active: root.showsReceipt
                 sourceComponent: AdminReadStatus {
                     objectName: "messageReceipt"
@@ -180,26 +191,17 @@ Item {
                     unreadIcon: "close"
                 }
             }
-            Text {
-                id: time
-                objectName: "messageTime"
-                anchors { right: parent.right; bottom: parent.bottom }
-                text: root.sendTimeText
-                font.family: Theme.bodySmall.font.family
-                font.pixelSize: 11
-                color: Qt.alpha(Theme.textAlpha, 0.5)
+            // The outline of the focused message lies above the content, so a picture at the edge does not
+            // cover it.
+            Rectangle {
+                objectName: "messageOutline"
+                visible: root.isSelected
+                anchors.fill: parent
+                radius: root.radius
+                color: "transparent"
+                border.width: 4
+                border.color: Theme.primaryAccent
             }
-        }
-
-        // The outline of the focused message lies above the content, so a picture at the edge does not cover it.
-        Rectangle {
-            objectName: "messageOutline"
-            visible: root.isSelected
-            anchors.fill: parent
-            radius: card.radius
-            color: "transparent"
-            border.width: 4
-            border.color: Theme.primaryAccent
         }
     }
 }

@@ -15,36 +15,32 @@ Item {
 
     objectName: "messagingThreadFeed"
 
-    MessageFeedModel {
-        id: feedModel
-        state: root.state
-        rootMessageId: root.rootMessageId
-        selectedPresetId: root.selectedPresetId
-        linkColor: Theme.primaryAccent
-    }
-
-    MyCard {
+    // Only while one preset's submissions can be switched: the card is seldom shown, and a feed opens often.
+    Loader {
         id: presetSwitch
-        objectName: "presetSwitchCard"
-        visible: feedModel.showsPresetSwitch
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: 8 }
-        height: visible ? switchRow.implicitHeight + 16 : 0
-        RowLayout {
-            id: switchRow
-            x: 12
-            y: 8
-            width: presetSwitch.width - 24
-            Text {
-                Layout.fillWidth: true
-                text: feedModel.presetSwitchText
-                font: Theme.bodyMedium.font
-                color: Theme.text
-                wrapMode: Text.Wrap
-            }
-            KitSwitch {
-                objectName: "presetSwitch"
-                checked: feedModel.showAllPresetSubmissions
-                onToggled: feedModel.showAllPresetSubmissions = checked
+        active: feedModel.showsPresetSwitch
+        sourceComponent: MyCard {
+            id: switchCard
+            objectName: "presetSwitchCard"
+            height: switchRow.implicitHeight + 16
+            RowLayout {
+                id: switchRow
+                x: 12
+                y: 8
+                width: switchCard.width - 24
+                Text {
+                    Layout.fillWidth: true
+                    text: feedModel.presetSwitchText
+                    font: Theme.bodyMedium.font
+                    color: Theme.text
+                    wrapMode: Text.Wrap
+                }
+                KitSwitch {
+                    objectName: "presetSwitch"
+                    checked: feedModel.showAllPresetSubmissions
+                    onToggled: feedModel.showAllPresetSubmissions = checked
+                }
             }
         }
     }
@@ -53,16 +49,30 @@ Item {
         id: list
         objectName: "feedList"
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-        anchors.top: presetSwitch.visible ? presetSwitch.bottom : parent.top
+        anchors.top: presetSwitch.item ? presetSwitch.bottom : parent.top
         clip: true
         // The first row (the newest message) lies at the bottom edge, where the list opens.
         verticalLayoutDirection: ListView.BottomToTop
         model: feedModel
         reuseItems: true
+        // The cards are the rows: 4 between them and below the newest, 8 above the oldest.
+        spacing: 4
+        header: Item { width: list.width; height: 4 }
         footer: Item { width: list.width; height: 8 }
         delegate: MessageItem {
-            width: list.width
+            rowWidth: list.width
             feed: feedModel
         }
+    }
+
+    // Declared after the list on purpose: Qt Quick completes the objects of a file last to first, so the
+    // model has its rows when the list completes, and the list opens with just the rows it shows. Over a
+    // model still empty it would take the rows as an insert and make its cache rows before the first frame.
+    MessageFeedModel {
+        id: feedModel
+        state: root.state
+        rootMessageId: root.rootMessageId
+        selectedPresetId: root.selectedPresetId
+        linkColor: Theme.primaryAccent
     }
 }
