@@ -204,8 +204,10 @@ public:
         const std::string columns = R"sql(SELECT s."id", s."organizationId", s."templateId", s."title", s."status",
             s."assignedBy", s."assignedTo", s."completedBy", s."submittedBy", s."name", s."email", s."form", s."data",
             s."submittedAt", s."createdAt", s."updatedAt" FROM "assessmentFormSubmissions" s WHERE s."organizationId" = ?1)sql";
-        const std::string matches = R"sql( AND (s."title" LIKE ?2 ESCAPE '' OR s."name" LIKE ?2 ESCAPE ''
-            OR s."email" LIKE ?2 ESCAPE ''))sql";
+        // The store's escape character: an empty ESCAPE is an error that SQLite reports at the first step, which
+        // would leave the bare search with no rows at all.
+        const std::string matches = R"sql( AND (s."title" LIKE ?2 ESCAPE '\' OR s."name" LIKE ?2 ESCAPE '\'
+            OR s."email" LIKE ?2 ESCAPE '\'))sql";
         const std::string page = R"sql( ORDER BY CASE WHEN ?3 = 'ASC' THEN s."submittedAt" END ASC,
             CASE WHEN ?3 = 'DESC' THEN s."submittedAt" END DESC, s."submittedAt" DESC, s."id" LIMIT ?4 OFFSET 0)sql";
         const std::string count = R"sql(SELECT COUNT(*) FROM "assessmentFormSubmissions" s WHERE s."organizationId" = ?1)sql";
@@ -241,9 +243,14 @@ public:
             const unsigned char *value = sqlite3_column_text(page, column);
             return value ? QString::fromUtf8(reinterpret_cast<const char *>(value)) : QString();
         };
-        while (sqlite3_step(page) == SQLITE_ROW)
+        int stepped;
+        while ((stepped = sqlite3_step(page)) == SQLITE_ROW)
             rows.append(text(3) + "\n" + text(9) + " - " + text(10) + "\t" + text(8) + "\t" + text(13).left(10));
-        sqlite3_step(count);
+        // A statement that fails stops at once and would be timed as a fast empty page.
+        if (stepped != SQLITE_DONE || sqlite3_step(count) != SQLITE_ROW) {
+            std::fprintf(stderr, "the bare statements fail: %s\n", sqlite3_errmsg(m_db));
+            std::exit(1);
+        }
         return {rows, sqlite3_column_int64(count, 0)};
     }
 
@@ -324,6 +331,9 @@ void benchmarkAssessmentResults(QQmlEngine &engine, const std::string &fileName,
 
     std::vector<double> pageMs, bareMs;
     for (int run = 0; run < kRuns; ++run) {
+        // The views of the run before are gone before the clock starts: their deferred deletions would
+        // otherwise be timed in this run's event processing.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         {
             QElapsedTimer timer;
             timer.start();
@@ -385,6 +395,10 @@ void benchmarkAssessmentResults(QQmlEngine &engine, const std::string &fileName,
         bareRows.setStringList(rows);
         barePage.window().grabWindow();
         bareSearchMs.push_back(double(timer.nsecsElapsed()) / 1e6);
+        if (size_t(rows.size()) != results->items().size()) {
+            std::fprintf(stderr, "the bare search shows %d rows, the tab %zu\n", int(rows.size()), results->items().size());
+            std::exit(1);
+        }
         found += size_t(rows.size());
         (void)total;
     }
