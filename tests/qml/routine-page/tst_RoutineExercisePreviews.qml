@@ -36,6 +36,15 @@ TestCase {
         return page
     }
     function entry(page, index) { return findChild(page, "exerciseEntries").itemAt(index) }
+    // The texts an item shows, in its children's order.
+    function shownTexts(item) {
+        var out = []
+        if (item.visible && item.text !== undefined && typeof item.text === "string" && item.text.length > 0)
+            out.push(item.text)
+        for (var i = 0; i < item.children.length; ++i)
+            out = out.concat(shownTexts(item.children[i]))
+        return out
+    }
     function members(page) {
         var column = findChild(entry(page, 0), "supersetMembers")
         var out = []
@@ -91,6 +100,33 @@ TestCase {
         wait(Qt.styleHints.mouseDoubleClickInterval + 50)
         mouseClick(findChild(pages.itemAt(1), "exerciseCardHeader"), 200, 20)
         tryCompare(page.model.exercises, "openedPosition", -1)
+    }
+
+    // A saved routine hands the page its exercises anew: the cards of the same exercises stay and show the new
+    // data; an exercise in another one's place gets a card of its own.
+    function test_aSavedRoutineKeepsTheCardsAndShowsTheNewSets() {
+        var plain = { id: "R2", name: "Plain", exercises: [
+            { type: "BASE_EXERCISE", id: "a", name: "Squat", sets: 3 },
+            { type: "BASE_EXERCISE", id: "b", name: "Press", sets: 3 } ] }
+        var page = createTemporaryObject(pageComponent, testCase, { model: fixture.open(plain, {}), width: 1400, height: 1400 })
+        verify(page)
+        waitForRendering(page)
+        var first = entry(page, 0)
+        var second = entry(page, 1)
+        verify(shownTexts(second).indexOf("3 Sets") >= 0)
+
+        plain.exercises[1].sets = 5
+        fixture.showExercises(page.model, plain)
+        verify(entry(page, 0) === first)
+        verify(entry(page, 1) === second)
+        tryVerify(function() { return shownTexts(second).indexOf("5 Sets") >= 0 })
+
+        plain.exercises[1] = { type: "BASE_EXERCISE", id: "c", name: "Row", sets: 2 }
+        fixture.showExercises(page.model, plain)
+        verify(entry(page, 0) === first)
+        verify(entry(page, 1) !== second)
+        tryVerify(function() { var shown = shownTexts(entry(page, 1)); return shown.indexOf("Row") >= 0 && shown.indexOf("2 Sets") >= 0 })
+        verify(shownTexts(first).indexOf("3 Sets") >= 0)
     }
 
     function test_includeToggleOfAnOptionalExercise() {

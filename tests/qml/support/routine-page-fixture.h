@@ -97,10 +97,7 @@ public:
     /// "rebuiltRoutine" (with "day": the regenerated program plans this routine, given as JSON, on the day).
     Q_INVOKABLE movara::RoutinePageViewModel *open(const QVariantMap &routineJson, const QVariantMap &options = {})
     {
-        const auto routine =
-            std::make_shared<Routine>(Routine::fromJson(Json::parse(QJsonDocument(QJsonObject::fromVariantMap(routineJson))
-                                                                        .toJson(QJsonDocument::Compact)
-                                                                        .toStdString())));
+        const auto routine = routineOf(routineJson);
         // A regenerating program needs the routine's status group, which a generated routine has.
         if (options.contains("rebuiltRoutine"))
             routine->exerciseStatusGroupId = "g";
@@ -160,6 +157,14 @@ public:
         return page;
     }
 
+    /// Hands the page's exercise list another version of the routine, as a save in the editor does.
+    Q_INVOKABLE void showExercises(movara::RoutinePageViewModel *page, const QVariantMap &routineJson)
+    {
+        auto routine = routineOf(routineJson);
+        routine->exerciseStatusGroupId.reset();
+        page->exercises()->setRoutine(routine);
+    }
+
 signals:
     void callsChanged();
     void machineChanged();
@@ -168,6 +173,10 @@ private:
     static Json jsonOf(const QVariantMap &map)
     {
         return Json::parse(QJsonDocument(QJsonObject::fromVariantMap(map)).toJson(QJsonDocument::Compact).toStdString());
+    }
+    static RoutinePtr routineOf(const QVariantMap &routineJson)
+    {
+        return std::make_shared<Routine>(Routine::fromJson(jsonOf(routineJson)));
     }
 
     /// The regenerated program: the same days, the first one planning the rebuilt routine.

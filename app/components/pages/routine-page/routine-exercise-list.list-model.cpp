@@ -4,7 +4,9 @@
 #include "models/content/routine-workout/exercises/exercise-routine/base-exercise-routine.model.h"
 #include "models/content/routine-workout/exercises/exercise-routine/superset-exercise-routine.model.h"
 
+#include <functional>
 #include <typeinfo>
+#include <utility>
 
 namespace movara {
 
@@ -22,6 +24,33 @@ RoutineExerciseListModel::Kind RoutineExerciseListModel::kindOf(const ExerciseRo
         return Alternatives;
     return NotImplemented;
 }
+
+namespace {
+
+/// How many rows at the front and at the back of an old and a new list stand for the same slots, the back
+/// counted only past the front. The rows between them are the ones that differ in structure.
+std::pair<int, int> sameEnds(int oldCount, int newCount, const std::function<bool(int, int)> &sameAt)
+{
+    int front = 0;
+    while (front < oldCount && front < newCount && sameAt(front, front))
+        ++front;
+    int back = 0;
+    while (back < oldCount - front && back < newCount - front && sameAt(oldCount - 1 - back, newCount - 1 - back))
+        ++back;
+    return {front, back};
+}
+
+/// The slot a row shows: a row whose exercise keeps its id and its kind keeps its card, and only its data
+/// changes; any other row needs a card of its own.
+bool sameSlot(RoutineExerciseListModel::Kind oldKind, const ExerciseHandle &oldExercise,
+              RoutineExerciseListModel::Kind newKind, const ExerciseHandle &newExercise)
+{
+    const ExerciseRoutine *before = oldExercise.plan();
+    const ExerciseRoutine *after = newExercise.plan();
+    return oldKind == newKind && before && after && before->id == after->id;
+}
+
+} // namespace
 
 void RoutineExerciseListModel::setRoutine(const RoutinePtr &routine)
 {
@@ -42,16 +71,37 @@ void RoutineExerciseListModel::setRoutine(const RoutinePtr &routine)
             entries.push_back(std::move(entry));
         }
     }
-    if (!m_entries.empty()) {
-        beginRemoveRows({}, 0, static_cast<int>(m_entries.size()) - 1);
-        m_entries.clear();
+    m_hasRoutine = routine != nullptr;
+
+    // Rows that keep their slot are updated in place, so their cards stay; only the span between the kept
+    // front and back is removed and made again. Saving a routine in its editor hands the page the same
+    // exercises anew, and re-making every card then is most of what the page costs.
+    const int oldCount = rowCount();
+    const int newCount = static_cast<int>(entries.size());
+    const auto [front, back] = sameEnds(oldCount, newCount, [&](int before, int after) {
+        const Entry &old = m_entries[size_t(before)];
+        const Entry &now = entries[size_t(after)];
+        return sameSlot(old.kind, old.exercise, now.kind, now.exercise);
+    });
+    if (front < oldCount - back) {
+        beginRemoveRows({}, front, oldCount - back - 1);
+        m_entries.erase(m_entries.begin() + front, m_entries.begin() + (oldCount - back));
         endRemoveRows();
     }
-    m_hasRoutine = routine != nullptr;
-    if (!entries.empty()) {
-        beginInsertRows({}, 0, static_cast<int>(entries.size()) - 1);
-        m_entries = std::move(entries);
+    if (front < newCount - back) {
+        beginInsertRows({}, front, newCount - back - 1);
+        m_entries.insert(m_entries.begin() + front, entries.begin() + front, entries.begin() + (newCount - back));
         endInsertRows();
+    }
+    m_entries = std::move(entries);
+    if (front > 0)
+        emit dataChanged(index(0), index(front - 1), {ExerciseRole, DividerBeforeRole});
+    if (back > 0) {
+        // Rows behind a changed span have moved, and show their new position.
+        QList<int> roles{ExerciseRole, DividerBeforeRole};
+        if (oldCount != newCount)
+            roles.append(PositionRole);
+        emit dataChanged(index(newCount - back), index(newCount - 1), roles);
     }
     emit routineChanged();
 }

@@ -32,7 +32,8 @@ public:
 
     explicit RoutineExerciseListModel(QObject *parent = nullptr);
 
-    /// Shows the routine's exercises; the opened position is kept.
+    /// Shows the routine's exercises; the opened position is kept. Rows whose exercise keeps its id and kind
+    /// at its place are changed in place; only the rows between those are removed and inserted.
     void setRoutine(const RoutinePtr &routine);
 
     bool hasRoutine() const { return m_hasRoutine; }
