@@ -553,8 +553,10 @@ TEST(Editors, ACoachWritesAPresetThatOutlivesAKillAndCopiesAColleagues)
     RoadDriver app;
     ASSERT_TRUE(app.waitUntil([&] { return app.find("homePage") || app.find("coachHomePage"); }, 60000))
         << app.shownNames().toStdString();
-    const std::optional<StoredPreset> stored = storedPreset(kCoachPresetName);
-    ASSERT_TRUE(stored);
+    // Read until it shows: right after the restart the back end may still be restoring the session whose
+    // rows this reads. A row lost to the kill never shows, however long this waits.
+    std::optional<StoredPreset> stored;
+    ASSERT_TRUE(app.waitUntil([&] { return (stored = storedPreset(kCoachPresetName)).has_value(); }, 10000));
     EXPECT_EQ(stored->id, presetId.toStdString());
     EXPECT_NE(stored->commonMistakes.find("Knees cave in"), std::string::npos) << stored->commonMistakes;
     EXPECT_NE(stored->progressions.find("Single-Leg"), std::string::npos) << stored->progressions;
