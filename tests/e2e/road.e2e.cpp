@@ -27,7 +27,7 @@ TEST(Road, ANewUserWalksFromSignUpToAWorkout)
     ASSERT_TRUE(app.clickNamed("largeTabBarMessages"));
     ASSERT_TRUE(app.waitFor("noConversations")) << app.shownNames().toStdString();
     ASSERT_TRUE(app.clickNamed("largeTab0"));
-    ASSERT_TRUE(app.waitFor("homePage"));
+    ASSERT_TRUE(app.waitFor("homePage")) << app.shownNames().toStdString();
 
     ASSERT_TRUE(app.clickNamed("largeTab2"));
     QQuickItem *routine = app.waitFor("pagedRoutine_catalogue-routine-upper-body-supersets");

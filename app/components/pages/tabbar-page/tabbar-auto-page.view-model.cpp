@@ -30,8 +30,9 @@ TabbarAutoPageViewModel::TabbarAutoPageViewModel(Services services, QObject *par
     connect(&m_tabs, &TabRouter::pagesChanged, this, &TabbarAutoPageViewModel::pagesChanged);
     connect(&LocaleSettings::instance(), &LocaleSettings::currentTreeChanged, this, &TabbarAutoPageViewModel::tabsChanged);
     if (AppBarState *bar = m_services.appBar) {
-        // The large tab bar and the bottom bar drive one tab router.
-        connect(bar, &AppBarState::activeTabChanged, this, [this, bar] { selectTab(bar->activeTab()); });
+        // The large tab bar and the bottom bar drive one tab router. Only a press moves it: the bar follows
+        // the router's own changes (a link into another tab) without sending them back.
+        connect(bar, &AppBarState::tabActivated, this, &TabbarAutoPageViewModel::selectTab);
         connect(this, &TabbarAutoPageViewModel::pagesChanged, bar, [this, bar] {
             if (activeIndex() >= 0)
                 bar->selectTab(activeIndex());

@@ -20,7 +20,7 @@ ResponsiveContainer {
             Layout.fillWidth: true
             Layout.fillHeight: true
             cursorShape: Qt.PointingHandCursor
-            onClicked: AppBarState.selectTab(0)
+            onClicked: AppBarState.activateTab(0)
             AppBarBranding {
                 anchors.left: parent.left
                 anchors.verticalCenter: parent.verticalCenter
@@ -48,7 +48,7 @@ ResponsiveContainer {
                 implicitWidth: implicitContentWidth + leftPadding + rightPadding
                 implicitHeight: implicitContentHeight + topPadding + bottomPadding
                 font: Theme.labelLarge.font
-                onClicked: AppBarState.selectTab(tab.index)
+                onClicked: AppBarState.activateTab(tab.index)
                 background: Rectangle {
                     radius: Theme.shapes.pill
                     color: tab.active ? Qt.rgba(Theme.primaryAccent.r, Theme.primaryAccent.g, Theme.primaryAccent.b, 0.8)

@@ -174,6 +174,14 @@ void AppBarState::selectTab(int index)
     emit activeTabChanged();
 }
 
+void AppBarState::activateTab(int index)
+{
+    if (index < 0)
+        return;
+    selectTab(index);
+    emit tabActivated(index);
+}
+
 void AppBarState::openDashboard()
 {
     if (m_services.openDashboard)

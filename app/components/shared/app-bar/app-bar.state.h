@@ -95,7 +95,11 @@ public:
     /// The branding name's font size for a branding size (none: 30).
     Q_INVOKABLE static qreal brandingNameSize(const QVariant &size);
 
+    /// Marks the tab as the active one (the shell's own changes come here too).
     Q_INVOKABLE void selectTab(int index);
+    /// A press on the tab: makes it the active one and asks the shell to show it, also when it is the active
+    /// tab with a page opened above it.
+    Q_INVOKABLE void activateTab(int index);
     Q_INVOKABLE void openDashboard();
     Q_INVOKABLE void openAllMessages();
 
@@ -103,6 +107,7 @@ signals:
     void brandingChanged();
     void tabsChanged();
     void activeTabChanged();
+    void tabActivated(int index);
     void accountChanged();
 
 private:

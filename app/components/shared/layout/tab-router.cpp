@@ -75,8 +75,14 @@ QList<QObject *> TabRouter::overlayPages() const
 void TabRouter::selectTab(int index)
 {
     const auto routes = m_routes();
-    if (!m_navigator || index < 0 || index >= static_cast<int>(routes.size()) || index == activeIndex())
+    if (!m_navigator || index < 0 || index >= static_cast<int>(routes.size()))
         return;
+    // The active tab with pages opened above it (the messages, say) comes back to the top, the same page.
+    if (index == activeIndex()) {
+        while (m_navigator->depth() > 1 && m_navigator->pop()) {
+        }
+        return;
+    }
     m_navigator->replaceAll({routes[static_cast<std::size_t>(index)]});
 }
 

@@ -35,7 +35,7 @@ public:
     QList<QObject *> tabPages() const;
     /// The navigator's pages above the tab (opened inside the shell), lowest first.
     QList<QObject *> overlayPages() const;
-    /// Shows the tab's page. Another tab than the active one only: the active tab's own pages above it stay.
+    /// Shows the tab's page, as a press on the tab does: the pages opened above the active tab close.
     void selectTab(int index);
 
 signals:

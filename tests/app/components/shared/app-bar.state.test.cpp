@@ -98,6 +98,17 @@ TEST(AppBarState, FollowsTheThemeTheOrganisationAndTheAccount)
     state.selectTab(2);
     EXPECT_EQ(state.activeTab(), 2);
     EXPECT_EQ(tabs.count(), 1);
+
+    // A press reaches the shell every time, the active tab's too; only a change of tab is a change.
+    QSignalSpy presses(&state, &AppBarState::tabActivated);
+    state.activateTab(2);
+    state.activateTab(0);
+    state.activateTab(-1);
+    ASSERT_EQ(presses.count(), 2);
+    EXPECT_EQ(presses.at(0).at(0).toInt(), 2);
+    EXPECT_EQ(presses.at(1).at(0).toInt(), 0);
+    EXPECT_EQ(state.activeTab(), 0);
+    EXPECT_EQ(tabs.count(), 2);
 }
 
 } // namespace

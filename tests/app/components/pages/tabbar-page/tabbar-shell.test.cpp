@@ -5,6 +5,7 @@
 #include "auto_router/routed-page.h"
 #include "auto_router/stack-router.h"
 #include "blocs/global-keyboard-shortcuts.service.h"
+#include "components/shared/app-bar/app-bar.state.h"
 #include "components/pages/tabbar-page/tab-bar-page-item.h"
 
 #include <gtest/gtest.h>
@@ -116,6 +117,43 @@ TEST(TabBarShell, ATabBeyondTheListOrTheActiveOneChangesNothing)
     f.shell->selectTab(-1);
     EXPECT_EQ(changes, 0);
     EXPECT_EQ(f.shell->activeIndex(), 0);
+}
+
+TEST(TabBarShell, APressOnTheActiveTabClosesThePagesOpenedAboveIt)
+{
+    // The messages open above the home tab; a press on "Home" shows home again, the same page.
+    ShellFixture f;
+    QPointer<QObject> home = f.tabPage(0);
+    ASSERT_TRUE(f.shellPage()->childRouter()->push(PageRouteInfo{"ChatThreadListRoute", nullptr, {}, {}, {}}));
+    ASSERT_EQ(f.shell->overlayPages().size(), 1);
+    EXPECT_EQ(f.shell->activeIndex(), 0);
+
+    f.shell->selectTab(0);
+    EXPECT_TRUE(f.shell->overlayPages().isEmpty());
+    EXPECT_EQ(f.shell->activeIndex(), 0);
+    EXPECT_EQ(f.tabPage(0), home.data());
+}
+
+TEST(TabBarShell, TheLargeTabBarMovesTheShellOnlyWhenATabIsPressed)
+{
+    ShellFixture f;
+    AppBarState bar(nullptr);
+    TabbarAutoPageViewModel shell(TabbarAutoPageViewModel::Services{.needsOrganization = nullptr, .appBar = &bar});
+    shell.setNavigator(f.shellPage()->childRouter());
+    ASSERT_TRUE(f.shellPage()->childRouter()->push(PageRouteInfo{"ChatThreadListRoute", nullptr, {}, {}, {}}));
+
+    // The bar following the shell (a link that opened a page inside it) sends nothing back.
+    bar.selectTab(2);
+    EXPECT_EQ(shell.activeIndex(), 0);
+    EXPECT_EQ(shell.overlayPages().size(), 1);
+
+    // A press on the active tab shows it; a press on another switches to it.
+    bar.activateTab(0);
+    EXPECT_TRUE(shell.overlayPages().isEmpty());
+    EXPECT_EQ(bar.activeTab(), 0);
+    bar.activateTab(3);
+    EXPECT_EQ(shell.activeIndex(), 3);
+    EXPECT_EQ(bar.activeTab(), 3);
 }
 
 TEST(TabBarShell, AUserWithoutOrganisationIsAskedToCreateOne)
