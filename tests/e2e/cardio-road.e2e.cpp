@@ -221,6 +221,8 @@ TEST(Road, TheBikeDropsItsLinkMidSessionAndTheSamplesBeforeAreKept)
     ASSERT_TRUE(app.click(scanAgain));
     ASSERT_TRUE(app.waitUntil([&] { return app.find("cardioContent") != nullptr; }, 30000)) << app.shownNames().toStdString();
     ASSERT_TRUE(powerShown(app)) << "the bike's samples come again";
+    // The rider rides on for a few seconds with the bike found again.
+    app.waitUntil([] { return false; }, 3000);
 
     ASSERT_TRUE(finishCardio(app)) << app.shownNames().toStdString();
     EXPECT_TRUE(app.waitFor("cardioChart", {}, 20000)) << "the log charts the samples";

@@ -1,5 +1,7 @@
 #include "road-driver.h"
 
+#include "animation-clock.h"
+
 #include "support/event-loop.h"
 
 #include <QCoreApplication>
@@ -55,6 +57,15 @@ qreal shownOpacity(const QQuickItem *item)
     return opacity;
 }
 
+/// How many times as fast as a person's the App's transitions play in a walk; MOVARA_ROAD_ANIMATION_SPEED
+/// sets another (1 plays them as a user sees them).
+int animationSpeed()
+{
+    bool ok = false;
+    const int speed = qEnvironmentVariableIntValue("MOVARA_ROAD_ANIMATION_SPEED", &ok);
+    return ok ? speed : 4;
+}
+
 /// How often a wait looks again at most when nothing happens in the App meanwhile.
 constexpr int kLookEveryMs = 5;
 
@@ -102,6 +113,7 @@ void scrollIntoView(QQuickItem *item)
 
 RoadDriver::RoadDriver() : m_window(openHostWindow())
 {
+    runAnimationsFaster(animationSpeed());
     m_window->resize(1280, 800);
 }
 
