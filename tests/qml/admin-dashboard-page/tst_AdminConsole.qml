@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import Movara.AdminDashboardPage
 import Movara.Shared
@@ -85,5 +86,49 @@ TestCase {
         compare(rows.height, 400, "past its height the card scrolls its rows")
         const made = rows.contentItem.children.length
         verify(made < 60, made + " rows made for 2000 leads once shown")
+    }
+
+    function test_theTypeMenuIsMadeOnlyWhileItIsOpen() {
+        const list = createTemporaryObject(leadsComponent, testCase, { model: fixture.leadsOfADay(3), width: testCase.width })
+        const menu = findChild(list, "leadsTypeMenu")
+        compare(menu.item, null, "a closed menu is not made")
+        mouseClick(findChild(list, "leadsEventFilter"))
+        tryVerify(() => findChild(list.Overlay.overlay, "leadsType_signup") !== null, 5000, "the menu opened")
+        waitForRendering(list)
+        mouseClick(findChild(list.Overlay.overlay, "leadsType_signup"))
+        compare(list.model.filterButtonText, "signup", "a type checked in the menu filters the list")
+        keyClick(Qt.Key_Escape)
+        tryCompare(menu, "item", null, 5000, "a closed menu is dropped")
+        mouseClick(findChild(list, "leadsEventFilter"))
+        tryVerify(() => findChild(list.Overlay.overlay, "leadsType_signup") !== null, 5000, "the menu opens again")
+        verify(findChild(list.Overlay.overlay, "leadsType_signup").checked, "and shows the checked type")
+    }
+
+    function test_aLeadRowsActionsAreButtonsThatReachItsModel() {
+        const list = createTemporaryObject(leadsComponent, testCase, { model: fixture.leadsOfADay(2), width: testCase.width })
+        waitForRendering(list)
+        const row = findChild(list, "leadListItem")
+        const lead = row.model.title.split("@")[0]
+        const read = findChild(row, "markAsRead")
+        compare(read.Accessible.role, Accessible.Button)
+        compare(read.Accessible.name, "Mark as read")
+        mouseClick(read)
+        tryCompare(read, "visible", false, 5000, "a lead marked as read offers it no more")
+        compare(fixture.done, ["seen:" + lead])
+
+        const expand = findChild(row, "expandLead")
+        compare(findChild(row, "leadEvents"), null, "a folded row makes no history")
+        expand.forceActiveFocus()
+        keyClick(Qt.Key_Space)
+        verify(row.expanded, "Space presses a focused action")
+        tryVerify(() => findChild(row, "leadEvents") !== null, 5000, "the history is made on expanding")
+        compare(expand.Accessible.name, "show less")
+        expand.Accessible.pressAction()
+        verify(!row.expanded, "a screen reader's press folds the row again")
+
+        const open = findChild(row, "openLeadClient")
+        compare(open.Accessible.name, "View Client")
+        mouseClick(open)
+        tryCompare(fixture, "done", ["seen:" + lead, "open:" + lead])
     }
 }

@@ -134,7 +134,10 @@ private:
     {
         LeadsEventsListViewModel::Services s;
         s.fetchLeadsForDay = [day](const QDateTime &) { return QtFuture::makeReadyFuture(day); };
-        s.item.markLeadAsSeen = [](const std::string &) { return QtFuture::makeReadyFuture(); };
+        s.item.markLeadAsSeen = [this](const std::string &uid) {
+            record(QString::fromStdString("seen:" + uid));
+            return QtFuture::makeReadyFuture();
+        };
         s.item.getUser = [](const std::string &uid) { return QtFuture::makeReadyFuture(user(uid)); };
         s.item.openClient = [this](const User &found) { record(QString::fromStdString("open:" + found.uid)); };
         s.item.showSnackbar = [this](const QString &text) { record("snackbar:" + text); };

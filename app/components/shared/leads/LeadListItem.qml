@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Material
 import Movara.Shared
 import Movara.Texts
 
@@ -12,6 +11,26 @@ Column {
 
     objectName: "leadListItem"
     spacing: 4
+
+    // A mark on the row in its colour, shown only when it has a text.
+    component LeadPill: Rectangle {
+        id: pill
+        property string text
+        property color tint
+        visible: pill.text.length > 0
+        width: pillText.implicitWidth + 12
+        height: pillText.implicitHeight + 4
+        radius: 12
+        color: Qt.alpha(pill.tint, 0.1)
+        Text {
+            id: pillText
+            anchors.centerIn: parent
+            text: pill.text
+            textFormat: Text.PlainText
+            font: Theme.labelSmall.font
+            color: pill.tint
+        }
+    }
 
     Item {
         width: root.width
@@ -65,101 +84,87 @@ Column {
             Flow {
                 width: parent.width
                 spacing: 6
-                Repeater {
-                    model: [
-                        { text: root.model.eventText, color: root.model.color },
-                        { text: root.model.contactedText, color: "#4CAF50" },
-                        { text: root.model.terminatedText, color: "#F44336" }
-                    ]
-                    delegate: Rectangle {
-                        required property var modelData
-                        visible: modelData.text.length > 0
-                        width: pill.implicitWidth + 12
-                        height: pill.implicitHeight + 4
-                        radius: 12
-                        color: Qt.alpha(modelData.color, 0.1)
-                        Text {
-                            id: pill
-                            anchors.centerIn: parent
-                            text: modelData.text
-                            textFormat: Text.PlainText
-                            font: Theme.labelSmall.font
-                            color: modelData.color
-                        }
-                    }
-                }
+                LeadPill { text: root.model.eventText; tint: root.model.color }
+                LeadPill { text: root.model.contactedText; tint: "#4CAF50" }
+                LeadPill { text: root.model.terminatedText; tint: "#F44336" }
                 Text { text: root.model.updateText; font: Theme.bodySmall.font; color: Theme.textAlpha }
             }
         }
         Row {
             id: trailing
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-            ToolButton {
+            RowIconButton {
                 objectName: "markAsRead"
                 visible: !root.model.seen
-                ToolTip.text: Texts.coaching.leadsEvents.markAsRead
-                ToolTip.visible: hovered
-                contentItem: MaterialIcon { name: "mark_email_read"; size: 20; color: Theme.text }
+                icon: "mark_email_read"
+                tip: Texts.coaching.leadsEvents.markAsRead
                 onClicked: root.model.markAsRead()
             }
-            ToolButton {
+            RowIconButton {
                 objectName: "openLeadClient"
-                contentItem: MaterialIcon { name: "arrow_forward"; size: 20; color: Theme.text }
+                icon: "arrow_forward"
+                accessibleName: Texts.coaching.inviteResult.viewClient
                 onClicked: root.model.openClientPage()
             }
-            ToolButton {
+            RowIconButton {
                 objectName: "expandLead"
-                contentItem: MaterialIcon { name: root.expanded ? "expand_less" : "expand_more"; size: 20; color: Theme.text }
+                icon: root.expanded ? "expand_less" : "expand_more"
+                accessibleName: root.expanded ? Texts.program.showLess : Texts.program.showMore
                 onClicked: root.expanded = !root.expanded
             }
         }
     }
-    Column {
-        objectName: "leadEvents"
-        visible: root.expanded
+    // The history is made when the row is first expanded: a folded row of a long list never shows it.
+    Loader {
         x: 16
         width: root.width - 32
-        spacing: 6
-        Text {
-            visible: root.model.events.length === 0
-            text: Texts.coaching.leadsEvents.noEvents
-            font: Theme.bodySmall.font
-            color: Theme.textAlpha
-        }
-        Repeater {
-            model: root.model.events
-            delegate: Column {
-                required property var modelData
-                width: parent.width
-                Item {
+        active: root.expanded
+        visible: root.expanded
+        sourceComponent: Column {
+            objectName: "leadEvents"
+            spacing: 6
+            Text {
+                visible: root.model.events.length === 0
+                text: Texts.coaching.leadsEvents.noEvents
+                font: Theme.bodySmall.font
+                color: Theme.textAlpha
+            }
+            Repeater {
+                model: root.model.events
+                delegate: Column {
+                    id: historyEntry
+                    required property var modelData
                     width: parent.width
-                    height: 20
-                    MaterialIcon { id: eventIcon; name: modelData.icon; size: 16; color: modelData.color; anchors.verticalCenter: parent.verticalCenter }
-                    Text {
-                        x: eventIcon.width + 6
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: modelData.type
-                        textFormat: Text.PlainText
-                        font: Theme.bodySmall.font
-                        color: Theme.text
+                    Item {
+                        width: parent.width
+                        height: 20
+                        MaterialIcon { id: eventIcon; name: historyEntry.modelData.icon; size: 16; color: historyEntry.modelData.color; anchors.verticalCenter: parent.verticalCenter }
+                        Text {
+                            x: eventIcon.width + 6
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: historyEntry.modelData.type
+                            textFormat: Text.PlainText
+                            font: Theme.bodySmall.font
+                            color: Theme.text
+                        }
+                        Text {
+                            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                            text: historyEntry.modelData.time
+                            font: Theme.bodySmall.font
+                            color: Theme.textAlpha
+                        }
                     }
                     Text {
-                        anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-                        text: modelData.time
-                        font: Theme.bodySmall.font
+                        visible: historyEntry.modelData.properties.length > 0
+                        x: 22
+                        width: parent.width - 22
+                        text: historyEntry.modelData.properties
+                        textFormat: Text.PlainText
+                        wrapMode: Text.WrapAnywhere
+                        font.family: "monospace"
+                        font.pixelSize: 11
                         color: Theme.textAlpha
                     }
-                }
-                Text {
-                    visible: modelData.properties.length > 0
-                    x: 22
-                    width: parent.width - 22
-                    text: modelData.properties
-                    textFormat: Text.PlainText
-                    wrapMode: Text.WrapAnywhere
-                    font.family: "monospace"
-                    font.pixelSize: 11
-                    color: Theme.textAlpha
                 }
             }
         }

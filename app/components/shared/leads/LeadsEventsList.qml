@@ -35,27 +35,40 @@ Column {
         width: root.width
         spacing: 8
         Button {
+            id: typeButton
             objectName: "leadsEventFilter"
             flat: true
             text: root.model.filterButtonText + " ▾"
-            onClicked: typeMenu.popup()
-            Menu {
+            onClicked: typeMenu.active = true
+            // The menu and its check boxes are made when it opens and dropped when it closes: closed, they
+            // would be made with the list and made again at every change of the filters.
+            Loader {
                 id: typeMenu
-                Repeater {
-                    model: root.model.eventTypeOptions
-                    delegate: CheckBox {
-                        required property var modelData
-                        objectName: "leadsType_" + modelData.type
-                        text: modelData.type
-                        checked: modelData.checked
-                        onToggled: root.model.toggleEventType(modelData.type)
+                objectName: "leadsTypeMenu"
+                active: false
+                sourceComponent: Item {
+                    Menu {
+                        id: menu
+                        parent: typeButton
+                        Component.onCompleted: menu.popup()
+                        onClosed: typeMenu.active = false
+                        Repeater {
+                            model: root.model.eventTypeOptions
+                            delegate: CheckBox {
+                                required property var modelData
+                                objectName: "leadsType_" + modelData.type
+                                text: modelData.type
+                                checked: modelData.checked
+                                onToggled: root.model.toggleEventType(modelData.type)
+                            }
+                        }
+                        MenuSeparator {}
+                        MenuItem {
+                            objectName: "leadsClearTypes"
+                            text: Texts.coaching.leadsEvents.clearAll
+                            onTriggered: root.model.clearEventTypes()
+                        }
                     }
-                }
-                MenuSeparator {}
-                MenuItem {
-                    objectName: "leadsClearTypes"
-                    text: Texts.coaching.leadsEvents.clearAll
-                    onTriggered: root.model.clearEventTypes()
                 }
             }
         }

@@ -7,6 +7,7 @@
 #include "utils/when-done.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace movara {
 
@@ -69,6 +70,7 @@ QColor leadItemEventColor(const std::optional<std::string> &type)
 std::vector<Lead> filterLeads(const std::vector<Lead> &leads, const LeadFilters &filters, int64_t nowMs)
 {
     std::vector<Lead> kept;
+    kept.reserve(leads.size());
     for (const Lead &lead : leads) {
         if (!filters.eventTypes.empty()) {
             if (!lead.latestUpdateEvent)
@@ -270,14 +272,15 @@ void LeadsEventsListViewModel::fetchLeadsForDay(const QDate &day, bool append)
     emit changed();
     whenDone(
         this, m_services.fetchLeadsForDay(QDateTime(day, QTime(0, 0))),
-        [this, generation, append](const std::vector<Lead> &leads) {
+        // Taken by value and moved on: a day can bring thousands of leads, each with its history.
+        [this, generation, append](std::vector<Lead> leads) {
             if (generation != m_generation)
                 return;
             if (append) {
-                m_leads.insert(m_leads.end(), leads.begin(), leads.end());
+                m_leads.insert(m_leads.end(), std::make_move_iterator(leads.begin()), std::make_move_iterator(leads.end()));
                 m_isLoadingMore = false;
             } else {
-                m_leads = leads;
+                m_leads = std::move(leads);
                 for (auto &[id, row] : m_rows)
                     row->deleteLater();
                 m_rows.clear();
