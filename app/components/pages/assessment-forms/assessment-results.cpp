@@ -12,6 +12,16 @@
 namespace movara::assessments {
 namespace {
 
+const QString kSubmitterCell = QStringLiteral("submitter");
+
+int submitterCellIndex(const QVariantList &cells)
+{
+    for (int i = 0; i < cells.size(); ++i)
+        if (cells[i].typeId() == QMetaType::QVariantMap && cells[i].toMap().value(QStringLiteral("custom")) == kSubmitterCell)
+            return i;
+    return -1;
+}
+
 std::optional<std::string> resultText(const Json &map, const char *key)
 {
     const auto found = map.find(key);
@@ -61,13 +71,39 @@ ListRow resultRow(const Json &submission)
         title.insert(QStringLiteral("subtitle"), contact);
     row.cells.append(title);
     if (const auto submitter = resultSubmitter(submission))
-        row.cells.append(QVariantMap{{QStringLiteral("custom"), QStringLiteral("submitter")},
+        row.cells.append(QVariantMap{{QStringLiteral("custom"), kSubmitterCell},
                                      {QStringLiteral("userId"), QString::fromStdString(*submitter)}});
     else
         row.cells.append(QString());
     row.cells.append(resultDate(submission));
     row.item = submission;
     return row;
+}
+
+std::optional<std::string> submitterOfCells(const QVariantList &cells)
+{
+    const int at = submitterCellIndex(cells);
+    if (at < 0)
+        return std::nullopt;
+    return cells[at].toMap().value(QStringLiteral("userId")).toString().toStdString();
+}
+
+bool relabelSubmitter(QVariantList &cells, const std::function<QVariantMap(const std::string &uid)> &label)
+{
+    const int at = submitterCellIndex(cells);
+    if (at < 0)
+        return false;
+    QVariantMap cell = cells[at].toMap();
+    const QVariantMap shown = label(cell.value(QStringLiteral("userId")).toString().toStdString());
+    bool changed = false;
+    for (const auto &[key, value] : shown.asKeyValueRange())
+        if (cell.value(key) != value) {
+            cell.insert(key, value);
+            changed = true;
+        }
+    if (changed)
+        cells[at] = cell;
+    return changed;
 }
 
 } // namespace movara::assessments

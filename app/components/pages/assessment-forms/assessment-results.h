@@ -6,7 +6,10 @@
 #include "models/json.h"
 
 #include <QString>
+#include <QVariantList>
+#include <QVariantMap>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -27,5 +30,10 @@ QString resultDate(const Json &submission);
 /// One row of the table: the title with the contact line under it, the submitter's label (a custom cell
 /// naming the user id), the date. The row keeps its map for the row's actions.
 ListRow resultRow(const Json &submission);
+
+/// The user id of a row's Submitted By cell; none when the row has no submitter.
+std::optional<std::string> submitterOfCells(const QVariantList &cells);
+/// Writes the label of its user ({name, letter, found}) into the row's Submitted By cell; whether it changed.
+bool relabelSubmitter(QVariantList &cells, const std::function<QVariantMap(const std::string &uid)> &label);
 
 } // namespace movara::assessments

@@ -11,6 +11,8 @@
 
 #include <QDateTime>
 
+#include <utility>
+
 namespace movara::assessments {
 namespace {
 
@@ -78,6 +80,7 @@ CoachingAutomationPageViewModel::CoachingAutomationPageViewModel(AssessmentForms
     };
     c.massDeleteTitle = t->massDeleteTitle();
     c.massDeleteMessage = t->massDeleteText();
+    c.prepareRows = [this](std::vector<ListRow> &rows) { labelSubmitters(rows); };
     m_results = new DataConnectLazyListViewModel(std::move(c), *m_services.listFeedback, this);
     connect(m_refresh, &coaching::RefreshCounter::bumped, m_results, &DataConnectLazyListViewModel::onRefreshNotified);
 }
@@ -177,34 +180,62 @@ void CoachingAutomationPageViewModel::deleteSubmission(const Json &submission)
     }, [](const std::exception &) {});
 }
 
+void CoachingAutomationPageViewModel::lookUpSubmitter(const std::string &uid)
+{
+    if (m_submitters.count(uid) || !m_services.getUser)
+        return;
+    m_submitters.emplace(uid, std::nullopt);
+    const auto found = [this, uid](const std::optional<User> &user) {
+        m_submitters[uid] = user;
+        m_answered.insert(uid);
+        if (std::exchange(m_showingAnswered, true))
+            return;
+        // Queued: the answers that come in meanwhile are shown with this one, each row changed once, and a
+        // lookup that answers at once does not notify inside the call that asked for it.
+        QMetaObject::invokeMethod(this, [this] { showAnsweredSubmitters(); }, Qt::QueuedConnection);
+    };
+    whenDone(this, m_services.getUser(uid, std::nullopt), found, [found](const std::exception &) { found(std::nullopt); });
+}
+
+QVariantMap CoachingAutomationPageViewModel::submitterLabel(const std::string &uid) const
+{
+    const auto it = m_submitters.find(uid);
+    const std::optional<User> user = it == m_submitters.end() ? std::nullopt : it->second;
+    const std::optional<std::string> known = user && user->username ? user->username
+                                             : user && user->email   ? user->email
+                                                                     : std::nullopt;
+    return {{QStringLiteral("name"), QString::fromStdString(known.value_or(uid))},
+            {QStringLiteral("letter"), avatarLetter(QString::fromStdString(known.value_or("")))},
+            {QStringLiteral("found"), user.has_value()}};
+}
+
 QVariantMap CoachingAutomationPageViewModel::submitter(const QString &userId)
 {
     const std::string uid = userId.toStdString();
-    const auto known = m_submitters.find(uid);
-    if (known == m_submitters.end() && m_services.getUser) {
-        m_submitters.emplace(uid, std::nullopt);
-        const auto found = [this, uid](const std::optional<User> &user) {
-            m_submitters[uid] = user;
-            // A lookup that answers at once would otherwise notify inside the very binding that asked,
-            // which QML reports as a binding loop.
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    ++m_submittersRevision;
-                    emit submittersChanged();
-                },
-                Qt::QueuedConnection);
-        };
-        whenDone(this, m_services.getUser(uid, std::nullopt), found,
-                 [found](const std::exception &) { found(std::nullopt); });
-    }
-    const auto it = m_submitters.find(uid);
-    const std::optional<User> user = it == m_submitters.end() ? std::nullopt : it->second;
-    const QString name = QString::fromStdString(user && user->username ? *user->username
-                                                : user && user->email ? *user->email : uid);
-    const QString letterFrom = QString::fromStdString(user && user->username ? *user->username : user && user->email ? *user->email : "");
-    return {{QStringLiteral("name"), name}, {QStringLiteral("letter"), avatarLetter(letterFrom)},
-            {QStringLiteral("found"), user.has_value()}};
+    lookUpSubmitter(uid);
+    return submitterLabel(uid);
+}
+
+void CoachingAutomationPageViewModel::labelSubmitters(std::vector<ListRow> &rows)
+{
+    for (ListRow &row : rows)
+        if (const auto uid = submitterOfCells(row.cells))
+            lookUpSubmitter(*uid);
+    // After all lookups started: the ones answered from the users' cache are in the first drawing already.
+    for (ListRow &row : rows)
+        relabelSubmitter(row.cells, [this](const std::string &uid) { return submitterLabel(uid); });
+}
+
+void CoachingAutomationPageViewModel::showAnsweredSubmitters()
+{
+    m_showingAnswered = false;
+    const std::set<std::string> answered = std::exchange(m_answered, {});
+    m_results->updateCells([this, &answered](ListRow &row) {
+        const auto uid = submitterOfCells(row.cells);
+        return uid && answered.count(*uid) &&
+               relabelSubmitter(row.cells, [this](const std::string &id) { return submitterLabel(id); });
+    });
+    emit submittersChanged();
 }
 
 void CoachingAutomationPageViewModel::openSubmitter(const QString &userId)

@@ -8,9 +8,12 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <map>
+#include <set>
+#include <vector>
 
 namespace movara {
 class DataConnectLazyListViewModel;
+struct ListRow;
 } // namespace movara
 
 namespace movara::coaching {
@@ -29,7 +32,6 @@ class CoachingAutomationPageViewModel : public QObject {
     Q_MOC_INCLUDE("components/shared/lists/lazy-list.view-model.h")
     Q_PROPERTY(QVariantList templates READ templates NOTIFY templatesChanged)
     Q_PROPERTY(movara::DataConnectLazyListViewModel *results READ results CONSTANT)
-    Q_PROPERTY(int submittersRevision READ submittersRevision NOTIFY submittersChanged)
     Q_PROPERTY(QVariantMap texts READ texts CONSTANT)
 public:
     explicit CoachingAutomationPageViewModel(AssessmentFormsServices services, QObject *parent = nullptr);
@@ -38,12 +40,12 @@ public:
     /// {title, date} per template, in the cache's order.
     QVariantList templates() const;
     DataConnectLazyListViewModel *results() const { return m_results; }
-    int submittersRevision() const { return m_submittersRevision; }
     QVariantMap texts() const;
 
     Q_INVOKABLE void createAssessment();
     Q_INVOKABLE void editAssessment(int index);
     /// The compact submitter label of a user id: {name, letter, found}; looked up once, announced when known.
+    /// The results' rows carry it in their Submitted By cells and are updated when lookups answer.
     Q_INVOKABLE QVariantMap submitter(const QString &userId);
     Q_INVOKABLE void openSubmitter(const QString &userId);
 
@@ -53,11 +55,19 @@ public slots:
 
 signals:
     void templatesChanged();
+    /// Submitters were found (or not) since the last time: once for all the lookups that answered together.
     void submittersChanged();
 
 private:
     void storeTemplate(const AssessmentFormTemplate &formTemplate);
     void deleteSubmission(const Json &submission);
+    /// Starts the lookup of a submitter not asked for yet.
+    void lookUpSubmitter(const std::string &uid);
+    QVariantMap submitterLabel(const std::string &uid) const;
+    /// Puts the labels known so far into a page's Submitted By cells, after looking up the unknown ones.
+    void labelSubmitters(std::vector<ListRow> &rows);
+    /// Updates the rows of the submitters that answered since the last time, together.
+    void showAnsweredSubmitters();
 
     AssessmentFormsServices m_services;
     std::vector<AssessmentFormTemplate> m_templates;
@@ -65,7 +75,8 @@ private:
     DataConnectLazyListViewModel *m_results = nullptr;
     /// None while the lookup runs or when nobody was found.
     std::map<std::string, std::optional<User>> m_submitters;
-    int m_submittersRevision = 0;
+    std::set<std::string> m_answered;
+    bool m_showingAnswered = false;
 };
 
 } // namespace movara::assessments

@@ -58,21 +58,29 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
 
-            LazyListErrorState {
+            // The error and the empty state are made only while they show: a list that has rows never
+            // pays for them.
+            Loader {
                 anchors.centerIn: parent
-                visible: root.model.hasError
-                texts: root.model.texts
-                onRetry: root.model.reload()
+                active: root.model.hasError
+                visible: active
+                sourceComponent: LazyListErrorState {
+                    texts: root.model.texts
+                    onRetry: root.model.reload()
+                }
             }
 
-            EmptyStateWidget {
+            Loader {
                 objectName: "listEmptyState"
                 anchors.fill: parent
-                visible: root.model.showEmptyState
-                iconName: root.emptyIcon
-                message: root.model.emptyTitle
-                text: root.model.emptyText
-                action: root.model.showEmptyAction ? root.emptyAction : null
+                active: root.model.showEmptyState
+                visible: active
+                sourceComponent: EmptyStateWidget {
+                    iconName: root.emptyIcon
+                    message: root.model.emptyTitle
+                    text: root.model.emptyText
+                    action: root.model.showEmptyAction ? root.emptyAction : null
+                }
             }
 
             ListView {
@@ -81,6 +89,9 @@ Item {
                 clip: true
                 visible: !root.model.hasError && !root.model.showEmptyState
                 model: root.model
+                // A reload goes through placeholders and back to rows: the rows that go are kept for the
+                // rows that come instead of being destroyed and made again.
+                reuseItems: true
                 delegate: LazyListRow {
                     width: ListView.view.width
                     list: root.model

@@ -5,7 +5,7 @@ import Movara.Shared
 // "subtitle" line under it) with "chips", a list of {"label", "color"} pills after it ("inline") or under
 // it; a chip without a colour is drawn in the foreground colour. A map with "custom" is drawn by the
 // list owner's customCell, which gets the map as its `cellData`. A table shows many cells at once, so a
-// cell is one text and makes its pills only when it has some.
+// cell is its two texts, and makes the pills or the custom view only when it has them.
 Item {
     id: root
     required property var cell
@@ -20,21 +20,11 @@ Item {
     readonly property bool hasChips: root.chips.length > 0
     readonly property real chipSpacing: root.inlineChips ? Theme.spacing.s : 2
 
-    function chipColor(chip) { return chip.color !== undefined ? chip.color : Theme.foreground }
+    implicitHeight: root.custom ? extras.implicitHeight
+                                : (root.inlineChips || !root.hasChips ? Math.max(textBlock.height, extras.height)
+                                                                      : textBlock.height + root.chipSpacing + extras.height)
 
-    implicitHeight: root.custom ? customLoader.implicitHeight
-                                : (root.inlineChips || !root.hasChips ? Math.max(textBlock.height, chipRow.height)
-                                                                      : textBlock.height + root.chipSpacing + chipRow.height)
-
-    Loader {
-        id: customLoader
-        active: root.custom
-        visible: active
-        width: root.width
-        anchors.verticalCenter: parent.verticalCenter
-        sourceComponent: root.customCell
-        onLoaded: item.cellData = Qt.binding(() => root.cell)
-    }
+    // Where the texts stand; an item's geometry, so that its bindings follow the cell's own without a loop.
     Item {
         id: textBlock
         visible: !root.custom
@@ -60,7 +50,7 @@ Item {
         visible: !root.custom
         y: textBlock.y
         width: root.inlineChips && root.hasChips
-               ? Math.max(0, Math.min(implicitWidth, root.width - root.chipSpacing - (chipRow.item ? chipRow.item.implicitWidth : 0)))
+               ? Math.max(0, Math.min(implicitWidth, root.width - root.chipSpacing - (extras.item ? extras.item.implicitWidth : 0)))
                : root.width
         text: root.shownText
         color: Theme.text
@@ -69,44 +59,23 @@ Item {
         maximumLineCount: root.lines
         font: root.rich && root.cell.emphasised ? Theme.titleMedium.font : Theme.bodyMedium.font
     }
+    // The owner's custom view or the pills; after the text the pills stay on its line, under it they wrap.
+    // One binding chooses, so that a cell turning custom never makes the pills first.
     Loader {
-        id: chipRow
-        active: root.hasChips && !root.custom
-        visible: active
-        x: root.inlineChips ? cellLabel.width + root.chipSpacing : 0
-        y: root.inlineChips ? (root.height - height) / 2 : textBlock.y + textBlock.height + root.chipSpacing
-        width: Math.max(0, root.width - x)
+        id: extras
+        visible: root.custom || root.hasChips
+        x: root.custom || !root.inlineChips ? 0 : cellLabel.width + root.chipSpacing
+        y: root.custom || root.inlineChips ? (root.height - height) / 2 : textBlock.y + textBlock.height + root.chipSpacing
+        width: root.custom ? root.width : Math.max(0, root.width - x)
         height: item ? item.implicitHeight : 0
-        // After the text the pills stay on its line; under it they wrap.
-        sourceComponent: root.inlineChips ? chipLine : chipFlow
+        sourceComponent: root.custom ? root.customCell : root.hasChips ? chipsPart : null
+        onLoaded: if (root.custom) item.cellData = Qt.binding(() => root.cell)
     }
     Component {
-        id: chipLine
-        Row {
-            spacing: Theme.spacing.xs
-            Repeater { model: root.chips; delegate: chip }
-        }
-    }
-    Component {
-        id: chipFlow
-        Flow {
-            spacing: Theme.spacing.xs
-            Repeater { model: root.chips; delegate: chip }
-        }
-    }
-    Component {
-        id: chip
-        MyChipAccent {
-            required property var modelData
-            objectName: "cellChip"
-            label: modelData.label
-            readonly property color tone: root.chipColor(modelData)
-            // Opaque, as drawn over the table, so that the label's shade is chosen for what is seen: a
-            // translucent dark tone would be taken for a dark fill and get a light label.
-            fillColor: Qt.tint(Theme.background00, Qt.rgba(tone.r, tone.g, tone.b, 0.15))
-            borderColor: tone
-            fontSize: 11
-            innerInsets: ({ left: 6, top: 2, right: 6, bottom: 2 })
+        id: chipsPart
+        ListCellChips {
+            chips: root.chips
+            inlineChips: root.inlineChips
         }
     }
 }

@@ -59,18 +59,22 @@ RowLayout {
             }
         }
     }
-    CheckBox {
+    ListCheckBox {
         objectName: "listSelectAll"
         visible: root.showSelectAll
         checked: root.model.allSelected
         onClicked: root.model.toggleSelectAll()
     }
-    Button {
-        objectName: "listSelect"
-        visible: root.showSelectionModeButton
-        flat: true
-        text: root.model.showSelectButton ? root.model.texts.select : root.model.texts.done
-        onClicked: root.model.toggleSelectionMode()
+    // Only very small screens show it.
+    Loader {
+        active: root.showSelectionModeButton
+        visible: active
+        sourceComponent: Button {
+            objectName: "listSelect"
+            flat: true
+            text: root.model.showSelectButton ? root.model.texts.select : root.model.texts.done
+            onClicked: root.model.toggleSelectionMode()
+        }
     }
     Item { Layout.preferredWidth: Theme.spacing.xxl; visible: root.model.actionLabels.length > 0 }
 }

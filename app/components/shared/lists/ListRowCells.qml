@@ -5,8 +5,9 @@ import Movara.Shared
 
 // The cells of one row, after its optional leading picture, then its checkbox and its actions menu. Both
 // list views use it; `list` is the view model, which knows the columns, the actions and the selection.
-// A table shows many rows at once: the leading picture, the checkbox and the button of the menu are made
-// only where the row shows them, and the menu itself only when it is opened.
+// A table shows many rows at once: the leading picture is made only where the row shows one, the checkbox
+// and the button of the menu are plain items that a placeholder row hides rather than makes anew, and the
+// menu itself is made only when it is opened.
 RowLayout {
     id: root
     required property QtObject list
@@ -134,26 +135,56 @@ RowLayout {
             }
         }
     }
-    Loader {
-        active: root.showCheckbox && !root.isPlaceholder
-        visible: active
-        sourceComponent: CheckBox {
-            objectName: "rowCheckbox"
-            checked: root.selected
-            onClicked: root.list.toggleItemSelection(root.itemId)
-        }
+    ListCheckBox {
+        objectName: "rowCheckbox"
+        visible: root.showCheckbox && !root.isPlaceholder
+        checked: root.selected
+        onClicked: root.list.toggleItemSelection(root.itemId)
     }
+    // Made only in lists that have row actions; a placeholder row hides it rather than makes it anew.
     Loader {
-        active: root.list.actionLabels.length > 0 && !root.isPlaceholder
-        visible: active
-        sourceComponent: ToolButton {
+        active: root.list.actionLabels.length > 0
+        visible: active && !root.isPlaceholder
+        sourceComponent: menuButtonPart
+    }
+    Component {
+        id: menuButtonPart
+        Item {
             id: menuButton
             objectName: "rowMenuButton"
-            text: "\u22ee"
-            onClicked: {
+            // The header keeps this place for it; the row's own margin makes up the rest.
+            implicitWidth: Theme.spacing.xxl - Theme.spacing.s
+            implicitHeight: 40
+            activeFocusOnTab: true
+            Accessible.role: Accessible.Button
+            Accessible.name: "\u22ee"
+            Accessible.onPressAction: menuButton.openMenu()
+            Keys.onSpacePressed: menuButton.openMenu()
+            function openMenu() {
                 const menu = actionsMenu.createObject(menuButton)
                 menu.closed.connect(menu.destroy)
                 menu.open()
+            }
+            Rectangle {
+                anchors.centerIn: parent
+                width: 28
+                height: 28
+                radius: 14
+                visible: menuArea.containsMouse || menuButton.activeFocus
+                color: Theme.textAlpha
+                opacity: 0.25
+            }
+            Text {
+                anchors.centerIn: parent
+                text: "\u22ee"
+                font: Theme.titleMedium.font
+                color: Theme.text
+            }
+            MouseArea {
+                id: menuArea
+                anchors.fill: parent
+                hoverEnabled: true
+                onClicked: menuButton.openMenu()
             }
         }
     }

@@ -222,8 +222,10 @@ QFuture<void> DataConnectLazyListViewModel::loadInitialData(bool clearRows)
     whenDone(
         this, requestPage(0),
         [this, generation, settle](ListPage page) {
-            if (generation == m_generation)
+            if (generation == m_generation) {
+                prepare(page.rows);
                 replaceRows(Rows{std::move(page.rows), page.totalCount, page.hasMore, false, false});
+            }
             settle();
         },
         [this, generation, settle](const std::exception &) {
@@ -252,6 +254,7 @@ void DataConnectLazyListViewModel::loadMore()
             if (generation != m_generation)
                 return;
             const int first = int(m_items.size());
+            prepare(page.rows);
             if (!page.rows.empty()) {
                 beginInsertRows({}, first, first + int(page.rows.size()) - 1);
                 for (auto &row : page.rows)
@@ -361,6 +364,30 @@ void DataConnectLazyListViewModel::triggerAction(int row, int action)
         return;
     if (const auto &onPressed = m_config.actions[size_t(action)].onPressed)
         onPressed(m_items[size_t(row)]);
+}
+
+void DataConnectLazyListViewModel::prepare(std::vector<ListRow> &rows) const
+{
+    if (m_config.prepareRows)
+        m_config.prepareRows(rows);
+}
+
+void DataConnectLazyListViewModel::updateCells(const std::function<bool(ListRow &)> &update)
+{
+    // Placeholders are the owner's fixed row, not its items: they are left alone.
+    if (m_isLoading)
+        return;
+    const QList<int> cellsOnly{CellsRole};
+    int first = -1;
+    for (int row = 0; row <= int(m_items.size()); ++row) {
+        const bool changed = row < int(m_items.size()) && update(m_items[size_t(row)]);
+        if (changed && first < 0)
+            first = row;
+        if (!changed && first >= 0) {
+            emit dataChanged(index(first), index(row - 1), cellsOnly);
+            first = -1;
+        }
+    }
 }
 
 QVariant DataConnectLazyListViewModel::dragDataAt(int row) const

@@ -53,6 +53,9 @@ struct LazyListConfiguration {
     bool initialSortAscending = true;
     /// What a row carries when it is dragged; none makes rows no drag sources.
     std::function<QVariant(const ListRow &)> dragData;
+    /// Completes the rows of each page that arrives, on the interface thread, before they are shown: the
+    /// owner fills in what it already knows and starts looking up what it does not.
+    std::function<void(std::vector<ListRow> &)> prepareRows;
 };
 
 /// The state of a list whose rows a server hands out a page at a time: the first page, further pages on
@@ -154,6 +157,9 @@ public:
     bool canDrag() const { return bool(m_config.dragData); }
     /// The payload of the row's drag; invalid for placeholders and the load-more entry.
     Q_INVOKABLE QVariant dragDataAt(int row) const;
+    /// Lets the owner change the cells of loaded rows in place, for example once lookups have answered:
+    /// `update` returns whether it changed the row, and only the rows it changed are told, as their cells.
+    void updateCells(const std::function<bool(ListRow &)> &update);
 
 public slots:
     /// The owner's change notification: reload from the first page.
@@ -180,6 +186,8 @@ private:
     /// Tells the rows and the owner about a selection the user changed.
     void notifySelectionChanged();
     void replaceRows(Rows next);
+    /// Hands a page's rows to the owner's prepareRows.
+    void prepare(std::vector<ListRow> &rows) const;
     /// The placeholder row, made once.
     const ListRow &placeholder() const;
 

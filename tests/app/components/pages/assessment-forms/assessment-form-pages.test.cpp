@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 
 namespace movara::assessments {
@@ -603,6 +604,110 @@ TEST(AssessmentAutomationResults, DeleteReloadsAfterwardsAndShowsAFailure)
     drainEvents();
     EXPECT_EQ(fake.deleted, std::vector<std::string>{"s1"});
     EXPECT_GT(fake.requests.size(), before);
+}
+
+/// The results' first page of four rows, two of them by the same user and one by nobody; each lookup is held
+/// until the test answers it.
+struct SubmittersFake : AutomationFake {
+    std::map<std::string, std::shared_ptr<QPromise<std::optional<User>>>> held;
+    std::map<std::string, int> asked;
+    bool answerAtOnce = false;
+
+    AssessmentFormsServices withSubmitters()
+    {
+        AssessmentFormsServices s = automation();
+        s.fetchSubmissions = [](int64_t, int64_t, bool) {
+            SubmissionPage answer;
+            answer.items = {Json{{"id", "s1"}, {"submittedBy", "u1"}}, Json{{"id", "s2"}, {"completedBy", "u2"}},
+                            Json{{"id", "s3"}, {"submittedBy", "u1"}}, Json{{"id", "s4"}}};
+            answer.totalCount = 4;
+            return QtFuture::makeReadyFuture(answer);
+        };
+        s.getUser = [this](const std::optional<std::string> &uid, const std::optional<std::string> &) {
+            ++asked[uid.value_or("")];
+            if (answerAtOnce)
+                return QtFuture::makeReadyFuture(std::optional<User>(named(uid.value_or(""), "Ann")));
+            auto promise = std::make_shared<QPromise<std::optional<User>>>();
+            promise->start();
+            held[uid.value_or("")] = promise;
+            return promise->future();
+        };
+        return s;
+    }
+    static User named(const std::string &uid, const std::string &name)
+    {
+        User user;
+        user.uid = uid;
+        user.username = name;
+        return user;
+    }
+    void answer(const std::string &uid, std::optional<User> user)
+    {
+        held.at(uid)->addResult(std::move(user));
+        held.at(uid)->finish();
+    }
+};
+
+QVariantMap submitterCell(CoachingAutomationPageViewModel &page, int row)
+{
+    return page.results()->data(page.results()->index(row), DataConnectLazyListViewModel::CellsRole).toList()[1].toMap();
+}
+
+TEST(AssessmentAutomationResults, TheRowsShowTheirSubmittersOnceAndTogetherWhenTheLookupsAnswer)
+{
+    SubmittersFake fake;
+    CoachingAutomationPageViewModel page(fake.withSubmitters());
+    drainEvents();
+    ASSERT_EQ(page.results()->items().size(), 4u);
+    EXPECT_EQ(fake.asked, (std::map<std::string, int>{{"u1", 1}, {"u2", 1}})) << "each submitter looked up once";
+    EXPECT_EQ(submitterCell(page, 0)["name"], "u1") << "the stored id while the lookup runs";
+    EXPECT_EQ(submitterCell(page, 0)["found"], false);
+
+    struct Change {
+        int first, last;
+        QList<int> roles;
+        bool operator==(const Change &) const = default;
+    };
+    std::vector<Change> changes;
+    QObject::connect(page.results(), &QAbstractItemModel::dataChanged,
+                     [&](const QModelIndex &from, const QModelIndex &to, const QList<int> &roles) {
+                         changes.push_back({from.row(), to.row(), roles});
+                     });
+    int notified = 0;
+    QObject::connect(&page, &CoachingAutomationPageViewModel::submittersChanged, [&] { ++notified; });
+    fake.answer("u1", SubmittersFake::named("u1", "ann"));
+    fake.answer("u2", std::nullopt);
+    drainEvents();
+    const QList<int> cells{DataConnectLazyListViewModel::CellsRole};
+    EXPECT_EQ(changes, (std::vector<Change>{{0, 0, cells}, {2, 2, cells}}))
+        << "only the rows whose label changed, each once, as their cells";
+    EXPECT_EQ(notified, 1) << "the answers that came together are told together";
+    EXPECT_EQ(submitterCell(page, 0)["name"], "ann");
+    EXPECT_EQ(submitterCell(page, 0)["letter"], "A");
+    EXPECT_EQ(submitterCell(page, 0)["found"], true);
+    EXPECT_EQ(submitterCell(page, 2)["name"], "ann");
+    EXPECT_EQ(submitterCell(page, 1)["name"], "u2") << "nobody found: the stored id stays";
+    EXPECT_EQ(submitterCell(page, 1)["found"], false);
+    EXPECT_EQ(page.results()->data(page.results()->index(3), DataConnectLazyListViewModel::CellsRole).toList()[1], "")
+        << "no submitter, no label";
+
+    page.results()->refresh();
+    drainEvents();
+    EXPECT_EQ(submitterCell(page, 2)["name"], "ann") << "a reload shows the known names at once";
+    EXPECT_EQ(fake.asked["u1"], 1) << "and asks nobody again";
+}
+
+TEST(AssessmentAutomationResults, SubmittersKnownAlreadyAreInTheFirstRowsWithoutAnUpdate)
+{
+    SubmittersFake fake;
+    fake.answerAtOnce = true;
+    CoachingAutomationPageViewModel page(fake.withSubmitters());
+    int changes = 0;
+    QObject::connect(page.results(), &QAbstractItemModel::dataChanged, [&] { ++changes; });
+    EXPECT_EQ(submitterCell(page, 0)["name"], "Ann");
+    EXPECT_EQ(submitterCell(page, 1)["found"], true);
+    drainEvents();
+    EXPECT_EQ(changes, 0);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -307,4 +308,57 @@ TEST_F(LazyList, SelectsLoadedRowsAndDeletesOnlyThose)
     list.toggleItemSelection("r001");
     list.toggleSelectionMode(); // "Done" clears the selection
     EXPECT_EQ(list.selectedCount(), 0);
+}
+
+TEST_F(LazyList, TheOwnerCompletesEachPageAndChangesOnlyTheCellsOfRowsItUpdates)
+{
+    LazyListConfiguration c = configuration();
+    int prepared = 0;
+    c.prepareRows = [&prepared](std::vector<ListRow> &rows) {
+        prepared += int(rows.size());
+        for (ListRow &row : rows)
+            row.cells.append(QStringLiteral("?"));
+    };
+    server.total = 60;
+    DataConnectLazyListViewModel list(std::move(c), feedback);
+    drainEvents();
+    list.loadMore();
+    drainEvents();
+    EXPECT_EQ(prepared, 60) << "both pages";
+    ASSERT_EQ(list.items().size(), 60u);
+    EXPECT_EQ(list.items()[55].cells.back(), "?") << "a further page is completed as well";
+
+    QAbstractItemModelTester tester(&list, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    struct Change {
+        int first, last;
+        QList<int> roles;
+        bool operator==(const Change &) const = default;
+    };
+    std::vector<Change> changes;
+    QObject::connect(&list, &QAbstractItemModel::dataChanged,
+                     [&](const QModelIndex &from, const QModelIndex &to, const QList<int> &roles) {
+                         changes.push_back({from.row(), to.row(), roles});
+                     });
+    const QSet<QString> answered{"r001", "r002", "r005", "r059"};
+    list.updateCells([&](ListRow &row) {
+        if (!answered.contains(row.id))
+            return false;
+        row.cells.back() = row.id;
+        return true;
+    });
+    const QList<int> cells{DataConnectLazyListViewModel::CellsRole};
+    EXPECT_EQ(changes, (std::vector<Change>{{1, 2, cells}, {5, 5, cells}, {59, 59, cells}}))
+        << "each changed row once, neighbours together, and nothing else";
+    EXPECT_EQ(list.data(list.index(5), DataConnectLazyListViewModel::CellsRole).toList().back(), "r005");
+    EXPECT_EQ(list.data(list.index(4), DataConnectLazyListViewModel::CellsRole).toList().back(), "?");
+
+    server.holdRequests = true;
+    changes.clear();
+    list.refresh();
+    list.updateCells([](ListRow &row) {
+        row.cells.clear();
+        return true;
+    });
+    EXPECT_TRUE(std::none_of(changes.begin(), changes.end(), [&](const Change &c) { return c.roles == cells; }))
+        << "placeholders are not the owner's rows";
 }
