@@ -143,48 +143,47 @@ Rectangle {
                 contentItem: MaterialIcon { name: "info"; size: 20; color: Theme.mutedText }
                 onClicked: includesDialog.createObject(root).open()
             }
-        }
-    }
-
-    // What the combination holds; closed by a tap outside it, and gone once closed.
-    Component {
-        id: includesDialog
-        Popup {
-            objectName: "includesDialog"
-            parent: Overlay.overlay
-            anchors.centerIn: parent
-            width: Math.min(parent ? parent.width - 48 : 360, 360)
-            modal: true
-            padding: 16
-            background: Rectangle { color: Theme.foreground; radius: 16 }
-            onClosed: destroy()
-            Column {
-                width: parent.width
-                spacing: 8
-                Label {
-                    width: parent.width
-                    text: root.includesTitle
-                    font: Theme.titleMedium.font
-                    color: Theme.text
-                    wrapMode: Text.Wrap
-                }
-                Repeater {
-                    model: root.includes
-                    Row {
-                        required property var modelData
+            // What the combination holds; closed by a tap outside it, and gone once closed.
+            Component {
+                id: includesDialog
+                Popup {
+                    objectName: "includesDialog"
+                    parent: Overlay.overlay
+                    anchors.centerIn: parent
+                    width: Math.min(parent ? parent.width - 48 : 360, 360)
+                    modal: true
+                    padding: 16
+                    background: Rectangle { color: Theme.foreground; radius: 16 }
+                    onClosed: destroy()
+                    Column {
+                        width: parent.width
                         spacing: 8
-                        Rectangle {
-                            width: 32
-                            height: 32
-                            radius: 6
-                            color: "white"
-                            Image { anchors.fill: parent; anchors.margins: 3; source: modelData.picture; sourceSize: Qt.size(64, 64) }
-                        }
                         Label {
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: modelData.name
-                            font: Theme.bodyMedium.font
+                            width: parent.width
+                            text: root.includesTitle
+                            font: Theme.titleMedium.font
                             color: Theme.text
+                            wrapMode: Text.Wrap
+                        }
+                        Repeater {
+                            model: root.includes
+                            Row {
+                                required property var modelData
+                                spacing: 8
+                                Rectangle {
+                                    width: 32
+                                    height: 32
+                                    radius: 6
+                                    color: "white"
+                                    Image { anchors.fill: parent; anchors.margins: 3; source: modelData.picture; sourceSize: Qt.size(64, 64) }
+                                }
+                                Label {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: modelData.name
+                                    font: Theme.bodyMedium.font
+                                    color: Theme.text
+                                }
+                            }
                         }
                     }
                 }
