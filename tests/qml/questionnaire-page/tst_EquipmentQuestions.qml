@@ -96,6 +96,8 @@ TestCase {
         scroller.contentY = scroller.contentHeight - scroller.height;
         mouseClick(findChild(page, "viewAllEquipmentOptions"));
         tryVerify(() => findChild(page, "equipmentSelectionPage") !== null);
+        // The picker makes its tiles once it has its width; a tap lands where the first frame shows them.
+        waitForRendering(findChild(page, "equipmentSelectionPage"));
         verify(!findChild(page, "equipmentSelectionDone").visible, "no save button");
         mouseClick(findChild(page, "equipmentItem_Kettlebells"));
         mouseClick(findChild(page, "equipmentSelectionBack"));
@@ -106,6 +108,7 @@ TestCase {
     function test_showMoreOpensTheFurtherTilesAndShowLessClosesThem() {
         const picker = pickers.picker(["Landmine"], 5, true);
         const page = createTemporaryObject(pickerPage, testCase, { model: picker });
+        waitForRendering(page);
         const benches = findChild(page, "equipmentCategorie1");
         const row = findChild(benches, "showMoreRow");
         compare(findChild(row, "showMoreText").text, "Show more (3)");
@@ -118,6 +121,47 @@ TestCase {
         mouseClick(findChild(page, "equipmentSelectionDone"));
         tryVerify(() => pickers.closed);
         compare(pickers.answer, ["Landmine"]);
+    }
+
+    function test_theTilesWaitForThePagesWidthAndKeepTheirSelection() {
+        const picker = pickers.picker(["Dumbbells"], 3, true);
+        const page = createTemporaryObject(pickerPage, testCase, { model: picker, width: 0 });
+        verify(findChild(page, "equipmentItem_Dumbbells") === null, "no tile laid out at no width");
+        page.width = 700;
+        const dumbbells = findChild(page, "equipmentItem_Dumbbells");
+        verify(dumbbells !== null);
+        verify(dumbbells.width > 600 && dumbbells.width < 700, "the category's width inside the page's padding");
+        const title = findChild(dumbbells, "equipmentTitle");
+        compare(title.lineCount, 1, "laid out at the tile's width");
+        verify(title.x + title.width < findChild(dumbbells, "equipmentCheck").x, "the name stops before the check box");
+        verify(dumbbells.isSelected);
+        verify(!findChild(page, "equipmentItem_Kettlebells").isSelected);
+        verify(findChild(dumbbells, "equipmentCheck").text !== findChild(findChild(page, "equipmentItem_Kettlebells"), "equipmentCheck").text,
+               "the check box shows the choice");
+    }
+
+    function test_aTileTakesTheFocusAtATapAndSpaceTogglesIt() {
+        const picker = pickers.picker([], 3, true);
+        const page = createTemporaryObject(pickerPage, testCase, { model: picker });
+        waitForRendering(page);
+        mouseClick(findChild(page, "equipmentItem_Kettlebells"));
+        compare(picker.selectedEquipment, ["Kettlebells"]);
+        // A tap rebuilds the tiles; the new tile takes the focus from the keyboard.
+        const bench = findChild(page, "equipmentItem_Flat Bench");
+        bench.forceActiveFocus();
+        verify(bench.activeFocus);
+        keyClick(Qt.Key_Space);
+        compare(picker.selectedEquipment, ["Kettlebells", "Flat Bench"]);
+        // The combination's info button takes its own tap and leaves the selection alone.
+        const adjustable = findChild(page, "equipmentItem_Adjustable Bench");
+        const info = findChild(adjustable, "equipmentInfo");
+        verify(info !== null && info.visible, "a combination shows its info button");
+        verify(findChild(adjustable, "subEquipment").text.length > 0);
+        verify(findChild(page, "equipmentItem_Dumbbells") !== null && findChild(findChild(page, "equipmentItem_Dumbbells"), "equipmentInfo") === null,
+               "a plain tile makes no info button");
+        mouseClick(info);
+        tryVerify(() => findChild(adjustable, "includesDialog") !== null && findChild(adjustable, "includesDialog").opened);
+        compare(picker.selectedEquipment, ["Kettlebells", "Flat Bench"]);
     }
 
     function test_theWarningMovesOnAtATapAnywhere() {
@@ -151,6 +195,7 @@ TestCase {
         } else if (data.view === "picker-expanded") {
             page = createTemporaryObject(pickerPage, background,
                                          { model: pickers.picker(["Landmine", "Dumbbells"], 5, true), width: data.width });
+            waitForRendering(page);
             mouseClick(findChild(findChild(page, "equipmentCategorie1"), "showMoreRow"));
             tryVerify(() => findChild(page, "equipmentItem_Landmine") !== null);
         } else {

@@ -42,53 +42,60 @@ Column {
                     onClicked: root.equipmentChanged(modelData.name)
                 }
             }
-            ItemDelegate {
+            // The show-more row and the further tiles, made only for a category that has further tiles.
+            Loader {
                 objectName: "showMoreRow"
-                visible: root.card.moreItems.length > 0
+                active: root.card.moreItems.length > 0
+                visible: active
                 width: root.width
-                // The card's own colour: the style's default would draw the row in its light look.
-                background: Rectangle { color: Theme.foreground }
-                onClicked: root.expanded = !root.expanded
-                contentItem: Row {
-                    spacing: 8
-                    MaterialIcon {
-                        anchors.verticalCenter: parent.verticalCenter
-                        name: root.expanded ? "keyboard_arrow_up" : "keyboard_arrow_down"
-                        size: 20
-                        color: Theme.mutedText
-                    }
-                    Label {
-                        objectName: "showMoreText"
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: root.expanded ? root.card.showLess : root.card.showMore
-                        font.pointSize: 14
-                        color: Theme.mutedText
+                sourceComponent: ItemDelegate {
+                    // The card's own colour: the style's default would draw the row in its light look.
+                    background: Rectangle { color: Theme.foreground }
+                    onClicked: root.expanded = !root.expanded
+                    contentItem: Row {
+                        spacing: 8
+                        MaterialIcon {
+                            anchors.verticalCenter: parent.verticalCenter
+                            name: root.expanded ? "keyboard_arrow_up" : "keyboard_arrow_down"
+                            size: 20
+                            color: Theme.mutedText
+                        }
+                        Label {
+                            objectName: "showMoreText"
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: root.expanded ? root.card.showLess : root.card.showMore
+                            font.pointSize: 14
+                            color: Theme.mutedText
+                        }
                     }
                 }
             }
-            Item {
+            Loader {
                 objectName: "moreSection"
+                active: root.card.moreItems.length > 0
                 width: root.width
-                height: root.expanded ? more.implicitHeight : 0
-                clip: true
-                Behavior on height { NumberAnimation { duration: 200 } }
-                Column {
-                    id: more
-                    width: parent.width
-                    Repeater {
-                        model: root.expanded ? root.card.moreItems : []
-                        EquipmentItem {
-                            required property var modelData
-                            objectName: "equipmentItem_" + modelData.name
-                            width: root.width
-                            title: modelData.title
-                            assetImage: modelData.picture
-                            imageUrl: modelData.imageUrl
-                            isSelected: modelData.selected
-                            subEquipment: modelData.subEquipment
-                            includesTitle: modelData.includesTitle
-                            includes: modelData.includes
-                            onClicked: root.equipmentChanged(modelData.name)
+                sourceComponent: Item {
+                    height: root.expanded ? more.implicitHeight : 0
+                    clip: true
+                    Behavior on height { NumberAnimation { duration: 200 } }
+                    Column {
+                        id: more
+                        width: parent.width
+                        Repeater {
+                            model: root.expanded ? root.card.moreItems : []
+                            EquipmentItem {
+                                required property var modelData
+                                objectName: "equipmentItem_" + modelData.name
+                                width: root.width
+                                title: modelData.title
+                                assetImage: modelData.picture
+                                imageUrl: modelData.imageUrl
+                                isSelected: modelData.selected
+                                subEquipment: modelData.subEquipment
+                                includesTitle: modelData.includesTitle
+                                includes: modelData.includes
+                                onClicked: root.equipmentChanged(modelData.name)
+                            }
                         }
                     }
                 }

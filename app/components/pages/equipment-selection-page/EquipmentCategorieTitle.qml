@@ -1,9 +1,8 @@
 import QtQuick
-import QtQuick.Controls
 import Movara.Shared
 
 // The heading above a category of equipment.
-Label {
+Text {
     id: root
     property string title
 

@@ -62,13 +62,16 @@ Rectangle {
                 rightPadding: Theme.spacing.l
                 topPadding: Theme.spacing.m
                 bottomPadding: 100
+                readonly property real tileWidth: width - leftPadding - rightPadding
                 Repeater {
-                    model: root.model.categories
+                    // The tiles are made once the column has its width: made before, every name would be
+                    // laid out twice, at no width and again at the page's.
+                    model: categories.tileWidth > 0 ? root.model.categories : []
                     EquipmentCategorieSelection {
                         required property var modelData
                         required property int index
                         objectName: "equipmentCategorie" + index
-                        width: categories.width - categories.leftPadding - categories.rightPadding
+                        width: categories.tileWidth
                         card: modelData
                         onEquipmentChanged: (name) => root.model.onEquipmentChanged(name)
                     }
