@@ -28,29 +28,44 @@ const QString kSymbolFamily = QStringLiteral("Material Icons");
 // The warning's symbol is smaller than the row's others.
 constexpr int kWarningSymbol = 14;
 
-QFont captionFont()
+// The row's own fonts, made once: every row draws with them.
+const QFont &captionFont()
 {
-    QFont font;
-    font.setPixelSize(11);
-    font.setWeight(QFont::DemiBold);
-    font.setLetterSpacing(QFont::AbsoluteSpacing, 0.8);
+    static const QFont font = [] {
+        QFont caption;
+        caption.setPixelSize(11);
+        caption.setWeight(QFont::DemiBold);
+        caption.setLetterSpacing(QFont::AbsoluteSpacing, 0.8);
+        return caption;
+    }();
     return font;
 }
 
-QFont numberFont()
+const QFont &numberFont()
 {
-    QFont font;
-    // The size a style label takes by default.
-    font.setPixelSize(14);
-    font.setBold(true);
+    static const QFont font = [] {
+        QFont number;
+        // The size a style label takes by default.
+        number.setPixelSize(14);
+        number.setBold(true);
+        return number;
+    }();
+    return font;
+}
+
+QFont symbolFontOf(int size)
+{
+    QFont font(kSymbolFamily);
+    font.setPixelSize(size);
     return font;
 }
 
 QFont symbolFont(qreal size)
 {
-    QFont font(kSymbolFamily);
-    font.setPixelSize(qRound(size));
-    return font;
+    static const QFont large = symbolFontOf(24);
+    static const QFont small = symbolFontOf(kWarningSymbol);
+    const int pixels = qRound(size);
+    return pixels == 24 ? large : pixels == kWarningSymbol ? small : symbolFontOf(pixels);
 }
 
 // Shaped once per text and font, as a Text item lays out one line (with the font's design metrics), so that
@@ -381,11 +396,29 @@ QStringList IntervalRowFace::shownTexts(int part) const
 
 namespace {
 
+// What tells the picture of a shared stroke from the others: the text as drawn (not the room it had, which
+// changes with the window's width), or the size of a badge, at the pixel ratio of the screen shown on.
+struct StrokeKey {
+    int kind = 0;
+    qreal ratio = 1;
+    QFont font;
+    QRgb color = 0;
+    QString drawn;
+    QSizeF size;
+
+    bool operator==(const StrokeKey &) const = default;
+};
+
+size_t qHash(const StrokeKey &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.kind, key.drawn, key.color, key.size.width(), key.size.height());
+}
+
 // The pictures of strokes many rows repeat, per window, made and freed on its render thread. Windows render
 // on threads of their own, hence the lock.
 struct SharedStrokes {
     QMutex lock;
-    QHash<QQuickWindow *, QHash<QString, QSGTexture *>> byWindow;
+    QHash<QQuickWindow *, QHash<StrokeKey, QSGTexture *>> byWindow;
 };
 
 SharedStrokes &sharedStrokes()
@@ -420,15 +453,10 @@ QRectF strokePlace(const IntervalRowFace::Ink &stroke, const QStaticText &line, 
     return {at - QPointF(kBleed, kBleed) / ratio, pixels / ratio};
 }
 
-// What tells the picture of a shared stroke from the others: the text as drawn (not the room it had, which
-// changes with the window's width), or the size of a badge, at the pixel ratio of the screen shown on.
-QString strokeKey(const IntervalRowFace::Ink &stroke, const QStaticText &line, qreal ratio)
+StrokeKey strokeKey(const IntervalRowFace::Ink &stroke, const QStaticText &line, qreal ratio)
 {
-    const QString drawn = stroke.kind == IntervalRowFace::Ink::Badge
-                              ? QString::number(stroke.rect.width()) + QLatin1Char('x') + QString::number(stroke.rect.height())
-                              : line.text();
-    return QString::number(stroke.kind) + QChar(0x1f) + QString::number(ratio) + QChar(0x1f) + stroke.font.key() + QChar(0x1f) + stroke.color.name(QColor::HexArgb)
-           + QChar(0x1f) + drawn;
+    const bool badge = stroke.kind == IntervalRowFace::Ink::Badge;
+    return {stroke.kind, ratio, stroke.font, stroke.color.rgba(), badge ? QString() : line.text(), badge ? stroke.rect.size() : QSizeF()};
 }
 
 // The picture of a text, symbol or badge at the window's pixel ratio.
@@ -472,7 +500,7 @@ QSGNode *IntervalRowFace::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
             qDeleteAll(strokes.byWindow.take(shownIn));
         }, Qt::DirectConnection);
     }
-    QHash<QString, QSGTexture *> &textures = shared.byWindow[shownIn];
+    QHash<StrokeKey, QSGTexture *> &textures = shared.byWindow[shownIn];
     for (const Ink &stroke : ink()) {
         if (stroke.kind == Ink::Rule) {
             QSGRectangleNode *rule = shownIn->createRectangleNode();
@@ -483,8 +511,12 @@ QSGNode *IntervalRowFace::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
         }
         const QStaticText line = stroke.kind == Ink::Badge ? QStaticText() : strokeLine(stroke);
         const QRectF place = strokePlace(stroke, line, ratio);
-        const QString key = stroke.shared ? strokeKey(stroke, line, ratio) : QString();
-        QSGTexture *texture = stroke.shared ? textures.value(key) : nullptr;
+        StrokeKey key;
+        QSGTexture *texture = nullptr;
+        if (stroke.shared) {
+            key = strokeKey(stroke, line, ratio);
+            texture = textures.value(key);
+        }
         if (!texture) {
             texture = shownIn->createTextureFromImage(strokeImage(stroke, line, place, ratio));
             if (stroke.shared)
