@@ -165,13 +165,17 @@ TestCase {
         compare(findChild(start, "noIntervals"), null, "the empty state goes with the first row")
         compare(findChild(start, "intervalSummary").text, "3 intervals · 3:00 min timed")
 
-        // The rows show their values in plain text; a field makes its input when it takes the focus.
+        // The rows' faces draw their values; a field makes its input when it takes the focus, and the face
+        // leaves the field to it.
         var seconds = visibleNamed(start, "secondsField")[0]
+        var face = findChild(seconds.parent, "intervalRowFace")
         compare(seconds.input, null)
-        compare(seconds.text, "0")
+        compare(face.shownTexts(IntervalRowFace.Seconds), ["0", "s"])
         seconds.forceActiveFocus()
         var input = seconds.input
         verify(input && input.activeFocus, "the focus goes on to the input it made")
+        compare(face.shownTexts(IntervalRowFace.Seconds), [])
+        compare(face.shownTexts(IntervalRowFace.Minutes), ["1", "m"])
         input.selectAll()
         keyClick(Qt.Key_4)
         keyClick(Qt.Key_5)

@@ -1,10 +1,11 @@
 import QtQuick
 import Movara.Shared
 
-// A choice of an interval row. Until the athlete presses it or tabs to it, the closed box is drawn in plain
-// items; then the kit drop-down is made in its place, with the list open after a press, and stays. A row
-// holds two choices, and a drop-down's box costs about as much as the rest of the row.
-// The loader is the root, so that the closed box is the only other item until then.
+// A choice of an interval row. Until the athlete presses it or tabs to it, it is the kit's input frame, on
+// which the row's face draws the chosen label and the arrow; then the kit drop-down is made in its place,
+// with the list open after a press, and stays. A row holds two choices, and a drop-down's box costs about as
+// much as the rest of the row.
+// The loader is the root, so that the frame is the only other item until then.
 Loader {
     id: root
     // [{ label: "…", value: … }, …]
@@ -16,8 +17,6 @@ Loader {
     property bool openWhenMade: false
     signal edited(var value)
 
-    // A loader's own implicit size is its item's, which there is none of until the drop-down is made.
-    height: root.item ? root.item.implicitHeight : face.implicitHeight
     active: false
     sourceComponent: MyDropdownButtonFormField {
         label: root.label
@@ -29,38 +28,19 @@ Loader {
     onLoaded: root.openWhenMade ? root.item.open() : root.item.takeFocus()
 
     InputDecoration {
-        id: face
+        id: frame
         // Named and answering as the drop-down's box does, so that a finder of the box gets the one shown.
         objectName: "dropdown"
         readonly property string displayText: root.valueText
         visible: !root.item
         width: root.width
-        implicitHeight: Theme.sizes.control
+        height: root.height
         activeFocusOnTab: true
-        onActiveFocusChanged: root.active = root.active || face.activeFocus
+        onActiveFocusChanged: root.active = root.active || frame.activeFocus
 
-        Text {
-            x: Theme.spacing.s
-            y: Theme.spacing.s
-            width: arrow.x - x
-            height: face.height - 2 * Theme.spacing.s
-            leftPadding: Theme.spacing.xs
-            text: root.valueText
-            font: Theme.inputText.font
-            color: Theme.inputText.color
-            elide: Text.ElideRight
-            verticalAlignment: Text.AlignVCenter
-        }
-        MaterialIcon {
-            id: arrow
-            x: face.width - width - Theme.spacing.s
-            y: (face.height - height) / 2
-            name: "arrow_drop_down"
-            color: Theme.textAlpha
-        }
         MouseArea {
-            width: face.width
-            height: face.height
+            width: frame.width
+            height: frame.height
             onClicked: {
                 root.openWhenMade = true
                 root.active = true
