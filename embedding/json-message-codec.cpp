@@ -85,7 +85,9 @@ Json readJsonMap(ByteReader &reader, int depth)
         }
         unordered->insert_or_assign(std::move(key), std::move(value));
     }
-    return unordered ? mapInKeyOrder(std::move(*unordered)) : object;
+    if (unordered)
+        return mapInKeyOrder(std::move(*unordered));
+    return object;
 }
 
 Json readJsonAt(ByteReader &reader, int depth)
