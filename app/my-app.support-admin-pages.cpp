@@ -115,8 +115,8 @@ QObject *MyAppState::makeAdminList(int tab, QObject *parent)
     case admin::AdminDashboardPageViewModel::RecordingsTab: {
         admin::AdminExerciseEntriesListModel::Services s;
         s.fetchEntries = [](const std::optional<DocumentSnapshot> &after) {
-            return firestore::fetchAllExerciseEntriesWithVideo(after).then([](const firestore::ExerciseEntriesQueryResult &page) {
-                return admin::AdminExerciseEntriesListModel::EntryPage{page.entries, page.lastDocument};
+            return firestore::fetchAllExerciseEntriesWithVideo(after).then([](firestore::ExerciseEntriesQueryResult page) {
+                return admin::AdminExerciseEntriesListModel::EntryPage{std::move(page.entries), std::move(page.lastDocument)};
             });
         };
         s.getUser = getUser;

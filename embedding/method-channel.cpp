@@ -1,5 +1,6 @@
 #include "embedding/method-channel.h"
 
+#include "embedding/method-reply.h"
 #include "embedding/standard-message-codec.h"
 
 #include <QPromise>
@@ -29,22 +30,8 @@ void MethodResult::notImplemented() const
 
 QFuture<EncodableValue> MethodChannel::invokeMethod(const std::string &method, const EncodableValue &arguments) const
 {
-    auto promise = std::make_shared<QPromise<EncodableValue>>();
-    promise->start();
-    QFuture<EncodableValue> future = promise->future();
-    m_messenger.send(m_name, StandardMethodCodec::encodeMethodCall({method, arguments}),
-                     [promise, channel = m_name, method](const uint8_t *data, size_t size) {
-                         try {
-                             if (size == 0)
-                                 throw MissingPluginException("No implementation found for method " + method +
-                                                              " on channel " + channel);
-                             promise->addResult(StandardMethodCodec::decodeEnvelope(data, size));
-                         } catch (...) {
-                             promise->setException(std::current_exception());
-                         }
-                         promise->finish();
-                     });
-    return future;
+    return sendMethodCall<EncodableValue>(m_messenger, m_name, method, StandardMethodCodec::encodeMethodCall({method, arguments}),
+                                          [](const uint8_t *data, size_t size) { return StandardMethodCodec::decodeEnvelope(data, size); });
 }
 
 void MethodChannel::setMethodCallHandler(MethodCallHandler handler) const

@@ -1,6 +1,7 @@
 #include "sdk/document-database.h"
 
 #include "embedding/encodable-json.h"
+#include "embedding/json-method-call.h"
 #include "embedding/method-channel.h"
 
 #include <array>
@@ -40,9 +41,8 @@ private:
 
 QFuture<Json> DocumentDatabase::call(const std::string &method, const Json &arguments)
 {
-    return embedding::MethodChannel(m_messenger, kChannel)
-        .invokeMethod(method, embedding::jsonToEncodable(arguments))
-        .then([](const embedding::EncodableValue &reply) { return embedding::encodableToJson(reply); });
+    // Pages of documents are the channel's bulk: they go straight between bytes and JSON.
+    return embedding::invokeJsonMethod(m_messenger, kChannel, method, arguments);
 }
 
 std::unique_ptr<ListenerRegistration> DocumentDatabase::listen(const Json &arguments,

@@ -82,8 +82,8 @@ struct Recordings {
     {
         admin::AdminExerciseEntriesListModel::Services s;
         s.fetchEntries = [](const std::optional<DocumentSnapshot> &after) {
-            return firestore::fetchAllExerciseEntriesWithVideo(after).then([](const firestore::ExerciseEntriesQueryResult &page) {
-                return admin::AdminExerciseEntriesListModel::EntryPage{page.entries, page.lastDocument};
+            return firestore::fetchAllExerciseEntriesWithVideo(after).then([](firestore::ExerciseEntriesQueryResult page) {
+                return admin::AdminExerciseEntriesListModel::EntryPage{std::move(page.entries), std::move(page.lastDocument)};
             });
         };
         s.now = [] { return QDateTime::currentDateTime(); };

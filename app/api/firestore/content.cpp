@@ -71,12 +71,14 @@ std::optional<std::string> entryOwnerOf(const std::string &path)
 
 QFuture<ExerciseEntriesQueryResult> entriesPage(const Query &query)
 {
-    return query.get().then([](const QuerySnapshot &snapshot) {
+    // Taken by value: the answer is moved in, and the last document moved on.
+    return query.get().then([](QuerySnapshot snapshot) {
         ExerciseEntriesQueryResult result;
+        result.entries.reserve(snapshot.docs.size());
         for (const auto &document : snapshot.docs)
             result.entries.push_back(entryOf(document.data, document.id, entryOwnerOf(document.path)));
         if (!snapshot.docs.empty())
-            result.lastDocument = snapshot.docs.back();
+            result.lastDocument = std::move(snapshot.docs.back());
         return result;
     });
 }

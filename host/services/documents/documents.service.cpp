@@ -1,7 +1,7 @@
 #include "host/services/documents/documents.service.h"
 
 #include "embedding/encodable-json.h"
-#include "embedding/standard-method-codec.h"
+#include "embedding/json-message-codec.h"
 
 namespace movara::host {
 
@@ -74,7 +74,7 @@ DocumentWrite writeOf(const Json &write)
 std::shared_ptr<const std::vector<uint8_t>> eventOf(const Json &snapshot)
 {
     return std::make_shared<const std::vector<uint8_t>>(
-        embedding::StandardMethodCodec::encodeSuccessEnvelope(embedding::jsonToEncodable(snapshot)));
+        embedding::jsonCodec::encodeSuccessEnvelope(snapshot));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "host/services/service-kit/service-worker.h"
 
-#include "embedding/encodable-json.h"
+#include "embedding/json-message-codec.h"
 #include "embedding/standard-method-codec.h"
 #include "backend/backend-error.h"
 
@@ -11,7 +11,7 @@ namespace movara::host {
 std::vector<uint8_t> encodeOutcome(const std::function<backend::Json()> &work)
 {
     try {
-        return embedding::StandardMethodCodec::encodeSuccessEnvelope(embedding::jsonToEncodable(work()));
+        return embedding::jsonCodec::encodeSuccessEnvelope(work());
     } catch (...) {
         const backend::BackendError failure = backend::errorFrom(std::current_exception());
         return embedding::StandardMethodCodec::encodeErrorEnvelope(failure.code(), failure.what(), {});

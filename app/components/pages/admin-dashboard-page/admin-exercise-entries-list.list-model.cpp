@@ -67,30 +67,38 @@ QVariant AdminExerciseEntriesListModel::data(const QModelIndex &index, int role)
     }
 }
 
-void AdminExerciseEntriesListModel::deriveRecordings()
+void AdminExerciseEntriesListModel::appendEntries(std::vector<BaseExerciseWorkout> entries)
 {
-    m_recordings.clear();
-    for (size_t e = 0; e < m_entries.size(); ++e)
-        for (size_t s = 0; s < m_entries[e].sets.size(); ++s)
-            if (m_entries[e].sets[s].hasVideoAttached())
-                m_recordings.push_back({e, s});
+    std::vector<Recording> added;
+    const size_t first = m_entries.size();
+    for (size_t e = 0; e < entries.size(); ++e)
+        for (size_t s = 0; s < entries[e].sets.size(); ++s)
+            if (entries[e].sets[s].hasVideoAttached())
+                added.push_back({first + e, s});
+    m_entries.insert(m_entries.end(), std::make_move_iterator(entries.begin()), std::make_move_iterator(entries.end()));
+    // The new recordings come after the shown ones: they are added as rows, the shown rows stay as they are.
+    if (added.empty())
+        return;
+    beginInsertRows({}, int(m_recordings.size()), int(m_recordings.size() + added.size()) - 1);
+    m_recordings.insert(m_recordings.end(), added.begin(), added.end());
+    endInsertRows();
 }
 
 QFuture<AdminPagedListModel::Page> AdminExerciseEntriesListModel::fetchPage()
 {
-    return m_services.fetchEntries(m_lastDocument).then([this](const EntryPage &page) {
-        return Page{int(page.entries.size()), [this, page] {
+    return m_services.fetchEntries(m_lastDocument).then([this](EntryPage fetched) {
+        // The page is held once and shared by the copies of the answer; the rows take its entries.
+        auto page = std::make_shared<EntryPage>(std::move(fetched));
+        return Page{int(page->entries.size()), [this, page] {
                         // An empty page keeps the cursor, so that a retry or a later page starts from it.
-                        if (page.entries.empty())
+                        if (page->entries.empty())
                             return;
-                        beginResetModel();
-                        m_entries.insert(m_entries.end(), page.entries.begin(), page.entries.end());
-                        deriveRecordings();
-                        endResetModel();
-                        if (page.lastDocument)
-                            m_lastDocument = page.lastDocument;
-                        for (const BaseExerciseWorkout &entry : page.entries)
-                            lookUpUser(entry.createdBy);
+                        if (page->lastDocument)
+                            m_lastDocument = std::move(page->lastDocument);
+                        const size_t first = m_entries.size();
+                        appendEntries(std::move(page->entries));
+                        for (size_t e = first; e < m_entries.size(); ++e)
+                            lookUpUser(m_entries[e].createdBy);
                     }};
     });
 }

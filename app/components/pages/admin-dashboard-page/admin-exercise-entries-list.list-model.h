@@ -67,7 +67,8 @@ private:
         size_t entry;
         size_t set;
     };
-    void deriveRecordings();
+    /// Takes a page's entries and adds a row for each of their recorded sets.
+    void appendEntries(std::vector<BaseExerciseWorkout> entries);
 
     Services m_services;
     std::vector<BaseExerciseWorkout> m_entries;

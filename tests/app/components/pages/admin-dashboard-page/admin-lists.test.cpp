@@ -5,6 +5,7 @@
 #include "support/event-loop.h"
 
 #include <QPromise>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -314,6 +315,50 @@ TEST(AdminRecordings, AFullPageWithoutVideosStillOffersMore)
     EXPECT_EQ(list.body(), AdminPagedListModel::BodyEmpty);
     EXPECT_EQ(list.emptyText(), "No recordings found.");
     EXPECT_EQ(list.footer(), AdminPagedListModel::FooterLoadMore);
+}
+
+// "Load more" adds the next page's recordings below the shown ones: the view keeps its rows (and where it
+// was scrolled to) instead of being rebuilt from a reset.
+TEST(AdminRecordings, ALaterPageAddsItsRecordingsAsNewRows)
+{
+    std::vector<std::string> cursors;
+    AdminExerciseEntriesListModel::Services s;
+    s.fetchEntries = [&cursors](const std::optional<DocumentSnapshot> &after) {
+        cursors.push_back(after ? after->path : "-");
+        BaseExerciseWorkout plain;
+        plain.sets = {recordedSet(false)};
+        BaseExerciseWorkout recorded;
+        recorded.sets = {recordedSet(true), recordedSet(true, 5)};
+        std::vector<BaseExerciseWorkout> entries;
+        if (!after) {
+            entries.assign(50, plain);
+            entries[0].name = "Squat";
+            entries[0].sets = {recordedSet(true)};
+            entries[49] = recorded;
+        } else {
+            entries = {plain, recorded};
+        }
+        DocumentSnapshot last;
+        last.path = "Users/ann/ExerciseEntries/e" + std::to_string(cursors.size() * 50 - 1);
+        return QtFuture::makeReadyFuture(AdminExerciseEntriesListModel::EntryPage{entries, last});
+    };
+    s.now = [] { return kListNow; };
+    AdminExerciseEntriesListModel list(std::move(s));
+    drainEvents();
+    ASSERT_EQ(list.rowCount(), 3);
+    QSignalSpy inserted(&list, &QAbstractItemModel::rowsInserted);
+    QSignalSpy reset(&list, &QAbstractItemModel::modelReset);
+    list.loadMore();
+    drainEvents();
+    EXPECT_EQ(cursors, (std::vector<std::string>{"-", "Users/ann/ExerciseEntries/e49"}));
+    ASSERT_EQ(list.rowCount(), 5);
+    EXPECT_EQ(reset.count(), 0);
+    ASSERT_EQ(inserted.count(), 1);
+    EXPECT_EQ(inserted[0][1].toInt(), 3);
+    EXPECT_EQ(inserted[0][2].toInt(), 4);
+    EXPECT_EQ(list.data(list.index(0), AdminExerciseEntriesListModel::NameRole), "Squat");
+    EXPECT_EQ(list.data(list.index(4), AdminExerciseEntriesListModel::ReviewRole), int(AdminExerciseEntriesListModel::ReviewRequested));
+    EXPECT_EQ(list.footerText(), "Loaded all 5 recordings");
 }
 
 } // namespace

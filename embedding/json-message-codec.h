@@ -1,0 +1,27 @@
+#pragma once
+
+#include "embedding/standard-message-codec.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// JSON payloads written to and read from the standard message encoding without the message-value tree in
+// between. The bytes and the values are exactly those of jsonToEncodable followed by the codec, and of the
+// codec followed by encodableToJson: object keys go out in the order of a message map's text keys, and a
+// map read back keeps that order.
+namespace movara::embedding::jsonCodec {
+
+void writeJson(ByteWriter &writer, const nlohmann::ordered_json &json);
+/// Reads one value; refuses what the codec refuses (messages that end early, nest too deeply or announce
+/// more items than they hold).
+nlohmann::ordered_json readJson(ByteReader &reader);
+
+std::vector<uint8_t> encodeMethodCall(const std::string &method, const nlohmann::ordered_json &arguments);
+std::vector<uint8_t> encodeSuccessEnvelope(const nlohmann::ordered_json &result);
+/// The value of a success envelope; an error envelope is thrown as PlatformException.
+nlohmann::ordered_json decodeEnvelope(const uint8_t *data, size_t size);
+
+} // namespace movara::embedding::jsonCodec
