@@ -13,14 +13,19 @@ ColumnLayout {
     spacing: 0
 
     SectionHeading { Layout.fillWidth: true; Layout.topMargin: 8; title: root.model.phasesHeading }
-    Repeater {
-        model: root.model.phaseTimeline
-        delegate: PhaseTimelineItem {
-            required property var modelData
-            Layout.fillWidth: true
-            Layout.leftMargin: 8
-            Layout.rightMargin: 8
-            phase: modelData
+    // The phases stand in a plain column: a layout holding the repeated phases directly could go on to size
+    // a phase the repeater had just destroyed, and the App crashed as the schedule's page opened.
+    Column {
+        id: phasesColumn
+        Layout.fillWidth: true
+        Repeater {
+            model: root.model.phaseTimeline
+            delegate: PhaseTimelineItem {
+                required property var modelData
+                x: 8
+                width: phasesColumn.width - 16
+                phase: modelData
+            }
         }
     }
 }
