@@ -15,6 +15,7 @@ public:
     explicit ScaledAnimationDriver(int speed) : m_speed(speed) {}
 
     qint64 elapsed() const override { return m_sinceStart.isValid() ? m_sinceStart.elapsed() * m_speed : 0; }
+    std::uint64_t ticks() const { return m_advanced; }
 
 protected:
     void start() override
@@ -33,9 +34,10 @@ protected:
 
     void timerEvent(QTimerEvent *event) override
     {
-        if (event->timerId() == m_ticks.timerId())
+        if (event->timerId() == m_ticks.timerId()) {
             advance();
-        else
+            ++m_advanced;
+        } else
             QAnimationDriver::timerEvent(event);
     }
 
@@ -44,18 +46,31 @@ private:
     const int m_speed;
     QElapsedTimer m_sinceStart;
     QBasicTimer m_ticks;
+    std::uint64_t m_advanced = 0;
 };
+
+/// The process's one faster driver, once installed.
+ScaledAnimationDriver *installedDriver = nullptr;
 
 } // namespace
 
 void runAnimationsFaster(int speed)
 {
     // The animation timer keeps one driver per thread for good; a second walk in the process keeps it.
-    static ScaledAnimationDriver *driver = nullptr;
-    if (driver || speed <= 1)
+    if (installedDriver || speed <= 1)
         return;
-    driver = new ScaledAnimationDriver(speed);
-    driver->install();
+    installedDriver = new ScaledAnimationDriver(speed);
+    installedDriver->install();
+}
+
+std::uint64_t animationTicks()
+{
+    return installedDriver ? installedDriver->ticks() : 0;
+}
+
+bool animationsRunning()
+{
+    return installedDriver && installedDriver->isRunning();
 }
 
 } // namespace movara::test_support

@@ -69,6 +69,19 @@ int animationSpeed()
 /// How often a wait looks again at most when nothing happens in the App meanwhile.
 constexpr int kLookEveryMs = 5;
 
+/// How long an item stands still before a click at a person's pace: a transition that starts a moment after
+/// its item shows has begun by then. On the faster clock the same span of the App's animations is shorter.
+constexpr int kStillAtUserPaceMs = 150;
+/// The least a click waits for stillness on the faster clock, and across how many of its ticks: a look
+/// between two steps of a running transition sees nothing move, a look across several does.
+constexpr int kShortestStillMs = 50;
+constexpr std::uint64_t kStillTicks = 3;
+
+int stillMs()
+{
+    return animationSpeed() > 1 ? std::max(kShortestStillMs, kStillAtUserPaceMs / animationSpeed()) : kStillAtUserPaceMs;
+}
+
 /// Whether a page stack that holds the item is moving pages: it takes no input meanwhile.
 bool inBusyStack(const QQuickItem *item)
 {
@@ -204,6 +217,8 @@ bool RoadDriver::waitStill(QQuickItem *item, int timeoutMs) const
     int opacity = -1;
     QElapsedTimer stillFor;
     stillFor.start();
+    std::uint64_t ticksAtMove = animationTicks();
+    const int stillSpanMs = stillMs();
     const bool settled = waitUntil(
         [&] {
             // A list that reloads replaces its items: the one found is gone, and the caller looks again.
@@ -217,8 +232,11 @@ bool RoadDriver::waitStill(QQuickItem *item, int timeoutMs) const
                 middle = now;
                 opacity = fade;
                 stillFor.restart();
+                ticksAtMove = animationTicks();
             }
-            return stillFor.elapsed() >= 150 && !inBusyStack(target) && QRect(QPoint(), view().size()).contains(now);
+            const bool stillAcrossTicks = !animationsRunning() || animationTicks() - ticksAtMove >= kStillTicks;
+            return stillFor.elapsed() >= stillSpanMs && stillAcrossTicks && !inBusyStack(target)
+                   && QRect(QPoint(), view().size()).contains(now);
         },
         timeoutMs);
     return settled && target;
