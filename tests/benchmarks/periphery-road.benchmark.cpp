@@ -17,6 +17,7 @@
 
 #include "e2e/periphery-steps.h"
 #include "process-runs.h"
+#include "recorded-sets-seed.h"
 
 #include "embedding/qt-message-route.h"
 #include "host/services/backend/backend-host.h"
@@ -47,27 +48,9 @@ constexpr int kSetsPerEntry = 10;
 /// signed in.
 bool storeRecordedSets()
 {
-    using movara::backend::DocumentWrite;
-    using movara::backend::Json;
     return movara::test_support::runForSignedInUser([](movara::host::BackendHost &backend, const std::string &uid) {
-        const int64_t now = QDateTime::currentMSecsSinceEpoch();
-        std::vector<DocumentWrite> writes;
-        for (int e = 0; e < kEntries; ++e) {
-            Json sets = Json::array();
-            for (int s = 0; s < kSetsPerEntry; ++s) {
-                const std::string id = "set-" + std::to_string(e) + "-" + std::to_string(s);
-                sets.push_back({{"id", id}, {"reps", 8}, {"weight", 50 + s}, {"isSubmitted", true},
-                                {"attachment", {{"id", "clip-" + id}, {"fileType", "video"}, {"fileName", id + ".mp4"},
-                                                {"fileUrl", "https://cdn.example/" + id + ".mp4"}}}});
-            }
-            const std::string entry = "entry-" + std::to_string(e);
-            writes.push_back({DocumentWrite::Kind::set, "Users/" + uid + "/ExerciseEntries/" + entry,
-                              {{"type", "BASE_EXERCISE"}, {"id", "catalogue-upper-body-supersets-us-a2"}, {"name", "Lat Pulldown"},
-                               {"entryId", entry}, {"createdBy", uid}, {"isWeighted", true}, {"hasRecordings", true},
-                               {"workoutFinishedAt", now - (e + 1) * 86'400'000LL}, {"sets", sets}},
-                              false});
-        }
-        backend.documents().commitAsServer(writes);
+        backend.documents().commitAsServer(
+            movara::benchmarks::recordedSetsWrites(uid, QDateTime::currentMSecsSinceEpoch(), kEntries, kSetsPerEntry));
     });
 }
 
