@@ -190,6 +190,16 @@ int ProgramVolumeViewModel::phaseIndex() const
     return -1;
 }
 
+QVariant ProgramVolumeViewModel::phaseValue() const
+{
+    return phaseIndex() >= 0 ? QVariant(QString::fromStdString(*m_choice.phaseSelection)) : QVariant();
+}
+
+QString ProgramVolumeViewModel::modeValue() const
+{
+    return QString::fromLatin1(m_choice.isWeekly() ? ProgramVolumeChoice::kWeekly : ProgramVolumeChoice::kEntire);
+}
+
 QVariantList ProgramVolumeViewModel::modeOptions()
 {
     const auto *texts = currentTree().app()->programVolumePreview();

@@ -41,8 +41,12 @@ class ProgramVolumeViewModel : public MuscleGroupSheetHost {
     Q_PROPERTY(QVariantList phaseOptions READ phaseOptions NOTIFY changed)
     /// -1 when no phase is selected.
     Q_PROPERTY(int phaseIndex READ phaseIndex NOTIFY changed)
+    /// The selected phase option's value, undefined when none is selected: what the drop-down shows, without
+    /// the view reading the whole list of options for it.
+    Q_PROPERTY(QVariant phaseValue READ phaseValue NOTIFY changed)
     Q_PROPERTY(QVariantList modeOptions READ modeOptions CONSTANT)
     Q_PROPERTY(int modeIndex READ modeIndex NOTIFY changed)
+    Q_PROPERTY(QString modeValue READ modeValue NOTIFY changed)
     /// The editing page's view puts the mode drop-down first and titles in a smaller style.
     Q_PROPERTY(bool countsRoutines READ countsRoutines CONSTANT)
 public:
@@ -63,8 +67,10 @@ public:
     bool singlePhase() const { return m_singlePhase; }
     QVariantList phaseOptions() const;
     int phaseIndex() const;
+    QVariant phaseValue() const;
     static QVariantList modeOptions();
     int modeIndex() const { return m_choice.isWeekly() ? 1 : 0; }
+    QString modeValue() const;
     bool countsRoutines() const { return m_source == Source::routines; }
 
     const ProgramVolumeChoice &choice() const { return m_choice; }

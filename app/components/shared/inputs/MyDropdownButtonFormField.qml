@@ -27,9 +27,11 @@ Column {
     function takeFocus() { box.forceActiveFocus() }
     function open() { box.forceActiveFocus(); box.popup.open() }
 
-    MyInputLabels {
-        label: root.label
-        showLabel: root.showLabel
+    // Drop-downs in dense rows show no label: the block is made only for one that does.
+    Loader {
+        active: root.showLabel
+        visible: active
+        sourceComponent: MyInputLabels { label: root.label }
     }
 
     T.ComboBox {

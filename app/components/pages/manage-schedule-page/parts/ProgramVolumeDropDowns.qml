@@ -23,7 +23,7 @@ Row {
         fillColor: Theme.foreground
         verticalPadding: 4
         items: root.model.phaseOptions
-        value: root.model.phaseIndex >= 0 ? root.model.phaseOptions[root.model.phaseIndex].value : undefined
+        value: root.model.phaseValue
         onEdited: value => root.model.selectPhase(value)
     }
     MyDropdownButtonFormField {
@@ -33,7 +33,7 @@ Row {
         fillColor: Theme.foreground
         verticalPadding: 4
         items: root.model.modeOptions
-        value: root.model.modeOptions[root.model.modeIndex].value
+        value: root.model.modeValue
         onEdited: value => root.model.selectVolumeMode(value)
     }
 }

@@ -191,9 +191,20 @@ TEST(RoutineVolumeView, KeepsOnlyTheLatestLoad)
 TEST(RoutineVolumeView, WeeklyOverTheWholeProgramCountsTheFirstPhase)
 {
     RoutineVolumePage page;
+    // The drop-downs show the selected options' values: the same as the options at the selected indexes.
+    const auto expectShownValues = [&page] {
+        const ProgramVolumeViewModel &model = *page.model;
+        const int phase = model.phaseIndex();
+        EXPECT_EQ(model.phaseValue(), phase >= 0 ? model.phaseOptions()[phase].toMap()["value"] : QVariant());
+        EXPECT_EQ(model.modeValue(), model.modeOptions()[model.modeIndex()].toMap()["value"].toString());
+    };
+    expectShownValues();
     page.model->selectVolumeMode("weekly");
     EXPECT_EQ(page.model->choice(), choice("weekly", "a"));
     EXPECT_EQ(page.model->phaseIndex(), 1);
+    EXPECT_EQ(page.model->phaseValue(), QVariant(QStringLiteral("a")));
+    EXPECT_EQ(page.model->modeValue(), QStringLiteral("weekly"));
+    expectShownValues();
     page.model->selectVolumeMode("");
     EXPECT_EQ(page.model->choice(), choice("weekly", "a"));
     for (size_t i = 0; i < page.fetches.size(); ++i)
