@@ -2,9 +2,13 @@
 
 #include "players/base-exercise.player.a.h"
 #include "utils/logging.h"
+#include "utils/then-taking.h"
 #include "utils/when-done.h"
 
 #include <QDateTime>
+
+#include <algorithm>
+#include <iterator>
 
 namespace movara {
 
@@ -12,8 +16,7 @@ namespace {
 
 ExerciseNoteHistoryItem itemOf(const BaseExerciseWorkout &entry, int64_t nowMs)
 {
-    return {QString::fromStdString(entry.exerciseNote.value_or("")).trimmed(),
-            noteFromDate(entry.workoutFinishedAt.value_or(nowMs)),
+    return {QString::fromStdString(entry.exerciseNote.value_or("")).trimmed(), entry.workoutFinishedAt.value_or(nowMs),
             QString::fromStdString(entry.workoutThreadId.value_or(""))};
 }
 
@@ -24,16 +27,21 @@ bool hasNote(const BaseExerciseWorkout &entry)
 
 } // namespace
 
-std::vector<ExerciseNoteHistoryItem> exerciseNoteHistory(const BaseExerciseWorkout &running,
-                                                         const std::vector<BaseExerciseWorkout> &entries, int64_t nowMs)
+std::vector<ExerciseNoteHistoryItem> storedNoteHistory(const std::vector<BaseExerciseWorkout> &entries, int64_t nowMs)
 {
     std::vector<ExerciseNoteHistoryItem> items;
-    if (hasNote(running))
-        items.push_back(itemOf(running, nowMs));
     for (const auto &entry : entries)
         if (hasNote(entry))
             items.push_back(itemOf(entry, nowMs));
     return items;
+}
+
+std::vector<ExerciseNoteHistoryItem> withRunningNote(const BaseExerciseWorkout &running,
+                                                     std::vector<ExerciseNoteHistoryItem> stored, int64_t nowMs)
+{
+    if (hasNote(running))
+        stored.insert(stored.begin(), itemOf(running, nowMs));
+    return stored;
 }
 
 int ExerciseNoteHistoryListModel::rowCount(const QModelIndex &parent) const
@@ -50,7 +58,7 @@ QVariant ExerciseNoteHistoryListModel::data(const QModelIndex &index, int role) 
     case NoteRole:
         return item.note;
     case DateTextRole:
-        return item.dateText;
+        return noteFromDate(item.finishedAtMs);
     case WorkoutThreadIdRole:
         return item.workoutThreadId;
     default:
@@ -65,16 +73,23 @@ QHash<int, QByteArray> ExerciseNoteHistoryListModel::roleNames() const
 
 void ExerciseNoteHistoryListModel::setItems(std::vector<ExerciseNoteHistoryItem> items)
 {
-    if (!m_items.empty()) {
-        beginRemoveRows({}, 0, static_cast<int>(m_items.size()) - 1);
-        m_items.clear();
+    // The rows in place take the new notes, so that the placeholders' views become the first notes' views
+    // instead of being made again; only the rows beyond them are removed or inserted.
+    const int newCount = static_cast<int>(items.size());
+    const int kept = std::min(rowCount(), newCount);
+    if (rowCount() > kept) {
+        beginRemoveRows({}, kept, rowCount() - 1);
+        m_items.resize(static_cast<size_t>(kept));
         endRemoveRows();
     }
-    if (items.empty())
-        return;
-    beginInsertRows({}, 0, static_cast<int>(items.size()) - 1);
-    m_items = std::move(items);
-    endInsertRows();
+    std::move(items.begin(), items.begin() + kept, m_items.begin());
+    if (kept > 0)
+        emit dataChanged(index(0), index(kept - 1));
+    if (newCount > kept) {
+        beginInsertRows({}, kept, newCount - 1);
+        m_items.insert(m_items.end(), std::make_move_iterator(items.begin() + kept), std::make_move_iterator(items.end()));
+        endInsertRows();
+    }
 }
 
 ExerciseNoteHistoryPageViewModel::ExerciseNoteHistoryPageViewModel(BaseExercisePlayer &player,
@@ -109,15 +124,21 @@ void ExerciseNoteHistoryPageViewModel::load()
     }
     const BaseExerciseWorkout &running = m_player->baseExercise();
     const std::string presetId = running.presetId.value_or(running.id);
+    const int64_t now = m_services.nowMs ? m_services.nowMs() : QDateTime::currentMSecsSinceEpoch();
+    // The stored entries are whole exercises: they are reduced to their notes where they arrive, moved rather
+    // than copied, and only the notes come back to this thread. (The reduction reads no texts, so it may run
+    // on the thread that delivers the entries.)
+    QFuture<std::vector<ExerciseNoteHistoryItem>> stored = thenTaking(
+        failedOnThrow([&] { return m_services.fetchExerciseEntriesForPresetId(*uid, presetId); }),
+        [now](std::vector<BaseExerciseWorkout> entries) { return storedNoteHistory(entries, now); });
     whenDone(
-        this, failedOnThrow([&] { return m_services.fetchExerciseEntriesForPresetId(*uid, presetId); }),
-        [this](const std::vector<BaseExerciseWorkout> &entries) {
+        this, std::move(stored),
+        [this, now](std::vector<ExerciseNoteHistoryItem> notes) {
             if (!m_player) {
                 fail("the exercise is no longer in the workout");
                 return;
             }
-            const int64_t now = m_services.nowMs ? m_services.nowMs() : QDateTime::currentMSecsSinceEpoch();
-            m_notes.setItems(exerciseNoteHistory(m_player->baseExercise(), entries, now));
+            m_notes.setItems(withRunningNote(m_player->baseExercise(), std::move(notes), now));
             m_isLoading = false;
             emit changed();
         },

@@ -12,18 +12,21 @@
 
 namespace movara {
 
-/// One note of the history, ready to show.
+/// One note of the history. Its date is written in the user's language only when a row shows it: a history
+/// of years would otherwise be formatted whole before the first row is drawn.
 struct ExerciseNoteHistoryItem {
     QString note;
-    QString dateText;
+    int64_t finishedAtMs = 0;
     QString workoutThreadId;
     bool operator==(const ExerciseNoteHistoryItem &) const = default;
 };
 
-/// The notes to list: the entries with a note, in the store's order, after the running exercise's own note
-/// when it has one. Text is trimmed; an entry without a finish time is dated `nowMs`.
-std::vector<ExerciseNoteHistoryItem> exerciseNoteHistory(const BaseExerciseWorkout &running,
-                                                         const std::vector<BaseExerciseWorkout> &entries, int64_t nowMs);
+/// The notes to list, in two steps: the stored entries with a note, in the store's order; then the running
+/// exercise's own note put before them when it has one. Text is trimmed; an entry without a finish time is
+/// dated `nowMs`.
+std::vector<ExerciseNoteHistoryItem> storedNoteHistory(const std::vector<BaseExerciseWorkout> &entries, int64_t nowMs);
+std::vector<ExerciseNoteHistoryItem> withRunningNote(const BaseExerciseWorkout &running,
+                                                     std::vector<ExerciseNoteHistoryItem> stored, int64_t nowMs);
 
 /// The rows of the note history.
 class ExerciseNoteHistoryListModel : public QAbstractListModel {

@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QPromise>
+#include <QSignalSpy>
 
 using namespace movara;
 using namespace movara::test_support;
@@ -172,12 +173,61 @@ TEST_F(ExerciseNotesTest, TheHistoryListsTheRunningNoteFirstThenTheStoredNotes)
     drainEvents();
     EXPECT_EQ(askedPreset, "row");
     EXPECT_EQ(page.content(), "list");
-    EXPECT_EQ(page.notes()->items(),
-              (std::vector<ExerciseNoteHistoryItem>{{"Today's", "Note from 01.06.2025", ""},
-                                                    {"Grip wide", "Note from 03.02.2025", "thread-e1"},
-                                                    {"Slow down", "Note from 01.06.2025", "thread-e4"}}));
+    const int64_t now = localMs(2025, 6, 1);
+    EXPECT_EQ(page.notes()->items(), (std::vector<ExerciseNoteHistoryItem>{{"Today's", now, ""},
+                                                                           {"Grip wide", localMs(2025, 2, 3), "thread-e1"},
+                                                                           {"Slow down", now, "thread-e4"}}));
+    QStringList dates;
+    for (int row = 0; row < page.notes()->rowCount(); ++row)
+        dates << page.notes()->data(page.notes()->index(row), ExerciseNoteHistoryListModel::DateTextRole).toString();
+    EXPECT_EQ(dates, (QStringList{"Note from 01.06.2025", "Note from 03.02.2025", "Note from 01.06.2025"}));
     page.openWorkoutLog(1);
     EXPECT_EQ(openedLogs, std::vector<std::string>{"thread-e1"});
+}
+
+// The placeholders' rows take the first notes: their views are kept, and only the rows beyond them come or go.
+TEST_F(ExerciseNotesTest, TheLoadedNotesTakeThePlaceholdersRows)
+{
+    struct Case {
+        int notes;
+        std::vector<std::pair<int, int>> changed, removed, inserted;
+    };
+    const int shown = ExerciseNoteHistoryPageViewModel::kPlaceholders;
+    const std::vector<Case> cases = {{3, {{0, 2}}, {{3, shown - 1}}, {}},
+                                     {shown, {{0, shown - 1}}, {}, {}},
+                                     {1000, {{0, shown - 1}}, {}, {{shown, 999}}},
+                                     {0, {}, {{0, shown - 1}}, {}}};
+    for (const Case &c : cases) {
+        entries.clear();
+        for (int i = 0; i < c.notes; ++i)
+            entries.push_back(entryWithNote("e" + std::to_string(i), "Note " + std::to_string(i), localMs(2025, 2, 3)));
+        ExerciseNoteHistoryPageViewModel page(running(), services);
+        ExerciseNoteHistoryListModel &rows = *page.notes();
+        // The first and last row of each signal: dataChanged gives them as indexes, the row signals as numbers.
+        const auto changedRows = [](const QSignalSpy &spy) {
+            std::vector<std::pair<int, int>> seen;
+            for (const QList<QVariant> &signal : spy)
+                seen.emplace_back(signal[0].value<QModelIndex>().row(), signal[1].value<QModelIndex>().row());
+            return seen;
+        };
+        const auto movedRows = [](const QSignalSpy &spy) {
+            std::vector<std::pair<int, int>> seen;
+            for (const QList<QVariant> &signal : spy)
+                seen.emplace_back(signal[1].toInt(), signal[2].toInt());
+            return seen;
+        };
+        QSignalSpy changed(&rows, &QAbstractItemModel::dataChanged);
+        QSignalSpy removed(&rows, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy inserted(&rows, &QAbstractItemModel::rowsInserted);
+        page.load();
+        drainEvents();
+        EXPECT_EQ(rows.rowCount(), c.notes);
+        EXPECT_EQ(changedRows(changed), c.changed) << c.notes << " notes";
+        EXPECT_EQ(movedRows(removed), c.removed) << c.notes << " notes";
+        EXPECT_EQ(movedRows(inserted), c.inserted) << c.notes << " notes";
+        if (c.notes > 0)
+            EXPECT_EQ(rows.data(rows.index(0), ExerciseNoteHistoryListModel::NoteRole), "Note 0");
+    }
 }
 
 TEST_F(ExerciseNotesTest, TheHistoryShowsPlaceholdersWhileLoadingThenItsOutcome)
