@@ -1,3 +1,4 @@
+#include "embedding/method-call-name.h"
 #include "embedding/standard-message-codec.h"
 #include "embedding/standard-method-codec.h"
 
@@ -237,6 +238,24 @@ TEST(StandardMethodCodec, EncodesCallsAndEnvelopes)
         EXPECT_FALSE(e.message().has_value());
         EXPECT_EQ(e.details(), EncodableValue(int32_t(2)));
     }
+}
+
+TEST(StandardMethodCodec, ReadsTheMethodNameOfACallWithoutItsArguments)
+{
+    const std::vector<std::pair<Bytes, std::optional<std::string>>> cases = {
+        {{7, 4, 'q', 'u', 'e', 'r', 3, 1, 0, 0, 0}, "quer"},
+        // The arguments are not read, so arguments that would not decode do not hide the name.
+        {{7, 1, 'm', 12, 0xfe, 0xff, 0xff}, "m"},
+        {{7, 0}, ""},
+        {{}, std::nullopt},
+        {{3, 1, 0, 0, 0}, std::nullopt},
+        {{12, 1, 7, 1, 'm'}, std::nullopt},
+        {{7, 5, 'a', 'b'}, std::nullopt},
+        {{7}, std::nullopt},
+        {{7, 254, 1}, std::nullopt},
+    };
+    for (const auto &[bytes, name] : cases)
+        EXPECT_EQ(StandardMethodCodec::methodNameOf(bytes.data(), bytes.size()), name) << testing::PrintToString(bytes);
 }
 
 TEST(StandardMethodCodec, RejectsMalformedCallsAndEnvelopes)

@@ -79,18 +79,19 @@ std::shared_ptr<const std::vector<uint8_t>> eventOf(const Json &snapshot)
 
 } // namespace
 
-const MethodTable<DocumentsService> DocumentsService::kMethods = {
+// The reads and writes are store work alone: the worker answers them as soon as their arguments are read.
+const MethodTable<DocumentsService> DocumentsService::kMethods = {{"listen", &DocumentsService::listen}};
+const WorkerMethodTable<BackendHost> DocumentsService::kWorkerMethods = {
     {"get", &DocumentsService::get},       {"set", &DocumentsService::set},
     {"update", &DocumentsService::update}, {"delete", &DocumentsService::remove},
     {"add", &DocumentsService::add},       {"commit", &DocumentsService::commit},
     {"query", &DocumentsService::query},   {"count", &DocumentsService::count},
-    {"listen", &DocumentsService::listen},
 };
 
 std::shared_ptr<DocumentsService> DocumentsService::create(embedding::BinaryMessenger &messenger, BackendHost &backend)
 {
     std::shared_ptr<DocumentsService> service(new DocumentsService(messenger, backend));
-    installMethodTable(messenger, kChannel, service, backend, kMethods);
+    installMethodTable(messenger, kChannel, service, backend, kMethods, kWorkerMethods);
     return service;
 }
 
@@ -107,76 +108,61 @@ void DocumentsService::registerWith(embedding::PluginRegistrar &registrar)
     registrar.addPlugin(std::make_unique<SharedPlugin>(create(registrar.messenger(), BackendHost::instance())));
 }
 
-void DocumentsService::onWorker(const ServiceReply &reply, StoreWork work)
-{
-    BackendHost &backend = m_backend;
-    replyFromWorker(m_backend, weak_from_this(), reply,
-                    [&backend, work = std::move(work)]() { return work(backend.documents(), backend.callerUid()); });
-}
-
-void DocumentsService::get(const ServiceArgs &args, const ServiceReply &reply)
+Json DocumentsService::get(const ServiceArgs &args, BackendHost &backend)
 {
     const std::string path = args.text("path");
-    onWorker(reply, [path](DocumentStore &store, const std::string &uid) { return snapshotOf(path, store.get(uid, path)); });
+    return snapshotOf(path, backend.documents().get(backend.callerUid(), path));
 }
 
-void DocumentsService::commitOne(const ServiceArgs &args, const char *type, const ServiceReply &reply)
+Json DocumentsService::commitOne(const ServiceArgs &args, const char *type, BackendHost &backend)
 {
     Json write = args.json();
     write["type"] = type;
-    const DocumentWrite single = writeOf(write);
-    onWorker(reply, [single](DocumentStore &store, const std::string &uid) {
-        store.commit(uid, {single});
-        return Json();
-    });
+    backend.documents().commit(backend.callerUid(), {writeOf(write)});
+    return Json();
 }
 
-void DocumentsService::set(const ServiceArgs &args, const ServiceReply &reply)
+Json DocumentsService::set(const ServiceArgs &args, BackendHost &backend)
 {
-    commitOne(args, "set", reply);
+    return commitOne(args, "set", backend);
 }
 
-void DocumentsService::update(const ServiceArgs &args, const ServiceReply &reply)
+Json DocumentsService::update(const ServiceArgs &args, BackendHost &backend)
 {
-    commitOne(args, "update", reply);
+    return commitOne(args, "update", backend);
 }
 
-void DocumentsService::remove(const ServiceArgs &args, const ServiceReply &reply)
+Json DocumentsService::remove(const ServiceArgs &args, BackendHost &backend)
 {
-    commitOne(args, "delete", reply);
+    return commitOne(args, "delete", backend);
 }
 
-void DocumentsService::add(const ServiceArgs &args, const ServiceReply &reply)
+Json DocumentsService::add(const ServiceArgs &args, BackendHost &backend)
 {
     const std::string collection = args.text("collection");
-    const Json data = args.map("data");
-    onWorker(reply, [collection, data](DocumentStore &store, const std::string &uid) {
-        const std::string path = store.add(uid, collection, data);
-        return Json{{"path", path}, {"id", path.substr(path.rfind('/') + 1)}};
-    });
+    const std::string path = backend.documents().add(backend.callerUid(), collection, args.map("data"));
+    return Json{{"path", path}, {"id", path.substr(path.rfind('/') + 1)}};
 }
 
-void DocumentsService::commit(const ServiceArgs &args, const ServiceReply &reply)
+Json DocumentsService::commit(const ServiceArgs &args, BackendHost &backend)
 {
     std::vector<DocumentWrite> writes;
     for (const Json &write : args.list("writes"))
         writes.push_back(writeOf(write));
-    onWorker(reply, [writes = std::move(writes)](DocumentStore &store, const std::string &uid) {
-        store.commit(uid, writes);
-        return Json();
-    });
+    backend.documents().commit(backend.callerUid(), writes);
+    return Json();
 }
 
-void DocumentsService::query(const ServiceArgs &args, const ServiceReply &reply)
+Json DocumentsService::query(const ServiceArgs &args, BackendHost &backend)
 {
     const DocumentQuery query = DocumentQuery::fromJson(args.map("query"));
-    onWorker(reply, [query](DocumentStore &store, const std::string &uid) { return snapshotOf(store.query(uid, query)); });
+    return snapshotOf(backend.documents().query(backend.callerUid(), query));
 }
 
-void DocumentsService::count(const ServiceArgs &args, const ServiceReply &reply)
+Json DocumentsService::count(const ServiceArgs &args, BackendHost &backend)
 {
     const DocumentQuery query = DocumentQuery::fromJson(args.map("query"));
-    onWorker(reply, [query](DocumentStore &store, const std::string &uid) { return Json(store.count(uid, query)); });
+    return Json(backend.documents().count(backend.callerUid(), query));
 }
 
 void DocumentsService::listen(const ServiceArgs &args, const ServiceReply &reply)

@@ -11,8 +11,8 @@
 namespace movara::host {
 
 /// The documents service: the App's reads, writes, batches, queries, counts and listeners on the
-/// embedded document store, answered on the interface thread while the store works on the back end's
-/// worker.
+/// embedded document store. The store works on the back end's worker, which also answers the reads and
+/// writes; listeners are kept on the interface thread.
 ///
 /// Method channel "movara/documents": "get", "set", "update", "delete", "add", "commit", "query", "count"
 /// and "listen". "listen" answers with the name of an event channel on which the App then listens; each
@@ -29,24 +29,23 @@ public:
     static void registerWith(embedding::PluginRegistrar &registrar);
 
 private:
-    using StoreWork = std::function<backend::Json(backend::DocumentStore &store, const std::string &uid)>;
-
     DocumentsService(embedding::BinaryMessenger &messenger, BackendHost &backend);
 
-    void get(const ServiceArgs &args, const ServiceReply &reply);
-    void set(const ServiceArgs &args, const ServiceReply &reply);
-    void update(const ServiceArgs &args, const ServiceReply &reply);
-    void remove(const ServiceArgs &args, const ServiceReply &reply);
-    void add(const ServiceArgs &args, const ServiceReply &reply);
-    void commit(const ServiceArgs &args, const ServiceReply &reply);
-    void query(const ServiceArgs &args, const ServiceReply &reply);
-    void count(const ServiceArgs &args, const ServiceReply &reply);
+    // Worker thread, as the signed-in caller: the answer to each call.
+    static backend::Json get(const ServiceArgs &args, BackendHost &backend);
+    static backend::Json set(const ServiceArgs &args, BackendHost &backend);
+    static backend::Json update(const ServiceArgs &args, BackendHost &backend);
+    static backend::Json remove(const ServiceArgs &args, BackendHost &backend);
+    static backend::Json add(const ServiceArgs &args, BackendHost &backend);
+    static backend::Json commit(const ServiceArgs &args, BackendHost &backend);
+    static backend::Json query(const ServiceArgs &args, BackendHost &backend);
+    static backend::Json count(const ServiceArgs &args, BackendHost &backend);
+    static backend::Json commitOne(const ServiceArgs &args, const char *type, BackendHost &backend);
+    static const WorkerMethodTable<BackendHost> kWorkerMethods;
+
     void listen(const ServiceArgs &args, const ServiceReply &reply);
     static const MethodTable<DocumentsService> kMethods;
 
-    /// Runs store work as the signed-in caller on the worker and answers with its value.
-    void onWorker(const ServiceReply &reply, StoreWork work);
-    void commitOne(const ServiceArgs &args, const char *type, const ServiceReply &reply);
     void startListener(int id, const backend::Json &arguments, std::unique_ptr<embedding::EventSink> sink);
     /// Interface thread: ends the stream with the error and forgets the listener, channel included.
     void failListener(int id, const backend::BackendError &error);

@@ -1,6 +1,7 @@
 #include "host/services/service-kit/method-table.h"
 
 #include "backend/backend-error.h"
+#include "embedding/method-call-name.h"
 #include "embedding/standard-message-codec.h"
 #include "embedding/standard-method-codec.h"
 
@@ -12,40 +13,103 @@ void replyWithFailure(const ServiceReply &reply, std::exception_ptr error)
     reply.error(failure.code(), failure.what());
 }
 
-void receiveCalls(embedding::BinaryMessenger &messenger, const std::string &channel, std::weak_ptr<const void> service,
-                  ServiceWorker &worker, std::function<void(const ReceivedCall &call, const ServiceReply &reply)> run)
+namespace {
+
+/// Decodes a call and reads its arguments; arguments that cannot be read are the call's refusal. A message that
+/// is no method call throws "invalid-argument"; whatever else decoding throws (out of memory for a value the
+/// message announces, say) passes on, for the caller to answer with: never the end of the worker.
+ReceivedCall readCall(const std::vector<uint8_t> &bytes)
 {
-    messenger.setMessageHandler(channel, [service = std::move(service), &worker, run = std::move(run)](
+    ReceivedCall call;
+    embedding::MethodCall decoded;
+    try {
+        decoded = embedding::StandardMethodCodec::decodeMethodCall(bytes.data(), bytes.size());
+    } catch (const embedding::MessageCodecError &e) {
+        throw backend::BackendError(backend::errorCodes::invalidArgument, e.what());
+    }
+    call.method = std::move(decoded.method);
+    try {
+        call.args.emplace(decoded.arguments);
+    } catch (...) {
+        call.refusal = std::current_exception();
+    }
+    return call;
+}
+
+/// Worker thread: answers a call with its worker answer, on the interface thread while the service lives.
+void answerOnWorker(ServiceWorker &worker, const std::weak_ptr<const void> &service, ServiceReply reply,
+                    const std::function<backend::Json()> &answer)
+{
+    std::shared_ptr<const std::vector<uint8_t>> envelope;
+    if (!service.expired())
+        envelope = std::make_shared<const std::vector<uint8_t>>(encodeOutcome(answer));
+    // The reply goes to the interface thread even unanswered: that is where the sender hears of it.
+    worker.postToMain([service, reply = std::move(reply), envelope]() {
+        if (envelope && service.lock())
+            reply.sendEnvelope(*envelope);
+    });
+}
+
+} // namespace
+
+void receiveCalls(embedding::BinaryMessenger &messenger, const std::string &channel, std::weak_ptr<const void> service,
+                  ServiceWorker &worker, std::function<void(const ReceivedCall &call, const ServiceReply &reply)> run,
+                  WorkerAnswers workerAnswers)
+{
+    messenger.setMessageHandler(channel, [service = std::move(service), &worker, run = std::move(run),
+                                          workerAnswers = std::move(workerAnswers)](
                                              const uint8_t *data, size_t size, const embedding::ReplySender &sender) {
         // While the service lives, so does its worker.
         if (!service.lock())
             return;
-        const ServiceReply reply(sender);
-        worker.postToWorker([bytes = std::vector<uint8_t>(data, data + size), service, &worker, run, reply]() {
+        ServiceReply reply(sender);
+        std::vector<uint8_t> bytes(data, data + size);
+        WorkerAnswer workerAnswer;
+        if (workerAnswers)
+            if (const auto method = embedding::StandardMethodCodec::methodNameOf(data, size))
+                workerAnswer = workerAnswers(*method);
+        if (workerAnswer && worker.callsBoundForMain() == 0) {
+            // Nothing sent earlier has work still to queue: this call's work may be queued now, behind theirs.
+            worker.postToWorker([bytes = std::move(bytes), service, &worker, workerAnswer, reply = std::move(reply)]() mutable {
+                answerOnWorker(worker, service, std::move(reply), [&] {
+                    const ReceivedCall call = readCall(bytes);
+                    if (call.refusal)
+                        std::rethrow_exception(call.refusal);
+                    return workerAnswer(*call.args);
+                });
+            });
+            return;
+        }
+        worker.callBoundForMain();
+        worker.postToWorker([bytes = std::move(bytes), service, &worker, run, workerAnswer, reply]() {
             auto call = std::make_shared<ReceivedCall>();
             std::optional<backend::BackendError> unreadable;
             try {
-                embedding::MethodCall decoded = embedding::StandardMethodCodec::decodeMethodCall(bytes.data(), bytes.size());
-                call->method = std::move(decoded.method);
-                try {
-                    call->args.emplace(decoded.arguments);
-                } catch (...) {
-                    call->refusal = std::current_exception();
-                }
-            } catch (const embedding::MessageCodecError &e) {
-                unreadable.emplace(backend::errorCodes::invalidArgument, e.what());
+                *call = readCall(bytes);
             } catch (...) {
-                // Out of memory for a value the message announces, say: still an answer, never the end of
-                // the worker.
                 unreadable.emplace(backend::errorFrom(std::current_exception()));
             }
-            worker.postToMain([service, &worker, run, reply, call = std::move(call), unreadable]() mutable {
+            worker.postToMain([service, &worker, run, workerAnswer, reply, call = std::move(call), unreadable]() mutable {
+                // Counted out once whatever work the call queues is queued.
+                struct Reached {
+                    ServiceWorker &worker;
+                    ~Reached() { worker.callReachedMain(); }
+                } reached{worker};
                 if (!service.lock())
                     return;
-                if (unreadable)
+                if (unreadable) {
                     reply.error(unreadable->code(), unreadable->what());
-                else
+                } else if (workerAnswer && !call->refusal) {
+                    // Its turn has come: the work goes back to the worker, where the call is also freed.
+                    worker.postToWorker([&worker, service, workerAnswer, reply, call = std::move(call)]() mutable {
+                        answerOnWorker(worker, service, std::move(reply), [&] { return workerAnswer(*call->args); });
+                    });
+                    return;
+                } else if (workerAnswer) {
+                    replyWithFailure(reply, call->refusal);
+                } else {
                     run(*call, reply);
+                }
                 // A large request is freed where it was read, not on the interface thread.
                 worker.postToWorker([call = std::move(call)]() {});
             });

@@ -24,6 +24,16 @@ public:
     virtual void postToWorker(std::function<void()> task) = 0;
     /// Queues the task on the interface thread; it is dropped when the worker's owner is gone by then.
     virtual void postToMain(std::function<void()> task) = 0;
+
+    /// Interface thread: the calls that have arrived and still have to take their step on this thread (see
+    /// receiveCalls). Their work is queued for the worker only in that step, so a later call may go straight
+    /// to the worker only while there are none; it would overtake their work otherwise.
+    int callsBoundForMain() const { return m_callsBoundForMain; }
+    void callBoundForMain() { ++m_callsBoundForMain; }
+    void callReachedMain() { --m_callsBoundForMain; }
+
+private:
+    int m_callsBoundForMain = 0;
 };
 
 /// The encoded answer of work run here: its value as a success, or whatever it threw as an error with the

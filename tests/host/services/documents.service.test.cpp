@@ -1,4 +1,5 @@
 #include "backend-services-fixture.h"
+#include "sdk/auth-client.h"
 #include "sdk/document-database.h"
 #include "sdk/field-value.h"
 
@@ -87,6 +88,44 @@ TEST_F(DocumentsServiceTest, FailuresReachTheAppWithTheStoreCode)
     EXPECT_EQ(failureCode(db.collection("Users/alice/Notes").where("a", "like", 1).get()), "invalid-argument");
     backend.setCurrentUid("");
     EXPECT_EQ(failureCode(db.doc("Users/alice").get()), "unauthenticated");
+}
+
+// Reads and writes are answered on the worker as soon as they are read; they must still run after the calls
+// sent before them, whichever service those went to.
+TEST_F(DocumentsServiceTest, ACallSentWithoutWaitingRunsAfterTheCallsSentBeforeIt)
+{
+    AuthClient auth{appMessenger};
+    const AuthUser ann = settled(auth.signUp("ann@example.com", "secret1"));
+    const DocumentReference note = db.doc("Users/" + ann.uid + "/Notes/n");
+    settled(note.set({{"text", "first"}}));
+
+    struct Row {
+        const char *what;
+        std::function<void()> sendFirst;
+        std::string code;
+        std::string text;
+    };
+    const std::vector<Row> rows = {
+        {"a sign-out", [&] { auth.signOut(); }, "unauthenticated", ""},
+        {"a sign-in", [&] { auth.signIn("ann@example.com", "secret1"); }, "", "first"},
+        {"a sign-out, then a write", [&] { auth.signOut(); note.set({{"text", "lost"}}); }, "unauthenticated", ""},
+        {"a sign-in, then a write",
+         [&] {
+             auth.signIn("ann@example.com", "secret1");
+             note.set({{"text", "second"}});
+         },
+         "", "second"},
+        {"a write, then a second", [&] { note.set({{"text", "third"}}); note.update({{"text", "fourth"}}); }, "", "fourth"},
+    };
+    for (const Row &row : rows) {
+        // Nothing is awaited between the calls of a row and the read.
+        row.sendFirst();
+        const QFuture<DocumentSnapshot> read = note.get();
+        const std::string code = failureCode(read);
+        EXPECT_EQ(code, row.code) << row.what;
+        if (code.empty() && row.code.empty())
+            EXPECT_EQ(read.result().data.value("text", ""), row.text) << row.what;
+    }
 }
 
 TEST_F(DocumentsServiceTest, ListenersDeliverCurrentStateThenChangesUntilCancelled)

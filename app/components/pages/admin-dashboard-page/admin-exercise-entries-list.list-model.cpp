@@ -37,7 +37,7 @@ QVariant AdminExerciseEntriesListModel::data(const QModelIndex &index, int role)
     if (!index.isValid() || index.row() >= int(m_recordings.size()))
         return {};
     const Recording &recording = m_recordings[size_t(index.row())];
-    const BaseExerciseWorkout &entry = m_entries[recording.entry];
+    const BaseExerciseWorkout &entry = entryOf(recording);
     const ExerciseSet &set = entry.sets[recording.set];
     const User *user = knownUser(entry.createdBy);
     switch (role) {
@@ -71,12 +71,13 @@ QVariant AdminExerciseEntriesListModel::data(const QModelIndex &index, int role)
 void AdminExerciseEntriesListModel::appendEntries(std::vector<BaseExerciseWorkout> entries)
 {
     std::vector<Recording> added;
-    const size_t first = m_entries.size();
+    const size_t page = m_pages.size();
     for (size_t e = 0; e < entries.size(); ++e)
         for (size_t s = 0; s < entries[e].sets.size(); ++s)
             if (entries[e].sets[s].hasVideoAttached())
-                added.push_back({first + e, s});
-    m_entries.insert(m_entries.end(), std::make_move_iterator(entries.begin()), std::make_move_iterator(entries.end()));
+                added.push_back({page, e, s});
+    m_entryCount += entries.size();
+    m_pages.push_back(std::move(entries));
     // The new recordings come after the shown ones: they are added as rows, the shown rows stay as they are.
     if (added.empty())
         return;
@@ -96,10 +97,9 @@ QFuture<AdminPagedListModel::Page> AdminExerciseEntriesListModel::fetchPage()
                             return;
                         if (page->lastDocument)
                             m_lastDocument = std::move(page->lastDocument);
-                        const size_t first = m_entries.size();
                         appendEntries(std::move(page->entries));
-                        for (size_t e = first; e < m_entries.size(); ++e)
-                            lookUpUser(m_entries[e].createdBy);
+                        for (const BaseExerciseWorkout &entry : m_pages.back())
+                            lookUpUser(entry.createdBy);
                     }};
     });
 }
@@ -114,7 +114,7 @@ void AdminExerciseEntriesListModel::openClient(int row)
 {
     if (row < 0 || row >= int(m_recordings.size()))
         return;
-    if (const auto &creator = m_entries[m_recordings[size_t(row)].entry].createdBy)
+    if (const auto &creator = entryOf(m_recordings[size_t(row)]).createdBy)
         m_services.openClient(*creator);
 }
 
@@ -122,7 +122,7 @@ void AdminExerciseEntriesListModel::openRecording(int row)
 {
     if (row < 0 || row >= int(m_recordings.size()))
         return;
-    const BaseExerciseWorkout entry = m_entries[m_recordings[size_t(row)].entry];
+    const BaseExerciseWorkout entry = entryOf(m_recordings[size_t(row)]);
     const ExerciseSet set = entry.sets[m_recordings[size_t(row)].set];
     const std::optional<std::string> administrator = m_services.administratorUid();
     // The administrator's own recording has nobody to talk to about it: the review page opens without a thread.

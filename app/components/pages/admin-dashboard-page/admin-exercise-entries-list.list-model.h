@@ -57,21 +57,28 @@ public:
 
 protected:
     QFuture<Page> fetchPage() override;
-    int loadedCount() const override { return int(m_entries.size()); }
+    int loadedCount() const override { return int(m_entryCount); }
     QString allLoadedText() const override;
     std::string logName() const override { return "AdminExerciseEntriesList"; }
 
 private:
-    /// An entry and one of its sets that has a video.
+    /// An entry (its page, its place there) and one of its sets that has a video.
     struct Recording {
+        size_t page;
         size_t entry;
         size_t set;
     };
-    /// Takes a page's entries and adds a row for each of their recorded sets.
+    const BaseExerciseWorkout &entryOf(const Recording &recording) const
+    {
+        return m_pages[recording.page][recording.entry];
+    }
+    /// Keeps a page's entries and adds a row for each of their recorded sets.
     void appendEntries(std::vector<BaseExerciseWorkout> entries);
 
     Services m_services;
-    std::vector<BaseExerciseWorkout> m_entries;
+    /// The entries as their pages came: a page is kept whole, so that no entry is moved again once read.
+    std::vector<std::vector<BaseExerciseWorkout>> m_pages;
+    size_t m_entryCount = 0;
     std::vector<Recording> m_recordings;
     std::optional<DocumentSnapshot> m_lastDocument;
 };
