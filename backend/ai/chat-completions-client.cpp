@@ -42,6 +42,11 @@ BackendError failureOf(QNetworkReply &reply, const QByteArray &body, const std::
         return BackendError(kResourceExhausted, "The language model server reports its usage limit reached" + suffix);
     if (status == 401 || status == 403)
         return BackendError(errorCodes::permissionDenied, "The language model server refused the key" + suffix);
+    // A successful status with a failed reply is an answer that broke off, as when the connection is lost
+    // halfway: the server may answer when asked again, it refused nothing.
+    if (status >= 200 && status < 300)
+        return BackendError(errorCodes::unavailable, "The language model server's answer broke off ("
+                                                         + withoutSecret(reply.errorString().toStdString(), key) + ")");
     if (status >= 500 || status == 0)
         return BackendError(errorCodes::unavailable,
                             status ? "The language model server failed (HTTP " + std::to_string(status) + ")" + suffix

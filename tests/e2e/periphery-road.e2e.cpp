@@ -10,7 +10,6 @@
 #include "support/event-loop.h"
 #include "support/fake-chat-completions-peer.h"
 
-#include "backend/ai/ai-endpoint.h"
 #include "host/services/backend/backend-host.h"
 
 #include <QDateTime>
@@ -103,20 +102,6 @@ bool storedWorkoutHoldsTheCountedSet()
     const QJsonValue workout = stored.isString() ? QJsonDocument::fromJson(stored.toString().toUtf8()).object() : stored;
     const QByteArray text = QJsonDocument(workout.toObject()).toJson(QJsonDocument::Compact);
     return text.contains(kPeripheryNote) && holdsSet(workout, 5, 60);
-}
-
-/// Points the AI endpoint setting at the fake peer.
-bool chooseAiPeer(const FreshInstall &install, const FakeChatCompletionsPeer &peer)
-{
-    movara::backend::ai::AiEndpoint endpoint;
-    endpoint.baseUrl = peer.baseUrl();
-    endpoint.models = {{"geminiFlash", "vision-model"}};
-    try {
-        movara::backend::ai::writeAiEndpoint(install.filePath("config/Movara/Movara").toStdString(), endpoint);
-    } catch (const std::exception &) {
-        return false;
-    }
-    return true;
 }
 
 /// The reps and the weight that the pulldown's first set row shows.
@@ -334,7 +319,7 @@ TEST(Periphery, TheWorkoutsPeripheryFromSignUpToTheCoachsReview)
     FreshInstall install;
     FakeChatCompletionsPeer peer;
     ASSERT_TRUE(chooseSimulatedSensor(install));
-    ASSERT_TRUE(chooseAiPeer(install, peer));
+    ASSERT_TRUE(chooseAiPeer(install, peer.baseUrl()));
     ASSERT_TRUE(runUntilMarkedThenKill(install, kCountedMarker, "PeripheryKilled.CountsASetWithTheSensorAndWaitsToBeKilled"));
     // The restart runs without the sensor, so that the plain page shows the stored rows.
     ASSERT_TRUE(install.writeSettings("[developer]\n"));

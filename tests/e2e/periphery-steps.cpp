@@ -1,9 +1,24 @@
 #include "periphery-steps.h"
 
+#include "backend/ai/ai-endpoint.h"
+
 #include <QDir>
 #include <QFile>
 
 namespace movara::test_support {
+
+bool chooseAiPeer(const FreshInstall &install, const std::string &baseUrl)
+{
+    backend::ai::AiEndpoint endpoint;
+    endpoint.baseUrl = baseUrl;
+    endpoint.models = {{"geminiFlash", "vision-model"}};
+    try {
+        backend::ai::writeAiEndpoint(install.filePath("config/Movara/Movara").toStdString(), endpoint);
+    } catch (const std::exception &) {
+        return false;
+    }
+    return true;
+}
 
 bool chooseSimulatedSensorTrace(const FreshInstall &install, const QString &trace)
 {

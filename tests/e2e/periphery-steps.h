@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <string>
+
 namespace movara::test_support {
 
 inline constexpr const char *kPressPage = "BaseExercisePlayerPage-catalogue-upper-body-supersets-us-a1";
@@ -15,6 +17,9 @@ inline constexpr const char *kPulldownPage = "BaseExercisePlayerPage-catalogue-u
 /// What a developer sets before the App starts: the simulated distance sensor playing the trace file, and no
 /// get-ready countdown.
 bool chooseSimulatedSensorTrace(const FreshInstall &install, const QString &trace);
+
+/// Points the AI endpoint setting at a chat-completions server (a fake peer's address), before the App starts.
+bool chooseAiPeer(const FreshInstall &install, const std::string &baseUrl);
 
 /// The first item of that name on the page of that name, waited for.
 QQuickItem *onPeripheryPage(RoadDriver &app, const QString &page, const QString &name, int timeoutMs = 15000);

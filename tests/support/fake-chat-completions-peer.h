@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 #include <deque>
 #include <functional>
@@ -15,20 +16,23 @@
 namespace movara::test_support {
 
 /// A chat-completions server on loopback that answers from a script, one step per request, and keeps what
-/// it was sent. A step answers with a status and a body, drops the connection, or never answers.
+/// it was sent. A step answers with a status and a body (fixed, or made from the request), drops the
+/// connection before answering or halfway through the answer's body, or never answers.
 class FakeChatCompletionsPeer {
 public:
     using Json = nlohmann::ordered_json;
-    enum class Kind { answer, drop, hang };
-    struct Step {
-        Kind kind = Kind::answer;
-        int status = 200;
-        std::string body;
-    };
+    enum class Kind { answer, drop, dropMidAnswer, hang };
     struct Received {
         std::string path;
         std::string authorization;
         Json body;
+    };
+    struct Step {
+        Kind kind = Kind::answer;
+        int status = 200;
+        std::string body;
+        /// When set, makes the body from the request instead.
+        std::function<std::string(const Received &)> bodyFor;
     };
 
     FakeChatCompletionsPeer() { m_server.listen(QHostAddress::LocalHost, 0); QObject::connect(&m_server, &QTcpServer::newConnection, [this] { accept(); }); }
@@ -50,8 +54,27 @@ public:
                                        promptTokens, completionTokens)
                                 .dump()});
     }
+    /// A completion that calls one tool with arguments made from the request, for a tool that must echo
+    /// what the request carried (the whole context, changed).
+    void answerToolCallFrom(const std::string &tool, std::function<Json(const Received &)> arguments,
+                            const std::string &id = "call-1")
+    {
+        m_script.push_back({Kind::answer, 200, {}, [tool, arguments = std::move(arguments), id](const Received &request) {
+                                const Json call = {{"id", id}, {"type", "function"},
+                                                   {"function", {{"name", tool}, {"arguments", arguments(request).dump()}}}};
+                                return completion({{"role", "assistant"}, {"content", nullptr}, {"tool_calls", Json::array({call})}},
+                                                  100, 20)
+                                    .dump();
+                            }});
+    }
     void answerStatus(int status, const std::string &body) { m_script.push_back({Kind::answer, status, body}); }
     void dropConnection() { m_script.push_back({Kind::drop}); }
+    /// Sends the head and the first half of a completion with the text, then closes the connection, as a peer
+    /// that goes away mid-answer.
+    void dropMidAnswer(const std::string &text)
+    {
+        m_script.push_back({Kind::dropMidAnswer, 200, completion({{"role", "assistant"}, {"content", text}}, 100, 20).dump()});
+    }
     void neverAnswer() { m_script.push_back({Kind::hang}); }
 
     const std::vector<Received> &received() const { return m_received; }
@@ -109,9 +132,17 @@ private:
         }
         if (step.kind == Kind::hang)
             return;
-        const QByteArray body = QByteArray::fromStdString(step.body);
-        socket.write("HTTP/1.1 " + QByteArray::number(step.status) + " Scripted\r\nContent-Type: application/json\r\n"
-                     "Content-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+        const QByteArray body = QByteArray::fromStdString(step.bodyFor ? step.bodyFor(m_received.back()) : step.body);
+        const QByteArray head = "HTTP/1.1 " + QByteArray::number(step.status) + " Scripted\r\nContent-Type: application/json\r\n"
+                                "Content-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n";
+        if (step.kind == Kind::dropMidAnswer) {
+            socket.write(head + body.left(body.size() / 2));
+            socket.flush();
+            // A moment for the half to reach the reader before the connection goes.
+            QTimer::singleShot(100, &socket, [&socket] { socket.abort(); });
+            return;
+        }
+        socket.write(head + body);
         socket.disconnectFromHost();
     }
 

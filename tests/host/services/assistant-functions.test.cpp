@@ -252,6 +252,8 @@ INSTANTIATE_TEST_SUITE_P(
                         "resource-exhausted"},
         PeerFailureCase{"ServerError", [](FakeChatCompletionsPeer &p) { p.answerStatus(503, "busy"); }, "unavailable"},
         PeerFailureCase{"DroppedConnection", [](FakeChatCompletionsPeer &p) { p.dropConnection(); }, "unavailable"},
+        PeerFailureCase{"DroppedMidAnswer", [](FakeChatCompletionsPeer &p) { p.dropMidAnswer("Rest for two minutes."); },
+                        "unavailable"},
         PeerFailureCase{"SlowPeer", [](FakeChatCompletionsPeer &p) { p.neverAnswer(); }, "deadline-exceeded"},
         PeerFailureCase{"SlowAfterATool",
                         [](FakeChatCompletionsPeer &p) {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import QtQuick.Controls
 import Movara.SupportPage
 import Movara.Testing
 
@@ -58,6 +59,20 @@ TestCase {
         tryCompare(dialog, "opened", false)
         compare(fixture.done, ["reply:Hi, thanks for reaching out regarding your support request\n\nPlease update the app",
                                "email:Please update the app", "snackbar:Reply sent & emailed"])
+    }
+
+    function test_theDialogStandsOnASurfaceOfItsOwn() {
+        const list = createTemporaryObject(listComponent, testCase, { model: fixture.ticketList() })
+        const dialog = findChild(list, "replyDialog")
+        mouseClick(findChild(ticket(list, 0), "replyAction"))
+        tryCompare(dialog, "opened", true)
+        // Beside the greeting's tick, where nothing but the dialog's surface lies.
+        const greeting = findChild(dialog.contentItem, "addGreeting")
+        const overlay = testCase.Overlay.overlay
+        const spot = dialog.contentItem.mapToItem(overlay, dialog.contentItem.width - 4, greeting.y + greeting.height / 2)
+        const image = grabImage(overlay)
+        verify(Qt.colorEqual(image.pixel(spot.x, spot.y), dialog.background.color),
+               "the surface is drawn: " + image.pixel(spot.x, spot.y) + " instead of " + dialog.background.color)
     }
 
     function test_eachOpeningStartsWithTheGreetingAndNoCopy() {

@@ -9,6 +9,7 @@
 #include <QVariantMap>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <memory>
 
 namespace movara {
@@ -34,6 +35,19 @@ const std::vector<std::string> &subjectValues()
 {
     static const std::vector<std::string> kValues{"support-program", "support-app", "bug", "feedback"};
     return kValues;
+}
+
+QStringList subjectLabels()
+{
+    const auto *options = Texts::instance().app()->supportPage()->subjectOptions();
+    return {options->programSupport(), options->appSupport(), options->bugReport(), options->feedback()};
+}
+
+QString subjectLabel(const std::string &value)
+{
+    const auto &values = subjectValues();
+    const auto found = std::find(values.begin(), values.end(), value);
+    return found == values.end() ? QString::fromStdString(value) : subjectLabels().value(int(found - values.begin()));
 }
 
 } // namespace support
@@ -84,8 +98,7 @@ bool SupportPageViewModel::showLoginPrompt() const
 
 QStringList SupportPageViewModel::subjectLabels() const
 {
-    const auto *options = Texts::instance().app()->supportPage()->subjectOptions();
-    return {options->programSupport(), options->appSupport(), options->bugReport(), options->feedback()};
+    return support::subjectLabels();
 }
 
 QVariantList SupportPageViewModel::subjectItems() const

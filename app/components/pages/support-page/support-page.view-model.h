@@ -25,6 +25,10 @@ bool isPrivateRelayAddress(const std::string &email);
 bool startsWithEmailAddress(const QString &text);
 /// The stored subject values, in the order of the choice list.
 const std::vector<std::string> &subjectValues();
+/// The form's labels of the subjects, in the order of subjectValues().
+QStringList subjectLabels();
+/// What a stored subject reads as: the form's label of a value it offers, else the stored text itself.
+QString subjectLabel(const std::string &value);
 } // namespace support
 
 /// The support form: subject, e-mail address, message and picked pictures or videos, sent as one ticket.

@@ -1,5 +1,6 @@
 #include "components/pages/support-page/support-ticket-list.view-model.h"
 
+#include "components/pages/support-page/support-page.view-model.h"
 #include "components/pages/support-page/ticket-attachments.h"
 #include "embedding/standard-method-codec.h"
 #include "sdk/document-database.h"
@@ -130,7 +131,7 @@ QVariant SupportTicketListViewModel::data(const QModelIndex &index, int role) co
     case RepliedTextRole:
         return ticket.firstReplyAt ? support::ticketText(QStringLiteral("replied")) + momentText(*ticket.firstReplyAt) : QString();
     case SubjectRole:
-        return dashIfNone(ticket.subject);
+        return ticket.subject ? support::subjectLabel(*ticket.subject) : dashIfNone(ticket.subject);
     case MessageRole:
         return dashIfNone(ticket.message);
     case AttachmentsRole: {

@@ -11,6 +11,21 @@ Dialog {
     property int row: -1
     modal: true
     width: Math.min(parent ? parent.width - 32 : 480, 560)
+    padding: Theme.spacing.xl
+    topPadding: Theme.spacing.m
+    // The kit's surface, title and buttons: the style's own are drawn through an elevation effect that not every
+    // renderer draws, which left the reply field standing on the page below and Send white on grey.
+    background: DialogSurface {}
+    header: Text {
+        objectName: "replyTitle"
+        text: root.title
+        font: Theme.titleLarge.font
+        color: Theme.titleLarge.color
+        elide: Text.ElideRight
+        leftPadding: Theme.spacing.xl
+        rightPadding: Theme.spacing.xl
+        topPadding: Theme.spacing.xl
+    }
 
     function openFor(row) {
         root.row = row
@@ -56,18 +71,22 @@ Dialog {
         }
     }
 
-    footer: DialogButtonBox {
-        Button {
-            objectName: "replyCancel"
-            flat: true
-            text: SupportTicketTexts.get("cancel")
-            onClicked: root.close()
-        }
-        Button {
+    footer: Row {
+        layoutDirection: Qt.RightToLeft
+        spacing: Theme.spacing.s
+        padding: Theme.spacing.l
+        topPadding: 0
+        KitDialogButton {
             objectName: "replySend"
-            highlighted: true
             text: SupportTicketTexts.get("send")
+            buttonStyle: DialogButtonStyle.Emphasised
             onClicked: if (root.list.sendReply(root.row, replyField.text, greeting.checked, emailCopy.checked)) root.close()
+        }
+        KitDialogButton {
+            objectName: "replyCancel"
+            text: SupportTicketTexts.get("cancel")
+            buttonStyle: DialogButtonStyle.Plain
+            onClicked: root.close()
         }
     }
 }

@@ -320,6 +320,29 @@ TEST_F(TicketListFixture, ListsTheNewestFiftyAndLooksUpTheirSenders)
     EXPECT_TRUE(cancelled);
 }
 
+TEST_F(TicketListFixture, ShowsTheFormsLabelOfAStoredSubject)
+{
+    auto list = std::make_unique<SupportTicketListViewModel>(services());
+    const std::pair<std::optional<std::string>, QString> cases[] = {
+        {"support-program", "Questions about my program or training"},
+        {"support-app", "Questions or Problems with the app"},
+        {"bug", "Reporting an issue or bug"},
+        {"feedback", "Feedback on Program or App"},
+        {"billing", "billing"},
+        {std::nullopt, "-"},
+    };
+    std::vector<SupportTicket> tickets;
+    for (const auto &[subject, shown] : cases) {
+        tickets.push_back(ticket("t" + std::to_string(tickets.size()), "u1"));
+        tickets.back().subject = subject;
+    }
+    deliver(tickets);
+    drainEvents();
+    for (int row = 0; row < int(std::size(cases)); ++row)
+        EXPECT_EQ(role(*list, row, SupportTicketListViewModel::SubjectRole).toString(), cases[row].second)
+            << cases[row].first.value_or("none");
+}
+
 TEST_F(TicketListFixture, RepliesWithOrWithoutGreetingAndTheCopyWithout)
 {
     auto list = std::make_unique<SupportTicketListViewModel>(services());
