@@ -13,12 +13,12 @@
 //
 //   xvfb-run -a build-release/bin/messaging_road_benchmark [runs]   (or QT_QPA_PLATFORM=offscreen; default 5 runs)
 
+#include "e2e/periphery-steps.h"
 #include "e2e/road-steps.h"
 #include "process-runs.h"
 #include "recorded-sets-seed.h"
 #include "support/fake-chat-completions-peer.h"
 
-#include "backend/ai/ai-endpoint.h"
 #include "backend/documents/document-store.h"
 #include "host/services/backend/backend-host.h"
 
@@ -90,20 +90,6 @@ bool seedAccount()
     });
 }
 
-/// Points the App's AI endpoint setting at the peer, before the App starts.
-bool choosePeer(const movara::test_support::FreshInstall &install, const movara::test_support::FakeChatCompletionsPeer &peer)
-{
-    movara::backend::ai::AiEndpoint endpoint;
-    endpoint.baseUrl = peer.baseUrl();
-    endpoint.models = {{"geminiFlash", "chat-model"}};
-    try {
-        movara::backend::ai::writeAiEndpoint(install.filePath("config/Movara/Movara").toStdString(), endpoint);
-    } catch (const std::exception &) {
-        return false;
-    }
-    return true;
-}
-
 /// Whether a shown message of the open conversation reads `body`.
 bool messageListed(const RoadDriver &app, const QString &body)
 {
@@ -119,7 +105,7 @@ int oneRun()
     using namespace movara::test_support;
     const FreshInstall install;
     FakeChatCompletionsPeer peer;
-    if (!choosePeer(install, peer))
+    if (!chooseAiPeer(install, peer.baseUrl()))
         return 1;
     RoadDriver app;
     app.window().resize(1280, 800);

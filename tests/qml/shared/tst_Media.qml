@@ -17,6 +17,7 @@ TestCase {
     Component { id: plainVideo; VideoItemNativeSimple { width: 320 } }
     Component { id: mistakeFrame; MistakeFrameImage { width: 320 } }
     Component { id: spy; SignalSpy {} }
+    Component { id: avatar; RoundedImage { width: 40; height: 40; radius: 20 } }
 
     function cleanup() {
         KitServices.dataSaveMode = false;
@@ -66,6 +67,22 @@ TestCase {
         const item = createTemporaryObject(mediaItem, testCase, { url: TestMedia.imagePath, type: "image", isLocalFile: true });
         tryCompare(content(item), "status", Image.Ready);
         compare(content(item).fillMode, Image.PreserveAspectCrop);
+    }
+
+    // A person's picture that is missing or does not load shows the placeholder symbol; a loaded one does
+    // not, and an image without a placeholder icon shows nothing in its place.
+    function test_roundedImagePlaceholder_data() {
+        return [
+            { tag: "no picture", source: "", icon: "person", placeholder: true },
+            { tag: "unreachable picture", source: "file:///nonexistent/avatar.png", icon: "person", placeholder: true },
+            { tag: "loaded picture", source: "file://" + TestMedia.imagePath, icon: "person", placeholder: false },
+            { tag: "no placeholder asked", source: "", icon: "", placeholder: false }
+        ];
+    }
+    function test_roundedImagePlaceholder(data) {
+        const image = createTemporaryObject(avatar, testCase, { source: data.source, placeholderIcon: data.icon });
+        tryVerify(() => image.status !== Image.Loading);
+        compare(findChild(image, "imagePlaceholder").item !== null, data.placeholder);
     }
 
     function test_videoPreviewCreatesNoPlayer() {

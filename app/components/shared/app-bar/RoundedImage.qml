@@ -3,10 +3,12 @@ import Qt5Compat.GraphicalEffects
 import Movara.Shared
 
 // An image covering its box with rounded corners where the renderer can clip to them (the software
-// renderer clips to the rectangle).
+// renderer clips to the rectangle). With a placeholder icon, a picture that is missing or cannot be loaded
+// (a person without one, or offline) shows that symbol on a tinted shape instead of an empty space.
 Image {
     id: root
     property real radius: 0
+    property string placeholderIcon
 
     fillMode: Image.PreserveAspectCrop
     asynchronous: true
@@ -21,5 +23,21 @@ Image {
         anchors.fill: parent
         radius: root.radius
         visible: false
+    }
+
+    Loader {
+        objectName: "imagePlaceholder"
+        anchors.fill: parent
+        active: root.placeholderIcon.length > 0 && root.status !== Image.Ready
+        sourceComponent: Rectangle {
+            radius: root.radius
+            color: Theme.background10
+            MaterialIcon {
+                anchors.centerIn: parent
+                name: root.placeholderIcon
+                size: Math.min(root.width, root.height) * 0.6
+                color: Theme.textAlpha
+            }
+        }
     }
 }

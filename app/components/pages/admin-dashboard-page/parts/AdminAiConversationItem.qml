@@ -29,6 +29,7 @@ Item {
         height: 40
         radius: 20
         source: root.avatarUrl
+        placeholderIcon: "person"
         TapHandler { onTapped: root.list.openClient(root.index) }
     }
     Column {

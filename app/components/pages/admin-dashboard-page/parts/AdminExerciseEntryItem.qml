@@ -30,6 +30,7 @@ Rectangle {
         height: 40
         radius: 20
         source: root.avatarUrl
+        placeholderIcon: "person"
         TapHandler { enabled: root.hasCreator; onTapped: root.list.openClient(root.index) }
     }
     Column {

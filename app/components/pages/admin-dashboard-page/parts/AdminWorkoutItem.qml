@@ -28,6 +28,7 @@ Item {
         height: 40
         radius: 20
         source: root.avatarUrl
+        placeholderIcon: "person"
     }
     Column {
         id: lines

@@ -25,7 +25,7 @@ Item {
             Row {
                 visible: root.model.hasUser
                 spacing: Theme.spacing.s
-                RoundedImage { width: 24; height: 24; radius: 12; source: root.model.userAvatarUrl }
+                RoundedImage { width: 24; height: 24; radius: 12; source: root.model.userAvatarUrl; placeholderIcon: "person" }
                 Text {
                     objectName: "headerUser"
                     anchors.verticalCenter: parent.verticalCenter

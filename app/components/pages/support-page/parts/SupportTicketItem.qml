@@ -32,6 +32,7 @@ Column {
             height: 40
             radius: 20
             source: root.avatarUrl
+            placeholderIcon: "person"
             TapHandler { onTapped: root.list.openSender(root.index) }
         }
         Column {
