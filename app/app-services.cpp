@@ -109,10 +109,10 @@ AppServices::AppServices(embedding::BinaryMessenger &messenger, const Edition &e
     // The next account sees its own organisation's feed.
     resets.join(ResetStep::posts, [] { PostsState::reset(); });
     m_messageThreads.emplace(std::make_unique<MessageThreadState>());
-    followOrganizationThreads();
+    followAccountThreads();
     resets.join(ResetStep::messageThreads, [this] {
         MessageThreadState::reset();
-        followOrganizationThreads();
+        followAccountThreads();
         messaging.setMessageThreads(&messageThreads());
         messaging.accountMayHaveChanged();
     });
@@ -392,10 +392,13 @@ void AppServices::followOrganizationSchedules()
                      [schedules] { schedules->organizationMayHaveChanged(); });
 }
 
-void AppServices::followOrganizationThreads()
+void AppServices::followAccountThreads()
 {
     MessageThreadState *threads = &messageThreads();
-    const auto listen = [threads] { threads->listenOrganizationMessageThreads(); };
+    const auto listen = [threads] {
+        threads->followSignedInUser();
+        threads->listenOrganizationMessageThreads();
+    };
     // The connections end with this instance; the organisation holder is replaced before it at each reset.
     QObject::connect(&organization(), &OrganizationState::organizationIdChanged, threads, listen);
     QObject::connect(&auth(), &AuthState::userChanged, threads, listen);

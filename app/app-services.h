@@ -195,9 +195,10 @@ private:
     AuthState::Services authServices();
     /// Makes the root's look follow a configuration; run for each fresh one.
     void follow(ConfigState &config);
-    /// Lets the message threads of the moment follow the selected organisation's threads once the signed-in
-    /// coach and the organisation are known; run for each fresh instance.
-    void followOrganizationThreads();
+    /// Lets the message threads of the moment follow the signed-in account's threads once it is known (the
+    /// account a process starts with comes after the holder) and, for a coach, the selected organisation's;
+    /// run for each fresh instance.
+    void followAccountThreads();
     /// Lets the schedule cache of the moment listen for the organisation selected once the account has one;
     /// run for each fresh instance.
     void followOrganizationSchedules();

@@ -93,14 +93,23 @@ void MessageThreadState::listenMessageThreads()
     if (m_userListener)
         m_userListener->cancel();
     m_userListener.reset();
+    m_userListenedFor.reset();
     try {
         const std::optional<std::string> uid = m_account.uid();
         if (!uid)
             throw std::runtime_error("nobody is signed in");
         m_userListener = m_store.listenMessageThreads([this](const std::vector<MessageThread> &snapshot) { merge(snapshot); }, *uid);
+        m_userListenedFor = uid;
     } catch (const std::exception &error) {
         log().severe(std::string(kListenFailure) + " " + error.what());
     }
+}
+
+void MessageThreadState::followSignedInUser()
+{
+    const std::optional<std::string> uid = m_account.uid();
+    if (uid && uid != m_userListenedFor)
+        listenMessageThreads();
 }
 
 void MessageThreadState::listenOrganizationMessageThreads()

@@ -71,6 +71,9 @@ public:
 
     /// (Re)starts the listener of the signed-in user's threads; a failure to start is logged.
     void listenMessageThreads();
+    /// Starts the listener of the signed-in user's threads unless that account's are listened to already: the
+    /// account a process starts with is known only after the holder is made, and no reset follows it.
+    void followSignedInUser();
     /// For a coach only: starts the listener of the selected organisation's threads, again when another
     /// organisation has been selected since.
     void listenOrganizationMessageThreads();
@@ -125,6 +128,7 @@ private:
     /// Thread ids in the order they came first.
     std::vector<std::string> m_order;
     std::unique_ptr<ListenerRegistration> m_userListener;
+    std::optional<std::string> m_userListenedFor;
     std::unique_ptr<ListenerRegistration> m_organizationListener;
     std::optional<std::string> m_organizationListenedFor;
 };

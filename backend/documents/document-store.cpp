@@ -365,6 +365,14 @@ void DocumentStore::commitWrites(const std::optional<Caller> &caller, const std:
     }
     if (writes.empty())
         return;
+#ifdef MOVARA_FAULT_SWITCHES
+    for (const DocumentPath &path : paths) {
+        if (m_failingWriteIn.empty() || path.parent().id() != m_failingWriteIn)
+            continue;
+        m_failingWriteIn.clear();
+        throw BackendError("unavailable", "The database could not be reached to write " + path.id());
+    }
+#endif
 
     const int64_t now = m_clock();
     int64_t version = m_version;
@@ -581,6 +589,11 @@ int64_t DocumentStore::countOf(const Plan &plan, const DocumentQuery &query)
 void DocumentStore::setFailingQueries(const std::string &collection)
 {
     m_failingQueries = collection;
+}
+
+void DocumentStore::failNextWriteIn(const std::string &collectionId)
+{
+    m_failingWriteIn = collectionId;
 }
 #endif
 

@@ -116,6 +116,10 @@ public:
     /// with "unavailable" before it reads a row; an empty name lets them work again. Defined only in builds
     /// with the back end's fault switches (MOVARA_FAULT_SWITCHES), so no other build can call it.
     void setFailingQueries(const std::string &collection);
+    /// For walks that meet a failed write: the next commit that writes a document directly in a collection of this
+    /// id (its last segment, "Messages" say) fails with "unavailable" before it changes anything, and the switch
+    /// turns itself off. Defined only in builds with the back end's fault switches (MOVARA_FAULT_SWITCHES).
+    void failNextWriteIn(const std::string &collectionId);
     int64_t count(const std::string &uid, const DocumentQuery &query);
 
     ListenerId listenDocument(const std::string &uid, const std::string &path, DocumentCallback onChange,
@@ -173,6 +177,7 @@ private:
     std::map<ListenerId, std::shared_ptr<Listener>> m_listeners;
     ListenerId m_nextListener = 1;
     std::string m_failingQueries;
+    std::string m_failingWriteIn;
 };
 
 } // namespace movara::backend

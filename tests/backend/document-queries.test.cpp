@@ -119,6 +119,25 @@ TEST_F(DocumentQueries, TheFaultSwitchFailsOneCollectionsQueriesUntilItIsTurnedO
     store->setFailingQueries("");
     EXPECT_EQ(store->query("alice", entries).size(), 6u);
 }
+
+// The write switch fails the one next commit that writes into the collection, whole (nothing of the batch is
+// stored), leaves writes elsewhere alone while it waits, and is off after it failed once.
+TEST_F(DocumentQueries, TheWriteFaultSwitchFailsTheNextCommitIntoTheCollectionOnce)
+{
+    const DocumentQuery entries{.collection = "Users/alice/Entries"};
+    store->failNextWriteIn("Entries");
+    store->set("alice", "Users/alice/Other/e8", {{"n", 8}});
+    EXPECT_TRUE(store->get("alice", "Users/alice/Other/e8")) << "another collection is written while the switch waits";
+    EXPECT_EQ(test_support::errorCode([&] {
+                  store->commit("alice", {{DocumentWrite::Kind::set, "Users/alice/Other/e9", {{"n", 9}}},
+                                          {DocumentWrite::Kind::set, "Users/alice/Entries/e9", {{"n", 9}}}});
+              }),
+              "unavailable");
+    EXPECT_FALSE(store->get("alice", "Users/alice/Other/e9")) << "nothing of the failed batch is stored";
+    EXPECT_EQ(store->query("alice", entries).size(), 6u);
+    store->set("alice", "Users/alice/Entries/e9", {{"n", 9}});
+    EXPECT_EQ(store->query("alice", entries).size(), 7u) << "the switch failed one commit only";
+}
 #endif
 
 TEST_F(DocumentStoreTest, CollectionGroupQueriesReachOnlyWhatTheCallerMay)

@@ -335,4 +335,34 @@ TEST_F(MessageThreadsWithHeldWrites, AReplacedHolderStopsListening)
     EXPECT_EQ(cancels, 2);
 }
 
+// A process that starts signed in makes the holder before it knows the account, and no reset follows: the holder
+// starts listening once the account is known, once per account.
+TEST_F(MessageThreadsWithHeldWrites, TheAccountKnownAfterTheHolderWasMadeIsListenedToOnce)
+{
+    auto signedIn = std::make_shared<std::optional<std::string>>();
+    MessageThreadState::Account later = account();
+    later.uid = [signedIn] { return *signedIn; };
+    std::vector<std::string> listenedFor;
+    MessageThreadState::ThreadsListener delivered;
+    MessageThreadState::Store s = store();
+    s.listenMessageThreads = [&](MessageThreadState::ThreadsListener onChange, const std::string &uid) {
+        listenedFor.push_back(uid);
+        delivered = onChange;
+        return firestore::silentListener();
+    };
+    MessageThreadState threads(s, later);
+    threads.followSignedInUser();
+    EXPECT_TRUE(listenedFor.empty()) << "nobody to listen for yet";
+    *signedIn = "me";
+    threads.followSignedInUser();
+    threads.followSignedInUser();
+    EXPECT_EQ(listenedFor, (std::vector<std::string>{"me"}));
+    ASSERT_TRUE(delivered);
+    delivered({MessageThread::create("me", "coach")});
+    EXPECT_EQ(threads.threads().size(), 1u) << "the account's threads reach the list";
+    *signedIn = "other";
+    threads.followSignedInUser();
+    EXPECT_EQ(listenedFor, (std::vector<std::string>{"me", "other"}));
+}
+
 } // namespace

@@ -100,4 +100,13 @@ TestCase {
         compare(row.attachments.length, 2)
         compare(findChild(findChild(page, "messageItem_root"), "messageAttachments"), null)
     }
+
+    function test_everyUnreadMessageDrawnAtOnceIsMarkedRead() {
+        fixture.addMessage("t1", "second", "kim", "And the next one?", 1700000002000)
+        fixture.addMessage("t1", "third", "kim", "Tell me soon", 1700000003000)
+        const page = makePage("t1", "", 1280, false, false)
+        tryVerify(() => findChild(page, "messageItem_third") !== null, 2000, "the messages are drawn")
+        tryVerify(() => ["read:root", "read:second", "read:third"].every(mark => fixture.done.includes(mark)), 2000,
+                  "marked: " + fixture.done.filter(d => d.startsWith("read:")))
+    }
 }

@@ -42,10 +42,11 @@ Rectangle {
     radius: 12
     color: root.isOwn ? Theme.foreground : Theme.background10
 
-    // After the frame that drew it, as long as it is still shown.
+    // After the frame that drew it, as long as it is still shown. Not through Qt.callLater: it runs a function
+    // queued by many cards once, with the last card's message only.
     function markWhenDrawn() {
         if (root.unreadByMe)
-            Qt.callLater(root.feed.markRead, root.messageId)
+            root.feed.markReadSoon(root.messageId)
     }
     Component.onCompleted: root.markWhenDrawn()
     onUnreadByMeChanged: root.markWhenDrawn()

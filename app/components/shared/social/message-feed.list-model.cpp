@@ -173,6 +173,11 @@ void MessageFeedModel::markRead(const QString &messageId)
         m_state->markMessageAsRead(*found->message);
 }
 
+void MessageFeedModel::markReadSoon(const QString &messageId)
+{
+    QMetaObject::invokeMethod(this, [this, messageId] { markRead(messageId); }, Qt::QueuedConnection);
+}
+
 void MessageFeedModel::openReplies(int row)
 {
     if (!m_state || row < 0 || row >= count())

@@ -89,6 +89,9 @@ public:
 
     /// After a message's card was drawn: marks it read by the signed-in user.
     Q_INVOKABLE void markRead(const QString &messageId);
+    /// Marks the message read once the frame that drew its card is over (markRead then), each card's own however
+    /// many are drawn in one frame.
+    Q_INVOKABLE void markReadSoon(const QString &messageId);
     /// The replies row of a card: the set's review for a set submission, the workout's discussion for a
     /// workout message.
     Q_INVOKABLE void openReplies(int row);
