@@ -266,6 +266,8 @@ TEST(MessagingKilled, WalksToTheCoachsSentReplyAndWaitsToBeKilled)
     app.screenshot("messaging-03-failed-send");
     EXPECT_TRUE(messagingStoredWithBody(kMessagingText).empty()) << "the failed write stored nothing";
     ASSERT_TRUE(app.clickNamed("dialogButton_Okay")) << app.shownNames().toStdString();
+    // Until the error has closed, as a user sees it go: the composer answers again once it has.
+    ASSERT_TRUE(app.waitUntil([&app] { return !app.find("dialogButton_Okay"); })) << "the error closes";
     EXPECT_EQ(app.find("messageField")->property("text").toString(), kMessagingText);
     EXPECT_EQ(composerPictures(app), 1);
 
