@@ -6,8 +6,118 @@
 
 namespace movara::backend {
 
+namespace {
+
+/// Whether no container of the text opens at the given depth or deeper, counting brackets outside strings as
+/// the parser meets them up to the first fault. A shallow text then parses the same without watching the
+/// depth, which costs a callback per value.
+bool staysAbove(std::string_view text, int depth)
+{
+    int open = 0;
+    bool inString = false, escaped = false;
+    for (const char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++open >= depth + 1)
+                return false;
+        } else if (c == ']' || c == '}') {
+            --open;
+        }
+    }
+    return true;
+}
+
+/// Whether text is UTF-8 as the JSON writer accepts it (RFC 3629: no overlong forms, no surrogates, nothing
+/// past U+10FFFF).
+bool isUtf8(std::string_view text)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(text.data());
+    const auto *end = p + text.size();
+    while (p < end) {
+        const unsigned char c = *p;
+        int more = 0;
+        unsigned char low = 0x80, high = 0xBF;
+        if (c < 0x80) {
+            ++p;
+            continue;
+        }
+        if (c >= 0xC2 && c <= 0xDF)
+            more = 1;
+        else if (c >= 0xE0 && c <= 0xEF) {
+            more = 2;
+            if (c == 0xE0)
+                low = 0xA0;
+            else if (c == 0xED)
+                high = 0x9F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            more = 3;
+            if (c == 0xF0)
+                low = 0x90;
+            else if (c == 0xF4)
+                high = 0x8F;
+        } else
+            return false;
+        if (end - p <= more)
+            return false;
+        for (int i = 1; i <= more; ++i) {
+            const unsigned char next = p[i];
+            if (next < (i == 1 ? low : 0x80) || next > (i == 1 ? high : 0xBF))
+                return false;
+        }
+        p += more + 1;
+    }
+    return true;
+}
+
+} // namespace
+
+void appendJsonString(std::string &out, std::string_view text)
+{
+    static constexpr char kHex[] = "0123456789abcdef";
+    bool ascii = true;
+    out += '"';
+    size_t run = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto u = static_cast<unsigned char>(text[i]);
+        if (u >= 0x20 && u != '"' && u != '\\') {
+            ascii = ascii && u < 0x80;
+            continue;
+        }
+        out.append(text.substr(run, i - run));
+        run = i + 1;
+        switch (u) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\b': out += "\\b"; break;
+        case '\f': out += "\\f"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            out += "\\u00";
+            out += kHex[u >> 4];
+            out += kHex[u & 15];
+        }
+    }
+    out.append(text.substr(run));
+    out += '"';
+    // The writer refuses what is not UTF-8; let it say so in its own words.
+    if (!ascii && !isUtf8(text))
+        (void)Json(std::string(text)).dump();
+}
+
 Json parseBoundedText(std::string_view text, const std::string &code)
 {
+    if (staysAbove(text, kMaxDocumentDepth))
+        return Json::parse(text);
     return Json::parse(text, [&code](int depth, Json::parse_event_t event, Json &) {
         const bool opens = event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
         if (opens && depth >= kMaxDocumentDepth)

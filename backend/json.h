@@ -22,4 +22,8 @@ Json parseBoundedText(std::string_view text, const std::string &code);
 /// Parses stored document text; too deep a text fails as "internal", since only a damaged store holds one.
 Json parseDocumentText(std::string_view text);
 
+/// Appends text as a JSON string, exactly as Json(text).dump() writes it (the same escapes; text that is not
+/// UTF-8 fails the same way), without making the JSON value first.
+void appendJsonString(std::string &out, std::string_view text);
+
 } // namespace movara::backend

@@ -172,6 +172,12 @@ std::string SqliteStatement::text(int column) const
     return data ? std::string(data, size_t(sqlite3_column_bytes(m_statement, column))) : std::string();
 }
 
+std::string_view SqliteStatement::textView(int column) const
+{
+    const auto *data = reinterpret_cast<const char *>(sqlite3_column_text(m_statement, column));
+    return data ? std::string_view(data, size_t(sqlite3_column_bytes(m_statement, column))) : std::string_view();
+}
+
 SqlValue SqliteStatement::value(int column) const
 {
     switch (sqlite3_column_type(m_statement, column)) {

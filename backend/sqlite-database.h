@@ -41,6 +41,9 @@ public:
     int64_t integer(int column) const;
     double real(int column) const;
     std::string text(int column) const;
+    /// The same text in place, without a copy: valid until the statement steps, resets or reads the column
+    /// as another kind.
+    std::string_view textView(int column) const;
     /// A column as the value it holds (blobs read as text).
     SqlValue value(int column) const;
 

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 namespace movara::dataconnect {
 
@@ -130,6 +131,13 @@ std::string String::read(const Json &value)
     return value.get<std::string>();
 }
 
+std::string String::read(Json &&value)
+{
+    if (!value.is_string())
+        unimplemented(kName);
+    return std::move(value.get_ref<std::string &>());
+}
+
 int64_t Int::read(const Json &value)
 {
     if (value.is_number_unsigned()) {
@@ -207,6 +215,11 @@ ResultFields::ResultFields(const Json &json, const char *record)
 {
     requireObject(json, record);
     m_object = &json.get_ref<const Json::object_t &>();
+}
+
+ResultFields::ResultFields(Json &&json, const char *record) : ResultFields(std::as_const(json), record)
+{
+    m_takesValues = true;
 }
 
 const Json *ResultFields::find(std::string_view key)

@@ -79,6 +79,8 @@ struct String {
     using Type = std::string;
     static constexpr const char *kName = "String";
     static Type read(const Json &value);
+    /// The text moved out of the value.
+    static Type read(Json &&value);
     static Json write(const Type &value) { return value; }
 };
 
@@ -123,6 +125,7 @@ struct Any {
     using Type = Json;
     static constexpr const char *kName = "Any";
     static Type read(const Json &value) { return value; }
+    static Type read(Json &&value) { return std::move(value); }
     static Json write(const Type &value) { return value; }
 };
 
@@ -140,6 +143,17 @@ struct ListOf {
             list.push_back(Element::read(element));
         return list;
     }
+    /// The same with each element moved out of the value.
+    static Type read(Json &&value)
+    {
+        if (!value.is_array())
+            throw DecodingError({}, std::string("This type is unimplemented: ") + kName);
+        Type list;
+        list.reserve(value.size());
+        for (Json &element : value.get_ref<Json::array_t &>())
+            list.push_back(Element::read(std::move(element)));
+        return list;
+    }
     static Json write(const Type &value)
     {
         Json list = Json::array();
@@ -155,6 +169,7 @@ struct RowOf {
     using Type = Record;
     static constexpr const char *kName = "Row";
     static Type read(const Json &value) { return Record::fromJson(value); }
+    static Type read(Json &&value) { return Record::fromJson(std::move(value)); }
     static Json write(const Type &value) { return value.toJson(); }
 };
 
@@ -166,20 +181,28 @@ void requireObject(const Json &json, const char *record);
 /// before it searches the whole object: a row of forty keys is read in one pass instead of forty.
 class ResultFields {
 public:
-    /// Fails unless json is an object, naming the record.
+    /// Fails unless json is an object, naming the record; the values read are copies.
     ResultFields(const Json &json, const char *record);
+    /// The same on an answer that is the reader's to take apart: texts, lists and rows are moved out of it.
+    ResultFields(Json &&json, const char *record);
     /// The value under the key; null when the key is missing.
     const Json *find(std::string_view key);
+    /// Whether a value found may be moved from.
+    bool takesValues() const { return m_takesValues; }
 
 private:
     const Json::object_t *m_object;
     size_t m_next = 0;
+    bool m_takesValues = false;
 };
 
 namespace detail {
-template <typename K> typename K::Type readField(const Json &value, const char *key)
+template <typename K> typename K::Type readField(const ResultFields &fields, const Json &value, const char *key)
 {
     try {
+        // A value of fields that take their values is the reader's own: see the constructor's object.
+        if (fields.takesValues())
+            return K::read(std::move(const_cast<Json &>(value)));
         return K::read(value);
     } catch (const DecodingError &e) {
         throw DecodingError(e.key().empty() ? std::string(key) : key + std::string(".") + e.key(), e.what());
@@ -194,7 +217,7 @@ typename K::Type required(ResultFields &fields, const char *key)
     const Json *value = fields.find(key);
     if (!value || value->is_null())
         throw DecodingError(key, std::string("This type is unimplemented: ") + K::kName);
-    return detail::readField<K>(*value, key);
+    return detail::readField<K>(fields, *value, key);
 }
 
 /// The value of a nullable result field; missing or null reads as absent, a mistyped value fails.
@@ -204,7 +227,7 @@ std::optional<typename K::Type> nullable(ResultFields &fields, const char *key)
     const Json *value = fields.find(key);
     if (!value || value->is_null())
         return std::nullopt;
-    return detail::readField<K>(*value, key);
+    return detail::readField<K>(fields, *value, key);
 }
 
 /// The same on an object read for one field alone.

@@ -1,5 +1,6 @@
 #include "sdk/data-connect.h"
 
+#include "sdk/answer-text.h"
 #include "sdk/data-connect-values.h"
 #include "sdk/service-channel.h"
 
@@ -26,7 +27,7 @@ QFuture<Json> ChannelTransport::execute(OperationKind kind, const std::string &o
             // Variables and data travel as JSON text, so that their objects keep their key order.
             if (!reply.is_string())
                 throw DecodingError({}, "The answer holds no data");
-            return Json::parse(reply.get_ref<const std::string &>());
+            return parseAnswerText(reply.get_ref<const std::string &>());
         })
         .onFailed([](const embedding::PlatformException &e) -> Json { throw OperationError(e.code(), e.message(), e.details()); });
 }

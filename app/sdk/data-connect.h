@@ -118,9 +118,12 @@ public:
     {
         const std::string text = m_kind == OperationKind::query ? m_variablesText : m_variables.toJson().dump();
         // The answer is decoded where its future holds it: a continuation taking the value, even by
-        // reference, receives a copy, and a list's answer is large.
+        // reference, receives a copy, and a list's answer is large. The transport's future is this
+        // continuation's alone, so the decoder takes the answer apart, moving its texts, lists and rows into
+        // the records instead of copying them. (The store shows its value as const only.)
         return m_dataConnect->execute(m_kind, m_operationName, text).then([variables = m_variables](QFuture<Json> answer) {
-            return OperationResult<Data, Variables>{Data::fromJson(settledValue(answer)), variables};
+            Json &stored = const_cast<Json &>(settledValue(answer));
+            return OperationResult<Data, Variables>{Data::fromJson(std::move(stored)), variables};
         });
     }
 

@@ -25,7 +25,7 @@ bool organizationHoldsSubmissionFrom(RelationalStore &store, const std::string &
 
 /// An operation of the back office: only a coach runs it, on the organisation it coaches.
 OperationDefinition backOfficeOperation(std::string name, std::function<std::string(const OperationSpec &)> sql,
-                                        std::function<Json(OperationRun &)> answer,
+                                        OperationAnswer answer,
                                         std::vector<std::string> likeVariables = {},
                                         std::function<std::string(const OperationSpec &)> refusedIf = {});
 

@@ -2,6 +2,7 @@
 
 #include "backend/backend-error.h"
 #include "backend/dataconnect/row-json.h"
+#include "backend/json.h"
 
 namespace movara::backend::dataconnect {
 
@@ -12,9 +13,7 @@ const FieldSpec &resultField(const OperationRun &run)
     return run.spec.data.at(0);
 }
 
-} // namespace
-
-Json listAnswer(OperationRun &run)
+Json listRows(OperationRun &run)
 {
     const FieldSpec &field = resultField(run);
     Json rows = Json::array();
@@ -22,6 +21,28 @@ Json listAnswer(OperationRun &run)
         rows.push_back(rowToJson(run.statement, *field.shape));
     return Json{{field.name, std::move(rows)}};
 }
+
+std::string listRowsText(OperationRun &run)
+{
+    const FieldSpec &field = resultField(run);
+    std::string text = "{";
+    appendJsonString(text, field.name);
+    text += ":[";
+    RowTextWriter rows(*field.shape);
+    bool first = true;
+    while (run.statement.step()) {
+        if (!first)
+            text += ',';
+        first = false;
+        rows.append(text, run.statement);
+    }
+    text += "]}";
+    return text;
+}
+
+} // namespace
+
+const OperationAnswer listAnswer{listRows, listRowsText};
 
 Json countAnswer(OperationRun &run)
 {

@@ -7,8 +7,8 @@ namespace movara::backend::dataconnect {
 // How an operation's data object is made from its stepped statement. Each takes the operation's one result
 // field from the catalog.
 
-/// A list of rows under the result key.
-Json listAnswer(OperationRun &run);
+/// A list of rows under the result key; its text is written row by row.
+extern const OperationAnswer listAnswer;
 /// One count row, {"_count": n}, in a list under the result key.
 Json countAnswer(OperationRun &run);
 /// The one row under the result key, or null when none matched.

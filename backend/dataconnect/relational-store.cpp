@@ -266,6 +266,23 @@ RelationalStore::Prepared &RelationalStore::prepared(const OperationSpec &spec)
 
 Json RelationalStore::execute(const RelationalCaller &caller, const std::string &operation, const Json &variables)
 {
+    Json answer;
+    runOperation(caller, operation, variables,
+                 [&answer](const OperationDefinition &definition, OperationRun &run) { answer = definition.answer(run); });
+    return answer;
+}
+
+std::string RelationalStore::executeText(const RelationalCaller &caller, const std::string &operation, const Json &variables)
+{
+    std::string answer;
+    runOperation(caller, operation, variables,
+                 [&answer](const OperationDefinition &definition, OperationRun &run) { answer = definition.answer.toText(run); });
+    return answer;
+}
+
+void RelationalStore::runOperation(const RelationalCaller &caller, const std::string &operation, const Json &variables,
+                                   const std::function<void(const OperationDefinition &, OperationRun &)> &answer)
+{
     const OperationSpec *spec = findOperation(operation);
     if (!spec)
         throw BackendError("invalid-argument", "There is no operation " + operation);
@@ -319,7 +336,7 @@ Json RelationalStore::execute(const RelationalCaller &caller, const std::string 
     ResetOnExit resetOnExit{statement};
     bindAll(statement);
     OperationRun run{caller, *spec, values, statement, m_mediaAddress};
-    return definition.answer(run);
+    answer(definition, run);
 }
 
 std::unique_ptr<PendingRemoval> RelationalStore::prepareUserRemoval(const std::string &uid)

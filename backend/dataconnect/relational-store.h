@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace movara::backend::dataconnect {
@@ -30,6 +31,7 @@ struct RelationalCaller {
 };
 
 struct OperationDefinition;
+struct OperationRun;
 
 /// The relational database of presets, exercise templates, routines, schedules and the back office (members,
 /// coaching leads, client activities, lectures, prescriptions, assessment forms): the connector's named operations
@@ -54,6 +56,9 @@ public:
     /// Runs the operation for the caller and answers its data object. Fails with "invalid-argument" for an
     /// unknown operation or bad variables, "permission-denied" when the caller may not do it.
     Json execute(const RelationalCaller &caller, const std::string &operation, const Json &variables);
+    /// The same answer as JSON text, as the channel carries it (execute(...).dump()), written straight from the
+    /// rows where the operation's answer can: a long list is never held as a JSON tree first.
+    std::string executeText(const RelationalCaller &caller, const std::string &operation, const Json &variables);
 
     /// Removes the user's rows, as the server does when the account goes: the programs, routines and
     /// exercises the user owns or made (with their exercises and assignments) and the user's assignments.
@@ -81,6 +86,9 @@ public:
 private:
     struct Prepared;
     Prepared &prepared(const OperationSpec &spec);
+    /// Checks and binds the operation for the caller, then hands its run to answer.
+    void runOperation(const RelationalCaller &caller, const std::string &operation, const Json &variables,
+                      const std::function<void(const OperationDefinition &, OperationRun &)> &answer);
 
     SqliteDatabase m_db;
     Clock m_clock;
@@ -102,6 +110,28 @@ struct OperationRun {
     const std::function<std::string()> &mediaAddress;
 };
 
+/// How an operation's data object is made from its stepped statement: as JSON, and, where rows are many, also
+/// straight as its text (which must equal the JSON's dump()), so that a long list is never built as a tree first.
+struct OperationAnswer {
+    using JsonAnswer = std::function<Json(OperationRun &)>;
+    using TextAnswer = std::function<std::string(OperationRun &)>;
+
+    OperationAnswer() = default;
+    template <typename F>
+        requires(!std::is_same_v<std::decay_t<F>, OperationAnswer> && std::is_convertible_v<F, JsonAnswer>)
+    OperationAnswer(F json) : json(std::move(json))
+    {
+    }
+    OperationAnswer(JsonAnswer json, TextAnswer text) : json(std::move(json)), text(std::move(text)) {}
+
+    Json operator()(OperationRun &run) const { return json(run); }
+    /// The answer's text: written by text when there is one, else the JSON answer's dump().
+    std::string toText(OperationRun &run) const { return text ? text(run) : json(run).dump(); }
+
+    JsonAnswer json;
+    TextAnswer text;
+};
+
 /// How the executor runs one operation of the catalog.
 struct OperationDefinition {
     std::string name;
@@ -115,7 +145,7 @@ struct OperationDefinition {
     std::vector<std::string> likeVariables;
     /// The value of the computed parameter, when the statement uses it.
     std::function<SqlValue(const OperationVariables &)> computed;
-    std::function<Json(OperationRun &)> answer;
+    OperationAnswer answer;
     /// Variables that, when sent, must name the caller or a client of the organisation the caller coaches.
     std::vector<std::string> clientVariables;
     /// A query over the same parameters that yields a row when the caller may not do this to a row that

@@ -2,6 +2,9 @@
 
 #include "backend/json.h"
 
+#include <charconv>
+#include <iterator>
+
 namespace movara::backend::dataconnect {
 
 namespace {
@@ -22,6 +25,23 @@ Json nestedRow(const Json &object, const Shape &shape)
     return row;
 }
 
+/// A list, JSON value or nested rows column as its JSON value.
+Json documentValue(const SqliteStatement &row, int column, const FieldSpec &field)
+{
+    Json value = parseDocumentText(row.textView(column));
+    if (field.kind != ValueKind::row)
+        return value;
+    Json rows = Json::array();
+    for (const Json &element : value)
+        rows.push_back(nestedRow(element, *field.shape));
+    return rows;
+}
+
+bool isDocument(const FieldSpec &field)
+{
+    return field.isList || field.kind == ValueKind::any;
+}
+
 } // namespace
 
 Json rowToJson(const SqliteStatement &row, const Shape &shape)
@@ -37,15 +57,8 @@ Json rowToJson(const SqliteStatement &row, const Shape &shape)
         const int at = column++;
         if (row.isNull(at))
             continue;
-        if (field.isList || field.kind == ValueKind::any) {
-            Json value = parseDocumentText(row.text(at));
-            if (field.kind == ValueKind::row) {
-                Json rows = Json::array();
-                for (const Json &element : value)
-                    rows.push_back(nestedRow(element, *field.shape));
-                value = std::move(rows);
-            }
-            put(field.name, std::move(value));
+        if (isDocument(field)) {
+            put(field.name, documentValue(row, at, field));
             continue;
         }
         switch (field.kind) {
@@ -64,6 +77,72 @@ Json rowToJson(const SqliteStatement &row, const Shape &shape)
         }
     }
     return json;
+}
+
+RowTextWriter::RowTextWriter(const Shape &shape) : m_shape(shape), m_written(shape.fields.size())
+{
+    for (const FieldSpec &field : shape.fields) {
+        std::string key;
+        appendJsonString(key, field.name);
+        m_keys.push_back(key + ':');
+    }
+}
+
+void RowTextWriter::appendDocument(std::string &out, const SqliteStatement &row, int column)
+{
+    const FieldSpec &field = m_shape.fields[size_t(column)];
+    const std::string_view stored = row.textView(column);
+    if (stored.size() > kLongestRemembered) {
+        out += documentValue(row, column, field).dump();
+        return;
+    }
+    auto &written = m_written[size_t(column)];
+    if (const auto it = written.find(stored); it != written.end()) {
+        out += it->second;
+        return;
+    }
+    std::string text = documentValue(row, column, field).dump();
+    out += text;
+    if (written.size() < kMostRemembered)
+        written.emplace(std::string(stored), std::move(text));
+}
+
+void RowTextWriter::append(std::string &out, const SqliteStatement &row)
+{
+    out += '{';
+    bool first = true;
+    int column = 0;
+    for (const FieldSpec &field : m_shape.fields) {
+        const int at = column++;
+        if (row.isNull(at))
+            continue;
+        if (!first)
+            out += ',';
+        first = false;
+        out += m_keys[size_t(at)];
+        if (isDocument(field)) {
+            appendDocument(out, row, at);
+            continue;
+        }
+        switch (field.kind) {
+        case ValueKind::integer: {
+            char digits[24];
+            const auto written = std::to_chars(std::begin(digits), std::end(digits), row.integer(at));
+            out.append(digits, written.ptr);
+            break;
+        }
+        case ValueKind::real:
+            out += Json(row.real(at)).dump();
+            break;
+        case ValueKind::boolean:
+            out += row.integer(at) != 0 ? "true" : "false";
+            break;
+        default:
+            appendJsonString(out, row.textView(at));
+            break;
+        }
+    }
+    out += '}';
 }
 
 } // namespace movara::backend::dataconnect

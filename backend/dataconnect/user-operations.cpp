@@ -8,7 +8,7 @@
 namespace movara::backend::dataconnect {
 
 OperationDefinition backOfficeOperation(std::string name, std::function<std::string(const OperationSpec &)> sql,
-                                        std::function<Json(OperationRun &)> answer, std::vector<std::string> likeVariables,
+                                        OperationAnswer answer, std::vector<std::string> likeVariables,
                                         std::function<std::string(const OperationSpec &)> refusedIf)
 {
     OperationDefinition definition{std::move(name), {}, true, std::move(sql), std::move(likeVariables), {}, std::move(answer)};

@@ -5,6 +5,7 @@
 
 #include "api/dataconnect/_base.h"
 #include "backend/dataconnect/relational-store.h"
+#include "sdk/answer-text.h"
 #include "models/services/model-services.h"
 
 #include <string>
@@ -17,8 +18,8 @@ public:
     QFuture<Json> execute(dataconnect::OperationKind, const std::string &operationName, const std::string &variablesText) override
     {
         backend::dataconnect::RelationalCaller caller{"bench", "org1", true, false, {}};
-        const std::string answer = m_store.execute(caller, operationName, Json::parse(variablesText)).dump();
-        return QtFuture::makeReadyFuture(Json::parse(answer));
+        const std::string answer = m_store.executeText(caller, operationName, Json::parse(variablesText));
+        return QtFuture::makeReadyFuture(dataconnect::parseAnswerText(answer));
     }
 
 private:

@@ -14,6 +14,7 @@
 #include "support/fake-model-services.h"
 
 #include "backend/dataconnect/relational-store.h"
+#include "sdk/answer-text.h"
 #include "backend/dataconnect/sql-parts.h"
 #include "generated/dataconnect/count_presets_search.h"
 #include "generated/dataconnect/count_presets_by_mobility.h"
@@ -125,8 +126,8 @@ public:
     explicit InProcessTransport(const std::string &fileName) : m_store(fileName) {}
     QFuture<Json> execute(OperationKind, const std::string &operationName, const std::string &variablesText) override
     {
-        const std::string answer = m_store.execute(kCaller, operationName, Json::parse(variablesText)).dump();
-        return QtFuture::makeReadyFuture(Json::parse(answer));
+        const std::string answer = m_store.executeText(kCaller, operationName, Json::parse(variablesText));
+        return QtFuture::makeReadyFuture(dataconnect::parseAnswerText(answer));
     }
 
 private:

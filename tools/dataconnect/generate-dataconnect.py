@@ -257,6 +257,9 @@ def record_declaration(definition, record):
     lines += [
         '',
         f'    static {record.class_name} fromJson(const Json &json);',
+        '    /// The same from an answer that is the reader\'s to take apart: its texts, lists and rows are moved.',
+        f'    static {record.class_name} fromJson(Json &&json);',
+        f'    static {record.class_name} fromFields(ResultFields &fields);',
         '    Json toJson() const;',
         '    size_t hashCode() const;',
         f'    bool operator==(const {record.class_name} &) const = default;',
@@ -268,7 +271,10 @@ def record_declaration(definition, record):
 def record_definition(definition, record):
     name = record.class_name
     read = [f'{name} {name}::fromJson(const Json &json)', '{', f'    ResultFields fields(json, "{name}");',
-            f'    {name} record;']
+            '    return fromFields(fields);', '}', '',
+            f'{name} {name}::fromJson(Json &&json)', '{', f'    ResultFields fields(std::move(json), "{name}");',
+            '    return fromFields(fields);', '}', '',
+            f'{name} {name}::fromFields(ResultFields &fields)', '{', f'    {name} record;']
     write = [f'Json {name}::toJson() const', '{', '    Json json = Json::object();']
     for field in record.fields:
         kind = kind_expr(definition, field.type, record.nested, field.key)

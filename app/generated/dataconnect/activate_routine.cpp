@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 ActivateRoutineRoutineUpdate ActivateRoutineRoutineUpdate::fromJson(const Json &json)
 {
     ResultFields fields(json, "ActivateRoutineRoutineUpdate");
+    return fromFields(fields);
+}
+
+ActivateRoutineRoutineUpdate ActivateRoutineRoutineUpdate::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "ActivateRoutineRoutineUpdate");
+    return fromFields(fields);
+}
+
+ActivateRoutineRoutineUpdate ActivateRoutineRoutineUpdate::fromFields(ResultFields &fields)
+{
     ActivateRoutineRoutineUpdate record;
     record.id = required<String>(fields, "id");
     return record;
@@ -26,6 +37,17 @@ size_t ActivateRoutineRoutineUpdate::hashCode() const
 ActivateRoutineData ActivateRoutineData::fromJson(const Json &json)
 {
     ResultFields fields(json, "ActivateRoutineData");
+    return fromFields(fields);
+}
+
+ActivateRoutineData ActivateRoutineData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "ActivateRoutineData");
+    return fromFields(fields);
+}
+
+ActivateRoutineData ActivateRoutineData::fromFields(ResultFields &fields)
+{
     ActivateRoutineData record;
     record.routine_update = nullable<RowOf<ActivateRoutineRoutineUpdate>>(fields, "routine_update");
     return record;

@@ -19,6 +19,9 @@ struct ActivateRoutineRoutineUpdate {
     std::string id{};
 
     static ActivateRoutineRoutineUpdate fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static ActivateRoutineRoutineUpdate fromJson(Json &&json);
+    static ActivateRoutineRoutineUpdate fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ActivateRoutineRoutineUpdate &) const = default;
@@ -28,6 +31,9 @@ struct ActivateRoutineData {
     std::optional<ActivateRoutineRoutineUpdate> routine_update{};
 
     static ActivateRoutineData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static ActivateRoutineData fromJson(Json &&json);
+    static ActivateRoutineData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ActivateRoutineData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 ArchiveUserUserUpdate ArchiveUserUserUpdate::fromJson(const Json &json)
 {
     ResultFields fields(json, "ArchiveUserUserUpdate");
+    return fromFields(fields);
+}
+
+ArchiveUserUserUpdate ArchiveUserUserUpdate::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "ArchiveUserUserUpdate");
+    return fromFields(fields);
+}
+
+ArchiveUserUserUpdate ArchiveUserUserUpdate::fromFields(ResultFields &fields)
+{
     ArchiveUserUserUpdate record;
     record.id = required<String>(fields, "id");
     return record;
@@ -26,6 +37,17 @@ size_t ArchiveUserUserUpdate::hashCode() const
 ArchiveUserData ArchiveUserData::fromJson(const Json &json)
 {
     ResultFields fields(json, "ArchiveUserData");
+    return fromFields(fields);
+}
+
+ArchiveUserData ArchiveUserData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "ArchiveUserData");
+    return fromFields(fields);
+}
+
+ArchiveUserData ArchiveUserData::fromFields(ResultFields &fields)
+{
     ArchiveUserData record;
     record.user_update = nullable<RowOf<ArchiveUserUserUpdate>>(fields, "user_update");
     return record;

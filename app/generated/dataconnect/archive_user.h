@@ -19,6 +19,9 @@ struct ArchiveUserUserUpdate {
     std::string id{};
 
     static ArchiveUserUserUpdate fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static ArchiveUserUserUpdate fromJson(Json &&json);
+    static ArchiveUserUserUpdate fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ArchiveUserUserUpdate &) const = default;
@@ -28,6 +31,9 @@ struct ArchiveUserData {
     std::optional<ArchiveUserUserUpdate> user_update{};
 
     static ArchiveUserData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static ArchiveUserData fromJson(Json &&json);
+    static ArchiveUserData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ArchiveUserData &) const = default;

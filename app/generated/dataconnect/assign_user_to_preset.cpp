@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 AssignUserToPresetPresetAssignmentInsert AssignUserToPresetPresetAssignmentInsert::fromJson(const Json &json)
 {
     ResultFields fields(json, "AssignUserToPresetPresetAssignmentInsert");
+    return fromFields(fields);
+}
+
+AssignUserToPresetPresetAssignmentInsert AssignUserToPresetPresetAssignmentInsert::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "AssignUserToPresetPresetAssignmentInsert");
+    return fromFields(fields);
+}
+
+AssignUserToPresetPresetAssignmentInsert AssignUserToPresetPresetAssignmentInsert::fromFields(ResultFields &fields)
+{
     AssignUserToPresetPresetAssignmentInsert record;
     record.id = required<String>(fields, "id");
     return record;
@@ -26,6 +37,17 @@ size_t AssignUserToPresetPresetAssignmentInsert::hashCode() const
 AssignUserToPresetData AssignUserToPresetData::fromJson(const Json &json)
 {
     ResultFields fields(json, "AssignUserToPresetData");
+    return fromFields(fields);
+}
+
+AssignUserToPresetData AssignUserToPresetData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "AssignUserToPresetData");
+    return fromFields(fields);
+}
+
+AssignUserToPresetData AssignUserToPresetData::fromFields(ResultFields &fields)
+{
     AssignUserToPresetData record;
     record.presetAssignment_insert = required<RowOf<AssignUserToPresetPresetAssignmentInsert>>(fields, "presetAssignment_insert");
     return record;

@@ -19,6 +19,9 @@ struct AssignUserToPresetPresetAssignmentInsert {
     std::string id{};
 
     static AssignUserToPresetPresetAssignmentInsert fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static AssignUserToPresetPresetAssignmentInsert fromJson(Json &&json);
+    static AssignUserToPresetPresetAssignmentInsert fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const AssignUserToPresetPresetAssignmentInsert &) const = default;
@@ -28,6 +31,9 @@ struct AssignUserToPresetData {
     AssignUserToPresetPresetAssignmentInsert presetAssignment_insert{};
 
     static AssignUserToPresetData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static AssignUserToPresetData fromJson(Json &&json);
+    static AssignUserToPresetData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const AssignUserToPresetData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 AssignUserToRoutineRoutineAssignmentInsert AssignUserToRoutineRoutineAssignmentInsert::fromJson(const Json &json)
 {
     ResultFields fields(json, "AssignUserToRoutineRoutineAssignmentInsert");
+    return fromFields(fields);
+}
+
+AssignUserToRoutineRoutineAssignmentInsert AssignUserToRoutineRoutineAssignmentInsert::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "AssignUserToRoutineRoutineAssignmentInsert");
+    return fromFields(fields);
+}
+
+AssignUserToRoutineRoutineAssignmentInsert AssignUserToRoutineRoutineAssignmentInsert::fromFields(ResultFields &fields)
+{
     AssignUserToRoutineRoutineAssignmentInsert record;
     record.id = required<String>(fields, "id");
     return record;
@@ -26,6 +37,17 @@ size_t AssignUserToRoutineRoutineAssignmentInsert::hashCode() const
 AssignUserToRoutineData AssignUserToRoutineData::fromJson(const Json &json)
 {
     ResultFields fields(json, "AssignUserToRoutineData");
+    return fromFields(fields);
+}
+
+AssignUserToRoutineData AssignUserToRoutineData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "AssignUserToRoutineData");
+    return fromFields(fields);
+}
+
+AssignUserToRoutineData AssignUserToRoutineData::fromFields(ResultFields &fields)
+{
     AssignUserToRoutineData record;
     record.routineAssignment_insert = required<RowOf<AssignUserToRoutineRoutineAssignmentInsert>>(fields, "routineAssignment_insert");
     return record;

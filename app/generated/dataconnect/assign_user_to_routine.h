@@ -19,6 +19,9 @@ struct AssignUserToRoutineRoutineAssignmentInsert {
     std::string id{};
 
     static AssignUserToRoutineRoutineAssignmentInsert fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static AssignUserToRoutineRoutineAssignmentInsert fromJson(Json &&json);
+    static AssignUserToRoutineRoutineAssignmentInsert fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const AssignUserToRoutineRoutineAssignmentInsert &) const = default;
@@ -28,6 +31,9 @@ struct AssignUserToRoutineData {
     AssignUserToRoutineRoutineAssignmentInsert routineAssignment_insert{};
 
     static AssignUserToRoutineData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static AssignUserToRoutineData fromJson(Json &&json);
+    static AssignUserToRoutineData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const AssignUserToRoutineData &) const = default;

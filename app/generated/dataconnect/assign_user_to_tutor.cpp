@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 AssignUserToTutorTutorAssignmentInsert AssignUserToTutorTutorAssignmentInsert::fromJson(const Json &json)
 {
     ResultFields fields(json, "AssignUserToTutorTutorAssignmentInsert");
+    return fromFields(fields);
+}
+
+AssignUserToTutorTutorAssignmentInsert AssignUserToTutorTutorAssignmentInsert::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "AssignUserToTutorTutorAssignmentInsert");
+    return fromFields(fields);
+}
+
+AssignUserToTutorTutorAssignmentInsert AssignUserToTutorTutorAssignmentInsert::fromFields(ResultFields &fields)
+{
     AssignUserToTutorTutorAssignmentInsert record;
     record.id = required<String>(fields, "id");
     return record;
@@ -26,6 +37,17 @@ size_t AssignUserToTutorTutorAssignmentInsert::hashCode() const
 AssignUserToTutorData AssignUserToTutorData::fromJson(const Json &json)
 {
     ResultFields fields(json, "AssignUserToTutorData");
+    return fromFields(fields);
+}
+
+AssignUserToTutorData AssignUserToTutorData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "AssignUserToTutorData");
+    return fromFields(fields);
+}
+
+AssignUserToTutorData AssignUserToTutorData::fromFields(ResultFields &fields)
+{
     AssignUserToTutorData record;
     record.tutorAssignment_insert = required<RowOf<AssignUserToTutorTutorAssignmentInsert>>(fields, "tutorAssignment_insert");
     return record;

@@ -19,6 +19,9 @@ struct AssignUserToTutorTutorAssignmentInsert {
     std::string id{};
 
     static AssignUserToTutorTutorAssignmentInsert fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static AssignUserToTutorTutorAssignmentInsert fromJson(Json &&json);
+    static AssignUserToTutorTutorAssignmentInsert fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const AssignUserToTutorTutorAssignmentInsert &) const = default;
@@ -28,6 +31,9 @@ struct AssignUserToTutorData {
     AssignUserToTutorTutorAssignmentInsert tutorAssignment_insert{};
 
     static AssignUserToTutorData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static AssignUserToTutorData fromJson(Json &&json);
+    static AssignUserToTutorData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const AssignUserToTutorData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 CountArchivedUsersUsers CountArchivedUsersUsers::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountArchivedUsersUsers");
+    return fromFields(fields);
+}
+
+CountArchivedUsersUsers CountArchivedUsersUsers::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountArchivedUsersUsers");
+    return fromFields(fields);
+}
+
+CountArchivedUsersUsers CountArchivedUsersUsers::fromFields(ResultFields &fields)
+{
     CountArchivedUsersUsers record;
     record._count = required<Int>(fields, "_count");
     return record;
@@ -26,6 +37,17 @@ size_t CountArchivedUsersUsers::hashCode() const
 CountArchivedUsersData CountArchivedUsersData::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountArchivedUsersData");
+    return fromFields(fields);
+}
+
+CountArchivedUsersData CountArchivedUsersData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountArchivedUsersData");
+    return fromFields(fields);
+}
+
+CountArchivedUsersData CountArchivedUsersData::fromFields(ResultFields &fields)
+{
     CountArchivedUsersData record;
     record.users = required<ListOf<RowOf<CountArchivedUsersUsers>>>(fields, "users");
     return record;

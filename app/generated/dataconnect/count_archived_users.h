@@ -19,6 +19,9 @@ struct CountArchivedUsersUsers {
     int64_t _count{};
 
     static CountArchivedUsersUsers fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountArchivedUsersUsers fromJson(Json &&json);
+    static CountArchivedUsersUsers fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountArchivedUsersUsers &) const = default;
@@ -28,6 +31,9 @@ struct CountArchivedUsersData {
     std::vector<CountArchivedUsersUsers> users{};
 
     static CountArchivedUsersData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountArchivedUsersData fromJson(Json &&json);
+    static CountArchivedUsersData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountArchivedUsersData &) const = default;

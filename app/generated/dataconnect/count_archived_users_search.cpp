@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 CountArchivedUsersSearchUsers CountArchivedUsersSearchUsers::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountArchivedUsersSearchUsers");
+    return fromFields(fields);
+}
+
+CountArchivedUsersSearchUsers CountArchivedUsersSearchUsers::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountArchivedUsersSearchUsers");
+    return fromFields(fields);
+}
+
+CountArchivedUsersSearchUsers CountArchivedUsersSearchUsers::fromFields(ResultFields &fields)
+{
     CountArchivedUsersSearchUsers record;
     record._count = required<Int>(fields, "_count");
     return record;
@@ -26,6 +37,17 @@ size_t CountArchivedUsersSearchUsers::hashCode() const
 CountArchivedUsersSearchData CountArchivedUsersSearchData::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountArchivedUsersSearchData");
+    return fromFields(fields);
+}
+
+CountArchivedUsersSearchData CountArchivedUsersSearchData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountArchivedUsersSearchData");
+    return fromFields(fields);
+}
+
+CountArchivedUsersSearchData CountArchivedUsersSearchData::fromFields(ResultFields &fields)
+{
     CountArchivedUsersSearchData record;
     record.users = required<ListOf<RowOf<CountArchivedUsersSearchUsers>>>(fields, "users");
     return record;

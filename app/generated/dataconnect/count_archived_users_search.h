@@ -19,6 +19,9 @@ struct CountArchivedUsersSearchUsers {
     int64_t _count{};
 
     static CountArchivedUsersSearchUsers fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountArchivedUsersSearchUsers fromJson(Json &&json);
+    static CountArchivedUsersSearchUsers fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountArchivedUsersSearchUsers &) const = default;
@@ -28,6 +31,9 @@ struct CountArchivedUsersSearchData {
     std::vector<CountArchivedUsersSearchUsers> users{};
 
     static CountArchivedUsersSearchData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountArchivedUsersSearchData fromJson(Json &&json);
+    static CountArchivedUsersSearchData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountArchivedUsersSearchData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 CountAssessmentFormSubmissionsAssessmentFormSubmissions CountAssessmentFormSubmissionsAssessmentFormSubmissions::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountAssessmentFormSubmissionsAssessmentFormSubmissions");
+    return fromFields(fields);
+}
+
+CountAssessmentFormSubmissionsAssessmentFormSubmissions CountAssessmentFormSubmissionsAssessmentFormSubmissions::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountAssessmentFormSubmissionsAssessmentFormSubmissions");
+    return fromFields(fields);
+}
+
+CountAssessmentFormSubmissionsAssessmentFormSubmissions CountAssessmentFormSubmissionsAssessmentFormSubmissions::fromFields(ResultFields &fields)
+{
     CountAssessmentFormSubmissionsAssessmentFormSubmissions record;
     record._count = required<Int>(fields, "_count");
     return record;
@@ -26,6 +37,17 @@ size_t CountAssessmentFormSubmissionsAssessmentFormSubmissions::hashCode() const
 CountAssessmentFormSubmissionsData CountAssessmentFormSubmissionsData::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountAssessmentFormSubmissionsData");
+    return fromFields(fields);
+}
+
+CountAssessmentFormSubmissionsData CountAssessmentFormSubmissionsData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountAssessmentFormSubmissionsData");
+    return fromFields(fields);
+}
+
+CountAssessmentFormSubmissionsData CountAssessmentFormSubmissionsData::fromFields(ResultFields &fields)
+{
     CountAssessmentFormSubmissionsData record;
     record.assessmentFormSubmissions = required<ListOf<RowOf<CountAssessmentFormSubmissionsAssessmentFormSubmissions>>>(fields, "assessmentFormSubmissions");
     return record;

@@ -19,6 +19,9 @@ struct CountAssessmentFormSubmissionsAssessmentFormSubmissions {
     int64_t _count{};
 
     static CountAssessmentFormSubmissionsAssessmentFormSubmissions fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountAssessmentFormSubmissionsAssessmentFormSubmissions fromJson(Json &&json);
+    static CountAssessmentFormSubmissionsAssessmentFormSubmissions fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountAssessmentFormSubmissionsAssessmentFormSubmissions &) const = default;
@@ -28,6 +31,9 @@ struct CountAssessmentFormSubmissionsData {
     std::vector<CountAssessmentFormSubmissionsAssessmentFormSubmissions> assessmentFormSubmissions{};
 
     static CountAssessmentFormSubmissionsData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountAssessmentFormSubmissionsData fromJson(Json &&json);
+    static CountAssessmentFormSubmissionsData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountAssessmentFormSubmissionsData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 CountAssessmentFormSubmissionsSearchAssessmentFormSubmissions CountAssessmentFormSubmissionsSearchAssessmentFormSubmissions::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountAssessmentFormSubmissionsSearchAssessmentFormSubmissions");
+    return fromFields(fields);
+}
+
+CountAssessmentFormSubmissionsSearchAssessmentFormSubmissions CountAssessmentFormSubmissionsSearchAssessmentFormSubmissions::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountAssessmentFormSubmissionsSearchAssessmentFormSubmissions");
+    return fromFields(fields);
+}
+
+CountAssessmentFormSubmissionsSearchAssessmentFormSubmissions CountAssessmentFormSubmissionsSearchAssessmentFormSubmissions::fromFields(ResultFields &fields)
+{
     CountAssessmentFormSubmissionsSearchAssessmentFormSubmissions record;
     record._count = required<Int>(fields, "_count");
     return record;
@@ -26,6 +37,17 @@ size_t CountAssessmentFormSubmissionsSearchAssessmentFormSubmissions::hashCode()
 CountAssessmentFormSubmissionsSearchData CountAssessmentFormSubmissionsSearchData::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountAssessmentFormSubmissionsSearchData");
+    return fromFields(fields);
+}
+
+CountAssessmentFormSubmissionsSearchData CountAssessmentFormSubmissionsSearchData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountAssessmentFormSubmissionsSearchData");
+    return fromFields(fields);
+}
+
+CountAssessmentFormSubmissionsSearchData CountAssessmentFormSubmissionsSearchData::fromFields(ResultFields &fields)
+{
     CountAssessmentFormSubmissionsSearchData record;
     record.assessmentFormSubmissions = required<ListOf<RowOf<CountAssessmentFormSubmissionsSearchAssessmentFormSubmissions>>>(fields, "assessmentFormSubmissions");
     return record;

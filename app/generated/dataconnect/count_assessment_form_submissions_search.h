@@ -19,6 +19,9 @@ struct CountAssessmentFormSubmissionsSearchAssessmentFormSubmissions {
     int64_t _count{};
 
     static CountAssessmentFormSubmissionsSearchAssessmentFormSubmissions fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountAssessmentFormSubmissionsSearchAssessmentFormSubmissions fromJson(Json &&json);
+    static CountAssessmentFormSubmissionsSearchAssessmentFormSubmissions fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountAssessmentFormSubmissionsSearchAssessmentFormSubmissions &) const = default;
@@ -28,6 +31,9 @@ struct CountAssessmentFormSubmissionsSearchData {
     std::vector<CountAssessmentFormSubmissionsSearchAssessmentFormSubmissions> assessmentFormSubmissions{};
 
     static CountAssessmentFormSubmissionsSearchData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountAssessmentFormSubmissionsSearchData fromJson(Json &&json);
+    static CountAssessmentFormSubmissionsSearchData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountAssessmentFormSubmissionsSearchData &) const = default;

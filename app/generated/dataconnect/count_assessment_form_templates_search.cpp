@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 CountAssessmentFormTemplatesSearchAssessmentFormTemplates CountAssessmentFormTemplatesSearchAssessmentFormTemplates::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountAssessmentFormTemplatesSearchAssessmentFormTemplates");
+    return fromFields(fields);
+}
+
+CountAssessmentFormTemplatesSearchAssessmentFormTemplates CountAssessmentFormTemplatesSearchAssessmentFormTemplates::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountAssessmentFormTemplatesSearchAssessmentFormTemplates");
+    return fromFields(fields);
+}
+
+CountAssessmentFormTemplatesSearchAssessmentFormTemplates CountAssessmentFormTemplatesSearchAssessmentFormTemplates::fromFields(ResultFields &fields)
+{
     CountAssessmentFormTemplatesSearchAssessmentFormTemplates record;
     record._count = required<Int>(fields, "_count");
     return record;
@@ -26,6 +37,17 @@ size_t CountAssessmentFormTemplatesSearchAssessmentFormTemplates::hashCode() con
 CountAssessmentFormTemplatesSearchData CountAssessmentFormTemplatesSearchData::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountAssessmentFormTemplatesSearchData");
+    return fromFields(fields);
+}
+
+CountAssessmentFormTemplatesSearchData CountAssessmentFormTemplatesSearchData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountAssessmentFormTemplatesSearchData");
+    return fromFields(fields);
+}
+
+CountAssessmentFormTemplatesSearchData CountAssessmentFormTemplatesSearchData::fromFields(ResultFields &fields)
+{
     CountAssessmentFormTemplatesSearchData record;
     record.assessmentFormTemplates = required<ListOf<RowOf<CountAssessmentFormTemplatesSearchAssessmentFormTemplates>>>(fields, "assessmentFormTemplates");
     return record;

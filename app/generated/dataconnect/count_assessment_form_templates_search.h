@@ -19,6 +19,9 @@ struct CountAssessmentFormTemplatesSearchAssessmentFormTemplates {
     int64_t _count{};
 
     static CountAssessmentFormTemplatesSearchAssessmentFormTemplates fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountAssessmentFormTemplatesSearchAssessmentFormTemplates fromJson(Json &&json);
+    static CountAssessmentFormTemplatesSearchAssessmentFormTemplates fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountAssessmentFormTemplatesSearchAssessmentFormTemplates &) const = default;
@@ -28,6 +31,9 @@ struct CountAssessmentFormTemplatesSearchData {
     std::vector<CountAssessmentFormTemplatesSearchAssessmentFormTemplates> assessmentFormTemplates{};
 
     static CountAssessmentFormTemplatesSearchData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountAssessmentFormTemplatesSearchData fromJson(Json &&json);
+    static CountAssessmentFormTemplatesSearchData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountAssessmentFormTemplatesSearchData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 CountClientActivitiesClientActivities CountClientActivitiesClientActivities::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountClientActivitiesClientActivities");
+    return fromFields(fields);
+}
+
+CountClientActivitiesClientActivities CountClientActivitiesClientActivities::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountClientActivitiesClientActivities");
+    return fromFields(fields);
+}
+
+CountClientActivitiesClientActivities CountClientActivitiesClientActivities::fromFields(ResultFields &fields)
+{
     CountClientActivitiesClientActivities record;
     record._count = required<Int>(fields, "_count");
     return record;
@@ -26,6 +37,17 @@ size_t CountClientActivitiesClientActivities::hashCode() const
 CountClientActivitiesData CountClientActivitiesData::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountClientActivitiesData");
+    return fromFields(fields);
+}
+
+CountClientActivitiesData CountClientActivitiesData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountClientActivitiesData");
+    return fromFields(fields);
+}
+
+CountClientActivitiesData CountClientActivitiesData::fromFields(ResultFields &fields)
+{
     CountClientActivitiesData record;
     record.clientActivities = required<ListOf<RowOf<CountClientActivitiesClientActivities>>>(fields, "clientActivities");
     return record;

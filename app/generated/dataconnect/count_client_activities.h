@@ -19,6 +19,9 @@ struct CountClientActivitiesClientActivities {
     int64_t _count{};
 
     static CountClientActivitiesClientActivities fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountClientActivitiesClientActivities fromJson(Json &&json);
+    static CountClientActivitiesClientActivities fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountClientActivitiesClientActivities &) const = default;
@@ -28,6 +31,9 @@ struct CountClientActivitiesData {
     std::vector<CountClientActivitiesClientActivities> clientActivities{};
 
     static CountClientActivitiesData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountClientActivitiesData fromJson(Json &&json);
+    static CountClientActivitiesData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountClientActivitiesData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 CountClientActivitiesByTypesClientActivities CountClientActivitiesByTypesClientActivities::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountClientActivitiesByTypesClientActivities");
+    return fromFields(fields);
+}
+
+CountClientActivitiesByTypesClientActivities CountClientActivitiesByTypesClientActivities::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountClientActivitiesByTypesClientActivities");
+    return fromFields(fields);
+}
+
+CountClientActivitiesByTypesClientActivities CountClientActivitiesByTypesClientActivities::fromFields(ResultFields &fields)
+{
     CountClientActivitiesByTypesClientActivities record;
     record._count = required<Int>(fields, "_count");
     return record;
@@ -26,6 +37,17 @@ size_t CountClientActivitiesByTypesClientActivities::hashCode() const
 CountClientActivitiesByTypesData CountClientActivitiesByTypesData::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountClientActivitiesByTypesData");
+    return fromFields(fields);
+}
+
+CountClientActivitiesByTypesData CountClientActivitiesByTypesData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountClientActivitiesByTypesData");
+    return fromFields(fields);
+}
+
+CountClientActivitiesByTypesData CountClientActivitiesByTypesData::fromFields(ResultFields &fields)
+{
     CountClientActivitiesByTypesData record;
     record.clientActivities = required<ListOf<RowOf<CountClientActivitiesByTypesClientActivities>>>(fields, "clientActivities");
     return record;

@@ -19,6 +19,9 @@ struct CountClientActivitiesByTypesClientActivities {
     int64_t _count{};
 
     static CountClientActivitiesByTypesClientActivities fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountClientActivitiesByTypesClientActivities fromJson(Json &&json);
+    static CountClientActivitiesByTypesClientActivities fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountClientActivitiesByTypesClientActivities &) const = default;
@@ -28,6 +31,9 @@ struct CountClientActivitiesByTypesData {
     std::vector<CountClientActivitiesByTypesClientActivities> clientActivities{};
 
     static CountClientActivitiesByTypesData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountClientActivitiesByTypesData fromJson(Json &&json);
+    static CountClientActivitiesByTypesData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountClientActivitiesByTypesData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 CountClientActivitiesByTypesAndUserClientActivities CountClientActivitiesByTypesAndUserClientActivities::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountClientActivitiesByTypesAndUserClientActivities");
+    return fromFields(fields);
+}
+
+CountClientActivitiesByTypesAndUserClientActivities CountClientActivitiesByTypesAndUserClientActivities::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountClientActivitiesByTypesAndUserClientActivities");
+    return fromFields(fields);
+}
+
+CountClientActivitiesByTypesAndUserClientActivities CountClientActivitiesByTypesAndUserClientActivities::fromFields(ResultFields &fields)
+{
     CountClientActivitiesByTypesAndUserClientActivities record;
     record._count = required<Int>(fields, "_count");
     return record;
@@ -26,6 +37,17 @@ size_t CountClientActivitiesByTypesAndUserClientActivities::hashCode() const
 CountClientActivitiesByTypesAndUserData CountClientActivitiesByTypesAndUserData::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountClientActivitiesByTypesAndUserData");
+    return fromFields(fields);
+}
+
+CountClientActivitiesByTypesAndUserData CountClientActivitiesByTypesAndUserData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountClientActivitiesByTypesAndUserData");
+    return fromFields(fields);
+}
+
+CountClientActivitiesByTypesAndUserData CountClientActivitiesByTypesAndUserData::fromFields(ResultFields &fields)
+{
     CountClientActivitiesByTypesAndUserData record;
     record.clientActivities = required<ListOf<RowOf<CountClientActivitiesByTypesAndUserClientActivities>>>(fields, "clientActivities");
     return record;

@@ -19,6 +19,9 @@ struct CountClientActivitiesByTypesAndUserClientActivities {
     int64_t _count{};
 
     static CountClientActivitiesByTypesAndUserClientActivities fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountClientActivitiesByTypesAndUserClientActivities fromJson(Json &&json);
+    static CountClientActivitiesByTypesAndUserClientActivities fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountClientActivitiesByTypesAndUserClientActivities &) const = default;
@@ -28,6 +31,9 @@ struct CountClientActivitiesByTypesAndUserData {
     std::vector<CountClientActivitiesByTypesAndUserClientActivities> clientActivities{};
 
     static CountClientActivitiesByTypesAndUserData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountClientActivitiesByTypesAndUserData fromJson(Json &&json);
+    static CountClientActivitiesByTypesAndUserData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountClientActivitiesByTypesAndUserData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 CountClientActivitiesByUserClientActivities CountClientActivitiesByUserClientActivities::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountClientActivitiesByUserClientActivities");
+    return fromFields(fields);
+}
+
+CountClientActivitiesByUserClientActivities CountClientActivitiesByUserClientActivities::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountClientActivitiesByUserClientActivities");
+    return fromFields(fields);
+}
+
+CountClientActivitiesByUserClientActivities CountClientActivitiesByUserClientActivities::fromFields(ResultFields &fields)
+{
     CountClientActivitiesByUserClientActivities record;
     record._count = required<Int>(fields, "_count");
     return record;
@@ -26,6 +37,17 @@ size_t CountClientActivitiesByUserClientActivities::hashCode() const
 CountClientActivitiesByUserData CountClientActivitiesByUserData::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountClientActivitiesByUserData");
+    return fromFields(fields);
+}
+
+CountClientActivitiesByUserData CountClientActivitiesByUserData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountClientActivitiesByUserData");
+    return fromFields(fields);
+}
+
+CountClientActivitiesByUserData CountClientActivitiesByUserData::fromFields(ResultFields &fields)
+{
     CountClientActivitiesByUserData record;
     record.clientActivities = required<ListOf<RowOf<CountClientActivitiesByUserClientActivities>>>(fields, "clientActivities");
     return record;

@@ -19,6 +19,9 @@ struct CountClientActivitiesByUserClientActivities {
     int64_t _count{};
 
     static CountClientActivitiesByUserClientActivities fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountClientActivitiesByUserClientActivities fromJson(Json &&json);
+    static CountClientActivitiesByUserClientActivities fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountClientActivitiesByUserClientActivities &) const = default;
@@ -28,6 +31,9 @@ struct CountClientActivitiesByUserData {
     std::vector<CountClientActivitiesByUserClientActivities> clientActivities{};
 
     static CountClientActivitiesByUserData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountClientActivitiesByUserData fromJson(Json &&json);
+    static CountClientActivitiesByUserData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountClientActivitiesByUserData &) const = default;

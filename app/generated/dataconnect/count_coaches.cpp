@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 CountCoachesUsers CountCoachesUsers::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountCoachesUsers");
+    return fromFields(fields);
+}
+
+CountCoachesUsers CountCoachesUsers::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountCoachesUsers");
+    return fromFields(fields);
+}
+
+CountCoachesUsers CountCoachesUsers::fromFields(ResultFields &fields)
+{
     CountCoachesUsers record;
     record._count = required<Int>(fields, "_count");
     return record;
@@ -26,6 +37,17 @@ size_t CountCoachesUsers::hashCode() const
 CountCoachesData CountCoachesData::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountCoachesData");
+    return fromFields(fields);
+}
+
+CountCoachesData CountCoachesData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountCoachesData");
+    return fromFields(fields);
+}
+
+CountCoachesData CountCoachesData::fromFields(ResultFields &fields)
+{
     CountCoachesData record;
     record.users = required<ListOf<RowOf<CountCoachesUsers>>>(fields, "users");
     return record;

@@ -19,6 +19,9 @@ struct CountCoachesUsers {
     int64_t _count{};
 
     static CountCoachesUsers fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountCoachesUsers fromJson(Json &&json);
+    static CountCoachesUsers fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountCoachesUsers &) const = default;
@@ -28,6 +31,9 @@ struct CountCoachesData {
     std::vector<CountCoachesUsers> users{};
 
     static CountCoachesData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountCoachesData fromJson(Json &&json);
+    static CountCoachesData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountCoachesData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 CountCoachesSearchUsers CountCoachesSearchUsers::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountCoachesSearchUsers");
+    return fromFields(fields);
+}
+
+CountCoachesSearchUsers CountCoachesSearchUsers::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountCoachesSearchUsers");
+    return fromFields(fields);
+}
+
+CountCoachesSearchUsers CountCoachesSearchUsers::fromFields(ResultFields &fields)
+{
     CountCoachesSearchUsers record;
     record._count = required<Int>(fields, "_count");
     return record;
@@ -26,6 +37,17 @@ size_t CountCoachesSearchUsers::hashCode() const
 CountCoachesSearchData CountCoachesSearchData::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountCoachesSearchData");
+    return fromFields(fields);
+}
+
+CountCoachesSearchData CountCoachesSearchData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountCoachesSearchData");
+    return fromFields(fields);
+}
+
+CountCoachesSearchData CountCoachesSearchData::fromFields(ResultFields &fields)
+{
     CountCoachesSearchData record;
     record.users = required<ListOf<RowOf<CountCoachesSearchUsers>>>(fields, "users");
     return record;

@@ -19,6 +19,9 @@ struct CountCoachesSearchUsers {
     int64_t _count{};
 
     static CountCoachesSearchUsers fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountCoachesSearchUsers fromJson(Json &&json);
+    static CountCoachesSearchUsers fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountCoachesSearchUsers &) const = default;
@@ -28,6 +31,9 @@ struct CountCoachesSearchData {
     std::vector<CountCoachesSearchUsers> users{};
 
     static CountCoachesSearchData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountCoachesSearchData fromJson(Json &&json);
+    static CountCoachesSearchData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountCoachesSearchData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 CountCoachingLeadsCoachingLeads CountCoachingLeadsCoachingLeads::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountCoachingLeadsCoachingLeads");
+    return fromFields(fields);
+}
+
+CountCoachingLeadsCoachingLeads CountCoachingLeadsCoachingLeads::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountCoachingLeadsCoachingLeads");
+    return fromFields(fields);
+}
+
+CountCoachingLeadsCoachingLeads CountCoachingLeadsCoachingLeads::fromFields(ResultFields &fields)
+{
     CountCoachingLeadsCoachingLeads record;
     record._count = required<Int>(fields, "_count");
     return record;
@@ -26,6 +37,17 @@ size_t CountCoachingLeadsCoachingLeads::hashCode() const
 CountCoachingLeadsData CountCoachingLeadsData::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountCoachingLeadsData");
+    return fromFields(fields);
+}
+
+CountCoachingLeadsData CountCoachingLeadsData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountCoachingLeadsData");
+    return fromFields(fields);
+}
+
+CountCoachingLeadsData CountCoachingLeadsData::fromFields(ResultFields &fields)
+{
     CountCoachingLeadsData record;
     record.coachingLeads = required<ListOf<RowOf<CountCoachingLeadsCoachingLeads>>>(fields, "coachingLeads");
     return record;

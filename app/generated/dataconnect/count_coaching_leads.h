@@ -19,6 +19,9 @@ struct CountCoachingLeadsCoachingLeads {
     int64_t _count{};
 
     static CountCoachingLeadsCoachingLeads fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountCoachingLeadsCoachingLeads fromJson(Json &&json);
+    static CountCoachingLeadsCoachingLeads fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountCoachingLeadsCoachingLeads &) const = default;
@@ -28,6 +31,9 @@ struct CountCoachingLeadsData {
     std::vector<CountCoachingLeadsCoachingLeads> coachingLeads{};
 
     static CountCoachingLeadsData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountCoachingLeadsData fromJson(Json &&json);
+    static CountCoachingLeadsData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountCoachingLeadsData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 CountCoachingLeadsSearchCoachingLeads CountCoachingLeadsSearchCoachingLeads::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountCoachingLeadsSearchCoachingLeads");
+    return fromFields(fields);
+}
+
+CountCoachingLeadsSearchCoachingLeads CountCoachingLeadsSearchCoachingLeads::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountCoachingLeadsSearchCoachingLeads");
+    return fromFields(fields);
+}
+
+CountCoachingLeadsSearchCoachingLeads CountCoachingLeadsSearchCoachingLeads::fromFields(ResultFields &fields)
+{
     CountCoachingLeadsSearchCoachingLeads record;
     record._count = required<Int>(fields, "_count");
     return record;
@@ -26,6 +37,17 @@ size_t CountCoachingLeadsSearchCoachingLeads::hashCode() const
 CountCoachingLeadsSearchData CountCoachingLeadsSearchData::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountCoachingLeadsSearchData");
+    return fromFields(fields);
+}
+
+CountCoachingLeadsSearchData CountCoachingLeadsSearchData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountCoachingLeadsSearchData");
+    return fromFields(fields);
+}
+
+CountCoachingLeadsSearchData CountCoachingLeadsSearchData::fromFields(ResultFields &fields)
+{
     CountCoachingLeadsSearchData record;
     record.coachingLeads = required<ListOf<RowOf<CountCoachingLeadsSearchCoachingLeads>>>(fields, "coachingLeads");
     return record;

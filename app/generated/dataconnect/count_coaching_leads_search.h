@@ -19,6 +19,9 @@ struct CountCoachingLeadsSearchCoachingLeads {
     int64_t _count{};
 
     static CountCoachingLeadsSearchCoachingLeads fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountCoachingLeadsSearchCoachingLeads fromJson(Json &&json);
+    static CountCoachingLeadsSearchCoachingLeads fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountCoachingLeadsSearchCoachingLeads &) const = default;
@@ -28,6 +31,9 @@ struct CountCoachingLeadsSearchData {
     std::vector<CountCoachingLeadsSearchCoachingLeads> coachingLeads{};
 
     static CountCoachingLeadsSearchData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountCoachingLeadsSearchData fromJson(Json &&json);
+    static CountCoachingLeadsSearchData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountCoachingLeadsSearchData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 CountExerciseTemplatesExerciseTemplates CountExerciseTemplatesExerciseTemplates::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountExerciseTemplatesExerciseTemplates");
+    return fromFields(fields);
+}
+
+CountExerciseTemplatesExerciseTemplates CountExerciseTemplatesExerciseTemplates::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountExerciseTemplatesExerciseTemplates");
+    return fromFields(fields);
+}
+
+CountExerciseTemplatesExerciseTemplates CountExerciseTemplatesExerciseTemplates::fromFields(ResultFields &fields)
+{
     CountExerciseTemplatesExerciseTemplates record;
     record._count = required<Int>(fields, "_count");
     return record;
@@ -26,6 +37,17 @@ size_t CountExerciseTemplatesExerciseTemplates::hashCode() const
 CountExerciseTemplatesData CountExerciseTemplatesData::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountExerciseTemplatesData");
+    return fromFields(fields);
+}
+
+CountExerciseTemplatesData CountExerciseTemplatesData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountExerciseTemplatesData");
+    return fromFields(fields);
+}
+
+CountExerciseTemplatesData CountExerciseTemplatesData::fromFields(ResultFields &fields)
+{
     CountExerciseTemplatesData record;
     record.exerciseTemplates = required<ListOf<RowOf<CountExerciseTemplatesExerciseTemplates>>>(fields, "exerciseTemplates");
     return record;

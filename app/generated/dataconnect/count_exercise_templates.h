@@ -19,6 +19,9 @@ struct CountExerciseTemplatesExerciseTemplates {
     int64_t _count{};
 
     static CountExerciseTemplatesExerciseTemplates fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountExerciseTemplatesExerciseTemplates fromJson(Json &&json);
+    static CountExerciseTemplatesExerciseTemplates fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountExerciseTemplatesExerciseTemplates &) const = default;
@@ -28,6 +31,9 @@ struct CountExerciseTemplatesData {
     std::vector<CountExerciseTemplatesExerciseTemplates> exerciseTemplates{};
 
     static CountExerciseTemplatesData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountExerciseTemplatesData fromJson(Json &&json);
+    static CountExerciseTemplatesData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountExerciseTemplatesData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 CountExerciseTemplatesSearchExerciseTemplates CountExerciseTemplatesSearchExerciseTemplates::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountExerciseTemplatesSearchExerciseTemplates");
+    return fromFields(fields);
+}
+
+CountExerciseTemplatesSearchExerciseTemplates CountExerciseTemplatesSearchExerciseTemplates::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountExerciseTemplatesSearchExerciseTemplates");
+    return fromFields(fields);
+}
+
+CountExerciseTemplatesSearchExerciseTemplates CountExerciseTemplatesSearchExerciseTemplates::fromFields(ResultFields &fields)
+{
     CountExerciseTemplatesSearchExerciseTemplates record;
     record._count = required<Int>(fields, "_count");
     return record;
@@ -26,6 +37,17 @@ size_t CountExerciseTemplatesSearchExerciseTemplates::hashCode() const
 CountExerciseTemplatesSearchData CountExerciseTemplatesSearchData::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountExerciseTemplatesSearchData");
+    return fromFields(fields);
+}
+
+CountExerciseTemplatesSearchData CountExerciseTemplatesSearchData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountExerciseTemplatesSearchData");
+    return fromFields(fields);
+}
+
+CountExerciseTemplatesSearchData CountExerciseTemplatesSearchData::fromFields(ResultFields &fields)
+{
     CountExerciseTemplatesSearchData record;
     record.exerciseTemplates = required<ListOf<RowOf<CountExerciseTemplatesSearchExerciseTemplates>>>(fields, "exerciseTemplates");
     return record;

@@ -19,6 +19,9 @@ struct CountExerciseTemplatesSearchExerciseTemplates {
     int64_t _count{};
 
     static CountExerciseTemplatesSearchExerciseTemplates fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountExerciseTemplatesSearchExerciseTemplates fromJson(Json &&json);
+    static CountExerciseTemplatesSearchExerciseTemplates fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountExerciseTemplatesSearchExerciseTemplates &) const = default;
@@ -28,6 +31,9 @@ struct CountExerciseTemplatesSearchData {
     std::vector<CountExerciseTemplatesSearchExerciseTemplates> exerciseTemplates{};
 
     static CountExerciseTemplatesSearchData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountExerciseTemplatesSearchData fromJson(Json &&json);
+    static CountExerciseTemplatesSearchData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountExerciseTemplatesSearchData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 CountOrgSchedulesSchedules CountOrgSchedulesSchedules::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountOrgSchedulesSchedules");
+    return fromFields(fields);
+}
+
+CountOrgSchedulesSchedules CountOrgSchedulesSchedules::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountOrgSchedulesSchedules");
+    return fromFields(fields);
+}
+
+CountOrgSchedulesSchedules CountOrgSchedulesSchedules::fromFields(ResultFields &fields)
+{
     CountOrgSchedulesSchedules record;
     record._count = required<Int>(fields, "_count");
     return record;
@@ -26,6 +37,17 @@ size_t CountOrgSchedulesSchedules::hashCode() const
 CountOrgSchedulesData CountOrgSchedulesData::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountOrgSchedulesData");
+    return fromFields(fields);
+}
+
+CountOrgSchedulesData CountOrgSchedulesData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountOrgSchedulesData");
+    return fromFields(fields);
+}
+
+CountOrgSchedulesData CountOrgSchedulesData::fromFields(ResultFields &fields)
+{
     CountOrgSchedulesData record;
     record.schedules = required<ListOf<RowOf<CountOrgSchedulesSchedules>>>(fields, "schedules");
     return record;

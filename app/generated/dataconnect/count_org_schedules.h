@@ -19,6 +19,9 @@ struct CountOrgSchedulesSchedules {
     int64_t _count{};
 
     static CountOrgSchedulesSchedules fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountOrgSchedulesSchedules fromJson(Json &&json);
+    static CountOrgSchedulesSchedules fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountOrgSchedulesSchedules &) const = default;
@@ -28,6 +31,9 @@ struct CountOrgSchedulesData {
     std::vector<CountOrgSchedulesSchedules> schedules{};
 
     static CountOrgSchedulesData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountOrgSchedulesData fromJson(Json &&json);
+    static CountOrgSchedulesData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountOrgSchedulesData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 CountOrgSchedulesSearchSchedules CountOrgSchedulesSearchSchedules::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountOrgSchedulesSearchSchedules");
+    return fromFields(fields);
+}
+
+CountOrgSchedulesSearchSchedules CountOrgSchedulesSearchSchedules::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountOrgSchedulesSearchSchedules");
+    return fromFields(fields);
+}
+
+CountOrgSchedulesSearchSchedules CountOrgSchedulesSearchSchedules::fromFields(ResultFields &fields)
+{
     CountOrgSchedulesSearchSchedules record;
     record._count = required<Int>(fields, "_count");
     return record;
@@ -26,6 +37,17 @@ size_t CountOrgSchedulesSearchSchedules::hashCode() const
 CountOrgSchedulesSearchData CountOrgSchedulesSearchData::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountOrgSchedulesSearchData");
+    return fromFields(fields);
+}
+
+CountOrgSchedulesSearchData CountOrgSchedulesSearchData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountOrgSchedulesSearchData");
+    return fromFields(fields);
+}
+
+CountOrgSchedulesSearchData CountOrgSchedulesSearchData::fromFields(ResultFields &fields)
+{
     CountOrgSchedulesSearchData record;
     record.schedules = required<ListOf<RowOf<CountOrgSchedulesSearchSchedules>>>(fields, "schedules");
     return record;

@@ -19,6 +19,9 @@ struct CountOrgSchedulesSearchSchedules {
     int64_t _count{};
 
     static CountOrgSchedulesSearchSchedules fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountOrgSchedulesSearchSchedules fromJson(Json &&json);
+    static CountOrgSchedulesSearchSchedules fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountOrgSchedulesSearchSchedules &) const = default;
@@ -28,6 +31,9 @@ struct CountOrgSchedulesSearchData {
     std::vector<CountOrgSchedulesSearchSchedules> schedules{};
 
     static CountOrgSchedulesSearchData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountOrgSchedulesSearchData fromJson(Json &&json);
+    static CountOrgSchedulesSearchData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountOrgSchedulesSearchData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 CountPrescriptionsPrescriptions CountPrescriptionsPrescriptions::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountPrescriptionsPrescriptions");
+    return fromFields(fields);
+}
+
+CountPrescriptionsPrescriptions CountPrescriptionsPrescriptions::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountPrescriptionsPrescriptions");
+    return fromFields(fields);
+}
+
+CountPrescriptionsPrescriptions CountPrescriptionsPrescriptions::fromFields(ResultFields &fields)
+{
     CountPrescriptionsPrescriptions record;
     record._count = required<Int>(fields, "_count");
     return record;
@@ -26,6 +37,17 @@ size_t CountPrescriptionsPrescriptions::hashCode() const
 CountPrescriptionsData CountPrescriptionsData::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountPrescriptionsData");
+    return fromFields(fields);
+}
+
+CountPrescriptionsData CountPrescriptionsData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountPrescriptionsData");
+    return fromFields(fields);
+}
+
+CountPrescriptionsData CountPrescriptionsData::fromFields(ResultFields &fields)
+{
     CountPrescriptionsData record;
     record.prescriptions = required<ListOf<RowOf<CountPrescriptionsPrescriptions>>>(fields, "prescriptions");
     return record;

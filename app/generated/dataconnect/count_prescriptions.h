@@ -19,6 +19,9 @@ struct CountPrescriptionsPrescriptions {
     int64_t _count{};
 
     static CountPrescriptionsPrescriptions fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountPrescriptionsPrescriptions fromJson(Json &&json);
+    static CountPrescriptionsPrescriptions fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountPrescriptionsPrescriptions &) const = default;
@@ -28,6 +31,9 @@ struct CountPrescriptionsData {
     std::vector<CountPrescriptionsPrescriptions> prescriptions{};
 
     static CountPrescriptionsData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountPrescriptionsData fromJson(Json &&json);
+    static CountPrescriptionsData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountPrescriptionsData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 CountPrescriptionsSearchPrescriptions CountPrescriptionsSearchPrescriptions::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountPrescriptionsSearchPrescriptions");
+    return fromFields(fields);
+}
+
+CountPrescriptionsSearchPrescriptions CountPrescriptionsSearchPrescriptions::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountPrescriptionsSearchPrescriptions");
+    return fromFields(fields);
+}
+
+CountPrescriptionsSearchPrescriptions CountPrescriptionsSearchPrescriptions::fromFields(ResultFields &fields)
+{
     CountPrescriptionsSearchPrescriptions record;
     record._count = required<Int>(fields, "_count");
     return record;
@@ -26,6 +37,17 @@ size_t CountPrescriptionsSearchPrescriptions::hashCode() const
 CountPrescriptionsSearchData CountPrescriptionsSearchData::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountPrescriptionsSearchData");
+    return fromFields(fields);
+}
+
+CountPrescriptionsSearchData CountPrescriptionsSearchData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountPrescriptionsSearchData");
+    return fromFields(fields);
+}
+
+CountPrescriptionsSearchData CountPrescriptionsSearchData::fromFields(ResultFields &fields)
+{
     CountPrescriptionsSearchData record;
     record.prescriptions = required<ListOf<RowOf<CountPrescriptionsSearchPrescriptions>>>(fields, "prescriptions");
     return record;

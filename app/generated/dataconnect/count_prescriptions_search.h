@@ -19,6 +19,9 @@ struct CountPrescriptionsSearchPrescriptions {
     int64_t _count{};
 
     static CountPrescriptionsSearchPrescriptions fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountPrescriptionsSearchPrescriptions fromJson(Json &&json);
+    static CountPrescriptionsSearchPrescriptions fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountPrescriptionsSearchPrescriptions &) const = default;
@@ -28,6 +31,9 @@ struct CountPrescriptionsSearchData {
     std::vector<CountPrescriptionsSearchPrescriptions> prescriptions{};
 
     static CountPrescriptionsSearchData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountPrescriptionsSearchData fromJson(Json &&json);
+    static CountPrescriptionsSearchData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountPrescriptionsSearchData &) const = default;

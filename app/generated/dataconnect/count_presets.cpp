@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 CountPresetsPresets CountPresetsPresets::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountPresetsPresets");
+    return fromFields(fields);
+}
+
+CountPresetsPresets CountPresetsPresets::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountPresetsPresets");
+    return fromFields(fields);
+}
+
+CountPresetsPresets CountPresetsPresets::fromFields(ResultFields &fields)
+{
     CountPresetsPresets record;
     record._count = required<Int>(fields, "_count");
     return record;
@@ -26,6 +37,17 @@ size_t CountPresetsPresets::hashCode() const
 CountPresetsData CountPresetsData::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountPresetsData");
+    return fromFields(fields);
+}
+
+CountPresetsData CountPresetsData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountPresetsData");
+    return fromFields(fields);
+}
+
+CountPresetsData CountPresetsData::fromFields(ResultFields &fields)
+{
     CountPresetsData record;
     record.presets = required<ListOf<RowOf<CountPresetsPresets>>>(fields, "presets");
     return record;

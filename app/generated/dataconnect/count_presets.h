@@ -19,6 +19,9 @@ struct CountPresetsPresets {
     int64_t _count{};
 
     static CountPresetsPresets fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountPresetsPresets fromJson(Json &&json);
+    static CountPresetsPresets fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountPresetsPresets &) const = default;
@@ -28,6 +31,9 @@ struct CountPresetsData {
     std::vector<CountPresetsPresets> presets{};
 
     static CountPresetsData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountPresetsData fromJson(Json &&json);
+    static CountPresetsData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountPresetsData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 CountPresetsByMobilityPresets CountPresetsByMobilityPresets::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountPresetsByMobilityPresets");
+    return fromFields(fields);
+}
+
+CountPresetsByMobilityPresets CountPresetsByMobilityPresets::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountPresetsByMobilityPresets");
+    return fromFields(fields);
+}
+
+CountPresetsByMobilityPresets CountPresetsByMobilityPresets::fromFields(ResultFields &fields)
+{
     CountPresetsByMobilityPresets record;
     record._count = required<Int>(fields, "_count");
     return record;
@@ -26,6 +37,17 @@ size_t CountPresetsByMobilityPresets::hashCode() const
 CountPresetsByMobilityData CountPresetsByMobilityData::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountPresetsByMobilityData");
+    return fromFields(fields);
+}
+
+CountPresetsByMobilityData CountPresetsByMobilityData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountPresetsByMobilityData");
+    return fromFields(fields);
+}
+
+CountPresetsByMobilityData CountPresetsByMobilityData::fromFields(ResultFields &fields)
+{
     CountPresetsByMobilityData record;
     record.presets = required<ListOf<RowOf<CountPresetsByMobilityPresets>>>(fields, "presets");
     return record;

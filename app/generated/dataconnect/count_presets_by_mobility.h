@@ -19,6 +19,9 @@ struct CountPresetsByMobilityPresets {
     int64_t _count{};
 
     static CountPresetsByMobilityPresets fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountPresetsByMobilityPresets fromJson(Json &&json);
+    static CountPresetsByMobilityPresets fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountPresetsByMobilityPresets &) const = default;
@@ -28,6 +31,9 @@ struct CountPresetsByMobilityData {
     std::vector<CountPresetsByMobilityPresets> presets{};
 
     static CountPresetsByMobilityData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountPresetsByMobilityData fromJson(Json &&json);
+    static CountPresetsByMobilityData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountPresetsByMobilityData &) const = default;

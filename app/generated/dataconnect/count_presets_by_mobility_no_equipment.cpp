@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 CountPresetsByMobilityNoEquipmentPresets CountPresetsByMobilityNoEquipmentPresets::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountPresetsByMobilityNoEquipmentPresets");
+    return fromFields(fields);
+}
+
+CountPresetsByMobilityNoEquipmentPresets CountPresetsByMobilityNoEquipmentPresets::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountPresetsByMobilityNoEquipmentPresets");
+    return fromFields(fields);
+}
+
+CountPresetsByMobilityNoEquipmentPresets CountPresetsByMobilityNoEquipmentPresets::fromFields(ResultFields &fields)
+{
     CountPresetsByMobilityNoEquipmentPresets record;
     record._count = required<Int>(fields, "_count");
     return record;
@@ -26,6 +37,17 @@ size_t CountPresetsByMobilityNoEquipmentPresets::hashCode() const
 CountPresetsByMobilityNoEquipmentData CountPresetsByMobilityNoEquipmentData::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountPresetsByMobilityNoEquipmentData");
+    return fromFields(fields);
+}
+
+CountPresetsByMobilityNoEquipmentData CountPresetsByMobilityNoEquipmentData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountPresetsByMobilityNoEquipmentData");
+    return fromFields(fields);
+}
+
+CountPresetsByMobilityNoEquipmentData CountPresetsByMobilityNoEquipmentData::fromFields(ResultFields &fields)
+{
     CountPresetsByMobilityNoEquipmentData record;
     record.presets = required<ListOf<RowOf<CountPresetsByMobilityNoEquipmentPresets>>>(fields, "presets");
     return record;

@@ -19,6 +19,9 @@ struct CountPresetsByMobilityNoEquipmentPresets {
     int64_t _count{};
 
     static CountPresetsByMobilityNoEquipmentPresets fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountPresetsByMobilityNoEquipmentPresets fromJson(Json &&json);
+    static CountPresetsByMobilityNoEquipmentPresets fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountPresetsByMobilityNoEquipmentPresets &) const = default;
@@ -28,6 +31,9 @@ struct CountPresetsByMobilityNoEquipmentData {
     std::vector<CountPresetsByMobilityNoEquipmentPresets> presets{};
 
     static CountPresetsByMobilityNoEquipmentData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountPresetsByMobilityNoEquipmentData fromJson(Json &&json);
+    static CountPresetsByMobilityNoEquipmentData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountPresetsByMobilityNoEquipmentData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 CountPresetsByMuscleGroupPresets CountPresetsByMuscleGroupPresets::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountPresetsByMuscleGroupPresets");
+    return fromFields(fields);
+}
+
+CountPresetsByMuscleGroupPresets CountPresetsByMuscleGroupPresets::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountPresetsByMuscleGroupPresets");
+    return fromFields(fields);
+}
+
+CountPresetsByMuscleGroupPresets CountPresetsByMuscleGroupPresets::fromFields(ResultFields &fields)
+{
     CountPresetsByMuscleGroupPresets record;
     record._count = required<Int>(fields, "_count");
     return record;
@@ -26,6 +37,17 @@ size_t CountPresetsByMuscleGroupPresets::hashCode() const
 CountPresetsByMuscleGroupData CountPresetsByMuscleGroupData::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountPresetsByMuscleGroupData");
+    return fromFields(fields);
+}
+
+CountPresetsByMuscleGroupData CountPresetsByMuscleGroupData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountPresetsByMuscleGroupData");
+    return fromFields(fields);
+}
+
+CountPresetsByMuscleGroupData CountPresetsByMuscleGroupData::fromFields(ResultFields &fields)
+{
     CountPresetsByMuscleGroupData record;
     record.presets = required<ListOf<RowOf<CountPresetsByMuscleGroupPresets>>>(fields, "presets");
     return record;

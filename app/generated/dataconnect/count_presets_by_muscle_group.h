@@ -19,6 +19,9 @@ struct CountPresetsByMuscleGroupPresets {
     int64_t _count{};
 
     static CountPresetsByMuscleGroupPresets fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountPresetsByMuscleGroupPresets fromJson(Json &&json);
+    static CountPresetsByMuscleGroupPresets fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountPresetsByMuscleGroupPresets &) const = default;
@@ -28,6 +31,9 @@ struct CountPresetsByMuscleGroupData {
     std::vector<CountPresetsByMuscleGroupPresets> presets{};
 
     static CountPresetsByMuscleGroupData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountPresetsByMuscleGroupData fromJson(Json &&json);
+    static CountPresetsByMuscleGroupData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountPresetsByMuscleGroupData &) const = default;

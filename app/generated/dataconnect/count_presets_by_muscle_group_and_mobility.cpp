@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 CountPresetsByMuscleGroupAndMobilityPresets CountPresetsByMuscleGroupAndMobilityPresets::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountPresetsByMuscleGroupAndMobilityPresets");
+    return fromFields(fields);
+}
+
+CountPresetsByMuscleGroupAndMobilityPresets CountPresetsByMuscleGroupAndMobilityPresets::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountPresetsByMuscleGroupAndMobilityPresets");
+    return fromFields(fields);
+}
+
+CountPresetsByMuscleGroupAndMobilityPresets CountPresetsByMuscleGroupAndMobilityPresets::fromFields(ResultFields &fields)
+{
     CountPresetsByMuscleGroupAndMobilityPresets record;
     record._count = required<Int>(fields, "_count");
     return record;
@@ -26,6 +37,17 @@ size_t CountPresetsByMuscleGroupAndMobilityPresets::hashCode() const
 CountPresetsByMuscleGroupAndMobilityData CountPresetsByMuscleGroupAndMobilityData::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountPresetsByMuscleGroupAndMobilityData");
+    return fromFields(fields);
+}
+
+CountPresetsByMuscleGroupAndMobilityData CountPresetsByMuscleGroupAndMobilityData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountPresetsByMuscleGroupAndMobilityData");
+    return fromFields(fields);
+}
+
+CountPresetsByMuscleGroupAndMobilityData CountPresetsByMuscleGroupAndMobilityData::fromFields(ResultFields &fields)
+{
     CountPresetsByMuscleGroupAndMobilityData record;
     record.presets = required<ListOf<RowOf<CountPresetsByMuscleGroupAndMobilityPresets>>>(fields, "presets");
     return record;

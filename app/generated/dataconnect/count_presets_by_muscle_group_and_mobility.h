@@ -19,6 +19,9 @@ struct CountPresetsByMuscleGroupAndMobilityPresets {
     int64_t _count{};
 
     static CountPresetsByMuscleGroupAndMobilityPresets fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountPresetsByMuscleGroupAndMobilityPresets fromJson(Json &&json);
+    static CountPresetsByMuscleGroupAndMobilityPresets fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountPresetsByMuscleGroupAndMobilityPresets &) const = default;
@@ -28,6 +31,9 @@ struct CountPresetsByMuscleGroupAndMobilityData {
     std::vector<CountPresetsByMuscleGroupAndMobilityPresets> presets{};
 
     static CountPresetsByMuscleGroupAndMobilityData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountPresetsByMuscleGroupAndMobilityData fromJson(Json &&json);
+    static CountPresetsByMuscleGroupAndMobilityData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountPresetsByMuscleGroupAndMobilityData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 CountPresetsByMuscleGroupNoEquipmentPresets CountPresetsByMuscleGroupNoEquipmentPresets::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountPresetsByMuscleGroupNoEquipmentPresets");
+    return fromFields(fields);
+}
+
+CountPresetsByMuscleGroupNoEquipmentPresets CountPresetsByMuscleGroupNoEquipmentPresets::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountPresetsByMuscleGroupNoEquipmentPresets");
+    return fromFields(fields);
+}
+
+CountPresetsByMuscleGroupNoEquipmentPresets CountPresetsByMuscleGroupNoEquipmentPresets::fromFields(ResultFields &fields)
+{
     CountPresetsByMuscleGroupNoEquipmentPresets record;
     record._count = required<Int>(fields, "_count");
     return record;
@@ -26,6 +37,17 @@ size_t CountPresetsByMuscleGroupNoEquipmentPresets::hashCode() const
 CountPresetsByMuscleGroupNoEquipmentData CountPresetsByMuscleGroupNoEquipmentData::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountPresetsByMuscleGroupNoEquipmentData");
+    return fromFields(fields);
+}
+
+CountPresetsByMuscleGroupNoEquipmentData CountPresetsByMuscleGroupNoEquipmentData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountPresetsByMuscleGroupNoEquipmentData");
+    return fromFields(fields);
+}
+
+CountPresetsByMuscleGroupNoEquipmentData CountPresetsByMuscleGroupNoEquipmentData::fromFields(ResultFields &fields)
+{
     CountPresetsByMuscleGroupNoEquipmentData record;
     record.presets = required<ListOf<RowOf<CountPresetsByMuscleGroupNoEquipmentPresets>>>(fields, "presets");
     return record;

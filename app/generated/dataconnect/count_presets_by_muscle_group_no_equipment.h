@@ -19,6 +19,9 @@ struct CountPresetsByMuscleGroupNoEquipmentPresets {
     int64_t _count{};
 
     static CountPresetsByMuscleGroupNoEquipmentPresets fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountPresetsByMuscleGroupNoEquipmentPresets fromJson(Json &&json);
+    static CountPresetsByMuscleGroupNoEquipmentPresets fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountPresetsByMuscleGroupNoEquipmentPresets &) const = default;
@@ -28,6 +31,9 @@ struct CountPresetsByMuscleGroupNoEquipmentData {
     std::vector<CountPresetsByMuscleGroupNoEquipmentPresets> presets{};
 
     static CountPresetsByMuscleGroupNoEquipmentData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountPresetsByMuscleGroupNoEquipmentData fromJson(Json &&json);
+    static CountPresetsByMuscleGroupNoEquipmentData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountPresetsByMuscleGroupNoEquipmentData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 CountPresetsByMuscleGroupNoEquipmentAndMobilityPresets CountPresetsByMuscleGroupNoEquipmentAndMobilityPresets::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountPresetsByMuscleGroupNoEquipmentAndMobilityPresets");
+    return fromFields(fields);
+}
+
+CountPresetsByMuscleGroupNoEquipmentAndMobilityPresets CountPresetsByMuscleGroupNoEquipmentAndMobilityPresets::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountPresetsByMuscleGroupNoEquipmentAndMobilityPresets");
+    return fromFields(fields);
+}
+
+CountPresetsByMuscleGroupNoEquipmentAndMobilityPresets CountPresetsByMuscleGroupNoEquipmentAndMobilityPresets::fromFields(ResultFields &fields)
+{
     CountPresetsByMuscleGroupNoEquipmentAndMobilityPresets record;
     record._count = required<Int>(fields, "_count");
     return record;
@@ -26,6 +37,17 @@ size_t CountPresetsByMuscleGroupNoEquipmentAndMobilityPresets::hashCode() const
 CountPresetsByMuscleGroupNoEquipmentAndMobilityData CountPresetsByMuscleGroupNoEquipmentAndMobilityData::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountPresetsByMuscleGroupNoEquipmentAndMobilityData");
+    return fromFields(fields);
+}
+
+CountPresetsByMuscleGroupNoEquipmentAndMobilityData CountPresetsByMuscleGroupNoEquipmentAndMobilityData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountPresetsByMuscleGroupNoEquipmentAndMobilityData");
+    return fromFields(fields);
+}
+
+CountPresetsByMuscleGroupNoEquipmentAndMobilityData CountPresetsByMuscleGroupNoEquipmentAndMobilityData::fromFields(ResultFields &fields)
+{
     CountPresetsByMuscleGroupNoEquipmentAndMobilityData record;
     record.presets = required<ListOf<RowOf<CountPresetsByMuscleGroupNoEquipmentAndMobilityPresets>>>(fields, "presets");
     return record;

@@ -19,6 +19,9 @@ struct CountPresetsByMuscleGroupNoEquipmentAndMobilityPresets {
     int64_t _count{};
 
     static CountPresetsByMuscleGroupNoEquipmentAndMobilityPresets fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountPresetsByMuscleGroupNoEquipmentAndMobilityPresets fromJson(Json &&json);
+    static CountPresetsByMuscleGroupNoEquipmentAndMobilityPresets fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountPresetsByMuscleGroupNoEquipmentAndMobilityPresets &) const = default;
@@ -28,6 +31,9 @@ struct CountPresetsByMuscleGroupNoEquipmentAndMobilityData {
     std::vector<CountPresetsByMuscleGroupNoEquipmentAndMobilityPresets> presets{};
 
     static CountPresetsByMuscleGroupNoEquipmentAndMobilityData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountPresetsByMuscleGroupNoEquipmentAndMobilityData fromJson(Json &&json);
+    static CountPresetsByMuscleGroupNoEquipmentAndMobilityData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountPresetsByMuscleGroupNoEquipmentAndMobilityData &) const = default;

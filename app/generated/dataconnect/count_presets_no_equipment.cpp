@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 CountPresetsNoEquipmentPresets CountPresetsNoEquipmentPresets::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountPresetsNoEquipmentPresets");
+    return fromFields(fields);
+}
+
+CountPresetsNoEquipmentPresets CountPresetsNoEquipmentPresets::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountPresetsNoEquipmentPresets");
+    return fromFields(fields);
+}
+
+CountPresetsNoEquipmentPresets CountPresetsNoEquipmentPresets::fromFields(ResultFields &fields)
+{
     CountPresetsNoEquipmentPresets record;
     record._count = required<Int>(fields, "_count");
     return record;
@@ -26,6 +37,17 @@ size_t CountPresetsNoEquipmentPresets::hashCode() const
 CountPresetsNoEquipmentData CountPresetsNoEquipmentData::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountPresetsNoEquipmentData");
+    return fromFields(fields);
+}
+
+CountPresetsNoEquipmentData CountPresetsNoEquipmentData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountPresetsNoEquipmentData");
+    return fromFields(fields);
+}
+
+CountPresetsNoEquipmentData CountPresetsNoEquipmentData::fromFields(ResultFields &fields)
+{
     CountPresetsNoEquipmentData record;
     record.presets = required<ListOf<RowOf<CountPresetsNoEquipmentPresets>>>(fields, "presets");
     return record;

@@ -19,6 +19,9 @@ struct CountPresetsNoEquipmentPresets {
     int64_t _count{};
 
     static CountPresetsNoEquipmentPresets fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountPresetsNoEquipmentPresets fromJson(Json &&json);
+    static CountPresetsNoEquipmentPresets fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountPresetsNoEquipmentPresets &) const = default;
@@ -28,6 +31,9 @@ struct CountPresetsNoEquipmentData {
     std::vector<CountPresetsNoEquipmentPresets> presets{};
 
     static CountPresetsNoEquipmentData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountPresetsNoEquipmentData fromJson(Json &&json);
+    static CountPresetsNoEquipmentData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountPresetsNoEquipmentData &) const = default;

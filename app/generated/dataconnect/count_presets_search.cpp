@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 CountPresetsSearchPresets CountPresetsSearchPresets::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountPresetsSearchPresets");
+    return fromFields(fields);
+}
+
+CountPresetsSearchPresets CountPresetsSearchPresets::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountPresetsSearchPresets");
+    return fromFields(fields);
+}
+
+CountPresetsSearchPresets CountPresetsSearchPresets::fromFields(ResultFields &fields)
+{
     CountPresetsSearchPresets record;
     record._count = required<Int>(fields, "_count");
     return record;
@@ -26,6 +37,17 @@ size_t CountPresetsSearchPresets::hashCode() const
 CountPresetsSearchData CountPresetsSearchData::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountPresetsSearchData");
+    return fromFields(fields);
+}
+
+CountPresetsSearchData CountPresetsSearchData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountPresetsSearchData");
+    return fromFields(fields);
+}
+
+CountPresetsSearchData CountPresetsSearchData::fromFields(ResultFields &fields)
+{
     CountPresetsSearchData record;
     record.presets = required<ListOf<RowOf<CountPresetsSearchPresets>>>(fields, "presets");
     return record;

@@ -19,6 +19,9 @@ struct CountPresetsSearchPresets {
     int64_t _count{};
 
     static CountPresetsSearchPresets fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountPresetsSearchPresets fromJson(Json &&json);
+    static CountPresetsSearchPresets fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountPresetsSearchPresets &) const = default;
@@ -28,6 +31,9 @@ struct CountPresetsSearchData {
     std::vector<CountPresetsSearchPresets> presets{};
 
     static CountPresetsSearchData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountPresetsSearchData fromJson(Json &&json);
+    static CountPresetsSearchData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountPresetsSearchData &) const = default;

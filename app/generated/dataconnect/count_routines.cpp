@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 CountRoutinesRoutines CountRoutinesRoutines::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountRoutinesRoutines");
+    return fromFields(fields);
+}
+
+CountRoutinesRoutines CountRoutinesRoutines::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountRoutinesRoutines");
+    return fromFields(fields);
+}
+
+CountRoutinesRoutines CountRoutinesRoutines::fromFields(ResultFields &fields)
+{
     CountRoutinesRoutines record;
     record._count = required<Int>(fields, "_count");
     return record;
@@ -26,6 +37,17 @@ size_t CountRoutinesRoutines::hashCode() const
 CountRoutinesData CountRoutinesData::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountRoutinesData");
+    return fromFields(fields);
+}
+
+CountRoutinesData CountRoutinesData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountRoutinesData");
+    return fromFields(fields);
+}
+
+CountRoutinesData CountRoutinesData::fromFields(ResultFields &fields)
+{
     CountRoutinesData record;
     record.routines = required<ListOf<RowOf<CountRoutinesRoutines>>>(fields, "routines");
     return record;

@@ -19,6 +19,9 @@ struct CountRoutinesRoutines {
     int64_t _count{};
 
     static CountRoutinesRoutines fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountRoutinesRoutines fromJson(Json &&json);
+    static CountRoutinesRoutines fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountRoutinesRoutines &) const = default;
@@ -28,6 +31,9 @@ struct CountRoutinesData {
     std::vector<CountRoutinesRoutines> routines{};
 
     static CountRoutinesData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountRoutinesData fromJson(Json &&json);
+    static CountRoutinesData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountRoutinesData &) const = default;

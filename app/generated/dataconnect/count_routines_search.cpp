@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 CountRoutinesSearchRoutines CountRoutinesSearchRoutines::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountRoutinesSearchRoutines");
+    return fromFields(fields);
+}
+
+CountRoutinesSearchRoutines CountRoutinesSearchRoutines::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountRoutinesSearchRoutines");
+    return fromFields(fields);
+}
+
+CountRoutinesSearchRoutines CountRoutinesSearchRoutines::fromFields(ResultFields &fields)
+{
     CountRoutinesSearchRoutines record;
     record._count = required<Int>(fields, "_count");
     return record;
@@ -26,6 +37,17 @@ size_t CountRoutinesSearchRoutines::hashCode() const
 CountRoutinesSearchData CountRoutinesSearchData::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountRoutinesSearchData");
+    return fromFields(fields);
+}
+
+CountRoutinesSearchData CountRoutinesSearchData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountRoutinesSearchData");
+    return fromFields(fields);
+}
+
+CountRoutinesSearchData CountRoutinesSearchData::fromFields(ResultFields &fields)
+{
     CountRoutinesSearchData record;
     record.routines = required<ListOf<RowOf<CountRoutinesSearchRoutines>>>(fields, "routines");
     return record;

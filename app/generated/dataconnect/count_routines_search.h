@@ -19,6 +19,9 @@ struct CountRoutinesSearchRoutines {
     int64_t _count{};
 
     static CountRoutinesSearchRoutines fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountRoutinesSearchRoutines fromJson(Json &&json);
+    static CountRoutinesSearchRoutines fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountRoutinesSearchRoutines &) const = default;
@@ -28,6 +31,9 @@ struct CountRoutinesSearchData {
     std::vector<CountRoutinesSearchRoutines> routines{};
 
     static CountRoutinesSearchData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountRoutinesSearchData fromJson(Json &&json);
+    static CountRoutinesSearchData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountRoutinesSearchData &) const = default;

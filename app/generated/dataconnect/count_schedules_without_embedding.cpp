@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 CountSchedulesWithoutEmbeddingSchedules CountSchedulesWithoutEmbeddingSchedules::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountSchedulesWithoutEmbeddingSchedules");
+    return fromFields(fields);
+}
+
+CountSchedulesWithoutEmbeddingSchedules CountSchedulesWithoutEmbeddingSchedules::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountSchedulesWithoutEmbeddingSchedules");
+    return fromFields(fields);
+}
+
+CountSchedulesWithoutEmbeddingSchedules CountSchedulesWithoutEmbeddingSchedules::fromFields(ResultFields &fields)
+{
     CountSchedulesWithoutEmbeddingSchedules record;
     record._count = required<Int>(fields, "_count");
     return record;
@@ -26,6 +37,17 @@ size_t CountSchedulesWithoutEmbeddingSchedules::hashCode() const
 CountSchedulesWithoutEmbeddingData CountSchedulesWithoutEmbeddingData::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountSchedulesWithoutEmbeddingData");
+    return fromFields(fields);
+}
+
+CountSchedulesWithoutEmbeddingData CountSchedulesWithoutEmbeddingData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountSchedulesWithoutEmbeddingData");
+    return fromFields(fields);
+}
+
+CountSchedulesWithoutEmbeddingData CountSchedulesWithoutEmbeddingData::fromFields(ResultFields &fields)
+{
     CountSchedulesWithoutEmbeddingData record;
     record.schedules = required<ListOf<RowOf<CountSchedulesWithoutEmbeddingSchedules>>>(fields, "schedules");
     return record;

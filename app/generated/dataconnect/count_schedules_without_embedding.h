@@ -19,6 +19,9 @@ struct CountSchedulesWithoutEmbeddingSchedules {
     int64_t _count{};
 
     static CountSchedulesWithoutEmbeddingSchedules fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountSchedulesWithoutEmbeddingSchedules fromJson(Json &&json);
+    static CountSchedulesWithoutEmbeddingSchedules fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountSchedulesWithoutEmbeddingSchedules &) const = default;
@@ -28,6 +31,9 @@ struct CountSchedulesWithoutEmbeddingData {
     std::vector<CountSchedulesWithoutEmbeddingSchedules> schedules{};
 
     static CountSchedulesWithoutEmbeddingData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountSchedulesWithoutEmbeddingData fromJson(Json &&json);
+    static CountSchedulesWithoutEmbeddingData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountSchedulesWithoutEmbeddingData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 CountSearchPresetsByMobilityPresets CountSearchPresetsByMobilityPresets::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountSearchPresetsByMobilityPresets");
+    return fromFields(fields);
+}
+
+CountSearchPresetsByMobilityPresets CountSearchPresetsByMobilityPresets::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountSearchPresetsByMobilityPresets");
+    return fromFields(fields);
+}
+
+CountSearchPresetsByMobilityPresets CountSearchPresetsByMobilityPresets::fromFields(ResultFields &fields)
+{
     CountSearchPresetsByMobilityPresets record;
     record._count = required<Int>(fields, "_count");
     return record;
@@ -26,6 +37,17 @@ size_t CountSearchPresetsByMobilityPresets::hashCode() const
 CountSearchPresetsByMobilityData CountSearchPresetsByMobilityData::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountSearchPresetsByMobilityData");
+    return fromFields(fields);
+}
+
+CountSearchPresetsByMobilityData CountSearchPresetsByMobilityData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountSearchPresetsByMobilityData");
+    return fromFields(fields);
+}
+
+CountSearchPresetsByMobilityData CountSearchPresetsByMobilityData::fromFields(ResultFields &fields)
+{
     CountSearchPresetsByMobilityData record;
     record.presets = required<ListOf<RowOf<CountSearchPresetsByMobilityPresets>>>(fields, "presets");
     return record;

@@ -19,6 +19,9 @@ struct CountSearchPresetsByMobilityPresets {
     int64_t _count{};
 
     static CountSearchPresetsByMobilityPresets fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountSearchPresetsByMobilityPresets fromJson(Json &&json);
+    static CountSearchPresetsByMobilityPresets fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountSearchPresetsByMobilityPresets &) const = default;
@@ -28,6 +31,9 @@ struct CountSearchPresetsByMobilityData {
     std::vector<CountSearchPresetsByMobilityPresets> presets{};
 
     static CountSearchPresetsByMobilityData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountSearchPresetsByMobilityData fromJson(Json &&json);
+    static CountSearchPresetsByMobilityData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountSearchPresetsByMobilityData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 CountSearchPresetsByMobilityNoEquipmentPresets CountSearchPresetsByMobilityNoEquipmentPresets::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountSearchPresetsByMobilityNoEquipmentPresets");
+    return fromFields(fields);
+}
+
+CountSearchPresetsByMobilityNoEquipmentPresets CountSearchPresetsByMobilityNoEquipmentPresets::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountSearchPresetsByMobilityNoEquipmentPresets");
+    return fromFields(fields);
+}
+
+CountSearchPresetsByMobilityNoEquipmentPresets CountSearchPresetsByMobilityNoEquipmentPresets::fromFields(ResultFields &fields)
+{
     CountSearchPresetsByMobilityNoEquipmentPresets record;
     record._count = required<Int>(fields, "_count");
     return record;
@@ -26,6 +37,17 @@ size_t CountSearchPresetsByMobilityNoEquipmentPresets::hashCode() const
 CountSearchPresetsByMobilityNoEquipmentData CountSearchPresetsByMobilityNoEquipmentData::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountSearchPresetsByMobilityNoEquipmentData");
+    return fromFields(fields);
+}
+
+CountSearchPresetsByMobilityNoEquipmentData CountSearchPresetsByMobilityNoEquipmentData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountSearchPresetsByMobilityNoEquipmentData");
+    return fromFields(fields);
+}
+
+CountSearchPresetsByMobilityNoEquipmentData CountSearchPresetsByMobilityNoEquipmentData::fromFields(ResultFields &fields)
+{
     CountSearchPresetsByMobilityNoEquipmentData record;
     record.presets = required<ListOf<RowOf<CountSearchPresetsByMobilityNoEquipmentPresets>>>(fields, "presets");
     return record;

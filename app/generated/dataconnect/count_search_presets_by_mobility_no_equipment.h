@@ -19,6 +19,9 @@ struct CountSearchPresetsByMobilityNoEquipmentPresets {
     int64_t _count{};
 
     static CountSearchPresetsByMobilityNoEquipmentPresets fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountSearchPresetsByMobilityNoEquipmentPresets fromJson(Json &&json);
+    static CountSearchPresetsByMobilityNoEquipmentPresets fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountSearchPresetsByMobilityNoEquipmentPresets &) const = default;
@@ -28,6 +31,9 @@ struct CountSearchPresetsByMobilityNoEquipmentData {
     std::vector<CountSearchPresetsByMobilityNoEquipmentPresets> presets{};
 
     static CountSearchPresetsByMobilityNoEquipmentData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountSearchPresetsByMobilityNoEquipmentData fromJson(Json &&json);
+    static CountSearchPresetsByMobilityNoEquipmentData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountSearchPresetsByMobilityNoEquipmentData &) const = default;

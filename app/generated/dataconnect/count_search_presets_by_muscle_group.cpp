@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 CountSearchPresetsByMuscleGroupPresets CountSearchPresetsByMuscleGroupPresets::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountSearchPresetsByMuscleGroupPresets");
+    return fromFields(fields);
+}
+
+CountSearchPresetsByMuscleGroupPresets CountSearchPresetsByMuscleGroupPresets::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountSearchPresetsByMuscleGroupPresets");
+    return fromFields(fields);
+}
+
+CountSearchPresetsByMuscleGroupPresets CountSearchPresetsByMuscleGroupPresets::fromFields(ResultFields &fields)
+{
     CountSearchPresetsByMuscleGroupPresets record;
     record._count = required<Int>(fields, "_count");
     return record;
@@ -26,6 +37,17 @@ size_t CountSearchPresetsByMuscleGroupPresets::hashCode() const
 CountSearchPresetsByMuscleGroupData CountSearchPresetsByMuscleGroupData::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountSearchPresetsByMuscleGroupData");
+    return fromFields(fields);
+}
+
+CountSearchPresetsByMuscleGroupData CountSearchPresetsByMuscleGroupData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountSearchPresetsByMuscleGroupData");
+    return fromFields(fields);
+}
+
+CountSearchPresetsByMuscleGroupData CountSearchPresetsByMuscleGroupData::fromFields(ResultFields &fields)
+{
     CountSearchPresetsByMuscleGroupData record;
     record.presets = required<ListOf<RowOf<CountSearchPresetsByMuscleGroupPresets>>>(fields, "presets");
     return record;

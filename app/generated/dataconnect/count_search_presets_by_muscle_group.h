@@ -19,6 +19,9 @@ struct CountSearchPresetsByMuscleGroupPresets {
     int64_t _count{};
 
     static CountSearchPresetsByMuscleGroupPresets fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountSearchPresetsByMuscleGroupPresets fromJson(Json &&json);
+    static CountSearchPresetsByMuscleGroupPresets fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountSearchPresetsByMuscleGroupPresets &) const = default;
@@ -28,6 +31,9 @@ struct CountSearchPresetsByMuscleGroupData {
     std::vector<CountSearchPresetsByMuscleGroupPresets> presets{};
 
     static CountSearchPresetsByMuscleGroupData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountSearchPresetsByMuscleGroupData fromJson(Json &&json);
+    static CountSearchPresetsByMuscleGroupData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountSearchPresetsByMuscleGroupData &) const = default;

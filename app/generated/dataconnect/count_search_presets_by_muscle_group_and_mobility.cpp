@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 CountSearchPresetsByMuscleGroupAndMobilityPresets CountSearchPresetsByMuscleGroupAndMobilityPresets::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountSearchPresetsByMuscleGroupAndMobilityPresets");
+    return fromFields(fields);
+}
+
+CountSearchPresetsByMuscleGroupAndMobilityPresets CountSearchPresetsByMuscleGroupAndMobilityPresets::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountSearchPresetsByMuscleGroupAndMobilityPresets");
+    return fromFields(fields);
+}
+
+CountSearchPresetsByMuscleGroupAndMobilityPresets CountSearchPresetsByMuscleGroupAndMobilityPresets::fromFields(ResultFields &fields)
+{
     CountSearchPresetsByMuscleGroupAndMobilityPresets record;
     record._count = required<Int>(fields, "_count");
     return record;
@@ -26,6 +37,17 @@ size_t CountSearchPresetsByMuscleGroupAndMobilityPresets::hashCode() const
 CountSearchPresetsByMuscleGroupAndMobilityData CountSearchPresetsByMuscleGroupAndMobilityData::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountSearchPresetsByMuscleGroupAndMobilityData");
+    return fromFields(fields);
+}
+
+CountSearchPresetsByMuscleGroupAndMobilityData CountSearchPresetsByMuscleGroupAndMobilityData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountSearchPresetsByMuscleGroupAndMobilityData");
+    return fromFields(fields);
+}
+
+CountSearchPresetsByMuscleGroupAndMobilityData CountSearchPresetsByMuscleGroupAndMobilityData::fromFields(ResultFields &fields)
+{
     CountSearchPresetsByMuscleGroupAndMobilityData record;
     record.presets = required<ListOf<RowOf<CountSearchPresetsByMuscleGroupAndMobilityPresets>>>(fields, "presets");
     return record;

@@ -19,6 +19,9 @@ struct CountSearchPresetsByMuscleGroupAndMobilityPresets {
     int64_t _count{};
 
     static CountSearchPresetsByMuscleGroupAndMobilityPresets fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountSearchPresetsByMuscleGroupAndMobilityPresets fromJson(Json &&json);
+    static CountSearchPresetsByMuscleGroupAndMobilityPresets fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountSearchPresetsByMuscleGroupAndMobilityPresets &) const = default;
@@ -28,6 +31,9 @@ struct CountSearchPresetsByMuscleGroupAndMobilityData {
     std::vector<CountSearchPresetsByMuscleGroupAndMobilityPresets> presets{};
 
     static CountSearchPresetsByMuscleGroupAndMobilityData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountSearchPresetsByMuscleGroupAndMobilityData fromJson(Json &&json);
+    static CountSearchPresetsByMuscleGroupAndMobilityData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountSearchPresetsByMuscleGroupAndMobilityData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 CountSearchPresetsByMuscleGroupNoEquipmentPresets CountSearchPresetsByMuscleGroupNoEquipmentPresets::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountSearchPresetsByMuscleGroupNoEquipmentPresets");
+    return fromFields(fields);
+}
+
+CountSearchPresetsByMuscleGroupNoEquipmentPresets CountSearchPresetsByMuscleGroupNoEquipmentPresets::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountSearchPresetsByMuscleGroupNoEquipmentPresets");
+    return fromFields(fields);
+}
+
+CountSearchPresetsByMuscleGroupNoEquipmentPresets CountSearchPresetsByMuscleGroupNoEquipmentPresets::fromFields(ResultFields &fields)
+{
     CountSearchPresetsByMuscleGroupNoEquipmentPresets record;
     record._count = required<Int>(fields, "_count");
     return record;
@@ -26,6 +37,17 @@ size_t CountSearchPresetsByMuscleGroupNoEquipmentPresets::hashCode() const
 CountSearchPresetsByMuscleGroupNoEquipmentData CountSearchPresetsByMuscleGroupNoEquipmentData::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountSearchPresetsByMuscleGroupNoEquipmentData");
+    return fromFields(fields);
+}
+
+CountSearchPresetsByMuscleGroupNoEquipmentData CountSearchPresetsByMuscleGroupNoEquipmentData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountSearchPresetsByMuscleGroupNoEquipmentData");
+    return fromFields(fields);
+}
+
+CountSearchPresetsByMuscleGroupNoEquipmentData CountSearchPresetsByMuscleGroupNoEquipmentData::fromFields(ResultFields &fields)
+{
     CountSearchPresetsByMuscleGroupNoEquipmentData record;
     record.presets = required<ListOf<RowOf<CountSearchPresetsByMuscleGroupNoEquipmentPresets>>>(fields, "presets");
     return record;

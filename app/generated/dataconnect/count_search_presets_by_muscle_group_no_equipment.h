@@ -19,6 +19,9 @@ struct CountSearchPresetsByMuscleGroupNoEquipmentPresets {
     int64_t _count{};
 
     static CountSearchPresetsByMuscleGroupNoEquipmentPresets fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountSearchPresetsByMuscleGroupNoEquipmentPresets fromJson(Json &&json);
+    static CountSearchPresetsByMuscleGroupNoEquipmentPresets fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountSearchPresetsByMuscleGroupNoEquipmentPresets &) const = default;
@@ -28,6 +31,9 @@ struct CountSearchPresetsByMuscleGroupNoEquipmentData {
     std::vector<CountSearchPresetsByMuscleGroupNoEquipmentPresets> presets{};
 
     static CountSearchPresetsByMuscleGroupNoEquipmentData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountSearchPresetsByMuscleGroupNoEquipmentData fromJson(Json &&json);
+    static CountSearchPresetsByMuscleGroupNoEquipmentData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountSearchPresetsByMuscleGroupNoEquipmentData &) const = default;

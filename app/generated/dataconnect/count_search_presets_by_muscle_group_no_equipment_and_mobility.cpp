@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 CountSearchPresetsByMuscleGroupNoEquipmentAndMobilityPresets CountSearchPresetsByMuscleGroupNoEquipmentAndMobilityPresets::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountSearchPresetsByMuscleGroupNoEquipmentAndMobilityPresets");
+    return fromFields(fields);
+}
+
+CountSearchPresetsByMuscleGroupNoEquipmentAndMobilityPresets CountSearchPresetsByMuscleGroupNoEquipmentAndMobilityPresets::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountSearchPresetsByMuscleGroupNoEquipmentAndMobilityPresets");
+    return fromFields(fields);
+}
+
+CountSearchPresetsByMuscleGroupNoEquipmentAndMobilityPresets CountSearchPresetsByMuscleGroupNoEquipmentAndMobilityPresets::fromFields(ResultFields &fields)
+{
     CountSearchPresetsByMuscleGroupNoEquipmentAndMobilityPresets record;
     record._count = required<Int>(fields, "_count");
     return record;
@@ -26,6 +37,17 @@ size_t CountSearchPresetsByMuscleGroupNoEquipmentAndMobilityPresets::hashCode() 
 CountSearchPresetsByMuscleGroupNoEquipmentAndMobilityData CountSearchPresetsByMuscleGroupNoEquipmentAndMobilityData::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountSearchPresetsByMuscleGroupNoEquipmentAndMobilityData");
+    return fromFields(fields);
+}
+
+CountSearchPresetsByMuscleGroupNoEquipmentAndMobilityData CountSearchPresetsByMuscleGroupNoEquipmentAndMobilityData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountSearchPresetsByMuscleGroupNoEquipmentAndMobilityData");
+    return fromFields(fields);
+}
+
+CountSearchPresetsByMuscleGroupNoEquipmentAndMobilityData CountSearchPresetsByMuscleGroupNoEquipmentAndMobilityData::fromFields(ResultFields &fields)
+{
     CountSearchPresetsByMuscleGroupNoEquipmentAndMobilityData record;
     record.presets = required<ListOf<RowOf<CountSearchPresetsByMuscleGroupNoEquipmentAndMobilityPresets>>>(fields, "presets");
     return record;

@@ -19,6 +19,9 @@ struct CountSearchPresetsByMuscleGroupNoEquipmentAndMobilityPresets {
     int64_t _count{};
 
     static CountSearchPresetsByMuscleGroupNoEquipmentAndMobilityPresets fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountSearchPresetsByMuscleGroupNoEquipmentAndMobilityPresets fromJson(Json &&json);
+    static CountSearchPresetsByMuscleGroupNoEquipmentAndMobilityPresets fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountSearchPresetsByMuscleGroupNoEquipmentAndMobilityPresets &) const = default;
@@ -28,6 +31,9 @@ struct CountSearchPresetsByMuscleGroupNoEquipmentAndMobilityData {
     std::vector<CountSearchPresetsByMuscleGroupNoEquipmentAndMobilityPresets> presets{};
 
     static CountSearchPresetsByMuscleGroupNoEquipmentAndMobilityData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountSearchPresetsByMuscleGroupNoEquipmentAndMobilityData fromJson(Json &&json);
+    static CountSearchPresetsByMuscleGroupNoEquipmentAndMobilityData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountSearchPresetsByMuscleGroupNoEquipmentAndMobilityData &) const = default;

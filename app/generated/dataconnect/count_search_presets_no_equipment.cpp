@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 CountSearchPresetsNoEquipmentPresets CountSearchPresetsNoEquipmentPresets::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountSearchPresetsNoEquipmentPresets");
+    return fromFields(fields);
+}
+
+CountSearchPresetsNoEquipmentPresets CountSearchPresetsNoEquipmentPresets::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountSearchPresetsNoEquipmentPresets");
+    return fromFields(fields);
+}
+
+CountSearchPresetsNoEquipmentPresets CountSearchPresetsNoEquipmentPresets::fromFields(ResultFields &fields)
+{
     CountSearchPresetsNoEquipmentPresets record;
     record._count = required<Int>(fields, "_count");
     return record;
@@ -26,6 +37,17 @@ size_t CountSearchPresetsNoEquipmentPresets::hashCode() const
 CountSearchPresetsNoEquipmentData CountSearchPresetsNoEquipmentData::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountSearchPresetsNoEquipmentData");
+    return fromFields(fields);
+}
+
+CountSearchPresetsNoEquipmentData CountSearchPresetsNoEquipmentData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountSearchPresetsNoEquipmentData");
+    return fromFields(fields);
+}
+
+CountSearchPresetsNoEquipmentData CountSearchPresetsNoEquipmentData::fromFields(ResultFields &fields)
+{
     CountSearchPresetsNoEquipmentData record;
     record.presets = required<ListOf<RowOf<CountSearchPresetsNoEquipmentPresets>>>(fields, "presets");
     return record;

@@ -19,6 +19,9 @@ struct CountSearchPresetsNoEquipmentPresets {
     int64_t _count{};
 
     static CountSearchPresetsNoEquipmentPresets fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountSearchPresetsNoEquipmentPresets fromJson(Json &&json);
+    static CountSearchPresetsNoEquipmentPresets fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountSearchPresetsNoEquipmentPresets &) const = default;
@@ -28,6 +31,9 @@ struct CountSearchPresetsNoEquipmentData {
     std::vector<CountSearchPresetsNoEquipmentPresets> presets{};
 
     static CountSearchPresetsNoEquipmentData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountSearchPresetsNoEquipmentData fromJson(Json &&json);
+    static CountSearchPresetsNoEquipmentData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountSearchPresetsNoEquipmentData &) const = default;

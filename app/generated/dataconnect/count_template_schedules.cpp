@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 CountTemplateSchedulesSchedules CountTemplateSchedulesSchedules::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountTemplateSchedulesSchedules");
+    return fromFields(fields);
+}
+
+CountTemplateSchedulesSchedules CountTemplateSchedulesSchedules::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountTemplateSchedulesSchedules");
+    return fromFields(fields);
+}
+
+CountTemplateSchedulesSchedules CountTemplateSchedulesSchedules::fromFields(ResultFields &fields)
+{
     CountTemplateSchedulesSchedules record;
     record._count = required<Int>(fields, "_count");
     return record;
@@ -26,6 +37,17 @@ size_t CountTemplateSchedulesSchedules::hashCode() const
 CountTemplateSchedulesData CountTemplateSchedulesData::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountTemplateSchedulesData");
+    return fromFields(fields);
+}
+
+CountTemplateSchedulesData CountTemplateSchedulesData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountTemplateSchedulesData");
+    return fromFields(fields);
+}
+
+CountTemplateSchedulesData CountTemplateSchedulesData::fromFields(ResultFields &fields)
+{
     CountTemplateSchedulesData record;
     record.schedules = required<ListOf<RowOf<CountTemplateSchedulesSchedules>>>(fields, "schedules");
     return record;

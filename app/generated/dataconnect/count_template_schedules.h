@@ -19,6 +19,9 @@ struct CountTemplateSchedulesSchedules {
     int64_t _count{};
 
     static CountTemplateSchedulesSchedules fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountTemplateSchedulesSchedules fromJson(Json &&json);
+    static CountTemplateSchedulesSchedules fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountTemplateSchedulesSchedules &) const = default;
@@ -28,6 +31,9 @@ struct CountTemplateSchedulesData {
     std::vector<CountTemplateSchedulesSchedules> schedules{};
 
     static CountTemplateSchedulesData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountTemplateSchedulesData fromJson(Json &&json);
+    static CountTemplateSchedulesData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountTemplateSchedulesData &) const = default;

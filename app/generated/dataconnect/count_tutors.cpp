@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 CountTutorsTutors CountTutorsTutors::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountTutorsTutors");
+    return fromFields(fields);
+}
+
+CountTutorsTutors CountTutorsTutors::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountTutorsTutors");
+    return fromFields(fields);
+}
+
+CountTutorsTutors CountTutorsTutors::fromFields(ResultFields &fields)
+{
     CountTutorsTutors record;
     record._count = required<Int>(fields, "_count");
     return record;
@@ -26,6 +37,17 @@ size_t CountTutorsTutors::hashCode() const
 CountTutorsData CountTutorsData::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountTutorsData");
+    return fromFields(fields);
+}
+
+CountTutorsData CountTutorsData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountTutorsData");
+    return fromFields(fields);
+}
+
+CountTutorsData CountTutorsData::fromFields(ResultFields &fields)
+{
     CountTutorsData record;
     record.tutors = required<ListOf<RowOf<CountTutorsTutors>>>(fields, "tutors");
     return record;

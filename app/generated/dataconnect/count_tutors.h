@@ -19,6 +19,9 @@ struct CountTutorsTutors {
     int64_t _count{};
 
     static CountTutorsTutors fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountTutorsTutors fromJson(Json &&json);
+    static CountTutorsTutors fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountTutorsTutors &) const = default;
@@ -28,6 +31,9 @@ struct CountTutorsData {
     std::vector<CountTutorsTutors> tutors{};
 
     static CountTutorsData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountTutorsData fromJson(Json &&json);
+    static CountTutorsData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountTutorsData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 CountTutorsSearchTutors CountTutorsSearchTutors::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountTutorsSearchTutors");
+    return fromFields(fields);
+}
+
+CountTutorsSearchTutors CountTutorsSearchTutors::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountTutorsSearchTutors");
+    return fromFields(fields);
+}
+
+CountTutorsSearchTutors CountTutorsSearchTutors::fromFields(ResultFields &fields)
+{
     CountTutorsSearchTutors record;
     record._count = required<Int>(fields, "_count");
     return record;
@@ -26,6 +37,17 @@ size_t CountTutorsSearchTutors::hashCode() const
 CountTutorsSearchData CountTutorsSearchData::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountTutorsSearchData");
+    return fromFields(fields);
+}
+
+CountTutorsSearchData CountTutorsSearchData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountTutorsSearchData");
+    return fromFields(fields);
+}
+
+CountTutorsSearchData CountTutorsSearchData::fromFields(ResultFields &fields)
+{
     CountTutorsSearchData record;
     record.tutors = required<ListOf<RowOf<CountTutorsSearchTutors>>>(fields, "tutors");
     return record;

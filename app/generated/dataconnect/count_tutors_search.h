@@ -19,6 +19,9 @@ struct CountTutorsSearchTutors {
     int64_t _count{};
 
     static CountTutorsSearchTutors fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountTutorsSearchTutors fromJson(Json &&json);
+    static CountTutorsSearchTutors fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountTutorsSearchTutors &) const = default;
@@ -28,6 +31,9 @@ struct CountTutorsSearchData {
     std::vector<CountTutorsSearchTutors> tutors{};
 
     static CountTutorsSearchData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountTutorsSearchData fromJson(Json &&json);
+    static CountTutorsSearchData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountTutorsSearchData &) const = default;

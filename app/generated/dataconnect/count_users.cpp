@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 CountUsersUsers CountUsersUsers::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountUsersUsers");
+    return fromFields(fields);
+}
+
+CountUsersUsers CountUsersUsers::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountUsersUsers");
+    return fromFields(fields);
+}
+
+CountUsersUsers CountUsersUsers::fromFields(ResultFields &fields)
+{
     CountUsersUsers record;
     record._count = required<Int>(fields, "_count");
     return record;
@@ -26,6 +37,17 @@ size_t CountUsersUsers::hashCode() const
 CountUsersData CountUsersData::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountUsersData");
+    return fromFields(fields);
+}
+
+CountUsersData CountUsersData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountUsersData");
+    return fromFields(fields);
+}
+
+CountUsersData CountUsersData::fromFields(ResultFields &fields)
+{
     CountUsersData record;
     record.users = required<ListOf<RowOf<CountUsersUsers>>>(fields, "users");
     return record;

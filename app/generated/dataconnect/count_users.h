@@ -19,6 +19,9 @@ struct CountUsersUsers {
     int64_t _count{};
 
     static CountUsersUsers fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountUsersUsers fromJson(Json &&json);
+    static CountUsersUsers fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountUsersUsers &) const = default;
@@ -28,6 +31,9 @@ struct CountUsersData {
     std::vector<CountUsersUsers> users{};
 
     static CountUsersData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountUsersData fromJson(Json &&json);
+    static CountUsersData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountUsersData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 CountUsersSearchUsers CountUsersSearchUsers::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountUsersSearchUsers");
+    return fromFields(fields);
+}
+
+CountUsersSearchUsers CountUsersSearchUsers::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountUsersSearchUsers");
+    return fromFields(fields);
+}
+
+CountUsersSearchUsers CountUsersSearchUsers::fromFields(ResultFields &fields)
+{
     CountUsersSearchUsers record;
     record._count = required<Int>(fields, "_count");
     return record;
@@ -26,6 +37,17 @@ size_t CountUsersSearchUsers::hashCode() const
 CountUsersSearchData CountUsersSearchData::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountUsersSearchData");
+    return fromFields(fields);
+}
+
+CountUsersSearchData CountUsersSearchData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountUsersSearchData");
+    return fromFields(fields);
+}
+
+CountUsersSearchData CountUsersSearchData::fromFields(ResultFields &fields)
+{
     CountUsersSearchData record;
     record.users = required<ListOf<RowOf<CountUsersSearchUsers>>>(fields, "users");
     return record;

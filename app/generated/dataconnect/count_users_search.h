@@ -19,6 +19,9 @@ struct CountUsersSearchUsers {
     int64_t _count{};
 
     static CountUsersSearchUsers fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountUsersSearchUsers fromJson(Json &&json);
+    static CountUsersSearchUsers fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountUsersSearchUsers &) const = default;
@@ -28,6 +31,9 @@ struct CountUsersSearchData {
     std::vector<CountUsersSearchUsers> users{};
 
     static CountUsersSearchData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountUsersSearchData fromJson(Json &&json);
+    static CountUsersSearchData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountUsersSearchData &) const = default;

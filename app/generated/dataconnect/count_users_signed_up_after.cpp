@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 CountUsersSignedUpAfterUsers CountUsersSignedUpAfterUsers::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountUsersSignedUpAfterUsers");
+    return fromFields(fields);
+}
+
+CountUsersSignedUpAfterUsers CountUsersSignedUpAfterUsers::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountUsersSignedUpAfterUsers");
+    return fromFields(fields);
+}
+
+CountUsersSignedUpAfterUsers CountUsersSignedUpAfterUsers::fromFields(ResultFields &fields)
+{
     CountUsersSignedUpAfterUsers record;
     record._count = required<Int>(fields, "_count");
     return record;
@@ -26,6 +37,17 @@ size_t CountUsersSignedUpAfterUsers::hashCode() const
 CountUsersSignedUpAfterData CountUsersSignedUpAfterData::fromJson(const Json &json)
 {
     ResultFields fields(json, "CountUsersSignedUpAfterData");
+    return fromFields(fields);
+}
+
+CountUsersSignedUpAfterData CountUsersSignedUpAfterData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "CountUsersSignedUpAfterData");
+    return fromFields(fields);
+}
+
+CountUsersSignedUpAfterData CountUsersSignedUpAfterData::fromFields(ResultFields &fields)
+{
     CountUsersSignedUpAfterData record;
     record.users = required<ListOf<RowOf<CountUsersSignedUpAfterUsers>>>(fields, "users");
     return record;

@@ -19,6 +19,9 @@ struct CountUsersSignedUpAfterUsers {
     int64_t _count{};
 
     static CountUsersSignedUpAfterUsers fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountUsersSignedUpAfterUsers fromJson(Json &&json);
+    static CountUsersSignedUpAfterUsers fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountUsersSignedUpAfterUsers &) const = default;
@@ -28,6 +31,9 @@ struct CountUsersSignedUpAfterData {
     std::vector<CountUsersSignedUpAfterUsers> users{};
 
     static CountUsersSignedUpAfterData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static CountUsersSignedUpAfterData fromJson(Json &&json);
+    static CountUsersSignedUpAfterData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountUsersSignedUpAfterData &) const = default;

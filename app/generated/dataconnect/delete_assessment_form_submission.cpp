@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 DeleteAssessmentFormSubmissionAssessmentFormSubmissionDelete DeleteAssessmentFormSubmissionAssessmentFormSubmissionDelete::fromJson(const Json &json)
 {
     ResultFields fields(json, "DeleteAssessmentFormSubmissionAssessmentFormSubmissionDelete");
+    return fromFields(fields);
+}
+
+DeleteAssessmentFormSubmissionAssessmentFormSubmissionDelete DeleteAssessmentFormSubmissionAssessmentFormSubmissionDelete::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "DeleteAssessmentFormSubmissionAssessmentFormSubmissionDelete");
+    return fromFields(fields);
+}
+
+DeleteAssessmentFormSubmissionAssessmentFormSubmissionDelete DeleteAssessmentFormSubmissionAssessmentFormSubmissionDelete::fromFields(ResultFields &fields)
+{
     DeleteAssessmentFormSubmissionAssessmentFormSubmissionDelete record;
     record.id = required<String>(fields, "id");
     return record;
@@ -26,6 +37,17 @@ size_t DeleteAssessmentFormSubmissionAssessmentFormSubmissionDelete::hashCode() 
 DeleteAssessmentFormSubmissionData DeleteAssessmentFormSubmissionData::fromJson(const Json &json)
 {
     ResultFields fields(json, "DeleteAssessmentFormSubmissionData");
+    return fromFields(fields);
+}
+
+DeleteAssessmentFormSubmissionData DeleteAssessmentFormSubmissionData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "DeleteAssessmentFormSubmissionData");
+    return fromFields(fields);
+}
+
+DeleteAssessmentFormSubmissionData DeleteAssessmentFormSubmissionData::fromFields(ResultFields &fields)
+{
     DeleteAssessmentFormSubmissionData record;
     record.assessmentFormSubmission_delete = nullable<RowOf<DeleteAssessmentFormSubmissionAssessmentFormSubmissionDelete>>(fields, "assessmentFormSubmission_delete");
     return record;

@@ -19,6 +19,9 @@ struct DeleteAssessmentFormSubmissionAssessmentFormSubmissionDelete {
     std::string id{};
 
     static DeleteAssessmentFormSubmissionAssessmentFormSubmissionDelete fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static DeleteAssessmentFormSubmissionAssessmentFormSubmissionDelete fromJson(Json &&json);
+    static DeleteAssessmentFormSubmissionAssessmentFormSubmissionDelete fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const DeleteAssessmentFormSubmissionAssessmentFormSubmissionDelete &) const = default;
@@ -28,6 +31,9 @@ struct DeleteAssessmentFormSubmissionData {
     std::optional<DeleteAssessmentFormSubmissionAssessmentFormSubmissionDelete> assessmentFormSubmission_delete{};
 
     static DeleteAssessmentFormSubmissionData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static DeleteAssessmentFormSubmissionData fromJson(Json &&json);
+    static DeleteAssessmentFormSubmissionData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const DeleteAssessmentFormSubmissionData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 DeleteCoachingLeadCoachingLeadDelete DeleteCoachingLeadCoachingLeadDelete::fromJson(const Json &json)
 {
     ResultFields fields(json, "DeleteCoachingLeadCoachingLeadDelete");
+    return fromFields(fields);
+}
+
+DeleteCoachingLeadCoachingLeadDelete DeleteCoachingLeadCoachingLeadDelete::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "DeleteCoachingLeadCoachingLeadDelete");
+    return fromFields(fields);
+}
+
+DeleteCoachingLeadCoachingLeadDelete DeleteCoachingLeadCoachingLeadDelete::fromFields(ResultFields &fields)
+{
     DeleteCoachingLeadCoachingLeadDelete record;
     record.id = required<String>(fields, "id");
     return record;
@@ -26,6 +37,17 @@ size_t DeleteCoachingLeadCoachingLeadDelete::hashCode() const
 DeleteCoachingLeadData DeleteCoachingLeadData::fromJson(const Json &json)
 {
     ResultFields fields(json, "DeleteCoachingLeadData");
+    return fromFields(fields);
+}
+
+DeleteCoachingLeadData DeleteCoachingLeadData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "DeleteCoachingLeadData");
+    return fromFields(fields);
+}
+
+DeleteCoachingLeadData DeleteCoachingLeadData::fromFields(ResultFields &fields)
+{
     DeleteCoachingLeadData record;
     record.coachingLead_delete = nullable<RowOf<DeleteCoachingLeadCoachingLeadDelete>>(fields, "coachingLead_delete");
     return record;

@@ -19,6 +19,9 @@ struct DeleteCoachingLeadCoachingLeadDelete {
     std::string id{};
 
     static DeleteCoachingLeadCoachingLeadDelete fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static DeleteCoachingLeadCoachingLeadDelete fromJson(Json &&json);
+    static DeleteCoachingLeadCoachingLeadDelete fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const DeleteCoachingLeadCoachingLeadDelete &) const = default;
@@ -28,6 +31,9 @@ struct DeleteCoachingLeadData {
     std::optional<DeleteCoachingLeadCoachingLeadDelete> coachingLead_delete{};
 
     static DeleteCoachingLeadData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static DeleteCoachingLeadData fromJson(Json &&json);
+    static DeleteCoachingLeadData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const DeleteCoachingLeadData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 DeleteExerciseTemplateExerciseTemplateDelete DeleteExerciseTemplateExerciseTemplateDelete::fromJson(const Json &json)
 {
     ResultFields fields(json, "DeleteExerciseTemplateExerciseTemplateDelete");
+    return fromFields(fields);
+}
+
+DeleteExerciseTemplateExerciseTemplateDelete DeleteExerciseTemplateExerciseTemplateDelete::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "DeleteExerciseTemplateExerciseTemplateDelete");
+    return fromFields(fields);
+}
+
+DeleteExerciseTemplateExerciseTemplateDelete DeleteExerciseTemplateExerciseTemplateDelete::fromFields(ResultFields &fields)
+{
     DeleteExerciseTemplateExerciseTemplateDelete record;
     record.id = required<String>(fields, "id");
     return record;
@@ -26,6 +37,17 @@ size_t DeleteExerciseTemplateExerciseTemplateDelete::hashCode() const
 DeleteExerciseTemplateData DeleteExerciseTemplateData::fromJson(const Json &json)
 {
     ResultFields fields(json, "DeleteExerciseTemplateData");
+    return fromFields(fields);
+}
+
+DeleteExerciseTemplateData DeleteExerciseTemplateData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "DeleteExerciseTemplateData");
+    return fromFields(fields);
+}
+
+DeleteExerciseTemplateData DeleteExerciseTemplateData::fromFields(ResultFields &fields)
+{
     DeleteExerciseTemplateData record;
     record.exerciseTemplate_delete = nullable<RowOf<DeleteExerciseTemplateExerciseTemplateDelete>>(fields, "exerciseTemplate_delete");
     return record;

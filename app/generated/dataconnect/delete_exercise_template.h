@@ -19,6 +19,9 @@ struct DeleteExerciseTemplateExerciseTemplateDelete {
     std::string id{};
 
     static DeleteExerciseTemplateExerciseTemplateDelete fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static DeleteExerciseTemplateExerciseTemplateDelete fromJson(Json &&json);
+    static DeleteExerciseTemplateExerciseTemplateDelete fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const DeleteExerciseTemplateExerciseTemplateDelete &) const = default;
@@ -28,6 +31,9 @@ struct DeleteExerciseTemplateData {
     std::optional<DeleteExerciseTemplateExerciseTemplateDelete> exerciseTemplate_delete{};
 
     static DeleteExerciseTemplateData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static DeleteExerciseTemplateData fromJson(Json &&json);
+    static DeleteExerciseTemplateData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const DeleteExerciseTemplateData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 DeletePrescriptionPrescriptionDelete DeletePrescriptionPrescriptionDelete::fromJson(const Json &json)
 {
     ResultFields fields(json, "DeletePrescriptionPrescriptionDelete");
+    return fromFields(fields);
+}
+
+DeletePrescriptionPrescriptionDelete DeletePrescriptionPrescriptionDelete::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "DeletePrescriptionPrescriptionDelete");
+    return fromFields(fields);
+}
+
+DeletePrescriptionPrescriptionDelete DeletePrescriptionPrescriptionDelete::fromFields(ResultFields &fields)
+{
     DeletePrescriptionPrescriptionDelete record;
     record.id = required<String>(fields, "id");
     return record;
@@ -26,6 +37,17 @@ size_t DeletePrescriptionPrescriptionDelete::hashCode() const
 DeletePrescriptionData DeletePrescriptionData::fromJson(const Json &json)
 {
     ResultFields fields(json, "DeletePrescriptionData");
+    return fromFields(fields);
+}
+
+DeletePrescriptionData DeletePrescriptionData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "DeletePrescriptionData");
+    return fromFields(fields);
+}
+
+DeletePrescriptionData DeletePrescriptionData::fromFields(ResultFields &fields)
+{
     DeletePrescriptionData record;
     record.prescription_delete = nullable<RowOf<DeletePrescriptionPrescriptionDelete>>(fields, "prescription_delete");
     return record;

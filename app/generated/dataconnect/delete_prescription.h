@@ -19,6 +19,9 @@ struct DeletePrescriptionPrescriptionDelete {
     std::string id{};
 
     static DeletePrescriptionPrescriptionDelete fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static DeletePrescriptionPrescriptionDelete fromJson(Json &&json);
+    static DeletePrescriptionPrescriptionDelete fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const DeletePrescriptionPrescriptionDelete &) const = default;
@@ -28,6 +31,9 @@ struct DeletePrescriptionData {
     std::optional<DeletePrescriptionPrescriptionDelete> prescription_delete{};
 
     static DeletePrescriptionData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static DeletePrescriptionData fromJson(Json &&json);
+    static DeletePrescriptionData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const DeletePrescriptionData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 DeletePresetPresetDelete DeletePresetPresetDelete::fromJson(const Json &json)
 {
     ResultFields fields(json, "DeletePresetPresetDelete");
+    return fromFields(fields);
+}
+
+DeletePresetPresetDelete DeletePresetPresetDelete::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "DeletePresetPresetDelete");
+    return fromFields(fields);
+}
+
+DeletePresetPresetDelete DeletePresetPresetDelete::fromFields(ResultFields &fields)
+{
     DeletePresetPresetDelete record;
     record.id = required<String>(fields, "id");
     return record;
@@ -26,6 +37,17 @@ size_t DeletePresetPresetDelete::hashCode() const
 DeletePresetData DeletePresetData::fromJson(const Json &json)
 {
     ResultFields fields(json, "DeletePresetData");
+    return fromFields(fields);
+}
+
+DeletePresetData DeletePresetData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "DeletePresetData");
+    return fromFields(fields);
+}
+
+DeletePresetData DeletePresetData::fromFields(ResultFields &fields)
+{
     DeletePresetData record;
     record.preset_delete = nullable<RowOf<DeletePresetPresetDelete>>(fields, "preset_delete");
     return record;

@@ -19,6 +19,9 @@ struct DeletePresetPresetDelete {
     std::string id{};
 
     static DeletePresetPresetDelete fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static DeletePresetPresetDelete fromJson(Json &&json);
+    static DeletePresetPresetDelete fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const DeletePresetPresetDelete &) const = default;
@@ -28,6 +31,9 @@ struct DeletePresetData {
     std::optional<DeletePresetPresetDelete> preset_delete{};
 
     static DeletePresetData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static DeletePresetData fromJson(Json &&json);
+    static DeletePresetData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const DeletePresetData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 DeleteRoutineRoutineDelete DeleteRoutineRoutineDelete::fromJson(const Json &json)
 {
     ResultFields fields(json, "DeleteRoutineRoutineDelete");
+    return fromFields(fields);
+}
+
+DeleteRoutineRoutineDelete DeleteRoutineRoutineDelete::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "DeleteRoutineRoutineDelete");
+    return fromFields(fields);
+}
+
+DeleteRoutineRoutineDelete DeleteRoutineRoutineDelete::fromFields(ResultFields &fields)
+{
     DeleteRoutineRoutineDelete record;
     record.id = required<String>(fields, "id");
     return record;
@@ -26,6 +37,17 @@ size_t DeleteRoutineRoutineDelete::hashCode() const
 DeleteRoutineData DeleteRoutineData::fromJson(const Json &json)
 {
     ResultFields fields(json, "DeleteRoutineData");
+    return fromFields(fields);
+}
+
+DeleteRoutineData DeleteRoutineData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "DeleteRoutineData");
+    return fromFields(fields);
+}
+
+DeleteRoutineData DeleteRoutineData::fromFields(ResultFields &fields)
+{
     DeleteRoutineData record;
     record.routine_delete = nullable<RowOf<DeleteRoutineRoutineDelete>>(fields, "routine_delete");
     return record;

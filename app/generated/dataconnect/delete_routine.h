@@ -19,6 +19,9 @@ struct DeleteRoutineRoutineDelete {
     std::string id{};
 
     static DeleteRoutineRoutineDelete fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static DeleteRoutineRoutineDelete fromJson(Json &&json);
+    static DeleteRoutineRoutineDelete fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const DeleteRoutineRoutineDelete &) const = default;
@@ -28,6 +31,9 @@ struct DeleteRoutineData {
     std::optional<DeleteRoutineRoutineDelete> routine_delete{};
 
     static DeleteRoutineData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static DeleteRoutineData fromJson(Json &&json);
+    static DeleteRoutineData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const DeleteRoutineData &) const = default;

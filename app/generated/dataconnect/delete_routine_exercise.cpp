@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 DeleteRoutineExerciseRoutineExerciseDelete DeleteRoutineExerciseRoutineExerciseDelete::fromJson(const Json &json)
 {
     ResultFields fields(json, "DeleteRoutineExerciseRoutineExerciseDelete");
+    return fromFields(fields);
+}
+
+DeleteRoutineExerciseRoutineExerciseDelete DeleteRoutineExerciseRoutineExerciseDelete::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "DeleteRoutineExerciseRoutineExerciseDelete");
+    return fromFields(fields);
+}
+
+DeleteRoutineExerciseRoutineExerciseDelete DeleteRoutineExerciseRoutineExerciseDelete::fromFields(ResultFields &fields)
+{
     DeleteRoutineExerciseRoutineExerciseDelete record;
     record.id = required<String>(fields, "id");
     return record;
@@ -26,6 +37,17 @@ size_t DeleteRoutineExerciseRoutineExerciseDelete::hashCode() const
 DeleteRoutineExerciseData DeleteRoutineExerciseData::fromJson(const Json &json)
 {
     ResultFields fields(json, "DeleteRoutineExerciseData");
+    return fromFields(fields);
+}
+
+DeleteRoutineExerciseData DeleteRoutineExerciseData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "DeleteRoutineExerciseData");
+    return fromFields(fields);
+}
+
+DeleteRoutineExerciseData DeleteRoutineExerciseData::fromFields(ResultFields &fields)
+{
     DeleteRoutineExerciseData record;
     record.routineExercise_delete = nullable<RowOf<DeleteRoutineExerciseRoutineExerciseDelete>>(fields, "routineExercise_delete");
     return record;

@@ -19,6 +19,9 @@ struct DeleteRoutineExerciseRoutineExerciseDelete {
     std::string id{};
 
     static DeleteRoutineExerciseRoutineExerciseDelete fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static DeleteRoutineExerciseRoutineExerciseDelete fromJson(Json &&json);
+    static DeleteRoutineExerciseRoutineExerciseDelete fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const DeleteRoutineExerciseRoutineExerciseDelete &) const = default;
@@ -28,6 +31,9 @@ struct DeleteRoutineExerciseData {
     std::optional<DeleteRoutineExerciseRoutineExerciseDelete> routineExercise_delete{};
 
     static DeleteRoutineExerciseData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static DeleteRoutineExerciseData fromJson(Json &&json);
+    static DeleteRoutineExerciseData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const DeleteRoutineExerciseData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 DeleteScheduleScheduleDelete DeleteScheduleScheduleDelete::fromJson(const Json &json)
 {
     ResultFields fields(json, "DeleteScheduleScheduleDelete");
+    return fromFields(fields);
+}
+
+DeleteScheduleScheduleDelete DeleteScheduleScheduleDelete::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "DeleteScheduleScheduleDelete");
+    return fromFields(fields);
+}
+
+DeleteScheduleScheduleDelete DeleteScheduleScheduleDelete::fromFields(ResultFields &fields)
+{
     DeleteScheduleScheduleDelete record;
     record.id = required<String>(fields, "id");
     return record;
@@ -26,6 +37,17 @@ size_t DeleteScheduleScheduleDelete::hashCode() const
 DeleteScheduleData DeleteScheduleData::fromJson(const Json &json)
 {
     ResultFields fields(json, "DeleteScheduleData");
+    return fromFields(fields);
+}
+
+DeleteScheduleData DeleteScheduleData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "DeleteScheduleData");
+    return fromFields(fields);
+}
+
+DeleteScheduleData DeleteScheduleData::fromFields(ResultFields &fields)
+{
     DeleteScheduleData record;
     record.schedule_delete = nullable<RowOf<DeleteScheduleScheduleDelete>>(fields, "schedule_delete");
     return record;

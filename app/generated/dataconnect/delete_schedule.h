@@ -19,6 +19,9 @@ struct DeleteScheduleScheduleDelete {
     std::string id{};
 
     static DeleteScheduleScheduleDelete fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static DeleteScheduleScheduleDelete fromJson(Json &&json);
+    static DeleteScheduleScheduleDelete fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const DeleteScheduleScheduleDelete &) const = default;
@@ -28,6 +31,9 @@ struct DeleteScheduleData {
     std::optional<DeleteScheduleScheduleDelete> schedule_delete{};
 
     static DeleteScheduleData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static DeleteScheduleData fromJson(Json &&json);
+    static DeleteScheduleData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const DeleteScheduleData &) const = default;

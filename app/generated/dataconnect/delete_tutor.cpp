@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 DeleteTutorTutorDelete DeleteTutorTutorDelete::fromJson(const Json &json)
 {
     ResultFields fields(json, "DeleteTutorTutorDelete");
+    return fromFields(fields);
+}
+
+DeleteTutorTutorDelete DeleteTutorTutorDelete::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "DeleteTutorTutorDelete");
+    return fromFields(fields);
+}
+
+DeleteTutorTutorDelete DeleteTutorTutorDelete::fromFields(ResultFields &fields)
+{
     DeleteTutorTutorDelete record;
     record.id = required<String>(fields, "id");
     return record;
@@ -26,6 +37,17 @@ size_t DeleteTutorTutorDelete::hashCode() const
 DeleteTutorData DeleteTutorData::fromJson(const Json &json)
 {
     ResultFields fields(json, "DeleteTutorData");
+    return fromFields(fields);
+}
+
+DeleteTutorData DeleteTutorData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "DeleteTutorData");
+    return fromFields(fields);
+}
+
+DeleteTutorData DeleteTutorData::fromFields(ResultFields &fields)
+{
     DeleteTutorData record;
     record.tutor_delete = nullable<RowOf<DeleteTutorTutorDelete>>(fields, "tutor_delete");
     return record;

@@ -19,6 +19,9 @@ struct DeleteTutorTutorDelete {
     std::string id{};
 
     static DeleteTutorTutorDelete fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static DeleteTutorTutorDelete fromJson(Json &&json);
+    static DeleteTutorTutorDelete fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const DeleteTutorTutorDelete &) const = default;
@@ -28,6 +31,9 @@ struct DeleteTutorData {
     std::optional<DeleteTutorTutorDelete> tutor_delete{};
 
     static DeleteTutorData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static DeleteTutorData fromJson(Json &&json);
+    static DeleteTutorData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const DeleteTutorData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 DeleteTutorAssignmentsData DeleteTutorAssignmentsData::fromJson(const Json &json)
 {
     ResultFields fields(json, "DeleteTutorAssignmentsData");
+    return fromFields(fields);
+}
+
+DeleteTutorAssignmentsData DeleteTutorAssignmentsData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "DeleteTutorAssignmentsData");
+    return fromFields(fields);
+}
+
+DeleteTutorAssignmentsData DeleteTutorAssignmentsData::fromFields(ResultFields &fields)
+{
     DeleteTutorAssignmentsData record;
     record.tutorAssignment_deleteMany = required<Int>(fields, "tutorAssignment_deleteMany");
     return record;

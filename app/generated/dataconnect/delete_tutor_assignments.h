@@ -19,6 +19,9 @@ struct DeleteTutorAssignmentsData {
     int64_t tutorAssignment_deleteMany{};
 
     static DeleteTutorAssignmentsData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static DeleteTutorAssignmentsData fromJson(Json &&json);
+    static DeleteTutorAssignmentsData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const DeleteTutorAssignmentsData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 GetAssessmentFormSubmissionAssessmentFormSubmission GetAssessmentFormSubmissionAssessmentFormSubmission::fromJson(const Json &json)
 {
     ResultFields fields(json, "GetAssessmentFormSubmissionAssessmentFormSubmission");
+    return fromFields(fields);
+}
+
+GetAssessmentFormSubmissionAssessmentFormSubmission GetAssessmentFormSubmissionAssessmentFormSubmission::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "GetAssessmentFormSubmissionAssessmentFormSubmission");
+    return fromFields(fields);
+}
+
+GetAssessmentFormSubmissionAssessmentFormSubmission GetAssessmentFormSubmissionAssessmentFormSubmission::fromFields(ResultFields &fields)
+{
     GetAssessmentFormSubmissionAssessmentFormSubmission record;
     record.id = required<String>(fields, "id");
     record.organizationId = required<String>(fields, "organizationId");
@@ -56,6 +67,17 @@ size_t GetAssessmentFormSubmissionAssessmentFormSubmission::hashCode() const
 GetAssessmentFormSubmissionData GetAssessmentFormSubmissionData::fromJson(const Json &json)
 {
     ResultFields fields(json, "GetAssessmentFormSubmissionData");
+    return fromFields(fields);
+}
+
+GetAssessmentFormSubmissionData GetAssessmentFormSubmissionData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "GetAssessmentFormSubmissionData");
+    return fromFields(fields);
+}
+
+GetAssessmentFormSubmissionData GetAssessmentFormSubmissionData::fromFields(ResultFields &fields)
+{
     GetAssessmentFormSubmissionData record;
     record.assessmentFormSubmission = nullable<RowOf<GetAssessmentFormSubmissionAssessmentFormSubmission>>(fields, "assessmentFormSubmission");
     return record;

@@ -34,6 +34,9 @@ struct GetAssessmentFormSubmissionAssessmentFormSubmission {
     std::optional<Timestamp> updatedAt{};
 
     static GetAssessmentFormSubmissionAssessmentFormSubmission fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static GetAssessmentFormSubmissionAssessmentFormSubmission fromJson(Json &&json);
+    static GetAssessmentFormSubmissionAssessmentFormSubmission fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetAssessmentFormSubmissionAssessmentFormSubmission &) const = default;
@@ -43,6 +46,9 @@ struct GetAssessmentFormSubmissionData {
     std::optional<GetAssessmentFormSubmissionAssessmentFormSubmission> assessmentFormSubmission{};
 
     static GetAssessmentFormSubmissionData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static GetAssessmentFormSubmissionData fromJson(Json &&json);
+    static GetAssessmentFormSubmissionData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetAssessmentFormSubmissionData &) const = default;

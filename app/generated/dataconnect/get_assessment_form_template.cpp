@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 GetAssessmentFormTemplateAssessmentFormTemplate GetAssessmentFormTemplateAssessmentFormTemplate::fromJson(const Json &json)
 {
     ResultFields fields(json, "GetAssessmentFormTemplateAssessmentFormTemplate");
+    return fromFields(fields);
+}
+
+GetAssessmentFormTemplateAssessmentFormTemplate GetAssessmentFormTemplateAssessmentFormTemplate::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "GetAssessmentFormTemplateAssessmentFormTemplate");
+    return fromFields(fields);
+}
+
+GetAssessmentFormTemplateAssessmentFormTemplate GetAssessmentFormTemplateAssessmentFormTemplate::fromFields(ResultFields &fields)
+{
     GetAssessmentFormTemplateAssessmentFormTemplate record;
     record.id = required<String>(fields, "id");
     record.title = nullable<String>(fields, "title");
@@ -38,6 +49,17 @@ size_t GetAssessmentFormTemplateAssessmentFormTemplate::hashCode() const
 GetAssessmentFormTemplateData GetAssessmentFormTemplateData::fromJson(const Json &json)
 {
     ResultFields fields(json, "GetAssessmentFormTemplateData");
+    return fromFields(fields);
+}
+
+GetAssessmentFormTemplateData GetAssessmentFormTemplateData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "GetAssessmentFormTemplateData");
+    return fromFields(fields);
+}
+
+GetAssessmentFormTemplateData GetAssessmentFormTemplateData::fromFields(ResultFields &fields)
+{
     GetAssessmentFormTemplateData record;
     record.assessmentFormTemplate = nullable<RowOf<GetAssessmentFormTemplateAssessmentFormTemplate>>(fields, "assessmentFormTemplate");
     return record;

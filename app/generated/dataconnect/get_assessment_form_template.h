@@ -25,6 +25,9 @@ struct GetAssessmentFormTemplateAssessmentFormTemplate {
     std::optional<Timestamp> updatedAt{};
 
     static GetAssessmentFormTemplateAssessmentFormTemplate fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static GetAssessmentFormTemplateAssessmentFormTemplate fromJson(Json &&json);
+    static GetAssessmentFormTemplateAssessmentFormTemplate fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetAssessmentFormTemplateAssessmentFormTemplate &) const = default;
@@ -34,6 +37,9 @@ struct GetAssessmentFormTemplateData {
     std::optional<GetAssessmentFormTemplateAssessmentFormTemplate> assessmentFormTemplate{};
 
     static GetAssessmentFormTemplateData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static GetAssessmentFormTemplateData fromJson(Json &&json);
+    static GetAssessmentFormTemplateData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetAssessmentFormTemplateData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 GetExerciseTemplateExerciseTemplate GetExerciseTemplateExerciseTemplate::fromJson(const Json &json)
 {
     ResultFields fields(json, "GetExerciseTemplateExerciseTemplate");
+    return fromFields(fields);
+}
+
+GetExerciseTemplateExerciseTemplate GetExerciseTemplateExerciseTemplate::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "GetExerciseTemplateExerciseTemplate");
+    return fromFields(fields);
+}
+
+GetExerciseTemplateExerciseTemplate GetExerciseTemplateExerciseTemplate::fromFields(ResultFields &fields)
+{
     GetExerciseTemplateExerciseTemplate record;
     record.id = required<String>(fields, "id");
     record.name = required<String>(fields, "name");
@@ -68,6 +79,17 @@ size_t GetExerciseTemplateExerciseTemplate::hashCode() const
 GetExerciseTemplateData GetExerciseTemplateData::fromJson(const Json &json)
 {
     ResultFields fields(json, "GetExerciseTemplateData");
+    return fromFields(fields);
+}
+
+GetExerciseTemplateData GetExerciseTemplateData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "GetExerciseTemplateData");
+    return fromFields(fields);
+}
+
+GetExerciseTemplateData GetExerciseTemplateData::fromFields(ResultFields &fields)
+{
     GetExerciseTemplateData record;
     record.exerciseTemplate = nullable<RowOf<GetExerciseTemplateExerciseTemplate>>(fields, "exerciseTemplate");
     return record;

@@ -40,6 +40,9 @@ struct GetExerciseTemplateExerciseTemplate {
     std::optional<Timestamp> updatedAt{};
 
     static GetExerciseTemplateExerciseTemplate fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static GetExerciseTemplateExerciseTemplate fromJson(Json &&json);
+    static GetExerciseTemplateExerciseTemplate fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetExerciseTemplateExerciseTemplate &) const = default;
@@ -49,6 +52,9 @@ struct GetExerciseTemplateData {
     std::optional<GetExerciseTemplateExerciseTemplate> exerciseTemplate{};
 
     static GetExerciseTemplateData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static GetExerciseTemplateData fromJson(Json &&json);
+    static GetExerciseTemplateData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetExerciseTemplateData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 GetPrescriptionPrescription GetPrescriptionPrescription::fromJson(const Json &json)
 {
     ResultFields fields(json, "GetPrescriptionPrescription");
+    return fromFields(fields);
+}
+
+GetPrescriptionPrescription GetPrescriptionPrescription::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "GetPrescriptionPrescription");
+    return fromFields(fields);
+}
+
+GetPrescriptionPrescription GetPrescriptionPrescription::fromFields(ResultFields &fields)
+{
     GetPrescriptionPrescription record;
     record.id = required<String>(fields, "id");
     record.name = nullable<String>(fields, "name");
@@ -84,6 +95,17 @@ size_t GetPrescriptionPrescription::hashCode() const
 GetPrescriptionData GetPrescriptionData::fromJson(const Json &json)
 {
     ResultFields fields(json, "GetPrescriptionData");
+    return fromFields(fields);
+}
+
+GetPrescriptionData GetPrescriptionData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "GetPrescriptionData");
+    return fromFields(fields);
+}
+
+GetPrescriptionData GetPrescriptionData::fromFields(ResultFields &fields)
+{
     GetPrescriptionData record;
     record.prescription = nullable<RowOf<GetPrescriptionPrescription>>(fields, "prescription");
     return record;

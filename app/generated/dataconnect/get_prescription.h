@@ -48,6 +48,9 @@ struct GetPrescriptionPrescription {
     std::optional<bool> enableProgressiveOverload{};
 
     static GetPrescriptionPrescription fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static GetPrescriptionPrescription fromJson(Json &&json);
+    static GetPrescriptionPrescription fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetPrescriptionPrescription &) const = default;
@@ -57,6 +60,9 @@ struct GetPrescriptionData {
     std::optional<GetPrescriptionPrescription> prescription{};
 
     static GetPrescriptionData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static GetPrescriptionData fromJson(Json &&json);
+    static GetPrescriptionData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetPrescriptionData &) const = default;

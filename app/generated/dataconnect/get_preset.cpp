@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 GetPresetPresetsPresetAssignmentsOnPreset GetPresetPresetsPresetAssignmentsOnPreset::fromJson(const Json &json)
 {
     ResultFields fields(json, "GetPresetPresetsPresetAssignmentsOnPreset");
+    return fromFields(fields);
+}
+
+GetPresetPresetsPresetAssignmentsOnPreset GetPresetPresetsPresetAssignmentsOnPreset::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "GetPresetPresetsPresetAssignmentsOnPreset");
+    return fromFields(fields);
+}
+
+GetPresetPresetsPresetAssignmentsOnPreset GetPresetPresetsPresetAssignmentsOnPreset::fromFields(ResultFields &fields)
+{
     GetPresetPresetsPresetAssignmentsOnPreset record;
     record.userId = required<String>(fields, "userId");
     return record;
@@ -26,6 +37,17 @@ size_t GetPresetPresetsPresetAssignmentsOnPreset::hashCode() const
 GetPresetPresets GetPresetPresets::fromJson(const Json &json)
 {
     ResultFields fields(json, "GetPresetPresets");
+    return fromFields(fields);
+}
+
+GetPresetPresets GetPresetPresets::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "GetPresetPresets");
+    return fromFields(fields);
+}
+
+GetPresetPresets GetPresetPresets::fromFields(ResultFields &fields)
+{
     GetPresetPresets record;
     record.id = required<String>(fields, "id");
     record.name = required<String>(fields, "name");
@@ -142,6 +164,17 @@ size_t GetPresetPresets::hashCode() const
 GetPresetData GetPresetData::fromJson(const Json &json)
 {
     ResultFields fields(json, "GetPresetData");
+    return fromFields(fields);
+}
+
+GetPresetData GetPresetData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "GetPresetData");
+    return fromFields(fields);
+}
+
+GetPresetData GetPresetData::fromFields(ResultFields &fields)
+{
     GetPresetData record;
     record.presets = required<ListOf<RowOf<GetPresetPresets>>>(fields, "presets");
     return record;

@@ -19,6 +19,9 @@ struct GetPresetPresetsPresetAssignmentsOnPreset {
     std::string userId{};
 
     static GetPresetPresetsPresetAssignmentsOnPreset fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static GetPresetPresetsPresetAssignmentsOnPreset fromJson(Json &&json);
+    static GetPresetPresetsPresetAssignmentsOnPreset fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetPresetPresetsPresetAssignmentsOnPreset &) const = default;
@@ -76,6 +79,9 @@ struct GetPresetPresets {
     std::vector<GetPresetPresetsPresetAssignmentsOnPreset> presetAssignments_on_preset{};
 
     static GetPresetPresets fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static GetPresetPresets fromJson(Json &&json);
+    static GetPresetPresets fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetPresetPresets &) const = default;
@@ -85,6 +91,9 @@ struct GetPresetData {
     std::vector<GetPresetPresets> presets{};
 
     static GetPresetData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static GetPresetData fromJson(Json &&json);
+    static GetPresetData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetPresetData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 GetPresetAssignmentsPresetAssignments GetPresetAssignmentsPresetAssignments::fromJson(const Json &json)
 {
     ResultFields fields(json, "GetPresetAssignmentsPresetAssignments");
+    return fromFields(fields);
+}
+
+GetPresetAssignmentsPresetAssignments GetPresetAssignmentsPresetAssignments::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "GetPresetAssignmentsPresetAssignments");
+    return fromFields(fields);
+}
+
+GetPresetAssignmentsPresetAssignments GetPresetAssignmentsPresetAssignments::fromFields(ResultFields &fields)
+{
     GetPresetAssignmentsPresetAssignments record;
     record.id = required<String>(fields, "id");
     record.userId = required<String>(fields, "userId");
@@ -34,6 +45,17 @@ size_t GetPresetAssignmentsPresetAssignments::hashCode() const
 GetPresetAssignmentsData GetPresetAssignmentsData::fromJson(const Json &json)
 {
     ResultFields fields(json, "GetPresetAssignmentsData");
+    return fromFields(fields);
+}
+
+GetPresetAssignmentsData GetPresetAssignmentsData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "GetPresetAssignmentsData");
+    return fromFields(fields);
+}
+
+GetPresetAssignmentsData GetPresetAssignmentsData::fromFields(ResultFields &fields)
+{
     GetPresetAssignmentsData record;
     record.presetAssignments = required<ListOf<RowOf<GetPresetAssignmentsPresetAssignments>>>(fields, "presetAssignments");
     return record;

@@ -23,6 +23,9 @@ struct GetPresetAssignmentsPresetAssignments {
     std::optional<std::string> assignedBy{};
 
     static GetPresetAssignmentsPresetAssignments fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static GetPresetAssignmentsPresetAssignments fromJson(Json &&json);
+    static GetPresetAssignmentsPresetAssignments fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetPresetAssignmentsPresetAssignments &) const = default;
@@ -32,6 +35,9 @@ struct GetPresetAssignmentsData {
     std::vector<GetPresetAssignmentsPresetAssignments> presetAssignments{};
 
     static GetPresetAssignmentsData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static GetPresetAssignmentsData fromJson(Json &&json);
+    static GetPresetAssignmentsData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetPresetAssignmentsData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 GetPresetsByAbilityPresets GetPresetsByAbilityPresets::fromJson(const Json &json)
 {
     ResultFields fields(json, "GetPresetsByAbilityPresets");
+    return fromFields(fields);
+}
+
+GetPresetsByAbilityPresets GetPresetsByAbilityPresets::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "GetPresetsByAbilityPresets");
+    return fromFields(fields);
+}
+
+GetPresetsByAbilityPresets GetPresetsByAbilityPresets::fromFields(ResultFields &fields)
+{
     GetPresetsByAbilityPresets record;
     record.id = required<String>(fields, "id");
     record.name = required<String>(fields, "name");
@@ -54,6 +65,17 @@ size_t GetPresetsByAbilityPresets::hashCode() const
 GetPresetsByAbilityData GetPresetsByAbilityData::fromJson(const Json &json)
 {
     ResultFields fields(json, "GetPresetsByAbilityData");
+    return fromFields(fields);
+}
+
+GetPresetsByAbilityData GetPresetsByAbilityData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "GetPresetsByAbilityData");
+    return fromFields(fields);
+}
+
+GetPresetsByAbilityData GetPresetsByAbilityData::fromFields(ResultFields &fields)
+{
     GetPresetsByAbilityData record;
     record.presets = required<ListOf<RowOf<GetPresetsByAbilityPresets>>>(fields, "presets");
     return record;

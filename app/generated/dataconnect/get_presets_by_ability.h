@@ -33,6 +33,9 @@ struct GetPresetsByAbilityPresets {
     std::optional<int64_t> progressionCount{};
 
     static GetPresetsByAbilityPresets fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static GetPresetsByAbilityPresets fromJson(Json &&json);
+    static GetPresetsByAbilityPresets fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetPresetsByAbilityPresets &) const = default;
@@ -42,6 +45,9 @@ struct GetPresetsByAbilityData {
     std::vector<GetPresetsByAbilityPresets> presets{};
 
     static GetPresetsByAbilityData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static GetPresetsByAbilityData fromJson(Json &&json);
+    static GetPresetsByAbilityData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetPresetsByAbilityData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 GetPresetsByEquipmentPresets GetPresetsByEquipmentPresets::fromJson(const Json &json)
 {
     ResultFields fields(json, "GetPresetsByEquipmentPresets");
+    return fromFields(fields);
+}
+
+GetPresetsByEquipmentPresets GetPresetsByEquipmentPresets::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "GetPresetsByEquipmentPresets");
+    return fromFields(fields);
+}
+
+GetPresetsByEquipmentPresets GetPresetsByEquipmentPresets::fromFields(ResultFields &fields)
+{
     GetPresetsByEquipmentPresets record;
     record.id = required<String>(fields, "id");
     record.name = required<String>(fields, "name");
@@ -110,6 +121,17 @@ size_t GetPresetsByEquipmentPresets::hashCode() const
 GetPresetsByEquipmentData GetPresetsByEquipmentData::fromJson(const Json &json)
 {
     ResultFields fields(json, "GetPresetsByEquipmentData");
+    return fromFields(fields);
+}
+
+GetPresetsByEquipmentData GetPresetsByEquipmentData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "GetPresetsByEquipmentData");
+    return fromFields(fields);
+}
+
+GetPresetsByEquipmentData GetPresetsByEquipmentData::fromFields(ResultFields &fields)
+{
     GetPresetsByEquipmentData record;
     record.presets = required<ListOf<RowOf<GetPresetsByEquipmentPresets>>>(fields, "presets");
     return record;

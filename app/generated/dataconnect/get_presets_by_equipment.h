@@ -62,6 +62,9 @@ struct GetPresetsByEquipmentPresets {
     std::optional<Timestamp> updatedAt{};
 
     static GetPresetsByEquipmentPresets fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static GetPresetsByEquipmentPresets fromJson(Json &&json);
+    static GetPresetsByEquipmentPresets fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetPresetsByEquipmentPresets &) const = default;
@@ -71,6 +74,9 @@ struct GetPresetsByEquipmentData {
     std::vector<GetPresetsByEquipmentPresets> presets{};
 
     static GetPresetsByEquipmentData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static GetPresetsByEquipmentData fromJson(Json &&json);
+    static GetPresetsByEquipmentData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetPresetsByEquipmentData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 GetPresetsByEquipmentAndMobilityPresets GetPresetsByEquipmentAndMobilityPresets::fromJson(const Json &json)
 {
     ResultFields fields(json, "GetPresetsByEquipmentAndMobilityPresets");
+    return fromFields(fields);
+}
+
+GetPresetsByEquipmentAndMobilityPresets GetPresetsByEquipmentAndMobilityPresets::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "GetPresetsByEquipmentAndMobilityPresets");
+    return fromFields(fields);
+}
+
+GetPresetsByEquipmentAndMobilityPresets GetPresetsByEquipmentAndMobilityPresets::fromFields(ResultFields &fields)
+{
     GetPresetsByEquipmentAndMobilityPresets record;
     record.id = required<String>(fields, "id");
     record.name = required<String>(fields, "name");
@@ -110,6 +121,17 @@ size_t GetPresetsByEquipmentAndMobilityPresets::hashCode() const
 GetPresetsByEquipmentAndMobilityData GetPresetsByEquipmentAndMobilityData::fromJson(const Json &json)
 {
     ResultFields fields(json, "GetPresetsByEquipmentAndMobilityData");
+    return fromFields(fields);
+}
+
+GetPresetsByEquipmentAndMobilityData GetPresetsByEquipmentAndMobilityData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "GetPresetsByEquipmentAndMobilityData");
+    return fromFields(fields);
+}
+
+GetPresetsByEquipmentAndMobilityData GetPresetsByEquipmentAndMobilityData::fromFields(ResultFields &fields)
+{
     GetPresetsByEquipmentAndMobilityData record;
     record.presets = required<ListOf<RowOf<GetPresetsByEquipmentAndMobilityPresets>>>(fields, "presets");
     return record;

@@ -62,6 +62,9 @@ struct GetPresetsByEquipmentAndMobilityPresets {
     std::optional<Timestamp> updatedAt{};
 
     static GetPresetsByEquipmentAndMobilityPresets fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static GetPresetsByEquipmentAndMobilityPresets fromJson(Json &&json);
+    static GetPresetsByEquipmentAndMobilityPresets fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetPresetsByEquipmentAndMobilityPresets &) const = default;
@@ -71,6 +74,9 @@ struct GetPresetsByEquipmentAndMobilityData {
     std::vector<GetPresetsByEquipmentAndMobilityPresets> presets{};
 
     static GetPresetsByEquipmentAndMobilityData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static GetPresetsByEquipmentAndMobilityData fromJson(Json &&json);
+    static GetPresetsByEquipmentAndMobilityData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetPresetsByEquipmentAndMobilityData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 GetPresetsByMuscleGroupPresets GetPresetsByMuscleGroupPresets::fromJson(const Json &json)
 {
     ResultFields fields(json, "GetPresetsByMuscleGroupPresets");
+    return fromFields(fields);
+}
+
+GetPresetsByMuscleGroupPresets GetPresetsByMuscleGroupPresets::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "GetPresetsByMuscleGroupPresets");
+    return fromFields(fields);
+}
+
+GetPresetsByMuscleGroupPresets GetPresetsByMuscleGroupPresets::fromFields(ResultFields &fields)
+{
     GetPresetsByMuscleGroupPresets record;
     record.id = required<String>(fields, "id");
     record.name = required<String>(fields, "name");
@@ -110,6 +121,17 @@ size_t GetPresetsByMuscleGroupPresets::hashCode() const
 GetPresetsByMuscleGroupData GetPresetsByMuscleGroupData::fromJson(const Json &json)
 {
     ResultFields fields(json, "GetPresetsByMuscleGroupData");
+    return fromFields(fields);
+}
+
+GetPresetsByMuscleGroupData GetPresetsByMuscleGroupData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "GetPresetsByMuscleGroupData");
+    return fromFields(fields);
+}
+
+GetPresetsByMuscleGroupData GetPresetsByMuscleGroupData::fromFields(ResultFields &fields)
+{
     GetPresetsByMuscleGroupData record;
     record.presets = required<ListOf<RowOf<GetPresetsByMuscleGroupPresets>>>(fields, "presets");
     return record;

@@ -62,6 +62,9 @@ struct GetPresetsByMuscleGroupPresets {
     std::optional<Timestamp> updatedAt{};
 
     static GetPresetsByMuscleGroupPresets fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static GetPresetsByMuscleGroupPresets fromJson(Json &&json);
+    static GetPresetsByMuscleGroupPresets fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetPresetsByMuscleGroupPresets &) const = default;
@@ -71,6 +74,9 @@ struct GetPresetsByMuscleGroupData {
     std::vector<GetPresetsByMuscleGroupPresets> presets{};
 
     static GetPresetsByMuscleGroupData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static GetPresetsByMuscleGroupData fromJson(Json &&json);
+    static GetPresetsByMuscleGroupData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetPresetsByMuscleGroupData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 GetPresetsByMuscleGroupAndEquipmentPresets GetPresetsByMuscleGroupAndEquipmentPresets::fromJson(const Json &json)
 {
     ResultFields fields(json, "GetPresetsByMuscleGroupAndEquipmentPresets");
+    return fromFields(fields);
+}
+
+GetPresetsByMuscleGroupAndEquipmentPresets GetPresetsByMuscleGroupAndEquipmentPresets::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "GetPresetsByMuscleGroupAndEquipmentPresets");
+    return fromFields(fields);
+}
+
+GetPresetsByMuscleGroupAndEquipmentPresets GetPresetsByMuscleGroupAndEquipmentPresets::fromFields(ResultFields &fields)
+{
     GetPresetsByMuscleGroupAndEquipmentPresets record;
     record.id = required<String>(fields, "id");
     record.name = required<String>(fields, "name");
@@ -110,6 +121,17 @@ size_t GetPresetsByMuscleGroupAndEquipmentPresets::hashCode() const
 GetPresetsByMuscleGroupAndEquipmentData GetPresetsByMuscleGroupAndEquipmentData::fromJson(const Json &json)
 {
     ResultFields fields(json, "GetPresetsByMuscleGroupAndEquipmentData");
+    return fromFields(fields);
+}
+
+GetPresetsByMuscleGroupAndEquipmentData GetPresetsByMuscleGroupAndEquipmentData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "GetPresetsByMuscleGroupAndEquipmentData");
+    return fromFields(fields);
+}
+
+GetPresetsByMuscleGroupAndEquipmentData GetPresetsByMuscleGroupAndEquipmentData::fromFields(ResultFields &fields)
+{
     GetPresetsByMuscleGroupAndEquipmentData record;
     record.presets = required<ListOf<RowOf<GetPresetsByMuscleGroupAndEquipmentPresets>>>(fields, "presets");
     return record;

@@ -62,6 +62,9 @@ struct GetPresetsByMuscleGroupAndEquipmentPresets {
     std::optional<Timestamp> updatedAt{};
 
     static GetPresetsByMuscleGroupAndEquipmentPresets fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static GetPresetsByMuscleGroupAndEquipmentPresets fromJson(Json &&json);
+    static GetPresetsByMuscleGroupAndEquipmentPresets fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetPresetsByMuscleGroupAndEquipmentPresets &) const = default;
@@ -71,6 +74,9 @@ struct GetPresetsByMuscleGroupAndEquipmentData {
     std::vector<GetPresetsByMuscleGroupAndEquipmentPresets> presets{};
 
     static GetPresetsByMuscleGroupAndEquipmentData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static GetPresetsByMuscleGroupAndEquipmentData fromJson(Json &&json);
+    static GetPresetsByMuscleGroupAndEquipmentData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetPresetsByMuscleGroupAndEquipmentData &) const = default;

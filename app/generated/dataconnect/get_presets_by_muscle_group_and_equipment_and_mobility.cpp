@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 GetPresetsByMuscleGroupAndEquipmentAndMobilityPresets GetPresetsByMuscleGroupAndEquipmentAndMobilityPresets::fromJson(const Json &json)
 {
     ResultFields fields(json, "GetPresetsByMuscleGroupAndEquipmentAndMobilityPresets");
+    return fromFields(fields);
+}
+
+GetPresetsByMuscleGroupAndEquipmentAndMobilityPresets GetPresetsByMuscleGroupAndEquipmentAndMobilityPresets::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "GetPresetsByMuscleGroupAndEquipmentAndMobilityPresets");
+    return fromFields(fields);
+}
+
+GetPresetsByMuscleGroupAndEquipmentAndMobilityPresets GetPresetsByMuscleGroupAndEquipmentAndMobilityPresets::fromFields(ResultFields &fields)
+{
     GetPresetsByMuscleGroupAndEquipmentAndMobilityPresets record;
     record.id = required<String>(fields, "id");
     record.name = required<String>(fields, "name");
@@ -110,6 +121,17 @@ size_t GetPresetsByMuscleGroupAndEquipmentAndMobilityPresets::hashCode() const
 GetPresetsByMuscleGroupAndEquipmentAndMobilityData GetPresetsByMuscleGroupAndEquipmentAndMobilityData::fromJson(const Json &json)
 {
     ResultFields fields(json, "GetPresetsByMuscleGroupAndEquipmentAndMobilityData");
+    return fromFields(fields);
+}
+
+GetPresetsByMuscleGroupAndEquipmentAndMobilityData GetPresetsByMuscleGroupAndEquipmentAndMobilityData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "GetPresetsByMuscleGroupAndEquipmentAndMobilityData");
+    return fromFields(fields);
+}
+
+GetPresetsByMuscleGroupAndEquipmentAndMobilityData GetPresetsByMuscleGroupAndEquipmentAndMobilityData::fromFields(ResultFields &fields)
+{
     GetPresetsByMuscleGroupAndEquipmentAndMobilityData record;
     record.presets = required<ListOf<RowOf<GetPresetsByMuscleGroupAndEquipmentAndMobilityPresets>>>(fields, "presets");
     return record;

@@ -62,6 +62,9 @@ struct GetPresetsByMuscleGroupAndEquipmentAndMobilityPresets {
     std::optional<Timestamp> updatedAt{};
 
     static GetPresetsByMuscleGroupAndEquipmentAndMobilityPresets fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static GetPresetsByMuscleGroupAndEquipmentAndMobilityPresets fromJson(Json &&json);
+    static GetPresetsByMuscleGroupAndEquipmentAndMobilityPresets fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetPresetsByMuscleGroupAndEquipmentAndMobilityPresets &) const = default;
@@ -71,6 +74,9 @@ struct GetPresetsByMuscleGroupAndEquipmentAndMobilityData {
     std::vector<GetPresetsByMuscleGroupAndEquipmentAndMobilityPresets> presets{};
 
     static GetPresetsByMuscleGroupAndEquipmentAndMobilityData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static GetPresetsByMuscleGroupAndEquipmentAndMobilityData fromJson(Json &&json);
+    static GetPresetsByMuscleGroupAndEquipmentAndMobilityData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetPresetsByMuscleGroupAndEquipmentAndMobilityData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 GetPresetsByMuscleGroupAndMobilityPresets GetPresetsByMuscleGroupAndMobilityPresets::fromJson(const Json &json)
 {
     ResultFields fields(json, "GetPresetsByMuscleGroupAndMobilityPresets");
+    return fromFields(fields);
+}
+
+GetPresetsByMuscleGroupAndMobilityPresets GetPresetsByMuscleGroupAndMobilityPresets::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "GetPresetsByMuscleGroupAndMobilityPresets");
+    return fromFields(fields);
+}
+
+GetPresetsByMuscleGroupAndMobilityPresets GetPresetsByMuscleGroupAndMobilityPresets::fromFields(ResultFields &fields)
+{
     GetPresetsByMuscleGroupAndMobilityPresets record;
     record.id = required<String>(fields, "id");
     record.name = required<String>(fields, "name");
@@ -110,6 +121,17 @@ size_t GetPresetsByMuscleGroupAndMobilityPresets::hashCode() const
 GetPresetsByMuscleGroupAndMobilityData GetPresetsByMuscleGroupAndMobilityData::fromJson(const Json &json)
 {
     ResultFields fields(json, "GetPresetsByMuscleGroupAndMobilityData");
+    return fromFields(fields);
+}
+
+GetPresetsByMuscleGroupAndMobilityData GetPresetsByMuscleGroupAndMobilityData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "GetPresetsByMuscleGroupAndMobilityData");
+    return fromFields(fields);
+}
+
+GetPresetsByMuscleGroupAndMobilityData GetPresetsByMuscleGroupAndMobilityData::fromFields(ResultFields &fields)
+{
     GetPresetsByMuscleGroupAndMobilityData record;
     record.presets = required<ListOf<RowOf<GetPresetsByMuscleGroupAndMobilityPresets>>>(fields, "presets");
     return record;

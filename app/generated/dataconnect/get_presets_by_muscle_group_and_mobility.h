@@ -62,6 +62,9 @@ struct GetPresetsByMuscleGroupAndMobilityPresets {
     std::optional<Timestamp> updatedAt{};
 
     static GetPresetsByMuscleGroupAndMobilityPresets fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static GetPresetsByMuscleGroupAndMobilityPresets fromJson(Json &&json);
+    static GetPresetsByMuscleGroupAndMobilityPresets fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetPresetsByMuscleGroupAndMobilityPresets &) const = default;
@@ -71,6 +74,9 @@ struct GetPresetsByMuscleGroupAndMobilityData {
     std::vector<GetPresetsByMuscleGroupAndMobilityPresets> presets{};
 
     static GetPresetsByMuscleGroupAndMobilityData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static GetPresetsByMuscleGroupAndMobilityData fromJson(Json &&json);
+    static GetPresetsByMuscleGroupAndMobilityData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetPresetsByMuscleGroupAndMobilityData &) const = default;

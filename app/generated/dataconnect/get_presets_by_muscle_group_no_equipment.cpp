@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 GetPresetsByMuscleGroupNoEquipmentPresets GetPresetsByMuscleGroupNoEquipmentPresets::fromJson(const Json &json)
 {
     ResultFields fields(json, "GetPresetsByMuscleGroupNoEquipmentPresets");
+    return fromFields(fields);
+}
+
+GetPresetsByMuscleGroupNoEquipmentPresets GetPresetsByMuscleGroupNoEquipmentPresets::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "GetPresetsByMuscleGroupNoEquipmentPresets");
+    return fromFields(fields);
+}
+
+GetPresetsByMuscleGroupNoEquipmentPresets GetPresetsByMuscleGroupNoEquipmentPresets::fromFields(ResultFields &fields)
+{
     GetPresetsByMuscleGroupNoEquipmentPresets record;
     record.id = required<String>(fields, "id");
     record.name = required<String>(fields, "name");
@@ -110,6 +121,17 @@ size_t GetPresetsByMuscleGroupNoEquipmentPresets::hashCode() const
 GetPresetsByMuscleGroupNoEquipmentData GetPresetsByMuscleGroupNoEquipmentData::fromJson(const Json &json)
 {
     ResultFields fields(json, "GetPresetsByMuscleGroupNoEquipmentData");
+    return fromFields(fields);
+}
+
+GetPresetsByMuscleGroupNoEquipmentData GetPresetsByMuscleGroupNoEquipmentData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "GetPresetsByMuscleGroupNoEquipmentData");
+    return fromFields(fields);
+}
+
+GetPresetsByMuscleGroupNoEquipmentData GetPresetsByMuscleGroupNoEquipmentData::fromFields(ResultFields &fields)
+{
     GetPresetsByMuscleGroupNoEquipmentData record;
     record.presets = required<ListOf<RowOf<GetPresetsByMuscleGroupNoEquipmentPresets>>>(fields, "presets");
     return record;

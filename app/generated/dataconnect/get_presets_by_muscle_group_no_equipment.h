@@ -62,6 +62,9 @@ struct GetPresetsByMuscleGroupNoEquipmentPresets {
     std::optional<Timestamp> updatedAt{};
 
     static GetPresetsByMuscleGroupNoEquipmentPresets fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static GetPresetsByMuscleGroupNoEquipmentPresets fromJson(Json &&json);
+    static GetPresetsByMuscleGroupNoEquipmentPresets fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetPresetsByMuscleGroupNoEquipmentPresets &) const = default;
@@ -71,6 +74,9 @@ struct GetPresetsByMuscleGroupNoEquipmentData {
     std::vector<GetPresetsByMuscleGroupNoEquipmentPresets> presets{};
 
     static GetPresetsByMuscleGroupNoEquipmentData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static GetPresetsByMuscleGroupNoEquipmentData fromJson(Json &&json);
+    static GetPresetsByMuscleGroupNoEquipmentData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetPresetsByMuscleGroupNoEquipmentData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 GetPresetsByMuscleGroupNoEquipmentAndMobilityPresets GetPresetsByMuscleGroupNoEquipmentAndMobilityPresets::fromJson(const Json &json)
 {
     ResultFields fields(json, "GetPresetsByMuscleGroupNoEquipmentAndMobilityPresets");
+    return fromFields(fields);
+}
+
+GetPresetsByMuscleGroupNoEquipmentAndMobilityPresets GetPresetsByMuscleGroupNoEquipmentAndMobilityPresets::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "GetPresetsByMuscleGroupNoEquipmentAndMobilityPresets");
+    return fromFields(fields);
+}
+
+GetPresetsByMuscleGroupNoEquipmentAndMobilityPresets GetPresetsByMuscleGroupNoEquipmentAndMobilityPresets::fromFields(ResultFields &fields)
+{
     GetPresetsByMuscleGroupNoEquipmentAndMobilityPresets record;
     record.id = required<String>(fields, "id");
     record.name = required<String>(fields, "name");
@@ -110,6 +121,17 @@ size_t GetPresetsByMuscleGroupNoEquipmentAndMobilityPresets::hashCode() const
 GetPresetsByMuscleGroupNoEquipmentAndMobilityData GetPresetsByMuscleGroupNoEquipmentAndMobilityData::fromJson(const Json &json)
 {
     ResultFields fields(json, "GetPresetsByMuscleGroupNoEquipmentAndMobilityData");
+    return fromFields(fields);
+}
+
+GetPresetsByMuscleGroupNoEquipmentAndMobilityData GetPresetsByMuscleGroupNoEquipmentAndMobilityData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "GetPresetsByMuscleGroupNoEquipmentAndMobilityData");
+    return fromFields(fields);
+}
+
+GetPresetsByMuscleGroupNoEquipmentAndMobilityData GetPresetsByMuscleGroupNoEquipmentAndMobilityData::fromFields(ResultFields &fields)
+{
     GetPresetsByMuscleGroupNoEquipmentAndMobilityData record;
     record.presets = required<ListOf<RowOf<GetPresetsByMuscleGroupNoEquipmentAndMobilityPresets>>>(fields, "presets");
     return record;

@@ -62,6 +62,9 @@ struct GetPresetsByMuscleGroupNoEquipmentAndMobilityPresets {
     std::optional<Timestamp> updatedAt{};
 
     static GetPresetsByMuscleGroupNoEquipmentAndMobilityPresets fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static GetPresetsByMuscleGroupNoEquipmentAndMobilityPresets fromJson(Json &&json);
+    static GetPresetsByMuscleGroupNoEquipmentAndMobilityPresets fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetPresetsByMuscleGroupNoEquipmentAndMobilityPresets &) const = default;
@@ -71,6 +74,9 @@ struct GetPresetsByMuscleGroupNoEquipmentAndMobilityData {
     std::vector<GetPresetsByMuscleGroupNoEquipmentAndMobilityPresets> presets{};
 
     static GetPresetsByMuscleGroupNoEquipmentAndMobilityData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static GetPresetsByMuscleGroupNoEquipmentAndMobilityData fromJson(Json &&json);
+    static GetPresetsByMuscleGroupNoEquipmentAndMobilityData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetPresetsByMuscleGroupNoEquipmentAndMobilityData &) const = default;

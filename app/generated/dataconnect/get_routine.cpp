@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 GetRoutineRoutinesRoutineAssignmentsOnRoutine GetRoutineRoutinesRoutineAssignmentsOnRoutine::fromJson(const Json &json)
 {
     ResultFields fields(json, "GetRoutineRoutinesRoutineAssignmentsOnRoutine");
+    return fromFields(fields);
+}
+
+GetRoutineRoutinesRoutineAssignmentsOnRoutine GetRoutineRoutinesRoutineAssignmentsOnRoutine::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "GetRoutineRoutinesRoutineAssignmentsOnRoutine");
+    return fromFields(fields);
+}
+
+GetRoutineRoutinesRoutineAssignmentsOnRoutine GetRoutineRoutinesRoutineAssignmentsOnRoutine::fromFields(ResultFields &fields)
+{
     GetRoutineRoutinesRoutineAssignmentsOnRoutine record;
     record.userId = required<String>(fields, "userId");
     return record;
@@ -26,6 +37,17 @@ size_t GetRoutineRoutinesRoutineAssignmentsOnRoutine::hashCode() const
 GetRoutineRoutines GetRoutineRoutines::fromJson(const Json &json)
 {
     ResultFields fields(json, "GetRoutineRoutines");
+    return fromFields(fields);
+}
+
+GetRoutineRoutines GetRoutineRoutines::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "GetRoutineRoutines");
+    return fromFields(fields);
+}
+
+GetRoutineRoutines GetRoutineRoutines::fromFields(ResultFields &fields)
+{
     GetRoutineRoutines record;
     record.id = required<String>(fields, "id");
     record.name = required<String>(fields, "name");
@@ -112,6 +134,17 @@ size_t GetRoutineRoutines::hashCode() const
 GetRoutineData GetRoutineData::fromJson(const Json &json)
 {
     ResultFields fields(json, "GetRoutineData");
+    return fromFields(fields);
+}
+
+GetRoutineData GetRoutineData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "GetRoutineData");
+    return fromFields(fields);
+}
+
+GetRoutineData GetRoutineData::fromFields(ResultFields &fields)
+{
     GetRoutineData record;
     record.routines = required<ListOf<RowOf<GetRoutineRoutines>>>(fields, "routines");
     return record;

@@ -19,6 +19,9 @@ struct GetRoutineRoutinesRoutineAssignmentsOnRoutine {
     std::string userId{};
 
     static GetRoutineRoutinesRoutineAssignmentsOnRoutine fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static GetRoutineRoutinesRoutineAssignmentsOnRoutine fromJson(Json &&json);
+    static GetRoutineRoutinesRoutineAssignmentsOnRoutine fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetRoutineRoutinesRoutineAssignmentsOnRoutine &) const = default;
@@ -61,6 +64,9 @@ struct GetRoutineRoutines {
     std::vector<GetRoutineRoutinesRoutineAssignmentsOnRoutine> routineAssignments_on_routine{};
 
     static GetRoutineRoutines fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static GetRoutineRoutines fromJson(Json &&json);
+    static GetRoutineRoutines fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetRoutineRoutines &) const = default;
@@ -70,6 +76,9 @@ struct GetRoutineData {
     std::vector<GetRoutineRoutines> routines{};
 
     static GetRoutineData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static GetRoutineData fromJson(Json &&json);
+    static GetRoutineData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetRoutineData &) const = default;

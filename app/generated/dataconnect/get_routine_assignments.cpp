@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 GetRoutineAssignmentsRoutineAssignments GetRoutineAssignmentsRoutineAssignments::fromJson(const Json &json)
 {
     ResultFields fields(json, "GetRoutineAssignmentsRoutineAssignments");
+    return fromFields(fields);
+}
+
+GetRoutineAssignmentsRoutineAssignments GetRoutineAssignmentsRoutineAssignments::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "GetRoutineAssignmentsRoutineAssignments");
+    return fromFields(fields);
+}
+
+GetRoutineAssignmentsRoutineAssignments GetRoutineAssignmentsRoutineAssignments::fromFields(ResultFields &fields)
+{
     GetRoutineAssignmentsRoutineAssignments record;
     record.id = required<String>(fields, "id");
     record.userId = required<String>(fields, "userId");
@@ -34,6 +45,17 @@ size_t GetRoutineAssignmentsRoutineAssignments::hashCode() const
 GetRoutineAssignmentsData GetRoutineAssignmentsData::fromJson(const Json &json)
 {
     ResultFields fields(json, "GetRoutineAssignmentsData");
+    return fromFields(fields);
+}
+
+GetRoutineAssignmentsData GetRoutineAssignmentsData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "GetRoutineAssignmentsData");
+    return fromFields(fields);
+}
+
+GetRoutineAssignmentsData GetRoutineAssignmentsData::fromFields(ResultFields &fields)
+{
     GetRoutineAssignmentsData record;
     record.routineAssignments = required<ListOf<RowOf<GetRoutineAssignmentsRoutineAssignments>>>(fields, "routineAssignments");
     return record;

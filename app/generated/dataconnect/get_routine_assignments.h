@@ -23,6 +23,9 @@ struct GetRoutineAssignmentsRoutineAssignments {
     std::optional<std::string> assignedBy{};
 
     static GetRoutineAssignmentsRoutineAssignments fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static GetRoutineAssignmentsRoutineAssignments fromJson(Json &&json);
+    static GetRoutineAssignmentsRoutineAssignments fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetRoutineAssignmentsRoutineAssignments &) const = default;
@@ -32,6 +35,9 @@ struct GetRoutineAssignmentsData {
     std::vector<GetRoutineAssignmentsRoutineAssignments> routineAssignments{};
 
     static GetRoutineAssignmentsData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static GetRoutineAssignmentsData fromJson(Json &&json);
+    static GetRoutineAssignmentsData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetRoutineAssignmentsData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 GetRoutineExercisesRoutineExercises GetRoutineExercisesRoutineExercises::fromJson(const Json &json)
 {
     ResultFields fields(json, "GetRoutineExercisesRoutineExercises");
+    return fromFields(fields);
+}
+
+GetRoutineExercisesRoutineExercises GetRoutineExercisesRoutineExercises::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "GetRoutineExercisesRoutineExercises");
+    return fromFields(fields);
+}
+
+GetRoutineExercisesRoutineExercises GetRoutineExercisesRoutineExercises::fromFields(ResultFields &fields)
+{
     GetRoutineExercisesRoutineExercises record;
     record.id = required<String>(fields, "id");
     record.routineId = required<String>(fields, "routineId");
@@ -62,6 +73,17 @@ size_t GetRoutineExercisesRoutineExercises::hashCode() const
 GetRoutineExercisesData GetRoutineExercisesData::fromJson(const Json &json)
 {
     ResultFields fields(json, "GetRoutineExercisesData");
+    return fromFields(fields);
+}
+
+GetRoutineExercisesData GetRoutineExercisesData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "GetRoutineExercisesData");
+    return fromFields(fields);
+}
+
+GetRoutineExercisesData GetRoutineExercisesData::fromFields(ResultFields &fields)
+{
     GetRoutineExercisesData record;
     record.routineExercises = required<ListOf<RowOf<GetRoutineExercisesRoutineExercises>>>(fields, "routineExercises");
     return record;

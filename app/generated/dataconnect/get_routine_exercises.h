@@ -37,6 +37,9 @@ struct GetRoutineExercisesRoutineExercises {
     std::optional<Timestamp> updatedAt{};
 
     static GetRoutineExercisesRoutineExercises fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static GetRoutineExercisesRoutineExercises fromJson(Json &&json);
+    static GetRoutineExercisesRoutineExercises fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetRoutineExercisesRoutineExercises &) const = default;
@@ -46,6 +49,9 @@ struct GetRoutineExercisesData {
     std::vector<GetRoutineExercisesRoutineExercises> routineExercises{};
 
     static GetRoutineExercisesData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static GetRoutineExercisesData fromJson(Json &&json);
+    static GetRoutineExercisesData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetRoutineExercisesData &) const = default;

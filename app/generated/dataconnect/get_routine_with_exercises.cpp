@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 GetRoutineWithExercisesRoutinesRoutineExercisesOnRoutine GetRoutineWithExercisesRoutinesRoutineExercisesOnRoutine::fromJson(const Json &json)
 {
     ResultFields fields(json, "GetRoutineWithExercisesRoutinesRoutineExercisesOnRoutine");
+    return fromFields(fields);
+}
+
+GetRoutineWithExercisesRoutinesRoutineExercisesOnRoutine GetRoutineWithExercisesRoutinesRoutineExercisesOnRoutine::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "GetRoutineWithExercisesRoutinesRoutineExercisesOnRoutine");
+    return fromFields(fields);
+}
+
+GetRoutineWithExercisesRoutinesRoutineExercisesOnRoutine GetRoutineWithExercisesRoutinesRoutineExercisesOnRoutine::fromFields(ResultFields &fields)
+{
     GetRoutineWithExercisesRoutinesRoutineExercisesOnRoutine record;
     record.id = required<String>(fields, "id");
     record.orderIndex = required<Int>(fields, "orderIndex");
@@ -60,6 +71,17 @@ size_t GetRoutineWithExercisesRoutinesRoutineExercisesOnRoutine::hashCode() cons
 GetRoutineWithExercisesRoutinesRoutineAssignmentsOnRoutine GetRoutineWithExercisesRoutinesRoutineAssignmentsOnRoutine::fromJson(const Json &json)
 {
     ResultFields fields(json, "GetRoutineWithExercisesRoutinesRoutineAssignmentsOnRoutine");
+    return fromFields(fields);
+}
+
+GetRoutineWithExercisesRoutinesRoutineAssignmentsOnRoutine GetRoutineWithExercisesRoutinesRoutineAssignmentsOnRoutine::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "GetRoutineWithExercisesRoutinesRoutineAssignmentsOnRoutine");
+    return fromFields(fields);
+}
+
+GetRoutineWithExercisesRoutinesRoutineAssignmentsOnRoutine GetRoutineWithExercisesRoutinesRoutineAssignmentsOnRoutine::fromFields(ResultFields &fields)
+{
     GetRoutineWithExercisesRoutinesRoutineAssignmentsOnRoutine record;
     record.userId = required<String>(fields, "userId");
     return record;
@@ -80,6 +102,17 @@ size_t GetRoutineWithExercisesRoutinesRoutineAssignmentsOnRoutine::hashCode() co
 GetRoutineWithExercisesRoutines GetRoutineWithExercisesRoutines::fromJson(const Json &json)
 {
     ResultFields fields(json, "GetRoutineWithExercisesRoutines");
+    return fromFields(fields);
+}
+
+GetRoutineWithExercisesRoutines GetRoutineWithExercisesRoutines::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "GetRoutineWithExercisesRoutines");
+    return fromFields(fields);
+}
+
+GetRoutineWithExercisesRoutines GetRoutineWithExercisesRoutines::fromFields(ResultFields &fields)
+{
     GetRoutineWithExercisesRoutines record;
     record.id = required<String>(fields, "id");
     record.name = required<String>(fields, "name");
@@ -168,6 +201,17 @@ size_t GetRoutineWithExercisesRoutines::hashCode() const
 GetRoutineWithExercisesData GetRoutineWithExercisesData::fromJson(const Json &json)
 {
     ResultFields fields(json, "GetRoutineWithExercisesData");
+    return fromFields(fields);
+}
+
+GetRoutineWithExercisesData GetRoutineWithExercisesData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "GetRoutineWithExercisesData");
+    return fromFields(fields);
+}
+
+GetRoutineWithExercisesData GetRoutineWithExercisesData::fromFields(ResultFields &fields)
+{
     GetRoutineWithExercisesData record;
     record.routines = required<ListOf<RowOf<GetRoutineWithExercisesRoutines>>>(fields, "routines");
     return record;

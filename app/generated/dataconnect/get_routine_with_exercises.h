@@ -36,6 +36,9 @@ struct GetRoutineWithExercisesRoutinesRoutineExercisesOnRoutine {
     std::optional<Timestamp> updatedAt{};
 
     static GetRoutineWithExercisesRoutinesRoutineExercisesOnRoutine fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static GetRoutineWithExercisesRoutinesRoutineExercisesOnRoutine fromJson(Json &&json);
+    static GetRoutineWithExercisesRoutinesRoutineExercisesOnRoutine fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetRoutineWithExercisesRoutinesRoutineExercisesOnRoutine &) const = default;
@@ -45,6 +48,9 @@ struct GetRoutineWithExercisesRoutinesRoutineAssignmentsOnRoutine {
     std::string userId{};
 
     static GetRoutineWithExercisesRoutinesRoutineAssignmentsOnRoutine fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static GetRoutineWithExercisesRoutinesRoutineAssignmentsOnRoutine fromJson(Json &&json);
+    static GetRoutineWithExercisesRoutinesRoutineAssignmentsOnRoutine fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetRoutineWithExercisesRoutinesRoutineAssignmentsOnRoutine &) const = default;
@@ -88,6 +94,9 @@ struct GetRoutineWithExercisesRoutines {
     std::vector<GetRoutineWithExercisesRoutinesRoutineAssignmentsOnRoutine> routineAssignments_on_routine{};
 
     static GetRoutineWithExercisesRoutines fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static GetRoutineWithExercisesRoutines fromJson(Json &&json);
+    static GetRoutineWithExercisesRoutines fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetRoutineWithExercisesRoutines &) const = default;
@@ -97,6 +106,9 @@ struct GetRoutineWithExercisesData {
     std::vector<GetRoutineWithExercisesRoutines> routines{};
 
     static GetRoutineWithExercisesData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static GetRoutineWithExercisesData fromJson(Json &&json);
+    static GetRoutineWithExercisesData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetRoutineWithExercisesData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 GetRoutinesByIdsRoutinesRoutineAssignmentsOnRoutine GetRoutinesByIdsRoutinesRoutineAssignmentsOnRoutine::fromJson(const Json &json)
 {
     ResultFields fields(json, "GetRoutinesByIdsRoutinesRoutineAssignmentsOnRoutine");
+    return fromFields(fields);
+}
+
+GetRoutinesByIdsRoutinesRoutineAssignmentsOnRoutine GetRoutinesByIdsRoutinesRoutineAssignmentsOnRoutine::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "GetRoutinesByIdsRoutinesRoutineAssignmentsOnRoutine");
+    return fromFields(fields);
+}
+
+GetRoutinesByIdsRoutinesRoutineAssignmentsOnRoutine GetRoutinesByIdsRoutinesRoutineAssignmentsOnRoutine::fromFields(ResultFields &fields)
+{
     GetRoutinesByIdsRoutinesRoutineAssignmentsOnRoutine record;
     record.userId = required<String>(fields, "userId");
     return record;
@@ -26,6 +37,17 @@ size_t GetRoutinesByIdsRoutinesRoutineAssignmentsOnRoutine::hashCode() const
 GetRoutinesByIdsRoutines GetRoutinesByIdsRoutines::fromJson(const Json &json)
 {
     ResultFields fields(json, "GetRoutinesByIdsRoutines");
+    return fromFields(fields);
+}
+
+GetRoutinesByIdsRoutines GetRoutinesByIdsRoutines::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "GetRoutinesByIdsRoutines");
+    return fromFields(fields);
+}
+
+GetRoutinesByIdsRoutines GetRoutinesByIdsRoutines::fromFields(ResultFields &fields)
+{
     GetRoutinesByIdsRoutines record;
     record.id = required<String>(fields, "id");
     record.name = required<String>(fields, "name");
@@ -112,6 +134,17 @@ size_t GetRoutinesByIdsRoutines::hashCode() const
 GetRoutinesByIdsData GetRoutinesByIdsData::fromJson(const Json &json)
 {
     ResultFields fields(json, "GetRoutinesByIdsData");
+    return fromFields(fields);
+}
+
+GetRoutinesByIdsData GetRoutinesByIdsData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "GetRoutinesByIdsData");
+    return fromFields(fields);
+}
+
+GetRoutinesByIdsData GetRoutinesByIdsData::fromFields(ResultFields &fields)
+{
     GetRoutinesByIdsData record;
     record.routines = required<ListOf<RowOf<GetRoutinesByIdsRoutines>>>(fields, "routines");
     return record;

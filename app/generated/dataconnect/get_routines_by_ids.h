@@ -19,6 +19,9 @@ struct GetRoutinesByIdsRoutinesRoutineAssignmentsOnRoutine {
     std::string userId{};
 
     static GetRoutinesByIdsRoutinesRoutineAssignmentsOnRoutine fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static GetRoutinesByIdsRoutinesRoutineAssignmentsOnRoutine fromJson(Json &&json);
+    static GetRoutinesByIdsRoutinesRoutineAssignmentsOnRoutine fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetRoutinesByIdsRoutinesRoutineAssignmentsOnRoutine &) const = default;
@@ -61,6 +64,9 @@ struct GetRoutinesByIdsRoutines {
     std::vector<GetRoutinesByIdsRoutinesRoutineAssignmentsOnRoutine> routineAssignments_on_routine{};
 
     static GetRoutinesByIdsRoutines fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static GetRoutinesByIdsRoutines fromJson(Json &&json);
+    static GetRoutinesByIdsRoutines fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetRoutinesByIdsRoutines &) const = default;
@@ -70,6 +76,9 @@ struct GetRoutinesByIdsData {
     std::vector<GetRoutinesByIdsRoutines> routines{};
 
     static GetRoutinesByIdsData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static GetRoutinesByIdsData fromJson(Json &&json);
+    static GetRoutinesByIdsData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetRoutinesByIdsData &) const = default;

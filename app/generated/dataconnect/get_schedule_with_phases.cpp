@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 GetScheduleWithPhasesSchedules GetScheduleWithPhasesSchedules::fromJson(const Json &json)
 {
     ResultFields fields(json, "GetScheduleWithPhasesSchedules");
+    return fromFields(fields);
+}
+
+GetScheduleWithPhasesSchedules GetScheduleWithPhasesSchedules::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "GetScheduleWithPhasesSchedules");
+    return fromFields(fields);
+}
+
+GetScheduleWithPhasesSchedules GetScheduleWithPhasesSchedules::fromFields(ResultFields &fields)
+{
     GetScheduleWithPhasesSchedules record;
     record.id = required<String>(fields, "id");
     record.title = required<String>(fields, "title");
@@ -130,6 +141,17 @@ size_t GetScheduleWithPhasesSchedules::hashCode() const
 GetScheduleWithPhasesData GetScheduleWithPhasesData::fromJson(const Json &json)
 {
     ResultFields fields(json, "GetScheduleWithPhasesData");
+    return fromFields(fields);
+}
+
+GetScheduleWithPhasesData GetScheduleWithPhasesData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "GetScheduleWithPhasesData");
+    return fromFields(fields);
+}
+
+GetScheduleWithPhasesData GetScheduleWithPhasesData::fromFields(ResultFields &fields)
+{
     GetScheduleWithPhasesData record;
     record.schedules = required<ListOf<RowOf<GetScheduleWithPhasesSchedules>>>(fields, "schedules");
     return record;

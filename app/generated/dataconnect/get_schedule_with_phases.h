@@ -71,6 +71,9 @@ struct GetScheduleWithPhasesSchedules {
     std::optional<int64_t> scheduleSplitStartingDayIndex{};
 
     static GetScheduleWithPhasesSchedules fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static GetScheduleWithPhasesSchedules fromJson(Json &&json);
+    static GetScheduleWithPhasesSchedules fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetScheduleWithPhasesSchedules &) const = default;
@@ -80,6 +83,9 @@ struct GetScheduleWithPhasesData {
     std::vector<GetScheduleWithPhasesSchedules> schedules{};
 
     static GetScheduleWithPhasesData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static GetScheduleWithPhasesData fromJson(Json &&json);
+    static GetScheduleWithPhasesData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetScheduleWithPhasesData &) const = default;

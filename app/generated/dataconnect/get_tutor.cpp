@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 GetTutorTutorsTutorAssignmentsOnTutor GetTutorTutorsTutorAssignmentsOnTutor::fromJson(const Json &json)
 {
     ResultFields fields(json, "GetTutorTutorsTutorAssignmentsOnTutor");
+    return fromFields(fields);
+}
+
+GetTutorTutorsTutorAssignmentsOnTutor GetTutorTutorsTutorAssignmentsOnTutor::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "GetTutorTutorsTutorAssignmentsOnTutor");
+    return fromFields(fields);
+}
+
+GetTutorTutorsTutorAssignmentsOnTutor GetTutorTutorsTutorAssignmentsOnTutor::fromFields(ResultFields &fields)
+{
     GetTutorTutorsTutorAssignmentsOnTutor record;
     record.userId = required<String>(fields, "userId");
     return record;
@@ -26,6 +37,17 @@ size_t GetTutorTutorsTutorAssignmentsOnTutor::hashCode() const
 GetTutorTutors GetTutorTutors::fromJson(const Json &json)
 {
     ResultFields fields(json, "GetTutorTutors");
+    return fromFields(fields);
+}
+
+GetTutorTutors GetTutorTutors::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "GetTutorTutors");
+    return fromFields(fields);
+}
+
+GetTutorTutors GetTutorTutors::fromFields(ResultFields &fields)
+{
     GetTutorTutors record;
     record.id = required<String>(fields, "id");
     record.title = nullable<String>(fields, "title");
@@ -70,6 +92,17 @@ size_t GetTutorTutors::hashCode() const
 GetTutorData GetTutorData::fromJson(const Json &json)
 {
     ResultFields fields(json, "GetTutorData");
+    return fromFields(fields);
+}
+
+GetTutorData GetTutorData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "GetTutorData");
+    return fromFields(fields);
+}
+
+GetTutorData GetTutorData::fromFields(ResultFields &fields)
+{
     GetTutorData record;
     record.tutors = required<ListOf<RowOf<GetTutorTutors>>>(fields, "tutors");
     return record;

@@ -19,6 +19,9 @@ struct GetTutorTutorsTutorAssignmentsOnTutor {
     std::string userId{};
 
     static GetTutorTutorsTutorAssignmentsOnTutor fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static GetTutorTutorsTutorAssignmentsOnTutor fromJson(Json &&json);
+    static GetTutorTutorsTutorAssignmentsOnTutor fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetTutorTutorsTutorAssignmentsOnTutor &) const = default;
@@ -40,6 +43,9 @@ struct GetTutorTutors {
     std::vector<GetTutorTutorsTutorAssignmentsOnTutor> tutorAssignments_on_tutor{};
 
     static GetTutorTutors fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static GetTutorTutors fromJson(Json &&json);
+    static GetTutorTutors fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetTutorTutors &) const = default;
@@ -49,6 +55,9 @@ struct GetTutorData {
     std::vector<GetTutorTutors> tutors{};
 
     static GetTutorData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static GetTutorData fromJson(Json &&json);
+    static GetTutorData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetTutorData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 GetTutorAssignmentsTutorAssignments GetTutorAssignmentsTutorAssignments::fromJson(const Json &json)
 {
     ResultFields fields(json, "GetTutorAssignmentsTutorAssignments");
+    return fromFields(fields);
+}
+
+GetTutorAssignmentsTutorAssignments GetTutorAssignmentsTutorAssignments::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "GetTutorAssignmentsTutorAssignments");
+    return fromFields(fields);
+}
+
+GetTutorAssignmentsTutorAssignments GetTutorAssignmentsTutorAssignments::fromFields(ResultFields &fields)
+{
     GetTutorAssignmentsTutorAssignments record;
     record.id = required<String>(fields, "id");
     record.userId = required<String>(fields, "userId");
@@ -34,6 +45,17 @@ size_t GetTutorAssignmentsTutorAssignments::hashCode() const
 GetTutorAssignmentsData GetTutorAssignmentsData::fromJson(const Json &json)
 {
     ResultFields fields(json, "GetTutorAssignmentsData");
+    return fromFields(fields);
+}
+
+GetTutorAssignmentsData GetTutorAssignmentsData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "GetTutorAssignmentsData");
+    return fromFields(fields);
+}
+
+GetTutorAssignmentsData GetTutorAssignmentsData::fromFields(ResultFields &fields)
+{
     GetTutorAssignmentsData record;
     record.tutorAssignments = required<ListOf<RowOf<GetTutorAssignmentsTutorAssignments>>>(fields, "tutorAssignments");
     return record;

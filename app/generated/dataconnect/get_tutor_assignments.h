@@ -23,6 +23,9 @@ struct GetTutorAssignmentsTutorAssignments {
     std::optional<std::string> assignedBy{};
 
     static GetTutorAssignmentsTutorAssignments fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static GetTutorAssignmentsTutorAssignments fromJson(Json &&json);
+    static GetTutorAssignmentsTutorAssignments fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetTutorAssignmentsTutorAssignments &) const = default;
@@ -32,6 +35,9 @@ struct GetTutorAssignmentsData {
     std::vector<GetTutorAssignmentsTutorAssignments> tutorAssignments{};
 
     static GetTutorAssignmentsData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static GetTutorAssignmentsData fromJson(Json &&json);
+    static GetTutorAssignmentsData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetTutorAssignmentsData &) const = default;

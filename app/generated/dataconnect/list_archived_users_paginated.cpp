@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 ListArchivedUsersPaginatedUsers ListArchivedUsersPaginatedUsers::fromJson(const Json &json)
 {
     ResultFields fields(json, "ListArchivedUsersPaginatedUsers");
+    return fromFields(fields);
+}
+
+ListArchivedUsersPaginatedUsers ListArchivedUsersPaginatedUsers::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "ListArchivedUsersPaginatedUsers");
+    return fromFields(fields);
+}
+
+ListArchivedUsersPaginatedUsers ListArchivedUsersPaginatedUsers::fromFields(ResultFields &fields)
+{
     ListArchivedUsersPaginatedUsers record;
     record.id = required<String>(fields, "id");
     record.email = nullable<String>(fields, "email");
@@ -42,6 +53,17 @@ size_t ListArchivedUsersPaginatedUsers::hashCode() const
 ListArchivedUsersPaginatedData ListArchivedUsersPaginatedData::fromJson(const Json &json)
 {
     ResultFields fields(json, "ListArchivedUsersPaginatedData");
+    return fromFields(fields);
+}
+
+ListArchivedUsersPaginatedData ListArchivedUsersPaginatedData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "ListArchivedUsersPaginatedData");
+    return fromFields(fields);
+}
+
+ListArchivedUsersPaginatedData ListArchivedUsersPaginatedData::fromFields(ResultFields &fields)
+{
     ListArchivedUsersPaginatedData record;
     record.users = required<ListOf<RowOf<ListArchivedUsersPaginatedUsers>>>(fields, "users");
     return record;

@@ -28,6 +28,9 @@ struct ListArchivedUsersPaginatedUsers {
     std::optional<Timestamp> updateDate{};
 
     static ListArchivedUsersPaginatedUsers fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static ListArchivedUsersPaginatedUsers fromJson(Json &&json);
+    static ListArchivedUsersPaginatedUsers fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListArchivedUsersPaginatedUsers &) const = default;
@@ -37,6 +40,9 @@ struct ListArchivedUsersPaginatedData {
     std::vector<ListArchivedUsersPaginatedUsers> users{};
 
     static ListArchivedUsersPaginatedData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static ListArchivedUsersPaginatedData fromJson(Json &&json);
+    static ListArchivedUsersPaginatedData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListArchivedUsersPaginatedData &) const = default;

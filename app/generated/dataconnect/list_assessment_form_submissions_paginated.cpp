@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 ListAssessmentFormSubmissionsPaginatedAssessmentFormSubmissions ListAssessmentFormSubmissionsPaginatedAssessmentFormSubmissions::fromJson(const Json &json)
 {
     ResultFields fields(json, "ListAssessmentFormSubmissionsPaginatedAssessmentFormSubmissions");
+    return fromFields(fields);
+}
+
+ListAssessmentFormSubmissionsPaginatedAssessmentFormSubmissions ListAssessmentFormSubmissionsPaginatedAssessmentFormSubmissions::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "ListAssessmentFormSubmissionsPaginatedAssessmentFormSubmissions");
+    return fromFields(fields);
+}
+
+ListAssessmentFormSubmissionsPaginatedAssessmentFormSubmissions ListAssessmentFormSubmissionsPaginatedAssessmentFormSubmissions::fromFields(ResultFields &fields)
+{
     ListAssessmentFormSubmissionsPaginatedAssessmentFormSubmissions record;
     record.id = required<String>(fields, "id");
     record.organizationId = required<String>(fields, "organizationId");
@@ -56,6 +67,17 @@ size_t ListAssessmentFormSubmissionsPaginatedAssessmentFormSubmissions::hashCode
 ListAssessmentFormSubmissionsPaginatedData ListAssessmentFormSubmissionsPaginatedData::fromJson(const Json &json)
 {
     ResultFields fields(json, "ListAssessmentFormSubmissionsPaginatedData");
+    return fromFields(fields);
+}
+
+ListAssessmentFormSubmissionsPaginatedData ListAssessmentFormSubmissionsPaginatedData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "ListAssessmentFormSubmissionsPaginatedData");
+    return fromFields(fields);
+}
+
+ListAssessmentFormSubmissionsPaginatedData ListAssessmentFormSubmissionsPaginatedData::fromFields(ResultFields &fields)
+{
     ListAssessmentFormSubmissionsPaginatedData record;
     record.assessmentFormSubmissions = required<ListOf<RowOf<ListAssessmentFormSubmissionsPaginatedAssessmentFormSubmissions>>>(fields, "assessmentFormSubmissions");
     return record;

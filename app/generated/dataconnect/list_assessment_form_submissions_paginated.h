@@ -35,6 +35,9 @@ struct ListAssessmentFormSubmissionsPaginatedAssessmentFormSubmissions {
     std::optional<Timestamp> updatedAt{};
 
     static ListAssessmentFormSubmissionsPaginatedAssessmentFormSubmissions fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static ListAssessmentFormSubmissionsPaginatedAssessmentFormSubmissions fromJson(Json &&json);
+    static ListAssessmentFormSubmissionsPaginatedAssessmentFormSubmissions fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListAssessmentFormSubmissionsPaginatedAssessmentFormSubmissions &) const = default;
@@ -44,6 +47,9 @@ struct ListAssessmentFormSubmissionsPaginatedData {
     std::vector<ListAssessmentFormSubmissionsPaginatedAssessmentFormSubmissions> assessmentFormSubmissions{};
 
     static ListAssessmentFormSubmissionsPaginatedData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static ListAssessmentFormSubmissionsPaginatedData fromJson(Json &&json);
+    static ListAssessmentFormSubmissionsPaginatedData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListAssessmentFormSubmissionsPaginatedData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 ListAssessmentFormTemplatesAssessmentFormTemplates ListAssessmentFormTemplatesAssessmentFormTemplates::fromJson(const Json &json)
 {
     ResultFields fields(json, "ListAssessmentFormTemplatesAssessmentFormTemplates");
+    return fromFields(fields);
+}
+
+ListAssessmentFormTemplatesAssessmentFormTemplates ListAssessmentFormTemplatesAssessmentFormTemplates::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "ListAssessmentFormTemplatesAssessmentFormTemplates");
+    return fromFields(fields);
+}
+
+ListAssessmentFormTemplatesAssessmentFormTemplates ListAssessmentFormTemplatesAssessmentFormTemplates::fromFields(ResultFields &fields)
+{
     ListAssessmentFormTemplatesAssessmentFormTemplates record;
     record.id = required<String>(fields, "id");
     record.title = nullable<String>(fields, "title");
@@ -38,6 +49,17 @@ size_t ListAssessmentFormTemplatesAssessmentFormTemplates::hashCode() const
 ListAssessmentFormTemplatesData ListAssessmentFormTemplatesData::fromJson(const Json &json)
 {
     ResultFields fields(json, "ListAssessmentFormTemplatesData");
+    return fromFields(fields);
+}
+
+ListAssessmentFormTemplatesData ListAssessmentFormTemplatesData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "ListAssessmentFormTemplatesData");
+    return fromFields(fields);
+}
+
+ListAssessmentFormTemplatesData ListAssessmentFormTemplatesData::fromFields(ResultFields &fields)
+{
     ListAssessmentFormTemplatesData record;
     record.assessmentFormTemplates = required<ListOf<RowOf<ListAssessmentFormTemplatesAssessmentFormTemplates>>>(fields, "assessmentFormTemplates");
     return record;

@@ -25,6 +25,9 @@ struct ListAssessmentFormTemplatesAssessmentFormTemplates {
     std::optional<Timestamp> updatedAt{};
 
     static ListAssessmentFormTemplatesAssessmentFormTemplates fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static ListAssessmentFormTemplatesAssessmentFormTemplates fromJson(Json &&json);
+    static ListAssessmentFormTemplatesAssessmentFormTemplates fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListAssessmentFormTemplatesAssessmentFormTemplates &) const = default;
@@ -34,6 +37,9 @@ struct ListAssessmentFormTemplatesData {
     std::vector<ListAssessmentFormTemplatesAssessmentFormTemplates> assessmentFormTemplates{};
 
     static ListAssessmentFormTemplatesData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static ListAssessmentFormTemplatesData fromJson(Json &&json);
+    static ListAssessmentFormTemplatesData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListAssessmentFormTemplatesData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 ListAssignedRoutinesRoutinesRoutineAssignmentsOnRoutine ListAssignedRoutinesRoutinesRoutineAssignmentsOnRoutine::fromJson(const Json &json)
 {
     ResultFields fields(json, "ListAssignedRoutinesRoutinesRoutineAssignmentsOnRoutine");
+    return fromFields(fields);
+}
+
+ListAssignedRoutinesRoutinesRoutineAssignmentsOnRoutine ListAssignedRoutinesRoutinesRoutineAssignmentsOnRoutine::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "ListAssignedRoutinesRoutinesRoutineAssignmentsOnRoutine");
+    return fromFields(fields);
+}
+
+ListAssignedRoutinesRoutinesRoutineAssignmentsOnRoutine ListAssignedRoutinesRoutinesRoutineAssignmentsOnRoutine::fromFields(ResultFields &fields)
+{
     ListAssignedRoutinesRoutinesRoutineAssignmentsOnRoutine record;
     record.userId = required<String>(fields, "userId");
     return record;
@@ -26,6 +37,17 @@ size_t ListAssignedRoutinesRoutinesRoutineAssignmentsOnRoutine::hashCode() const
 ListAssignedRoutinesRoutines ListAssignedRoutinesRoutines::fromJson(const Json &json)
 {
     ResultFields fields(json, "ListAssignedRoutinesRoutines");
+    return fromFields(fields);
+}
+
+ListAssignedRoutinesRoutines ListAssignedRoutinesRoutines::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "ListAssignedRoutinesRoutines");
+    return fromFields(fields);
+}
+
+ListAssignedRoutinesRoutines ListAssignedRoutinesRoutines::fromFields(ResultFields &fields)
+{
     ListAssignedRoutinesRoutines record;
     record.id = required<String>(fields, "id");
     record.name = required<String>(fields, "name");
@@ -112,6 +134,17 @@ size_t ListAssignedRoutinesRoutines::hashCode() const
 ListAssignedRoutinesData ListAssignedRoutinesData::fromJson(const Json &json)
 {
     ResultFields fields(json, "ListAssignedRoutinesData");
+    return fromFields(fields);
+}
+
+ListAssignedRoutinesData ListAssignedRoutinesData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "ListAssignedRoutinesData");
+    return fromFields(fields);
+}
+
+ListAssignedRoutinesData ListAssignedRoutinesData::fromFields(ResultFields &fields)
+{
     ListAssignedRoutinesData record;
     record.routines = required<ListOf<RowOf<ListAssignedRoutinesRoutines>>>(fields, "routines");
     return record;

@@ -20,6 +20,9 @@ struct ListAssignedRoutinesRoutinesRoutineAssignmentsOnRoutine {
     std::string userId{};
 
     static ListAssignedRoutinesRoutinesRoutineAssignmentsOnRoutine fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static ListAssignedRoutinesRoutinesRoutineAssignmentsOnRoutine fromJson(Json &&json);
+    static ListAssignedRoutinesRoutinesRoutineAssignmentsOnRoutine fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListAssignedRoutinesRoutinesRoutineAssignmentsOnRoutine &) const = default;
@@ -62,6 +65,9 @@ struct ListAssignedRoutinesRoutines {
     std::vector<ListAssignedRoutinesRoutinesRoutineAssignmentsOnRoutine> routineAssignments_on_routine{};
 
     static ListAssignedRoutinesRoutines fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static ListAssignedRoutinesRoutines fromJson(Json &&json);
+    static ListAssignedRoutinesRoutines fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListAssignedRoutinesRoutines &) const = default;
@@ -71,6 +77,9 @@ struct ListAssignedRoutinesData {
     std::vector<ListAssignedRoutinesRoutines> routines{};
 
     static ListAssignedRoutinesData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static ListAssignedRoutinesData fromJson(Json &&json);
+    static ListAssignedRoutinesData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListAssignedRoutinesData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 ListClientActivitiesByTypesAndUserPaginatedClientActivities ListClientActivitiesByTypesAndUserPaginatedClientActivities::fromJson(const Json &json)
 {
     ResultFields fields(json, "ListClientActivitiesByTypesAndUserPaginatedClientActivities");
+    return fromFields(fields);
+}
+
+ListClientActivitiesByTypesAndUserPaginatedClientActivities ListClientActivitiesByTypesAndUserPaginatedClientActivities::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "ListClientActivitiesByTypesAndUserPaginatedClientActivities");
+    return fromFields(fields);
+}
+
+ListClientActivitiesByTypesAndUserPaginatedClientActivities ListClientActivitiesByTypesAndUserPaginatedClientActivities::fromFields(ResultFields &fields)
+{
     ListClientActivitiesByTypesAndUserPaginatedClientActivities record;
     record.id = required<String>(fields, "id");
     record.activityType = required<String>(fields, "activityType");
@@ -50,6 +61,17 @@ size_t ListClientActivitiesByTypesAndUserPaginatedClientActivities::hashCode() c
 ListClientActivitiesByTypesAndUserPaginatedData ListClientActivitiesByTypesAndUserPaginatedData::fromJson(const Json &json)
 {
     ResultFields fields(json, "ListClientActivitiesByTypesAndUserPaginatedData");
+    return fromFields(fields);
+}
+
+ListClientActivitiesByTypesAndUserPaginatedData ListClientActivitiesByTypesAndUserPaginatedData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "ListClientActivitiesByTypesAndUserPaginatedData");
+    return fromFields(fields);
+}
+
+ListClientActivitiesByTypesAndUserPaginatedData ListClientActivitiesByTypesAndUserPaginatedData::fromFields(ResultFields &fields)
+{
     ListClientActivitiesByTypesAndUserPaginatedData record;
     record.clientActivities = required<ListOf<RowOf<ListClientActivitiesByTypesAndUserPaginatedClientActivities>>>(fields, "clientActivities");
     return record;

@@ -31,6 +31,9 @@ struct ListClientActivitiesByTypesAndUserPaginatedClientActivities {
     std::optional<std::string> seenBy{};
 
     static ListClientActivitiesByTypesAndUserPaginatedClientActivities fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static ListClientActivitiesByTypesAndUserPaginatedClientActivities fromJson(Json &&json);
+    static ListClientActivitiesByTypesAndUserPaginatedClientActivities fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListClientActivitiesByTypesAndUserPaginatedClientActivities &) const = default;
@@ -40,6 +43,9 @@ struct ListClientActivitiesByTypesAndUserPaginatedData {
     std::vector<ListClientActivitiesByTypesAndUserPaginatedClientActivities> clientActivities{};
 
     static ListClientActivitiesByTypesAndUserPaginatedData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static ListClientActivitiesByTypesAndUserPaginatedData fromJson(Json &&json);
+    static ListClientActivitiesByTypesAndUserPaginatedData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListClientActivitiesByTypesAndUserPaginatedData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 ListClientActivitiesByTypesPaginatedClientActivities ListClientActivitiesByTypesPaginatedClientActivities::fromJson(const Json &json)
 {
     ResultFields fields(json, "ListClientActivitiesByTypesPaginatedClientActivities");
+    return fromFields(fields);
+}
+
+ListClientActivitiesByTypesPaginatedClientActivities ListClientActivitiesByTypesPaginatedClientActivities::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "ListClientActivitiesByTypesPaginatedClientActivities");
+    return fromFields(fields);
+}
+
+ListClientActivitiesByTypesPaginatedClientActivities ListClientActivitiesByTypesPaginatedClientActivities::fromFields(ResultFields &fields)
+{
     ListClientActivitiesByTypesPaginatedClientActivities record;
     record.id = required<String>(fields, "id");
     record.activityType = required<String>(fields, "activityType");
@@ -50,6 +61,17 @@ size_t ListClientActivitiesByTypesPaginatedClientActivities::hashCode() const
 ListClientActivitiesByTypesPaginatedData ListClientActivitiesByTypesPaginatedData::fromJson(const Json &json)
 {
     ResultFields fields(json, "ListClientActivitiesByTypesPaginatedData");
+    return fromFields(fields);
+}
+
+ListClientActivitiesByTypesPaginatedData ListClientActivitiesByTypesPaginatedData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "ListClientActivitiesByTypesPaginatedData");
+    return fromFields(fields);
+}
+
+ListClientActivitiesByTypesPaginatedData ListClientActivitiesByTypesPaginatedData::fromFields(ResultFields &fields)
+{
     ListClientActivitiesByTypesPaginatedData record;
     record.clientActivities = required<ListOf<RowOf<ListClientActivitiesByTypesPaginatedClientActivities>>>(fields, "clientActivities");
     return record;

@@ -31,6 +31,9 @@ struct ListClientActivitiesByTypesPaginatedClientActivities {
     std::optional<std::string> seenBy{};
 
     static ListClientActivitiesByTypesPaginatedClientActivities fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static ListClientActivitiesByTypesPaginatedClientActivities fromJson(Json &&json);
+    static ListClientActivitiesByTypesPaginatedClientActivities fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListClientActivitiesByTypesPaginatedClientActivities &) const = default;
@@ -40,6 +43,9 @@ struct ListClientActivitiesByTypesPaginatedData {
     std::vector<ListClientActivitiesByTypesPaginatedClientActivities> clientActivities{};
 
     static ListClientActivitiesByTypesPaginatedData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static ListClientActivitiesByTypesPaginatedData fromJson(Json &&json);
+    static ListClientActivitiesByTypesPaginatedData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListClientActivitiesByTypesPaginatedData &) const = default;

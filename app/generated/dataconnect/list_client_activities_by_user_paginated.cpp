@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 ListClientActivitiesByUserPaginatedClientActivities ListClientActivitiesByUserPaginatedClientActivities::fromJson(const Json &json)
 {
     ResultFields fields(json, "ListClientActivitiesByUserPaginatedClientActivities");
+    return fromFields(fields);
+}
+
+ListClientActivitiesByUserPaginatedClientActivities ListClientActivitiesByUserPaginatedClientActivities::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "ListClientActivitiesByUserPaginatedClientActivities");
+    return fromFields(fields);
+}
+
+ListClientActivitiesByUserPaginatedClientActivities ListClientActivitiesByUserPaginatedClientActivities::fromFields(ResultFields &fields)
+{
     ListClientActivitiesByUserPaginatedClientActivities record;
     record.id = required<String>(fields, "id");
     record.activityType = required<String>(fields, "activityType");
@@ -50,6 +61,17 @@ size_t ListClientActivitiesByUserPaginatedClientActivities::hashCode() const
 ListClientActivitiesByUserPaginatedData ListClientActivitiesByUserPaginatedData::fromJson(const Json &json)
 {
     ResultFields fields(json, "ListClientActivitiesByUserPaginatedData");
+    return fromFields(fields);
+}
+
+ListClientActivitiesByUserPaginatedData ListClientActivitiesByUserPaginatedData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "ListClientActivitiesByUserPaginatedData");
+    return fromFields(fields);
+}
+
+ListClientActivitiesByUserPaginatedData ListClientActivitiesByUserPaginatedData::fromFields(ResultFields &fields)
+{
     ListClientActivitiesByUserPaginatedData record;
     record.clientActivities = required<ListOf<RowOf<ListClientActivitiesByUserPaginatedClientActivities>>>(fields, "clientActivities");
     return record;

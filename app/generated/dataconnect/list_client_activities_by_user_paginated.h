@@ -31,6 +31,9 @@ struct ListClientActivitiesByUserPaginatedClientActivities {
     std::optional<std::string> seenBy{};
 
     static ListClientActivitiesByUserPaginatedClientActivities fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static ListClientActivitiesByUserPaginatedClientActivities fromJson(Json &&json);
+    static ListClientActivitiesByUserPaginatedClientActivities fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListClientActivitiesByUserPaginatedClientActivities &) const = default;
@@ -40,6 +43,9 @@ struct ListClientActivitiesByUserPaginatedData {
     std::vector<ListClientActivitiesByUserPaginatedClientActivities> clientActivities{};
 
     static ListClientActivitiesByUserPaginatedData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static ListClientActivitiesByUserPaginatedData fromJson(Json &&json);
+    static ListClientActivitiesByUserPaginatedData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListClientActivitiesByUserPaginatedData &) const = default;

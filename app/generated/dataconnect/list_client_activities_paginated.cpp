@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 ListClientActivitiesPaginatedClientActivities ListClientActivitiesPaginatedClientActivities::fromJson(const Json &json)
 {
     ResultFields fields(json, "ListClientActivitiesPaginatedClientActivities");
+    return fromFields(fields);
+}
+
+ListClientActivitiesPaginatedClientActivities ListClientActivitiesPaginatedClientActivities::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "ListClientActivitiesPaginatedClientActivities");
+    return fromFields(fields);
+}
+
+ListClientActivitiesPaginatedClientActivities ListClientActivitiesPaginatedClientActivities::fromFields(ResultFields &fields)
+{
     ListClientActivitiesPaginatedClientActivities record;
     record.id = required<String>(fields, "id");
     record.activityType = required<String>(fields, "activityType");
@@ -50,6 +61,17 @@ size_t ListClientActivitiesPaginatedClientActivities::hashCode() const
 ListClientActivitiesPaginatedData ListClientActivitiesPaginatedData::fromJson(const Json &json)
 {
     ResultFields fields(json, "ListClientActivitiesPaginatedData");
+    return fromFields(fields);
+}
+
+ListClientActivitiesPaginatedData ListClientActivitiesPaginatedData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "ListClientActivitiesPaginatedData");
+    return fromFields(fields);
+}
+
+ListClientActivitiesPaginatedData ListClientActivitiesPaginatedData::fromFields(ResultFields &fields)
+{
     ListClientActivitiesPaginatedData record;
     record.clientActivities = required<ListOf<RowOf<ListClientActivitiesPaginatedClientActivities>>>(fields, "clientActivities");
     return record;

@@ -31,6 +31,9 @@ struct ListClientActivitiesPaginatedClientActivities {
     std::optional<std::string> seenBy{};
 
     static ListClientActivitiesPaginatedClientActivities fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static ListClientActivitiesPaginatedClientActivities fromJson(Json &&json);
+    static ListClientActivitiesPaginatedClientActivities fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListClientActivitiesPaginatedClientActivities &) const = default;
@@ -40,6 +43,9 @@ struct ListClientActivitiesPaginatedData {
     std::vector<ListClientActivitiesPaginatedClientActivities> clientActivities{};
 
     static ListClientActivitiesPaginatedData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static ListClientActivitiesPaginatedData fromJson(Json &&json);
+    static ListClientActivitiesPaginatedData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListClientActivitiesPaginatedData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 ListCoachesPaginatedUsers ListCoachesPaginatedUsers::fromJson(const Json &json)
 {
     ResultFields fields(json, "ListCoachesPaginatedUsers");
+    return fromFields(fields);
+}
+
+ListCoachesPaginatedUsers ListCoachesPaginatedUsers::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "ListCoachesPaginatedUsers");
+    return fromFields(fields);
+}
+
+ListCoachesPaginatedUsers ListCoachesPaginatedUsers::fromFields(ResultFields &fields)
+{
     ListCoachesPaginatedUsers record;
     record.id = required<String>(fields, "id");
     record.email = nullable<String>(fields, "email");
@@ -42,6 +53,17 @@ size_t ListCoachesPaginatedUsers::hashCode() const
 ListCoachesPaginatedData ListCoachesPaginatedData::fromJson(const Json &json)
 {
     ResultFields fields(json, "ListCoachesPaginatedData");
+    return fromFields(fields);
+}
+
+ListCoachesPaginatedData ListCoachesPaginatedData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "ListCoachesPaginatedData");
+    return fromFields(fields);
+}
+
+ListCoachesPaginatedData ListCoachesPaginatedData::fromFields(ResultFields &fields)
+{
     ListCoachesPaginatedData record;
     record.users = required<ListOf<RowOf<ListCoachesPaginatedUsers>>>(fields, "users");
     return record;

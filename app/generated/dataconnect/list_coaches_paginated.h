@@ -28,6 +28,9 @@ struct ListCoachesPaginatedUsers {
     std::optional<Timestamp> updateDate{};
 
     static ListCoachesPaginatedUsers fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static ListCoachesPaginatedUsers fromJson(Json &&json);
+    static ListCoachesPaginatedUsers fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListCoachesPaginatedUsers &) const = default;
@@ -37,6 +40,9 @@ struct ListCoachesPaginatedData {
     std::vector<ListCoachesPaginatedUsers> users{};
 
     static ListCoachesPaginatedData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static ListCoachesPaginatedData fromJson(Json &&json);
+    static ListCoachesPaginatedData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListCoachesPaginatedData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 ListCoachingLeadsPaginatedCoachingLeads ListCoachingLeadsPaginatedCoachingLeads::fromJson(const Json &json)
 {
     ResultFields fields(json, "ListCoachingLeadsPaginatedCoachingLeads");
+    return fromFields(fields);
+}
+
+ListCoachingLeadsPaginatedCoachingLeads ListCoachingLeadsPaginatedCoachingLeads::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "ListCoachingLeadsPaginatedCoachingLeads");
+    return fromFields(fields);
+}
+
+ListCoachingLeadsPaginatedCoachingLeads ListCoachingLeadsPaginatedCoachingLeads::fromFields(ResultFields &fields)
+{
     ListCoachingLeadsPaginatedCoachingLeads record;
     record.id = required<String>(fields, "id");
     record.organizationId = required<String>(fields, "organizationId");
@@ -44,6 +55,17 @@ size_t ListCoachingLeadsPaginatedCoachingLeads::hashCode() const
 ListCoachingLeadsPaginatedData ListCoachingLeadsPaginatedData::fromJson(const Json &json)
 {
     ResultFields fields(json, "ListCoachingLeadsPaginatedData");
+    return fromFields(fields);
+}
+
+ListCoachingLeadsPaginatedData ListCoachingLeadsPaginatedData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "ListCoachingLeadsPaginatedData");
+    return fromFields(fields);
+}
+
+ListCoachingLeadsPaginatedData ListCoachingLeadsPaginatedData::fromFields(ResultFields &fields)
+{
     ListCoachingLeadsPaginatedData record;
     record.coachingLeads = required<ListOf<RowOf<ListCoachingLeadsPaginatedCoachingLeads>>>(fields, "coachingLeads");
     return record;

@@ -29,6 +29,9 @@ struct ListCoachingLeadsPaginatedCoachingLeads {
     std::optional<Timestamp> updatedAt{};
 
     static ListCoachingLeadsPaginatedCoachingLeads fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static ListCoachingLeadsPaginatedCoachingLeads fromJson(Json &&json);
+    static ListCoachingLeadsPaginatedCoachingLeads fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListCoachingLeadsPaginatedCoachingLeads &) const = default;
@@ -38,6 +41,9 @@ struct ListCoachingLeadsPaginatedData {
     std::vector<ListCoachingLeadsPaginatedCoachingLeads> coachingLeads{};
 
     static ListCoachingLeadsPaginatedData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static ListCoachingLeadsPaginatedData fromJson(Json &&json);
+    static ListCoachingLeadsPaginatedData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListCoachingLeadsPaginatedData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 ListCreatedRoutinesRoutinesRoutineAssignmentsOnRoutine ListCreatedRoutinesRoutinesRoutineAssignmentsOnRoutine::fromJson(const Json &json)
 {
     ResultFields fields(json, "ListCreatedRoutinesRoutinesRoutineAssignmentsOnRoutine");
+    return fromFields(fields);
+}
+
+ListCreatedRoutinesRoutinesRoutineAssignmentsOnRoutine ListCreatedRoutinesRoutinesRoutineAssignmentsOnRoutine::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "ListCreatedRoutinesRoutinesRoutineAssignmentsOnRoutine");
+    return fromFields(fields);
+}
+
+ListCreatedRoutinesRoutinesRoutineAssignmentsOnRoutine ListCreatedRoutinesRoutinesRoutineAssignmentsOnRoutine::fromFields(ResultFields &fields)
+{
     ListCreatedRoutinesRoutinesRoutineAssignmentsOnRoutine record;
     record.userId = required<String>(fields, "userId");
     return record;
@@ -26,6 +37,17 @@ size_t ListCreatedRoutinesRoutinesRoutineAssignmentsOnRoutine::hashCode() const
 ListCreatedRoutinesRoutines ListCreatedRoutinesRoutines::fromJson(const Json &json)
 {
     ResultFields fields(json, "ListCreatedRoutinesRoutines");
+    return fromFields(fields);
+}
+
+ListCreatedRoutinesRoutines ListCreatedRoutinesRoutines::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "ListCreatedRoutinesRoutines");
+    return fromFields(fields);
+}
+
+ListCreatedRoutinesRoutines ListCreatedRoutinesRoutines::fromFields(ResultFields &fields)
+{
     ListCreatedRoutinesRoutines record;
     record.id = required<String>(fields, "id");
     record.name = required<String>(fields, "name");
@@ -112,6 +134,17 @@ size_t ListCreatedRoutinesRoutines::hashCode() const
 ListCreatedRoutinesData ListCreatedRoutinesData::fromJson(const Json &json)
 {
     ResultFields fields(json, "ListCreatedRoutinesData");
+    return fromFields(fields);
+}
+
+ListCreatedRoutinesData ListCreatedRoutinesData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "ListCreatedRoutinesData");
+    return fromFields(fields);
+}
+
+ListCreatedRoutinesData ListCreatedRoutinesData::fromFields(ResultFields &fields)
+{
     ListCreatedRoutinesData record;
     record.routines = required<ListOf<RowOf<ListCreatedRoutinesRoutines>>>(fields, "routines");
     return record;

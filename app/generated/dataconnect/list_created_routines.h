@@ -20,6 +20,9 @@ struct ListCreatedRoutinesRoutinesRoutineAssignmentsOnRoutine {
     std::string userId{};
 
     static ListCreatedRoutinesRoutinesRoutineAssignmentsOnRoutine fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static ListCreatedRoutinesRoutinesRoutineAssignmentsOnRoutine fromJson(Json &&json);
+    static ListCreatedRoutinesRoutinesRoutineAssignmentsOnRoutine fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListCreatedRoutinesRoutinesRoutineAssignmentsOnRoutine &) const = default;
@@ -62,6 +65,9 @@ struct ListCreatedRoutinesRoutines {
     std::vector<ListCreatedRoutinesRoutinesRoutineAssignmentsOnRoutine> routineAssignments_on_routine{};
 
     static ListCreatedRoutinesRoutines fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static ListCreatedRoutinesRoutines fromJson(Json &&json);
+    static ListCreatedRoutinesRoutines fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListCreatedRoutinesRoutines &) const = default;
@@ -71,6 +77,9 @@ struct ListCreatedRoutinesData {
     std::vector<ListCreatedRoutinesRoutines> routines{};
 
     static ListCreatedRoutinesData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static ListCreatedRoutinesData fromJson(Json &&json);
+    static ListCreatedRoutinesData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListCreatedRoutinesData &) const = default;

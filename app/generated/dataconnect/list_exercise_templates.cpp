@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 ListExerciseTemplatesExerciseTemplates ListExerciseTemplatesExerciseTemplates::fromJson(const Json &json)
 {
     ResultFields fields(json, "ListExerciseTemplatesExerciseTemplates");
+    return fromFields(fields);
+}
+
+ListExerciseTemplatesExerciseTemplates ListExerciseTemplatesExerciseTemplates::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "ListExerciseTemplatesExerciseTemplates");
+    return fromFields(fields);
+}
+
+ListExerciseTemplatesExerciseTemplates ListExerciseTemplatesExerciseTemplates::fromFields(ResultFields &fields)
+{
     ListExerciseTemplatesExerciseTemplates record;
     record.id = required<String>(fields, "id");
     record.name = required<String>(fields, "name");
@@ -68,6 +79,17 @@ size_t ListExerciseTemplatesExerciseTemplates::hashCode() const
 ListExerciseTemplatesData ListExerciseTemplatesData::fromJson(const Json &json)
 {
     ResultFields fields(json, "ListExerciseTemplatesData");
+    return fromFields(fields);
+}
+
+ListExerciseTemplatesData ListExerciseTemplatesData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "ListExerciseTemplatesData");
+    return fromFields(fields);
+}
+
+ListExerciseTemplatesData ListExerciseTemplatesData::fromFields(ResultFields &fields)
+{
     ListExerciseTemplatesData record;
     record.exerciseTemplates = required<ListOf<RowOf<ListExerciseTemplatesExerciseTemplates>>>(fields, "exerciseTemplates");
     return record;

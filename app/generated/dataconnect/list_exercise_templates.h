@@ -40,6 +40,9 @@ struct ListExerciseTemplatesExerciseTemplates {
     std::optional<Timestamp> updatedAt{};
 
     static ListExerciseTemplatesExerciseTemplates fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static ListExerciseTemplatesExerciseTemplates fromJson(Json &&json);
+    static ListExerciseTemplatesExerciseTemplates fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListExerciseTemplatesExerciseTemplates &) const = default;
@@ -49,6 +52,9 @@ struct ListExerciseTemplatesData {
     std::vector<ListExerciseTemplatesExerciseTemplates> exerciseTemplates{};
 
     static ListExerciseTemplatesData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static ListExerciseTemplatesData fromJson(Json &&json);
+    static ListExerciseTemplatesData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListExerciseTemplatesData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 ListExerciseTemplatesPaginatedExerciseTemplates ListExerciseTemplatesPaginatedExerciseTemplates::fromJson(const Json &json)
 {
     ResultFields fields(json, "ListExerciseTemplatesPaginatedExerciseTemplates");
+    return fromFields(fields);
+}
+
+ListExerciseTemplatesPaginatedExerciseTemplates ListExerciseTemplatesPaginatedExerciseTemplates::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "ListExerciseTemplatesPaginatedExerciseTemplates");
+    return fromFields(fields);
+}
+
+ListExerciseTemplatesPaginatedExerciseTemplates ListExerciseTemplatesPaginatedExerciseTemplates::fromFields(ResultFields &fields)
+{
     ListExerciseTemplatesPaginatedExerciseTemplates record;
     record.id = required<String>(fields, "id");
     record.name = required<String>(fields, "name");
@@ -68,6 +79,17 @@ size_t ListExerciseTemplatesPaginatedExerciseTemplates::hashCode() const
 ListExerciseTemplatesPaginatedData ListExerciseTemplatesPaginatedData::fromJson(const Json &json)
 {
     ResultFields fields(json, "ListExerciseTemplatesPaginatedData");
+    return fromFields(fields);
+}
+
+ListExerciseTemplatesPaginatedData ListExerciseTemplatesPaginatedData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "ListExerciseTemplatesPaginatedData");
+    return fromFields(fields);
+}
+
+ListExerciseTemplatesPaginatedData ListExerciseTemplatesPaginatedData::fromFields(ResultFields &fields)
+{
     ListExerciseTemplatesPaginatedData record;
     record.exerciseTemplates = required<ListOf<RowOf<ListExerciseTemplatesPaginatedExerciseTemplates>>>(fields, "exerciseTemplates");
     return record;

@@ -41,6 +41,9 @@ struct ListExerciseTemplatesPaginatedExerciseTemplates {
     std::optional<Timestamp> updatedAt{};
 
     static ListExerciseTemplatesPaginatedExerciseTemplates fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static ListExerciseTemplatesPaginatedExerciseTemplates fromJson(Json &&json);
+    static ListExerciseTemplatesPaginatedExerciseTemplates fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListExerciseTemplatesPaginatedExerciseTemplates &) const = default;
@@ -50,6 +53,9 @@ struct ListExerciseTemplatesPaginatedData {
     std::vector<ListExerciseTemplatesPaginatedExerciseTemplates> exerciseTemplates{};
 
     static ListExerciseTemplatesPaginatedData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static ListExerciseTemplatesPaginatedData fromJson(Json &&json);
+    static ListExerciseTemplatesPaginatedData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListExerciseTemplatesPaginatedData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 ListOrgSchedulesPaginatedSchedules ListOrgSchedulesPaginatedSchedules::fromJson(const Json &json)
 {
     ResultFields fields(json, "ListOrgSchedulesPaginatedSchedules");
+    return fromFields(fields);
+}
+
+ListOrgSchedulesPaginatedSchedules ListOrgSchedulesPaginatedSchedules::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "ListOrgSchedulesPaginatedSchedules");
+    return fromFields(fields);
+}
+
+ListOrgSchedulesPaginatedSchedules ListOrgSchedulesPaginatedSchedules::fromFields(ResultFields &fields)
+{
     ListOrgSchedulesPaginatedSchedules record;
     record.id = required<String>(fields, "id");
     record.title = required<String>(fields, "title");
@@ -60,6 +71,17 @@ size_t ListOrgSchedulesPaginatedSchedules::hashCode() const
 ListOrgSchedulesPaginatedData ListOrgSchedulesPaginatedData::fromJson(const Json &json)
 {
     ResultFields fields(json, "ListOrgSchedulesPaginatedData");
+    return fromFields(fields);
+}
+
+ListOrgSchedulesPaginatedData ListOrgSchedulesPaginatedData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "ListOrgSchedulesPaginatedData");
+    return fromFields(fields);
+}
+
+ListOrgSchedulesPaginatedData ListOrgSchedulesPaginatedData::fromFields(ResultFields &fields)
+{
     ListOrgSchedulesPaginatedData record;
     record.schedules = required<ListOf<RowOf<ListOrgSchedulesPaginatedSchedules>>>(fields, "schedules");
     return record;

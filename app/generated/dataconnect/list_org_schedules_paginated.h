@@ -37,6 +37,9 @@ struct ListOrgSchedulesPaginatedSchedules {
     std::optional<Timestamp> updatedAt{};
 
     static ListOrgSchedulesPaginatedSchedules fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static ListOrgSchedulesPaginatedSchedules fromJson(Json &&json);
+    static ListOrgSchedulesPaginatedSchedules fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListOrgSchedulesPaginatedSchedules &) const = default;
@@ -46,6 +49,9 @@ struct ListOrgSchedulesPaginatedData {
     std::vector<ListOrgSchedulesPaginatedSchedules> schedules{};
 
     static ListOrgSchedulesPaginatedData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static ListOrgSchedulesPaginatedData fromJson(Json &&json);
+    static ListOrgSchedulesPaginatedData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListOrgSchedulesPaginatedData &) const = default;

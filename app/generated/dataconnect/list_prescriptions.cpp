@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 ListPrescriptionsPrescriptions ListPrescriptionsPrescriptions::fromJson(const Json &json)
 {
     ResultFields fields(json, "ListPrescriptionsPrescriptions");
+    return fromFields(fields);
+}
+
+ListPrescriptionsPrescriptions ListPrescriptionsPrescriptions::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "ListPrescriptionsPrescriptions");
+    return fromFields(fields);
+}
+
+ListPrescriptionsPrescriptions ListPrescriptionsPrescriptions::fromFields(ResultFields &fields)
+{
     ListPrescriptionsPrescriptions record;
     record.id = required<String>(fields, "id");
     record.name = nullable<String>(fields, "name");
@@ -84,6 +95,17 @@ size_t ListPrescriptionsPrescriptions::hashCode() const
 ListPrescriptionsData ListPrescriptionsData::fromJson(const Json &json)
 {
     ResultFields fields(json, "ListPrescriptionsData");
+    return fromFields(fields);
+}
+
+ListPrescriptionsData ListPrescriptionsData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "ListPrescriptionsData");
+    return fromFields(fields);
+}
+
+ListPrescriptionsData ListPrescriptionsData::fromFields(ResultFields &fields)
+{
     ListPrescriptionsData record;
     record.prescriptions = required<ListOf<RowOf<ListPrescriptionsPrescriptions>>>(fields, "prescriptions");
     return record;

@@ -48,6 +48,9 @@ struct ListPrescriptionsPrescriptions {
     std::optional<bool> enableProgressiveOverload{};
 
     static ListPrescriptionsPrescriptions fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static ListPrescriptionsPrescriptions fromJson(Json &&json);
+    static ListPrescriptionsPrescriptions fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListPrescriptionsPrescriptions &) const = default;
@@ -57,6 +60,9 @@ struct ListPrescriptionsData {
     std::vector<ListPrescriptionsPrescriptions> prescriptions{};
 
     static ListPrescriptionsData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static ListPrescriptionsData fromJson(Json &&json);
+    static ListPrescriptionsData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListPrescriptionsData &) const = default;

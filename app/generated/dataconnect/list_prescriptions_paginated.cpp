@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 ListPrescriptionsPaginatedPrescriptions ListPrescriptionsPaginatedPrescriptions::fromJson(const Json &json)
 {
     ResultFields fields(json, "ListPrescriptionsPaginatedPrescriptions");
+    return fromFields(fields);
+}
+
+ListPrescriptionsPaginatedPrescriptions ListPrescriptionsPaginatedPrescriptions::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "ListPrescriptionsPaginatedPrescriptions");
+    return fromFields(fields);
+}
+
+ListPrescriptionsPaginatedPrescriptions ListPrescriptionsPaginatedPrescriptions::fromFields(ResultFields &fields)
+{
     ListPrescriptionsPaginatedPrescriptions record;
     record.id = required<String>(fields, "id");
     record.name = nullable<String>(fields, "name");
@@ -84,6 +95,17 @@ size_t ListPrescriptionsPaginatedPrescriptions::hashCode() const
 ListPrescriptionsPaginatedData ListPrescriptionsPaginatedData::fromJson(const Json &json)
 {
     ResultFields fields(json, "ListPrescriptionsPaginatedData");
+    return fromFields(fields);
+}
+
+ListPrescriptionsPaginatedData ListPrescriptionsPaginatedData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "ListPrescriptionsPaginatedData");
+    return fromFields(fields);
+}
+
+ListPrescriptionsPaginatedData ListPrescriptionsPaginatedData::fromFields(ResultFields &fields)
+{
     ListPrescriptionsPaginatedData record;
     record.prescriptions = required<ListOf<RowOf<ListPrescriptionsPaginatedPrescriptions>>>(fields, "prescriptions");
     return record;

@@ -49,6 +49,9 @@ struct ListPrescriptionsPaginatedPrescriptions {
     std::optional<bool> enableProgressiveOverload{};
 
     static ListPrescriptionsPaginatedPrescriptions fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static ListPrescriptionsPaginatedPrescriptions fromJson(Json &&json);
+    static ListPrescriptionsPaginatedPrescriptions fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListPrescriptionsPaginatedPrescriptions &) const = default;
@@ -58,6 +61,9 @@ struct ListPrescriptionsPaginatedData {
     std::vector<ListPrescriptionsPaginatedPrescriptions> prescriptions{};
 
     static ListPrescriptionsPaginatedData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static ListPrescriptionsPaginatedData fromJson(Json &&json);
+    static ListPrescriptionsPaginatedData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListPrescriptionsPaginatedData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 ListPresetsPresets ListPresetsPresets::fromJson(const Json &json)
 {
     ResultFields fields(json, "ListPresetsPresets");
+    return fromFields(fields);
+}
+
+ListPresetsPresets ListPresetsPresets::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "ListPresetsPresets");
+    return fromFields(fields);
+}
+
+ListPresetsPresets ListPresetsPresets::fromFields(ResultFields &fields)
+{
     ListPresetsPresets record;
     record.id = required<String>(fields, "id");
     record.name = required<String>(fields, "name");
@@ -110,6 +121,17 @@ size_t ListPresetsPresets::hashCode() const
 ListPresetsData ListPresetsData::fromJson(const Json &json)
 {
     ResultFields fields(json, "ListPresetsData");
+    return fromFields(fields);
+}
+
+ListPresetsData ListPresetsData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "ListPresetsData");
+    return fromFields(fields);
+}
+
+ListPresetsData ListPresetsData::fromFields(ResultFields &fields)
+{
     ListPresetsData record;
     record.presets = required<ListOf<RowOf<ListPresetsPresets>>>(fields, "presets");
     return record;

@@ -61,6 +61,9 @@ struct ListPresetsPresets {
     std::optional<Timestamp> updatedAt{};
 
     static ListPresetsPresets fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static ListPresetsPresets fromJson(Json &&json);
+    static ListPresetsPresets fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListPresetsPresets &) const = default;
@@ -70,6 +73,9 @@ struct ListPresetsData {
     std::vector<ListPresetsPresets> presets{};
 
     static ListPresetsData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static ListPresetsData fromJson(Json &&json);
+    static ListPresetsData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListPresetsData &) const = default;

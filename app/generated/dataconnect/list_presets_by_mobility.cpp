@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 ListPresetsByMobilityPresetsPresetAssignmentsOnPreset ListPresetsByMobilityPresetsPresetAssignmentsOnPreset::fromJson(const Json &json)
 {
     ResultFields fields(json, "ListPresetsByMobilityPresetsPresetAssignmentsOnPreset");
+    return fromFields(fields);
+}
+
+ListPresetsByMobilityPresetsPresetAssignmentsOnPreset ListPresetsByMobilityPresetsPresetAssignmentsOnPreset::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "ListPresetsByMobilityPresetsPresetAssignmentsOnPreset");
+    return fromFields(fields);
+}
+
+ListPresetsByMobilityPresetsPresetAssignmentsOnPreset ListPresetsByMobilityPresetsPresetAssignmentsOnPreset::fromFields(ResultFields &fields)
+{
     ListPresetsByMobilityPresetsPresetAssignmentsOnPreset record;
     record.userId = required<String>(fields, "userId");
     return record;
@@ -26,6 +37,17 @@ size_t ListPresetsByMobilityPresetsPresetAssignmentsOnPreset::hashCode() const
 ListPresetsByMobilityPresets ListPresetsByMobilityPresets::fromJson(const Json &json)
 {
     ResultFields fields(json, "ListPresetsByMobilityPresets");
+    return fromFields(fields);
+}
+
+ListPresetsByMobilityPresets ListPresetsByMobilityPresets::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "ListPresetsByMobilityPresets");
+    return fromFields(fields);
+}
+
+ListPresetsByMobilityPresets ListPresetsByMobilityPresets::fromFields(ResultFields &fields)
+{
     ListPresetsByMobilityPresets record;
     record.id = required<String>(fields, "id");
     record.name = required<String>(fields, "name");
@@ -134,6 +156,17 @@ size_t ListPresetsByMobilityPresets::hashCode() const
 ListPresetsByMobilityData ListPresetsByMobilityData::fromJson(const Json &json)
 {
     ResultFields fields(json, "ListPresetsByMobilityData");
+    return fromFields(fields);
+}
+
+ListPresetsByMobilityData ListPresetsByMobilityData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "ListPresetsByMobilityData");
+    return fromFields(fields);
+}
+
+ListPresetsByMobilityData ListPresetsByMobilityData::fromFields(ResultFields &fields)
+{
     ListPresetsByMobilityData record;
     record.presets = required<ListOf<RowOf<ListPresetsByMobilityPresets>>>(fields, "presets");
     return record;

@@ -20,6 +20,9 @@ struct ListPresetsByMobilityPresetsPresetAssignmentsOnPreset {
     std::string userId{};
 
     static ListPresetsByMobilityPresetsPresetAssignmentsOnPreset fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static ListPresetsByMobilityPresetsPresetAssignmentsOnPreset fromJson(Json &&json);
+    static ListPresetsByMobilityPresetsPresetAssignmentsOnPreset fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListPresetsByMobilityPresetsPresetAssignmentsOnPreset &) const = default;
@@ -73,6 +76,9 @@ struct ListPresetsByMobilityPresets {
     std::vector<ListPresetsByMobilityPresetsPresetAssignmentsOnPreset> presetAssignments_on_preset{};
 
     static ListPresetsByMobilityPresets fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static ListPresetsByMobilityPresets fromJson(Json &&json);
+    static ListPresetsByMobilityPresets fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListPresetsByMobilityPresets &) const = default;
@@ -82,6 +88,9 @@ struct ListPresetsByMobilityData {
     std::vector<ListPresetsByMobilityPresets> presets{};
 
     static ListPresetsByMobilityData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static ListPresetsByMobilityData fromJson(Json &&json);
+    static ListPresetsByMobilityData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListPresetsByMobilityData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 ListPresetsByMobilityNoEquipmentPresets ListPresetsByMobilityNoEquipmentPresets::fromJson(const Json &json)
 {
     ResultFields fields(json, "ListPresetsByMobilityNoEquipmentPresets");
+    return fromFields(fields);
+}
+
+ListPresetsByMobilityNoEquipmentPresets ListPresetsByMobilityNoEquipmentPresets::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "ListPresetsByMobilityNoEquipmentPresets");
+    return fromFields(fields);
+}
+
+ListPresetsByMobilityNoEquipmentPresets ListPresetsByMobilityNoEquipmentPresets::fromFields(ResultFields &fields)
+{
     ListPresetsByMobilityNoEquipmentPresets record;
     record.id = required<String>(fields, "id");
     record.name = required<String>(fields, "name");
@@ -110,6 +121,17 @@ size_t ListPresetsByMobilityNoEquipmentPresets::hashCode() const
 ListPresetsByMobilityNoEquipmentData ListPresetsByMobilityNoEquipmentData::fromJson(const Json &json)
 {
     ResultFields fields(json, "ListPresetsByMobilityNoEquipmentData");
+    return fromFields(fields);
+}
+
+ListPresetsByMobilityNoEquipmentData ListPresetsByMobilityNoEquipmentData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "ListPresetsByMobilityNoEquipmentData");
+    return fromFields(fields);
+}
+
+ListPresetsByMobilityNoEquipmentData ListPresetsByMobilityNoEquipmentData::fromFields(ResultFields &fields)
+{
     ListPresetsByMobilityNoEquipmentData record;
     record.presets = required<ListOf<RowOf<ListPresetsByMobilityNoEquipmentPresets>>>(fields, "presets");
     return record;

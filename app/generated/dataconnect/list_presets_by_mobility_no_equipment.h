@@ -62,6 +62,9 @@ struct ListPresetsByMobilityNoEquipmentPresets {
     std::optional<Timestamp> updatedAt{};
 
     static ListPresetsByMobilityNoEquipmentPresets fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static ListPresetsByMobilityNoEquipmentPresets fromJson(Json &&json);
+    static ListPresetsByMobilityNoEquipmentPresets fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListPresetsByMobilityNoEquipmentPresets &) const = default;
@@ -71,6 +74,9 @@ struct ListPresetsByMobilityNoEquipmentData {
     std::vector<ListPresetsByMobilityNoEquipmentPresets> presets{};
 
     static ListPresetsByMobilityNoEquipmentData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static ListPresetsByMobilityNoEquipmentData fromJson(Json &&json);
+    static ListPresetsByMobilityNoEquipmentData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListPresetsByMobilityNoEquipmentData &) const = default;

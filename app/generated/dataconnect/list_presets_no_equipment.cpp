@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 ListPresetsNoEquipmentPresets ListPresetsNoEquipmentPresets::fromJson(const Json &json)
 {
     ResultFields fields(json, "ListPresetsNoEquipmentPresets");
+    return fromFields(fields);
+}
+
+ListPresetsNoEquipmentPresets ListPresetsNoEquipmentPresets::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "ListPresetsNoEquipmentPresets");
+    return fromFields(fields);
+}
+
+ListPresetsNoEquipmentPresets ListPresetsNoEquipmentPresets::fromFields(ResultFields &fields)
+{
     ListPresetsNoEquipmentPresets record;
     record.id = required<String>(fields, "id");
     record.name = required<String>(fields, "name");
@@ -110,6 +121,17 @@ size_t ListPresetsNoEquipmentPresets::hashCode() const
 ListPresetsNoEquipmentData ListPresetsNoEquipmentData::fromJson(const Json &json)
 {
     ResultFields fields(json, "ListPresetsNoEquipmentData");
+    return fromFields(fields);
+}
+
+ListPresetsNoEquipmentData ListPresetsNoEquipmentData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "ListPresetsNoEquipmentData");
+    return fromFields(fields);
+}
+
+ListPresetsNoEquipmentData ListPresetsNoEquipmentData::fromFields(ResultFields &fields)
+{
     ListPresetsNoEquipmentData record;
     record.presets = required<ListOf<RowOf<ListPresetsNoEquipmentPresets>>>(fields, "presets");
     return record;

@@ -62,6 +62,9 @@ struct ListPresetsNoEquipmentPresets {
     std::optional<Timestamp> updatedAt{};
 
     static ListPresetsNoEquipmentPresets fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static ListPresetsNoEquipmentPresets fromJson(Json &&json);
+    static ListPresetsNoEquipmentPresets fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListPresetsNoEquipmentPresets &) const = default;
@@ -71,6 +74,9 @@ struct ListPresetsNoEquipmentData {
     std::vector<ListPresetsNoEquipmentPresets> presets{};
 
     static ListPresetsNoEquipmentData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static ListPresetsNoEquipmentData fromJson(Json &&json);
+    static ListPresetsNoEquipmentData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListPresetsNoEquipmentData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 ListPresetsPaginatedPresetsPresetAssignmentsOnPreset ListPresetsPaginatedPresetsPresetAssignmentsOnPreset::fromJson(const Json &json)
 {
     ResultFields fields(json, "ListPresetsPaginatedPresetsPresetAssignmentsOnPreset");
+    return fromFields(fields);
+}
+
+ListPresetsPaginatedPresetsPresetAssignmentsOnPreset ListPresetsPaginatedPresetsPresetAssignmentsOnPreset::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "ListPresetsPaginatedPresetsPresetAssignmentsOnPreset");
+    return fromFields(fields);
+}
+
+ListPresetsPaginatedPresetsPresetAssignmentsOnPreset ListPresetsPaginatedPresetsPresetAssignmentsOnPreset::fromFields(ResultFields &fields)
+{
     ListPresetsPaginatedPresetsPresetAssignmentsOnPreset record;
     record.userId = required<String>(fields, "userId");
     return record;
@@ -26,6 +37,17 @@ size_t ListPresetsPaginatedPresetsPresetAssignmentsOnPreset::hashCode() const
 ListPresetsPaginatedPresets ListPresetsPaginatedPresets::fromJson(const Json &json)
 {
     ResultFields fields(json, "ListPresetsPaginatedPresets");
+    return fromFields(fields);
+}
+
+ListPresetsPaginatedPresets ListPresetsPaginatedPresets::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "ListPresetsPaginatedPresets");
+    return fromFields(fields);
+}
+
+ListPresetsPaginatedPresets ListPresetsPaginatedPresets::fromFields(ResultFields &fields)
+{
     ListPresetsPaginatedPresets record;
     record.id = required<String>(fields, "id");
     record.name = required<String>(fields, "name");
@@ -134,6 +156,17 @@ size_t ListPresetsPaginatedPresets::hashCode() const
 ListPresetsPaginatedData ListPresetsPaginatedData::fromJson(const Json &json)
 {
     ResultFields fields(json, "ListPresetsPaginatedData");
+    return fromFields(fields);
+}
+
+ListPresetsPaginatedData ListPresetsPaginatedData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "ListPresetsPaginatedData");
+    return fromFields(fields);
+}
+
+ListPresetsPaginatedData ListPresetsPaginatedData::fromFields(ResultFields &fields)
+{
     ListPresetsPaginatedData record;
     record.presets = required<ListOf<RowOf<ListPresetsPaginatedPresets>>>(fields, "presets");
     return record;

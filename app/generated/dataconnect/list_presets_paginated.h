@@ -20,6 +20,9 @@ struct ListPresetsPaginatedPresetsPresetAssignmentsOnPreset {
     std::string userId{};
 
     static ListPresetsPaginatedPresetsPresetAssignmentsOnPreset fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static ListPresetsPaginatedPresetsPresetAssignmentsOnPreset fromJson(Json &&json);
+    static ListPresetsPaginatedPresetsPresetAssignmentsOnPreset fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListPresetsPaginatedPresetsPresetAssignmentsOnPreset &) const = default;
@@ -73,6 +76,9 @@ struct ListPresetsPaginatedPresets {
     std::vector<ListPresetsPaginatedPresetsPresetAssignmentsOnPreset> presetAssignments_on_preset{};
 
     static ListPresetsPaginatedPresets fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static ListPresetsPaginatedPresets fromJson(Json &&json);
+    static ListPresetsPaginatedPresets fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListPresetsPaginatedPresets &) const = default;
@@ -82,6 +88,9 @@ struct ListPresetsPaginatedData {
     std::vector<ListPresetsPaginatedPresets> presets{};
 
     static ListPresetsPaginatedData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static ListPresetsPaginatedData fromJson(Json &&json);
+    static ListPresetsPaginatedData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListPresetsPaginatedData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 ListRoutinesRoutines ListRoutinesRoutines::fromJson(const Json &json)
 {
     ResultFields fields(json, "ListRoutinesRoutines");
+    return fromFields(fields);
+}
+
+ListRoutinesRoutines ListRoutinesRoutines::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "ListRoutinesRoutines");
+    return fromFields(fields);
+}
+
+ListRoutinesRoutines ListRoutinesRoutines::fromFields(ResultFields &fields)
+{
     ListRoutinesRoutines record;
     record.id = required<String>(fields, "id");
     record.name = required<String>(fields, "name");
@@ -70,6 +81,17 @@ size_t ListRoutinesRoutines::hashCode() const
 ListRoutinesData ListRoutinesData::fromJson(const Json &json)
 {
     ResultFields fields(json, "ListRoutinesData");
+    return fromFields(fields);
+}
+
+ListRoutinesData ListRoutinesData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "ListRoutinesData");
+    return fromFields(fields);
+}
+
+ListRoutinesData ListRoutinesData::fromFields(ResultFields &fields)
+{
     ListRoutinesData record;
     record.routines = required<ListOf<RowOf<ListRoutinesRoutines>>>(fields, "routines");
     return record;

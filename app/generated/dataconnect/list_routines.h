@@ -41,6 +41,9 @@ struct ListRoutinesRoutines {
     std::optional<Timestamp> updatedAt{};
 
     static ListRoutinesRoutines fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static ListRoutinesRoutines fromJson(Json &&json);
+    static ListRoutinesRoutines fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListRoutinesRoutines &) const = default;
@@ -50,6 +53,9 @@ struct ListRoutinesData {
     std::vector<ListRoutinesRoutines> routines{};
 
     static ListRoutinesData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static ListRoutinesData fromJson(Json &&json);
+    static ListRoutinesData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListRoutinesData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 ListRoutinesPaginatedRoutinesRoutineAssignmentsOnRoutine ListRoutinesPaginatedRoutinesRoutineAssignmentsOnRoutine::fromJson(const Json &json)
 {
     ResultFields fields(json, "ListRoutinesPaginatedRoutinesRoutineAssignmentsOnRoutine");
+    return fromFields(fields);
+}
+
+ListRoutinesPaginatedRoutinesRoutineAssignmentsOnRoutine ListRoutinesPaginatedRoutinesRoutineAssignmentsOnRoutine::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "ListRoutinesPaginatedRoutinesRoutineAssignmentsOnRoutine");
+    return fromFields(fields);
+}
+
+ListRoutinesPaginatedRoutinesRoutineAssignmentsOnRoutine ListRoutinesPaginatedRoutinesRoutineAssignmentsOnRoutine::fromFields(ResultFields &fields)
+{
     ListRoutinesPaginatedRoutinesRoutineAssignmentsOnRoutine record;
     record.userId = required<String>(fields, "userId");
     return record;
@@ -26,6 +37,17 @@ size_t ListRoutinesPaginatedRoutinesRoutineAssignmentsOnRoutine::hashCode() cons
 ListRoutinesPaginatedRoutines ListRoutinesPaginatedRoutines::fromJson(const Json &json)
 {
     ResultFields fields(json, "ListRoutinesPaginatedRoutines");
+    return fromFields(fields);
+}
+
+ListRoutinesPaginatedRoutines ListRoutinesPaginatedRoutines::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "ListRoutinesPaginatedRoutines");
+    return fromFields(fields);
+}
+
+ListRoutinesPaginatedRoutines ListRoutinesPaginatedRoutines::fromFields(ResultFields &fields)
+{
     ListRoutinesPaginatedRoutines record;
     record.id = required<String>(fields, "id");
     record.name = required<String>(fields, "name");
@@ -84,6 +106,17 @@ size_t ListRoutinesPaginatedRoutines::hashCode() const
 ListRoutinesPaginatedData ListRoutinesPaginatedData::fromJson(const Json &json)
 {
     ResultFields fields(json, "ListRoutinesPaginatedData");
+    return fromFields(fields);
+}
+
+ListRoutinesPaginatedData ListRoutinesPaginatedData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "ListRoutinesPaginatedData");
+    return fromFields(fields);
+}
+
+ListRoutinesPaginatedData ListRoutinesPaginatedData::fromFields(ResultFields &fields)
+{
     ListRoutinesPaginatedData record;
     record.routines = required<ListOf<RowOf<ListRoutinesPaginatedRoutines>>>(fields, "routines");
     return record;

@@ -20,6 +20,9 @@ struct ListRoutinesPaginatedRoutinesRoutineAssignmentsOnRoutine {
     std::string userId{};
 
     static ListRoutinesPaginatedRoutinesRoutineAssignmentsOnRoutine fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static ListRoutinesPaginatedRoutinesRoutineAssignmentsOnRoutine fromJson(Json &&json);
+    static ListRoutinesPaginatedRoutinesRoutineAssignmentsOnRoutine fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListRoutinesPaginatedRoutinesRoutineAssignmentsOnRoutine &) const = default;
@@ -48,6 +51,9 @@ struct ListRoutinesPaginatedRoutines {
     std::vector<ListRoutinesPaginatedRoutinesRoutineAssignmentsOnRoutine> routineAssignments_on_routine{};
 
     static ListRoutinesPaginatedRoutines fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static ListRoutinesPaginatedRoutines fromJson(Json &&json);
+    static ListRoutinesPaginatedRoutines fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListRoutinesPaginatedRoutines &) const = default;
@@ -57,6 +63,9 @@ struct ListRoutinesPaginatedData {
     std::vector<ListRoutinesPaginatedRoutines> routines{};
 
     static ListRoutinesPaginatedData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static ListRoutinesPaginatedData fromJson(Json &&json);
+    static ListRoutinesPaginatedData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListRoutinesPaginatedData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 ListSchedulesByTemplateSchedules ListSchedulesByTemplateSchedules::fromJson(const Json &json)
 {
     ResultFields fields(json, "ListSchedulesByTemplateSchedules");
+    return fromFields(fields);
+}
+
+ListSchedulesByTemplateSchedules ListSchedulesByTemplateSchedules::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "ListSchedulesByTemplateSchedules");
+    return fromFields(fields);
+}
+
+ListSchedulesByTemplateSchedules ListSchedulesByTemplateSchedules::fromFields(ResultFields &fields)
+{
     ListSchedulesByTemplateSchedules record;
     record.id = required<String>(fields, "id");
     record.title = required<String>(fields, "title");
@@ -130,6 +141,17 @@ size_t ListSchedulesByTemplateSchedules::hashCode() const
 ListSchedulesByTemplateData ListSchedulesByTemplateData::fromJson(const Json &json)
 {
     ResultFields fields(json, "ListSchedulesByTemplateData");
+    return fromFields(fields);
+}
+
+ListSchedulesByTemplateData ListSchedulesByTemplateData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "ListSchedulesByTemplateData");
+    return fromFields(fields);
+}
+
+ListSchedulesByTemplateData ListSchedulesByTemplateData::fromFields(ResultFields &fields)
+{
     ListSchedulesByTemplateData record;
     record.schedules = required<ListOf<RowOf<ListSchedulesByTemplateSchedules>>>(fields, "schedules");
     return record;

@@ -71,6 +71,9 @@ struct ListSchedulesByTemplateSchedules {
     std::optional<int64_t> scheduleSplitStartingDayIndex{};
 
     static ListSchedulesByTemplateSchedules fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static ListSchedulesByTemplateSchedules fromJson(Json &&json);
+    static ListSchedulesByTemplateSchedules fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListSchedulesByTemplateSchedules &) const = default;
@@ -80,6 +83,9 @@ struct ListSchedulesByTemplateData {
     std::vector<ListSchedulesByTemplateSchedules> schedules{};
 
     static ListSchedulesByTemplateData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static ListSchedulesByTemplateData fromJson(Json &&json);
+    static ListSchedulesByTemplateData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListSchedulesByTemplateData &) const = default;

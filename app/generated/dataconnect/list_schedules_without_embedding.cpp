@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 ListSchedulesWithoutEmbeddingSchedules ListSchedulesWithoutEmbeddingSchedules::fromJson(const Json &json)
 {
     ResultFields fields(json, "ListSchedulesWithoutEmbeddingSchedules");
+    return fromFields(fields);
+}
+
+ListSchedulesWithoutEmbeddingSchedules ListSchedulesWithoutEmbeddingSchedules::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "ListSchedulesWithoutEmbeddingSchedules");
+    return fromFields(fields);
+}
+
+ListSchedulesWithoutEmbeddingSchedules ListSchedulesWithoutEmbeddingSchedules::fromFields(ResultFields &fields)
+{
     ListSchedulesWithoutEmbeddingSchedules record;
     record.id = required<String>(fields, "id");
     record.title = required<String>(fields, "title");
@@ -54,6 +65,17 @@ size_t ListSchedulesWithoutEmbeddingSchedules::hashCode() const
 ListSchedulesWithoutEmbeddingData ListSchedulesWithoutEmbeddingData::fromJson(const Json &json)
 {
     ResultFields fields(json, "ListSchedulesWithoutEmbeddingData");
+    return fromFields(fields);
+}
+
+ListSchedulesWithoutEmbeddingData ListSchedulesWithoutEmbeddingData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "ListSchedulesWithoutEmbeddingData");
+    return fromFields(fields);
+}
+
+ListSchedulesWithoutEmbeddingData ListSchedulesWithoutEmbeddingData::fromFields(ResultFields &fields)
+{
     ListSchedulesWithoutEmbeddingData record;
     record.schedules = required<ListOf<RowOf<ListSchedulesWithoutEmbeddingSchedules>>>(fields, "schedules");
     return record;

@@ -34,6 +34,9 @@ struct ListSchedulesWithoutEmbeddingSchedules {
     std::optional<Timestamp> updatedAt{};
 
     static ListSchedulesWithoutEmbeddingSchedules fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static ListSchedulesWithoutEmbeddingSchedules fromJson(Json &&json);
+    static ListSchedulesWithoutEmbeddingSchedules fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListSchedulesWithoutEmbeddingSchedules &) const = default;
@@ -43,6 +46,9 @@ struct ListSchedulesWithoutEmbeddingData {
     std::vector<ListSchedulesWithoutEmbeddingSchedules> schedules{};
 
     static ListSchedulesWithoutEmbeddingData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static ListSchedulesWithoutEmbeddingData fromJson(Json &&json);
+    static ListSchedulesWithoutEmbeddingData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListSchedulesWithoutEmbeddingData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 ListTemplateSchedulesPaginatedSchedules ListTemplateSchedulesPaginatedSchedules::fromJson(const Json &json)
 {
     ResultFields fields(json, "ListTemplateSchedulesPaginatedSchedules");
+    return fromFields(fields);
+}
+
+ListTemplateSchedulesPaginatedSchedules ListTemplateSchedulesPaginatedSchedules::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "ListTemplateSchedulesPaginatedSchedules");
+    return fromFields(fields);
+}
+
+ListTemplateSchedulesPaginatedSchedules ListTemplateSchedulesPaginatedSchedules::fromFields(ResultFields &fields)
+{
     ListTemplateSchedulesPaginatedSchedules record;
     record.id = required<String>(fields, "id");
     record.title = required<String>(fields, "title");
@@ -54,6 +65,17 @@ size_t ListTemplateSchedulesPaginatedSchedules::hashCode() const
 ListTemplateSchedulesPaginatedData ListTemplateSchedulesPaginatedData::fromJson(const Json &json)
 {
     ResultFields fields(json, "ListTemplateSchedulesPaginatedData");
+    return fromFields(fields);
+}
+
+ListTemplateSchedulesPaginatedData ListTemplateSchedulesPaginatedData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "ListTemplateSchedulesPaginatedData");
+    return fromFields(fields);
+}
+
+ListTemplateSchedulesPaginatedData ListTemplateSchedulesPaginatedData::fromFields(ResultFields &fields)
+{
     ListTemplateSchedulesPaginatedData record;
     record.schedules = required<ListOf<RowOf<ListTemplateSchedulesPaginatedSchedules>>>(fields, "schedules");
     return record;

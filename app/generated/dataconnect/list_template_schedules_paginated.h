@@ -34,6 +34,9 @@ struct ListTemplateSchedulesPaginatedSchedules {
     std::optional<Timestamp> updatedAt{};
 
     static ListTemplateSchedulesPaginatedSchedules fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static ListTemplateSchedulesPaginatedSchedules fromJson(Json &&json);
+    static ListTemplateSchedulesPaginatedSchedules fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListTemplateSchedulesPaginatedSchedules &) const = default;
@@ -43,6 +46,9 @@ struct ListTemplateSchedulesPaginatedData {
     std::vector<ListTemplateSchedulesPaginatedSchedules> schedules{};
 
     static ListTemplateSchedulesPaginatedData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static ListTemplateSchedulesPaginatedData fromJson(Json &&json);
+    static ListTemplateSchedulesPaginatedData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListTemplateSchedulesPaginatedData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 ListTutorsPaginatedTutorsTutorAssignmentsOnTutor ListTutorsPaginatedTutorsTutorAssignmentsOnTutor::fromJson(const Json &json)
 {
     ResultFields fields(json, "ListTutorsPaginatedTutorsTutorAssignmentsOnTutor");
+    return fromFields(fields);
+}
+
+ListTutorsPaginatedTutorsTutorAssignmentsOnTutor ListTutorsPaginatedTutorsTutorAssignmentsOnTutor::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "ListTutorsPaginatedTutorsTutorAssignmentsOnTutor");
+    return fromFields(fields);
+}
+
+ListTutorsPaginatedTutorsTutorAssignmentsOnTutor ListTutorsPaginatedTutorsTutorAssignmentsOnTutor::fromFields(ResultFields &fields)
+{
     ListTutorsPaginatedTutorsTutorAssignmentsOnTutor record;
     record.userId = required<String>(fields, "userId");
     return record;
@@ -26,6 +37,17 @@ size_t ListTutorsPaginatedTutorsTutorAssignmentsOnTutor::hashCode() const
 ListTutorsPaginatedTutors ListTutorsPaginatedTutors::fromJson(const Json &json)
 {
     ResultFields fields(json, "ListTutorsPaginatedTutors");
+    return fromFields(fields);
+}
+
+ListTutorsPaginatedTutors ListTutorsPaginatedTutors::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "ListTutorsPaginatedTutors");
+    return fromFields(fields);
+}
+
+ListTutorsPaginatedTutors ListTutorsPaginatedTutors::fromFields(ResultFields &fields)
+{
     ListTutorsPaginatedTutors record;
     record.id = required<String>(fields, "id");
     record.title = nullable<String>(fields, "title");
@@ -70,6 +92,17 @@ size_t ListTutorsPaginatedTutors::hashCode() const
 ListTutorsPaginatedData ListTutorsPaginatedData::fromJson(const Json &json)
 {
     ResultFields fields(json, "ListTutorsPaginatedData");
+    return fromFields(fields);
+}
+
+ListTutorsPaginatedData ListTutorsPaginatedData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "ListTutorsPaginatedData");
+    return fromFields(fields);
+}
+
+ListTutorsPaginatedData ListTutorsPaginatedData::fromFields(ResultFields &fields)
+{
     ListTutorsPaginatedData record;
     record.tutors = required<ListOf<RowOf<ListTutorsPaginatedTutors>>>(fields, "tutors");
     return record;

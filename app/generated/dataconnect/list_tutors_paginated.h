@@ -20,6 +20,9 @@ struct ListTutorsPaginatedTutorsTutorAssignmentsOnTutor {
     std::string userId{};
 
     static ListTutorsPaginatedTutorsTutorAssignmentsOnTutor fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static ListTutorsPaginatedTutorsTutorAssignmentsOnTutor fromJson(Json &&json);
+    static ListTutorsPaginatedTutorsTutorAssignmentsOnTutor fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListTutorsPaginatedTutorsTutorAssignmentsOnTutor &) const = default;
@@ -41,6 +44,9 @@ struct ListTutorsPaginatedTutors {
     std::vector<ListTutorsPaginatedTutorsTutorAssignmentsOnTutor> tutorAssignments_on_tutor{};
 
     static ListTutorsPaginatedTutors fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static ListTutorsPaginatedTutors fromJson(Json &&json);
+    static ListTutorsPaginatedTutors fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListTutorsPaginatedTutors &) const = default;
@@ -50,6 +56,9 @@ struct ListTutorsPaginatedData {
     std::vector<ListTutorsPaginatedTutors> tutors{};
 
     static ListTutorsPaginatedData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static ListTutorsPaginatedData fromJson(Json &&json);
+    static ListTutorsPaginatedData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListTutorsPaginatedData &) const = default;

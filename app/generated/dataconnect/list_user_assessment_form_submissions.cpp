@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 ListUserAssessmentFormSubmissionsAssessmentFormSubmissions ListUserAssessmentFormSubmissionsAssessmentFormSubmissions::fromJson(const Json &json)
 {
     ResultFields fields(json, "ListUserAssessmentFormSubmissionsAssessmentFormSubmissions");
+    return fromFields(fields);
+}
+
+ListUserAssessmentFormSubmissionsAssessmentFormSubmissions ListUserAssessmentFormSubmissionsAssessmentFormSubmissions::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "ListUserAssessmentFormSubmissionsAssessmentFormSubmissions");
+    return fromFields(fields);
+}
+
+ListUserAssessmentFormSubmissionsAssessmentFormSubmissions ListUserAssessmentFormSubmissionsAssessmentFormSubmissions::fromFields(ResultFields &fields)
+{
     ListUserAssessmentFormSubmissionsAssessmentFormSubmissions record;
     record.id = required<String>(fields, "id");
     record.organizationId = required<String>(fields, "organizationId");
@@ -52,6 +63,17 @@ size_t ListUserAssessmentFormSubmissionsAssessmentFormSubmissions::hashCode() co
 ListUserAssessmentFormSubmissionsData ListUserAssessmentFormSubmissionsData::fromJson(const Json &json)
 {
     ResultFields fields(json, "ListUserAssessmentFormSubmissionsData");
+    return fromFields(fields);
+}
+
+ListUserAssessmentFormSubmissionsData ListUserAssessmentFormSubmissionsData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "ListUserAssessmentFormSubmissionsData");
+    return fromFields(fields);
+}
+
+ListUserAssessmentFormSubmissionsData ListUserAssessmentFormSubmissionsData::fromFields(ResultFields &fields)
+{
     ListUserAssessmentFormSubmissionsData record;
     record.assessmentFormSubmissions = required<ListOf<RowOf<ListUserAssessmentFormSubmissionsAssessmentFormSubmissions>>>(fields, "assessmentFormSubmissions");
     return record;

@@ -32,6 +32,9 @@ struct ListUserAssessmentFormSubmissionsAssessmentFormSubmissions {
     std::optional<Timestamp> updatedAt{};
 
     static ListUserAssessmentFormSubmissionsAssessmentFormSubmissions fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static ListUserAssessmentFormSubmissionsAssessmentFormSubmissions fromJson(Json &&json);
+    static ListUserAssessmentFormSubmissionsAssessmentFormSubmissions fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListUserAssessmentFormSubmissionsAssessmentFormSubmissions &) const = default;
@@ -41,6 +44,9 @@ struct ListUserAssessmentFormSubmissionsData {
     std::vector<ListUserAssessmentFormSubmissionsAssessmentFormSubmissions> assessmentFormSubmissions{};
 
     static ListUserAssessmentFormSubmissionsData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static ListUserAssessmentFormSubmissionsData fromJson(Json &&json);
+    static ListUserAssessmentFormSubmissionsData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListUserAssessmentFormSubmissionsData &) const = default;

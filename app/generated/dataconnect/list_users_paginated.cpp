@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 ListUsersPaginatedUsers ListUsersPaginatedUsers::fromJson(const Json &json)
 {
     ResultFields fields(json, "ListUsersPaginatedUsers");
+    return fromFields(fields);
+}
+
+ListUsersPaginatedUsers ListUsersPaginatedUsers::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "ListUsersPaginatedUsers");
+    return fromFields(fields);
+}
+
+ListUsersPaginatedUsers ListUsersPaginatedUsers::fromFields(ResultFields &fields)
+{
     ListUsersPaginatedUsers record;
     record.id = required<String>(fields, "id");
     record.email = nullable<String>(fields, "email");
@@ -42,6 +53,17 @@ size_t ListUsersPaginatedUsers::hashCode() const
 ListUsersPaginatedData ListUsersPaginatedData::fromJson(const Json &json)
 {
     ResultFields fields(json, "ListUsersPaginatedData");
+    return fromFields(fields);
+}
+
+ListUsersPaginatedData ListUsersPaginatedData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "ListUsersPaginatedData");
+    return fromFields(fields);
+}
+
+ListUsersPaginatedData ListUsersPaginatedData::fromFields(ResultFields &fields)
+{
     ListUsersPaginatedData record;
     record.users = required<ListOf<RowOf<ListUsersPaginatedUsers>>>(fields, "users");
     return record;

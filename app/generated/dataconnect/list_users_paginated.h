@@ -28,6 +28,9 @@ struct ListUsersPaginatedUsers {
     std::optional<Timestamp> updateDate{};
 
     static ListUsersPaginatedUsers fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static ListUsersPaginatedUsers fromJson(Json &&json);
+    static ListUsersPaginatedUsers fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListUsersPaginatedUsers &) const = default;
@@ -37,6 +40,9 @@ struct ListUsersPaginatedData {
     std::vector<ListUsersPaginatedUsers> users{};
 
     static ListUsersPaginatedData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static ListUsersPaginatedData fromJson(Json &&json);
+    static ListUsersPaginatedData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListUsersPaginatedData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 SearchArchivedUsersPaginatedUsers SearchArchivedUsersPaginatedUsers::fromJson(const Json &json)
 {
     ResultFields fields(json, "SearchArchivedUsersPaginatedUsers");
+    return fromFields(fields);
+}
+
+SearchArchivedUsersPaginatedUsers SearchArchivedUsersPaginatedUsers::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "SearchArchivedUsersPaginatedUsers");
+    return fromFields(fields);
+}
+
+SearchArchivedUsersPaginatedUsers SearchArchivedUsersPaginatedUsers::fromFields(ResultFields &fields)
+{
     SearchArchivedUsersPaginatedUsers record;
     record.id = required<String>(fields, "id");
     record.email = nullable<String>(fields, "email");
@@ -42,6 +53,17 @@ size_t SearchArchivedUsersPaginatedUsers::hashCode() const
 SearchArchivedUsersPaginatedData SearchArchivedUsersPaginatedData::fromJson(const Json &json)
 {
     ResultFields fields(json, "SearchArchivedUsersPaginatedData");
+    return fromFields(fields);
+}
+
+SearchArchivedUsersPaginatedData SearchArchivedUsersPaginatedData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "SearchArchivedUsersPaginatedData");
+    return fromFields(fields);
+}
+
+SearchArchivedUsersPaginatedData SearchArchivedUsersPaginatedData::fromFields(ResultFields &fields)
+{
     SearchArchivedUsersPaginatedData record;
     record.users = required<ListOf<RowOf<SearchArchivedUsersPaginatedUsers>>>(fields, "users");
     return record;

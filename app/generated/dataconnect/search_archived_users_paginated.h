@@ -28,6 +28,9 @@ struct SearchArchivedUsersPaginatedUsers {
     std::optional<Timestamp> updateDate{};
 
     static SearchArchivedUsersPaginatedUsers fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static SearchArchivedUsersPaginatedUsers fromJson(Json &&json);
+    static SearchArchivedUsersPaginatedUsers fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchArchivedUsersPaginatedUsers &) const = default;
@@ -37,6 +40,9 @@ struct SearchArchivedUsersPaginatedData {
     std::vector<SearchArchivedUsersPaginatedUsers> users{};
 
     static SearchArchivedUsersPaginatedData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static SearchArchivedUsersPaginatedData fromJson(Json &&json);
+    static SearchArchivedUsersPaginatedData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchArchivedUsersPaginatedData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 SearchAssessmentFormSubmissionsPaginatedAssessmentFormSubmissions SearchAssessmentFormSubmissionsPaginatedAssessmentFormSubmissions::fromJson(const Json &json)
 {
     ResultFields fields(json, "SearchAssessmentFormSubmissionsPaginatedAssessmentFormSubmissions");
+    return fromFields(fields);
+}
+
+SearchAssessmentFormSubmissionsPaginatedAssessmentFormSubmissions SearchAssessmentFormSubmissionsPaginatedAssessmentFormSubmissions::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "SearchAssessmentFormSubmissionsPaginatedAssessmentFormSubmissions");
+    return fromFields(fields);
+}
+
+SearchAssessmentFormSubmissionsPaginatedAssessmentFormSubmissions SearchAssessmentFormSubmissionsPaginatedAssessmentFormSubmissions::fromFields(ResultFields &fields)
+{
     SearchAssessmentFormSubmissionsPaginatedAssessmentFormSubmissions record;
     record.id = required<String>(fields, "id");
     record.organizationId = required<String>(fields, "organizationId");
@@ -56,6 +67,17 @@ size_t SearchAssessmentFormSubmissionsPaginatedAssessmentFormSubmissions::hashCo
 SearchAssessmentFormSubmissionsPaginatedData SearchAssessmentFormSubmissionsPaginatedData::fromJson(const Json &json)
 {
     ResultFields fields(json, "SearchAssessmentFormSubmissionsPaginatedData");
+    return fromFields(fields);
+}
+
+SearchAssessmentFormSubmissionsPaginatedData SearchAssessmentFormSubmissionsPaginatedData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "SearchAssessmentFormSubmissionsPaginatedData");
+    return fromFields(fields);
+}
+
+SearchAssessmentFormSubmissionsPaginatedData SearchAssessmentFormSubmissionsPaginatedData::fromFields(ResultFields &fields)
+{
     SearchAssessmentFormSubmissionsPaginatedData record;
     record.assessmentFormSubmissions = required<ListOf<RowOf<SearchAssessmentFormSubmissionsPaginatedAssessmentFormSubmissions>>>(fields, "assessmentFormSubmissions");
     return record;

@@ -35,6 +35,9 @@ struct SearchAssessmentFormSubmissionsPaginatedAssessmentFormSubmissions {
     std::optional<Timestamp> updatedAt{};
 
     static SearchAssessmentFormSubmissionsPaginatedAssessmentFormSubmissions fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static SearchAssessmentFormSubmissionsPaginatedAssessmentFormSubmissions fromJson(Json &&json);
+    static SearchAssessmentFormSubmissionsPaginatedAssessmentFormSubmissions fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchAssessmentFormSubmissionsPaginatedAssessmentFormSubmissions &) const = default;
@@ -44,6 +47,9 @@ struct SearchAssessmentFormSubmissionsPaginatedData {
     std::vector<SearchAssessmentFormSubmissionsPaginatedAssessmentFormSubmissions> assessmentFormSubmissions{};
 
     static SearchAssessmentFormSubmissionsPaginatedData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static SearchAssessmentFormSubmissionsPaginatedData fromJson(Json &&json);
+    static SearchAssessmentFormSubmissionsPaginatedData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchAssessmentFormSubmissionsPaginatedData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 SearchAssessmentFormTemplatesPaginatedAssessmentFormTemplates SearchAssessmentFormTemplatesPaginatedAssessmentFormTemplates::fromJson(const Json &json)
 {
     ResultFields fields(json, "SearchAssessmentFormTemplatesPaginatedAssessmentFormTemplates");
+    return fromFields(fields);
+}
+
+SearchAssessmentFormTemplatesPaginatedAssessmentFormTemplates SearchAssessmentFormTemplatesPaginatedAssessmentFormTemplates::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "SearchAssessmentFormTemplatesPaginatedAssessmentFormTemplates");
+    return fromFields(fields);
+}
+
+SearchAssessmentFormTemplatesPaginatedAssessmentFormTemplates SearchAssessmentFormTemplatesPaginatedAssessmentFormTemplates::fromFields(ResultFields &fields)
+{
     SearchAssessmentFormTemplatesPaginatedAssessmentFormTemplates record;
     record.id = required<String>(fields, "id");
     record.title = nullable<String>(fields, "title");
@@ -38,6 +49,17 @@ size_t SearchAssessmentFormTemplatesPaginatedAssessmentFormTemplates::hashCode()
 SearchAssessmentFormTemplatesPaginatedData SearchAssessmentFormTemplatesPaginatedData::fromJson(const Json &json)
 {
     ResultFields fields(json, "SearchAssessmentFormTemplatesPaginatedData");
+    return fromFields(fields);
+}
+
+SearchAssessmentFormTemplatesPaginatedData SearchAssessmentFormTemplatesPaginatedData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "SearchAssessmentFormTemplatesPaginatedData");
+    return fromFields(fields);
+}
+
+SearchAssessmentFormTemplatesPaginatedData SearchAssessmentFormTemplatesPaginatedData::fromFields(ResultFields &fields)
+{
     SearchAssessmentFormTemplatesPaginatedData record;
     record.assessmentFormTemplates = required<ListOf<RowOf<SearchAssessmentFormTemplatesPaginatedAssessmentFormTemplates>>>(fields, "assessmentFormTemplates");
     return record;

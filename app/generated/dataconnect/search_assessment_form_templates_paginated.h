@@ -25,6 +25,9 @@ struct SearchAssessmentFormTemplatesPaginatedAssessmentFormTemplates {
     std::optional<Timestamp> updatedAt{};
 
     static SearchAssessmentFormTemplatesPaginatedAssessmentFormTemplates fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static SearchAssessmentFormTemplatesPaginatedAssessmentFormTemplates fromJson(Json &&json);
+    static SearchAssessmentFormTemplatesPaginatedAssessmentFormTemplates fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchAssessmentFormTemplatesPaginatedAssessmentFormTemplates &) const = default;
@@ -34,6 +37,9 @@ struct SearchAssessmentFormTemplatesPaginatedData {
     std::vector<SearchAssessmentFormTemplatesPaginatedAssessmentFormTemplates> assessmentFormTemplates{};
 
     static SearchAssessmentFormTemplatesPaginatedData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static SearchAssessmentFormTemplatesPaginatedData fromJson(Json &&json);
+    static SearchAssessmentFormTemplatesPaginatedData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchAssessmentFormTemplatesPaginatedData &) const = default;

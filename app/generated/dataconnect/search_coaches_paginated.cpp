@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 SearchCoachesPaginatedUsers SearchCoachesPaginatedUsers::fromJson(const Json &json)
 {
     ResultFields fields(json, "SearchCoachesPaginatedUsers");
+    return fromFields(fields);
+}
+
+SearchCoachesPaginatedUsers SearchCoachesPaginatedUsers::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "SearchCoachesPaginatedUsers");
+    return fromFields(fields);
+}
+
+SearchCoachesPaginatedUsers SearchCoachesPaginatedUsers::fromFields(ResultFields &fields)
+{
     SearchCoachesPaginatedUsers record;
     record.id = required<String>(fields, "id");
     record.email = nullable<String>(fields, "email");
@@ -42,6 +53,17 @@ size_t SearchCoachesPaginatedUsers::hashCode() const
 SearchCoachesPaginatedData SearchCoachesPaginatedData::fromJson(const Json &json)
 {
     ResultFields fields(json, "SearchCoachesPaginatedData");
+    return fromFields(fields);
+}
+
+SearchCoachesPaginatedData SearchCoachesPaginatedData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "SearchCoachesPaginatedData");
+    return fromFields(fields);
+}
+
+SearchCoachesPaginatedData SearchCoachesPaginatedData::fromFields(ResultFields &fields)
+{
     SearchCoachesPaginatedData record;
     record.users = required<ListOf<RowOf<SearchCoachesPaginatedUsers>>>(fields, "users");
     return record;

@@ -28,6 +28,9 @@ struct SearchCoachesPaginatedUsers {
     std::optional<Timestamp> updateDate{};
 
     static SearchCoachesPaginatedUsers fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static SearchCoachesPaginatedUsers fromJson(Json &&json);
+    static SearchCoachesPaginatedUsers fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchCoachesPaginatedUsers &) const = default;
@@ -37,6 +40,9 @@ struct SearchCoachesPaginatedData {
     std::vector<SearchCoachesPaginatedUsers> users{};
 
     static SearchCoachesPaginatedData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static SearchCoachesPaginatedData fromJson(Json &&json);
+    static SearchCoachesPaginatedData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchCoachesPaginatedData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 SearchCoachingLeadsPaginatedCoachingLeads SearchCoachingLeadsPaginatedCoachingLeads::fromJson(const Json &json)
 {
     ResultFields fields(json, "SearchCoachingLeadsPaginatedCoachingLeads");
+    return fromFields(fields);
+}
+
+SearchCoachingLeadsPaginatedCoachingLeads SearchCoachingLeadsPaginatedCoachingLeads::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "SearchCoachingLeadsPaginatedCoachingLeads");
+    return fromFields(fields);
+}
+
+SearchCoachingLeadsPaginatedCoachingLeads SearchCoachingLeadsPaginatedCoachingLeads::fromFields(ResultFields &fields)
+{
     SearchCoachingLeadsPaginatedCoachingLeads record;
     record.id = required<String>(fields, "id");
     record.organizationId = required<String>(fields, "organizationId");
@@ -44,6 +55,17 @@ size_t SearchCoachingLeadsPaginatedCoachingLeads::hashCode() const
 SearchCoachingLeadsPaginatedData SearchCoachingLeadsPaginatedData::fromJson(const Json &json)
 {
     ResultFields fields(json, "SearchCoachingLeadsPaginatedData");
+    return fromFields(fields);
+}
+
+SearchCoachingLeadsPaginatedData SearchCoachingLeadsPaginatedData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "SearchCoachingLeadsPaginatedData");
+    return fromFields(fields);
+}
+
+SearchCoachingLeadsPaginatedData SearchCoachingLeadsPaginatedData::fromFields(ResultFields &fields)
+{
     SearchCoachingLeadsPaginatedData record;
     record.coachingLeads = required<ListOf<RowOf<SearchCoachingLeadsPaginatedCoachingLeads>>>(fields, "coachingLeads");
     return record;

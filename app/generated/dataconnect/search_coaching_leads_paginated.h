@@ -29,6 +29,9 @@ struct SearchCoachingLeadsPaginatedCoachingLeads {
     std::optional<Timestamp> updatedAt{};
 
     static SearchCoachingLeadsPaginatedCoachingLeads fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static SearchCoachingLeadsPaginatedCoachingLeads fromJson(Json &&json);
+    static SearchCoachingLeadsPaginatedCoachingLeads fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchCoachingLeadsPaginatedCoachingLeads &) const = default;
@@ -38,6 +41,9 @@ struct SearchCoachingLeadsPaginatedData {
     std::vector<SearchCoachingLeadsPaginatedCoachingLeads> coachingLeads{};
 
     static SearchCoachingLeadsPaginatedData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static SearchCoachingLeadsPaginatedData fromJson(Json &&json);
+    static SearchCoachingLeadsPaginatedData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchCoachingLeadsPaginatedData &) const = default;

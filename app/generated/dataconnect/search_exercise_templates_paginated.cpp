@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 SearchExerciseTemplatesPaginatedExerciseTemplates SearchExerciseTemplatesPaginatedExerciseTemplates::fromJson(const Json &json)
 {
     ResultFields fields(json, "SearchExerciseTemplatesPaginatedExerciseTemplates");
+    return fromFields(fields);
+}
+
+SearchExerciseTemplatesPaginatedExerciseTemplates SearchExerciseTemplatesPaginatedExerciseTemplates::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "SearchExerciseTemplatesPaginatedExerciseTemplates");
+    return fromFields(fields);
+}
+
+SearchExerciseTemplatesPaginatedExerciseTemplates SearchExerciseTemplatesPaginatedExerciseTemplates::fromFields(ResultFields &fields)
+{
     SearchExerciseTemplatesPaginatedExerciseTemplates record;
     record.id = required<String>(fields, "id");
     record.name = required<String>(fields, "name");
@@ -68,6 +79,17 @@ size_t SearchExerciseTemplatesPaginatedExerciseTemplates::hashCode() const
 SearchExerciseTemplatesPaginatedData SearchExerciseTemplatesPaginatedData::fromJson(const Json &json)
 {
     ResultFields fields(json, "SearchExerciseTemplatesPaginatedData");
+    return fromFields(fields);
+}
+
+SearchExerciseTemplatesPaginatedData SearchExerciseTemplatesPaginatedData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "SearchExerciseTemplatesPaginatedData");
+    return fromFields(fields);
+}
+
+SearchExerciseTemplatesPaginatedData SearchExerciseTemplatesPaginatedData::fromFields(ResultFields &fields)
+{
     SearchExerciseTemplatesPaginatedData record;
     record.exerciseTemplates = required<ListOf<RowOf<SearchExerciseTemplatesPaginatedExerciseTemplates>>>(fields, "exerciseTemplates");
     return record;

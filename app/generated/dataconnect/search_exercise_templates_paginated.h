@@ -41,6 +41,9 @@ struct SearchExerciseTemplatesPaginatedExerciseTemplates {
     std::optional<Timestamp> updatedAt{};
 
     static SearchExerciseTemplatesPaginatedExerciseTemplates fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static SearchExerciseTemplatesPaginatedExerciseTemplates fromJson(Json &&json);
+    static SearchExerciseTemplatesPaginatedExerciseTemplates fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchExerciseTemplatesPaginatedExerciseTemplates &) const = default;
@@ -50,6 +53,9 @@ struct SearchExerciseTemplatesPaginatedData {
     std::vector<SearchExerciseTemplatesPaginatedExerciseTemplates> exerciseTemplates{};
 
     static SearchExerciseTemplatesPaginatedData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static SearchExerciseTemplatesPaginatedData fromJson(Json &&json);
+    static SearchExerciseTemplatesPaginatedData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchExerciseTemplatesPaginatedData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 SearchOrgSchedulesPaginatedSchedules SearchOrgSchedulesPaginatedSchedules::fromJson(const Json &json)
 {
     ResultFields fields(json, "SearchOrgSchedulesPaginatedSchedules");
+    return fromFields(fields);
+}
+
+SearchOrgSchedulesPaginatedSchedules SearchOrgSchedulesPaginatedSchedules::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "SearchOrgSchedulesPaginatedSchedules");
+    return fromFields(fields);
+}
+
+SearchOrgSchedulesPaginatedSchedules SearchOrgSchedulesPaginatedSchedules::fromFields(ResultFields &fields)
+{
     SearchOrgSchedulesPaginatedSchedules record;
     record.id = required<String>(fields, "id");
     record.title = required<String>(fields, "title");
@@ -60,6 +71,17 @@ size_t SearchOrgSchedulesPaginatedSchedules::hashCode() const
 SearchOrgSchedulesPaginatedData SearchOrgSchedulesPaginatedData::fromJson(const Json &json)
 {
     ResultFields fields(json, "SearchOrgSchedulesPaginatedData");
+    return fromFields(fields);
+}
+
+SearchOrgSchedulesPaginatedData SearchOrgSchedulesPaginatedData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "SearchOrgSchedulesPaginatedData");
+    return fromFields(fields);
+}
+
+SearchOrgSchedulesPaginatedData SearchOrgSchedulesPaginatedData::fromFields(ResultFields &fields)
+{
     SearchOrgSchedulesPaginatedData record;
     record.schedules = required<ListOf<RowOf<SearchOrgSchedulesPaginatedSchedules>>>(fields, "schedules");
     return record;

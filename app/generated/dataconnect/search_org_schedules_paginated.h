@@ -37,6 +37,9 @@ struct SearchOrgSchedulesPaginatedSchedules {
     std::optional<Timestamp> updatedAt{};
 
     static SearchOrgSchedulesPaginatedSchedules fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static SearchOrgSchedulesPaginatedSchedules fromJson(Json &&json);
+    static SearchOrgSchedulesPaginatedSchedules fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchOrgSchedulesPaginatedSchedules &) const = default;
@@ -46,6 +49,9 @@ struct SearchOrgSchedulesPaginatedData {
     std::vector<SearchOrgSchedulesPaginatedSchedules> schedules{};
 
     static SearchOrgSchedulesPaginatedData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static SearchOrgSchedulesPaginatedData fromJson(Json &&json);
+    static SearchOrgSchedulesPaginatedData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchOrgSchedulesPaginatedData &) const = default;

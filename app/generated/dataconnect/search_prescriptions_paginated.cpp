@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 SearchPrescriptionsPaginatedPrescriptions SearchPrescriptionsPaginatedPrescriptions::fromJson(const Json &json)
 {
     ResultFields fields(json, "SearchPrescriptionsPaginatedPrescriptions");
+    return fromFields(fields);
+}
+
+SearchPrescriptionsPaginatedPrescriptions SearchPrescriptionsPaginatedPrescriptions::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "SearchPrescriptionsPaginatedPrescriptions");
+    return fromFields(fields);
+}
+
+SearchPrescriptionsPaginatedPrescriptions SearchPrescriptionsPaginatedPrescriptions::fromFields(ResultFields &fields)
+{
     SearchPrescriptionsPaginatedPrescriptions record;
     record.id = required<String>(fields, "id");
     record.name = nullable<String>(fields, "name");
@@ -84,6 +95,17 @@ size_t SearchPrescriptionsPaginatedPrescriptions::hashCode() const
 SearchPrescriptionsPaginatedData SearchPrescriptionsPaginatedData::fromJson(const Json &json)
 {
     ResultFields fields(json, "SearchPrescriptionsPaginatedData");
+    return fromFields(fields);
+}
+
+SearchPrescriptionsPaginatedData SearchPrescriptionsPaginatedData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "SearchPrescriptionsPaginatedData");
+    return fromFields(fields);
+}
+
+SearchPrescriptionsPaginatedData SearchPrescriptionsPaginatedData::fromFields(ResultFields &fields)
+{
     SearchPrescriptionsPaginatedData record;
     record.prescriptions = required<ListOf<RowOf<SearchPrescriptionsPaginatedPrescriptions>>>(fields, "prescriptions");
     return record;

@@ -49,6 +49,9 @@ struct SearchPrescriptionsPaginatedPrescriptions {
     std::optional<bool> enableProgressiveOverload{};
 
     static SearchPrescriptionsPaginatedPrescriptions fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static SearchPrescriptionsPaginatedPrescriptions fromJson(Json &&json);
+    static SearchPrescriptionsPaginatedPrescriptions fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchPrescriptionsPaginatedPrescriptions &) const = default;
@@ -58,6 +61,9 @@ struct SearchPrescriptionsPaginatedData {
     std::vector<SearchPrescriptionsPaginatedPrescriptions> prescriptions{};
 
     static SearchPrescriptionsPaginatedData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static SearchPrescriptionsPaginatedData fromJson(Json &&json);
+    static SearchPrescriptionsPaginatedData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchPrescriptionsPaginatedData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 SearchPresetsByEquipmentPresets SearchPresetsByEquipmentPresets::fromJson(const Json &json)
 {
     ResultFields fields(json, "SearchPresetsByEquipmentPresets");
+    return fromFields(fields);
+}
+
+SearchPresetsByEquipmentPresets SearchPresetsByEquipmentPresets::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "SearchPresetsByEquipmentPresets");
+    return fromFields(fields);
+}
+
+SearchPresetsByEquipmentPresets SearchPresetsByEquipmentPresets::fromFields(ResultFields &fields)
+{
     SearchPresetsByEquipmentPresets record;
     record.id = required<String>(fields, "id");
     record.name = required<String>(fields, "name");
@@ -110,6 +121,17 @@ size_t SearchPresetsByEquipmentPresets::hashCode() const
 SearchPresetsByEquipmentData SearchPresetsByEquipmentData::fromJson(const Json &json)
 {
     ResultFields fields(json, "SearchPresetsByEquipmentData");
+    return fromFields(fields);
+}
+
+SearchPresetsByEquipmentData SearchPresetsByEquipmentData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "SearchPresetsByEquipmentData");
+    return fromFields(fields);
+}
+
+SearchPresetsByEquipmentData SearchPresetsByEquipmentData::fromFields(ResultFields &fields)
+{
     SearchPresetsByEquipmentData record;
     record.presets = required<ListOf<RowOf<SearchPresetsByEquipmentPresets>>>(fields, "presets");
     return record;

@@ -62,6 +62,9 @@ struct SearchPresetsByEquipmentPresets {
     std::optional<Timestamp> updatedAt{};
 
     static SearchPresetsByEquipmentPresets fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static SearchPresetsByEquipmentPresets fromJson(Json &&json);
+    static SearchPresetsByEquipmentPresets fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchPresetsByEquipmentPresets &) const = default;
@@ -71,6 +74,9 @@ struct SearchPresetsByEquipmentData {
     std::vector<SearchPresetsByEquipmentPresets> presets{};
 
     static SearchPresetsByEquipmentData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static SearchPresetsByEquipmentData fromJson(Json &&json);
+    static SearchPresetsByEquipmentData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchPresetsByEquipmentData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 SearchPresetsByEquipmentAndMobilityPresets SearchPresetsByEquipmentAndMobilityPresets::fromJson(const Json &json)
 {
     ResultFields fields(json, "SearchPresetsByEquipmentAndMobilityPresets");
+    return fromFields(fields);
+}
+
+SearchPresetsByEquipmentAndMobilityPresets SearchPresetsByEquipmentAndMobilityPresets::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "SearchPresetsByEquipmentAndMobilityPresets");
+    return fromFields(fields);
+}
+
+SearchPresetsByEquipmentAndMobilityPresets SearchPresetsByEquipmentAndMobilityPresets::fromFields(ResultFields &fields)
+{
     SearchPresetsByEquipmentAndMobilityPresets record;
     record.id = required<String>(fields, "id");
     record.name = required<String>(fields, "name");
@@ -110,6 +121,17 @@ size_t SearchPresetsByEquipmentAndMobilityPresets::hashCode() const
 SearchPresetsByEquipmentAndMobilityData SearchPresetsByEquipmentAndMobilityData::fromJson(const Json &json)
 {
     ResultFields fields(json, "SearchPresetsByEquipmentAndMobilityData");
+    return fromFields(fields);
+}
+
+SearchPresetsByEquipmentAndMobilityData SearchPresetsByEquipmentAndMobilityData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "SearchPresetsByEquipmentAndMobilityData");
+    return fromFields(fields);
+}
+
+SearchPresetsByEquipmentAndMobilityData SearchPresetsByEquipmentAndMobilityData::fromFields(ResultFields &fields)
+{
     SearchPresetsByEquipmentAndMobilityData record;
     record.presets = required<ListOf<RowOf<SearchPresetsByEquipmentAndMobilityPresets>>>(fields, "presets");
     return record;

@@ -62,6 +62,9 @@ struct SearchPresetsByEquipmentAndMobilityPresets {
     std::optional<Timestamp> updatedAt{};
 
     static SearchPresetsByEquipmentAndMobilityPresets fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static SearchPresetsByEquipmentAndMobilityPresets fromJson(Json &&json);
+    static SearchPresetsByEquipmentAndMobilityPresets fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchPresetsByEquipmentAndMobilityPresets &) const = default;
@@ -71,6 +74,9 @@ struct SearchPresetsByEquipmentAndMobilityData {
     std::vector<SearchPresetsByEquipmentAndMobilityPresets> presets{};
 
     static SearchPresetsByEquipmentAndMobilityData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static SearchPresetsByEquipmentAndMobilityData fromJson(Json &&json);
+    static SearchPresetsByEquipmentAndMobilityData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchPresetsByEquipmentAndMobilityData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 SearchPresetsByMobilityPresetsPresetAssignmentsOnPreset SearchPresetsByMobilityPresetsPresetAssignmentsOnPreset::fromJson(const Json &json)
 {
     ResultFields fields(json, "SearchPresetsByMobilityPresetsPresetAssignmentsOnPreset");
+    return fromFields(fields);
+}
+
+SearchPresetsByMobilityPresetsPresetAssignmentsOnPreset SearchPresetsByMobilityPresetsPresetAssignmentsOnPreset::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "SearchPresetsByMobilityPresetsPresetAssignmentsOnPreset");
+    return fromFields(fields);
+}
+
+SearchPresetsByMobilityPresetsPresetAssignmentsOnPreset SearchPresetsByMobilityPresetsPresetAssignmentsOnPreset::fromFields(ResultFields &fields)
+{
     SearchPresetsByMobilityPresetsPresetAssignmentsOnPreset record;
     record.userId = required<String>(fields, "userId");
     return record;
@@ -26,6 +37,17 @@ size_t SearchPresetsByMobilityPresetsPresetAssignmentsOnPreset::hashCode() const
 SearchPresetsByMobilityPresets SearchPresetsByMobilityPresets::fromJson(const Json &json)
 {
     ResultFields fields(json, "SearchPresetsByMobilityPresets");
+    return fromFields(fields);
+}
+
+SearchPresetsByMobilityPresets SearchPresetsByMobilityPresets::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "SearchPresetsByMobilityPresets");
+    return fromFields(fields);
+}
+
+SearchPresetsByMobilityPresets SearchPresetsByMobilityPresets::fromFields(ResultFields &fields)
+{
     SearchPresetsByMobilityPresets record;
     record.id = required<String>(fields, "id");
     record.name = required<String>(fields, "name");
@@ -134,6 +156,17 @@ size_t SearchPresetsByMobilityPresets::hashCode() const
 SearchPresetsByMobilityData SearchPresetsByMobilityData::fromJson(const Json &json)
 {
     ResultFields fields(json, "SearchPresetsByMobilityData");
+    return fromFields(fields);
+}
+
+SearchPresetsByMobilityData SearchPresetsByMobilityData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "SearchPresetsByMobilityData");
+    return fromFields(fields);
+}
+
+SearchPresetsByMobilityData SearchPresetsByMobilityData::fromFields(ResultFields &fields)
+{
     SearchPresetsByMobilityData record;
     record.presets = required<ListOf<RowOf<SearchPresetsByMobilityPresets>>>(fields, "presets");
     return record;

@@ -20,6 +20,9 @@ struct SearchPresetsByMobilityPresetsPresetAssignmentsOnPreset {
     std::string userId{};
 
     static SearchPresetsByMobilityPresetsPresetAssignmentsOnPreset fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static SearchPresetsByMobilityPresetsPresetAssignmentsOnPreset fromJson(Json &&json);
+    static SearchPresetsByMobilityPresetsPresetAssignmentsOnPreset fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchPresetsByMobilityPresetsPresetAssignmentsOnPreset &) const = default;
@@ -73,6 +76,9 @@ struct SearchPresetsByMobilityPresets {
     std::vector<SearchPresetsByMobilityPresetsPresetAssignmentsOnPreset> presetAssignments_on_preset{};
 
     static SearchPresetsByMobilityPresets fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static SearchPresetsByMobilityPresets fromJson(Json &&json);
+    static SearchPresetsByMobilityPresets fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchPresetsByMobilityPresets &) const = default;
@@ -82,6 +88,9 @@ struct SearchPresetsByMobilityData {
     std::vector<SearchPresetsByMobilityPresets> presets{};
 
     static SearchPresetsByMobilityData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static SearchPresetsByMobilityData fromJson(Json &&json);
+    static SearchPresetsByMobilityData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchPresetsByMobilityData &) const = default;

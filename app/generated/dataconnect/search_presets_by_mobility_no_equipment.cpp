@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 SearchPresetsByMobilityNoEquipmentPresets SearchPresetsByMobilityNoEquipmentPresets::fromJson(const Json &json)
 {
     ResultFields fields(json, "SearchPresetsByMobilityNoEquipmentPresets");
+    return fromFields(fields);
+}
+
+SearchPresetsByMobilityNoEquipmentPresets SearchPresetsByMobilityNoEquipmentPresets::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "SearchPresetsByMobilityNoEquipmentPresets");
+    return fromFields(fields);
+}
+
+SearchPresetsByMobilityNoEquipmentPresets SearchPresetsByMobilityNoEquipmentPresets::fromFields(ResultFields &fields)
+{
     SearchPresetsByMobilityNoEquipmentPresets record;
     record.id = required<String>(fields, "id");
     record.name = required<String>(fields, "name");
@@ -110,6 +121,17 @@ size_t SearchPresetsByMobilityNoEquipmentPresets::hashCode() const
 SearchPresetsByMobilityNoEquipmentData SearchPresetsByMobilityNoEquipmentData::fromJson(const Json &json)
 {
     ResultFields fields(json, "SearchPresetsByMobilityNoEquipmentData");
+    return fromFields(fields);
+}
+
+SearchPresetsByMobilityNoEquipmentData SearchPresetsByMobilityNoEquipmentData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "SearchPresetsByMobilityNoEquipmentData");
+    return fromFields(fields);
+}
+
+SearchPresetsByMobilityNoEquipmentData SearchPresetsByMobilityNoEquipmentData::fromFields(ResultFields &fields)
+{
     SearchPresetsByMobilityNoEquipmentData record;
     record.presets = required<ListOf<RowOf<SearchPresetsByMobilityNoEquipmentPresets>>>(fields, "presets");
     return record;

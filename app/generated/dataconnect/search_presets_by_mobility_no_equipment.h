@@ -62,6 +62,9 @@ struct SearchPresetsByMobilityNoEquipmentPresets {
     std::optional<Timestamp> updatedAt{};
 
     static SearchPresetsByMobilityNoEquipmentPresets fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static SearchPresetsByMobilityNoEquipmentPresets fromJson(Json &&json);
+    static SearchPresetsByMobilityNoEquipmentPresets fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchPresetsByMobilityNoEquipmentPresets &) const = default;
@@ -71,6 +74,9 @@ struct SearchPresetsByMobilityNoEquipmentData {
     std::vector<SearchPresetsByMobilityNoEquipmentPresets> presets{};
 
     static SearchPresetsByMobilityNoEquipmentData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static SearchPresetsByMobilityNoEquipmentData fromJson(Json &&json);
+    static SearchPresetsByMobilityNoEquipmentData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchPresetsByMobilityNoEquipmentData &) const = default;

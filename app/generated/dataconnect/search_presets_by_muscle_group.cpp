@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 SearchPresetsByMuscleGroupPresets SearchPresetsByMuscleGroupPresets::fromJson(const Json &json)
 {
     ResultFields fields(json, "SearchPresetsByMuscleGroupPresets");
+    return fromFields(fields);
+}
+
+SearchPresetsByMuscleGroupPresets SearchPresetsByMuscleGroupPresets::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "SearchPresetsByMuscleGroupPresets");
+    return fromFields(fields);
+}
+
+SearchPresetsByMuscleGroupPresets SearchPresetsByMuscleGroupPresets::fromFields(ResultFields &fields)
+{
     SearchPresetsByMuscleGroupPresets record;
     record.id = required<String>(fields, "id");
     record.name = required<String>(fields, "name");
@@ -110,6 +121,17 @@ size_t SearchPresetsByMuscleGroupPresets::hashCode() const
 SearchPresetsByMuscleGroupData SearchPresetsByMuscleGroupData::fromJson(const Json &json)
 {
     ResultFields fields(json, "SearchPresetsByMuscleGroupData");
+    return fromFields(fields);
+}
+
+SearchPresetsByMuscleGroupData SearchPresetsByMuscleGroupData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "SearchPresetsByMuscleGroupData");
+    return fromFields(fields);
+}
+
+SearchPresetsByMuscleGroupData SearchPresetsByMuscleGroupData::fromFields(ResultFields &fields)
+{
     SearchPresetsByMuscleGroupData record;
     record.presets = required<ListOf<RowOf<SearchPresetsByMuscleGroupPresets>>>(fields, "presets");
     return record;

@@ -62,6 +62,9 @@ struct SearchPresetsByMuscleGroupPresets {
     std::optional<Timestamp> updatedAt{};
 
     static SearchPresetsByMuscleGroupPresets fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static SearchPresetsByMuscleGroupPresets fromJson(Json &&json);
+    static SearchPresetsByMuscleGroupPresets fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchPresetsByMuscleGroupPresets &) const = default;
@@ -71,6 +74,9 @@ struct SearchPresetsByMuscleGroupData {
     std::vector<SearchPresetsByMuscleGroupPresets> presets{};
 
     static SearchPresetsByMuscleGroupData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static SearchPresetsByMuscleGroupData fromJson(Json &&json);
+    static SearchPresetsByMuscleGroupData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchPresetsByMuscleGroupData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 SearchPresetsByMuscleGroupAndEquipmentPresets SearchPresetsByMuscleGroupAndEquipmentPresets::fromJson(const Json &json)
 {
     ResultFields fields(json, "SearchPresetsByMuscleGroupAndEquipmentPresets");
+    return fromFields(fields);
+}
+
+SearchPresetsByMuscleGroupAndEquipmentPresets SearchPresetsByMuscleGroupAndEquipmentPresets::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "SearchPresetsByMuscleGroupAndEquipmentPresets");
+    return fromFields(fields);
+}
+
+SearchPresetsByMuscleGroupAndEquipmentPresets SearchPresetsByMuscleGroupAndEquipmentPresets::fromFields(ResultFields &fields)
+{
     SearchPresetsByMuscleGroupAndEquipmentPresets record;
     record.id = required<String>(fields, "id");
     record.name = required<String>(fields, "name");
@@ -110,6 +121,17 @@ size_t SearchPresetsByMuscleGroupAndEquipmentPresets::hashCode() const
 SearchPresetsByMuscleGroupAndEquipmentData SearchPresetsByMuscleGroupAndEquipmentData::fromJson(const Json &json)
 {
     ResultFields fields(json, "SearchPresetsByMuscleGroupAndEquipmentData");
+    return fromFields(fields);
+}
+
+SearchPresetsByMuscleGroupAndEquipmentData SearchPresetsByMuscleGroupAndEquipmentData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "SearchPresetsByMuscleGroupAndEquipmentData");
+    return fromFields(fields);
+}
+
+SearchPresetsByMuscleGroupAndEquipmentData SearchPresetsByMuscleGroupAndEquipmentData::fromFields(ResultFields &fields)
+{
     SearchPresetsByMuscleGroupAndEquipmentData record;
     record.presets = required<ListOf<RowOf<SearchPresetsByMuscleGroupAndEquipmentPresets>>>(fields, "presets");
     return record;

@@ -62,6 +62,9 @@ struct SearchPresetsByMuscleGroupAndEquipmentPresets {
     std::optional<Timestamp> updatedAt{};
 
     static SearchPresetsByMuscleGroupAndEquipmentPresets fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static SearchPresetsByMuscleGroupAndEquipmentPresets fromJson(Json &&json);
+    static SearchPresetsByMuscleGroupAndEquipmentPresets fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchPresetsByMuscleGroupAndEquipmentPresets &) const = default;
@@ -71,6 +74,9 @@ struct SearchPresetsByMuscleGroupAndEquipmentData {
     std::vector<SearchPresetsByMuscleGroupAndEquipmentPresets> presets{};
 
     static SearchPresetsByMuscleGroupAndEquipmentData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static SearchPresetsByMuscleGroupAndEquipmentData fromJson(Json &&json);
+    static SearchPresetsByMuscleGroupAndEquipmentData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchPresetsByMuscleGroupAndEquipmentData &) const = default;

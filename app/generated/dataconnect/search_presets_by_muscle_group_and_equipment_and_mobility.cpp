@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 SearchPresetsByMuscleGroupAndEquipmentAndMobilityPresets SearchPresetsByMuscleGroupAndEquipmentAndMobilityPresets::fromJson(const Json &json)
 {
     ResultFields fields(json, "SearchPresetsByMuscleGroupAndEquipmentAndMobilityPresets");
+    return fromFields(fields);
+}
+
+SearchPresetsByMuscleGroupAndEquipmentAndMobilityPresets SearchPresetsByMuscleGroupAndEquipmentAndMobilityPresets::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "SearchPresetsByMuscleGroupAndEquipmentAndMobilityPresets");
+    return fromFields(fields);
+}
+
+SearchPresetsByMuscleGroupAndEquipmentAndMobilityPresets SearchPresetsByMuscleGroupAndEquipmentAndMobilityPresets::fromFields(ResultFields &fields)
+{
     SearchPresetsByMuscleGroupAndEquipmentAndMobilityPresets record;
     record.id = required<String>(fields, "id");
     record.name = required<String>(fields, "name");
@@ -110,6 +121,17 @@ size_t SearchPresetsByMuscleGroupAndEquipmentAndMobilityPresets::hashCode() cons
 SearchPresetsByMuscleGroupAndEquipmentAndMobilityData SearchPresetsByMuscleGroupAndEquipmentAndMobilityData::fromJson(const Json &json)
 {
     ResultFields fields(json, "SearchPresetsByMuscleGroupAndEquipmentAndMobilityData");
+    return fromFields(fields);
+}
+
+SearchPresetsByMuscleGroupAndEquipmentAndMobilityData SearchPresetsByMuscleGroupAndEquipmentAndMobilityData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "SearchPresetsByMuscleGroupAndEquipmentAndMobilityData");
+    return fromFields(fields);
+}
+
+SearchPresetsByMuscleGroupAndEquipmentAndMobilityData SearchPresetsByMuscleGroupAndEquipmentAndMobilityData::fromFields(ResultFields &fields)
+{
     SearchPresetsByMuscleGroupAndEquipmentAndMobilityData record;
     record.presets = required<ListOf<RowOf<SearchPresetsByMuscleGroupAndEquipmentAndMobilityPresets>>>(fields, "presets");
     return record;

@@ -62,6 +62,9 @@ struct SearchPresetsByMuscleGroupAndEquipmentAndMobilityPresets {
     std::optional<Timestamp> updatedAt{};
 
     static SearchPresetsByMuscleGroupAndEquipmentAndMobilityPresets fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static SearchPresetsByMuscleGroupAndEquipmentAndMobilityPresets fromJson(Json &&json);
+    static SearchPresetsByMuscleGroupAndEquipmentAndMobilityPresets fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchPresetsByMuscleGroupAndEquipmentAndMobilityPresets &) const = default;
@@ -71,6 +74,9 @@ struct SearchPresetsByMuscleGroupAndEquipmentAndMobilityData {
     std::vector<SearchPresetsByMuscleGroupAndEquipmentAndMobilityPresets> presets{};
 
     static SearchPresetsByMuscleGroupAndEquipmentAndMobilityData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static SearchPresetsByMuscleGroupAndEquipmentAndMobilityData fromJson(Json &&json);
+    static SearchPresetsByMuscleGroupAndEquipmentAndMobilityData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchPresetsByMuscleGroupAndEquipmentAndMobilityData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 SearchPresetsByMuscleGroupAndMobilityPresets SearchPresetsByMuscleGroupAndMobilityPresets::fromJson(const Json &json)
 {
     ResultFields fields(json, "SearchPresetsByMuscleGroupAndMobilityPresets");
+    return fromFields(fields);
+}
+
+SearchPresetsByMuscleGroupAndMobilityPresets SearchPresetsByMuscleGroupAndMobilityPresets::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "SearchPresetsByMuscleGroupAndMobilityPresets");
+    return fromFields(fields);
+}
+
+SearchPresetsByMuscleGroupAndMobilityPresets SearchPresetsByMuscleGroupAndMobilityPresets::fromFields(ResultFields &fields)
+{
     SearchPresetsByMuscleGroupAndMobilityPresets record;
     record.id = required<String>(fields, "id");
     record.name = required<String>(fields, "name");
@@ -110,6 +121,17 @@ size_t SearchPresetsByMuscleGroupAndMobilityPresets::hashCode() const
 SearchPresetsByMuscleGroupAndMobilityData SearchPresetsByMuscleGroupAndMobilityData::fromJson(const Json &json)
 {
     ResultFields fields(json, "SearchPresetsByMuscleGroupAndMobilityData");
+    return fromFields(fields);
+}
+
+SearchPresetsByMuscleGroupAndMobilityData SearchPresetsByMuscleGroupAndMobilityData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "SearchPresetsByMuscleGroupAndMobilityData");
+    return fromFields(fields);
+}
+
+SearchPresetsByMuscleGroupAndMobilityData SearchPresetsByMuscleGroupAndMobilityData::fromFields(ResultFields &fields)
+{
     SearchPresetsByMuscleGroupAndMobilityData record;
     record.presets = required<ListOf<RowOf<SearchPresetsByMuscleGroupAndMobilityPresets>>>(fields, "presets");
     return record;

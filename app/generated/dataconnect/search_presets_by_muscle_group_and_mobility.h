@@ -62,6 +62,9 @@ struct SearchPresetsByMuscleGroupAndMobilityPresets {
     std::optional<Timestamp> updatedAt{};
 
     static SearchPresetsByMuscleGroupAndMobilityPresets fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static SearchPresetsByMuscleGroupAndMobilityPresets fromJson(Json &&json);
+    static SearchPresetsByMuscleGroupAndMobilityPresets fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchPresetsByMuscleGroupAndMobilityPresets &) const = default;
@@ -71,6 +74,9 @@ struct SearchPresetsByMuscleGroupAndMobilityData {
     std::vector<SearchPresetsByMuscleGroupAndMobilityPresets> presets{};
 
     static SearchPresetsByMuscleGroupAndMobilityData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static SearchPresetsByMuscleGroupAndMobilityData fromJson(Json &&json);
+    static SearchPresetsByMuscleGroupAndMobilityData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchPresetsByMuscleGroupAndMobilityData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 SearchPresetsByMuscleGroupNoEquipmentPresets SearchPresetsByMuscleGroupNoEquipmentPresets::fromJson(const Json &json)
 {
     ResultFields fields(json, "SearchPresetsByMuscleGroupNoEquipmentPresets");
+    return fromFields(fields);
+}
+
+SearchPresetsByMuscleGroupNoEquipmentPresets SearchPresetsByMuscleGroupNoEquipmentPresets::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "SearchPresetsByMuscleGroupNoEquipmentPresets");
+    return fromFields(fields);
+}
+
+SearchPresetsByMuscleGroupNoEquipmentPresets SearchPresetsByMuscleGroupNoEquipmentPresets::fromFields(ResultFields &fields)
+{
     SearchPresetsByMuscleGroupNoEquipmentPresets record;
     record.id = required<String>(fields, "id");
     record.name = required<String>(fields, "name");
@@ -110,6 +121,17 @@ size_t SearchPresetsByMuscleGroupNoEquipmentPresets::hashCode() const
 SearchPresetsByMuscleGroupNoEquipmentData SearchPresetsByMuscleGroupNoEquipmentData::fromJson(const Json &json)
 {
     ResultFields fields(json, "SearchPresetsByMuscleGroupNoEquipmentData");
+    return fromFields(fields);
+}
+
+SearchPresetsByMuscleGroupNoEquipmentData SearchPresetsByMuscleGroupNoEquipmentData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "SearchPresetsByMuscleGroupNoEquipmentData");
+    return fromFields(fields);
+}
+
+SearchPresetsByMuscleGroupNoEquipmentData SearchPresetsByMuscleGroupNoEquipmentData::fromFields(ResultFields &fields)
+{
     SearchPresetsByMuscleGroupNoEquipmentData record;
     record.presets = required<ListOf<RowOf<SearchPresetsByMuscleGroupNoEquipmentPresets>>>(fields, "presets");
     return record;

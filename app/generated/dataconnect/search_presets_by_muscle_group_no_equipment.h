@@ -62,6 +62,9 @@ struct SearchPresetsByMuscleGroupNoEquipmentPresets {
     std::optional<Timestamp> updatedAt{};
 
     static SearchPresetsByMuscleGroupNoEquipmentPresets fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static SearchPresetsByMuscleGroupNoEquipmentPresets fromJson(Json &&json);
+    static SearchPresetsByMuscleGroupNoEquipmentPresets fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchPresetsByMuscleGroupNoEquipmentPresets &) const = default;
@@ -71,6 +74,9 @@ struct SearchPresetsByMuscleGroupNoEquipmentData {
     std::vector<SearchPresetsByMuscleGroupNoEquipmentPresets> presets{};
 
     static SearchPresetsByMuscleGroupNoEquipmentData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static SearchPresetsByMuscleGroupNoEquipmentData fromJson(Json &&json);
+    static SearchPresetsByMuscleGroupNoEquipmentData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchPresetsByMuscleGroupNoEquipmentData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 SearchPresetsByMuscleGroupNoEquipmentAndMobilityPresets SearchPresetsByMuscleGroupNoEquipmentAndMobilityPresets::fromJson(const Json &json)
 {
     ResultFields fields(json, "SearchPresetsByMuscleGroupNoEquipmentAndMobilityPresets");
+    return fromFields(fields);
+}
+
+SearchPresetsByMuscleGroupNoEquipmentAndMobilityPresets SearchPresetsByMuscleGroupNoEquipmentAndMobilityPresets::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "SearchPresetsByMuscleGroupNoEquipmentAndMobilityPresets");
+    return fromFields(fields);
+}
+
+SearchPresetsByMuscleGroupNoEquipmentAndMobilityPresets SearchPresetsByMuscleGroupNoEquipmentAndMobilityPresets::fromFields(ResultFields &fields)
+{
     SearchPresetsByMuscleGroupNoEquipmentAndMobilityPresets record;
     record.id = required<String>(fields, "id");
     record.name = required<String>(fields, "name");
@@ -110,6 +121,17 @@ size_t SearchPresetsByMuscleGroupNoEquipmentAndMobilityPresets::hashCode() const
 SearchPresetsByMuscleGroupNoEquipmentAndMobilityData SearchPresetsByMuscleGroupNoEquipmentAndMobilityData::fromJson(const Json &json)
 {
     ResultFields fields(json, "SearchPresetsByMuscleGroupNoEquipmentAndMobilityData");
+    return fromFields(fields);
+}
+
+SearchPresetsByMuscleGroupNoEquipmentAndMobilityData SearchPresetsByMuscleGroupNoEquipmentAndMobilityData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "SearchPresetsByMuscleGroupNoEquipmentAndMobilityData");
+    return fromFields(fields);
+}
+
+SearchPresetsByMuscleGroupNoEquipmentAndMobilityData SearchPresetsByMuscleGroupNoEquipmentAndMobilityData::fromFields(ResultFields &fields)
+{
     SearchPresetsByMuscleGroupNoEquipmentAndMobilityData record;
     record.presets = required<ListOf<RowOf<SearchPresetsByMuscleGroupNoEquipmentAndMobilityPresets>>>(fields, "presets");
     return record;

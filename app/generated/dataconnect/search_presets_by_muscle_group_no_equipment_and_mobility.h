@@ -62,6 +62,9 @@ struct SearchPresetsByMuscleGroupNoEquipmentAndMobilityPresets {
     std::optional<Timestamp> updatedAt{};
 
     static SearchPresetsByMuscleGroupNoEquipmentAndMobilityPresets fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static SearchPresetsByMuscleGroupNoEquipmentAndMobilityPresets fromJson(Json &&json);
+    static SearchPresetsByMuscleGroupNoEquipmentAndMobilityPresets fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchPresetsByMuscleGroupNoEquipmentAndMobilityPresets &) const = default;
@@ -71,6 +74,9 @@ struct SearchPresetsByMuscleGroupNoEquipmentAndMobilityData {
     std::vector<SearchPresetsByMuscleGroupNoEquipmentAndMobilityPresets> presets{};
 
     static SearchPresetsByMuscleGroupNoEquipmentAndMobilityData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static SearchPresetsByMuscleGroupNoEquipmentAndMobilityData fromJson(Json &&json);
+    static SearchPresetsByMuscleGroupNoEquipmentAndMobilityData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchPresetsByMuscleGroupNoEquipmentAndMobilityData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 SearchPresetsNoEquipmentPresets SearchPresetsNoEquipmentPresets::fromJson(const Json &json)
 {
     ResultFields fields(json, "SearchPresetsNoEquipmentPresets");
+    return fromFields(fields);
+}
+
+SearchPresetsNoEquipmentPresets SearchPresetsNoEquipmentPresets::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "SearchPresetsNoEquipmentPresets");
+    return fromFields(fields);
+}
+
+SearchPresetsNoEquipmentPresets SearchPresetsNoEquipmentPresets::fromFields(ResultFields &fields)
+{
     SearchPresetsNoEquipmentPresets record;
     record.id = required<String>(fields, "id");
     record.name = required<String>(fields, "name");
@@ -110,6 +121,17 @@ size_t SearchPresetsNoEquipmentPresets::hashCode() const
 SearchPresetsNoEquipmentData SearchPresetsNoEquipmentData::fromJson(const Json &json)
 {
     ResultFields fields(json, "SearchPresetsNoEquipmentData");
+    return fromFields(fields);
+}
+
+SearchPresetsNoEquipmentData SearchPresetsNoEquipmentData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "SearchPresetsNoEquipmentData");
+    return fromFields(fields);
+}
+
+SearchPresetsNoEquipmentData SearchPresetsNoEquipmentData::fromFields(ResultFields &fields)
+{
     SearchPresetsNoEquipmentData record;
     record.presets = required<ListOf<RowOf<SearchPresetsNoEquipmentPresets>>>(fields, "presets");
     return record;

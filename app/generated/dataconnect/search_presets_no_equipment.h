@@ -62,6 +62,9 @@ struct SearchPresetsNoEquipmentPresets {
     std::optional<Timestamp> updatedAt{};
 
     static SearchPresetsNoEquipmentPresets fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static SearchPresetsNoEquipmentPresets fromJson(Json &&json);
+    static SearchPresetsNoEquipmentPresets fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchPresetsNoEquipmentPresets &) const = default;
@@ -71,6 +74,9 @@ struct SearchPresetsNoEquipmentData {
     std::vector<SearchPresetsNoEquipmentPresets> presets{};
 
     static SearchPresetsNoEquipmentData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static SearchPresetsNoEquipmentData fromJson(Json &&json);
+    static SearchPresetsNoEquipmentData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchPresetsNoEquipmentData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 SearchPresetsPaginatedPresetsPresetAssignmentsOnPreset SearchPresetsPaginatedPresetsPresetAssignmentsOnPreset::fromJson(const Json &json)
 {
     ResultFields fields(json, "SearchPresetsPaginatedPresetsPresetAssignmentsOnPreset");
+    return fromFields(fields);
+}
+
+SearchPresetsPaginatedPresetsPresetAssignmentsOnPreset SearchPresetsPaginatedPresetsPresetAssignmentsOnPreset::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "SearchPresetsPaginatedPresetsPresetAssignmentsOnPreset");
+    return fromFields(fields);
+}
+
+SearchPresetsPaginatedPresetsPresetAssignmentsOnPreset SearchPresetsPaginatedPresetsPresetAssignmentsOnPreset::fromFields(ResultFields &fields)
+{
     SearchPresetsPaginatedPresetsPresetAssignmentsOnPreset record;
     record.userId = required<String>(fields, "userId");
     return record;
@@ -26,6 +37,17 @@ size_t SearchPresetsPaginatedPresetsPresetAssignmentsOnPreset::hashCode() const
 SearchPresetsPaginatedPresets SearchPresetsPaginatedPresets::fromJson(const Json &json)
 {
     ResultFields fields(json, "SearchPresetsPaginatedPresets");
+    return fromFields(fields);
+}
+
+SearchPresetsPaginatedPresets SearchPresetsPaginatedPresets::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "SearchPresetsPaginatedPresets");
+    return fromFields(fields);
+}
+
+SearchPresetsPaginatedPresets SearchPresetsPaginatedPresets::fromFields(ResultFields &fields)
+{
     SearchPresetsPaginatedPresets record;
     record.id = required<String>(fields, "id");
     record.name = required<String>(fields, "name");
@@ -134,6 +156,17 @@ size_t SearchPresetsPaginatedPresets::hashCode() const
 SearchPresetsPaginatedData SearchPresetsPaginatedData::fromJson(const Json &json)
 {
     ResultFields fields(json, "SearchPresetsPaginatedData");
+    return fromFields(fields);
+}
+
+SearchPresetsPaginatedData SearchPresetsPaginatedData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "SearchPresetsPaginatedData");
+    return fromFields(fields);
+}
+
+SearchPresetsPaginatedData SearchPresetsPaginatedData::fromFields(ResultFields &fields)
+{
     SearchPresetsPaginatedData record;
     record.presets = required<ListOf<RowOf<SearchPresetsPaginatedPresets>>>(fields, "presets");
     return record;

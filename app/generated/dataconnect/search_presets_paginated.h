@@ -20,6 +20,9 @@ struct SearchPresetsPaginatedPresetsPresetAssignmentsOnPreset {
     std::string userId{};
 
     static SearchPresetsPaginatedPresetsPresetAssignmentsOnPreset fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static SearchPresetsPaginatedPresetsPresetAssignmentsOnPreset fromJson(Json &&json);
+    static SearchPresetsPaginatedPresetsPresetAssignmentsOnPreset fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchPresetsPaginatedPresetsPresetAssignmentsOnPreset &) const = default;
@@ -73,6 +76,9 @@ struct SearchPresetsPaginatedPresets {
     std::vector<SearchPresetsPaginatedPresetsPresetAssignmentsOnPreset> presetAssignments_on_preset{};
 
     static SearchPresetsPaginatedPresets fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static SearchPresetsPaginatedPresets fromJson(Json &&json);
+    static SearchPresetsPaginatedPresets fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchPresetsPaginatedPresets &) const = default;
@@ -82,6 +88,9 @@ struct SearchPresetsPaginatedData {
     std::vector<SearchPresetsPaginatedPresets> presets{};
 
     static SearchPresetsPaginatedData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static SearchPresetsPaginatedData fromJson(Json &&json);
+    static SearchPresetsPaginatedData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchPresetsPaginatedData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 SearchRoutinesPaginatedRoutinesRoutineAssignmentsOnRoutine SearchRoutinesPaginatedRoutinesRoutineAssignmentsOnRoutine::fromJson(const Json &json)
 {
     ResultFields fields(json, "SearchRoutinesPaginatedRoutinesRoutineAssignmentsOnRoutine");
+    return fromFields(fields);
+}
+
+SearchRoutinesPaginatedRoutinesRoutineAssignmentsOnRoutine SearchRoutinesPaginatedRoutinesRoutineAssignmentsOnRoutine::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "SearchRoutinesPaginatedRoutinesRoutineAssignmentsOnRoutine");
+    return fromFields(fields);
+}
+
+SearchRoutinesPaginatedRoutinesRoutineAssignmentsOnRoutine SearchRoutinesPaginatedRoutinesRoutineAssignmentsOnRoutine::fromFields(ResultFields &fields)
+{
     SearchRoutinesPaginatedRoutinesRoutineAssignmentsOnRoutine record;
     record.userId = required<String>(fields, "userId");
     return record;
@@ -26,6 +37,17 @@ size_t SearchRoutinesPaginatedRoutinesRoutineAssignmentsOnRoutine::hashCode() co
 SearchRoutinesPaginatedRoutines SearchRoutinesPaginatedRoutines::fromJson(const Json &json)
 {
     ResultFields fields(json, "SearchRoutinesPaginatedRoutines");
+    return fromFields(fields);
+}
+
+SearchRoutinesPaginatedRoutines SearchRoutinesPaginatedRoutines::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "SearchRoutinesPaginatedRoutines");
+    return fromFields(fields);
+}
+
+SearchRoutinesPaginatedRoutines SearchRoutinesPaginatedRoutines::fromFields(ResultFields &fields)
+{
     SearchRoutinesPaginatedRoutines record;
     record.id = required<String>(fields, "id");
     record.name = required<String>(fields, "name");
@@ -84,6 +106,17 @@ size_t SearchRoutinesPaginatedRoutines::hashCode() const
 SearchRoutinesPaginatedData SearchRoutinesPaginatedData::fromJson(const Json &json)
 {
     ResultFields fields(json, "SearchRoutinesPaginatedData");
+    return fromFields(fields);
+}
+
+SearchRoutinesPaginatedData SearchRoutinesPaginatedData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "SearchRoutinesPaginatedData");
+    return fromFields(fields);
+}
+
+SearchRoutinesPaginatedData SearchRoutinesPaginatedData::fromFields(ResultFields &fields)
+{
     SearchRoutinesPaginatedData record;
     record.routines = required<ListOf<RowOf<SearchRoutinesPaginatedRoutines>>>(fields, "routines");
     return record;

@@ -20,6 +20,9 @@ struct SearchRoutinesPaginatedRoutinesRoutineAssignmentsOnRoutine {
     std::string userId{};
 
     static SearchRoutinesPaginatedRoutinesRoutineAssignmentsOnRoutine fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static SearchRoutinesPaginatedRoutinesRoutineAssignmentsOnRoutine fromJson(Json &&json);
+    static SearchRoutinesPaginatedRoutinesRoutineAssignmentsOnRoutine fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchRoutinesPaginatedRoutinesRoutineAssignmentsOnRoutine &) const = default;
@@ -48,6 +51,9 @@ struct SearchRoutinesPaginatedRoutines {
     std::vector<SearchRoutinesPaginatedRoutinesRoutineAssignmentsOnRoutine> routineAssignments_on_routine{};
 
     static SearchRoutinesPaginatedRoutines fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static SearchRoutinesPaginatedRoutines fromJson(Json &&json);
+    static SearchRoutinesPaginatedRoutines fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchRoutinesPaginatedRoutines &) const = default;
@@ -57,6 +63,9 @@ struct SearchRoutinesPaginatedData {
     std::vector<SearchRoutinesPaginatedRoutines> routines{};
 
     static SearchRoutinesPaginatedData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static SearchRoutinesPaginatedData fromJson(Json &&json);
+    static SearchRoutinesPaginatedData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchRoutinesPaginatedData &) const = default;

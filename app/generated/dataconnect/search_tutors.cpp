@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 SearchTutorsTutors SearchTutorsTutors::fromJson(const Json &json)
 {
     ResultFields fields(json, "SearchTutorsTutors");
+    return fromFields(fields);
+}
+
+SearchTutorsTutors SearchTutorsTutors::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "SearchTutorsTutors");
+    return fromFields(fields);
+}
+
+SearchTutorsTutors SearchTutorsTutors::fromFields(ResultFields &fields)
+{
     SearchTutorsTutors record;
     record.id = required<String>(fields, "id");
     record.title = nullable<String>(fields, "title");
@@ -48,6 +59,17 @@ size_t SearchTutorsTutors::hashCode() const
 SearchTutorsData SearchTutorsData::fromJson(const Json &json)
 {
     ResultFields fields(json, "SearchTutorsData");
+    return fromFields(fields);
+}
+
+SearchTutorsData SearchTutorsData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "SearchTutorsData");
+    return fromFields(fields);
+}
+
+SearchTutorsData SearchTutorsData::fromFields(ResultFields &fields)
+{
     SearchTutorsData record;
     record.tutors = required<ListOf<RowOf<SearchTutorsTutors>>>(fields, "tutors");
     return record;

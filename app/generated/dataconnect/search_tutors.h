@@ -30,6 +30,9 @@ struct SearchTutorsTutors {
     std::optional<bool> isIndexableForAI{};
 
     static SearchTutorsTutors fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static SearchTutorsTutors fromJson(Json &&json);
+    static SearchTutorsTutors fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchTutorsTutors &) const = default;
@@ -39,6 +42,9 @@ struct SearchTutorsData {
     std::vector<SearchTutorsTutors> tutors{};
 
     static SearchTutorsData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static SearchTutorsData fromJson(Json &&json);
+    static SearchTutorsData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchTutorsData &) const = default;

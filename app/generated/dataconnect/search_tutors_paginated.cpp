@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 SearchTutorsPaginatedTutorsTutorAssignmentsOnTutor SearchTutorsPaginatedTutorsTutorAssignmentsOnTutor::fromJson(const Json &json)
 {
     ResultFields fields(json, "SearchTutorsPaginatedTutorsTutorAssignmentsOnTutor");
+    return fromFields(fields);
+}
+
+SearchTutorsPaginatedTutorsTutorAssignmentsOnTutor SearchTutorsPaginatedTutorsTutorAssignmentsOnTutor::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "SearchTutorsPaginatedTutorsTutorAssignmentsOnTutor");
+    return fromFields(fields);
+}
+
+SearchTutorsPaginatedTutorsTutorAssignmentsOnTutor SearchTutorsPaginatedTutorsTutorAssignmentsOnTutor::fromFields(ResultFields &fields)
+{
     SearchTutorsPaginatedTutorsTutorAssignmentsOnTutor record;
     record.userId = required<String>(fields, "userId");
     return record;
@@ -26,6 +37,17 @@ size_t SearchTutorsPaginatedTutorsTutorAssignmentsOnTutor::hashCode() const
 SearchTutorsPaginatedTutors SearchTutorsPaginatedTutors::fromJson(const Json &json)
 {
     ResultFields fields(json, "SearchTutorsPaginatedTutors");
+    return fromFields(fields);
+}
+
+SearchTutorsPaginatedTutors SearchTutorsPaginatedTutors::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "SearchTutorsPaginatedTutors");
+    return fromFields(fields);
+}
+
+SearchTutorsPaginatedTutors SearchTutorsPaginatedTutors::fromFields(ResultFields &fields)
+{
     SearchTutorsPaginatedTutors record;
     record.id = required<String>(fields, "id");
     record.title = nullable<String>(fields, "title");
@@ -70,6 +92,17 @@ size_t SearchTutorsPaginatedTutors::hashCode() const
 SearchTutorsPaginatedData SearchTutorsPaginatedData::fromJson(const Json &json)
 {
     ResultFields fields(json, "SearchTutorsPaginatedData");
+    return fromFields(fields);
+}
+
+SearchTutorsPaginatedData SearchTutorsPaginatedData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "SearchTutorsPaginatedData");
+    return fromFields(fields);
+}
+
+SearchTutorsPaginatedData SearchTutorsPaginatedData::fromFields(ResultFields &fields)
+{
     SearchTutorsPaginatedData record;
     record.tutors = required<ListOf<RowOf<SearchTutorsPaginatedTutors>>>(fields, "tutors");
     return record;

@@ -20,6 +20,9 @@ struct SearchTutorsPaginatedTutorsTutorAssignmentsOnTutor {
     std::string userId{};
 
     static SearchTutorsPaginatedTutorsTutorAssignmentsOnTutor fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static SearchTutorsPaginatedTutorsTutorAssignmentsOnTutor fromJson(Json &&json);
+    static SearchTutorsPaginatedTutorsTutorAssignmentsOnTutor fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchTutorsPaginatedTutorsTutorAssignmentsOnTutor &) const = default;
@@ -41,6 +44,9 @@ struct SearchTutorsPaginatedTutors {
     std::vector<SearchTutorsPaginatedTutorsTutorAssignmentsOnTutor> tutorAssignments_on_tutor{};
 
     static SearchTutorsPaginatedTutors fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static SearchTutorsPaginatedTutors fromJson(Json &&json);
+    static SearchTutorsPaginatedTutors fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchTutorsPaginatedTutors &) const = default;
@@ -50,6 +56,9 @@ struct SearchTutorsPaginatedData {
     std::vector<SearchTutorsPaginatedTutors> tutors{};
 
     static SearchTutorsPaginatedData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static SearchTutorsPaginatedData fromJson(Json &&json);
+    static SearchTutorsPaginatedData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchTutorsPaginatedData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 SearchUsersPaginatedUsers SearchUsersPaginatedUsers::fromJson(const Json &json)
 {
     ResultFields fields(json, "SearchUsersPaginatedUsers");
+    return fromFields(fields);
+}
+
+SearchUsersPaginatedUsers SearchUsersPaginatedUsers::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "SearchUsersPaginatedUsers");
+    return fromFields(fields);
+}
+
+SearchUsersPaginatedUsers SearchUsersPaginatedUsers::fromFields(ResultFields &fields)
+{
     SearchUsersPaginatedUsers record;
     record.id = required<String>(fields, "id");
     record.email = nullable<String>(fields, "email");
@@ -42,6 +53,17 @@ size_t SearchUsersPaginatedUsers::hashCode() const
 SearchUsersPaginatedData SearchUsersPaginatedData::fromJson(const Json &json)
 {
     ResultFields fields(json, "SearchUsersPaginatedData");
+    return fromFields(fields);
+}
+
+SearchUsersPaginatedData SearchUsersPaginatedData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "SearchUsersPaginatedData");
+    return fromFields(fields);
+}
+
+SearchUsersPaginatedData SearchUsersPaginatedData::fromFields(ResultFields &fields)
+{
     SearchUsersPaginatedData record;
     record.users = required<ListOf<RowOf<SearchUsersPaginatedUsers>>>(fields, "users");
     return record;

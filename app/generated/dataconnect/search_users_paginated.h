@@ -28,6 +28,9 @@ struct SearchUsersPaginatedUsers {
     std::optional<Timestamp> updateDate{};
 
     static SearchUsersPaginatedUsers fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static SearchUsersPaginatedUsers fromJson(Json &&json);
+    static SearchUsersPaginatedUsers fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchUsersPaginatedUsers &) const = default;
@@ -37,6 +40,9 @@ struct SearchUsersPaginatedData {
     std::vector<SearchUsersPaginatedUsers> users{};
 
     static SearchUsersPaginatedData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static SearchUsersPaginatedData fromJson(Json &&json);
+    static SearchUsersPaginatedData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchUsersPaginatedData &) const = default;

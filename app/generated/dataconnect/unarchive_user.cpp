@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 UnarchiveUserUserUpdate UnarchiveUserUserUpdate::fromJson(const Json &json)
 {
     ResultFields fields(json, "UnarchiveUserUserUpdate");
+    return fromFields(fields);
+}
+
+UnarchiveUserUserUpdate UnarchiveUserUserUpdate::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "UnarchiveUserUserUpdate");
+    return fromFields(fields);
+}
+
+UnarchiveUserUserUpdate UnarchiveUserUserUpdate::fromFields(ResultFields &fields)
+{
     UnarchiveUserUserUpdate record;
     record.id = required<String>(fields, "id");
     return record;
@@ -26,6 +37,17 @@ size_t UnarchiveUserUserUpdate::hashCode() const
 UnarchiveUserData UnarchiveUserData::fromJson(const Json &json)
 {
     ResultFields fields(json, "UnarchiveUserData");
+    return fromFields(fields);
+}
+
+UnarchiveUserData UnarchiveUserData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "UnarchiveUserData");
+    return fromFields(fields);
+}
+
+UnarchiveUserData UnarchiveUserData::fromFields(ResultFields &fields)
+{
     UnarchiveUserData record;
     record.user_update = nullable<RowOf<UnarchiveUserUserUpdate>>(fields, "user_update");
     return record;

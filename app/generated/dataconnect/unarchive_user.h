@@ -19,6 +19,9 @@ struct UnarchiveUserUserUpdate {
     std::string id{};
 
     static UnarchiveUserUserUpdate fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static UnarchiveUserUserUpdate fromJson(Json &&json);
+    static UnarchiveUserUserUpdate fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const UnarchiveUserUserUpdate &) const = default;
@@ -28,6 +31,9 @@ struct UnarchiveUserData {
     std::optional<UnarchiveUserUserUpdate> user_update{};
 
     static UnarchiveUserData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static UnarchiveUserData fromJson(Json &&json);
+    static UnarchiveUserData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const UnarchiveUserData &) const = default;

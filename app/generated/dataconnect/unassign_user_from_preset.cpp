@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 UnassignUserFromPresetData UnassignUserFromPresetData::fromJson(const Json &json)
 {
     ResultFields fields(json, "UnassignUserFromPresetData");
+    return fromFields(fields);
+}
+
+UnassignUserFromPresetData UnassignUserFromPresetData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "UnassignUserFromPresetData");
+    return fromFields(fields);
+}
+
+UnassignUserFromPresetData UnassignUserFromPresetData::fromFields(ResultFields &fields)
+{
     UnassignUserFromPresetData record;
     record.presetAssignment_deleteMany = required<Int>(fields, "presetAssignment_deleteMany");
     return record;

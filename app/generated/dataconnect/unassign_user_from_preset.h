@@ -19,6 +19,9 @@ struct UnassignUserFromPresetData {
     int64_t presetAssignment_deleteMany{};
 
     static UnassignUserFromPresetData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static UnassignUserFromPresetData fromJson(Json &&json);
+    static UnassignUserFromPresetData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const UnassignUserFromPresetData &) const = default;

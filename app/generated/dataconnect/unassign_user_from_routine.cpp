@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 UnassignUserFromRoutineData UnassignUserFromRoutineData::fromJson(const Json &json)
 {
     ResultFields fields(json, "UnassignUserFromRoutineData");
+    return fromFields(fields);
+}
+
+UnassignUserFromRoutineData UnassignUserFromRoutineData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "UnassignUserFromRoutineData");
+    return fromFields(fields);
+}
+
+UnassignUserFromRoutineData UnassignUserFromRoutineData::fromFields(ResultFields &fields)
+{
     UnassignUserFromRoutineData record;
     record.routineAssignment_deleteMany = required<Int>(fields, "routineAssignment_deleteMany");
     return record;

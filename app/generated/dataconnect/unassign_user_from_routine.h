@@ -19,6 +19,9 @@ struct UnassignUserFromRoutineData {
     int64_t routineAssignment_deleteMany{};
 
     static UnassignUserFromRoutineData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static UnassignUserFromRoutineData fromJson(Json &&json);
+    static UnassignUserFromRoutineData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const UnassignUserFromRoutineData &) const = default;

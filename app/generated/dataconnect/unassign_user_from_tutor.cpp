@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 UnassignUserFromTutorData UnassignUserFromTutorData::fromJson(const Json &json)
 {
     ResultFields fields(json, "UnassignUserFromTutorData");
+    return fromFields(fields);
+}
+
+UnassignUserFromTutorData UnassignUserFromTutorData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "UnassignUserFromTutorData");
+    return fromFields(fields);
+}
+
+UnassignUserFromTutorData UnassignUserFromTutorData::fromFields(ResultFields &fields)
+{
     UnassignUserFromTutorData record;
     record.tutorAssignment_deleteMany = required<Int>(fields, "tutorAssignment_deleteMany");
     return record;

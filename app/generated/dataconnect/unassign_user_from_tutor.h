@@ -19,6 +19,9 @@ struct UnassignUserFromTutorData {
     int64_t tutorAssignment_deleteMany{};
 
     static UnassignUserFromTutorData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static UnassignUserFromTutorData fromJson(Json &&json);
+    static UnassignUserFromTutorData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const UnassignUserFromTutorData &) const = default;

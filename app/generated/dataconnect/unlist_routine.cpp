@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 UnlistRoutineRoutineUpdate UnlistRoutineRoutineUpdate::fromJson(const Json &json)
 {
     ResultFields fields(json, "UnlistRoutineRoutineUpdate");
+    return fromFields(fields);
+}
+
+UnlistRoutineRoutineUpdate UnlistRoutineRoutineUpdate::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "UnlistRoutineRoutineUpdate");
+    return fromFields(fields);
+}
+
+UnlistRoutineRoutineUpdate UnlistRoutineRoutineUpdate::fromFields(ResultFields &fields)
+{
     UnlistRoutineRoutineUpdate record;
     record.id = required<String>(fields, "id");
     return record;
@@ -26,6 +37,17 @@ size_t UnlistRoutineRoutineUpdate::hashCode() const
 UnlistRoutineData UnlistRoutineData::fromJson(const Json &json)
 {
     ResultFields fields(json, "UnlistRoutineData");
+    return fromFields(fields);
+}
+
+UnlistRoutineData UnlistRoutineData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "UnlistRoutineData");
+    return fromFields(fields);
+}
+
+UnlistRoutineData UnlistRoutineData::fromFields(ResultFields &fields)
+{
     UnlistRoutineData record;
     record.routine_update = nullable<RowOf<UnlistRoutineRoutineUpdate>>(fields, "routine_update");
     return record;

@@ -19,6 +19,9 @@ struct UnlistRoutineRoutineUpdate {
     std::string id{};
 
     static UnlistRoutineRoutineUpdate fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static UnlistRoutineRoutineUpdate fromJson(Json &&json);
+    static UnlistRoutineRoutineUpdate fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const UnlistRoutineRoutineUpdate &) const = default;
@@ -28,6 +31,9 @@ struct UnlistRoutineData {
     std::optional<UnlistRoutineRoutineUpdate> routine_update{};
 
     static UnlistRoutineData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static UnlistRoutineData fromJson(Json &&json);
+    static UnlistRoutineData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const UnlistRoutineData &) const = default;

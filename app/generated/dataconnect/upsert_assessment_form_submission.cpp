@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 UpsertAssessmentFormSubmissionAssessmentFormSubmissionUpsert UpsertAssessmentFormSubmissionAssessmentFormSubmissionUpsert::fromJson(const Json &json)
 {
     ResultFields fields(json, "UpsertAssessmentFormSubmissionAssessmentFormSubmissionUpsert");
+    return fromFields(fields);
+}
+
+UpsertAssessmentFormSubmissionAssessmentFormSubmissionUpsert UpsertAssessmentFormSubmissionAssessmentFormSubmissionUpsert::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "UpsertAssessmentFormSubmissionAssessmentFormSubmissionUpsert");
+    return fromFields(fields);
+}
+
+UpsertAssessmentFormSubmissionAssessmentFormSubmissionUpsert UpsertAssessmentFormSubmissionAssessmentFormSubmissionUpsert::fromFields(ResultFields &fields)
+{
     UpsertAssessmentFormSubmissionAssessmentFormSubmissionUpsert record;
     record.id = required<String>(fields, "id");
     return record;
@@ -26,6 +37,17 @@ size_t UpsertAssessmentFormSubmissionAssessmentFormSubmissionUpsert::hashCode() 
 UpsertAssessmentFormSubmissionData UpsertAssessmentFormSubmissionData::fromJson(const Json &json)
 {
     ResultFields fields(json, "UpsertAssessmentFormSubmissionData");
+    return fromFields(fields);
+}
+
+UpsertAssessmentFormSubmissionData UpsertAssessmentFormSubmissionData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "UpsertAssessmentFormSubmissionData");
+    return fromFields(fields);
+}
+
+UpsertAssessmentFormSubmissionData UpsertAssessmentFormSubmissionData::fromFields(ResultFields &fields)
+{
     UpsertAssessmentFormSubmissionData record;
     record.assessmentFormSubmission_upsert = required<RowOf<UpsertAssessmentFormSubmissionAssessmentFormSubmissionUpsert>>(fields, "assessmentFormSubmission_upsert");
     return record;

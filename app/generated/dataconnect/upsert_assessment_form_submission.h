@@ -19,6 +19,9 @@ struct UpsertAssessmentFormSubmissionAssessmentFormSubmissionUpsert {
     std::string id{};
 
     static UpsertAssessmentFormSubmissionAssessmentFormSubmissionUpsert fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static UpsertAssessmentFormSubmissionAssessmentFormSubmissionUpsert fromJson(Json &&json);
+    static UpsertAssessmentFormSubmissionAssessmentFormSubmissionUpsert fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const UpsertAssessmentFormSubmissionAssessmentFormSubmissionUpsert &) const = default;
@@ -28,6 +31,9 @@ struct UpsertAssessmentFormSubmissionData {
     UpsertAssessmentFormSubmissionAssessmentFormSubmissionUpsert assessmentFormSubmission_upsert{};
 
     static UpsertAssessmentFormSubmissionData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static UpsertAssessmentFormSubmissionData fromJson(Json &&json);
+    static UpsertAssessmentFormSubmissionData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const UpsertAssessmentFormSubmissionData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 UpsertAssessmentFormTemplateAssessmentFormTemplateUpsert UpsertAssessmentFormTemplateAssessmentFormTemplateUpsert::fromJson(const Json &json)
 {
     ResultFields fields(json, "UpsertAssessmentFormTemplateAssessmentFormTemplateUpsert");
+    return fromFields(fields);
+}
+
+UpsertAssessmentFormTemplateAssessmentFormTemplateUpsert UpsertAssessmentFormTemplateAssessmentFormTemplateUpsert::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "UpsertAssessmentFormTemplateAssessmentFormTemplateUpsert");
+    return fromFields(fields);
+}
+
+UpsertAssessmentFormTemplateAssessmentFormTemplateUpsert UpsertAssessmentFormTemplateAssessmentFormTemplateUpsert::fromFields(ResultFields &fields)
+{
     UpsertAssessmentFormTemplateAssessmentFormTemplateUpsert record;
     record.id = required<String>(fields, "id");
     return record;
@@ -26,6 +37,17 @@ size_t UpsertAssessmentFormTemplateAssessmentFormTemplateUpsert::hashCode() cons
 UpsertAssessmentFormTemplateData UpsertAssessmentFormTemplateData::fromJson(const Json &json)
 {
     ResultFields fields(json, "UpsertAssessmentFormTemplateData");
+    return fromFields(fields);
+}
+
+UpsertAssessmentFormTemplateData UpsertAssessmentFormTemplateData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "UpsertAssessmentFormTemplateData");
+    return fromFields(fields);
+}
+
+UpsertAssessmentFormTemplateData UpsertAssessmentFormTemplateData::fromFields(ResultFields &fields)
+{
     UpsertAssessmentFormTemplateData record;
     record.assessmentFormTemplate_upsert = required<RowOf<UpsertAssessmentFormTemplateAssessmentFormTemplateUpsert>>(fields, "assessmentFormTemplate_upsert");
     return record;

@@ -19,6 +19,9 @@ struct UpsertAssessmentFormTemplateAssessmentFormTemplateUpsert {
     std::string id{};
 
     static UpsertAssessmentFormTemplateAssessmentFormTemplateUpsert fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static UpsertAssessmentFormTemplateAssessmentFormTemplateUpsert fromJson(Json &&json);
+    static UpsertAssessmentFormTemplateAssessmentFormTemplateUpsert fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const UpsertAssessmentFormTemplateAssessmentFormTemplateUpsert &) const = default;
@@ -28,6 +31,9 @@ struct UpsertAssessmentFormTemplateData {
     UpsertAssessmentFormTemplateAssessmentFormTemplateUpsert assessmentFormTemplate_upsert{};
 
     static UpsertAssessmentFormTemplateData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static UpsertAssessmentFormTemplateData fromJson(Json &&json);
+    static UpsertAssessmentFormTemplateData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const UpsertAssessmentFormTemplateData &) const = default;

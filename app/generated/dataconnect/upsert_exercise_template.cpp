@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 UpsertExerciseTemplateExerciseTemplateUpsert UpsertExerciseTemplateExerciseTemplateUpsert::fromJson(const Json &json)
 {
     ResultFields fields(json, "UpsertExerciseTemplateExerciseTemplateUpsert");
+    return fromFields(fields);
+}
+
+UpsertExerciseTemplateExerciseTemplateUpsert UpsertExerciseTemplateExerciseTemplateUpsert::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "UpsertExerciseTemplateExerciseTemplateUpsert");
+    return fromFields(fields);
+}
+
+UpsertExerciseTemplateExerciseTemplateUpsert UpsertExerciseTemplateExerciseTemplateUpsert::fromFields(ResultFields &fields)
+{
     UpsertExerciseTemplateExerciseTemplateUpsert record;
     record.id = required<String>(fields, "id");
     return record;
@@ -26,6 +37,17 @@ size_t UpsertExerciseTemplateExerciseTemplateUpsert::hashCode() const
 UpsertExerciseTemplateData UpsertExerciseTemplateData::fromJson(const Json &json)
 {
     ResultFields fields(json, "UpsertExerciseTemplateData");
+    return fromFields(fields);
+}
+
+UpsertExerciseTemplateData UpsertExerciseTemplateData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "UpsertExerciseTemplateData");
+    return fromFields(fields);
+}
+
+UpsertExerciseTemplateData UpsertExerciseTemplateData::fromFields(ResultFields &fields)
+{
     UpsertExerciseTemplateData record;
     record.exerciseTemplate_upsert = required<RowOf<UpsertExerciseTemplateExerciseTemplateUpsert>>(fields, "exerciseTemplate_upsert");
     return record;

@@ -19,6 +19,9 @@ struct UpsertExerciseTemplateExerciseTemplateUpsert {
     std::string id{};
 
     static UpsertExerciseTemplateExerciseTemplateUpsert fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static UpsertExerciseTemplateExerciseTemplateUpsert fromJson(Json &&json);
+    static UpsertExerciseTemplateExerciseTemplateUpsert fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const UpsertExerciseTemplateExerciseTemplateUpsert &) const = default;
@@ -28,6 +31,9 @@ struct UpsertExerciseTemplateData {
     UpsertExerciseTemplateExerciseTemplateUpsert exerciseTemplate_upsert{};
 
     static UpsertExerciseTemplateData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static UpsertExerciseTemplateData fromJson(Json &&json);
+    static UpsertExerciseTemplateData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const UpsertExerciseTemplateData &) const = default;

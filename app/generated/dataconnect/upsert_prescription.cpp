@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 UpsertPrescriptionPrescriptionUpsert UpsertPrescriptionPrescriptionUpsert::fromJson(const Json &json)
 {
     ResultFields fields(json, "UpsertPrescriptionPrescriptionUpsert");
+    return fromFields(fields);
+}
+
+UpsertPrescriptionPrescriptionUpsert UpsertPrescriptionPrescriptionUpsert::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "UpsertPrescriptionPrescriptionUpsert");
+    return fromFields(fields);
+}
+
+UpsertPrescriptionPrescriptionUpsert UpsertPrescriptionPrescriptionUpsert::fromFields(ResultFields &fields)
+{
     UpsertPrescriptionPrescriptionUpsert record;
     record.id = required<String>(fields, "id");
     return record;
@@ -26,6 +37,17 @@ size_t UpsertPrescriptionPrescriptionUpsert::hashCode() const
 UpsertPrescriptionData UpsertPrescriptionData::fromJson(const Json &json)
 {
     ResultFields fields(json, "UpsertPrescriptionData");
+    return fromFields(fields);
+}
+
+UpsertPrescriptionData UpsertPrescriptionData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "UpsertPrescriptionData");
+    return fromFields(fields);
+}
+
+UpsertPrescriptionData UpsertPrescriptionData::fromFields(ResultFields &fields)
+{
     UpsertPrescriptionData record;
     record.prescription_upsert = required<RowOf<UpsertPrescriptionPrescriptionUpsert>>(fields, "prescription_upsert");
     return record;

@@ -19,6 +19,9 @@ struct UpsertPrescriptionPrescriptionUpsert {
     std::string id{};
 
     static UpsertPrescriptionPrescriptionUpsert fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static UpsertPrescriptionPrescriptionUpsert fromJson(Json &&json);
+    static UpsertPrescriptionPrescriptionUpsert fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const UpsertPrescriptionPrescriptionUpsert &) const = default;
@@ -28,6 +31,9 @@ struct UpsertPrescriptionData {
     UpsertPrescriptionPrescriptionUpsert prescription_upsert{};
 
     static UpsertPrescriptionData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static UpsertPrescriptionData fromJson(Json &&json);
+    static UpsertPrescriptionData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const UpsertPrescriptionData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 UpsertPresetPresetUpsert UpsertPresetPresetUpsert::fromJson(const Json &json)
 {
     ResultFields fields(json, "UpsertPresetPresetUpsert");
+    return fromFields(fields);
+}
+
+UpsertPresetPresetUpsert UpsertPresetPresetUpsert::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "UpsertPresetPresetUpsert");
+    return fromFields(fields);
+}
+
+UpsertPresetPresetUpsert UpsertPresetPresetUpsert::fromFields(ResultFields &fields)
+{
     UpsertPresetPresetUpsert record;
     record.id = required<String>(fields, "id");
     return record;
@@ -26,6 +37,17 @@ size_t UpsertPresetPresetUpsert::hashCode() const
 UpsertPresetData UpsertPresetData::fromJson(const Json &json)
 {
     ResultFields fields(json, "UpsertPresetData");
+    return fromFields(fields);
+}
+
+UpsertPresetData UpsertPresetData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "UpsertPresetData");
+    return fromFields(fields);
+}
+
+UpsertPresetData UpsertPresetData::fromFields(ResultFields &fields)
+{
     UpsertPresetData record;
     record.preset_upsert = required<RowOf<UpsertPresetPresetUpsert>>(fields, "preset_upsert");
     return record;

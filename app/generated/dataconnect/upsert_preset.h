@@ -19,6 +19,9 @@ struct UpsertPresetPresetUpsert {
     std::string id{};
 
     static UpsertPresetPresetUpsert fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static UpsertPresetPresetUpsert fromJson(Json &&json);
+    static UpsertPresetPresetUpsert fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const UpsertPresetPresetUpsert &) const = default;
@@ -28,6 +31,9 @@ struct UpsertPresetData {
     UpsertPresetPresetUpsert preset_upsert{};
 
     static UpsertPresetData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static UpsertPresetData fromJson(Json &&json);
+    static UpsertPresetData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const UpsertPresetData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 UpsertRoutineExerciseRoutineExerciseUpsert UpsertRoutineExerciseRoutineExerciseUpsert::fromJson(const Json &json)
 {
     ResultFields fields(json, "UpsertRoutineExerciseRoutineExerciseUpsert");
+    return fromFields(fields);
+}
+
+UpsertRoutineExerciseRoutineExerciseUpsert UpsertRoutineExerciseRoutineExerciseUpsert::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "UpsertRoutineExerciseRoutineExerciseUpsert");
+    return fromFields(fields);
+}
+
+UpsertRoutineExerciseRoutineExerciseUpsert UpsertRoutineExerciseRoutineExerciseUpsert::fromFields(ResultFields &fields)
+{
     UpsertRoutineExerciseRoutineExerciseUpsert record;
     record.id = required<String>(fields, "id");
     return record;
@@ -26,6 +37,17 @@ size_t UpsertRoutineExerciseRoutineExerciseUpsert::hashCode() const
 UpsertRoutineExerciseData UpsertRoutineExerciseData::fromJson(const Json &json)
 {
     ResultFields fields(json, "UpsertRoutineExerciseData");
+    return fromFields(fields);
+}
+
+UpsertRoutineExerciseData UpsertRoutineExerciseData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "UpsertRoutineExerciseData");
+    return fromFields(fields);
+}
+
+UpsertRoutineExerciseData UpsertRoutineExerciseData::fromFields(ResultFields &fields)
+{
     UpsertRoutineExerciseData record;
     record.routineExercise_upsert = required<RowOf<UpsertRoutineExerciseRoutineExerciseUpsert>>(fields, "routineExercise_upsert");
     return record;

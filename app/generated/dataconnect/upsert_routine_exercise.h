@@ -19,6 +19,9 @@ struct UpsertRoutineExerciseRoutineExerciseUpsert {
     std::string id{};
 
     static UpsertRoutineExerciseRoutineExerciseUpsert fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static UpsertRoutineExerciseRoutineExerciseUpsert fromJson(Json &&json);
+    static UpsertRoutineExerciseRoutineExerciseUpsert fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const UpsertRoutineExerciseRoutineExerciseUpsert &) const = default;
@@ -28,6 +31,9 @@ struct UpsertRoutineExerciseData {
     UpsertRoutineExerciseRoutineExerciseUpsert routineExercise_upsert{};
 
     static UpsertRoutineExerciseData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static UpsertRoutineExerciseData fromJson(Json &&json);
+    static UpsertRoutineExerciseData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const UpsertRoutineExerciseData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 UpsertRoutineWithEmbeddingRoutineUpsert UpsertRoutineWithEmbeddingRoutineUpsert::fromJson(const Json &json)
 {
     ResultFields fields(json, "UpsertRoutineWithEmbeddingRoutineUpsert");
+    return fromFields(fields);
+}
+
+UpsertRoutineWithEmbeddingRoutineUpsert UpsertRoutineWithEmbeddingRoutineUpsert::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "UpsertRoutineWithEmbeddingRoutineUpsert");
+    return fromFields(fields);
+}
+
+UpsertRoutineWithEmbeddingRoutineUpsert UpsertRoutineWithEmbeddingRoutineUpsert::fromFields(ResultFields &fields)
+{
     UpsertRoutineWithEmbeddingRoutineUpsert record;
     record.id = required<String>(fields, "id");
     return record;
@@ -26,6 +37,17 @@ size_t UpsertRoutineWithEmbeddingRoutineUpsert::hashCode() const
 UpsertRoutineWithEmbeddingData UpsertRoutineWithEmbeddingData::fromJson(const Json &json)
 {
     ResultFields fields(json, "UpsertRoutineWithEmbeddingData");
+    return fromFields(fields);
+}
+
+UpsertRoutineWithEmbeddingData UpsertRoutineWithEmbeddingData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "UpsertRoutineWithEmbeddingData");
+    return fromFields(fields);
+}
+
+UpsertRoutineWithEmbeddingData UpsertRoutineWithEmbeddingData::fromFields(ResultFields &fields)
+{
     UpsertRoutineWithEmbeddingData record;
     record.routine_upsert = required<RowOf<UpsertRoutineWithEmbeddingRoutineUpsert>>(fields, "routine_upsert");
     return record;

@@ -19,6 +19,9 @@ struct UpsertRoutineWithEmbeddingRoutineUpsert {
     std::string id{};
 
     static UpsertRoutineWithEmbeddingRoutineUpsert fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static UpsertRoutineWithEmbeddingRoutineUpsert fromJson(Json &&json);
+    static UpsertRoutineWithEmbeddingRoutineUpsert fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const UpsertRoutineWithEmbeddingRoutineUpsert &) const = default;
@@ -28,6 +31,9 @@ struct UpsertRoutineWithEmbeddingData {
     UpsertRoutineWithEmbeddingRoutineUpsert routine_upsert{};
 
     static UpsertRoutineWithEmbeddingData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static UpsertRoutineWithEmbeddingData fromJson(Json &&json);
+    static UpsertRoutineWithEmbeddingData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const UpsertRoutineWithEmbeddingData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 UpsertScheduleScheduleUpsert UpsertScheduleScheduleUpsert::fromJson(const Json &json)
 {
     ResultFields fields(json, "UpsertScheduleScheduleUpsert");
+    return fromFields(fields);
+}
+
+UpsertScheduleScheduleUpsert UpsertScheduleScheduleUpsert::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "UpsertScheduleScheduleUpsert");
+    return fromFields(fields);
+}
+
+UpsertScheduleScheduleUpsert UpsertScheduleScheduleUpsert::fromFields(ResultFields &fields)
+{
     UpsertScheduleScheduleUpsert record;
     record.id = required<String>(fields, "id");
     return record;
@@ -26,6 +37,17 @@ size_t UpsertScheduleScheduleUpsert::hashCode() const
 UpsertScheduleData UpsertScheduleData::fromJson(const Json &json)
 {
     ResultFields fields(json, "UpsertScheduleData");
+    return fromFields(fields);
+}
+
+UpsertScheduleData UpsertScheduleData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "UpsertScheduleData");
+    return fromFields(fields);
+}
+
+UpsertScheduleData UpsertScheduleData::fromFields(ResultFields &fields)
+{
     UpsertScheduleData record;
     record.schedule_upsert = required<RowOf<UpsertScheduleScheduleUpsert>>(fields, "schedule_upsert");
     return record;

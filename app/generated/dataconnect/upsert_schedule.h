@@ -19,6 +19,9 @@ struct UpsertScheduleScheduleUpsert {
     std::string id{};
 
     static UpsertScheduleScheduleUpsert fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static UpsertScheduleScheduleUpsert fromJson(Json &&json);
+    static UpsertScheduleScheduleUpsert fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const UpsertScheduleScheduleUpsert &) const = default;
@@ -28,6 +31,9 @@ struct UpsertScheduleData {
     UpsertScheduleScheduleUpsert schedule_upsert{};
 
     static UpsertScheduleData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static UpsertScheduleData fromJson(Json &&json);
+    static UpsertScheduleData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const UpsertScheduleData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 UpsertScheduleWithEmbeddingUserScheduleUpsert UpsertScheduleWithEmbeddingUserScheduleUpsert::fromJson(const Json &json)
 {
     ResultFields fields(json, "UpsertScheduleWithEmbeddingUserScheduleUpsert");
+    return fromFields(fields);
+}
+
+UpsertScheduleWithEmbeddingUserScheduleUpsert UpsertScheduleWithEmbeddingUserScheduleUpsert::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "UpsertScheduleWithEmbeddingUserScheduleUpsert");
+    return fromFields(fields);
+}
+
+UpsertScheduleWithEmbeddingUserScheduleUpsert UpsertScheduleWithEmbeddingUserScheduleUpsert::fromFields(ResultFields &fields)
+{
     UpsertScheduleWithEmbeddingUserScheduleUpsert record;
     record.id = required<String>(fields, "id");
     return record;
@@ -26,6 +37,17 @@ size_t UpsertScheduleWithEmbeddingUserScheduleUpsert::hashCode() const
 UpsertScheduleWithEmbeddingUserData UpsertScheduleWithEmbeddingUserData::fromJson(const Json &json)
 {
     ResultFields fields(json, "UpsertScheduleWithEmbeddingUserData");
+    return fromFields(fields);
+}
+
+UpsertScheduleWithEmbeddingUserData UpsertScheduleWithEmbeddingUserData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "UpsertScheduleWithEmbeddingUserData");
+    return fromFields(fields);
+}
+
+UpsertScheduleWithEmbeddingUserData UpsertScheduleWithEmbeddingUserData::fromFields(ResultFields &fields)
+{
     UpsertScheduleWithEmbeddingUserData record;
     record.schedule_upsert = required<RowOf<UpsertScheduleWithEmbeddingUserScheduleUpsert>>(fields, "schedule_upsert");
     return record;

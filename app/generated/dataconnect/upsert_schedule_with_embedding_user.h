@@ -19,6 +19,9 @@ struct UpsertScheduleWithEmbeddingUserScheduleUpsert {
     std::string id{};
 
     static UpsertScheduleWithEmbeddingUserScheduleUpsert fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static UpsertScheduleWithEmbeddingUserScheduleUpsert fromJson(Json &&json);
+    static UpsertScheduleWithEmbeddingUserScheduleUpsert fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const UpsertScheduleWithEmbeddingUserScheduleUpsert &) const = default;
@@ -28,6 +31,9 @@ struct UpsertScheduleWithEmbeddingUserData {
     UpsertScheduleWithEmbeddingUserScheduleUpsert schedule_upsert{};
 
     static UpsertScheduleWithEmbeddingUserData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static UpsertScheduleWithEmbeddingUserData fromJson(Json &&json);
+    static UpsertScheduleWithEmbeddingUserData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const UpsertScheduleWithEmbeddingUserData &) const = default;

@@ -6,6 +6,17 @@ namespace movara::dataconnect {
 UpsertTutorTutorUpsert UpsertTutorTutorUpsert::fromJson(const Json &json)
 {
     ResultFields fields(json, "UpsertTutorTutorUpsert");
+    return fromFields(fields);
+}
+
+UpsertTutorTutorUpsert UpsertTutorTutorUpsert::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "UpsertTutorTutorUpsert");
+    return fromFields(fields);
+}
+
+UpsertTutorTutorUpsert UpsertTutorTutorUpsert::fromFields(ResultFields &fields)
+{
     UpsertTutorTutorUpsert record;
     record.id = required<String>(fields, "id");
     return record;
@@ -26,6 +37,17 @@ size_t UpsertTutorTutorUpsert::hashCode() const
 UpsertTutorData UpsertTutorData::fromJson(const Json &json)
 {
     ResultFields fields(json, "UpsertTutorData");
+    return fromFields(fields);
+}
+
+UpsertTutorData UpsertTutorData::fromJson(Json &&json)
+{
+    ResultFields fields(std::move(json), "UpsertTutorData");
+    return fromFields(fields);
+}
+
+UpsertTutorData UpsertTutorData::fromFields(ResultFields &fields)
+{
     UpsertTutorData record;
     record.tutor_upsert = required<RowOf<UpsertTutorTutorUpsert>>(fields, "tutor_upsert");
     return record;

@@ -19,6 +19,9 @@ struct UpsertTutorTutorUpsert {
     std::string id{};
 
     static UpsertTutorTutorUpsert fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static UpsertTutorTutorUpsert fromJson(Json &&json);
+    static UpsertTutorTutorUpsert fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const UpsertTutorTutorUpsert &) const = default;
@@ -28,6 +31,9 @@ struct UpsertTutorData {
     UpsertTutorTutorUpsert tutor_upsert{};
 
     static UpsertTutorData fromJson(const Json &json);
+    /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
+    static UpsertTutorData fromJson(Json &&json);
+    static UpsertTutorData fromFields(ResultFields &fields);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const UpsertTutorData &) const = default;

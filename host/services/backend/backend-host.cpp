@@ -242,11 +242,28 @@ void BackendHost::keepMemberRowsOfExistingUsers(backend::dataconnect::Relational
     });
 }
 
+namespace {
+
+bool archives(const std::string &operation)
+{
+    return operation == "ArchiveUser" || operation == "UnarchiveUser";
+}
+
+} // namespace
+
+std::string BackendHost::executeRelationalText(const std::string &operation, const Json &variables)
+{
+    if (archives(operation))
+        return executeRelational(operation, variables).dump();
+    auto &store = relational();
+    return store.executeText(relationalCaller(), operation, variables);
+}
+
 Json BackendHost::executeRelational(const std::string &operation, const Json &variables)
 {
     auto &store = relational();
     const auto caller = relationalCaller();
-    if (operation != "ArchiveUser" && operation != "UnarchiveUser")
+    if (!archives(operation))
         return store.execute(caller, operation, variables);
     Json answer;
     store.inTransaction([&] {

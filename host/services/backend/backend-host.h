@@ -109,6 +109,8 @@ public:
     /// Runs a relational operation for the signed-in caller. Archiving marks the user document, which stays
     /// the record of a member, in the same transaction as the member row.
     backend::Json executeRelational(const std::string &operation, const backend::Json &variables);
+    /// The same answer as the JSON text the channel carries.
+    std::string executeRelationalText(const std::string &operation, const backend::Json &variables);
     /// Any thread: the media files and their keys.
     backend::media::MediaStore &media() { return *m_media; }
     /// The signed-in account with the organisation its user document names.

@@ -36,7 +36,7 @@ void DataConnectService::execute(const ServiceArgs &args, const ServiceReply &re
     BackendHost &backend = m_backend;
     replyFromWorker(m_backend, weak_from_this(), reply, [&backend, operation, variables]() {
         // As JSON text: a map over the channel would lose the key order of the JSON values in the rows.
-        return Json(backend.executeRelational(operation, variables).dump());
+        return Json(backend.executeRelationalText(operation, variables));
     });
 }
 

@@ -358,6 +358,23 @@ TEST_F(PresetFilterClient, MobilityRowsCarryProgressionsAndAlwaysTheirAssignment
               R"({"id":"p1","name":"Hip Opener","audioAnnouncementFr":"a","previewUrl":"v"})");
 }
 
+TEST_F(PresetFilterClient, AnAnswerTakenApartDecodesAsOneReadInPlace)
+{
+    Json mobility = Json::parse(kFullRow);
+    mobility["progressions"] = Json::parse(R"([{"level": 1, "name": {"en": "Easy"}}])");
+    mobility["presetAssignments_on_preset"] = Json::parse(R"([{"userId": "u2"}, {"userId": "u3"}])");
+    const Json answer{{"presets", Json::array({mobility, mobility})}};
+    const ListPresetsByMobilityData inPlace = ListPresetsByMobilityData::fromJson(answer);
+    Json taken = answer;
+    const ListPresetsByMobilityData takenApart = ListPresetsByMobilityData::fromJson(std::move(taken));
+    EXPECT_EQ(takenApart, inPlace);
+    EXPECT_EQ(takenApart.toJson().dump(), inPlace.toJson().dump());
+    // Reading in place leaves the answer as it was.
+    EXPECT_EQ(answer, (Json{{"presets", Json::array({mobility, mobility})}}));
+    ASSERT_EQ(inPlace.presets.size(), 2u);
+    EXPECT_EQ(inPlace.presets[1].presetAssignments_on_preset.size(), 2u);
+}
+
 class PresetFilterExecution : public ::testing::Test {
 protected:
     void SetUp() override { DataConnect::setTransport(&transport); }

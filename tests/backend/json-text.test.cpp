@@ -1,0 +1,72 @@
+#include "backend-error-code.h"
+#include "backend/json.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace movara::backend {
+namespace {
+
+using test_support::errorCode;
+
+TEST(JsonText, StringsAreWrittenAsTheJsonWriterWritesThem)
+{
+    const std::vector<std::string> texts{"",
+                                         "plain",
+                                         "quote \" and backslash \\",
+                                         "\b\f\n\r\t",
+                                         std::string("nul \0 and \x01\x1f", 16),
+                                         "delete \x7f stays",
+                                         "Liegestütz",
+                                         "ÿ €  💪",
+                                         "/ stays"};
+    for (const std::string &text : texts) {
+        std::string written = "[";
+        appendJsonString(written, text);
+        EXPECT_EQ(written, "[" + Json(text).dump()) << Json(text).dump();
+    }
+}
+
+TEST(JsonText, TextThatIsNotUtf8FailsAsTheJsonWriterFails)
+{
+    const std::vector<std::string> texts{"\xff", "\x80", "a\xc3", "\xe2\x82", "\xc0\xaf", "\xe0\x80\xaf",
+                                         "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xf5\x80\x80\x80", "ok \xc3\x28"};
+    for (const std::string &text : texts) {
+        std::string written;
+        EXPECT_THROW(appendJsonString(written, text), nlohmann::json::type_error) << testing::PrintToString(text);
+        EXPECT_THROW(Json(text).dump(), nlohmann::json::type_error) << testing::PrintToString(text);
+    }
+}
+
+std::string nestedArrays(int depth, const std::string &inner = "1")
+{
+    return std::string(size_t(depth), '[') + inner + std::string(size_t(depth), ']');
+}
+
+TEST(JsonText, BoundedParsingCountsOnlyTheContainersOutsideStrings)
+{
+    EXPECT_EQ(parseBoundedText(nestedArrays(kMaxDocumentDepth), "invalid-argument"), Json::parse(nestedArrays(kMaxDocumentDepth)));
+    EXPECT_EQ(errorCode([] { parseBoundedText(nestedArrays(kMaxDocumentDepth + 1), "invalid-argument"); }), "invalid-argument");
+    EXPECT_EQ(errorCode([] { parseDocumentText("{\"a\":" + nestedArrays(kMaxDocumentDepth)  + "}"); }), "internal");
+    // Brackets in a string are text; a string's end is found past escaped quotes and backslashes, so the
+    // containers after it still count.
+    const std::string brackets(kMaxDocumentDepth * 2, '[');
+    const std::string inString = "[\"" + brackets + "\", \"\\\"" + brackets + "\"]";
+    EXPECT_EQ(parseBoundedText(inString, "invalid-argument"), Json::parse(inString));
+    for (const std::string &string : {"\"\\\"[\"", "\"\\\\\"", "\"]]]\""}) {
+        SCOPED_TRACE(string);
+        const std::string deep = "[" + string + ", " + nestedArrays(kMaxDocumentDepth) + "]";
+        EXPECT_EQ(errorCode([&] { parseBoundedText(deep, "invalid-argument"); }), "invalid-argument");
+        const std::string deepest = "[" + string + ", " + nestedArrays(kMaxDocumentDepth - 1) + "]";
+        EXPECT_EQ(parseBoundedText(deepest, "invalid-argument"), Json::parse(deepest));
+    }
+    // Faults are the parser's whether or not the text is deep.
+    for (const std::string &bad : std::vector<std::string>{"[1,", "{\"a\" 1}", "[1]]", nestedArrays(kMaxDocumentDepth + 1, "x")})
+        EXPECT_THROW(parseBoundedText(bad, "invalid-argument"), std::exception) << bad.substr(0, 20);
+    EXPECT_THROW(parseBoundedText("[1,", "invalid-argument"), nlohmann::json::parse_error);
+}
+
+} // namespace
+} // namespace movara::backend
