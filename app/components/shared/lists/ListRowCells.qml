@@ -1,14 +1,14 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Movara.Shared
 
 // The cells of one row, after its optional leading picture, then its checkbox and its actions menu. Both
 // list views use it; `list` is the view model, which knows the columns, the actions and the selection.
-// A table shows many rows at once: the leading picture is made only where the row shows one, the checkbox
-// and the button of the menu are plain items that a placeholder row hides rather than makes anew, and the
-// menu itself is made only when it is opened.
-RowLayout {
+// A table shows many rows at once: the row places its few parts itself rather than through a layout, its
+// cells are a strip that the columns' shares place, the leading picture is made only where the row shows
+// one, the checkbox and the button of the menu are plain items that a placeholder row hides rather than
+// makes anew, and the menu itself is made only when it is opened.
+Item {
     id: root
     required property QtObject list
     required property int index
@@ -30,26 +30,40 @@ RowLayout {
     readonly property bool leadingFramed: root.leadingObject && !!root.leading.picture
     readonly property bool leadingMap: root.leadingObject && !root.leadingFramed
     readonly property bool leadingPicture: typeof root.leading === "string" && root.leading.length > 0
+
+    // The gap between the row's parts, and what each shown part takes.
+    readonly property real gap: 5
+    readonly property bool menuShown: menu.active && !root.isPlaceholder
+    readonly property real menuWidth: root.menuShown && menu.item ? menu.item.implicitWidth : 0
+    readonly property real leadingRight: leadingPart.active ? leadingPart.width + (root.leadingPicture ? 0 : Theme.spacing.s) + root.gap : 0
+    readonly property real trailingLeft: checkbox.visible ? checkbox.x - root.gap
+                                                          : root.menuShown ? menu.x - root.gap : root.width
+
+    // A row's height is its tallest part: 50 pixels, 54 with a round or framed picture.
+    implicitHeight: Math.max(leadingPart.active ? leadingPart.height + (root.leadingPicture ? 0 : 4) : 0,
+                             checkbox.visible ? checkbox.implicitHeight : 0,
+                             root.menuShown && menu.item ? menu.item.implicitHeight : 0)
+
     Loader {
-        active: root.leadingPicture
+        id: leadingPart
+        active: root.leadingPicture || root.leadingObject
         visible: active
-        Layout.preferredWidth: 100
-        Layout.preferredHeight: 40
+        width: root.leadingPicture ? 100 : root.leadingFramed ? Math.round(50 * 16 / 9) : 50
+        height: root.leadingPicture ? 40 : 50
+        y: (root.height - height) / 2
+        sourceComponent: root.leadingPicture ? picturePart : root.leadingFramed ? framedPart : root.leadingMap ? badgePart : null
+    }
+    Component {
+        id: picturePart
         // Through the kit's picture view: bounded decoding, and only the addresses it lets through.
-        sourceComponent: MyCachedNetworkImage {
+        MyCachedNetworkImage {
             objectName: "rowLeadingPicture"
             url: root.isPlaceholder ? "" : root.leading
         }
     }
-    Loader {
-        active: root.leadingFramed
-        visible: active
-        Layout.preferredWidth: Math.round(50 * 16 / 9)
-        Layout.preferredHeight: 50
-        Layout.topMargin: 2
-        Layout.bottomMargin: 2
-        Layout.rightMargin: Theme.spacing.s
-        sourceComponent: Rectangle {
+    Component {
+        id: framedPart
+        Rectangle {
             objectName: "rowLeadingFramed"
             radius: 8
             // The icon badge's tone, so that rows with and without a picture look alike.
@@ -72,15 +86,9 @@ RowLayout {
             }
         }
     }
-    Loader {
-        active: root.leadingMap
-        visible: active
-        Layout.preferredWidth: 50
-        Layout.preferredHeight: 50
-        Layout.topMargin: 2
-        Layout.bottomMargin: 2
-        Layout.rightMargin: Theme.spacing.s
-        sourceComponent: Rectangle {
+    Component {
+        id: badgePart
+        Rectangle {
             objectName: "rowLeadingBadge"
             radius: width / 2
             readonly property color tone: root.leading.color !== undefined ? root.leading.color : Theme.background10
@@ -113,38 +121,35 @@ RowLayout {
             }
         }
     }
-    Item {
-        id: cellsArea
-        Layout.fillWidth: true
-        Layout.fillHeight: true
-        implicitHeight: cellRow.implicitHeight
-        Row {
-            id: cellRow
-            anchors.fill: parent
-            Repeater {
-                model: root.list.columns
-                delegate: ListCell {
-                    required property var modelData
-                    required property int index
-                    visible: modelData.visible
-                    width: cellsArea.width * modelData.share
-                    height: cellsArea.height
-                    customCell: root.customCell
-                    cell: root.isPlaceholder || !root.cells ? "" : (root.cells[index] ?? "")
-                }
-            }
+    ListCellStrip {
+        id: strip
+        x: root.leadingRight
+        width: Math.max(0, root.trailingLeft - x)
+        height: root.height
+        columns: root.list.columns
+        cells: root.isPlaceholder || !root.cells ? [] : root.cells
+        cell: Component {
+            ListCell { customCell: root.customCell }
         }
     }
     ListCheckBox {
+        id: checkbox
         objectName: "rowCheckbox"
+        x: (root.menuShown ? menu.x - root.gap : root.width) - width
+        y: (root.height - height) / 2
+        width: implicitWidth
+        height: implicitHeight
         visible: root.showCheckbox && !root.isPlaceholder
         checked: root.selected
         onClicked: root.list.toggleItemSelection(root.itemId)
     }
     // Made only in lists that have row actions; a placeholder row hides it rather than makes it anew.
     Loader {
+        id: menu
+        x: root.width - root.menuWidth
+        y: (root.height - height) / 2
         active: root.list.actionLabels.length > 0
-        visible: active && !root.isPlaceholder
+        visible: root.menuShown
         sourceComponent: menuButtonPart
     }
     Component {
