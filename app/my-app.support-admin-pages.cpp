@@ -31,6 +31,7 @@
 #include "models/services/model-services.h"
 #include "sdk/file-picker.client.h"
 #include "utils/notification-permission.h"
+#include "utils/then-taking.h"
 #include "utils/when-done.h"
 
 #include <QClipboard>
@@ -115,7 +116,7 @@ QObject *MyAppState::makeAdminList(int tab, QObject *parent)
     case admin::AdminDashboardPageViewModel::RecordingsTab: {
         admin::AdminExerciseEntriesListModel::Services s;
         s.fetchEntries = [](const std::optional<DocumentSnapshot> &after) {
-            return firestore::fetchAllExerciseEntriesWithVideo(after).then([](firestore::ExerciseEntriesQueryResult page) {
+            return thenTaking(firestore::fetchAllExerciseEntriesWithVideo(after), [](firestore::ExerciseEntriesQueryResult page) {
                 return admin::AdminExerciseEntriesListModel::EntryPage{std::move(page.entries), std::move(page.lastDocument)};
             });
         };

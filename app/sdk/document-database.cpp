@@ -3,6 +3,7 @@
 #include "embedding/encodable-json.h"
 #include "embedding/json-method-call.h"
 #include "embedding/method-channel.h"
+#include "utils/then-taking.h"
 
 #include <array>
 
@@ -178,9 +179,8 @@ Query Query::cursor(const char *key, Json cursor) const
 
 QFuture<QuerySnapshot> Query::get() const
 {
-    return m_database->call("query", Json{{"query", m_spec}}).then([](const Json &reply) {
-        return QuerySnapshot::fromJson(reply);
-    });
+    return thenTaking(m_database->call("query", Json{{"query", m_spec}}),
+                      [](Json reply) { return QuerySnapshot::fromJson(std::move(reply)); });
 }
 
 QFuture<int64_t> Query::count() const

@@ -17,6 +17,8 @@ struct DocumentSnapshot {
     int64_t updateTime = 0;
 
     static DocumentSnapshot fromJson(const Json &json);
+    /// The same read from a reply the caller gives up: its data is moved, not copied.
+    static DocumentSnapshot fromJson(Json &&json);
 };
 
 /// The documents of a query, in the query's order.
@@ -24,6 +26,8 @@ struct QuerySnapshot {
     std::vector<DocumentSnapshot> docs;
 
     static QuerySnapshot fromJson(const Json &json);
+    /// The same read from a reply the caller gives up: each document's data is moved, not copied.
+    static QuerySnapshot fromJson(Json &&json);
 };
 
 } // namespace movara

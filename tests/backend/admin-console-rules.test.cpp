@@ -1,5 +1,7 @@
 #include "document-store-fixture.h"
 
+#include <algorithm>
+
 using namespace movara::backend;
 using namespace movara::backend::test_support;
 
@@ -94,6 +96,29 @@ TEST_F(AdminConsoleRules, SignedOutSendersAddSupportTicketsOfTheFormOnly)
     const std::string path = store->add("alice", "SupportTickets", own);
     EXPECT_EQ(dataOf(path, "alice")["uid"], "alice");
     EXPECT_EQ(errorCode([&] { store->get("bob", path); }), "permission-denied");
+}
+
+TEST_F(AdminConsoleRules, AdministratorsReadEveryTicketAndMembersOnlyTheirOwn)
+{
+    Json alices = ticket();
+    alices["uid"] = "alice";
+    const std::string alicesPath = store->add("alice", "SupportTickets", alices);
+    const std::string anonymousPath = store->add("", "SupportTickets", ticket());
+    const std::string alicesId = alicesPath.substr(alicesPath.rfind('/') + 1);
+    const std::string anonymousId = anonymousPath.substr(anonymousPath.rfind('/') + 1);
+
+    EXPECT_EQ(dataOf(alicesPath, "erin")["uid"], "alice") << "an administrator reads another user's ticket";
+    EXPECT_EQ(dataOf(anonymousPath, "erin")["subject"], "bug") << "and a signed-out sender's";
+    std::vector<std::string> all = idsFor("erin", DocumentQuery{.collection = "SupportTickets"});
+    std::sort(all.begin(), all.end());
+    std::vector<std::string> expected{alicesId, anonymousId};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(all, expected);
+
+    EXPECT_EQ(errorCode([&] { store->get("bob", anonymousPath); }), "permission-denied");
+    EXPECT_EQ(errorCode([&] { store->get("", alicesPath); }), "unauthenticated") << "a signed-out sender reads nothing back";
+    EXPECT_EQ(idsFor("alice", DocumentQuery{.collection = "SupportTickets"}), std::vector<std::string>{alicesId});
+    EXPECT_TRUE(idsFor("bob", DocumentQuery{.collection = "SupportTickets"}).empty());
 }
 
 } // namespace

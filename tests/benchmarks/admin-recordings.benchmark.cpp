@@ -15,6 +15,7 @@
 #include "host/services/backend/backend-host.h"
 #include "host/services/documents/documents.service.h"
 #include "sdk/document-database.h"
+#include "utils/then-taking.h"
 
 #include "side-by-side.h"
 
@@ -82,7 +83,7 @@ struct Recordings {
     {
         admin::AdminExerciseEntriesListModel::Services s;
         s.fetchEntries = [](const std::optional<DocumentSnapshot> &after) {
-            return firestore::fetchAllExerciseEntriesWithVideo(after).then([](firestore::ExerciseEntriesQueryResult page) {
+            return thenTaking(firestore::fetchAllExerciseEntriesWithVideo(after), [](firestore::ExerciseEntriesQueryResult page) {
                 return admin::AdminExerciseEntriesListModel::EntryPage{std::move(page.entries), std::move(page.lastDocument)};
             });
         };

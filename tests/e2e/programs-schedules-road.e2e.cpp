@@ -530,15 +530,19 @@ TEST(Road, ANewUserFollowsThePersonalProgramTheQuestionnaireMade)
 
     // Skip forward: the button asks first, then a tap on a later workout day makes it today's.
     scrollIntoView(app, app.find("programCalendarWidget"));
+    // A workout day two to four days ahead, whatever the weekday today: the reorder below needs the program's
+    // second day before the new current day and its sixth after it.
+    const QDate skipFrom = QDate::currentDate();
+    QDate skipTo = skipFrom.addDays(2);
+    while (skipTo < skipFrom.addDays(5) && calendarTileColour(app.find(calendarDayName(skipTo))) != "primaryAccent")
+        skipTo = skipTo.addDays(1);
+    ASSERT_LT(skipTo, skipFrom.addDays(5)) << "no workout day two to four days ahead";
     ASSERT_TRUE(app.clickNamed("skipToDayButton"));
     ASSERT_TRUE(app.clickNamed("dialogButton_Select day")) << app.shownNames().toStdString();
-    QDate friday = QDate::currentDate().addDays(1);
-    while (friday.dayOfWeek() != Qt::Friday)
-        friday = friday.addDays(1);
     ASSERT_TRUE(app.waitFor("calendarSkipCard")) << app.shownNames().toStdString();
     settleRoad(app);
     app.screenshot("programs-17-skip-mode");
-    ASSERT_TRUE(app.clickNamed(calendarDayName(friday))) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.clickNamed(calendarDayName(skipTo))) << app.shownNames().toStdString();
     QQuickItem *start = app.waitFor("dayStartButton");
     ASSERT_TRUE(start) << app.shownNames().toStdString();
     app.screenshot("programs-17b-skipped-forward");
@@ -555,7 +559,7 @@ TEST(Road, ANewUserFollowsThePersonalProgramTheQuestionnaireMade)
                                        [](QQuickItem *cell) { return cell->property("hasEntry").toBool(); });
     ASSERT_NE(firstDay, reorderCells.end());
     const int firstCell = static_cast<int>(firstDay - reorderCells.begin());
-    // Three days were skipped: the program's second day lies before the current one, its sixth after it.
+    // Two to four days were skipped: the program's second day lies before the current one, its sixth after it.
     ASSERT_GT(reorderCells.size(), firstCell + 5);
     app.screenshot("programs-18-reorder-personal");
     dragCell(app, reorderCells[firstCell + 5], reorderCells[firstCell + 1], false);

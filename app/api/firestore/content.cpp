@@ -5,6 +5,7 @@
 #include "sdk/field-value.h"
 #include "utils/debug-print.h"
 #include "utils/logging.h"
+#include "utils/then-taking.h"
 
 #include "embedding/standard-method-codec.h"
 
@@ -71,8 +72,8 @@ std::optional<std::string> entryOwnerOf(const std::string &path)
 
 QFuture<ExerciseEntriesQueryResult> entriesPage(const Query &query)
 {
-    // Taken by value: the answer is moved in, and the last document moved on.
-    return query.get().then([](QuerySnapshot snapshot) {
+    // The answer is moved in, and the last document moved on.
+    return thenTaking(query.get(), [](QuerySnapshot snapshot) {
         ExerciseEntriesQueryResult result;
         result.entries.reserve(snapshot.docs.size());
         for (const auto &document : snapshot.docs)

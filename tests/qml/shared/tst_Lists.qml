@@ -113,4 +113,43 @@ TestCase {
         mouseClick(loadMore);
         tryCompare(list, "count", 30);
     }
+    function namedUnder(item, name, found) {
+        for (let i = 0; i < item.children.length; ++i) {
+            const child = item.children[i];
+            if (child.objectName === name)
+                found.push(child);
+            namedUnder(child, name, found);
+        }
+        return found;
+    }
+
+    function test_rowsDrawTheirPillsReadablyAndAPictureOnlyWhereTheyHaveOne() {
+        const view = createTemporaryObject(listComponent, testCase, { model: fixture.decoratedList() });
+        waitForRendering(view);
+        const list = rows(view);
+        compare(list.count, 2);
+        const chips = namedUnder(list.contentItem, "cellChip", []);
+        compare(chips.length, 2);
+        const labels = chips.map(chip => findChild(chip, "chipLabel").text).sort();
+        compare(labels, ["Coach", "Lead"]);
+        for (const chip of chips) {
+            const label = findChild(chip, "chipLabel");
+            // The outlined pill: the label inside 6 px at the sides and 2 above and below, in the shade that
+            // reads on the pill's own (opaque) fill.
+            compare(chip.width, label.implicitWidth + 12);
+            compare(chip.height, label.implicitHeight + 4);
+            compare(label.font.pixelSize, 11);
+            verify(Qt.colorEqual(label.color, Theme.textAlphaForBackground(chip.color)), label.text);
+            compare(chip.color.a, 1);
+        }
+        const red = chips.find(chip => findChild(chip, "chipLabel").text === "Lead");
+        verify(Qt.colorEqual(red.border.color, "#d32f2f"));
+        // Ann's picture never comes: her symbol stands in. Bob's disc has his symbol and no picture at all.
+        const pictures = namedUnder(list.contentItem, "rowAvatar", []);
+        compare(pictures.length, 1);
+        const fallbacks = namedUnder(list.contentItem, "rowAvatarFallback", []);
+        compare(fallbacks.length, 1);
+        tryVerify(() => fallbacks[0].visible);
+        compare(namedUnder(list.contentItem, "rowLeadingBadge", []).length, 2);
+    }
 }

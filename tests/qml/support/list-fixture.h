@@ -54,6 +54,27 @@ public:
         return m_list;
     }
 
+    /// A list of two rows with pictures and pills: "Ann" with a person's picture and a plain pill, "Bob" with
+    /// a symbol on a coloured disc and a red pill.
+    Q_INVOKABLE movara::GenericListViewModel *decoratedList()
+    {
+        m_items = {{"ann", {"Ann", QVariantMap{{"chips", QVariantList{QVariantMap{{"label", "Coach"}}}}}},
+                    QVariantMap{{"avatar", "file:///nowhere/ann.png"}}, {}},
+                   {"bob", {"Bob", QVariantMap{{"chips", QVariantList{QVariantMap{{"label", "Lead"}, {"color", "#d32f2f"}}}}}},
+                    QVariantMap{{"icon", "school"}, {"color", "#1976d2"}}, {}}};
+        GenericListConfiguration c;
+        c.getItems = [this] { return m_items; };
+        c.matchesSearch = [](const ListRow &, const QString &) { return true; };
+        c.compare = [](const ListRow &a, const ListRow &b, const QString &) {
+            return QString::compare(a.cells[0].toString(), b.cells[0].toString());
+        };
+        c.columns = {{"Name", QString("name"), true, 1}, {"Role", std::nullopt, true, 1}};
+        c.itemLabel = "Person(s)";
+        c.emptyTitle = "No people yet";
+        m_list = new GenericListViewModel(std::move(c), *this, this);
+        return m_list;
+    }
+
     /// A paged list over `count` rows handed out `pageSize` at a time, each page at once.
     Q_INVOKABLE movara::DataConnectLazyListViewModel *lazyList(int count, int pageSize)
     {

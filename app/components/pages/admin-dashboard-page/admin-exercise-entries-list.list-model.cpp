@@ -1,6 +1,7 @@
 #include "components/pages/admin-dashboard-page/admin-exercise-entries-list.list-model.h"
 
 #include "components/shared/lists/time-ago.h"
+#include "utils/then-taking.h"
 #include "utils/utils.h"
 #include "utils/when-done.h"
 
@@ -86,7 +87,7 @@ void AdminExerciseEntriesListModel::appendEntries(std::vector<BaseExerciseWorkou
 
 QFuture<AdminPagedListModel::Page> AdminExerciseEntriesListModel::fetchPage()
 {
-    return m_services.fetchEntries(m_lastDocument).then([this](EntryPage fetched) {
+    return thenTaking(m_services.fetchEntries(m_lastDocument), [this](EntryPage fetched) {
         // The page is held once and shared by the copies of the answer; the rows take its entries.
         auto page = std::make_shared<EntryPage>(std::move(fetched));
         return Page{int(page->entries.size()), [this, page] {

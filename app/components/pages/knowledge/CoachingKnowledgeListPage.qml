@@ -37,6 +37,11 @@ Rectangle {
         anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom }
 
         CoachingLecturesListLazyPage { model: root.model }
-        CoachingCoursesListPage { texts: root.model.texts }
+        // The courses placeholder is made when its tab is first chosen: the page opens on the lectures.
+        Loader {
+            id: courses
+            active: pages.currentIndex === 1 || courses.item !== null
+            sourceComponent: CoachingCoursesListPage { texts: root.model.texts }
+        }
     }
 }

@@ -33,55 +33,59 @@ ColumnLayout {
         color: root.textColor
     }
 
-    RowLayout {
-        objectName: "secondLine"
-        visible: root.look.twoLines
+    // The second name and the badge are made only for a title that shows them: most exercises have one line.
+    Loader {
         Layout.fillWidth: true
-        spacing: 0
+        active: root.look.twoLines
+        visible: active
+        sourceComponent: RowLayout {
+            objectName: "secondLine"
+            spacing: 0
 
-        Text {
-            objectName: "secondName"
-            visible: root.look.secondName !== ""
-            Layout.fillWidth: true
-            Layout.bottomMargin: 4
-            text: root.look.secondName
-            elide: Text.ElideRight
-            maximumLineCount: 1
-            font.family: (root.dense ? Theme.bodySmall : Theme.bodyMedium).font.family
-            font.pixelSize: (root.dense ? Theme.bodySmall : Theme.bodyMedium).font.pixelSize
-            font.weight: Font.Bold
-            color: Qt.rgba(root.textColor.r, root.textColor.g, root.textColor.b, 0.5)
-        }
-        Rectangle {
-            visible: root.look.secondName !== "" && root.look.badgeKind !== ""
-            Layout.leftMargin: 4
-            Layout.rightMargin: 4
-            width: 1
-            height: 12
-            color: root.textAlphaColor
-        }
-        Text {
-            objectName: "badgeText"
-            visible: root.look.badgeKind === "text"
-            text: root.look.badgeLabel
-            font: Theme.bodySmall.font
-            color: root.textAlphaColor
-        }
-        HelpItem {
-            objectName: "badgeHelp"
-            visible: root.look.badgeKind === "help"
-            helpTitle: root.look.helpTitle
-            helpText: root.look.helpText
-            indicatorColor: root.textAlphaColor
             Text {
-                objectName: "helpLabel"
+                objectName: "secondName"
+                visible: root.look.secondName !== ""
+                Layout.fillWidth: true
+                Layout.bottomMargin: 4
+                text: root.look.secondName
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                font.family: (root.dense ? Theme.bodySmall : Theme.bodyMedium).font.family
+                font.pixelSize: (root.dense ? Theme.bodySmall : Theme.bodyMedium).font.pixelSize
+                font.weight: Font.Bold
+                color: Qt.rgba(root.textColor.r, root.textColor.g, root.textColor.b, 0.5)
+            }
+            Rectangle {
+                visible: root.look.secondName !== "" && root.look.badgeKind !== ""
+                Layout.leftMargin: 4
+                Layout.rightMargin: 4
+                width: 1
+                height: 12
+                color: root.textAlphaColor
+            }
+            Text {
+                objectName: "badgeText"
+                visible: root.look.badgeKind === "text"
                 text: root.look.badgeLabel
                 font: Theme.bodySmall.font
                 color: root.textAlphaColor
-                elide: Text.ElideRight
-                maximumLineCount: 1
             }
+            HelpItem {
+                objectName: "badgeHelp"
+                visible: root.look.badgeKind === "help"
+                helpTitle: root.look.helpTitle
+                helpText: root.look.helpText
+                indicatorColor: root.textAlphaColor
+                Text {
+                    objectName: "helpLabel"
+                    text: root.look.badgeLabel
+                    font: Theme.bodySmall.font
+                    color: root.textAlphaColor
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                }
+            }
+            Item { visible: root.look.secondName === ""; Layout.fillWidth: true }
         }
-        Item { visible: root.look.secondName === ""; Layout.fillWidth: true }
     }
 }

@@ -5,7 +5,7 @@ import Movara.Shared
 // "subtitle" line under it) with "chips", a list of {"label", "color"} pills after it ("inline") or under
 // it; a chip without a colour is drawn in the foreground colour. A map with "custom" is drawn by the
 // list owner's customCell, which gets the map as its `cellData`. A table shows many cells at once, so a
-// cell is its two texts, and makes the pills or the custom view only when it has them.
+// cell is its text, and makes the subtitle, the pills or the custom view only when it has them.
 Item {
     id: root
     required property var cell
@@ -33,16 +33,20 @@ Item {
         y: root.inlineChips || !root.hasChips ? (root.height - height) / 2 : (root.height - root.implicitHeight) / 2
     }
 
-    Text {
+    // Most cells have no subtitle: its line is made only in those that do.
+    Loader {
         id: subtitleLabel
-        objectName: "cellSubtitle"
-        visible: !root.custom && root.subtitle.length > 0
+        active: !root.custom && root.subtitle.length > 0
+        visible: active
         y: cellLabel.y + cellLabel.height
         width: root.width
-        text: root.subtitle
-        color: Theme.mutedText
-        elide: Text.ElideRight
-        font: Theme.bodySmall.font
+        sourceComponent: Text {
+            objectName: "cellSubtitle"
+            text: root.subtitle
+            color: Theme.mutedText
+            elide: Text.ElideRight
+            font: Theme.bodySmall.font
+        }
     }
     Text {
         id: cellLabel

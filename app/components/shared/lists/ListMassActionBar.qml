@@ -21,18 +21,29 @@ RowLayout {
         color: Theme.text
     }
     Item { Layout.fillWidth: true }
-    Button {
-        objectName: "listClearSelection"
+    // The selection's buttons are made when rows are first selected (most openings select none) and kept
+    // from then on.
+    Loader {
+        id: selectionButtons
+        active: root.model.selectedCount > 0 || selectionButtons.item !== null
         visible: root.model.selectedCount > 0
-        flat: true
-        text: root.model.texts.clearSelection
-        onClicked: root.model.clearSelection()
-    }
-    Button {
-        objectName: "listDeleteSelected"
-        visible: root.model.selectedCount > 0 && root.model.canMassDelete
-        text: root.model.deleteSelectedText
-        palette.button: Theme.error
-        onClicked: root.model.massDeleteSelected()
+        sourceComponent: Row {
+            spacing: root.spacing
+            Button {
+                objectName: "listClearSelection"
+                anchors.verticalCenter: parent.verticalCenter
+                flat: true
+                text: root.model.texts.clearSelection
+                onClicked: root.model.clearSelection()
+            }
+            Button {
+                objectName: "listDeleteSelected"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: root.model.canMassDelete
+                text: root.model.deleteSelectedText
+                palette.button: Theme.error
+                onClicked: root.model.massDeleteSelected()
+            }
+        }
     }
 }

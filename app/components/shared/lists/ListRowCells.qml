@@ -93,23 +93,36 @@ Item {
             radius: width / 2
             readonly property color tone: root.leading.color !== undefined ? root.leading.color : Theme.background10
             color: root.leading.icon ? Qt.rgba(tone.r, tone.g, tone.b, 0.2) : Theme.background10
-            clip: true
-            RoundedImage {
-                id: avatar
-                objectName: "rowAvatar"
+            readonly property bool hasAvatar: !!root.leading.avatar
+            clip: hasAvatar
+            // A person's picture and its stand-in are made only in rows that show one: a badge with a
+            // symbol (every row of a lecture table) pays for neither.
+            Loader {
                 anchors.fill: parent
-                radius: width / 2
-                visible: !!root.leading.avatar
-                source: visible && !root.isPlaceholder ? root.leading.avatar : ""
+                active: parent.hasAvatar
+                visible: active
+                sourceComponent: avatarPart
             }
-            // Until the picture is there (and offline, where it never comes), the person's symbol.
-            MaterialIcon {
-                objectName: "rowAvatarFallback"
-                anchors.centerIn: parent
-                visible: avatar.visible && !root.isPlaceholder && avatar.status !== Image.Ready
-                name: "person"
-                size: 24
-                color: Theme.textAlpha
+            Component {
+                id: avatarPart
+                Item {
+                    RoundedImage {
+                        id: avatar
+                        objectName: "rowAvatar"
+                        anchors.fill: parent
+                        radius: width / 2
+                        source: root.isPlaceholder ? "" : root.leading.avatar
+                    }
+                    // Until the picture is there (and offline, where it never comes), the person's symbol.
+                    MaterialIcon {
+                        objectName: "rowAvatarFallback"
+                        anchors.centerIn: parent
+                        visible: !root.isPlaceholder && avatar.status !== Image.Ready
+                        name: "person"
+                        size: 24
+                        color: Theme.textAlpha
+                    }
+                }
             }
             MaterialIcon {
                 anchors.centerIn: parent

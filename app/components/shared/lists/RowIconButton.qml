@@ -12,6 +12,7 @@ MouseArea {
     required property string icon
     property string tip
     property string accessibleName: root.tip
+    property real iconSize: Theme.sizes.iconMedium
 
     implicitWidth: 40
     implicitHeight: 40
@@ -34,5 +35,5 @@ MouseArea {
         color: Theme.text
         opacity: root.pressed ? 0.16 : 0.08
     }
-    MaterialIcon { anchors.centerIn: parent; name: root.icon; size: Theme.sizes.iconMedium; color: Theme.text }
+    MaterialIcon { anchors.centerIn: parent; name: root.icon; size: root.iconSize; color: Theme.text }
 }

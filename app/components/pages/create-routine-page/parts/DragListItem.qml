@@ -1,12 +1,11 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Layouts
 import Movara.Shared
 import Movara.Texts
 
 // One item of the editable exercise list by its kind: a base exercise as the full exercise card or, in a
-// narrow list, as a compact box; a superset or an alternatives group as its header card.
-Item {
+// narrow list, as a compact box; a superset or an alternatives group as its header card. Only the form
+// shown is made, of plain items placed by hand: a list makes one of these for every item in view.
+Loader {
     id: root
     required property string rowKind
     required property string name
@@ -25,44 +24,20 @@ Item {
     signal toggleRequested()
     signal reorderHintRequested()
 
-    implicitWidth: 320
-    implicitHeight: loader.implicitHeight
-
-    Loader {
-        id: loader
-        width: root.width
-        sourceComponent: root.rowKind === "base" ? (root.isCompact ? compactBase : fullBase) : groupHeader
-    }
-
-    Component {
-        id: itemActions
-        Row {
-            ToolButton {
-                objectName: "deleteButton"
-                enabled: root.canDelete
-                contentItem: MaterialIcon { name: "delete"; size: Theme.sizes.iconMedium; color: Theme.text }
-                onClicked: root.deleteRequested()
-            }
-            ToolButton {
-                objectName: "reorderButton"
-                visible: !root.isCompact
-                HoverHandler { cursorShape: Qt.PointingHandCursor }
-                contentItem: MaterialIcon { name: "menu"; size: Theme.sizes.iconMedium; color: Theme.text }
-                onClicked: root.reorderHintRequested()
-            }
-        }
-    }
+    sourceComponent: root.rowKind === "base" ? (root.isCompact ? compactBase : fullBase) : groupHeader
 
     Component {
         id: fullBase
-        ExerciseCard {
+        DragListExerciseCard {
             objectName: "fullCard"
-            width: root.width
             exercise: root.exercise
             setCountOverwrite: root.setCountOverwrite
-            color: root.isPreview ? Theme.background05 : undefined
-            trailing: itemActions
+            isPreview: root.isPreview
+            canDelete: root.canDelete
+            isCompact: root.isCompact
             onTapped: root.editRequested()
+            onDeleteRequested: root.deleteRequested()
+            onReorderHintRequested: root.reorderHintRequested()
         }
     }
 
@@ -70,7 +45,7 @@ Item {
         id: compactBase
         Rectangle {
             objectName: "compactCard"
-            width: root.width
+            implicitWidth: 320
             implicitHeight: compactColumn.implicitHeight + 2 * Theme.spacing.s
             radius: 12
             color: root.isPreview ? Theme.primaryAccent : Theme.background10
@@ -80,11 +55,14 @@ Item {
                 x: Theme.spacing.s
                 y: Theme.spacing.s
                 width: parent.width - 2 * Theme.spacing.s
-                RowLayout {
+                Item {
                     width: parent.width
+                    height: Math.max(compactName.implicitHeight, compactDelete.height)
                     Text {
+                        id: compactName
                         objectName: "compactName"
-                        Layout.fillWidth: true
+                        width: parent.width - 5 - compactDelete.width
+                        anchors.verticalCenter: parent.verticalCenter
                         text: root.name
                         color: Theme.text
                         font: Theme.bodyMedium.font
@@ -92,12 +70,17 @@ Item {
                         maximumLineCount: 2
                         elide: Text.ElideRight
                     }
-                    ToolButton {
+                    RowIconButton {
+                        id: compactDelete
                         objectName: "deleteButton"
-                        enabled: root.canDelete
+                        x: parent.width - width
+                        anchors.verticalCenter: parent.verticalCenter
                         implicitWidth: 28
                         implicitHeight: 28
-                        contentItem: MaterialIcon { name: "close"; size: Theme.sizes.iconSmall; color: Theme.text }
+                        enabled: root.canDelete
+                        icon: "close"
+                        iconSize: Theme.sizes.iconSmall
+                        accessibleName: Texts.program.remove
                         onClicked: root.deleteRequested()
                     }
                 }
@@ -115,50 +98,59 @@ Item {
     Component {
         id: groupHeader
         Rectangle {
+            id: header
             objectName: "groupHeader"
-            width: root.width
-            implicitHeight: header.implicitHeight + 2 * Theme.spacing.s
+            implicitWidth: 320
+            implicitHeight: Math.max(expandButton.height, names.implicitHeight, groupActions.height) + 2 * Theme.spacing.s
             radius: 16
             color: root.isPreview ? Theme.primaryAccent : Theme.background05
             TapHandler { onTapped: root.editRequested() }
-            RowLayout {
-                id: header
+            RowIconButton {
+                id: expandButton
+                objectName: "expandButton"
                 x: Theme.spacing.s
-                y: Theme.spacing.s
-                width: parent.width - 2 * Theme.spacing.s
-                ToolButton {
-                    objectName: "expandButton"
-                    contentItem: MaterialIcon {
-                        name: root.expanded ? "keyboard_arrow_up" : "keyboard_arrow_down"
-                        size: Theme.sizes.iconMedium
-                        color: Theme.text
-                    }
-                    onClicked: root.toggleRequested()
-                }
-                Column {
-                    Layout.fillWidth: true
-                    HelpItem {
-                        objectName: "groupName"
-                        width: parent.width
-                        helpTitle: root.name
-                        helpText: root.helpText
-                        Text {
-                            text: root.name
-                            color: Theme.text
-                            font: Theme.titleSmall.font
-                            elide: Text.ElideRight
-                        }
-                    }
+                anchors.verticalCenter: parent.verticalCenter
+                implicitWidth: 48
+                implicitHeight: 48
+                icon: root.expanded ? "keyboard_arrow_up" : "keyboard_arrow_down"
+                accessibleName: root.expanded ? Texts.program.showLess : Texts.program.showMore
+                onClicked: root.toggleRequested()
+            }
+            // Placed as a row of five-pixel gaps places them: the button, the names, the actions.
+            Column {
+                id: names
+                x: expandButton.x + expandButton.width + 5
+                width: Math.max(0, groupActions.x - 5 - names.x)
+                anchors.verticalCenter: parent.verticalCenter
+                HelpItem {
+                    objectName: "groupName"
+                    width: parent.width
+                    helpTitle: root.name
+                    helpText: root.helpText
                     Text {
-                        objectName: "groupKind"
-                        width: parent.width
-                        text: root.kindLabel
-                        color: Theme.textAlpha
-                        font: Theme.bodySmall.font
+                        text: root.name
+                        color: Theme.text
+                        font: Theme.titleSmall.font
                         elide: Text.ElideRight
                     }
                 }
-                Loader { sourceComponent: itemActions }
+                Text {
+                    objectName: "groupKind"
+                    width: parent.width
+                    text: root.kindLabel
+                    color: Theme.textAlpha
+                    font: Theme.bodySmall.font
+                    elide: Text.ElideRight
+                }
+            }
+            DragListItemActions {
+                id: groupActions
+                x: header.width - Theme.spacing.s - groupActions.width
+                anchors.verticalCenter: parent.verticalCenter
+                canDelete: root.canDelete
+                showReorder: !root.isCompact
+                onDeleteRequested: root.deleteRequested()
+                onReorderHintRequested: root.reorderHintRequested()
             }
         }
     }
