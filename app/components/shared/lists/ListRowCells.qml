@@ -29,6 +29,7 @@ Item {
     readonly property bool leadingObject: root.leading !== null && typeof root.leading === "object"
     readonly property bool leadingFramed: root.leadingObject && !!root.leading.picture
     readonly property bool leadingMap: root.leadingObject && !root.leadingFramed
+    readonly property bool leadingAvatar: root.leadingMap && !!root.leading.avatar
     readonly property bool leadingPicture: typeof root.leading === "string" && root.leading.length > 0
 
     // The gap between the row's parts, and what each shown part takes.
@@ -51,7 +52,17 @@ Item {
         width: root.leadingPicture ? 100 : root.leadingFramed ? Math.round(50 * 16 / 9) : 50
         height: root.leadingPicture ? 40 : 50
         y: (root.height - height) / 2
-        sourceComponent: root.leadingPicture ? picturePart : root.leadingFramed ? framedPart : root.leadingMap ? badgePart : null
+        sourceComponent: root.leadingPicture ? picturePart : root.leadingFramed ? framedPart
+                         : root.leadingAvatar ? avatarPart : root.leadingMap ? badgePart : null
+    }
+    // The round leading disc, in the tone of the row's leading map ("color", faint behind a symbol). An inline
+    // component does not see the row's names: it is given the map.
+    component Badge: Rectangle {
+        required property var leading
+        readonly property color tone: leading.color !== undefined ? leading.color : Theme.background10
+        objectName: "rowLeadingBadge"
+        radius: width / 2
+        color: leading.icon ? Qt.rgba(tone.r, tone.g, tone.b, 0.2) : Theme.background10
     }
     Component {
         id: picturePart
@@ -86,51 +97,55 @@ Item {
             }
         }
     }
+    // A person's picture and its stand-in are made only in rows that show one, a symbol only in rows that
+    // have one: a badge with a symbol (every row of a lecture table) pays for no picture, a person's row
+    // (every row of a members table) for no symbol.
     Component {
         id: badgePart
-        Rectangle {
-            objectName: "rowLeadingBadge"
-            radius: width / 2
-            readonly property color tone: root.leading.color !== undefined ? root.leading.color : Theme.background10
-            color: root.leading.icon ? Qt.rgba(tone.r, tone.g, tone.b, 0.2) : Theme.background10
-            readonly property bool hasAvatar: !!root.leading.avatar
-            clip: hasAvatar
-            // A person's picture and its stand-in are made only in rows that show one: a badge with a
-            // symbol (every row of a lecture table) pays for neither.
-            Loader {
-                anchors.fill: parent
-                active: parent.hasAvatar
-                visible: active
-                sourceComponent: avatarPart
-            }
-            Component {
-                id: avatarPart
-                Item {
-                    RoundedImage {
-                        id: avatar
-                        objectName: "rowAvatar"
-                        anchors.fill: parent
-                        radius: width / 2
-                        source: root.isPlaceholder ? "" : root.leading.avatar
-                    }
-                    // Until the picture is there (and offline, where it never comes), the person's symbol.
-                    MaterialIcon {
-                        objectName: "rowAvatarFallback"
-                        anchors.centerIn: parent
-                        visible: !root.isPlaceholder && avatar.status !== Image.Ready
-                        name: "person"
-                        size: 24
-                        color: Theme.textAlpha
-                    }
-                }
-            }
+        Badge {
+            id: badge
+            leading: root.leading
             MaterialIcon {
                 anchors.centerIn: parent
                 visible: !!root.leading.icon
                 name: visible ? root.leading.icon : ""
                 size: 20
                 // Without a colour of its own the symbol takes the text's, on the neutral disc.
-                color: root.leading.color !== undefined ? parent.tone : Theme.text
+                color: root.leading.color !== undefined ? badge.tone : Theme.text
+            }
+        }
+    }
+    Component {
+        id: avatarPart
+        Badge {
+            id: avatarBadge
+            leading: root.leading
+            clip: true
+            RoundedImage {
+                id: avatar
+                objectName: "rowAvatar"
+                anchors.fill: parent
+                radius: width / 2
+                source: root.isPlaceholder ? "" : root.leading.avatar
+            }
+            // Until the picture is there (and offline, where it never comes), the person's symbol.
+            MaterialIcon {
+                objectName: "rowAvatarFallback"
+                anchors.centerIn: parent
+                visible: !root.isPlaceholder && avatar.status !== Image.Ready
+                name: "person"
+                size: 24
+                color: Theme.textAlpha
+            }
+            // A symbol as well is rare on a picture: it is made only where there is one.
+            Loader {
+                anchors.centerIn: parent
+                active: !!root.leading.icon
+                sourceComponent: MaterialIcon {
+                    name: root.leading.icon
+                    size: 20
+                    color: root.leading.color !== undefined ? avatarBadge.tone : Theme.text
+                }
             }
         }
     }
@@ -140,9 +155,22 @@ Item {
         width: Math.max(0, root.trailingLeft - x)
         height: root.height
         columns: root.list.columns
-        cells: root.isPlaceholder || !root.cells ? [] : root.cells
+        cells: root.cells ? root.cells : []
+        blank: root.isPlaceholder
         cell: Component {
             ListCell { customCell: root.customCell }
+        }
+        // A plain text cell is its text alone, as ListCell would draw it.
+        plainCell: Component {
+            Text {
+                required property var cell
+                objectName: "cellText"
+                text: cell ?? ""
+                color: Theme.text
+                elide: Text.ElideRight
+                verticalAlignment: Text.AlignVCenter
+                font: Theme.bodyMedium.font
+            }
         }
     }
     ListCheckBox {
@@ -167,17 +195,19 @@ Item {
     }
     Component {
         id: menuButtonPart
-        Item {
+        MouseArea {
             id: menuButton
             objectName: "rowMenuButton"
             // The header keeps this place for it; the row's own margin makes up the rest.
             implicitWidth: Theme.spacing.xxl - Theme.spacing.s
             implicitHeight: 40
+            hoverEnabled: true
             activeFocusOnTab: true
             Accessible.role: Accessible.Button
             Accessible.name: "\u22ee"
             Accessible.onPressAction: menuButton.openMenu()
             Keys.onSpacePressed: menuButton.openMenu()
+            onClicked: menuButton.openMenu()
             function openMenu() {
                 const menu = actionsMenu.createObject(menuButton)
                 menu.closed.connect(menu.destroy)
@@ -188,7 +218,7 @@ Item {
                 width: 28
                 height: 28
                 radius: 14
-                visible: menuArea.containsMouse || menuButton.activeFocus
+                visible: menuButton.containsMouse || menuButton.activeFocus
                 color: Theme.textAlpha
                 opacity: 0.25
             }
@@ -197,12 +227,6 @@ Item {
                 text: "\u22ee"
                 font: Theme.titleMedium.font
                 color: Theme.text
-            }
-            MouseArea {
-                id: menuArea
-                anchors.fill: parent
-                hoverEnabled: true
-                onClicked: menuButton.openMenu()
             }
         }
     }

@@ -27,10 +27,20 @@ void ListCellStrip::setCells(const QVariantList &cells)
 {
     if (cells == m_cells)
         return;
-    const QVariantList previous = std::exchange(m_cells, cells);
+    m_cells = cells;
     if (isComponentComplete())
-        handOutValues(previous);
+        handOutValues();
     emit cellsChanged();
+}
+
+void ListCellStrip::setBlank(bool blank)
+{
+    if (blank == m_blank)
+        return;
+    m_blank = blank;
+    if (isComponentComplete())
+        handOutValues();
+    emit blankChanged();
 }
 
 void ListCellStrip::setCell(QQmlComponent *component)
@@ -43,9 +53,19 @@ void ListCellStrip::setCell(QQmlComponent *component)
     emit cellChanged();
 }
 
+void ListCellStrip::setPlainCell(QQmlComponent *component)
+{
+    if (component == m_plainComponent)
+        return;
+    m_plainComponent = component;
+    if (isComponentComplete())
+        rebuild();
+    emit plainCellChanged();
+}
+
 QQuickItem *ListCellStrip::cellAt(int column) const
 {
-    return column >= 0 && size_t(column) < m_items.size() ? m_items[size_t(column)].data() : nullptr;
+    return column >= 0 && size_t(column) < m_items.size() ? m_items[size_t(column)].item.data() : nullptr;
 }
 
 void ListCellStrip::componentComplete()
@@ -66,46 +86,98 @@ QVariant ListCellStrip::valueAt(int column) const
     return column < m_cells.size() ? m_cells.at(column) : QVariant(QString());
 }
 
+QVariant ListCellStrip::shownAt(int column) const
+{
+    return m_blank ? QVariant(QString()) : valueAt(column);
+}
+
+namespace {
+
+/// What a cell shows as a text of its own: nothing, a text or a number. Anything else (a map) is the
+/// rich cell's to draw.
+bool isPlainCellValue(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::UnknownType:
+    case QMetaType::Nullptr:
+    case QMetaType::QString:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Bool:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+QQmlComponent *ListCellStrip::componentFor(int column) const
+{
+    return m_plainComponent && isPlainCellValue(valueAt(column)) ? m_plainComponent.data() : m_component.data();
+}
+
+ListCellStrip::Cell ListCellStrip::make(int column) const
+{
+    Cell made{nullptr, componentFor(column), shownAt(column)};
+    QQmlComponent *component = made.madeBy;
+    if (!component)
+        return made;
+    // Made in the context the component was declared in, so that it sees the row's own names; without one
+    // it would be made in the engine's root context.
+    QQmlContext *context = component->creationContext() ? component->creationContext() : qmlContext(this);
+    QObject *object = component->createWithInitialProperties({{QStringLiteral("cell"), made.shown}}, context);
+    auto *item = qobject_cast<QQuickItem *>(object);
+    if (!item) {
+        if (object)
+            qWarning("ListCellStrip: a cell must be an Item");
+        else
+            qWarning("ListCellStrip: %s", qPrintable(component->errorString()));
+        delete object;
+        return made;
+    }
+    item->setParent(const_cast<ListCellStrip *>(this));
+    item->setParentItem(const_cast<ListCellStrip *>(this));
+    made.item = item;
+    return made;
+}
+
 void ListCellStrip::rebuild()
 {
-    for (const QPointer<QQuickItem> &item : m_items)
-        delete item.data();
+    for (const Cell &cell : m_items)
+        delete cell.item.data();
     m_items.clear();
-    if (!m_component)
-        return;
     m_items.reserve(size_t(m_columns.size()));
-    for (int column = 0; column < m_columns.size(); ++column) {
-        // Made in the context the component was declared in, so that it sees the row's own names; without
-        // one it would be made in the engine's root context.
-        QQmlContext *context = m_component->creationContext() ? m_component->creationContext() : qmlContext(this);
-        QObject *object = m_component->createWithInitialProperties({{QStringLiteral("cell"), valueAt(column)}}, context);
-        auto *item = qobject_cast<QQuickItem *>(object);
-        if (!item) {
-            if (object)
-                qWarning("ListCellStrip: a cell must be an Item");
-            else
-                qWarning("ListCellStrip: %s", qPrintable(m_component->errorString()));
-            delete object;
-            m_items.emplace_back();
-            continue;
-        }
-        item->setParent(this);
-        item->setParentItem(this);
-        m_items.emplace_back(item);
-    }
+    for (int column = 0; column < m_columns.size(); ++column)
+        m_items.push_back(make(column));
     place();
 }
 
-void ListCellStrip::handOutValues(const QVariantList &previous)
+void ListCellStrip::handOutValues()
 {
+    bool remade = false;
     for (size_t column = 0; column < m_items.size(); ++column) {
-        QQuickItem *item = m_items[column];
+        Cell &cell = m_items[column];
         const int at = int(column);
-        const QVariant value = valueAt(at);
-        const QVariant before = at < previous.size() ? previous.at(at) : QVariant(QString());
-        if (item && value != before)
-            item->setProperty("cell", value);
+        // A value of the other kind (a text where a map was, or the reverse) needs the other cell.
+        if (componentFor(at) != cell.madeBy) {
+            delete cell.item.data();
+            cell = make(at);
+            remade = true;
+            continue;
+        }
+        QVariant shown = shownAt(at);
+        if (cell.item && shown != cell.shown) {
+            cell.item->setProperty("cell", shown);
+            cell.shown = std::move(shown);
+        }
     }
+    if (remade)
+        place();
 }
 
 void ListCellStrip::place()
@@ -113,7 +185,7 @@ void ListCellStrip::place()
     const qreal full = width();
     qreal x = 0;
     for (size_t column = 0; column < m_items.size(); ++column) {
-        QQuickItem *item = m_items[column];
+        QQuickItem *item = m_items[column].item;
         const QVariantMap state = m_columns.value(int(column)).toMap();
         const bool shown = state.value(QStringLiteral("visible"), true).toBool();
         const qreal w = shown ? full * state.value(QStringLiteral("share")).toDouble() : 0;

@@ -13,7 +13,8 @@
 namespace movara {
 namespace {
 
-/// A strip of three columns, the middle one hidden, whose cells count how often they are made and told.
+/// A strip of three columns, the middle one hidden, whose cells count how often they are made and told, and
+/// say whether they are the plain kind.
 constexpr const char *kStripScene = R"(
 import QtQuick
 import Movara.Shared
@@ -27,6 +28,16 @@ ListCellStrip {
     cell: Component {
         Item {
             required property var cell
+            readonly property bool plain: false
+            property int told: 0
+            onCellChanged: told++
+            Component.onCompleted: strip.made++
+        }
+    }
+    plainCell: Component {
+        Item {
+            required property var cell
+            readonly property bool plain: true
             property int told: 0
             onCellChanged: told++
             Component.onCompleted: strip.made++
@@ -55,6 +66,7 @@ protected:
     QQuickItem *cell(int column) const { return strip->cellAt(column); }
     int told(int column) const { return cell(column)->property("told").toInt(); }
     int made() const { return strip->property("made").toInt(); }
+    bool plain(int column) const { return cell(column)->property("plain").toBool(); }
     QRectF placeOf(int column) const
     {
         QQuickItem *item = cell(column);
@@ -83,16 +95,42 @@ TEST_F(CellStrip, PlacesOneCellPerColumnByItsShareAndHidesTheHiddenOnes)
 TEST_F(CellStrip, TellsOnlyTheCellsWhoseValueChangedAndKeepsTheCells)
 {
     const int before0 = told(0), before1 = told(1), before2 = told(2);
-    strip->setCells({QStringLiteral("Anna"), QStringLiteral("hidden"), QStringLiteral("Goals")});
+    strip->setCells({QStringLiteral("Anna"), QStringLiteral("hidden"), QVariantMap{{"text", "Goals"}}});
     EXPECT_EQ(told(0), before0);
     EXPECT_EQ(told(1), before1);
     EXPECT_EQ(told(2), before2 + 1);
-    EXPECT_EQ(cell(2)->property("cell").toString(), "Goals");
-    // A row without values (a placeholder) shows empty texts in every cell.
-    strip->setCells({});
+    EXPECT_EQ(cell(2)->property("cell").toMap().value("text").toString(), "Goals");
+    // A placeholder row shows empty texts in every cell, in the same cells, which its values fill again.
+    strip->setBlank(true);
     for (int column = 0; column < 3; ++column)
         EXPECT_EQ(cell(column)->property("cell").toString(), "") << column;
+    EXPECT_FALSE(plain(2));
+    strip->setBlank(false);
+    EXPECT_EQ(cell(0)->property("cell").toString(), "Anna");
+    EXPECT_EQ(cell(2)->property("cell").toMap().value("text").toString(), "Goals");
     EXPECT_EQ(made(), 3);
+}
+
+TEST_F(CellStrip, DrawsTextsWithThePlainCellAndRemakesOnlyACellWhoseValueChangesKind)
+{
+    EXPECT_TRUE(plain(0));
+    EXPECT_TRUE(plain(1));
+    EXPECT_FALSE(plain(2));
+    // The map's column becomes a text (as a results row without a submitter), the first a map.
+    strip->setCells({QVariantMap{{"text", "Anna"}}, QStringLiteral("hidden"), QStringLiteral("Goals")});
+    EXPECT_EQ(made(), 5);
+    EXPECT_FALSE(plain(0));
+    EXPECT_TRUE(plain(2));
+    EXPECT_EQ(cell(2)->property("cell").toString(), "Goals");
+    // The new cells stand where the old ones stood.
+    EXPECT_EQ(placeOf(0), QRectF(0, 0, 100, 50));
+    EXPECT_EQ(placeOf(2), QRectF(100, 0, 300, 50));
+    EXPECT_FALSE(cell(1)->isVisible());
+    // Missing values are empty texts.
+    strip->setCells({});
+    EXPECT_TRUE(plain(0));
+    EXPECT_EQ(cell(0)->property("cell").toString(), "");
+    EXPECT_EQ(made(), 6);
 }
 
 TEST_F(CellStrip, MakesTheCellsAgainOnlyWhenTheNumberOfColumnsChanges)
