@@ -163,8 +163,9 @@ void ListCellStrip::handOutValues()
     for (size_t column = 0; column < m_items.size(); ++column) {
         Cell &cell = m_items[column];
         const int at = int(column);
-        // A value of the other kind (a text where a map was, or the reverse) needs the other cell.
-        if (componentFor(at) != cell.madeBy) {
+        // A value of the other kind (a text where a map was, or the reverse) needs the other cell; a blank
+        // row keeps the cells it has, so that a reload through placeholders makes none anew.
+        if (!m_blank && componentFor(at) != cell.madeBy) {
             delete cell.item.data();
             cell = make(at);
             remade = true;

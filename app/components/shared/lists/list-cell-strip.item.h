@@ -23,8 +23,8 @@ class ListCellStrip : public QQuickItem {
     Q_PROPERTY(QVariantList columns READ columns WRITE setColumns NOTIFY columnsChanged)
     /// One value per column, given to the cell as its `cell`; a missing one is an empty text.
     Q_PROPERTY(QVariantList cells READ cells WRITE setCells NOTIFY cellsChanged)
-    /// Every cell shows an empty text (a placeholder row), each still made as its value asks, so that the
-    /// row's own values later fill the same cells.
+    /// Every cell shows an empty text (a placeholder row) in the cells the strip has, or, when it makes
+    /// them, in cells of the kinds its values ask for, so that the row's own values later fill the same cells.
     Q_PROPERTY(bool blank READ isBlank WRITE setBlank NOTIFY blankChanged)
     /// What draws a cell whose value is a map; it has a required `cell` property.
     Q_PROPERTY(QQmlComponent *cell READ cell WRITE setCell NOTIFY cellChanged)

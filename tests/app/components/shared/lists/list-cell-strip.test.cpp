@@ -105,6 +105,11 @@ TEST_F(CellStrip, TellsOnlyTheCellsWhoseValueChangedAndKeepsTheCells)
     for (int column = 0; column < 3; ++column)
         EXPECT_EQ(cell(column)->property("cell").toString(), "") << column;
     EXPECT_FALSE(plain(2));
+    // The placeholder's own values, of other kinds, make no cells anew.
+    strip->setCells({QVariantMap{{"text", "Anna"}}, QStringLiteral("hidden"), QStringLiteral("Goals")});
+    EXPECT_EQ(made(), 3);
+    EXPECT_TRUE(plain(0));
+    strip->setCells({QStringLiteral("Anna"), QStringLiteral("hidden"), QVariantMap{{"text", "Goals"}}});
     strip->setBlank(false);
     EXPECT_EQ(cell(0)->property("cell").toString(), "Anna");
     EXPECT_EQ(cell(2)->property("cell").toMap().value("text").toString(), "Goals");
