@@ -22,6 +22,10 @@ TestCase {
         id: listComponent
         GenericListView { anchors.fill: parent }
     }
+    Component {
+        id: cellComponent
+        ListCell {}
+    }
 
     function makeList(count) {
         const view = createTemporaryObject(listComponent, testCase, { model: fixture.genericList(count) });
@@ -151,5 +155,39 @@ TestCase {
         compare(fallbacks.length, 1);
         tryVerify(() => fallbacks[0].visible);
         compare(namedUnder(list.contentItem, "rowLeadingBadge", []).length, 2);
+    }
+
+    // A cell's text stands centred with its subtitle under it, or above its pills, as one block, for the first
+    // value and for the next one a reused row hands it; placing it never runs into a binding loop.
+    function test_aCellCentresItsTextWithItsSubtitleOrItsPills_data() {
+        return [
+            { tag: "subtitle", under: "cellSubtitle",
+              first: { text: "Client Onboarding", emphasised: true, subtitle: "Jonas Berg - jonas@example.com" },
+              next: { text: "Goals", emphasised: true, subtitle: "Mia Keller - mia@example.com" } },
+            { tag: "pills under", under: "cellChip",
+              first: { text: "Ann", chips: [{ label: "Coach" }] },
+              next: { text: "Bob", chips: [{ label: "Lead", color: "#d32f2f" }] } },
+        ];
+    }
+    function test_aCellCentresItsTextWithItsSubtitleOrItsPills(data) {
+        failOnWarning(/Binding loop/);
+        // Sized once made, as a row's strip sizes its cells.
+        const cell = createTemporaryObject(cellComponent, testCase, { cell: data.first });
+        cell.width = 300;
+        cell.height = 54;
+        waitForRendering(cell);
+        cell.cell = data.next;
+        waitForRendering(cell);
+        const text = findChild(cell, "cellText");
+        const under = findChild(cell, data.under);
+        verify(under, data.under);
+        compare(text.text, data.next.text);
+        const textTop = text.mapToItem(cell, 0, 0).y;
+        const underTop = under.mapToItem(cell, 0, 0).y;
+        const underBottom = underTop + under.height;
+        verify(underTop >= textTop + text.height, "under the text: " + underTop + " < " + (textTop + text.height));
+        verify(underTop <= textTop + text.height + 2, "right under the text: " + underTop);
+        // The block's margins above and below are alike.
+        fuzzyCompare(textTop, cell.height - underBottom, 1);
     }
 }

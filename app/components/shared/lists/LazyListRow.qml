@@ -17,33 +17,7 @@ Item {
     required property bool isLoadMore
     property Component customCell: null
 
-    implicitHeight: root.isLoadMore ? loadMore.implicitHeight + 2 * Theme.spacing.l : Math.max(50, cells.implicitHeight)
-
-    // Only the entry that is one makes the spinner and the button: every row would pay for them otherwise.
-    Loader {
-        id: loadMore
-        active: root.isLoadMore
-        visible: active
-        anchors.centerIn: parent
-        sourceComponent: Column {
-            spacing: Theme.spacing.s
-            BusyIndicator { anchors.horizontalCenter: parent.horizontalCenter; visible: root.list.isLoadingMore; running: visible }
-            Text {
-                anchors.horizontalCenter: parent.horizontalCenter
-                visible: !root.list.isLoadingMore
-                text: root.list.loadMoreText
-                font.pixelSize: Theme.bodySmall.font.pixelSize
-                color: Theme.mutedText
-            }
-            Button {
-                objectName: "listLoadMore"
-                anchors.horizontalCenter: parent.horizontalCenter
-                visible: !root.list.isLoadingMore
-                text: root.list.texts.loadMore
-                onClicked: root.list.loadMore()
-            }
-        }
-    }
+    implicitHeight: root.isLoadMore ? extra.implicitHeight + 2 * Theme.spacing.l : Math.max(50, cells.implicitHeight)
 
     ListRowCells {
         id: cells
@@ -65,12 +39,47 @@ Item {
         enabled: !root.isLoadMore && !root.isPlaceholder
         onTapped: root.list.tapRow(root.index)
     }
+    // Only the entry that is one makes the spinner and the button, and only a row of a list that hands out
+    // drag data makes the drag source: every row would pay for them otherwise. One loader serves both, as the
+    // load-more entry is never dragged.
+    Loader {
+        id: extra
+        anchors.fill: parent
+        active: root.isLoadMore || (root.list.canDrag && !root.isPlaceholder)
+        sourceComponent: root.isLoadMore ? loadMorePart : dragPart
+    }
+    Component {
+        id: loadMorePart
+        Item {
+            implicitHeight: loadMoreColumn.implicitHeight
+            Column {
+                id: loadMoreColumn
+                anchors.centerIn: parent
+                spacing: Theme.spacing.s
+                BusyIndicator { anchors.horizontalCenter: parent.horizontalCenter; visible: root.list.isLoadingMore; running: visible }
+                Text {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    visible: !root.list.isLoadingMore
+                    text: root.list.loadMoreText
+                    font.pixelSize: Theme.bodySmall.font.pixelSize
+                    color: Theme.mutedText
+                }
+                Button {
+                    objectName: "listLoadMore"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    visible: !root.list.isLoadingMore
+                    text: root.list.texts.loadMore
+                    onClicked: root.list.loadMore()
+                }
+            }
+        }
+    }
+
     // A row of a list that hands out drag data is a drag source: a copy of the row follows the pointer
     // and drops the row's payload on whatever accepts it; the row itself stays in place.
-    Loader {
-        anchors.fill: parent
-        active: root.list.canDrag && !root.isLoadMore && !root.isPlaceholder
-        sourceComponent: Item {
+    Component {
+        id: dragPart
+        Item {
             id: dragArea
             Rectangle {
                 id: dragProxy

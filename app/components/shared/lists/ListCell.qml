@@ -20,39 +20,22 @@ Item {
     readonly property bool hasChips: root.chips.length > 0
     readonly property real chipSpacing: root.inlineChips ? Theme.spacing.s : 2
 
+    // Where the texts stand: the text and its subtitle as one block, centred beside pills after it, or
+    // above pills under it. Each part is placed from the heights alone, never from where another part
+    // stands: a subtitle placed beside the text, or pills placed from the text's line, fed a binding loop.
+    readonly property real textHeight: cellLabel.height + (subtitleLabel.item ? subtitleLabel.height : 0)
+    readonly property real textY: root.inlineChips || !root.hasChips ? (root.height - root.textHeight) / 2
+                                                                     : (root.height - root.textHeight - root.chipSpacing - extras.height) / 2
+
     implicitHeight: root.custom ? extras.implicitHeight
-                                : (root.inlineChips || !root.hasChips ? Math.max(textBlock.height, extras.height)
-                                                                      : textBlock.height + root.chipSpacing + extras.height)
+                                : (root.inlineChips || !root.hasChips ? Math.max(root.textHeight, extras.height)
+                                                                      : root.textHeight + root.chipSpacing + extras.height)
 
-    // Where the texts stand; an item's geometry, so that its bindings follow the cell's own without a loop.
-    Item {
-        id: textBlock
-        visible: !root.custom
-        width: root.width
-        height: cellLabel.height + (subtitleLabel.visible ? subtitleLabel.height : 0)
-        y: root.inlineChips || !root.hasChips ? (root.height - height) / 2 : (root.height - root.implicitHeight) / 2
-    }
-
-    // Most cells have no subtitle: its line is made only in those that do.
-    Loader {
-        id: subtitleLabel
-        active: !root.custom && root.subtitle.length > 0
-        visible: active
-        y: cellLabel.y + cellLabel.height
-        width: root.width
-        sourceComponent: Text {
-            objectName: "cellSubtitle"
-            text: root.subtitle
-            color: Theme.mutedText
-            elide: Text.ElideRight
-            font: Theme.bodySmall.font
-        }
-    }
     Text {
         id: cellLabel
         objectName: "cellText"
         visible: !root.custom
-        y: textBlock.y
+        y: root.textY
         width: root.inlineChips && root.hasChips
                ? Math.max(0, Math.min(implicitWidth, root.width - root.chipSpacing - (extras.item ? extras.item.implicitWidth : 0)))
                : root.width
@@ -62,6 +45,22 @@ Item {
         wrapMode: root.lines > 1 ? Text.Wrap : Text.NoWrap
         maximumLineCount: root.lines
         font: root.rich && root.cell.emphasised ? Theme.titleMedium.font : Theme.bodyMedium.font
+
+        // Most cells have no subtitle: its line is made only in those that do.
+        Loader {
+            id: subtitleLabel
+            active: !root.custom && root.subtitle.length > 0
+            visible: active
+            y: cellLabel.height
+            width: root.width
+            sourceComponent: Text {
+                objectName: "cellSubtitle"
+                text: root.subtitle
+                color: Theme.mutedText
+                elide: Text.ElideRight
+                font: Theme.bodySmall.font
+            }
+        }
     }
     // The owner's custom view or the pills; after the text the pills stay on its line, under it they wrap.
     // One binding chooses, so that a cell turning custom never makes the pills first.
@@ -69,8 +68,9 @@ Item {
         id: extras
         visible: root.custom || root.hasChips
         x: root.custom || !root.inlineChips ? 0 : cellLabel.width + root.chipSpacing
-        y: root.custom || root.inlineChips ? (root.height - height) / 2 : textBlock.y + textBlock.height + root.chipSpacing
-        width: root.custom ? root.width : Math.max(0, root.width - x)
+        y: root.custom || root.inlineChips ? (root.height - height) / 2 : (root.height + root.textHeight + root.chipSpacing - height) / 2
+        // Pills after the text keep to its line: they get no width to wrap at.
+        width: root.custom ? root.width : root.inlineChips ? undefined : Math.max(0, root.width - x)
         height: item ? item.implicitHeight : 0
         sourceComponent: root.custom ? root.customCell : root.hasChips ? chipsPart : null
         onLoaded: if (root.custom) item.cellData = Qt.binding(() => root.cell)
@@ -79,7 +79,6 @@ Item {
         id: chipsPart
         ListCellChips {
             chips: root.chips
-            inlineChips: root.inlineChips
         }
     }
 }

@@ -1,43 +1,21 @@
 import QtQuick
 import Movara.Shared
 
-// The pills of a list cell, {"label", "color"} each, on one line ("inline") or wrapping under the text; a
-// chip without a colour is drawn in the foreground colour. A table shows a pill on many rows at once, so a
-// pill is the kit's outlined label as two plain items: its frame and its text.
-Item {
+// The pills of a list cell, {"label", "color"} each: on one line while it is given no width, wrapping at the
+// width it is given; a chip without a colour is drawn in the foreground colour. A table shows a pill on many
+// rows at once, so a pill is the kit's outlined label as two plain items: its frame and its text.
+Flow {
     id: root
     required property var chips
-    property bool inlineChips: false
 
     function chipColor(chip) { return chip.color !== undefined ? chip.color : Theme.foreground }
     // One font for every pill of the cell.
     readonly property font chipFont: Qt.font({ family: Theme.bodySmall.font.family, pixelSize: 11 })
 
-    implicitWidth: line.item ? line.item.implicitWidth : 0
-    implicitHeight: line.item ? line.item.implicitHeight : 0
-
-    Loader {
-        id: line
-        width: root.width
-        sourceComponent: root.inlineChips ? chipLine : chipFlow
-    }
-    Component {
-        id: chipLine
-        Row {
-            spacing: Theme.spacing.xs
-            Repeater { model: root.chips; delegate: chip }
-        }
-    }
-    Component {
-        id: chipFlow
-        Flow {
-            spacing: Theme.spacing.xs
-            Repeater { model: root.chips; delegate: chip }
-        }
-    }
-    Component {
-        id: chip
-        Rectangle {
+    spacing: Theme.spacing.xs
+    Repeater {
+        model: root.chips
+        delegate: Rectangle {
             id: pill
             required property var modelData
             objectName: "cellChip"

@@ -3,21 +3,21 @@ import Movara.Shared
 
 // The check box of a list's rows and of its header: a box drawn in the theme's colours that a click, or
 // Space with the keyboard, toggles through `clicked`; the list's selection decides `checked`. A table
-// shows one per row, so it is a few plain items rather than a styled control with its own ripple.
-Item {
+// shows one per row, so it is a mouse area with a few plain items rather than a styled control with its own
+// ripple.
+MouseArea {
     id: root
     property bool checked: false
 
-    signal clicked()
-
     implicitWidth: 34
     implicitHeight: 34
+    hoverEnabled: true
     activeFocusOnTab: true
     Accessible.role: Accessible.CheckBox
     Accessible.checkable: true
     Accessible.checked: root.checked
-    Accessible.onPressAction: root.clicked()
-    Keys.onSpacePressed: root.clicked()
+    Accessible.onPressAction: root.clicked(null)
+    Keys.onSpacePressed: root.clicked(null)
 
     // The hover and focus halo.
     Rectangle {
@@ -25,7 +25,7 @@ Item {
         width: 28
         height: 28
         radius: 14
-        visible: area.containsMouse || root.activeFocus
+        visible: root.containsMouse || root.activeFocus
         color: Theme.textAlpha
         opacity: 0.25
     }
@@ -44,11 +44,5 @@ Item {
             size: 16
             color: root.checked ? Theme.colorForBackground(Theme.primaryAccent) : "transparent"
         }
-    }
-    MouseArea {
-        id: area
-        anchors.fill: parent
-        hoverEnabled: true
-        onClicked: root.clicked()
     }
 }

@@ -1,14 +1,14 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Movara.Shared
 
 // The cells of one row, after its optional leading picture, then its checkbox and its actions menu. Both
 // list views use it; `list` is the view model, which knows the columns, the actions and the selection.
-// A table shows many rows at once: the leading picture is made only where the row shows one, the checkbox
-// and the button of the menu are plain items that a placeholder row hides rather than makes anew, and the
-// menu itself is made only when it is opened.
-RowLayout {
+// A table shows many rows at once: the row places its few parts itself rather than through a layout, its
+// cells are a strip that the columns' shares place, the leading picture is made only where the row shows
+// one, the checkbox and the button of the menu are plain items that a placeholder row hides rather than
+// makes anew, and the menu itself is made only when it is opened.
+Item {
     id: root
     required property QtObject list
     required property int index
@@ -29,27 +29,52 @@ RowLayout {
     readonly property bool leadingObject: root.leading !== null && typeof root.leading === "object"
     readonly property bool leadingFramed: root.leadingObject && !!root.leading.picture
     readonly property bool leadingMap: root.leadingObject && !root.leadingFramed
+    readonly property bool leadingAvatar: root.leadingMap && !!root.leading.avatar
     readonly property bool leadingPicture: typeof root.leading === "string" && root.leading.length > 0
+
+    // The gap between the row's parts, and what each shown part takes.
+    readonly property real gap: 5
+    readonly property bool menuShown: menu.active && !root.isPlaceholder
+    readonly property real menuWidth: root.menuShown && menu.item ? menu.item.implicitWidth : 0
+    readonly property real leadingRight: leadingPart.active ? leadingPart.width + (root.leadingPicture ? 0 : Theme.spacing.s) + root.gap : 0
+    readonly property real trailingLeft: checkbox.visible ? checkbox.x - root.gap
+                                                          : root.menuShown ? menu.x - root.gap : root.width
+
+    // A row's height is its tallest part: 50 pixels, 54 with a round or framed picture.
+    implicitHeight: Math.max(leadingPart.active ? leadingPart.height + (root.leadingPicture ? 0 : 4) : 0,
+                             checkbox.visible ? checkbox.implicitHeight : 0,
+                             root.menuShown && menu.item ? menu.item.implicitHeight : 0)
+
     Loader {
-        active: root.leadingPicture
+        id: leadingPart
+        active: root.leadingPicture || root.leadingObject
         visible: active
-        Layout.preferredWidth: 100
-        Layout.preferredHeight: 40
+        width: root.leadingPicture ? 100 : root.leadingFramed ? Math.round(50 * 16 / 9) : 50
+        height: root.leadingPicture ? 40 : 50
+        y: (root.height - height) / 2
+        sourceComponent: root.leadingPicture ? picturePart : root.leadingFramed ? framedPart
+                         : root.leadingAvatar ? avatarPart : root.leadingMap ? badgePart : null
+    }
+    // The round leading disc, in the tone of the row's leading map ("color", faint behind a symbol). An inline
+    // component does not see the row's names: it is given the map.
+    component Badge: Rectangle {
+        required property var leading
+        readonly property color tone: leading.color !== undefined ? leading.color : Theme.background10
+        objectName: "rowLeadingBadge"
+        radius: width / 2
+        color: leading.icon ? Qt.rgba(tone.r, tone.g, tone.b, 0.2) : Theme.background10
+    }
+    Component {
+        id: picturePart
         // Through the kit's picture view: bounded decoding, and only the addresses it lets through.
-        sourceComponent: MyCachedNetworkImage {
+        MyCachedNetworkImage {
             objectName: "rowLeadingPicture"
             url: root.isPlaceholder ? "" : root.leading
         }
     }
-    Loader {
-        active: root.leadingFramed
-        visible: active
-        Layout.preferredWidth: Math.round(50 * 16 / 9)
-        Layout.preferredHeight: 50
-        Layout.topMargin: 2
-        Layout.bottomMargin: 2
-        Layout.rightMargin: Theme.spacing.s
-        sourceComponent: Rectangle {
+    Component {
+        id: framedPart
+        Rectangle {
             objectName: "rowLeadingFramed"
             radius: 8
             // The icon badge's tone, so that rows with and without a picture look alike.
@@ -72,107 +97,117 @@ RowLayout {
             }
         }
     }
-    Loader {
-        active: root.leadingMap
-        visible: active
-        Layout.preferredWidth: 50
-        Layout.preferredHeight: 50
-        Layout.topMargin: 2
-        Layout.bottomMargin: 2
-        Layout.rightMargin: Theme.spacing.s
-        sourceComponent: Rectangle {
-            objectName: "rowLeadingBadge"
-            radius: width / 2
-            readonly property color tone: root.leading.color !== undefined ? root.leading.color : Theme.background10
-            color: root.leading.icon ? Qt.rgba(tone.r, tone.g, tone.b, 0.2) : Theme.background10
-            readonly property bool hasAvatar: !!root.leading.avatar
-            clip: hasAvatar
-            // A person's picture and its stand-in are made only in rows that show one: a badge with a
-            // symbol (every row of a lecture table) pays for neither.
-            Loader {
-                anchors.fill: parent
-                active: parent.hasAvatar
-                visible: active
-                sourceComponent: avatarPart
-            }
-            Component {
-                id: avatarPart
-                Item {
-                    RoundedImage {
-                        id: avatar
-                        objectName: "rowAvatar"
-                        anchors.fill: parent
-                        radius: width / 2
-                        source: root.isPlaceholder ? "" : root.leading.avatar
-                    }
-                    // Until the picture is there (and offline, where it never comes), the person's symbol.
-                    MaterialIcon {
-                        objectName: "rowAvatarFallback"
-                        anchors.centerIn: parent
-                        visible: !root.isPlaceholder && avatar.status !== Image.Ready
-                        name: "person"
-                        size: 24
-                        color: Theme.textAlpha
-                    }
-                }
-            }
+    // A person's picture and its stand-in are made only in rows that show one, a symbol only in rows that
+    // have one: a badge with a symbol (every row of a lecture table) pays for no picture, a person's row
+    // (every row of a members table) for no symbol.
+    Component {
+        id: badgePart
+        Badge {
+            id: badge
+            leading: root.leading
             MaterialIcon {
                 anchors.centerIn: parent
                 visible: !!root.leading.icon
                 name: visible ? root.leading.icon : ""
                 size: 20
                 // Without a colour of its own the symbol takes the text's, on the neutral disc.
-                color: root.leading.color !== undefined ? parent.tone : Theme.text
+                color: root.leading.color !== undefined ? badge.tone : Theme.text
             }
         }
     }
-    Item {
-        id: cellsArea
-        Layout.fillWidth: true
-        Layout.fillHeight: true
-        implicitHeight: cellRow.implicitHeight
-        Row {
-            id: cellRow
-            anchors.fill: parent
-            Repeater {
-                model: root.list.columns
-                delegate: ListCell {
-                    required property var modelData
-                    required property int index
-                    visible: modelData.visible
-                    width: cellsArea.width * modelData.share
-                    height: cellsArea.height
-                    customCell: root.customCell
-                    cell: root.isPlaceholder || !root.cells ? "" : (root.cells[index] ?? "")
+    Component {
+        id: avatarPart
+        Badge {
+            id: avatarBadge
+            leading: root.leading
+            clip: true
+            RoundedImage {
+                id: avatar
+                objectName: "rowAvatar"
+                anchors.fill: parent
+                radius: width / 2
+                source: root.isPlaceholder ? "" : root.leading.avatar
+            }
+            // Until the picture is there (and offline, where it never comes), the person's symbol.
+            MaterialIcon {
+                objectName: "rowAvatarFallback"
+                anchors.centerIn: parent
+                visible: !root.isPlaceholder && avatar.status !== Image.Ready
+                name: "person"
+                size: 24
+                color: Theme.textAlpha
+            }
+            // A symbol as well is rare on a picture: it is made only where there is one.
+            Loader {
+                anchors.centerIn: parent
+                active: !!root.leading.icon
+                sourceComponent: MaterialIcon {
+                    name: root.leading.icon
+                    size: 20
+                    color: root.leading.color !== undefined ? avatarBadge.tone : Theme.text
                 }
             }
         }
     }
+    ListCellStrip {
+        id: strip
+        x: root.leadingRight
+        width: Math.max(0, root.trailingLeft - x)
+        height: root.height
+        columns: root.list.columns
+        cells: root.cells ? root.cells : []
+        blank: root.isPlaceholder
+        cell: Component {
+            ListCell { customCell: root.customCell }
+        }
+        // A plain text cell is its text alone, as ListCell would draw it.
+        plainCell: Component {
+            Text {
+                required property var cell
+                objectName: "cellText"
+                text: cell ?? ""
+                color: Theme.text
+                elide: Text.ElideRight
+                verticalAlignment: Text.AlignVCenter
+                font: Theme.bodyMedium.font
+            }
+        }
+    }
     ListCheckBox {
+        id: checkbox
         objectName: "rowCheckbox"
+        x: (root.menuShown ? menu.x - root.gap : root.width) - width
+        y: (root.height - height) / 2
+        width: implicitWidth
+        height: implicitHeight
         visible: root.showCheckbox && !root.isPlaceholder
         checked: root.selected
         onClicked: root.list.toggleItemSelection(root.itemId)
     }
     // Made only in lists that have row actions; a placeholder row hides it rather than makes it anew.
     Loader {
+        id: menu
+        x: root.width - root.menuWidth
+        y: (root.height - height) / 2
         active: root.list.actionLabels.length > 0
-        visible: active && !root.isPlaceholder
+        visible: root.menuShown
         sourceComponent: menuButtonPart
     }
     Component {
         id: menuButtonPart
-        Item {
+        MouseArea {
             id: menuButton
             objectName: "rowMenuButton"
             // The header keeps this place for it; the row's own margin makes up the rest.
             implicitWidth: Theme.spacing.xxl - Theme.spacing.s
             implicitHeight: 40
+            hoverEnabled: true
             activeFocusOnTab: true
             Accessible.role: Accessible.Button
             Accessible.name: "\u22ee"
             Accessible.onPressAction: menuButton.openMenu()
             Keys.onSpacePressed: menuButton.openMenu()
+            onClicked: menuButton.openMenu()
             function openMenu() {
                 const menu = actionsMenu.createObject(menuButton)
                 menu.closed.connect(menu.destroy)
@@ -183,7 +218,7 @@ RowLayout {
                 width: 28
                 height: 28
                 radius: 14
-                visible: menuArea.containsMouse || menuButton.activeFocus
+                visible: menuButton.containsMouse || menuButton.activeFocus
                 color: Theme.textAlpha
                 opacity: 0.25
             }
@@ -192,12 +227,6 @@ RowLayout {
                 text: "\u22ee"
                 font: Theme.titleMedium.font
                 color: Theme.text
-            }
-            MouseArea {
-                id: menuArea
-                anchors.fill: parent
-                hoverEnabled: true
-                onClicked: menuButton.openMenu()
             }
         }
     }

@@ -18,6 +18,9 @@ GenericListViewModel::GenericListViewModel(GenericListConfiguration configuratio
             m_sortColumn = *column.sortKey;
             break;
         }
+    // Worked out once for each change of the state, not by each row that binds to them.
+    updateColumns();
+    connect(this, &GenericListViewModel::stateChanged, this, &GenericListViewModel::updateColumns);
     rebuild();
 }
 
@@ -62,9 +65,13 @@ QHash<int, QByteArray> GenericListViewModel::roleNames() const
             {PlaceholderRole, "isPlaceholder"}};
 }
 
-QVariantList GenericListViewModel::columns() const
+void GenericListViewModel::updateColumns()
 {
-    return lists::columnStates(m_config.columns, m_sortColumn, m_sortAscending, m_isWide);
+    QVariantList columns = lists::columnStates(m_config.columns, m_sortColumn, m_sortAscending, m_isWide);
+    if (columns == m_columnStates)
+        return;
+    m_columnStates = std::move(columns);
+    emit columnsChanged();
 }
 
 QStringList GenericListViewModel::actionLabels() const

@@ -48,7 +48,8 @@ class GenericListViewModel : public QAbstractListModel {
     Q_PROPERTY(QString emptyTitle READ emptyTitle NOTIFY stateChanged)
     Q_PROPERTY(bool showEmptyAction READ showEmptyAction NOTIFY stateChanged)
     Q_PROPERTY(QString searchHint READ searchHint CONSTANT)
-    Q_PROPERTY(QVariantList columns READ columns NOTIFY stateChanged)
+    // Its own signal: every row binds to it, and most changes of the state leave the columns as they were.
+    Q_PROPERTY(QVariantList columns READ columns NOTIFY columnsChanged)
     Q_PROPERTY(QStringList actionLabels READ actionLabels CONSTANT)
     Q_PROPERTY(bool allSelected READ allSelected NOTIFY stateChanged)
     Q_PROPERTY(int selectedCount READ selectedCount NOTIFY stateChanged)
@@ -76,7 +77,7 @@ public:
     QString emptyTitle() const { return m_searchQuery.isEmpty() ? m_config.emptyTitle : m_config.noResultsTitle; }
     bool showEmptyAction() const { return m_config.hasEmptyAction && m_searchQuery.isEmpty(); }
     QString searchHint() const { return m_config.searchHint; }
-    QVariantList columns() const;
+    QVariantList columns() const { return m_columnStates; }
     QStringList actionLabels() const;
     bool allSelected() const { return m_selection.allSelected(); }
     int selectedCount() const { return m_selection.count(); }
@@ -102,8 +103,10 @@ public:
 
 signals:
     void stateChanged();
+    void columnsChanged();
 
 private:
+    void updateColumns();
     void notifySelectionChanged();
 
     GenericListConfiguration m_config;
@@ -111,6 +114,7 @@ private:
     std::vector<ListRow> m_shown;
     QString m_searchQuery;
     QString m_sortColumn;
+    QVariantList m_columnStates;
     bool m_sortAscending = true;
     bool m_isWide = false;
     ListSelection m_selection;

@@ -29,6 +29,9 @@ DataConnectLazyListViewModel::DataConnectLazyListViewModel(LazyListConfiguration
     m_searchDebounce.setSingleShot(true);
     m_searchDebounce.setInterval(m_config.searchDebounceMs);
     connect(&m_searchDebounce, &QTimer::timeout, this, &DataConnectLazyListViewModel::runSearch);
+    // Worked out once for each change of the state, not by each row that binds to them.
+    updateColumns();
+    connect(this, &DataConnectLazyListViewModel::stateChanged, this, &DataConnectLazyListViewModel::updateColumns);
     loadInitialData();
 }
 
@@ -98,9 +101,13 @@ QString DataConnectLazyListViewModel::loadMoreText() const
     return Texts::instance().app()->lists()->showing(int(m_items.size()), int(m_totalCount), m_config.itemLabel);
 }
 
-QVariantList DataConnectLazyListViewModel::columns() const
+void DataConnectLazyListViewModel::updateColumns()
 {
-    return lists::columnStates(m_config.columns, m_sortColumn, m_sortAscending, m_isWide);
+    QVariantList columns = lists::columnStates(m_config.columns, m_sortColumn, m_sortAscending, m_isWide);
+    if (columns == m_columnStates)
+        return;
+    m_columnStates = std::move(columns);
+    emit columnsChanged();
 }
 
 QStringList DataConnectLazyListViewModel::actionLabels() const

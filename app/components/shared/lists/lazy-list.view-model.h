@@ -79,7 +79,8 @@ class DataConnectLazyListViewModel : public QAbstractListModel {
     Q_PROPERTY(bool showEmptyAction READ showEmptyAction NOTIFY stateChanged)
     Q_PROPERTY(QString loadMoreText READ loadMoreText NOTIFY stateChanged)
     Q_PROPERTY(QString searchHint READ searchHint CONSTANT)
-    Q_PROPERTY(QVariantList columns READ columns NOTIFY stateChanged)
+    // Its own signal: every row binds to it, and most changes of the state leave the columns as they were.
+    Q_PROPERTY(QVariantList columns READ columns NOTIFY columnsChanged)
     Q_PROPERTY(QStringList actionLabels READ actionLabels CONSTANT)
     Q_PROPERTY(bool allSelected READ allSelected NOTIFY stateChanged)
     Q_PROPERTY(int selectedCount READ selectedCount NOTIFY stateChanged)
@@ -123,7 +124,7 @@ public:
     bool showEmptyAction() const;
     QString loadMoreText() const;
     QString searchHint() const { return m_config.searchHint; }
-    QVariantList columns() const;
+    QVariantList columns() const { return m_columnStates; }
     QStringList actionLabels() const;
     bool hasLeading() const { return false; }
     bool allSelected() const { return m_selection.allSelected(); }
@@ -167,8 +168,10 @@ public slots:
 
 signals:
     void stateChanged();
+    void columnsChanged();
 
 private:
+    void updateColumns();
     std::optional<SortConfig> sortConfig() const;
     QFuture<ListPage> requestPage(int64_t offset) const;
     /// What the rows show, taken as a whole.
@@ -202,6 +205,7 @@ private:
     QString m_searchQuery;
     QString m_typedQuery;
     QString m_sortColumn;
+    QVariantList m_columnStates;
     bool m_sortAscending = true;
     ListSelection m_selection;
     bool m_isWide = false;

@@ -6,6 +6,7 @@
 #include <QAbstractItemModelTester>
 #include <QFuture>
 #include <QPromise>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -361,4 +362,28 @@ TEST_F(LazyList, TheOwnerCompletesEachPageAndChangesOnlyTheCellsOfRowsItUpdates)
     });
     EXPECT_TRUE(std::none_of(changes.begin(), changes.end(), [&](const Change &c) { return c.roles == cells; }))
         << "placeholders are not the owner's rows";
+}
+
+TEST_F(LazyList, TellsItsRowsOfNewColumnsOnlyWhenTheyChange)
+{
+    DataConnectLazyListViewModel list(configuration(), feedback);
+    drainEvents();
+    list.setAvailableWidth(800);
+    QSignalSpy columns(&list, &DataConnectLazyListViewModel::columnsChanged);
+    QSignalSpy state(&list, &DataConnectLazyListViewModel::stateChanged);
+    // Selecting, reloading and the screen's width change the state, not the columns every row binds to.
+    list.toggleItemSelection("r001");
+    list.refresh();
+    drainEvents();
+    list.setScreenWidth(300);
+    EXPECT_GE(state.count(), 3);
+    EXPECT_EQ(columns.count(), 0);
+    // A narrow list hides the secondary column; a sort marks its column.
+    list.setAvailableWidth(400);
+    ASSERT_EQ(columns.count(), 1);
+    EXPECT_FALSE(list.columns()[1].toMap()["visible"].toBool());
+    list.sortBy("createdAt");
+    drainEvents();
+    EXPECT_EQ(columns.count(), 2);
+    EXPECT_TRUE(list.columns()[1].toMap()["active"].toBool());
 }

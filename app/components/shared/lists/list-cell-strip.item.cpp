@@ -1,0 +1,202 @@
+#include "components/shared/lists/list-cell-strip.item.h"
+
+#include <QQmlContext>
+#include <QQmlEngine>
+
+namespace movara {
+
+ListCellStrip::ListCellStrip(QQuickItem *parent) : QQuickItem(parent) {}
+
+void ListCellStrip::setColumns(const QVariantList &columns)
+{
+    // The list hands out its columns again on every change of its state; most leave them as they were.
+    if (columns == m_columns)
+        return;
+    const bool sameCount = columns.size() == m_columns.size();
+    m_columns = columns;
+    if (isComponentComplete()) {
+        if (sameCount)
+            place();
+        else
+            rebuild();
+    }
+    emit columnsChanged();
+}
+
+void ListCellStrip::setCells(const QVariantList &cells)
+{
+    if (cells == m_cells)
+        return;
+    m_cells = cells;
+    if (isComponentComplete())
+        handOutValues();
+    emit cellsChanged();
+}
+
+void ListCellStrip::setBlank(bool blank)
+{
+    if (blank == m_blank)
+        return;
+    m_blank = blank;
+    if (isComponentComplete())
+        handOutValues();
+    emit blankChanged();
+}
+
+void ListCellStrip::setCell(QQmlComponent *component)
+{
+    if (component == m_component)
+        return;
+    m_component = component;
+    if (isComponentComplete())
+        rebuild();
+    emit cellChanged();
+}
+
+void ListCellStrip::setPlainCell(QQmlComponent *component)
+{
+    if (component == m_plainComponent)
+        return;
+    m_plainComponent = component;
+    if (isComponentComplete())
+        rebuild();
+    emit plainCellChanged();
+}
+
+QQuickItem *ListCellStrip::cellAt(int column) const
+{
+    return column >= 0 && size_t(column) < m_items.size() ? m_items[size_t(column)].item.data() : nullptr;
+}
+
+void ListCellStrip::componentComplete()
+{
+    QQuickItem::componentComplete();
+    rebuild();
+}
+
+void ListCellStrip::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        place();
+}
+
+QVariant ListCellStrip::valueAt(int column) const
+{
+    return column < m_cells.size() ? m_cells.at(column) : QVariant(QString());
+}
+
+QVariant ListCellStrip::shownAt(int column) const
+{
+    return m_blank ? QVariant(QString()) : valueAt(column);
+}
+
+namespace {
+
+/// What a cell shows as a text of its own: nothing, a text or a number. Anything else (a map) is the
+/// rich cell's to draw.
+bool isPlainCellValue(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::UnknownType:
+    case QMetaType::Nullptr:
+    case QMetaType::QString:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Bool:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+QQmlComponent *ListCellStrip::componentFor(int column) const
+{
+    return m_plainComponent && isPlainCellValue(valueAt(column)) ? m_plainComponent.data() : m_component.data();
+}
+
+ListCellStrip::Cell ListCellStrip::make(int column) const
+{
+    Cell made{nullptr, componentFor(column), shownAt(column)};
+    QQmlComponent *component = made.madeBy;
+    if (!component)
+        return made;
+    // Made in the context the component was declared in, so that it sees the row's own names; without one
+    // it would be made in the engine's root context.
+    QQmlContext *context = component->creationContext() ? component->creationContext() : qmlContext(this);
+    QObject *object = component->createWithInitialProperties({{QStringLiteral("cell"), made.shown}}, context);
+    auto *item = qobject_cast<QQuickItem *>(object);
+    if (!item) {
+        if (object)
+            qWarning("ListCellStrip: a cell must be an Item");
+        else
+            qWarning("ListCellStrip: %s", qPrintable(component->errorString()));
+        delete object;
+        return made;
+    }
+    item->setParent(const_cast<ListCellStrip *>(this));
+    item->setParentItem(const_cast<ListCellStrip *>(this));
+    made.item = item;
+    return made;
+}
+
+void ListCellStrip::rebuild()
+{
+    for (const Cell &cell : m_items)
+        delete cell.item.data();
+    m_items.clear();
+    m_items.reserve(size_t(m_columns.size()));
+    for (int column = 0; column < m_columns.size(); ++column)
+        m_items.push_back(make(column));
+    place();
+}
+
+void ListCellStrip::handOutValues()
+{
+    bool remade = false;
+    for (size_t column = 0; column < m_items.size(); ++column) {
+        Cell &cell = m_items[column];
+        const int at = int(column);
+        // A value of the other kind (a text where a map was, or the reverse) needs the other cell; a blank
+        // row keeps the cells it has, so that a reload through placeholders makes none anew.
+        if (!m_blank && componentFor(at) != cell.madeBy) {
+            delete cell.item.data();
+            cell = make(at);
+            remade = true;
+            continue;
+        }
+        QVariant shown = shownAt(at);
+        if (cell.item && shown != cell.shown) {
+            cell.item->setProperty("cell", shown);
+            cell.shown = std::move(shown);
+        }
+    }
+    if (remade)
+        place();
+}
+
+void ListCellStrip::place()
+{
+    const qreal full = width();
+    qreal x = 0;
+    for (size_t column = 0; column < m_items.size(); ++column) {
+        QQuickItem *item = m_items[column].item;
+        const QVariantMap state = m_columns.value(int(column)).toMap();
+        const bool shown = state.value(QStringLiteral("visible"), true).toBool();
+        const qreal w = shown ? full * state.value(QStringLiteral("share")).toDouble() : 0;
+        if (item) {
+            item->setVisible(shown);
+            item->setPosition({x, 0});
+            item->setSize({w, height()});
+        }
+        x += w;
+    }
+}
+
+} // namespace movara

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <vector>
+
+namespace movara {
+
+/// The cells of one list row side by side, one per column, each as wide as its column's share of the
+/// strip. A table makes many rows at once, and a row's cells are all it varies in: a repeater with its
+/// delegate model for every row costs more than the cells themselves, and rebuilds them whenever the list
+/// hands out its columns anew. The strip makes a cell for each column once, places them itself, only hands
+/// a new value to a cell whose value changed, and makes the cells again only when the number of columns
+/// changes. Most cells are a plain text: those are made from `plainCell`, a single text, and only the cells
+/// whose value is a map from `cell`. The column entries are the list's column states ("visible", "share").
+class ListCellStrip : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QVariantList columns READ columns WRITE setColumns NOTIFY columnsChanged)
+    /// One value per column, given to the cell as its `cell`; a missing one is an empty text.
+    Q_PROPERTY(QVariantList cells READ cells WRITE setCells NOTIFY cellsChanged)
+    /// Every cell shows an empty text (a placeholder row) in the cells the strip has, or, when it makes
+    /// them, in cells of the kinds its values ask for, so that the row's own values later fill the same cells.
+    Q_PROPERTY(bool blank READ isBlank WRITE setBlank NOTIFY blankChanged)
+    /// What draws a cell whose value is a map; it has a required `cell` property.
+    Q_PROPERTY(QQmlComponent *cell READ cell WRITE setCell NOTIFY cellChanged)
+    /// What draws a cell whose value is a plain text; without it `cell` draws those too.
+    Q_PROPERTY(QQmlComponent *plainCell READ plainCell WRITE setPlainCell NOTIFY plainCellChanged)
+public:
+    explicit ListCellStrip(QQuickItem *parent = nullptr);
+
+    QVariantList columns() const { return m_columns; }
+    void setColumns(const QVariantList &columns);
+    QVariantList cells() const { return m_cells; }
+    void setCells(const QVariantList &cells);
+    bool isBlank() const { return m_blank; }
+    void setBlank(bool blank);
+    QQmlComponent *cell() const { return m_component; }
+    void setCell(QQmlComponent *component);
+    QQmlComponent *plainCell() const { return m_plainComponent; }
+    void setPlainCell(QQmlComponent *component);
+
+    /// The cell items in column order, for tests and for the row's own use.
+    Q_INVOKABLE QQuickItem *cellAt(int column) const;
+
+signals:
+    void columnsChanged();
+    void cellsChanged();
+    void blankChanged();
+    void cellChanged();
+    void plainCellChanged();
+
+protected:
+    void componentComplete() override;
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+
+private:
+    struct Cell {
+        QPointer<QQuickItem> item;
+        /// What made it, and the value it was last given.
+        QQmlComponent *madeBy = nullptr;
+        QVariant shown;
+    };
+
+    QVariant valueAt(int column) const;
+    QVariant shownAt(int column) const;
+    QQmlComponent *componentFor(int column) const;
+    Cell make(int column) const;
+    void rebuild();
+    void handOutValues();
+    void place();
+
+    QVariantList m_columns;
+    QVariantList m_cells;
+    bool m_blank = false;
+    QPointer<QQmlComponent> m_component;
+    QPointer<QQmlComponent> m_plainComponent;
+    std::vector<Cell> m_items;
+};
+
+} // namespace movara

@@ -1,0 +1,166 @@
+#include "components/shared/lists/list-cell-strip.item.h"
+
+#include "qml-registration.h"
+
+#include <gtest/gtest.h>
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+
+#include <memory>
+
+namespace movara {
+namespace {
+
+/// A strip of three columns, the middle one hidden, whose cells count how often they are made and told, and
+/// say whether they are the plain kind.
+constexpr const char *kStripScene = R"(
+import QtQuick
+import Movara.Shared
+ListCellStrip {
+    id: strip
+    property int made: 0
+    width: 400
+    height: 50
+    columns: [{ "visible": true, "share": 0.25 }, { "visible": false, "share": 0 }, { "visible": true, "share": 0.75 }]
+    cells: ["Anna", "hidden", { "text": "Mobility", "emphasised": true }]
+    cell: Component {
+        Item {
+            required property var cell
+            readonly property bool plain: false
+            property int told: 0
+            onCellChanged: told++
+            Component.onCompleted: strip.made++
+        }
+    }
+    plainCell: Component {
+        Item {
+            required property var cell
+            readonly property bool plain: true
+            property int told: 0
+            onCellChanged: told++
+            Component.onCompleted: strip.made++
+        }
+    }
+}
+)";
+
+class CellStrip : public ::testing::Test {
+protected:
+    QQmlEngine engine;
+    std::unique_ptr<QObject> scene;
+    ListCellStrip *strip = nullptr;
+
+    void SetUp() override
+    {
+        registerQmlTypes();
+        configureEngine(engine);
+        QQmlComponent component(&engine);
+        component.setData(kStripScene, QUrl("qrc:/strip-scene.qml"));
+        scene.reset(component.create());
+        ASSERT_TRUE(scene) << component.errorString().toStdString();
+        strip = qobject_cast<ListCellStrip *>(scene.get());
+        ASSERT_NE(strip, nullptr);
+    }
+    QQuickItem *cell(int column) const { return strip->cellAt(column); }
+    int told(int column) const { return cell(column)->property("told").toInt(); }
+    int made() const { return strip->property("made").toInt(); }
+    bool plain(int column) const { return cell(column)->property("plain").toBool(); }
+    QRectF placeOf(int column) const
+    {
+        QQuickItem *item = cell(column);
+        return {item->x(), item->y(), item->width(), item->height()};
+    }
+};
+
+TEST_F(CellStrip, PlacesOneCellPerColumnByItsShareAndHidesTheHiddenOnes)
+{
+    ASSERT_EQ(made(), 3);
+    EXPECT_EQ(cell(3), nullptr);
+    EXPECT_EQ(cell(0)->parentItem(), strip);
+    EXPECT_EQ(placeOf(0), QRectF(0, 0, 100, 50));
+    EXPECT_FALSE(cell(1)->isVisible());
+    EXPECT_EQ(placeOf(1).width(), 0);
+    EXPECT_EQ(placeOf(2), QRectF(100, 0, 300, 50));
+    EXPECT_EQ(cell(0)->property("cell").toString(), "Anna");
+    EXPECT_EQ(cell(2)->property("cell").toMap().value("text").toString(), "Mobility");
+
+    // The strip follows its own size.
+    strip->setSize({800, 60});
+    EXPECT_EQ(placeOf(0), QRectF(0, 0, 200, 60));
+    EXPECT_EQ(placeOf(2), QRectF(200, 0, 600, 60));
+}
+
+TEST_F(CellStrip, TellsOnlyTheCellsWhoseValueChangedAndKeepsTheCells)
+{
+    const int before0 = told(0), before1 = told(1), before2 = told(2);
+    strip->setCells({QStringLiteral("Anna"), QStringLiteral("hidden"), QVariantMap{{"text", "Goals"}}});
+    EXPECT_EQ(told(0), before0);
+    EXPECT_EQ(told(1), before1);
+    EXPECT_EQ(told(2), before2 + 1);
+    EXPECT_EQ(cell(2)->property("cell").toMap().value("text").toString(), "Goals");
+    // A placeholder row shows empty texts in every cell, in the same cells, which its values fill again.
+    strip->setBlank(true);
+    for (int column = 0; column < 3; ++column)
+        EXPECT_EQ(cell(column)->property("cell").toString(), "") << column;
+    EXPECT_FALSE(plain(2));
+    // The placeholder's own values, of other kinds, make no cells anew.
+    strip->setCells({QVariantMap{{"text", "Anna"}}, QStringLiteral("hidden"), QStringLiteral("Goals")});
+    EXPECT_EQ(made(), 3);
+    EXPECT_TRUE(plain(0));
+    strip->setCells({QStringLiteral("Anna"), QStringLiteral("hidden"), QVariantMap{{"text", "Goals"}}});
+    strip->setBlank(false);
+    EXPECT_EQ(cell(0)->property("cell").toString(), "Anna");
+    EXPECT_EQ(cell(2)->property("cell").toMap().value("text").toString(), "Goals");
+    EXPECT_EQ(made(), 3);
+}
+
+TEST_F(CellStrip, DrawsTextsWithThePlainCellAndRemakesOnlyACellWhoseValueChangesKind)
+{
+    EXPECT_TRUE(plain(0));
+    EXPECT_TRUE(plain(1));
+    EXPECT_FALSE(plain(2));
+    // The map's column becomes a text (as a results row without a submitter), the first a map.
+    strip->setCells({QVariantMap{{"text", "Anna"}}, QStringLiteral("hidden"), QStringLiteral("Goals")});
+    EXPECT_EQ(made(), 5);
+    EXPECT_FALSE(plain(0));
+    EXPECT_TRUE(plain(2));
+    EXPECT_EQ(cell(2)->property("cell").toString(), "Goals");
+    // The new cells stand where the old ones stood.
+    EXPECT_EQ(placeOf(0), QRectF(0, 0, 100, 50));
+    EXPECT_EQ(placeOf(2), QRectF(100, 0, 300, 50));
+    EXPECT_FALSE(cell(1)->isVisible());
+    // Missing values are empty texts.
+    strip->setCells({});
+    EXPECT_TRUE(plain(0));
+    EXPECT_EQ(cell(0)->property("cell").toString(), "");
+    EXPECT_EQ(made(), 6);
+}
+
+TEST_F(CellStrip, MakesTheCellsAgainOnlyWhenTheNumberOfColumnsChanges)
+{
+    QQuickItem *first = cell(0);
+    const QVariantList columns = strip->columns();
+    // The list hands out equal columns on every change of its state.
+    strip->setColumns(columns);
+    EXPECT_EQ(made(), 3);
+    // Other shares, as when a narrow layout hides columns: the same cells, placed anew.
+    strip->setColumns({QVariantMap{{"visible", true}, {"share", 0.5}}, QVariantMap{{"visible", true}, {"share", 0.5}},
+                       QVariantMap{{"visible", false}, {"share", 0.0}}});
+    EXPECT_EQ(made(), 3);
+    EXPECT_EQ(cell(0), first);
+    EXPECT_TRUE(cell(1)->isVisible());
+    EXPECT_FALSE(cell(2)->isVisible());
+    EXPECT_EQ(placeOf(1), QRectF(200, 0, 200, 50));
+    // Another number of columns: new cells, with the row's values.
+    strip->setColumns({QVariantMap{{"visible", true}, {"share", 1.0}}});
+    EXPECT_EQ(made(), 4);
+    ASSERT_NE(cell(0), nullptr);
+    EXPECT_EQ(cell(1), nullptr);
+    EXPECT_EQ(cell(0)->property("cell").toString(), "Anna");
+    EXPECT_EQ(placeOf(0), QRectF(0, 0, 400, 50));
+}
+
+} // namespace
+} // namespace movara
