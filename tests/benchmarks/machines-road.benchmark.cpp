@@ -26,7 +26,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QQuickItem>
-#include <QTemporaryDir>
 
 #include <chrono>
 #include <cstdio>
@@ -77,13 +76,9 @@ int oneRun()
 
     RoadDriver app;
     app.window().resize(1280, 800);
-    const QTemporaryDir scratch;
-    std::printf("plain %lld\n", static_cast<long long>(movara::benchmarks::plainQtQuickPage(scratch.path())));
+    movara::benchmarks::reportPlainPage();
     std::string failure;
-    const auto failed = [&](const char *step) {
-        std::fprintf(stderr, "%s failed; shown: %s\n", step, app.shownNames().toUtf8().constData());
-        return 1;
-    };
+    const auto failed = [&](const char *step) { return movara::benchmarks::failedRunStep(app, step, failure); };
     if (!movara::test_support::signUpAndJoin(app, QStringLiteral("bench@example.com"), failure)) {
         std::fprintf(stderr, "%s\n", failure.c_str());
         return 1;

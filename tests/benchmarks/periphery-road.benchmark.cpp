@@ -29,7 +29,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QQuickItem>
-#include <QTemporaryDir>
 
 #include <chrono>
 #include <cstdio>
@@ -82,14 +81,9 @@ int oneRun()
         return 1;
     RoadDriver app;
     app.window().resize(1280, 800);
-    const QTemporaryDir scratch;
-    std::printf("plain %lld\n", static_cast<long long>(movara::benchmarks::plainQtQuickPage(scratch.path())));
+    movara::benchmarks::reportPlainPage();
     std::string failure;
-    const auto failed = [&](const char *step) {
-        // The step last: only the output's end is shown when a run fails.
-        std::fprintf(stderr, "shown: %s\n%s failed %s\n", app.shownNames().toUtf8().constData(), step, failure.c_str());
-        return 1;
-    };
+    const auto failed = [&](const char *step) { return movara::benchmarks::failedRunStep(app, step, failure); };
     if (!signUpAndJoin(app, QStringLiteral("bench@example.com"), failure))
         return failed("signing up");
 

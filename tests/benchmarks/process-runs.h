@@ -13,6 +13,7 @@
 #include <QQuickItem>
 #include <QQuickWidget>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QUrl>
 
 #include "e2e/road-driver.h"
@@ -119,6 +120,21 @@ inline qint64 plainQtQuickPage(const QString &folder)
     movara::test_support::waitUntil([&] { return plain.rootObject() && plain.rootObject()->isVisible(); });
     movara::test_support::drainEvents();
     return clock.elapsed();
+}
+
+/// Prints the run's figure of the plain page ("plain milliseconds"), which the steps' ratios are taken to.
+inline void reportPlainPage()
+{
+    const QTemporaryDir scratch;
+    std::printf("plain %lld\n", static_cast<long long>(plainQtQuickPage(scratch.path())));
+}
+
+/// Reports a run's failed step with what the App showed and why, the step last (only the output's end is shown
+/// when a run fails); gives the run's exit code.
+inline int failedRunStep(const movara::test_support::RoadDriver &app, const char *step, const std::string &why = {})
+{
+    std::fprintf(stderr, "shown: %s\n%s failed %s\n", app.shownNames().toUtf8().constData(), step, why.c_str());
+    return 1;
 }
 
 /// Prints each named step's median and its ratio to the median of `baseline`.

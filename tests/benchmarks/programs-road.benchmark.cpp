@@ -108,10 +108,7 @@ int oneProgramsRun()
     const movara::test_support::FreshInstall install;
     RoadDriver app;
     std::string failure;
-    const auto failed = [&](const char *step) {
-        std::fprintf(stderr, "%s failed; shown: %s\n", step, app.shownNames().toUtf8().constData());
-        return 1;
-    };
+    const auto failed = [&](const char *step) { return movara::benchmarks::failedRunStep(app, step, failure); };
     if (!movara::test_support::signUpAndJoin(app, QStringLiteral("bench@example.com"), failure)) {
         std::fprintf(stderr, "%s\n", failure.c_str());
         return 1;
