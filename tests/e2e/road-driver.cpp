@@ -5,6 +5,7 @@
 #include "support/event-loop.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
 #include <QMouseEvent>
 #include <QElapsedTimer>
@@ -76,6 +77,8 @@ constexpr int kStillAtUserPaceMs = 150;
 /// between two steps of a running transition sees nothing move, a look across several does.
 constexpr int kShortestStillMs = 50;
 constexpr std::uint64_t kStillTicks = 3;
+/// How long a click waits for something standing over its item to go.
+constexpr int kObstructionWaitMs = 3000;
 
 int stillMs()
 {
@@ -120,6 +123,57 @@ void scrollIntoView(QQuickItem *item)
             parent->setProperty("contentY", std::clamp(target, 0.0, std::max(0.0, most)));
         }
     }
+}
+
+/// Whether a press lands on the item itself: what takes a press are items that accept the mouse's buttons or
+/// hold a pointer handler other than a hover handler.
+bool takesPresses(const QQuickItem *item)
+{
+    if (item->acceptedMouseButtons() & Qt::LeftButton)
+        return true;
+    const QObjectList handlers = item->children();
+    return std::any_of(handlers.cbegin(), handlers.cend(), [](const QObject *child) {
+        return child->inherits("QQuickPointerHandler") && !child->inherits("QQuickHoverHandler")
+               && child->property("enabled").toBool();
+    });
+}
+
+/// The item a press at this point of the scene reaches first: the topmost enabled and visible one that takes
+/// presses, children drawn over their parent and in the order of their stacking.
+QQuickItem *pressReceiver(QQuickItem *item, const QPointF &scenePoint)
+{
+    if (!item->isVisible() || !item->isEnabled())
+        return nullptr;
+    const QPointF point = item->mapFromScene(scenePoint);
+    if (item->clip() && !item->contains(point))
+        return nullptr;
+    QList<QQuickItem *> children = item->childItems();
+    std::stable_sort(children.begin(), children.end(), [](const QQuickItem *a, const QQuickItem *b) { return a->z() < b->z(); });
+    for (auto child = children.crbegin(); child != children.crend(); ++child)
+        if (QQuickItem *receiver = pressReceiver(*child, scenePoint))
+            return receiver;
+    return takesPresses(item) && item->contains(point) ? item : nullptr;
+}
+
+/// What stands over the item's middle and would take a click meant for it, or null. The item's own line
+/// (parents and children) is not in the way, nor is an area that covers the whole item: a row's mouse area
+/// laid over its label takes the label's clicks as the row's.
+QQuickItem *obstructionOf(QQuickItem *item, const QPointF &scenePoint)
+{
+    QQuickItem *receiver = pressReceiver(item->window()->contentItem(), scenePoint);
+    if (!receiver || receiver == item || item->isAncestorOf(receiver) || receiver->isAncestorOf(item))
+        return nullptr;
+    const QRectF itemInReceiver = item->mapRectToItem(receiver, item->boundingRect()).adjusted(1, 1, -1, -1);
+    return receiver->boundingRect().contains(itemInReceiver) ? nullptr : receiver;
+}
+
+/// The name of an item for a report: its object name, else its type, and those of its parents.
+QString nameOf(const QQuickItem *item)
+{
+    QStringList names;
+    for (; item; item = item->parentItem())
+        names << (item->objectName().isEmpty() ? QString::fromLatin1(item->metaObject()->className()) : item->objectName());
+    return names.join(QLatin1String(" in "));
 }
 
 } // namespace
@@ -239,7 +293,15 @@ bool RoadDriver::waitStill(QQuickItem *item, int timeoutMs) const
                    && QRect(QPoint(), view().size()).contains(now);
         },
         timeoutMs);
-    return settled && target;
+    if (!settled || !target)
+        return false;
+    // A snack bar, a bar over the page's edge or a page sliding over it may stand over the item: a user waits for
+    // it to go, or scrolls. The click then goes ahead, as the user's tap would, and the report says where it went.
+    QQuickItem *inTheWay = nullptr;
+    waitUntil([&] { return !target || !(inTheWay = obstructionOf(target, QPointF(middle))); }, kObstructionWaitMs);
+    if (target && inTheWay)
+        qWarning().noquote() << "The click meant for" << nameOf(target) << "lands on" << nameOf(inTheWay);
+    return bool(target);
 }
 
 void RoadDriver::clickNow(QQuickItem *item) const

@@ -22,6 +22,23 @@ TestCase {
         }
     }
 
+    // A choice whose entries change with the language, as the language row's do once a language is chosen.
+    Component {
+        id: choiceComponent
+        Item {
+            property var names: ["Auto", "German", "English"]
+            property int index: 0
+            property alias row: row
+            SettingsChoiceRow {
+                id: row
+                width: 400
+                label: "Language"
+                options: parent.names
+                currentIndex: parent.index
+            }
+        }
+    }
+
     function cleanup() {
         fixture.clear()
     }
@@ -36,6 +53,19 @@ TestCase {
         verify(findChild(findChild(page, "unfinishedWorkoutReminderRow"), "switch").checked)
         verify(!findChild(page, "developerRows").visible)
         verify(findChild(page, "deleteAccountButton").visible)
+    }
+
+    function test_aChoiceStaysOnItsEntryWhenTheEntriesChange() {
+        const host = createTemporaryObject(choiceComponent, testCase)
+        const box = findChild(host.row, "choice")
+        // The row's index may change before or after its entries do: the box shows the row's entry either way.
+        host.index = 1
+        host.names = ["Automatisch", "Deutsch", "Englisch"]
+        compare(box.currentIndex, 1)
+        compare(box.currentText, "Deutsch")
+        host.names = ["Auto", "German", "English"]
+        host.index = 2
+        compare(box.currentText, "English")
     }
 
     function test_switchesStoreAtOnce() {

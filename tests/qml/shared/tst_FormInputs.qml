@@ -102,6 +102,9 @@ TestCase {
         compare(box.displayText, "Stones");
         field.items = [{ label: "Kilogram", value: "kg" }, { label: "Stone", value: "st" }];
         compare(box.displayText, "Stone");
+        // The same entries in another language keep the entry at its place.
+        field.items = [{ label: "Kilogramm", value: "kg" }, { label: "Stein", value: "st" }];
+        compare(box.displayText, "Stein");
         field.items = [{ label: "Kilograms", value: "kg" }, { label: "Pounds", value: "lb" }, { label: "Stones", value: "st" }];
         field.value = "kg";
         compare(findChild(field, "dropdownList"), null);

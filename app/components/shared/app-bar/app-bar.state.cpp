@@ -4,6 +4,7 @@
 #include "components/shared/layout/breakpoints.h"
 #include "components/shared/theme.singleton.h"
 #include "utils/app-themes.h"
+#include "i18n/locale-settings.h"
 #include "i18n/translations.generated.h"
 
 #include <QJSEngine>
@@ -43,6 +44,9 @@ std::optional<std::string> brandingLogo(const AppTheme &theme, bool dark, bool f
 
 AppBarState::AppBarState(QObject *parent) : QObject(parent)
 {
+    // A language chosen for the first time answers in the one before until its texts are read: the tabs are
+    // titled again when they arrive, not only when the choice is made.
+    connect(&LocaleSettings::instance(), &LocaleSettings::currentTreeChanged, this, &AppBarState::tabsChanged);
 }
 
 AppBarState *AppBarState::create(QQmlEngine *, QJSEngine *)

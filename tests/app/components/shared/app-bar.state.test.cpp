@@ -1,6 +1,8 @@
 #include "components/shared/app-bar/app-bar.state.h"
 
 #include "components/shared/theme.singleton.h"
+#include "i18n/locale-settings.h"
+#include "support/event-loop.h"
 #include "utils/app-themes.h"
 
 #include <QSignalSpy>
@@ -54,6 +56,19 @@ TEST(AppBarState, PackagedImagesComeFromTheResourcesAndOthersFromTheWeb)
     EXPECT_EQ(AppBarState::brandingNameSize(50), 20);
     EXPECT_FALSE(AppBarState::usesLargeTabBar(991));
     EXPECT_TRUE(AppBarState::usesLargeTabBar(992));
+}
+
+TEST(AppBarState, TitlesItsTabsInTheLanguageChosen)
+{
+    AppBarState state(nullptr);
+    QSignalSpy tabs(&state, &AppBarState::tabsChanged);
+    ASSERT_TRUE(test_support::waitFor(LocaleSettings::instance().switchLocale(AppLocale::de)));
+    EXPECT_GE(tabs.count(), 1) << "the tabs are told to read their titles again";
+    EXPECT_EQ(state.tabTitles().value(1), "Fortschritt");
+    const int before = tabs.count();
+    ASSERT_TRUE(test_support::waitFor(LocaleSettings::instance().switchLocale(AppLocale::en)));
+    EXPECT_GT(tabs.count(), before);
+    EXPECT_EQ(state.tabTitles().value(1), "Progress");
 }
 
 TEST(AppBarState, FollowsTheThemeTheOrganisationAndTheAccount)

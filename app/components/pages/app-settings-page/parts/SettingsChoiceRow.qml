@@ -28,6 +28,9 @@ Item {
         width: root.choiceWidth
         model: root.options
         currentIndex: root.currentIndex
+        // New entries (the same ones in the language just chosen) put the box back on its first; it stays on the
+        // row's, whichever of the two changed first.
+        onModelChanged: currentIndex = Qt.binding(() => root.currentIndex)
         onActivated: (index) => root.chosen(index)
     }
 }
