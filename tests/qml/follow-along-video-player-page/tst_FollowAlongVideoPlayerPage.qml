@@ -82,6 +82,10 @@ TestCase {
         const reopened = openPlayer()
         tryCompare(reopened.model, "initialized", true, 15000)
         tryVerify(() => reopened.model.positionSeconds >= 10, 5000)
+        // Sought to the saved second before it first played, the video plays on from there.
+        tryCompare(reopened.model, "playing", true, 5000)
+        const resumedAt = reopened.model.positionSeconds
+        tryVerify(() => reopened.model.positionSeconds >= resumedAt + 2, 8000, "the resumed video stands still")
         closePlayer(reopened)
     }
 

@@ -34,7 +34,7 @@ QtVideoController::QtVideoController(const QUrl &address, QObject *parent) : IVi
     connect(&m_player, &QMediaPlayer::videoOutputChanged, this, [this] {
         if (m_playOnceShown && m_player.videoOutput()) {
             m_playOnceShown = false;
-            m_player.play();
+            startPlaying();
         }
     });
     connect(&m_player, &QMediaPlayer::errorOccurred, this,
@@ -92,7 +92,25 @@ void QtVideoController::play()
         emit changed();
         return;
     }
+    startPlaying();
+}
+
+void QtVideoController::startPlaying()
+{
     m_player.play();
+    if (const std::optional<int64_t> start = std::exchange(m_startAtMs, std::nullopt))
+        m_player.setPosition(*start);
+}
+
+void QtVideoController::seekToMs(int64_t ms)
+{
+    if (m_player.playbackState() == QMediaPlayer::StoppedState) {
+        m_startAtMs = ms;
+        emit changed();
+        return;
+    }
+    m_startAtMs.reset();
+    m_player.setPosition(ms);
 }
 
 void QtVideoController::pause()

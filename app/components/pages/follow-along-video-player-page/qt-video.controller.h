@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
 namespace movara::followalong {
 
@@ -20,7 +21,7 @@ public:
 
     QFuture<void> initialize() override;
     bool isInitialized() const override { return m_initialized; }
-    int64_t positionUs() const override { return m_player.position() * 1000; }
+    int64_t positionUs() const override { return m_startAtMs.value_or(m_player.position()) * 1000; }
     int64_t durationUs() const override { return m_player.duration() * 1000; }
     int64_t bufferedEndUs() const override;
     bool isPlaying() const override { return m_playOnceShown || m_player.playbackState() == QMediaPlayer::PlayingState; }
@@ -31,7 +32,9 @@ public:
     /// without a surface never draws a frame into one bound later and stands still on its first frame.
     void play() override;
     void pause() override;
-    void seekToMs(int64_t ms) override { m_player.setPosition(ms); }
+    /// Before the first play the position is only noted and taken once playing: Qt 6.4's FFmpeg player sought
+    /// while stopped and then played now and then reports playing but stands still on the sought frame.
+    void seekToMs(int64_t ms) override;
     void setVolume(double volume) override;
     void setLooping(bool looping) override { m_player.setLoops(looping ? QMediaPlayer::Infinite : QMediaPlayer::Once); }
     QObject *mediaPlayer() override { return &m_player; }
@@ -41,6 +44,7 @@ public:
 
 private:
     void settle(const QString &error);
+    void startPlaying();
 
     QUrl m_address;
     QMediaPlayer m_player;
@@ -48,6 +52,7 @@ private:
     std::shared_ptr<QPromise<void>> m_loading;
     bool m_initialized = false;
     bool m_playOnceShown = false;
+    std::optional<int64_t> m_startAtMs;
 };
 
 /// The page's timers on the event loop.
