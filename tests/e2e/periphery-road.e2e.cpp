@@ -9,9 +9,11 @@
 #include "statistics-road-steps.h"
 #include "support/event-loop.h"
 #include "support/fake-chat-completions-peer.h"
+#include "support/solid-png.h"
 
 #include "host/services/backend/backend-host.h"
 
+#include <QColor>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -20,6 +22,9 @@
 #include <QJsonObject>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <tuple>
 
 using namespace movara::test_support;
 
@@ -177,6 +182,65 @@ std::pair<std::string, std::string> submittedSet()
         [&found](const movara::backend::BackendError &) { found.emplace(); });
     waitUntil([&found] { return found.has_value(); });
     return found.value_or(std::pair<std::string, std::string>());
+}
+
+
+/// Two frames of the submitted set, the top and the bottom of its third repetition, as a pose run would have
+/// stored them among the athlete's media and named them in the set: what the coach's annotation draws on.
+bool storeSubmittedSetFrames()
+{
+    bool stored = false;
+    const bool ran = runForSignedInUser([&stored](movara::host::BackendHost &backend, const std::string &athlete) {
+        for (const auto &entry : backend.documents().collectionAsServer("Users/" + athlete + "/ExerciseEntries")) {
+            movara::backend::Json data = entry.data;
+            if (!data.contains("sets") || !data["sets"].is_array())
+                continue;
+            for (auto &set : data["sets"]) {
+                if (!set.contains("attachment") || !set.contains("submissionMessageThreadId"))
+                    continue;
+                movara::backend::Json snapshots = movara::backend::Json::array();
+                for (const auto &[position, angle, color] : {std::tuple{"top", 87.6, QColor(Qt::darkCyan)},
+                                                             std::tuple{"bottom", 164.2, QColor(Qt::darkMagenta)}}) {
+                    const std::string path = backend.media().storePrivateFile(athlete, std::string(position) + ".png",
+                                                                              solidPng(320, 240, color).toStdString());
+                    snapshots.push_back({{"repNumber", 3}, {"position", position}, {"angle", angle},
+                                         {"storagePath", path}, {"rawStoragePath", path}});
+                }
+                set["poseEstimation"] = {{"repCount", 5}, {"snapshots", snapshots}};
+                backend.documents().commitAsServer({{movara::backend::DocumentWrite::Kind::set, entry.path, data, false}});
+                stored = true;
+                return;
+            }
+        }
+    });
+    return ran && stored;
+}
+
+/// The file names of the attachments of the thread's message with this body, as the back end stores them;
+/// empty when there is no such message.
+QStringList storedMessageAttachments(const std::string &thread, const std::string &body)
+{
+    QStringList names;
+    runForSignedInUser([&](movara::host::BackendHost &backend, const std::string &) {
+        for (const auto &message : backend.documents().collectionAsServer("MessageThreads/" + thread + "/Messages")) {
+            if (message.data.value("body", std::string()) != body)
+                continue;
+            for (const auto &attachment : message.data.value("attachments", movara::backend::Json::array()))
+                names.append(QString::fromStdString(attachment.value("fileName", std::string())));
+        }
+    });
+    return names;
+}
+
+/// The file names of the reply form's attachments.
+QStringList replyAttachmentNames(QQuickItem *form)
+{
+    QStringList names;
+    auto *model = form ? form->property("model").value<QObject *>() : nullptr;
+    for (const QVariant &attachment : model ? model->property("attachments").toList() : QVariantList())
+        if (QObject *view = attachment.value<QObject *>())
+            names.append(view->property("json").toMap().value("fileName").toString());
+    return names;
 }
 
 
@@ -443,6 +507,7 @@ TEST(Periphery, TheWorkoutsPeripheryFromSignUpToTheCoachsReview)
     // The coach reviews the set: from the workspace's messages, the athlete's conversation and the set's card.
     const auto [submissionThread, submissionMessage] = submittedSet();
     ASSERT_FALSE(submissionThread.empty()) << "the set was submitted to the coach";
+    ASSERT_TRUE(storeSubmittedSetFrames()) << "the set's two frames";
     ASSERT_TRUE(signOut(app, failure)) << failure;
     ASSERT_TRUE(app.clickNamed("loginButton")) << app.shownNames().toStdString();
     ASSERT_TRUE(app.type(app.waitFor("emailField"), kPeripheryCoachEmail));
@@ -497,9 +562,35 @@ TEST(Periphery, TheWorkoutsPeripheryFromSignUpToTheCoachsReview)
     EXPECT_TRUE(mistake->property("checked").toBool()) << "the mistake the review found";
     EXPECT_TRUE(app.waitUntil([&] { return replyField->property("text").toString() == kPeripheryReview; }));
     app.screenshot("periphery-26-review-result");
+    // The set's two frames, in the strip under the review: the coach has them drawn with the ticked mistake,
+    // and both images join the reply.
+    QQuickItem *strip = onPeripheryPage(app, "exerciseSetNotePage", "snapshotStrip");
+    ASSERT_TRUE(strip) << app.shownNames().toStdString();
+    EXPECT_TRUE(app.waitUntil([&] { return strip->property("count").toInt() == 2; }))
+        << "tiles: " << strip->property("count").toInt();
+    QQuickItem *annotate = onPeripheryPage(app, "exerciseSetNotePage", "aiAnnotateButton");
+    ASSERT_TRUE(annotate) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.waitUntil([&] { return annotate->opacity() == 1.0; })) << "annotating waits for a ticked mistake";
+    QQuickItem *replyForm = onPeripheryPage(app, "exerciseSetNotePage", "setNoteReplyForm");
+    ASSERT_TRUE(replyAttachmentNames(replyForm).isEmpty()) << replyAttachmentNames(replyForm).join(", ").toStdString();
+    scrollIntoView(app, annotate);
+    ASSERT_TRUE(app.click(annotate));
+    EXPECT_TRUE(app.waitUntil([&] {
+        return replyAttachmentNames(replyForm) == QStringList{"annotation_0.png", "annotation_1.png"};
+    }, 30000)) << "the reply's attachments: " << replyAttachmentNames(replyForm).join(", ").toStdString();
+    QQuickItem *notice = onPeripheryPage(app, "exerciseSetNotePage", "snapshotNotice", 0);
+    EXPECT_TRUE(!notice || notice->property("text").toString().isEmpty()) << notice->property("text").toString().toStdString();
+    EXPECT_TRUE(app.waitUntil([&] {
+        const QList<QQuickItem *> shown = app.findAll("attachmentThumbnail_1", replyForm);
+        return std::any_of(shown.begin(), shown.end(), [](QQuickItem *thumbnail) { return thumbnail->isVisible(); });
+    })) << "both images show in the reply";
+    app.screenshot("periphery-26b-annotated-images");
     ASSERT_TRUE(app.click(onPeripheryPage(app, "exerciseSetNotePage", "sendButtonFull")));
     ASSERT_TRUE(onPeripheryPage(app, "exerciseSetNotePage", "submissionClosed", 30000)) << app.shownNames().toStdString();
     app.screenshot("periphery-27-review-sent");
+    EXPECT_TRUE(app.waitUntil([&] {
+        return storedMessageAttachments(submissionThread, kPeripheryReview) == QStringList{"annotation_0.png", "annotation_1.png"};
+    })) << "the sent reply's attachments: " << storedMessageAttachments(submissionThread, kPeripheryReview).join(", ").toStdString();
 
     // The athlete finds the closed review with the coach's feedback on the set, from the recording library.
     ASSERT_TRUE(app.click(onPeripheryPage(app, "exerciseSetNotePage", "setNoteBack")));

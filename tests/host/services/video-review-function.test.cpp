@@ -6,6 +6,7 @@
 #include "host/services/backend/video-review-function.h"
 #include "sdk/functions-client.h"
 #include "support/fake-chat-completions-peer.h"
+#include "support/solid-png.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -25,13 +26,7 @@ constexpr const char *kVideoReviewKey = "sk-review-93be1a";
 
 std::string videoReviewPng(Qt::GlobalColor color)
 {
-    QImage image(64, 48, QImage::Format_RGB32);
-    image.fill(color);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes.toBase64().toStdString();
+    return movara::test_support::solidPng(64, 48, color).toBase64().toStdString();
 }
 
 /// "kim" coaches "org1"; "lea" trains there and recorded set "s1" of entry "e1"; "max" is of another organisation.

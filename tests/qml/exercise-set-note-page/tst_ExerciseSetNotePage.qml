@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls.Material
 import QtTest
 import Movara.Shared
 import Movara.ExerciseSetNotePage
@@ -13,6 +14,9 @@ TestCase {
     height: 900
 
     SetNoteFixture { id: fixture }
+    // The App's window takes the theme's look for its controls; so does the test's, for faithful screenshots.
+    Binding { target: testCase.Window.window; property: "Material.theme"; value: Theme.dark ? Material.Dark : Material.Light }
+    Binding { target: testCase.Window.window; property: "Material.foreground"; value: Theme.text }
     Component { id: pageComponent; ExerciseSetNotePage {} }
 
     function openPage(setChanges, options, w) {
@@ -238,19 +242,26 @@ TestCase {
                                    task: { status: "success", result: reviewAnswer.summary, mistakes: reviewAnswer.mistakes },
                                    presetMistakes: [{ id: "p1", title: "Knees in", description: "Knees move inwards.", solution: "Push the knees out" },
                                                     { id: "p2", title: "Heels up" }] }, data.width)
-        page.height = 1100
+        // The window as wide as the page, so that the sheet stands where it would in the App.
+        var window = page.Window.window
+        var windowWidth = window.width
+        window.width = data.width
+        page.height = window.height
+        page.model.screenWidth = data.width
         tryCompare(page.model.form, "text", "Depth is good, knees cave in.")
         compare(findChild(findChild(page, "aiVideoReviewCard"), "aiCardTrailing").text, "View")
         var content = findChild(page, "setNoteContent")
         wait(200)
+        grabImage(page).save(fixture.screenshotDir + "/coach-review-column-top-" + data.tag + ".png")
         content.contentY = Math.max(0, content.contentHeight - content.height)
         wait(200)
         grabImage(page).save(fixture.screenshotDir + "/coach-review-column-" + data.tag + ".png")
         page.model.ai.tapAiCard()
         compare(page.model.ai.resultsSheetOpen, true)
         wait(400)
-        grabImage(page.Window.window.contentItem).save(fixture.screenshotDir + "/results-sheet-" + data.tag + ".png")
+        grabImage(window.contentItem).save(fixture.screenshotDir + "/results-sheet-" + data.tag + ".png")
         page.model.ai.closeResultsSheet()
+        window.width = windowWidth
     }
 
     // The forms the athlete and the coach meet, each at a phone's and a desktop's width.

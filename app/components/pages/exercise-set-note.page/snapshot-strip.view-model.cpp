@@ -179,7 +179,10 @@ void SnapshotStripViewModel::toggleOverlay()
 
 void SnapshotStripViewModel::annotate()
 {
-    if (m_isGenerating || !canAnnotate()) {
+    // A press while the images are made asks for nothing more; the hint is for a press with nothing selected.
+    if (m_isGenerating)
+        return;
+    if (!canAnnotate()) {
         m_notice = stripText("selectMistakesOrWriteFirst");
         emit changed();
         return;

@@ -77,6 +77,8 @@ protected:
     std::vector<std::string> sentIds;
     bool pushFails = false;
     bool sendFails = false;
+    /// How often a signed video's playback address was asked for.
+    int playbackResolutions = 0;
     std::vector<FileAttachment> picked;
     std::set<std::string> existingFiles;
     std::unique_ptr<MessageThreadState> threads;
@@ -134,7 +136,8 @@ protected:
             calls.push_back("delete legacy " + id);
             return QtFuture::makeReadyFuture();
         };
-        s.resolvePlaybackUrl = [](const FileAttachment &attachment) {
+        s.resolvePlaybackUrl = [this](const FileAttachment &attachment) {
+            ++playbackResolutions;
             return QtFuture::makeReadyFuture(std::optional<std::string>("https://signed/" + attachment.videoId.value_or("")));
         };
         s.storeVideoRecordings = [] { return true; };
@@ -587,6 +590,17 @@ TEST_F(ExerciseSetNotePageTest, TheVideoSourceTakesTheFirstThatCanPlay)
         EXPECT_EQ(page->videoLocation().toStdString(), c.location) << c.tag;
         EXPECT_EQ(page->videoIsFile(), c.isFile) << c.tag;
     }
+}
+
+TEST_F(ExerciseSetNotePageTest, TheVideoSourceIsResolvedOncePerSourceHoweverOftenThePageRebuilds)
+{
+    const auto page = open({{"attachment", {{"id", "a1"}, {"fileType", "video"}, {"requiresAuth", true}, {"videoId", "v7"}}}});
+    ASSERT_EQ(playbackResolutions, 1);
+    for (int rebuild = 0; rebuild < 10; ++rebuild)
+        page->state()->toggleExpanded("m" + std::to_string(rebuild));
+    drainEvents();
+    EXPECT_EQ(playbackResolutions, 1) << "ten rebuilds with one source ask once";
+    EXPECT_EQ(page->videoLocation().toStdString(), "https://signed/v7");
 }
 
 TEST_F(ExerciseSetNotePageTest, HandleSubmitClosesTheReviewAndSendsTheReplyIntoTheThread)

@@ -2,6 +2,7 @@
 // mistakes, the review state's handling of answers and task deliveries, and the AI card's states.
 #include "components/pages/exercise-set-note.page/ai-review-card.h"
 #include "components/pages/exercise-set-note.page/exercise-review.state.h"
+#include "components/pages/exercise-set-note.page/snapshot-strip.view-model.h"
 #include "components/pages/exercise-set-note.page/video-review-request.h"
 
 #include "api/firestore/_base.h"
@@ -375,6 +376,80 @@ TEST_F(VideoReviewStateTest, PoseEstimationRefusedHereKeepsTheReasonAndALocalOnl
     EXPECT_FALSE(state->isRunningPoseEstimation());
     EXPECT_EQ(state->poseError().toStdString(), "Pose estimation is not available on this machine.");
     EXPECT_FALSE(state->poseEstimation());
+}
+
+TEST_F(VideoReviewStateTest, TheStripAsksForAnnotatedImagesOfTheMiddleRepetitionOnlyWithASelectedMistake)
+{
+    Json snapshots = Json::array();
+    for (const int rep : {3, 5, 8})
+        for (const char *position : {"top", "bottom"})
+            snapshots.push_back({{"repNumber", rep}, {"position", position},
+                                 {"storagePath", "progress-media/ath/" + std::to_string(rep) + position},
+                                 {"rawStoragePath", "progress-media/ath/raw-" + std::to_string(rep) + position}});
+    auto state = open({{"poseEstimation", {{"repCount", 8}, {"snapshots", snapshots}}}});
+    std::vector<std::vector<std::string>> generated;
+    SnapshotStripViewModel strip(*state, {.isCoach = true,
+                                          .onAnnotationsGenerated = [&generated](const std::vector<std::string> &urls) {
+                                              generated.push_back(urls);
+                                          },
+                                          .submissionContext = [] { return std::optional<std::string>("Heavy today"); }});
+
+    EXPECT_FALSE(strip.canAnnotate());
+    strip.annotate();
+    EXPECT_TRUE(called.empty()) << "no mistake selected, no call";
+    EXPECT_EQ(strip.notice().toStdString(), "Please select applicable mistakes or write a review first");
+
+    CommonMistake kneesIn = videoReviewMistake("p1", "Knees in");
+    kneesIn.description = "The knees cave in";
+    state->setClassifiedMistakesFromAI({kneesIn});
+    ASSERT_TRUE(strip.canAnnotate());
+    strip.annotate();
+    strip.annotate();
+    ASSERT_EQ(called.size(), 1u) << "one request at a time";
+    EXPECT_TRUE(strip.isGenerating());
+    EXPECT_TRUE(strip.notice().isEmpty());
+    EXPECT_EQ(called[0].first, "generateMistakeAnnotationImages");
+    const Json &request = called[0].second;
+    EXPECT_EQ(request["snapshots"], Json::array({{{"storagePath", "progress-media/ath/raw-5top"}, {"position", "top"}},
+                                                 {{"storagePath", "progress-media/ath/raw-5bottom"}, {"position", "bottom"}}}))
+        << "the raw frames of the middle repetition";
+    EXPECT_EQ(request["mistakes"], Json::array({{{"title", "Knees in"}, {"description", "The knees cave in"}}}));
+    EXPECT_EQ(request["submissionContext"], "Heavy today");
+    answer({{"images", Json::array({{{"publicUrl", "https://img/a0.png"}}, {{"publicUrl", "https://img/a1.png"}}})}});
+    EXPECT_FALSE(strip.isGenerating());
+    EXPECT_EQ(generated, (std::vector<std::vector<std::string>>{{"https://img/a0.png", "https://img/a1.png"}}));
+
+    // The coach's own choice of frames goes instead; a failed call says so and hands nothing on.
+    strip.toggleSelect("progress-media/ath/8bottom");
+    strip.annotate();
+    ASSERT_EQ(called.size(), 2u);
+    EXPECT_EQ(called[1].second["snapshots"],
+              Json::array({{{"storagePath", "progress-media/ath/raw-8bottom"}, {"position", "bottom"}}}));
+    pendingCall->setException(std::make_exception_ptr(embedding::PlatformException("internal", "boom")));
+    pendingCall->finish();
+    drainEvents();
+    EXPECT_FALSE(strip.isGenerating());
+    EXPECT_EQ(strip.notice().toStdString(), "Failed to generate annotations");
+    EXPECT_EQ(generated.size(), 1u);
+}
+
+TEST_F(VideoReviewStateTest, OnlyTheCoachSelectsSnapshotsAndFramesWithoutRawAddressesHaveNoToggle)
+{
+    const Json snapshots = Json::array({{{"repNumber", 1}, {"position", "top"}, {"storagePath", "progress-media/ath/1top"}},
+                                        {{"repNumber", 1}, {"position", "bottom"}}});
+    auto state = open({{"poseEstimation", {{"repCount", 1}, {"snapshots", snapshots}}}});
+    SnapshotStripViewModel athletes(*state, {});
+    EXPECT_FALSE(athletes.showsOverlayToggle()) << "no raw frame to switch to";
+    athletes.toggleSelect("progress-media/ath/1top");
+    EXPECT_FALSE(athletes.hasSelection()) << "the selection is the coach's";
+    EXPECT_FALSE(athletes.canAnnotate());
+
+    SnapshotStripViewModel coachs(*state, {.isCoach = true});
+    drainEvents();
+    coachs.toggleSelect("idx_1");
+    EXPECT_TRUE(coachs.hasSelection()) << "a frame without address is known by its place";
+    EXPECT_EQ(coachs.tiles()[1].toMap().value("selected"), true);
+    EXPECT_EQ(coachs.tiles()[0].toMap().value("image"), "http://127.0.0.1:9/progress-media/ath/1top");
 }
 
 struct AiCardRow {
