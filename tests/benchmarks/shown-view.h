@@ -39,6 +39,11 @@ private:
     void show(QQmlComponent &component, const QVariantMap &properties, QSize size)
     {
         m_window.resize(size);
+        // A component that failed to compile is not created at all: creating it would crash.
+        if (!component.isReady()) {
+            std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+            std::exit(1);
+        }
         m_object.reset(component.createWithInitialProperties(properties));
         m_item = qobject_cast<QQuickItem *>(m_object.get());
         if (!m_item) {

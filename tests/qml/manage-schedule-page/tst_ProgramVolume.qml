@@ -20,6 +20,20 @@ TestCase {
         return findChild(findChild(view, name), "dropdown")
     }
 
+    // Until it is pressed a drop-down is its face; pressed, the box is made with its list open, and the entry
+    // tapped in the list is chosen. Returns the box.
+    function choose(view, name, index) {
+        const field = findChild(view, name)
+        compare(field.item, null)
+        mouseClick(findChild(field, "dropdown"))
+        tryVerify(() => field.item !== null)
+        const box = findChild(field.item, "dropdown")
+        tryCompare(box.popup, "opened", true)
+        mouseClick(findChild(field.item, "dropdownList").itemAtIndex(index))
+        tryCompare(box.popup, "visible", false)
+        return box
+    }
+
     function test_weeklyVolumePicksTheCurrentPhase() {
         const gallery = createTemporaryObject(galleryComponent, testCase)
         const heatmap = findChild(gallery, "heatmapView")
@@ -28,11 +42,28 @@ TestCase {
         const mode = dropDown(heatmap, "modeDropDown")
         compare(phase.displayText, "Entire Program")
         compare(mode.displayText, "Entire Volume")
-        mode.activated(1)
+        const modeBox = choose(heatmap, "modeDropDown", 1)
         compare(gallery.gallery.heatmap.modeIndex, 1)
+        compare(modeBox.displayText, "Weekly Volume")
         tryCompare(phase, "displayText", "Foundation")
-        phase.activated(0)
+        const phaseBox = choose(heatmap, "phaseDropDown", 0)
+        compare(phaseBox.displayText, "Entire Program")
         tryCompare(mode, "displayText", "Entire Volume")
+        compare(modeBox.displayText, "Entire Volume")
+    }
+
+    function test_aDropDownReachedByFocusTakesTheKeys() {
+        const gallery = createTemporaryObject(galleryComponent, testCase)
+        const heatmap = findChild(gallery, "heatmapView")
+        const field = findChild(heatmap, "modeDropDown")
+        findChild(field, "dropdown").forceActiveFocus()
+        tryVerify(() => field.item !== null)
+        const box = findChild(field.item, "dropdown")
+        tryVerify(() => box.activeFocus)
+        // Arrows step through the entries without opening the list.
+        keyClick(Qt.Key_Down)
+        compare(gallery.gallery.heatmap.modeIndex, 1)
+        compare(findChild(field.item, "dropdownList"), null)
     }
 
     function test_aTappedGroupOpensItsSheet() {

@@ -181,9 +181,13 @@ QVariantList ProgramVolumeViewModel::phaseOptions() const
 
 int ProgramVolumeViewModel::phaseIndex() const
 {
+    return selectedPhaseIn(phaseOptions());
+}
+
+int ProgramVolumeViewModel::selectedPhaseIn(const QVariantList &options) const
+{
     if (!m_choice.phaseSelection)
         return -1;
-    const QVariantList options = phaseOptions();
     for (int i = 0; i < options.size(); ++i)
         if (options[i].toMap().value("value").toString().toStdString() == *m_choice.phaseSelection)
             return i;
@@ -195,9 +199,22 @@ QVariant ProgramVolumeViewModel::phaseValue() const
     return phaseIndex() >= 0 ? QVariant(QString::fromStdString(*m_choice.phaseSelection)) : QVariant();
 }
 
+QString ProgramVolumeViewModel::phaseText() const
+{
+    const QVariantList options = phaseOptions();
+    const int index = selectedPhaseIn(options);
+    return index >= 0 ? options[index].toMap().value("label").toString() : QString();
+}
+
 QString ProgramVolumeViewModel::modeValue() const
 {
     return QString::fromLatin1(m_choice.isWeekly() ? ProgramVolumeChoice::kWeekly : ProgramVolumeChoice::kEntire);
+}
+
+QString ProgramVolumeViewModel::modeText() const
+{
+    const auto *texts = currentTree().app()->programVolumePreview();
+    return m_choice.isWeekly() ? texts->weeklyVolume() : texts->entireVolume();
 }
 
 QVariantList ProgramVolumeViewModel::modeOptions()

@@ -44,9 +44,12 @@ class ProgramVolumeViewModel : public MuscleGroupSheetHost {
     /// The selected phase option's value, undefined when none is selected: what the drop-down shows, without
     /// the view reading the whole list of options for it.
     Q_PROPERTY(QVariant phaseValue READ phaseValue NOTIFY changed)
+    /// The selected phase option's label, empty when none is selected: what the closed drop-down shows.
+    Q_PROPERTY(QString phaseText READ phaseText NOTIFY changed)
     Q_PROPERTY(QVariantList modeOptions READ modeOptions CONSTANT)
     Q_PROPERTY(int modeIndex READ modeIndex NOTIFY changed)
     Q_PROPERTY(QString modeValue READ modeValue NOTIFY changed)
+    Q_PROPERTY(QString modeText READ modeText NOTIFY changed)
     /// The editing page's view puts the mode drop-down first and titles in a smaller style.
     Q_PROPERTY(bool countsRoutines READ countsRoutines CONSTANT)
 public:
@@ -68,9 +71,11 @@ public:
     QVariantList phaseOptions() const;
     int phaseIndex() const;
     QVariant phaseValue() const;
+    QString phaseText() const;
     static QVariantList modeOptions();
     int modeIndex() const { return m_choice.isWeekly() ? 1 : 0; }
     QString modeValue() const;
+    QString modeText() const;
     bool countsRoutines() const { return m_source == Source::routines; }
 
     const ProgramVolumeChoice &choice() const { return m_choice; }
@@ -89,6 +94,8 @@ protected:
 
 private:
     void build();
+    /// The index of the selected phase among these options; -1 when none is selected.
+    int selectedPhaseIn(const QVariantList &options) const;
     void takeInitialSelection();
     void rebuildMap();
     void loadVolume();

@@ -191,12 +191,16 @@ TEST(RoutineVolumeView, KeepsOnlyTheLatestLoad)
 TEST(RoutineVolumeView, WeeklyOverTheWholeProgramCountsTheFirstPhase)
 {
     RoutineVolumePage page;
-    // The drop-downs show the selected options' values: the same as the options at the selected indexes.
+    // The drop-downs show the selected options' values and labels: those of the options at the selected
+    // indexes.
     const auto expectShownValues = [&page] {
         const ProgramVolumeViewModel &model = *page.model;
         const int phase = model.phaseIndex();
         EXPECT_EQ(model.phaseValue(), phase >= 0 ? model.phaseOptions()[phase].toMap()["value"] : QVariant());
-        EXPECT_EQ(model.modeValue(), model.modeOptions()[model.modeIndex()].toMap()["value"].toString());
+        EXPECT_EQ(model.phaseText(), phase >= 0 ? model.phaseOptions()[phase].toMap()["label"].toString() : QString());
+        const QVariantMap mode = model.modeOptions()[model.modeIndex()].toMap();
+        EXPECT_EQ(model.modeValue(), mode["value"].toString());
+        EXPECT_EQ(model.modeText(), mode["label"].toString());
     };
     expectShownValues();
     page.model->selectVolumeMode("weekly");
