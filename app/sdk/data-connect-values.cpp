@@ -215,6 +215,15 @@ ResultFields::ResultFields(const Json &json, const char *record)
 {
     requireObject(json, record);
     m_object = &json.get_ref<const Json::object_t &>();
+    for (const auto &member : *m_object)
+        m_keyMarks |= keyMark(member.first);
+}
+
+uint64_t ResultFields::keyMark(std::string_view key)
+{
+    const unsigned ends = key.empty() ? 0 : unsigned(static_cast<unsigned char>(key.front())) * 3 +
+                                                 static_cast<unsigned char>(key.back());
+    return uint64_t(1) << ((key.size() * 7 + ends) & 63);
 }
 
 ResultFields::ResultFields(Json &&json, const char *record) : ResultFields(std::as_const(json), record)
@@ -232,6 +241,8 @@ const Json *ResultFields::find(std::string_view key)
             return &next.second;
         }
     }
+    if (!(m_keyMarks & keyMark(key)))
+        return nullptr;
     for (auto it = members.begin(); it != members.end(); ++it)
         if (it->first == key) {
             m_next = static_cast<size_t>(it - members.begin()) + 1;

@@ -150,8 +150,12 @@ struct ListOf {
             throw DecodingError({}, std::string("This type is unimplemented: ") + kName);
         Type list;
         list.reserve(value.size());
-        for (Json &element : value.get_ref<Json::array_t &>())
+        // Each element is let go of as soon as it is read, while it is still in the cache, and the memory it
+        // held serves the next ones; a list's answer is otherwise kept whole until the decoding ends.
+        for (Json &element : value.get_ref<Json::array_t &>()) {
             list.push_back(Element::read(std::move(element)));
+            element = nullptr;
+        }
         return list;
     }
     static Json write(const Type &value)
@@ -191,8 +195,14 @@ public:
     bool takesValues() const { return m_takesValues; }
 
 private:
+    /// A key's bit in m_keyMarks.
+    static uint64_t keyMark(std::string_view key);
+
     const Json::object_t *m_object;
     size_t m_next = 0;
+    /// The marks of the object's keys: a key whose mark is missing is not there, so a field the service left
+    /// out (it writes no null members) is known absent without comparing it with every key of the row.
+    uint64_t m_keyMarks = 0;
     bool m_takesValues = false;
 };
 

@@ -1,5 +1,6 @@
 #include "backend/dataconnect/row-json.h"
 
+#include "backend/dataconnect/stored-document-text.h"
 #include "backend/json.h"
 
 #include <charconv>
@@ -92,6 +93,9 @@ void RowTextWriter::appendDocument(std::string &out, const SqliteStatement &row,
 {
     const FieldSpec &field = m_shape.fields[size_t(column)];
     const std::string_view stored = row.textView(column);
+    // Most stored values are written straight from their text; nested rows turn their flags back first.
+    if (field.kind != ValueKind::row && appendStoredDocument(out, stored))
+        return;
     if (stored.size() > kLongestRemembered) {
         out += documentValue(row, column, field).dump();
         return;

@@ -23,9 +23,9 @@ struct TextHash {
 Json rowToJson(const SqliteStatement &row, const Shape &shape);
 
 /// Writes result rows of one shape as their JSON text, each rowToJson(row, shape).dump(), without the objects.
-/// A list or JSON value is stored as JSON text that has to be read and written again; the same stored text
-/// always writes the same, and lists such as muscle groups and equipment repeat from row to row, so a short
-/// one is read once per writer.
+/// A list or JSON value is stored as JSON text, which is mostly written again straight from that text. What
+/// has to be read and written again (nested rows, escapes) always writes the same for the same stored text,
+/// and such values often repeat from row to row, so a short one is read once per writer.
 class RowTextWriter {
 public:
     explicit RowTextWriter(const Shape &shape);

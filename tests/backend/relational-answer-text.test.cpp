@@ -1,5 +1,7 @@
 #include "relational-store-fixture.h"
 
+#include "backend/sqlite-database.h"
+
 #include <string>
 #include <vector>
 
@@ -65,6 +67,31 @@ TEST_F(RelationalAnswerText, IsTheDumpOfTheAnswerForEveryKindOfAnswer)
         const std::string text = store->executeText(caller("alice"), c.operation, c.variables);
         EXPECT_EQ(text, run("alice", c.operation, c.variables).dump());
     }
+}
+
+TEST_F(RelationalAnswerText, StoredValuesWrittenByHandAreWrittenAsTheirValues)
+{
+    // Stored by other hands than the store's: spaced, with reals, escapes, repeated keys and nesting.
+    {
+        SqliteDatabase db(fileName());
+        db.execute(R"sql(
+            UPDATE "presets" SET "attachment" = '{"url": "media/3.mp4",  "width": 640.0, "tags": ["x", 1, -2.5e1]}',
+                "equipment" = '[ "bar" , "band" ]', "muscleGroups" = '["caf\u00e9"]',
+                "primaryStretchedMuscleGroups" = '[ "hips" ]', "requireEquipmentNew" = '[[ "bar" ], [], -0]',
+                "progressions" = '[{"id": "p", "level": 1, "name": "P"}]' WHERE "id" = 'p3';
+            UPDATE "presets" SET "attachment" = '{"a": 1, "a": 2, "b": {"c": [true, null]}}' WHERE "id" = 'p4';
+        )sql");
+    }
+    for (const char *id : {"p3", "p4"}) {
+        SCOPED_TRACE(id);
+        const Json variables{{"id", id}};
+        EXPECT_EQ(store->executeText(caller("alice"), "GetPreset", variables), run("alice", "GetPreset", variables).dump());
+    }
+    const Json list{{"equipment", "bar"}, {"limit", 10}, {"offset", 0}, {"orderByName", "ASC"}};
+    EXPECT_EQ(store->executeText(caller("alice"), "GetPresetsByEquipment", list),
+              run("alice", "GetPresetsByEquipment", list).dump());
+    EXPECT_EQ(run("alice", "GetPreset", {{"id", "p3"}}).at("presets").at(0).at("attachment").dump(),
+              R"({"url":"media/3.mp4","width":640.0,"tags":["x",1,-25.0]})");
 }
 
 TEST_F(RelationalAnswerText, TextThatIsNotUtf8FailsAsTheJsonWriterFails)

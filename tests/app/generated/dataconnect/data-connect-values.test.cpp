@@ -199,5 +199,28 @@ INSTANTIATE_TEST_SUITE_P(, TimestampRejection,
                                          "2024-03-01T23:59:60Z", "2024-03-01T09:20:30+24:00",
                                          "2024-03-01T09:20:30+0100", "2024-03-01T09:20:30Z "));
 
+TEST(ResultFieldsReading, FindsMembersInAnyOrderAndOnlyThoseThere)
+{
+    // Keys asked for out of the written order, and absent keys of the same length and ends as present ones,
+    // which cannot be told apart from them without a comparison.
+    const Json row = Json::parse(R"({"zeta": 1, "axb": 2, "alpha": 3, "aab": null, "createdAt": 4})");
+    const auto check = [](ResultFields &fields) {
+        EXPECT_EQ(*fields.find("alpha"), 3);
+        EXPECT_EQ(*fields.find("zeta"), 1);
+        EXPECT_EQ(fields.find("ayb"), nullptr);
+        EXPECT_EQ(*fields.find("axb"), 2);
+        EXPECT_TRUE(fields.find("aab")->is_null());
+        EXPECT_EQ(fields.find("createdBy"), nullptr);
+        EXPECT_EQ(fields.find(""), nullptr);
+        EXPECT_EQ(*fields.find("createdAt"), 4);
+        EXPECT_EQ(fields.find("updatedAt"), nullptr);
+    };
+    ResultFields copied(row, "Row");
+    check(copied);
+    Json answer = row;
+    ResultFields taken(std::move(answer), "Row");
+    check(taken);
+}
+
 } // namespace
 } // namespace movara::dataconnect
