@@ -121,4 +121,17 @@ std::string audioIcon(double volume)
     return "volume_up";
 }
 
+bool PlaybackStallWatch::stalled(bool playingBuffered, int64_t positionMs, int64_t durationMs)
+{
+    // The last half second may legitimately stand while the player reaches the end.
+    constexpr int64_t kEndMarginMs = 500;
+    if (!playingBuffered || (durationMs > 0 && positionMs >= durationMs - kEndMarginMs)) {
+        m_lastMs.reset();
+        return false;
+    }
+    const bool stoodStill = m_lastMs == positionMs;
+    m_lastMs = positionMs;
+    return stoodStill;
+}
+
 } // namespace movara::followalong

@@ -56,6 +56,23 @@ std::vector<ChapterMark> chapterMarkers(const std::vector<WorkoutChapter> &chapt
 /// The millisecond a touch at x on a bar of the width seeks to; beyond either end, that end.
 int64_t seekFromTap(int64_t durationMs, double x, double width);
 
+/// Watches a playing video for a stall: Qt 6.4's FFmpeg player now and then reports playing its buffered media
+/// while its position stands still for good, and a seek to where it stands starts it again. Looked at every
+/// kCheckEveryMs while the video plays.
+class PlaybackStallWatch {
+public:
+    static constexpr int kCheckEveryMs = 3000;
+
+    /// Whether the position stood still since the last look, with the media buffered and playing and the video
+    /// not at its end. A look that finds no play forgets the last position.
+    bool stalled(bool playingBuffered, int64_t positionMs, int64_t durationMs);
+    /// After a nudge, the next look starts afresh.
+    void forget() { m_lastMs.reset(); }
+
+private:
+    std::optional<int64_t> m_lastMs;
+};
+
 /// The Material icon of the audio pill for a volume.
 std::string audioIcon(double volume);
 

@@ -39,6 +39,25 @@ QtVideoController::QtVideoController(const QUrl &address, QObject *parent) : IVi
     });
     connect(&m_player, &QMediaPlayer::errorOccurred, this,
             [this](QMediaPlayer::Error, const QString &text) { settle(text.isEmpty() ? QStringLiteral("error") : text); });
+    m_stallLooks.setInterval(PlaybackStallWatch::kCheckEveryMs);
+    connect(&m_stallLooks, &QTimer::timeout, this, &QtVideoController::lookForStall);
+    connect(&m_player, &QMediaPlayer::playbackStateChanged, this, [this](QMediaPlayer::PlaybackState state) {
+        m_stallWatch.forget();
+        if (state == QMediaPlayer::PlayingState)
+            m_stallLooks.start();
+        else
+            m_stallLooks.stop();
+    });
+}
+
+void QtVideoController::lookForStall()
+{
+    const bool playingBuffered = m_player.playbackState() == QMediaPlayer::PlayingState
+                                 && m_player.mediaStatus() == QMediaPlayer::BufferedMedia;
+    if (!m_stallWatch.stalled(playingBuffered, m_player.position(), m_player.duration()))
+        return;
+    m_stallWatch.forget();
+    m_player.setPosition(m_player.position());
 }
 
 QtVideoController::~QtVideoController()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/pages/follow-along-video-player-page/follow-along-player.rules.h"
 #include "components/pages/follow-along-video-player-page/follow-along-video.controller.h"
 
 #include <QAudioOutput>
@@ -45,6 +46,8 @@ public:
 private:
     void settle(const QString &error);
     void startPlaying();
+    /// Seeks a stalled video to where it stands, which starts it again.
+    void lookForStall();
 
     QUrl m_address;
     QMediaPlayer m_player;
@@ -53,6 +56,8 @@ private:
     bool m_initialized = false;
     bool m_playOnceShown = false;
     std::optional<int64_t> m_startAtMs;
+    QTimer m_stallLooks;
+    PlaybackStallWatch m_stallWatch;
 };
 
 /// The page's timers on the event loop.

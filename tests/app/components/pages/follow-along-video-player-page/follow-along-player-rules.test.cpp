@@ -113,4 +113,26 @@ TEST(FollowAlongPlayerRules, AudioIconAndRemainingTime)
     EXPECT_EQ(formatRemaining(10, 20), "-00:00");
 }
 
+TEST(FollowAlongPlayerRules, AStallIsAPlayingVideoWhosePositionStoodStillSinceTheLastLook)
+{
+    struct Look { bool playingBuffered; int64_t positionMs; bool stalled; };
+    // One watch across the looks, as the player's timer takes them; a 90-second video.
+    const std::vector<Look> looks{
+        {true, 1'000, false},   // the first look has nothing to compare with
+        {true, 4'000, false},   // moving
+        {true, 4'000, true},    // stood still while playing: a stall
+        {false, 4'000, false},  // paused: standing still is right
+        {true, 4'000, false},   // playing again: a fresh start
+        {true, 4'000, true},
+        {true, 89'600, false},  // within the end's half second, standing is right
+        {true, 89'600, false},
+    };
+    PlaybackStallWatch watch;
+    for (size_t i = 0; i < looks.size(); ++i)
+        EXPECT_EQ(watch.stalled(looks[i].playingBuffered, looks[i].positionMs, 90'000), looks[i].stalled) << "look " << i;
+    watch.forget();
+    EXPECT_FALSE(watch.stalled(true, 4'000, 90'000)) << "after a nudge the next look starts afresh";
+    EXPECT_TRUE(watch.stalled(true, 4'000, 0)) << "a video of unknown length has no end to spare";
+}
+
 } // namespace movara::followalong::rulestest
