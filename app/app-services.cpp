@@ -4,6 +4,7 @@
 #include "questionnaire.services.h"
 
 #include "api/analytics-logging.h"
+#include "api/attachment-url-resolver.h"
 #include "api/firestore/_base.h"
 #include "api/firestore/users.h"
 #include "api/dataconnect/lectures-db-dataconnect.h"
@@ -20,6 +21,7 @@
 #include "utils/qt-tick-source.h"
 #include "utils/when-done.h"
 #include "blocs/workout-finish.services.h"
+#include "components/shared/media/signed-storage-download-urls.h"
 #include "workout-runtime.h"
 
 #include <QDateTime>
@@ -81,6 +83,10 @@ AppServices::AppServices(embedding::BinaryMessenger &messenger, const Edition &e
     installQuestionnaireServices(*this);
     kit.setDocuments(&kitDocuments);
     kit.setFileSelection(&fileSelection);
+    // Stored frames and annotated videos are private: the server signs their addresses for the session, and
+    // the process-wide resolver keeps them as it keeps the other signed addresses.
+    static SignedStorageDownloadUrls storageDownloadUrls(AttachmentUrlResolver::instance());
+    kit.setStorage(&storageDownloadUrls);
     kit.setErrorReporter([this](const QString &title, const QString &message) {
         if (showKitError)
             showKitError(title, message);

@@ -25,6 +25,13 @@ SignedUrlResponse resolverReadAnswer(const Json &data)
                              QDateTime::fromMSecsSinceEpoch(int64_t(map.at("expires").get<double>()) * 1000)};
 }
 
+QFuture<SignedUrlResponse> resolverSignedUrl(const char *function, const Json &request)
+{
+    return functionsClient().call(function, request).then(continuationAnchor(), [](const Json &data) {
+        return resolverReadAnswer(data);
+    });
+}
+
 bool resolverRequiresAuth(const FileAttachment &attachment)
 {
     return attachment.requiresAuth.value_or(false);
@@ -48,20 +55,23 @@ std::string toString(PlaybackKind kind)
     return "PlaybackKind." + wireText(kind);
 }
 
-AttachmentUrlResolver::AttachmentUrlResolver(VideoFetcher videoFetcher, AttachmentFetcher attachmentFetcher, Clock clock)
-    : m_videoFetcher(std::move(videoFetcher)), m_attachmentFetcher(std::move(attachmentFetcher)), m_clock(std::move(clock))
+AttachmentUrlResolver::AttachmentUrlResolver(VideoFetcher videoFetcher, AttachmentFetcher attachmentFetcher, Clock clock,
+                                             StorageFetcher storageFetcher)
+    : m_videoFetcher(std::move(videoFetcher)), m_attachmentFetcher(std::move(attachmentFetcher)),
+      m_storageFetcher(std::move(storageFetcher)), m_clock(std::move(clock))
 {
     if (!m_videoFetcher)
         m_videoFetcher = [](const std::string &videoId, PlaybackKind kind, int ttlSeconds) {
-            return functionsClient()
-                .call("getSignedVideoUrl", Json{{"videoId", videoId}, {"kind", wireText(kind)}, {"ttlSeconds", ttlSeconds}})
-                .then(continuationAnchor(), [](const Json &data) { return resolverReadAnswer(data); });
+            return resolverSignedUrl("getSignedVideoUrl",
+                                     Json{{"videoId", videoId}, {"kind", wireText(kind)}, {"ttlSeconds", ttlSeconds}});
         };
     if (!m_attachmentFetcher)
         m_attachmentFetcher = [](const std::string &docPath, int ttlSeconds) {
-            return functionsClient()
-                .call("getSignedAttachmentUrl", Json{{"docPath", docPath}, {"ttlSeconds", ttlSeconds}})
-                .then(continuationAnchor(), [](const Json &data) { return resolverReadAnswer(data); });
+            return resolverSignedUrl("getSignedAttachmentUrl", Json{{"docPath", docPath}, {"ttlSeconds", ttlSeconds}});
+        };
+    if (!m_storageFetcher)
+        m_storageFetcher = [](const std::string &storagePath, int ttlSeconds) {
+            return resolverSignedUrl("getSignedStorageUrl", Json{{"storagePath", storagePath}, {"ttlSeconds", ttlSeconds}});
         };
     if (!m_clock)
         m_clock = [] { return QDateTime::currentDateTime(); };
@@ -110,6 +120,12 @@ QFuture<std::optional<std::string>> AttachmentUrlResolver::resolveImageUrl(const
     });
 }
 
+QFuture<std::optional<std::string>> AttachmentUrlResolver::resolveStorageUrl(const std::string &storagePath)
+{
+    return resolveKey(storagePath + "|storage", "storagePath=" + storagePath, Json{{"storagePath", storagePath}},
+                      [this, storagePath]() { return m_storageFetcher(storagePath, kTtlSeconds); });
+}
+
 QFuture<std::optional<std::string>> AttachmentUrlResolver::resolveKey(const std::string &key, const std::string &subject,
                                                                       const Json &idProperties,
                                                                       std::function<QFuture<SignedUrlResponse>()> fetch)
@@ -126,22 +142,33 @@ QFuture<std::optional<std::string>> AttachmentUrlResolver::resolveKey(const std:
     }
     if (const auto missing = m_notFound.find(key); missing != m_notFound.end() && missing->second > start)
         return QtFuture::makeReadyFuture(std::optional<std::string>());
-    if (const auto pending = m_inFlight.find(key); pending != m_inFlight.end())
-        return pending->second;
-
+    // Every caller gets a future of its own: a future of this Qt holds only one continuation, so handing one
+    // future to two callers that each continue it would leave one of them waiting for ever.
     auto promise = std::make_shared<QPromise<std::optional<std::string>>>();
     promise->start();
     QFuture<std::optional<std::string>> result = promise->future();
-    m_inFlight[key] = result;
+    if (const auto pending = m_inFlight.find(key); pending != m_inFlight.end()) {
+        pending->second.push_back(promise);
+        return result;
+    }
+    m_inFlight[key] = {promise};
     QFuture<SignedUrlResponse> fetched;
     try {
         fetched = fetch();
     } catch (...) {
         fetched = QtFuture::makeExceptionalFuture<SignedUrlResponse>(std::current_exception());
     }
-    fetched.then(continuationAnchor(), [this, key, label, subject, start, stopwatch, promise, isVideo, idProperties](
+    fetched.then(continuationAnchor(), [this, key, label, subject, start, stopwatch, isVideo, idProperties](
                                            QFuture<SignedUrlResponse> done) {
-        m_inFlight.erase(key);
+        const auto waiting = m_inFlight.extract(key);
+        const auto settle = [&waiting](const auto &deliver) {
+            if (waiting.empty())
+                return;
+            for (const auto &promise : waiting.mapped()) {
+                deliver(*promise);
+                promise->finish();
+            }
+        };
         const int64_t ms = stopwatch->elapsed();
         try {
             const SignedUrlResponse response = done.result();
@@ -151,7 +178,7 @@ QFuture<std::optional<std::string>> AttachmentUrlResolver::resolveKey(const std:
             properties["resolveMs"] = ms;
             properties["ttlSeconds"] = kTtlSeconds;
             analytics::logEvent(isVideo ? "Signed Video URL Resolved" : "Signed Attachment URL Resolved", properties);
-            promise->addResult(std::optional<std::string>(response.url));
+            settle([&response](auto &promise) { promise.addResult(std::optional<std::string>(response.url)); });
         } catch (const std::exception &error) {
             debugPrint(label + " resolve FAILED: " + subject + " after " + std::to_string(ms) + "ms: " + error.what());
             log().severe((isVideo ? "Signed video URL resolve failed " : "Signed attachment URL resolve failed ") + subject
@@ -164,12 +191,11 @@ QFuture<std::optional<std::string>> AttachmentUrlResolver::resolveKey(const std:
             const auto *platform = dynamic_cast<const embedding::PlatformException *>(&error);
             if (platform && platform->code() == "not-found") {
                 m_notFound[key] = start.addSecs(kNotFoundSeconds);
-                promise->addResult(std::optional<std::string>());
+                settle([](auto &promise) { promise.addResult(std::optional<std::string>()); });
             } else {
-                promise->setException(std::current_exception());
+                settle([failure = std::current_exception()](auto &promise) { promise.setException(failure); });
             }
         }
-        promise->finish();
     });
     return result;
 }

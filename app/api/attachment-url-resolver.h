@@ -5,12 +5,15 @@
 
 #include <QDateTime>
 #include <QFuture>
+#include <QPromise>
 
 #include <chrono>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace movara {
 
@@ -37,16 +40,17 @@ public:
     using VideoFetcher = std::function<QFuture<SignedUrlResponse>(const std::string &videoId, PlaybackKind kind,
                                                                   int ttlSeconds)>;
     using AttachmentFetcher = std::function<QFuture<SignedUrlResponse>(const std::string &docPath, int ttlSeconds)>;
+    using StorageFetcher = std::function<QFuture<SignedUrlResponse>(const std::string &storagePath, int ttlSeconds)>;
     using Clock = std::function<QDateTime()>;
 
     static constexpr int kTtlSeconds = 3600;
     static constexpr int kRefreshMarginSeconds = 30;
     static constexpr int kNotFoundSeconds = 600;
 
-    /// The server functions "getSignedVideoUrl" and "getSignedAttachmentUrl" and the system clock unless
-    /// others are given.
+    /// The server functions "getSignedVideoUrl", "getSignedAttachmentUrl" and "getSignedStorageUrl" and the
+    /// system clock unless others are given.
     explicit AttachmentUrlResolver(VideoFetcher videoFetcher = {}, AttachmentFetcher attachmentFetcher = {},
-                                   Clock clock = {});
+                                   Clock clock = {}, StorageFetcher storageFetcher = {});
 
     static AttachmentUrlResolver &instance();
 
@@ -54,6 +58,9 @@ public:
     QFuture<std::optional<std::string>> resolveDownloadUrl(const FileAttachment &attachment);
     QFuture<std::optional<std::string>> resolveThumbnailUrl(const FileAttachment &attachment);
     QFuture<std::optional<std::string>> resolveImageUrl(const FileAttachment &attachment);
+    /// The signed address of a private file named by its storage path ("progress-media/{owner}/..."); none
+    /// when the server knows no such file for the caller.
+    QFuture<std::optional<std::string>> resolveStorageUrl(const std::string &storagePath);
     /// Drops every kept address and remembered "not found" of the video; fetches under way go on.
     void invalidate(const std::string &videoId);
 
@@ -72,10 +79,12 @@ private:
 
     VideoFetcher m_videoFetcher;
     AttachmentFetcher m_attachmentFetcher;
+    StorageFetcher m_storageFetcher;
     Clock m_clock;
     std::map<std::string, CacheEntry> m_cache;
     std::map<std::string, QDateTime> m_notFound;
-    std::map<std::string, QFuture<std::optional<std::string>>> m_inFlight;
+    /// The callers waiting on each fetch under way, each with a promise of its own.
+    std::map<std::string, std::vector<std::shared_ptr<QPromise<std::optional<std::string>>>>> m_inFlight;
 };
 
 } // namespace movara

@@ -56,6 +56,16 @@ std::optional<std::string> mediaFunctionStoragePath(const Json &value, int depth
     return std::nullopt;
 }
 
+/// The owner of a private media file, "progress-media/{owner}/{name}": none for any other path, one that is
+/// not plainly relative or that steps out of its folder.
+std::optional<std::string> privateMediaOwner(const std::string &storagePath)
+{
+    const auto segments = backend::media::safeSegments(storagePath);
+    if (!segments || segments->size() < 3 || segments->front() != "progress-media")
+        return std::nullopt;
+    return (*segments)[1];
+}
+
 /// The frame a snapshot reference names: a private file of someone whose media the caller may see, or an
 /// image sent along; none for anything else.
 std::optional<QImage> annotationFrame(BackendHost &host, const std::string &caller, const Json &reference)
@@ -188,6 +198,16 @@ void BackendHost::registerMediaFunctions(backend::FunctionRegistry &registry)
         if (!storagePath || !media().hasPrivateFile(*storagePath))
             throw BackendError(backend::errorCodes::notFound, "no such attachment");
         return media().signedFileUrl(*storagePath, mediaFunctionTtl(data));
+    });
+    registry.add("getSignedStorageUrl", [this](const Json &data, const std::string &caller) {
+        const std::string uid = mediaFunctionCaller(caller);
+        // A path the caller may not see, or that is no private media at all, is answered like a missing file,
+        // so that the answer tells nothing of what is stored.
+        const std::string storagePath = mediaFunctionText(data, "storagePath");
+        const auto owner = privateMediaOwner(storagePath);
+        if (!owner || !maySeeMediaOf(uid, *owner) || !media().hasPrivateFile(storagePath))
+            throw BackendError(backend::errorCodes::notFound, "no such file");
+        return media().signedFileUrl(storagePath, mediaFunctionTtl(data));
     });
     registry.add("uploadProgressMediaAttachment", [this](const Json &data, const std::string &caller) {
         const std::string uid = mediaFunctionCaller(caller);

@@ -1,4 +1,5 @@
 #include "api/attachment-url-resolver.h"
+#include "components/shared/media/signed-storage-download-urls.h"
 #include "embedding/standard-method-codec.h"
 #include "support/event-loop.h"
 #include "support/future-results.h"
@@ -34,7 +35,11 @@ protected:
             EXPECT_EQ(ttl, 3600);
             return pending(docPath);
         },
-        [this]() { return now; }};
+        [this]() { return now; },
+        [this](const std::string &storagePath, int ttl) {
+            EXPECT_EQ(ttl, 3600);
+            return pending("storage:" + storagePath);
+        }};
 
     QFuture<SignedUrlResponse> pending(const std::string &subject)
     {
@@ -154,6 +159,33 @@ TEST_F(AttachmentUrlResolverTest, InvalidateDropsEveryKindOfOneVideoIncludingNot
     resolver.resolveDownloadUrl(privateVideo("v1"));
     EXPECT_EQ(settled(resolver.resolvePlaybackUrl(privateVideo("v10"))), "c") << "another video whose id starts alike";
     EXPECT_EQ(fetches.size(), 7u);
+}
+
+TEST_F(AttachmentUrlResolverTest, AStoredFilesDownloadAddressIsAskedOnceAndItsFailuresReachTheCaller)
+{
+    SignedStorageDownloadUrls storage(resolver);
+    const std::string frame = "progress-media/lea/top.png";
+    const auto first = storage.downloadUrl(frame);
+    const auto second = storage.downloadUrl(frame);
+    ASSERT_EQ(fetches.size(), 1u) << "simultaneous requests share one call";
+    EXPECT_EQ(fetches[0].subject, "storage:" + frame);
+    answer(0, "https://signed/top.png", 3600);
+    EXPECT_EQ(settled(first), "https://signed/top.png");
+    EXPECT_EQ(settled(second), "https://signed/top.png");
+    now = now.addSecs(600);
+    EXPECT_EQ(settled(storage.downloadUrl(frame)), "https://signed/top.png");
+    EXPECT_EQ(fetches.size(), 1u) << "kept while it is valid";
+
+    const auto unavailable = storage.downloadUrl("progress-media/lea/bottom.png");
+    fail(1, "unavailable");
+    EXPECT_EQ(movara::test_support::failureOf<embedding::PlatformException>(unavailable).code(), "unavailable");
+    const auto missing = storage.downloadUrl("progress-media/max/top.png");
+    fail(2, "not-found");
+    EXPECT_STREQ(movara::test_support::failureOf<std::runtime_error>(missing).what(),
+                 "No stored file at progress-media/max/top.png")
+        << "no address is a failure, not an empty one";
+    EXPECT_THROW(settled(storage.downloadUrl("progress-media/max/top.png")), std::runtime_error);
+    EXPECT_EQ(fetches.size(), 3u) << "a missing file is not asked about again at once";
 }
 
 } // namespace
