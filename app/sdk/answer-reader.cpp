@@ -1,5 +1,6 @@
 #include "sdk/answer-reader.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -12,6 +13,15 @@ namespace {
 
 /// Deeper than this the general parser, which keeps its own stack, takes over from the recursive reader.
 constexpr int kDeepestRead = 128;
+
+/// The bytes a text takes as they are: all but the quote, the backslash, control characters and the bytes of
+/// UTF-8 sequences, which need a look of their own.
+constexpr auto kPlainTextBytes = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c < 0x80; ++c)
+        plain[size_t(c)] = c != '"' && c != '\\';
+    return plain;
+}();
 
 } // namespace
 
@@ -120,6 +130,8 @@ std::string_view AnswerReader::stringView()
     const char *run = m_at;
     bool escaped = false;
     for (;;) {
+        while (m_at != m_end && kPlainTextBytes[static_cast<unsigned char>(*m_at)])
+            ++m_at;
         if (m_at == m_end)
             throw Unusual{};
         const auto c = static_cast<unsigned char>(*m_at);
@@ -143,10 +155,8 @@ std::string_view AnswerReader::stringView()
             run = m_at;
         } else if (c < 0x20) {
             throw Unusual{};
-        } else if (c >= 0x80) {
-            skipUtf8Sequence();
         } else {
-            ++m_at;
+            skipUtf8Sequence();
         }
     }
 }
