@@ -28,6 +28,8 @@
 
 namespace movara::dataconnect {
 
+class AnswerReader;
+
 /// An answer of an operation could not be read into its records.
 class DecodingError : public std::runtime_error {
 public:

@@ -6,6 +6,7 @@
 #include <QFuture>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -41,6 +42,13 @@ public:
     virtual ~Transport() = default;
     virtual QFuture<Json> execute(OperationKind kind, const std::string &operationName,
                                   const std::string &variablesText) = 0;
+    /// The same answer as the JSON text of its data object, from a transport that carries it as text: the
+    /// client then decodes the text straight into its records. None from a transport that has only the JSON
+    /// value; the client then takes execute's.
+    virtual std::optional<QFuture<std::string>> executeText(OperationKind, const std::string &, const std::string &)
+    {
+        return std::nullopt;
+    }
 };
 
 /// The relational database service's method channel as a transport.
@@ -51,6 +59,8 @@ public:
     explicit ChannelTransport(const ServiceChannel &channel) : m_channel(channel) {}
     QFuture<Json> execute(OperationKind kind, const std::string &operationName,
                           const std::string &variablesText) override;
+    std::optional<QFuture<std::string>> executeText(OperationKind kind, const std::string &operationName,
+                                                    const std::string &variablesText) override;
 
 private:
     const ServiceChannel &m_channel;
@@ -69,6 +79,9 @@ public:
     const ConnectorConfig &config() const { return m_config; }
     /// Fails with std::logic_error when no transport is installed.
     QFuture<Json> execute(OperationKind kind, const std::string &operationName, const std::string &variablesText) const;
+    /// The answer as text, when the transport carries it so (see Transport::executeText).
+    std::optional<QFuture<std::string>> executeText(OperationKind kind, const std::string &operationName,
+                                                    const std::string &variablesText) const;
 
     explicit DataConnect(ConnectorConfig config) : m_config(std::move(config)) {}
 
@@ -117,7 +130,13 @@ public:
     QFuture<OperationResult<Data, Variables>> execute() const
     {
         const std::string text = m_kind == OperationKind::query ? m_variablesText : m_variables.toJson().dump();
-        // The answer is decoded where its future holds it: a continuation taking the value, even by
+        // An answer that comes as text is decoded straight from it into the records, read in place where its
+        // future holds it.
+        if (auto answer = m_dataConnect->executeText(m_kind, m_operationName, text))
+            return std::move(*answer).then([variables = m_variables](QFuture<std::string> done) {
+                return OperationResult<Data, Variables>{Data::fromAnswerText(settledValue(done)), variables};
+            });
+        // Else the answer is decoded where its future holds it: a continuation taking the value, even by
         // reference, receives a copy, and a list's answer is large. The transport's future is this
         // continuation's alone, so the decoder takes the answer apart, moving its texts, lists and rows into
         // the records instead of copying them. (The store shows its value as const only.)

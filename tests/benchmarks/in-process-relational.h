@@ -17,12 +17,21 @@ public:
     explicit InProcessTransport(const std::string &fileName) : m_store(fileName) {}
     QFuture<Json> execute(dataconnect::OperationKind, const std::string &operationName, const std::string &variablesText) override
     {
-        backend::dataconnect::RelationalCaller caller{"bench", "org1", true, false, {}};
-        const std::string answer = m_store.executeText(caller, operationName, Json::parse(variablesText));
-        return QtFuture::makeReadyFuture(dataconnect::parseAnswerText(answer));
+        return QtFuture::makeReadyFuture(dataconnect::parseAnswerText(answerText(operationName, variablesText)));
+    }
+    std::optional<QFuture<std::string>> executeText(dataconnect::OperationKind, const std::string &operationName,
+                                                    const std::string &variablesText) override
+    {
+        return QtFuture::makeReadyFuture(answerText(operationName, variablesText));
     }
 
 private:
+    std::string answerText(const std::string &operationName, const std::string &variablesText)
+    {
+        const backend::dataconnect::RelationalCaller caller{"bench", "org1", true, false, {}};
+        return m_store.executeText(caller, operationName, Json::parse(variablesText));
+    }
+
     backend::dataconnect::RelationalStore m_store;
 };
 

@@ -120,17 +120,26 @@ struct Catalogue {
 };
 
 /// The embedded back end in the same process: the variables as text in, the data object as text out, as the
-/// channel carries them.
+/// channel carries them (and as the channel's transport hands them on).
 class InProcessTransport : public Transport {
 public:
     explicit InProcessTransport(const std::string &fileName) : m_store(fileName) {}
     QFuture<Json> execute(OperationKind, const std::string &operationName, const std::string &variablesText) override
     {
-        const std::string answer = m_store.executeText(kCaller, operationName, Json::parse(variablesText));
-        return QtFuture::makeReadyFuture(dataconnect::parseAnswerText(answer));
+        return QtFuture::makeReadyFuture(dataconnect::parseAnswerText(answerText(operationName, variablesText)));
+    }
+    std::optional<QFuture<std::string>> executeText(OperationKind, const std::string &operationName,
+                                                    const std::string &variablesText) override
+    {
+        return QtFuture::makeReadyFuture(answerText(operationName, variablesText));
     }
 
 private:
+    std::string answerText(const std::string &operationName, const std::string &variablesText)
+    {
+        return m_store.executeText(kCaller, operationName, Json::parse(variablesText));
+    }
+
     relational::RelationalStore m_store;
 };
 

@@ -211,8 +211,8 @@ class Definition:
 class Record:
     """One generated record class: a data record or a row record."""
 
-    def __init__(self, class_name, fields, nested):
-        self.class_name, self.fields, self.nested = class_name, fields, nested
+    def __init__(self, class_name, fields, nested, is_data=False):
+        self.class_name, self.fields, self.nested, self.is_data = class_name, fields, nested, is_data
 
 
 def kind_expr(definition, type_, records_of_fields, key):
@@ -236,6 +236,12 @@ def cpp_type(definition, type_, records_of_fields, key):
 
 
 def collect_records(definition, class_name, fields, out, prefix=None):
+    """The records of an operation's data: its nested rows, then the data record itself."""
+    collect_nested_records(definition, class_name, fields, out, prefix)
+    out[-1].is_data = True
+
+
+def collect_nested_records(definition, class_name, fields, out, prefix=None):
     """Appends the records of a selection, nested ones first, so that each is declared before it is used. A
     row is named by the operation and the keys that lead to it: GetPresetPresetsPresetAssignmentsOnPreset."""
     names = {}
@@ -243,7 +249,7 @@ def collect_records(definition, class_name, fields, out, prefix=None):
         if field.type.name in definition.shapes:
             nested_name = (prefix or class_name) + camel_part(field.key)
             names[field.key] = nested_name
-            collect_records(definition, nested_name, definition.shapes[field.type.name]['fields'], out)
+            collect_nested_records(definition, nested_name, definition.shapes[field.type.name]['fields'], out)
     out.append(Record(class_name, fields, names))
 
 
@@ -260,6 +266,15 @@ def record_declaration(definition, record):
         '    /// The same from an answer that is the reader\'s to take apart: its texts, lists and rows are moved.',
         f'    static {record.class_name} fromJson(Json &&json);',
         f'    static {record.class_name} fromFields(ResultFields &fields);',
+        '    /// The same read straight from the answer\'s text, for decodeAnswerText.',
+        f'    static {record.class_name} fromAnswer(AnswerReader &reader);',
+    ]
+    if record.is_data:
+        lines += [
+            '    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.',
+            f'    static {record.class_name} fromAnswerText(std::string_view text);',
+        ]
+    lines += [
         '    Json toJson() const;',
         '    size_t hashCode() const;',
         f'    bool operator==(const {record.class_name} &) const = default;',
@@ -286,7 +301,31 @@ def record_definition(definition, record):
             write.append(f'    putIfPresent<{kind}>(json, "{field.key}", {field.member});')
     read += ['    return record;', '}']
     write += ['    return json;', '}']
-    return '\n'.join(read + [''] + write + [''] + hash_definition(name, record.fields))
+    return '\n'.join(read + [''] + answer_definition(definition, record) + [''] + write + [''] +
+                     hash_definition(name, record.fields))
+
+
+def answer_definition(definition, record):
+    """The text reader of a record: each member's value read by its key's index, the keys in declared order."""
+    name = record.class_name
+    if not record.fields or len(record.fields) > 256:
+        sys.exit(f'{name}: a record has between 1 and 256 fields')
+    keys = ', '.join(f'"{field.key}"' for field in record.fields)
+    lines = [f'{name} {name}::fromAnswer(AnswerReader &reader)', '{',
+             f'    static constexpr std::string_view kKeys[] = {{{keys}}};', f'    {name} record;',
+             '    AnswerMembers members(reader, kKeys);', '    for (int at = members.next(); at >= 0; at = members.next()) {',
+             '        switch (at) {']
+    for index, field in enumerate(record.fields):
+        kind = kind_expr(definition, field.type, record.nested, field.key)
+        reader = 'requiredText' if field.type.required else 'nullableText'
+        lines += [f'        case {index}:', f'            record.{field.member} = {reader}<{kind}>(reader);',
+                  '            break;']
+    required = ', '.join(str(index) for index, field in enumerate(record.fields) if field.type.required)
+    lines += ['        }', '    }', f'    members.requirePresent({{{required}}});', '    return record;', '}']
+    if record.is_data:
+        lines += ['', f'{name} {name}::fromAnswerText(std::string_view text)', '{',
+                  f'    return decodeAnswerText<{name}>(text);', '}']
+    return lines
 
 
 def hash_definition(class_name, fields):
@@ -345,7 +384,7 @@ def operation_header(definition, op):
     out = ['#pragma once', '', HEADER_NOTE.rstrip('\n'), '']
     out += [f'#include {i}' for i in includes]
     out += ['', '#include <QFuture>', '', '#include <cstdint>', '#include <memory>', '#include <optional>',
-            '#include <string>', '#include <vector>', '', 'namespace movara::dataconnect {', '']
+            '#include <string>', '#include <string_view>', '#include <vector>', '', 'namespace movara::dataconnect {', '']
     for record in records:
         out += [record_declaration(definition, record), '']
     # Variables record.
@@ -374,8 +413,8 @@ def operation_source(definition, op):
     n = operation_names(op)
     records = []
     collect_records(definition, n['data'], op['data'], records, op['name'])
-    out = [HEADER_NOTE + '#include "generated/dataconnect/' + n['file'] + '.h"', '',
-           'namespace movara::dataconnect {', '']
+    out = [HEADER_NOTE + '#include "generated/dataconnect/' + n['file'] + '.h"', '', '#include "sdk/answer-records.h"',
+           '', 'namespace movara::dataconnect {', '']
     for record in records:
         out += [record_definition(definition, record), '']
     # Variables.

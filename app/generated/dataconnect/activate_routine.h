@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -22,6 +23,8 @@ struct ActivateRoutineRoutineUpdate {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static ActivateRoutineRoutineUpdate fromJson(Json &&json);
     static ActivateRoutineRoutineUpdate fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static ActivateRoutineRoutineUpdate fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ActivateRoutineRoutineUpdate &) const = default;
@@ -34,6 +37,10 @@ struct ActivateRoutineData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static ActivateRoutineData fromJson(Json &&json);
     static ActivateRoutineData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static ActivateRoutineData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static ActivateRoutineData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ActivateRoutineData &) const = default;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -22,6 +23,8 @@ struct ArchiveUserUserUpdate {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static ArchiveUserUserUpdate fromJson(Json &&json);
     static ArchiveUserUserUpdate fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static ArchiveUserUserUpdate fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ArchiveUserUserUpdate &) const = default;
@@ -34,6 +37,10 @@ struct ArchiveUserData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static ArchiveUserData fromJson(Json &&json);
     static ArchiveUserData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static ArchiveUserData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static ArchiveUserData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ArchiveUserData &) const = default;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -22,6 +23,8 @@ struct AssignUserToPresetPresetAssignmentInsert {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static AssignUserToPresetPresetAssignmentInsert fromJson(Json &&json);
     static AssignUserToPresetPresetAssignmentInsert fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static AssignUserToPresetPresetAssignmentInsert fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const AssignUserToPresetPresetAssignmentInsert &) const = default;
@@ -34,6 +37,10 @@ struct AssignUserToPresetData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static AssignUserToPresetData fromJson(Json &&json);
     static AssignUserToPresetData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static AssignUserToPresetData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static AssignUserToPresetData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const AssignUserToPresetData &) const = default;

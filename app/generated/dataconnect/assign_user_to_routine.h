@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -22,6 +23,8 @@ struct AssignUserToRoutineRoutineAssignmentInsert {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static AssignUserToRoutineRoutineAssignmentInsert fromJson(Json &&json);
     static AssignUserToRoutineRoutineAssignmentInsert fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static AssignUserToRoutineRoutineAssignmentInsert fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const AssignUserToRoutineRoutineAssignmentInsert &) const = default;
@@ -34,6 +37,10 @@ struct AssignUserToRoutineData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static AssignUserToRoutineData fromJson(Json &&json);
     static AssignUserToRoutineData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static AssignUserToRoutineData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static AssignUserToRoutineData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const AssignUserToRoutineData &) const = default;

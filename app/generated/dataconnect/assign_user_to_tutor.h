@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -22,6 +23,8 @@ struct AssignUserToTutorTutorAssignmentInsert {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static AssignUserToTutorTutorAssignmentInsert fromJson(Json &&json);
     static AssignUserToTutorTutorAssignmentInsert fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static AssignUserToTutorTutorAssignmentInsert fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const AssignUserToTutorTutorAssignmentInsert &) const = default;
@@ -34,6 +37,10 @@ struct AssignUserToTutorData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static AssignUserToTutorData fromJson(Json &&json);
     static AssignUserToTutorData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static AssignUserToTutorData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static AssignUserToTutorData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const AssignUserToTutorData &) const = default;

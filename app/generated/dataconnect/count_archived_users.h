@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -22,6 +23,8 @@ struct CountArchivedUsersUsers {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static CountArchivedUsersUsers fromJson(Json &&json);
     static CountArchivedUsersUsers fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static CountArchivedUsersUsers fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountArchivedUsersUsers &) const = default;
@@ -34,6 +37,10 @@ struct CountArchivedUsersData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static CountArchivedUsersData fromJson(Json &&json);
     static CountArchivedUsersData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static CountArchivedUsersData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static CountArchivedUsersData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountArchivedUsersData &) const = default;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -22,6 +23,8 @@ struct CountArchivedUsersSearchUsers {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static CountArchivedUsersSearchUsers fromJson(Json &&json);
     static CountArchivedUsersSearchUsers fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static CountArchivedUsersSearchUsers fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountArchivedUsersSearchUsers &) const = default;
@@ -34,6 +37,10 @@ struct CountArchivedUsersSearchData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static CountArchivedUsersSearchData fromJson(Json &&json);
     static CountArchivedUsersSearchData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static CountArchivedUsersSearchData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static CountArchivedUsersSearchData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountArchivedUsersSearchData &) const = default;

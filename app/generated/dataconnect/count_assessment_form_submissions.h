@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -22,6 +23,8 @@ struct CountAssessmentFormSubmissionsAssessmentFormSubmissions {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static CountAssessmentFormSubmissionsAssessmentFormSubmissions fromJson(Json &&json);
     static CountAssessmentFormSubmissionsAssessmentFormSubmissions fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static CountAssessmentFormSubmissionsAssessmentFormSubmissions fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountAssessmentFormSubmissionsAssessmentFormSubmissions &) const = default;
@@ -34,6 +37,10 @@ struct CountAssessmentFormSubmissionsData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static CountAssessmentFormSubmissionsData fromJson(Json &&json);
     static CountAssessmentFormSubmissionsData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static CountAssessmentFormSubmissionsData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static CountAssessmentFormSubmissionsData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountAssessmentFormSubmissionsData &) const = default;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -22,6 +23,8 @@ struct CountAssessmentFormSubmissionsSearchAssessmentFormSubmissions {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static CountAssessmentFormSubmissionsSearchAssessmentFormSubmissions fromJson(Json &&json);
     static CountAssessmentFormSubmissionsSearchAssessmentFormSubmissions fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static CountAssessmentFormSubmissionsSearchAssessmentFormSubmissions fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountAssessmentFormSubmissionsSearchAssessmentFormSubmissions &) const = default;
@@ -34,6 +37,10 @@ struct CountAssessmentFormSubmissionsSearchData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static CountAssessmentFormSubmissionsSearchData fromJson(Json &&json);
     static CountAssessmentFormSubmissionsSearchData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static CountAssessmentFormSubmissionsSearchData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static CountAssessmentFormSubmissionsSearchData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountAssessmentFormSubmissionsSearchData &) const = default;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -22,6 +23,8 @@ struct CountAssessmentFormTemplatesSearchAssessmentFormTemplates {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static CountAssessmentFormTemplatesSearchAssessmentFormTemplates fromJson(Json &&json);
     static CountAssessmentFormTemplatesSearchAssessmentFormTemplates fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static CountAssessmentFormTemplatesSearchAssessmentFormTemplates fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountAssessmentFormTemplatesSearchAssessmentFormTemplates &) const = default;
@@ -34,6 +37,10 @@ struct CountAssessmentFormTemplatesSearchData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static CountAssessmentFormTemplatesSearchData fromJson(Json &&json);
     static CountAssessmentFormTemplatesSearchData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static CountAssessmentFormTemplatesSearchData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static CountAssessmentFormTemplatesSearchData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountAssessmentFormTemplatesSearchData &) const = default;

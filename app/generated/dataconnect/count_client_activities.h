@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -22,6 +23,8 @@ struct CountClientActivitiesClientActivities {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static CountClientActivitiesClientActivities fromJson(Json &&json);
     static CountClientActivitiesClientActivities fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static CountClientActivitiesClientActivities fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountClientActivitiesClientActivities &) const = default;
@@ -34,6 +37,10 @@ struct CountClientActivitiesData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static CountClientActivitiesData fromJson(Json &&json);
     static CountClientActivitiesData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static CountClientActivitiesData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static CountClientActivitiesData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountClientActivitiesData &) const = default;

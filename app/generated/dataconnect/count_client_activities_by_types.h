@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -22,6 +23,8 @@ struct CountClientActivitiesByTypesClientActivities {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static CountClientActivitiesByTypesClientActivities fromJson(Json &&json);
     static CountClientActivitiesByTypesClientActivities fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static CountClientActivitiesByTypesClientActivities fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountClientActivitiesByTypesClientActivities &) const = default;
@@ -34,6 +37,10 @@ struct CountClientActivitiesByTypesData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static CountClientActivitiesByTypesData fromJson(Json &&json);
     static CountClientActivitiesByTypesData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static CountClientActivitiesByTypesData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static CountClientActivitiesByTypesData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountClientActivitiesByTypesData &) const = default;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -22,6 +23,8 @@ struct CountClientActivitiesByTypesAndUserClientActivities {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static CountClientActivitiesByTypesAndUserClientActivities fromJson(Json &&json);
     static CountClientActivitiesByTypesAndUserClientActivities fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static CountClientActivitiesByTypesAndUserClientActivities fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountClientActivitiesByTypesAndUserClientActivities &) const = default;
@@ -34,6 +37,10 @@ struct CountClientActivitiesByTypesAndUserData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static CountClientActivitiesByTypesAndUserData fromJson(Json &&json);
     static CountClientActivitiesByTypesAndUserData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static CountClientActivitiesByTypesAndUserData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static CountClientActivitiesByTypesAndUserData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountClientActivitiesByTypesAndUserData &) const = default;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -22,6 +23,8 @@ struct CountClientActivitiesByUserClientActivities {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static CountClientActivitiesByUserClientActivities fromJson(Json &&json);
     static CountClientActivitiesByUserClientActivities fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static CountClientActivitiesByUserClientActivities fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountClientActivitiesByUserClientActivities &) const = default;
@@ -34,6 +37,10 @@ struct CountClientActivitiesByUserData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static CountClientActivitiesByUserData fromJson(Json &&json);
     static CountClientActivitiesByUserData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static CountClientActivitiesByUserData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static CountClientActivitiesByUserData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountClientActivitiesByUserData &) const = default;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -22,6 +23,8 @@ struct CountCoachesUsers {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static CountCoachesUsers fromJson(Json &&json);
     static CountCoachesUsers fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static CountCoachesUsers fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountCoachesUsers &) const = default;
@@ -34,6 +37,10 @@ struct CountCoachesData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static CountCoachesData fromJson(Json &&json);
     static CountCoachesData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static CountCoachesData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static CountCoachesData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountCoachesData &) const = default;

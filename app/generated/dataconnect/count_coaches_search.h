@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -22,6 +23,8 @@ struct CountCoachesSearchUsers {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static CountCoachesSearchUsers fromJson(Json &&json);
     static CountCoachesSearchUsers fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static CountCoachesSearchUsers fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountCoachesSearchUsers &) const = default;
@@ -34,6 +37,10 @@ struct CountCoachesSearchData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static CountCoachesSearchData fromJson(Json &&json);
     static CountCoachesSearchData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static CountCoachesSearchData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static CountCoachesSearchData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountCoachesSearchData &) const = default;

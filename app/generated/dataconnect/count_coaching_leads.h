@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -22,6 +23,8 @@ struct CountCoachingLeadsCoachingLeads {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static CountCoachingLeadsCoachingLeads fromJson(Json &&json);
     static CountCoachingLeadsCoachingLeads fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static CountCoachingLeadsCoachingLeads fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountCoachingLeadsCoachingLeads &) const = default;
@@ -34,6 +37,10 @@ struct CountCoachingLeadsData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static CountCoachingLeadsData fromJson(Json &&json);
     static CountCoachingLeadsData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static CountCoachingLeadsData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static CountCoachingLeadsData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountCoachingLeadsData &) const = default;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -22,6 +23,8 @@ struct CountCoachingLeadsSearchCoachingLeads {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static CountCoachingLeadsSearchCoachingLeads fromJson(Json &&json);
     static CountCoachingLeadsSearchCoachingLeads fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static CountCoachingLeadsSearchCoachingLeads fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountCoachingLeadsSearchCoachingLeads &) const = default;
@@ -34,6 +37,10 @@ struct CountCoachingLeadsSearchData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static CountCoachingLeadsSearchData fromJson(Json &&json);
     static CountCoachingLeadsSearchData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static CountCoachingLeadsSearchData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static CountCoachingLeadsSearchData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountCoachingLeadsSearchData &) const = default;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -22,6 +23,8 @@ struct CountExerciseTemplatesExerciseTemplates {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static CountExerciseTemplatesExerciseTemplates fromJson(Json &&json);
     static CountExerciseTemplatesExerciseTemplates fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static CountExerciseTemplatesExerciseTemplates fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountExerciseTemplatesExerciseTemplates &) const = default;
@@ -34,6 +37,10 @@ struct CountExerciseTemplatesData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static CountExerciseTemplatesData fromJson(Json &&json);
     static CountExerciseTemplatesData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static CountExerciseTemplatesData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static CountExerciseTemplatesData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountExerciseTemplatesData &) const = default;

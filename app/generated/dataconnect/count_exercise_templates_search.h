@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -22,6 +23,8 @@ struct CountExerciseTemplatesSearchExerciseTemplates {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static CountExerciseTemplatesSearchExerciseTemplates fromJson(Json &&json);
     static CountExerciseTemplatesSearchExerciseTemplates fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static CountExerciseTemplatesSearchExerciseTemplates fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountExerciseTemplatesSearchExerciseTemplates &) const = default;
@@ -34,6 +37,10 @@ struct CountExerciseTemplatesSearchData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static CountExerciseTemplatesSearchData fromJson(Json &&json);
     static CountExerciseTemplatesSearchData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static CountExerciseTemplatesSearchData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static CountExerciseTemplatesSearchData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountExerciseTemplatesSearchData &) const = default;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -22,6 +23,8 @@ struct CountOrgSchedulesSchedules {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static CountOrgSchedulesSchedules fromJson(Json &&json);
     static CountOrgSchedulesSchedules fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static CountOrgSchedulesSchedules fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountOrgSchedulesSchedules &) const = default;
@@ -34,6 +37,10 @@ struct CountOrgSchedulesData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static CountOrgSchedulesData fromJson(Json &&json);
     static CountOrgSchedulesData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static CountOrgSchedulesData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static CountOrgSchedulesData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountOrgSchedulesData &) const = default;

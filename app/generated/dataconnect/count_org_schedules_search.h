@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -22,6 +23,8 @@ struct CountOrgSchedulesSearchSchedules {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static CountOrgSchedulesSearchSchedules fromJson(Json &&json);
     static CountOrgSchedulesSearchSchedules fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static CountOrgSchedulesSearchSchedules fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountOrgSchedulesSearchSchedules &) const = default;
@@ -34,6 +37,10 @@ struct CountOrgSchedulesSearchData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static CountOrgSchedulesSearchData fromJson(Json &&json);
     static CountOrgSchedulesSearchData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static CountOrgSchedulesSearchData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static CountOrgSchedulesSearchData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountOrgSchedulesSearchData &) const = default;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -22,6 +23,8 @@ struct CountPrescriptionsPrescriptions {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static CountPrescriptionsPrescriptions fromJson(Json &&json);
     static CountPrescriptionsPrescriptions fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static CountPrescriptionsPrescriptions fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountPrescriptionsPrescriptions &) const = default;
@@ -34,6 +37,10 @@ struct CountPrescriptionsData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static CountPrescriptionsData fromJson(Json &&json);
     static CountPrescriptionsData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static CountPrescriptionsData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static CountPrescriptionsData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountPrescriptionsData &) const = default;

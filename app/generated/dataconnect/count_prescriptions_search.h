@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -22,6 +23,8 @@ struct CountPrescriptionsSearchPrescriptions {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static CountPrescriptionsSearchPrescriptions fromJson(Json &&json);
     static CountPrescriptionsSearchPrescriptions fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static CountPrescriptionsSearchPrescriptions fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountPrescriptionsSearchPrescriptions &) const = default;
@@ -34,6 +37,10 @@ struct CountPrescriptionsSearchData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static CountPrescriptionsSearchData fromJson(Json &&json);
     static CountPrescriptionsSearchData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static CountPrescriptionsSearchData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static CountPrescriptionsSearchData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountPrescriptionsSearchData &) const = default;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -22,6 +23,8 @@ struct CountPresetsByMobilityPresets {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static CountPresetsByMobilityPresets fromJson(Json &&json);
     static CountPresetsByMobilityPresets fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static CountPresetsByMobilityPresets fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountPresetsByMobilityPresets &) const = default;
@@ -34,6 +37,10 @@ struct CountPresetsByMobilityData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static CountPresetsByMobilityData fromJson(Json &&json);
     static CountPresetsByMobilityData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static CountPresetsByMobilityData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static CountPresetsByMobilityData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountPresetsByMobilityData &) const = default;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -22,6 +23,8 @@ struct CountPresetsByMuscleGroupPresets {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static CountPresetsByMuscleGroupPresets fromJson(Json &&json);
     static CountPresetsByMuscleGroupPresets fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static CountPresetsByMuscleGroupPresets fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountPresetsByMuscleGroupPresets &) const = default;
@@ -34,6 +37,10 @@ struct CountPresetsByMuscleGroupData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static CountPresetsByMuscleGroupData fromJson(Json &&json);
     static CountPresetsByMuscleGroupData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static CountPresetsByMuscleGroupData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static CountPresetsByMuscleGroupData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountPresetsByMuscleGroupData &) const = default;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -22,6 +23,8 @@ struct CountPresetsByMuscleGroupNoEquipmentPresets {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static CountPresetsByMuscleGroupNoEquipmentPresets fromJson(Json &&json);
     static CountPresetsByMuscleGroupNoEquipmentPresets fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static CountPresetsByMuscleGroupNoEquipmentPresets fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountPresetsByMuscleGroupNoEquipmentPresets &) const = default;
@@ -34,6 +37,10 @@ struct CountPresetsByMuscleGroupNoEquipmentData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static CountPresetsByMuscleGroupNoEquipmentData fromJson(Json &&json);
     static CountPresetsByMuscleGroupNoEquipmentData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static CountPresetsByMuscleGroupNoEquipmentData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static CountPresetsByMuscleGroupNoEquipmentData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountPresetsByMuscleGroupNoEquipmentData &) const = default;

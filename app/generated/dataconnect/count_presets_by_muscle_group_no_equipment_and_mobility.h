@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -22,6 +23,8 @@ struct CountPresetsByMuscleGroupNoEquipmentAndMobilityPresets {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static CountPresetsByMuscleGroupNoEquipmentAndMobilityPresets fromJson(Json &&json);
     static CountPresetsByMuscleGroupNoEquipmentAndMobilityPresets fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static CountPresetsByMuscleGroupNoEquipmentAndMobilityPresets fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountPresetsByMuscleGroupNoEquipmentAndMobilityPresets &) const = default;
@@ -34,6 +37,10 @@ struct CountPresetsByMuscleGroupNoEquipmentAndMobilityData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static CountPresetsByMuscleGroupNoEquipmentAndMobilityData fromJson(Json &&json);
     static CountPresetsByMuscleGroupNoEquipmentAndMobilityData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static CountPresetsByMuscleGroupNoEquipmentAndMobilityData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static CountPresetsByMuscleGroupNoEquipmentAndMobilityData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountPresetsByMuscleGroupNoEquipmentAndMobilityData &) const = default;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -22,6 +23,8 @@ struct CountPresetsNoEquipmentPresets {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static CountPresetsNoEquipmentPresets fromJson(Json &&json);
     static CountPresetsNoEquipmentPresets fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static CountPresetsNoEquipmentPresets fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountPresetsNoEquipmentPresets &) const = default;
@@ -34,6 +37,10 @@ struct CountPresetsNoEquipmentData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static CountPresetsNoEquipmentData fromJson(Json &&json);
     static CountPresetsNoEquipmentData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static CountPresetsNoEquipmentData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static CountPresetsNoEquipmentData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountPresetsNoEquipmentData &) const = default;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -22,6 +23,8 @@ struct CountPresetsSearchPresets {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static CountPresetsSearchPresets fromJson(Json &&json);
     static CountPresetsSearchPresets fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static CountPresetsSearchPresets fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountPresetsSearchPresets &) const = default;
@@ -34,6 +37,10 @@ struct CountPresetsSearchData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static CountPresetsSearchData fromJson(Json &&json);
     static CountPresetsSearchData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static CountPresetsSearchData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static CountPresetsSearchData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountPresetsSearchData &) const = default;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -22,6 +23,8 @@ struct CountRoutinesRoutines {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static CountRoutinesRoutines fromJson(Json &&json);
     static CountRoutinesRoutines fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static CountRoutinesRoutines fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountRoutinesRoutines &) const = default;
@@ -34,6 +37,10 @@ struct CountRoutinesData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static CountRoutinesData fromJson(Json &&json);
     static CountRoutinesData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static CountRoutinesData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static CountRoutinesData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountRoutinesData &) const = default;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -22,6 +23,8 @@ struct CountRoutinesSearchRoutines {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static CountRoutinesSearchRoutines fromJson(Json &&json);
     static CountRoutinesSearchRoutines fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static CountRoutinesSearchRoutines fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountRoutinesSearchRoutines &) const = default;
@@ -34,6 +37,10 @@ struct CountRoutinesSearchData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static CountRoutinesSearchData fromJson(Json &&json);
     static CountRoutinesSearchData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static CountRoutinesSearchData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static CountRoutinesSearchData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountRoutinesSearchData &) const = default;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -22,6 +23,8 @@ struct CountSchedulesWithoutEmbeddingSchedules {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static CountSchedulesWithoutEmbeddingSchedules fromJson(Json &&json);
     static CountSchedulesWithoutEmbeddingSchedules fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static CountSchedulesWithoutEmbeddingSchedules fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountSchedulesWithoutEmbeddingSchedules &) const = default;
@@ -34,6 +37,10 @@ struct CountSchedulesWithoutEmbeddingData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static CountSchedulesWithoutEmbeddingData fromJson(Json &&json);
     static CountSchedulesWithoutEmbeddingData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static CountSchedulesWithoutEmbeddingData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static CountSchedulesWithoutEmbeddingData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountSchedulesWithoutEmbeddingData &) const = default;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -22,6 +23,8 @@ struct CountSearchPresetsByMobilityPresets {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static CountSearchPresetsByMobilityPresets fromJson(Json &&json);
     static CountSearchPresetsByMobilityPresets fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static CountSearchPresetsByMobilityPresets fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountSearchPresetsByMobilityPresets &) const = default;
@@ -34,6 +37,10 @@ struct CountSearchPresetsByMobilityData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static CountSearchPresetsByMobilityData fromJson(Json &&json);
     static CountSearchPresetsByMobilityData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static CountSearchPresetsByMobilityData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static CountSearchPresetsByMobilityData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountSearchPresetsByMobilityData &) const = default;

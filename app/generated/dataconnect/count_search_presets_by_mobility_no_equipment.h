@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -22,6 +23,8 @@ struct CountSearchPresetsByMobilityNoEquipmentPresets {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static CountSearchPresetsByMobilityNoEquipmentPresets fromJson(Json &&json);
     static CountSearchPresetsByMobilityNoEquipmentPresets fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static CountSearchPresetsByMobilityNoEquipmentPresets fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountSearchPresetsByMobilityNoEquipmentPresets &) const = default;
@@ -34,6 +37,10 @@ struct CountSearchPresetsByMobilityNoEquipmentData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static CountSearchPresetsByMobilityNoEquipmentData fromJson(Json &&json);
     static CountSearchPresetsByMobilityNoEquipmentData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static CountSearchPresetsByMobilityNoEquipmentData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static CountSearchPresetsByMobilityNoEquipmentData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountSearchPresetsByMobilityNoEquipmentData &) const = default;

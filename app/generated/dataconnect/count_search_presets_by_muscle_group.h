@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -22,6 +23,8 @@ struct CountSearchPresetsByMuscleGroupPresets {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static CountSearchPresetsByMuscleGroupPresets fromJson(Json &&json);
     static CountSearchPresetsByMuscleGroupPresets fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static CountSearchPresetsByMuscleGroupPresets fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountSearchPresetsByMuscleGroupPresets &) const = default;
@@ -34,6 +37,10 @@ struct CountSearchPresetsByMuscleGroupData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static CountSearchPresetsByMuscleGroupData fromJson(Json &&json);
     static CountSearchPresetsByMuscleGroupData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static CountSearchPresetsByMuscleGroupData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static CountSearchPresetsByMuscleGroupData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountSearchPresetsByMuscleGroupData &) const = default;

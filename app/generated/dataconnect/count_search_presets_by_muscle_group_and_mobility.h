@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -22,6 +23,8 @@ struct CountSearchPresetsByMuscleGroupAndMobilityPresets {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static CountSearchPresetsByMuscleGroupAndMobilityPresets fromJson(Json &&json);
     static CountSearchPresetsByMuscleGroupAndMobilityPresets fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static CountSearchPresetsByMuscleGroupAndMobilityPresets fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountSearchPresetsByMuscleGroupAndMobilityPresets &) const = default;
@@ -34,6 +37,10 @@ struct CountSearchPresetsByMuscleGroupAndMobilityData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static CountSearchPresetsByMuscleGroupAndMobilityData fromJson(Json &&json);
     static CountSearchPresetsByMuscleGroupAndMobilityData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static CountSearchPresetsByMuscleGroupAndMobilityData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static CountSearchPresetsByMuscleGroupAndMobilityData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountSearchPresetsByMuscleGroupAndMobilityData &) const = default;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -22,6 +23,8 @@ struct CountSearchPresetsByMuscleGroupNoEquipmentPresets {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static CountSearchPresetsByMuscleGroupNoEquipmentPresets fromJson(Json &&json);
     static CountSearchPresetsByMuscleGroupNoEquipmentPresets fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static CountSearchPresetsByMuscleGroupNoEquipmentPresets fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountSearchPresetsByMuscleGroupNoEquipmentPresets &) const = default;
@@ -34,6 +37,10 @@ struct CountSearchPresetsByMuscleGroupNoEquipmentData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static CountSearchPresetsByMuscleGroupNoEquipmentData fromJson(Json &&json);
     static CountSearchPresetsByMuscleGroupNoEquipmentData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static CountSearchPresetsByMuscleGroupNoEquipmentData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static CountSearchPresetsByMuscleGroupNoEquipmentData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountSearchPresetsByMuscleGroupNoEquipmentData &) const = default;

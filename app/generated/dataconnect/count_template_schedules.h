@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -22,6 +23,8 @@ struct CountTemplateSchedulesSchedules {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static CountTemplateSchedulesSchedules fromJson(Json &&json);
     static CountTemplateSchedulesSchedules fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static CountTemplateSchedulesSchedules fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountTemplateSchedulesSchedules &) const = default;
@@ -34,6 +37,10 @@ struct CountTemplateSchedulesData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static CountTemplateSchedulesData fromJson(Json &&json);
     static CountTemplateSchedulesData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static CountTemplateSchedulesData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static CountTemplateSchedulesData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountTemplateSchedulesData &) const = default;

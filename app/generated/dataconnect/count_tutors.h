@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -22,6 +23,8 @@ struct CountTutorsTutors {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static CountTutorsTutors fromJson(Json &&json);
     static CountTutorsTutors fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static CountTutorsTutors fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountTutorsTutors &) const = default;
@@ -34,6 +37,10 @@ struct CountTutorsData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static CountTutorsData fromJson(Json &&json);
     static CountTutorsData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static CountTutorsData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static CountTutorsData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountTutorsData &) const = default;

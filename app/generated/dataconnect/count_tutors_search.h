@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -22,6 +23,8 @@ struct CountTutorsSearchTutors {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static CountTutorsSearchTutors fromJson(Json &&json);
     static CountTutorsSearchTutors fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static CountTutorsSearchTutors fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountTutorsSearchTutors &) const = default;
@@ -34,6 +37,10 @@ struct CountTutorsSearchData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static CountTutorsSearchData fromJson(Json &&json);
     static CountTutorsSearchData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static CountTutorsSearchData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static CountTutorsSearchData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountTutorsSearchData &) const = default;

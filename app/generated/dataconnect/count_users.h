@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -22,6 +23,8 @@ struct CountUsersUsers {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static CountUsersUsers fromJson(Json &&json);
     static CountUsersUsers fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static CountUsersUsers fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountUsersUsers &) const = default;
@@ -34,6 +37,10 @@ struct CountUsersData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static CountUsersData fromJson(Json &&json);
     static CountUsersData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static CountUsersData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static CountUsersData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountUsersData &) const = default;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -22,6 +23,8 @@ struct CountUsersSearchUsers {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static CountUsersSearchUsers fromJson(Json &&json);
     static CountUsersSearchUsers fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static CountUsersSearchUsers fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountUsersSearchUsers &) const = default;
@@ -34,6 +37,10 @@ struct CountUsersSearchData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static CountUsersSearchData fromJson(Json &&json);
     static CountUsersSearchData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static CountUsersSearchData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static CountUsersSearchData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountUsersSearchData &) const = default;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -22,6 +23,8 @@ struct CountUsersSignedUpAfterUsers {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static CountUsersSignedUpAfterUsers fromJson(Json &&json);
     static CountUsersSignedUpAfterUsers fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static CountUsersSignedUpAfterUsers fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountUsersSignedUpAfterUsers &) const = default;
@@ -34,6 +37,10 @@ struct CountUsersSignedUpAfterData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static CountUsersSignedUpAfterData fromJson(Json &&json);
     static CountUsersSignedUpAfterData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static CountUsersSignedUpAfterData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static CountUsersSignedUpAfterData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const CountUsersSignedUpAfterData &) const = default;

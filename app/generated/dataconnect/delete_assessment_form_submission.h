@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -22,6 +23,8 @@ struct DeleteAssessmentFormSubmissionAssessmentFormSubmissionDelete {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static DeleteAssessmentFormSubmissionAssessmentFormSubmissionDelete fromJson(Json &&json);
     static DeleteAssessmentFormSubmissionAssessmentFormSubmissionDelete fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static DeleteAssessmentFormSubmissionAssessmentFormSubmissionDelete fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const DeleteAssessmentFormSubmissionAssessmentFormSubmissionDelete &) const = default;
@@ -34,6 +37,10 @@ struct DeleteAssessmentFormSubmissionData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static DeleteAssessmentFormSubmissionData fromJson(Json &&json);
     static DeleteAssessmentFormSubmissionData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static DeleteAssessmentFormSubmissionData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static DeleteAssessmentFormSubmissionData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const DeleteAssessmentFormSubmissionData &) const = default;

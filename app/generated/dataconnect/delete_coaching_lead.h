@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -22,6 +23,8 @@ struct DeleteCoachingLeadCoachingLeadDelete {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static DeleteCoachingLeadCoachingLeadDelete fromJson(Json &&json);
     static DeleteCoachingLeadCoachingLeadDelete fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static DeleteCoachingLeadCoachingLeadDelete fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const DeleteCoachingLeadCoachingLeadDelete &) const = default;
@@ -34,6 +37,10 @@ struct DeleteCoachingLeadData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static DeleteCoachingLeadData fromJson(Json &&json);
     static DeleteCoachingLeadData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static DeleteCoachingLeadData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static DeleteCoachingLeadData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const DeleteCoachingLeadData &) const = default;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -22,6 +23,8 @@ struct DeleteExerciseTemplateExerciseTemplateDelete {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static DeleteExerciseTemplateExerciseTemplateDelete fromJson(Json &&json);
     static DeleteExerciseTemplateExerciseTemplateDelete fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static DeleteExerciseTemplateExerciseTemplateDelete fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const DeleteExerciseTemplateExerciseTemplateDelete &) const = default;
@@ -34,6 +37,10 @@ struct DeleteExerciseTemplateData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static DeleteExerciseTemplateData fromJson(Json &&json);
     static DeleteExerciseTemplateData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static DeleteExerciseTemplateData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static DeleteExerciseTemplateData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const DeleteExerciseTemplateData &) const = default;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -22,6 +23,8 @@ struct DeletePrescriptionPrescriptionDelete {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static DeletePrescriptionPrescriptionDelete fromJson(Json &&json);
     static DeletePrescriptionPrescriptionDelete fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static DeletePrescriptionPrescriptionDelete fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const DeletePrescriptionPrescriptionDelete &) const = default;
@@ -34,6 +37,10 @@ struct DeletePrescriptionData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static DeletePrescriptionData fromJson(Json &&json);
     static DeletePrescriptionData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static DeletePrescriptionData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static DeletePrescriptionData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const DeletePrescriptionData &) const = default;

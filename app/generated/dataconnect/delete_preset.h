@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -22,6 +23,8 @@ struct DeletePresetPresetDelete {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static DeletePresetPresetDelete fromJson(Json &&json);
     static DeletePresetPresetDelete fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static DeletePresetPresetDelete fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const DeletePresetPresetDelete &) const = default;
@@ -34,6 +37,10 @@ struct DeletePresetData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static DeletePresetData fromJson(Json &&json);
     static DeletePresetData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static DeletePresetData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static DeletePresetData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const DeletePresetData &) const = default;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -22,6 +23,8 @@ struct DeleteRoutineRoutineDelete {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static DeleteRoutineRoutineDelete fromJson(Json &&json);
     static DeleteRoutineRoutineDelete fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static DeleteRoutineRoutineDelete fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const DeleteRoutineRoutineDelete &) const = default;
@@ -34,6 +37,10 @@ struct DeleteRoutineData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static DeleteRoutineData fromJson(Json &&json);
     static DeleteRoutineData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static DeleteRoutineData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static DeleteRoutineData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const DeleteRoutineData &) const = default;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -22,6 +23,8 @@ struct DeleteRoutineExerciseRoutineExerciseDelete {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static DeleteRoutineExerciseRoutineExerciseDelete fromJson(Json &&json);
     static DeleteRoutineExerciseRoutineExerciseDelete fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static DeleteRoutineExerciseRoutineExerciseDelete fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const DeleteRoutineExerciseRoutineExerciseDelete &) const = default;
@@ -34,6 +37,10 @@ struct DeleteRoutineExerciseData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static DeleteRoutineExerciseData fromJson(Json &&json);
     static DeleteRoutineExerciseData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static DeleteRoutineExerciseData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static DeleteRoutineExerciseData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const DeleteRoutineExerciseData &) const = default;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -22,6 +23,8 @@ struct DeleteScheduleScheduleDelete {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static DeleteScheduleScheduleDelete fromJson(Json &&json);
     static DeleteScheduleScheduleDelete fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static DeleteScheduleScheduleDelete fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const DeleteScheduleScheduleDelete &) const = default;
@@ -34,6 +37,10 @@ struct DeleteScheduleData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static DeleteScheduleData fromJson(Json &&json);
     static DeleteScheduleData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static DeleteScheduleData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static DeleteScheduleData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const DeleteScheduleData &) const = default;

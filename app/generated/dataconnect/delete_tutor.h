@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -22,6 +23,8 @@ struct DeleteTutorTutorDelete {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static DeleteTutorTutorDelete fromJson(Json &&json);
     static DeleteTutorTutorDelete fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static DeleteTutorTutorDelete fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const DeleteTutorTutorDelete &) const = default;
@@ -34,6 +37,10 @@ struct DeleteTutorData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static DeleteTutorData fromJson(Json &&json);
     static DeleteTutorData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static DeleteTutorData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static DeleteTutorData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const DeleteTutorData &) const = default;

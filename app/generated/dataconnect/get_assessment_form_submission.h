@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -37,6 +38,8 @@ struct GetAssessmentFormSubmissionAssessmentFormSubmission {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static GetAssessmentFormSubmissionAssessmentFormSubmission fromJson(Json &&json);
     static GetAssessmentFormSubmissionAssessmentFormSubmission fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static GetAssessmentFormSubmissionAssessmentFormSubmission fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetAssessmentFormSubmissionAssessmentFormSubmission &) const = default;
@@ -49,6 +52,10 @@ struct GetAssessmentFormSubmissionData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static GetAssessmentFormSubmissionData fromJson(Json &&json);
     static GetAssessmentFormSubmissionData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static GetAssessmentFormSubmissionData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static GetAssessmentFormSubmissionData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetAssessmentFormSubmissionData &) const = default;

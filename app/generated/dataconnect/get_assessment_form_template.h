@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -28,6 +29,8 @@ struct GetAssessmentFormTemplateAssessmentFormTemplate {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static GetAssessmentFormTemplateAssessmentFormTemplate fromJson(Json &&json);
     static GetAssessmentFormTemplateAssessmentFormTemplate fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static GetAssessmentFormTemplateAssessmentFormTemplate fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetAssessmentFormTemplateAssessmentFormTemplate &) const = default;
@@ -40,6 +43,10 @@ struct GetAssessmentFormTemplateData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static GetAssessmentFormTemplateData fromJson(Json &&json);
     static GetAssessmentFormTemplateData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static GetAssessmentFormTemplateData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static GetAssessmentFormTemplateData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetAssessmentFormTemplateData &) const = default;

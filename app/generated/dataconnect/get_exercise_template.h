@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -43,6 +44,8 @@ struct GetExerciseTemplateExerciseTemplate {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static GetExerciseTemplateExerciseTemplate fromJson(Json &&json);
     static GetExerciseTemplateExerciseTemplate fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static GetExerciseTemplateExerciseTemplate fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetExerciseTemplateExerciseTemplate &) const = default;
@@ -55,6 +58,10 @@ struct GetExerciseTemplateData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static GetExerciseTemplateData fromJson(Json &&json);
     static GetExerciseTemplateData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static GetExerciseTemplateData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static GetExerciseTemplateData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetExerciseTemplateData &) const = default;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -51,6 +52,8 @@ struct GetPrescriptionPrescription {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static GetPrescriptionPrescription fromJson(Json &&json);
     static GetPrescriptionPrescription fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static GetPrescriptionPrescription fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetPrescriptionPrescription &) const = default;
@@ -63,6 +66,10 @@ struct GetPrescriptionData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static GetPrescriptionData fromJson(Json &&json);
     static GetPrescriptionData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static GetPrescriptionData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static GetPrescriptionData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetPrescriptionData &) const = default;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -22,6 +23,8 @@ struct GetPresetPresetsPresetAssignmentsOnPreset {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static GetPresetPresetsPresetAssignmentsOnPreset fromJson(Json &&json);
     static GetPresetPresetsPresetAssignmentsOnPreset fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static GetPresetPresetsPresetAssignmentsOnPreset fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetPresetPresetsPresetAssignmentsOnPreset &) const = default;
@@ -82,6 +85,8 @@ struct GetPresetPresets {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static GetPresetPresets fromJson(Json &&json);
     static GetPresetPresets fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static GetPresetPresets fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetPresetPresets &) const = default;
@@ -94,6 +99,10 @@ struct GetPresetData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static GetPresetData fromJson(Json &&json);
     static GetPresetData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static GetPresetData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static GetPresetData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetPresetData &) const = default;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -26,6 +27,8 @@ struct GetPresetAssignmentsPresetAssignments {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static GetPresetAssignmentsPresetAssignments fromJson(Json &&json);
     static GetPresetAssignmentsPresetAssignments fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static GetPresetAssignmentsPresetAssignments fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetPresetAssignmentsPresetAssignments &) const = default;
@@ -38,6 +41,10 @@ struct GetPresetAssignmentsData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static GetPresetAssignmentsData fromJson(Json &&json);
     static GetPresetAssignmentsData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static GetPresetAssignmentsData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static GetPresetAssignmentsData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetPresetAssignmentsData &) const = default;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -36,6 +37,8 @@ struct GetPresetsByAbilityPresets {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static GetPresetsByAbilityPresets fromJson(Json &&json);
     static GetPresetsByAbilityPresets fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static GetPresetsByAbilityPresets fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetPresetsByAbilityPresets &) const = default;
@@ -48,6 +51,10 @@ struct GetPresetsByAbilityData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static GetPresetsByAbilityData fromJson(Json &&json);
     static GetPresetsByAbilityData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static GetPresetsByAbilityData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static GetPresetsByAbilityData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetPresetsByAbilityData &) const = default;

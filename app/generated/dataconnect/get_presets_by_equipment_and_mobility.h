@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -65,6 +66,8 @@ struct GetPresetsByEquipmentAndMobilityPresets {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static GetPresetsByEquipmentAndMobilityPresets fromJson(Json &&json);
     static GetPresetsByEquipmentAndMobilityPresets fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static GetPresetsByEquipmentAndMobilityPresets fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetPresetsByEquipmentAndMobilityPresets &) const = default;
@@ -77,6 +80,10 @@ struct GetPresetsByEquipmentAndMobilityData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static GetPresetsByEquipmentAndMobilityData fromJson(Json &&json);
     static GetPresetsByEquipmentAndMobilityData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static GetPresetsByEquipmentAndMobilityData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static GetPresetsByEquipmentAndMobilityData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetPresetsByEquipmentAndMobilityData &) const = default;

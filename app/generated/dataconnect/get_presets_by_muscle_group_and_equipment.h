@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -65,6 +66,8 @@ struct GetPresetsByMuscleGroupAndEquipmentPresets {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static GetPresetsByMuscleGroupAndEquipmentPresets fromJson(Json &&json);
     static GetPresetsByMuscleGroupAndEquipmentPresets fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static GetPresetsByMuscleGroupAndEquipmentPresets fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetPresetsByMuscleGroupAndEquipmentPresets &) const = default;
@@ -77,6 +80,10 @@ struct GetPresetsByMuscleGroupAndEquipmentData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static GetPresetsByMuscleGroupAndEquipmentData fromJson(Json &&json);
     static GetPresetsByMuscleGroupAndEquipmentData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static GetPresetsByMuscleGroupAndEquipmentData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static GetPresetsByMuscleGroupAndEquipmentData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetPresetsByMuscleGroupAndEquipmentData &) const = default;

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -65,6 +66,8 @@ struct GetPresetsByMuscleGroupAndMobilityPresets {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static GetPresetsByMuscleGroupAndMobilityPresets fromJson(Json &&json);
     static GetPresetsByMuscleGroupAndMobilityPresets fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static GetPresetsByMuscleGroupAndMobilityPresets fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetPresetsByMuscleGroupAndMobilityPresets &) const = default;
@@ -77,6 +80,10 @@ struct GetPresetsByMuscleGroupAndMobilityData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static GetPresetsByMuscleGroupAndMobilityData fromJson(Json &&json);
     static GetPresetsByMuscleGroupAndMobilityData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static GetPresetsByMuscleGroupAndMobilityData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static GetPresetsByMuscleGroupAndMobilityData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetPresetsByMuscleGroupAndMobilityData &) const = default;

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -65,6 +66,8 @@ struct GetPresetsByMuscleGroupNoEquipmentPresets {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static GetPresetsByMuscleGroupNoEquipmentPresets fromJson(Json &&json);
     static GetPresetsByMuscleGroupNoEquipmentPresets fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static GetPresetsByMuscleGroupNoEquipmentPresets fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetPresetsByMuscleGroupNoEquipmentPresets &) const = default;
@@ -77,6 +80,10 @@ struct GetPresetsByMuscleGroupNoEquipmentData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static GetPresetsByMuscleGroupNoEquipmentData fromJson(Json &&json);
     static GetPresetsByMuscleGroupNoEquipmentData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static GetPresetsByMuscleGroupNoEquipmentData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static GetPresetsByMuscleGroupNoEquipmentData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetPresetsByMuscleGroupNoEquipmentData &) const = default;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -22,6 +23,8 @@ struct GetRoutineRoutinesRoutineAssignmentsOnRoutine {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static GetRoutineRoutinesRoutineAssignmentsOnRoutine fromJson(Json &&json);
     static GetRoutineRoutinesRoutineAssignmentsOnRoutine fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static GetRoutineRoutinesRoutineAssignmentsOnRoutine fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetRoutineRoutinesRoutineAssignmentsOnRoutine &) const = default;
@@ -67,6 +70,8 @@ struct GetRoutineRoutines {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static GetRoutineRoutines fromJson(Json &&json);
     static GetRoutineRoutines fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static GetRoutineRoutines fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetRoutineRoutines &) const = default;
@@ -79,6 +84,10 @@ struct GetRoutineData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static GetRoutineData fromJson(Json &&json);
     static GetRoutineData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static GetRoutineData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static GetRoutineData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetRoutineData &) const = default;

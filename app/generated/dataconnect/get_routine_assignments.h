@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -26,6 +27,8 @@ struct GetRoutineAssignmentsRoutineAssignments {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static GetRoutineAssignmentsRoutineAssignments fromJson(Json &&json);
     static GetRoutineAssignmentsRoutineAssignments fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static GetRoutineAssignmentsRoutineAssignments fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetRoutineAssignmentsRoutineAssignments &) const = default;
@@ -38,6 +41,10 @@ struct GetRoutineAssignmentsData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static GetRoutineAssignmentsData fromJson(Json &&json);
     static GetRoutineAssignmentsData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static GetRoutineAssignmentsData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static GetRoutineAssignmentsData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetRoutineAssignmentsData &) const = default;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -40,6 +41,8 @@ struct GetRoutineExercisesRoutineExercises {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static GetRoutineExercisesRoutineExercises fromJson(Json &&json);
     static GetRoutineExercisesRoutineExercises fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static GetRoutineExercisesRoutineExercises fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetRoutineExercisesRoutineExercises &) const = default;
@@ -52,6 +55,10 @@ struct GetRoutineExercisesData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static GetRoutineExercisesData fromJson(Json &&json);
     static GetRoutineExercisesData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static GetRoutineExercisesData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static GetRoutineExercisesData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetRoutineExercisesData &) const = default;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -39,6 +40,8 @@ struct GetRoutineWithExercisesRoutinesRoutineExercisesOnRoutine {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static GetRoutineWithExercisesRoutinesRoutineExercisesOnRoutine fromJson(Json &&json);
     static GetRoutineWithExercisesRoutinesRoutineExercisesOnRoutine fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static GetRoutineWithExercisesRoutinesRoutineExercisesOnRoutine fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetRoutineWithExercisesRoutinesRoutineExercisesOnRoutine &) const = default;
@@ -51,6 +54,8 @@ struct GetRoutineWithExercisesRoutinesRoutineAssignmentsOnRoutine {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static GetRoutineWithExercisesRoutinesRoutineAssignmentsOnRoutine fromJson(Json &&json);
     static GetRoutineWithExercisesRoutinesRoutineAssignmentsOnRoutine fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static GetRoutineWithExercisesRoutinesRoutineAssignmentsOnRoutine fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetRoutineWithExercisesRoutinesRoutineAssignmentsOnRoutine &) const = default;
@@ -97,6 +102,8 @@ struct GetRoutineWithExercisesRoutines {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static GetRoutineWithExercisesRoutines fromJson(Json &&json);
     static GetRoutineWithExercisesRoutines fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static GetRoutineWithExercisesRoutines fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetRoutineWithExercisesRoutines &) const = default;
@@ -109,6 +116,10 @@ struct GetRoutineWithExercisesData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static GetRoutineWithExercisesData fromJson(Json &&json);
     static GetRoutineWithExercisesData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static GetRoutineWithExercisesData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static GetRoutineWithExercisesData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetRoutineWithExercisesData &) const = default;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -22,6 +23,8 @@ struct GetRoutinesByIdsRoutinesRoutineAssignmentsOnRoutine {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static GetRoutinesByIdsRoutinesRoutineAssignmentsOnRoutine fromJson(Json &&json);
     static GetRoutinesByIdsRoutinesRoutineAssignmentsOnRoutine fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static GetRoutinesByIdsRoutinesRoutineAssignmentsOnRoutine fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetRoutinesByIdsRoutinesRoutineAssignmentsOnRoutine &) const = default;
@@ -67,6 +70,8 @@ struct GetRoutinesByIdsRoutines {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static GetRoutinesByIdsRoutines fromJson(Json &&json);
     static GetRoutinesByIdsRoutines fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static GetRoutinesByIdsRoutines fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetRoutinesByIdsRoutines &) const = default;
@@ -79,6 +84,10 @@ struct GetRoutinesByIdsData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static GetRoutinesByIdsData fromJson(Json &&json);
     static GetRoutinesByIdsData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static GetRoutinesByIdsData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static GetRoutinesByIdsData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetRoutinesByIdsData &) const = default;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -74,6 +75,8 @@ struct GetScheduleWithPhasesSchedules {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static GetScheduleWithPhasesSchedules fromJson(Json &&json);
     static GetScheduleWithPhasesSchedules fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static GetScheduleWithPhasesSchedules fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetScheduleWithPhasesSchedules &) const = default;
@@ -86,6 +89,10 @@ struct GetScheduleWithPhasesData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static GetScheduleWithPhasesData fromJson(Json &&json);
     static GetScheduleWithPhasesData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static GetScheduleWithPhasesData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static GetScheduleWithPhasesData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetScheduleWithPhasesData &) const = default;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -22,6 +23,8 @@ struct GetTutorTutorsTutorAssignmentsOnTutor {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static GetTutorTutorsTutorAssignmentsOnTutor fromJson(Json &&json);
     static GetTutorTutorsTutorAssignmentsOnTutor fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static GetTutorTutorsTutorAssignmentsOnTutor fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetTutorTutorsTutorAssignmentsOnTutor &) const = default;
@@ -46,6 +49,8 @@ struct GetTutorTutors {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static GetTutorTutors fromJson(Json &&json);
     static GetTutorTutors fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static GetTutorTutors fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetTutorTutors &) const = default;
@@ -58,6 +63,10 @@ struct GetTutorData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static GetTutorData fromJson(Json &&json);
     static GetTutorData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static GetTutorData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static GetTutorData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetTutorData &) const = default;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -26,6 +27,8 @@ struct GetTutorAssignmentsTutorAssignments {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static GetTutorAssignmentsTutorAssignments fromJson(Json &&json);
     static GetTutorAssignmentsTutorAssignments fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static GetTutorAssignmentsTutorAssignments fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetTutorAssignmentsTutorAssignments &) const = default;
@@ -38,6 +41,10 @@ struct GetTutorAssignmentsData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static GetTutorAssignmentsData fromJson(Json &&json);
     static GetTutorAssignmentsData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static GetTutorAssignmentsData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static GetTutorAssignmentsData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const GetTutorAssignmentsData &) const = default;

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -31,6 +32,8 @@ struct ListArchivedUsersPaginatedUsers {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static ListArchivedUsersPaginatedUsers fromJson(Json &&json);
     static ListArchivedUsersPaginatedUsers fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static ListArchivedUsersPaginatedUsers fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListArchivedUsersPaginatedUsers &) const = default;
@@ -43,6 +46,10 @@ struct ListArchivedUsersPaginatedData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static ListArchivedUsersPaginatedData fromJson(Json &&json);
     static ListArchivedUsersPaginatedData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static ListArchivedUsersPaginatedData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static ListArchivedUsersPaginatedData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListArchivedUsersPaginatedData &) const = default;

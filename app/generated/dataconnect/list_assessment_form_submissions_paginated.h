@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -38,6 +39,8 @@ struct ListAssessmentFormSubmissionsPaginatedAssessmentFormSubmissions {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static ListAssessmentFormSubmissionsPaginatedAssessmentFormSubmissions fromJson(Json &&json);
     static ListAssessmentFormSubmissionsPaginatedAssessmentFormSubmissions fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static ListAssessmentFormSubmissionsPaginatedAssessmentFormSubmissions fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListAssessmentFormSubmissionsPaginatedAssessmentFormSubmissions &) const = default;
@@ -50,6 +53,10 @@ struct ListAssessmentFormSubmissionsPaginatedData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static ListAssessmentFormSubmissionsPaginatedData fromJson(Json &&json);
     static ListAssessmentFormSubmissionsPaginatedData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static ListAssessmentFormSubmissionsPaginatedData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static ListAssessmentFormSubmissionsPaginatedData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListAssessmentFormSubmissionsPaginatedData &) const = default;

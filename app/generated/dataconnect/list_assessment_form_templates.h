@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -28,6 +29,8 @@ struct ListAssessmentFormTemplatesAssessmentFormTemplates {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static ListAssessmentFormTemplatesAssessmentFormTemplates fromJson(Json &&json);
     static ListAssessmentFormTemplatesAssessmentFormTemplates fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static ListAssessmentFormTemplatesAssessmentFormTemplates fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListAssessmentFormTemplatesAssessmentFormTemplates &) const = default;
@@ -40,6 +43,10 @@ struct ListAssessmentFormTemplatesData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static ListAssessmentFormTemplatesData fromJson(Json &&json);
     static ListAssessmentFormTemplatesData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static ListAssessmentFormTemplatesData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static ListAssessmentFormTemplatesData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListAssessmentFormTemplatesData &) const = default;

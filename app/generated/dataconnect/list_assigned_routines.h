@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -23,6 +24,8 @@ struct ListAssignedRoutinesRoutinesRoutineAssignmentsOnRoutine {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static ListAssignedRoutinesRoutinesRoutineAssignmentsOnRoutine fromJson(Json &&json);
     static ListAssignedRoutinesRoutinesRoutineAssignmentsOnRoutine fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static ListAssignedRoutinesRoutinesRoutineAssignmentsOnRoutine fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListAssignedRoutinesRoutinesRoutineAssignmentsOnRoutine &) const = default;
@@ -68,6 +71,8 @@ struct ListAssignedRoutinesRoutines {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static ListAssignedRoutinesRoutines fromJson(Json &&json);
     static ListAssignedRoutinesRoutines fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static ListAssignedRoutinesRoutines fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListAssignedRoutinesRoutines &) const = default;
@@ -80,6 +85,10 @@ struct ListAssignedRoutinesData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static ListAssignedRoutinesData fromJson(Json &&json);
     static ListAssignedRoutinesData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static ListAssignedRoutinesData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static ListAssignedRoutinesData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListAssignedRoutinesData &) const = default;

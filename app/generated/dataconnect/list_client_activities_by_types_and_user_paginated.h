@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -34,6 +35,8 @@ struct ListClientActivitiesByTypesAndUserPaginatedClientActivities {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static ListClientActivitiesByTypesAndUserPaginatedClientActivities fromJson(Json &&json);
     static ListClientActivitiesByTypesAndUserPaginatedClientActivities fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static ListClientActivitiesByTypesAndUserPaginatedClientActivities fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListClientActivitiesByTypesAndUserPaginatedClientActivities &) const = default;
@@ -46,6 +49,10 @@ struct ListClientActivitiesByTypesAndUserPaginatedData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static ListClientActivitiesByTypesAndUserPaginatedData fromJson(Json &&json);
     static ListClientActivitiesByTypesAndUserPaginatedData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static ListClientActivitiesByTypesAndUserPaginatedData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static ListClientActivitiesByTypesAndUserPaginatedData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListClientActivitiesByTypesAndUserPaginatedData &) const = default;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -34,6 +35,8 @@ struct ListClientActivitiesByTypesPaginatedClientActivities {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static ListClientActivitiesByTypesPaginatedClientActivities fromJson(Json &&json);
     static ListClientActivitiesByTypesPaginatedClientActivities fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static ListClientActivitiesByTypesPaginatedClientActivities fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListClientActivitiesByTypesPaginatedClientActivities &) const = default;
@@ -46,6 +49,10 @@ struct ListClientActivitiesByTypesPaginatedData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static ListClientActivitiesByTypesPaginatedData fromJson(Json &&json);
     static ListClientActivitiesByTypesPaginatedData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static ListClientActivitiesByTypesPaginatedData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static ListClientActivitiesByTypesPaginatedData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListClientActivitiesByTypesPaginatedData &) const = default;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -34,6 +35,8 @@ struct ListClientActivitiesByUserPaginatedClientActivities {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static ListClientActivitiesByUserPaginatedClientActivities fromJson(Json &&json);
     static ListClientActivitiesByUserPaginatedClientActivities fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static ListClientActivitiesByUserPaginatedClientActivities fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListClientActivitiesByUserPaginatedClientActivities &) const = default;
@@ -46,6 +49,10 @@ struct ListClientActivitiesByUserPaginatedData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static ListClientActivitiesByUserPaginatedData fromJson(Json &&json);
     static ListClientActivitiesByUserPaginatedData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static ListClientActivitiesByUserPaginatedData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static ListClientActivitiesByUserPaginatedData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListClientActivitiesByUserPaginatedData &) const = default;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -34,6 +35,8 @@ struct ListClientActivitiesPaginatedClientActivities {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static ListClientActivitiesPaginatedClientActivities fromJson(Json &&json);
     static ListClientActivitiesPaginatedClientActivities fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static ListClientActivitiesPaginatedClientActivities fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListClientActivitiesPaginatedClientActivities &) const = default;
@@ -46,6 +49,10 @@ struct ListClientActivitiesPaginatedData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static ListClientActivitiesPaginatedData fromJson(Json &&json);
     static ListClientActivitiesPaginatedData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static ListClientActivitiesPaginatedData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static ListClientActivitiesPaginatedData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListClientActivitiesPaginatedData &) const = default;

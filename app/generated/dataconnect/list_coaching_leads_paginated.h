@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -32,6 +33,8 @@ struct ListCoachingLeadsPaginatedCoachingLeads {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static ListCoachingLeadsPaginatedCoachingLeads fromJson(Json &&json);
     static ListCoachingLeadsPaginatedCoachingLeads fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static ListCoachingLeadsPaginatedCoachingLeads fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListCoachingLeadsPaginatedCoachingLeads &) const = default;
@@ -44,6 +47,10 @@ struct ListCoachingLeadsPaginatedData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static ListCoachingLeadsPaginatedData fromJson(Json &&json);
     static ListCoachingLeadsPaginatedData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static ListCoachingLeadsPaginatedData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static ListCoachingLeadsPaginatedData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListCoachingLeadsPaginatedData &) const = default;

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -23,6 +24,8 @@ struct ListCreatedRoutinesRoutinesRoutineAssignmentsOnRoutine {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static ListCreatedRoutinesRoutinesRoutineAssignmentsOnRoutine fromJson(Json &&json);
     static ListCreatedRoutinesRoutinesRoutineAssignmentsOnRoutine fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static ListCreatedRoutinesRoutinesRoutineAssignmentsOnRoutine fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListCreatedRoutinesRoutinesRoutineAssignmentsOnRoutine &) const = default;
@@ -68,6 +71,8 @@ struct ListCreatedRoutinesRoutines {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static ListCreatedRoutinesRoutines fromJson(Json &&json);
     static ListCreatedRoutinesRoutines fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static ListCreatedRoutinesRoutines fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListCreatedRoutinesRoutines &) const = default;
@@ -80,6 +85,10 @@ struct ListCreatedRoutinesData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static ListCreatedRoutinesData fromJson(Json &&json);
     static ListCreatedRoutinesData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static ListCreatedRoutinesData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static ListCreatedRoutinesData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListCreatedRoutinesData &) const = default;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -43,6 +44,8 @@ struct ListExerciseTemplatesExerciseTemplates {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static ListExerciseTemplatesExerciseTemplates fromJson(Json &&json);
     static ListExerciseTemplatesExerciseTemplates fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static ListExerciseTemplatesExerciseTemplates fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListExerciseTemplatesExerciseTemplates &) const = default;
@@ -55,6 +58,10 @@ struct ListExerciseTemplatesData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static ListExerciseTemplatesData fromJson(Json &&json);
     static ListExerciseTemplatesData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static ListExerciseTemplatesData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static ListExerciseTemplatesData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListExerciseTemplatesData &) const = default;

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -44,6 +45,8 @@ struct ListExerciseTemplatesPaginatedExerciseTemplates {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static ListExerciseTemplatesPaginatedExerciseTemplates fromJson(Json &&json);
     static ListExerciseTemplatesPaginatedExerciseTemplates fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static ListExerciseTemplatesPaginatedExerciseTemplates fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListExerciseTemplatesPaginatedExerciseTemplates &) const = default;
@@ -56,6 +59,10 @@ struct ListExerciseTemplatesPaginatedData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static ListExerciseTemplatesPaginatedData fromJson(Json &&json);
     static ListExerciseTemplatesPaginatedData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static ListExerciseTemplatesPaginatedData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static ListExerciseTemplatesPaginatedData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListExerciseTemplatesPaginatedData &) const = default;

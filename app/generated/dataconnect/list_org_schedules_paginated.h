@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -40,6 +41,8 @@ struct ListOrgSchedulesPaginatedSchedules {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static ListOrgSchedulesPaginatedSchedules fromJson(Json &&json);
     static ListOrgSchedulesPaginatedSchedules fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static ListOrgSchedulesPaginatedSchedules fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListOrgSchedulesPaginatedSchedules &) const = default;
@@ -52,6 +55,10 @@ struct ListOrgSchedulesPaginatedData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static ListOrgSchedulesPaginatedData fromJson(Json &&json);
     static ListOrgSchedulesPaginatedData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static ListOrgSchedulesPaginatedData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static ListOrgSchedulesPaginatedData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListOrgSchedulesPaginatedData &) const = default;

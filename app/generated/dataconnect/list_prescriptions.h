@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -51,6 +52,8 @@ struct ListPrescriptionsPrescriptions {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static ListPrescriptionsPrescriptions fromJson(Json &&json);
     static ListPrescriptionsPrescriptions fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static ListPrescriptionsPrescriptions fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListPrescriptionsPrescriptions &) const = default;
@@ -63,6 +66,10 @@ struct ListPrescriptionsData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static ListPrescriptionsData fromJson(Json &&json);
     static ListPrescriptionsData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static ListPrescriptionsData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static ListPrescriptionsData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListPrescriptionsData &) const = default;

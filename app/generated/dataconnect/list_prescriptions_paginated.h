@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -52,6 +53,8 @@ struct ListPrescriptionsPaginatedPrescriptions {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static ListPrescriptionsPaginatedPrescriptions fromJson(Json &&json);
     static ListPrescriptionsPaginatedPrescriptions fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static ListPrescriptionsPaginatedPrescriptions fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListPrescriptionsPaginatedPrescriptions &) const = default;
@@ -64,6 +67,10 @@ struct ListPrescriptionsPaginatedData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static ListPrescriptionsPaginatedData fromJson(Json &&json);
     static ListPrescriptionsPaginatedData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static ListPrescriptionsPaginatedData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static ListPrescriptionsPaginatedData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListPrescriptionsPaginatedData &) const = default;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -64,6 +65,8 @@ struct ListPresetsPresets {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static ListPresetsPresets fromJson(Json &&json);
     static ListPresetsPresets fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static ListPresetsPresets fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListPresetsPresets &) const = default;
@@ -76,6 +79,10 @@ struct ListPresetsData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static ListPresetsData fromJson(Json &&json);
     static ListPresetsData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static ListPresetsData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static ListPresetsData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListPresetsData &) const = default;

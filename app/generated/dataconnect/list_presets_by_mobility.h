@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -23,6 +24,8 @@ struct ListPresetsByMobilityPresetsPresetAssignmentsOnPreset {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static ListPresetsByMobilityPresetsPresetAssignmentsOnPreset fromJson(Json &&json);
     static ListPresetsByMobilityPresetsPresetAssignmentsOnPreset fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static ListPresetsByMobilityPresetsPresetAssignmentsOnPreset fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListPresetsByMobilityPresetsPresetAssignmentsOnPreset &) const = default;
@@ -79,6 +82,8 @@ struct ListPresetsByMobilityPresets {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static ListPresetsByMobilityPresets fromJson(Json &&json);
     static ListPresetsByMobilityPresets fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static ListPresetsByMobilityPresets fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListPresetsByMobilityPresets &) const = default;
@@ -91,6 +96,10 @@ struct ListPresetsByMobilityData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static ListPresetsByMobilityData fromJson(Json &&json);
     static ListPresetsByMobilityData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static ListPresetsByMobilityData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static ListPresetsByMobilityData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListPresetsByMobilityData &) const = default;

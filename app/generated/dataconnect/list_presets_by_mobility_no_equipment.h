@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -65,6 +66,8 @@ struct ListPresetsByMobilityNoEquipmentPresets {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static ListPresetsByMobilityNoEquipmentPresets fromJson(Json &&json);
     static ListPresetsByMobilityNoEquipmentPresets fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static ListPresetsByMobilityNoEquipmentPresets fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListPresetsByMobilityNoEquipmentPresets &) const = default;
@@ -77,6 +80,10 @@ struct ListPresetsByMobilityNoEquipmentData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static ListPresetsByMobilityNoEquipmentData fromJson(Json &&json);
     static ListPresetsByMobilityNoEquipmentData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static ListPresetsByMobilityNoEquipmentData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static ListPresetsByMobilityNoEquipmentData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListPresetsByMobilityNoEquipmentData &) const = default;

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -23,6 +24,8 @@ struct ListPresetsPaginatedPresetsPresetAssignmentsOnPreset {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static ListPresetsPaginatedPresetsPresetAssignmentsOnPreset fromJson(Json &&json);
     static ListPresetsPaginatedPresetsPresetAssignmentsOnPreset fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static ListPresetsPaginatedPresetsPresetAssignmentsOnPreset fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListPresetsPaginatedPresetsPresetAssignmentsOnPreset &) const = default;
@@ -79,6 +82,8 @@ struct ListPresetsPaginatedPresets {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static ListPresetsPaginatedPresets fromJson(Json &&json);
     static ListPresetsPaginatedPresets fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static ListPresetsPaginatedPresets fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListPresetsPaginatedPresets &) const = default;
@@ -91,6 +96,10 @@ struct ListPresetsPaginatedData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static ListPresetsPaginatedData fromJson(Json &&json);
     static ListPresetsPaginatedData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static ListPresetsPaginatedData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static ListPresetsPaginatedData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListPresetsPaginatedData &) const = default;

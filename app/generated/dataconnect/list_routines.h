@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -44,6 +45,8 @@ struct ListRoutinesRoutines {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static ListRoutinesRoutines fromJson(Json &&json);
     static ListRoutinesRoutines fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static ListRoutinesRoutines fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListRoutinesRoutines &) const = default;
@@ -56,6 +59,10 @@ struct ListRoutinesData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static ListRoutinesData fromJson(Json &&json);
     static ListRoutinesData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static ListRoutinesData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static ListRoutinesData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListRoutinesData &) const = default;

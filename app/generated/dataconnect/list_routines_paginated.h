@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -23,6 +24,8 @@ struct ListRoutinesPaginatedRoutinesRoutineAssignmentsOnRoutine {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static ListRoutinesPaginatedRoutinesRoutineAssignmentsOnRoutine fromJson(Json &&json);
     static ListRoutinesPaginatedRoutinesRoutineAssignmentsOnRoutine fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static ListRoutinesPaginatedRoutinesRoutineAssignmentsOnRoutine fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListRoutinesPaginatedRoutinesRoutineAssignmentsOnRoutine &) const = default;
@@ -54,6 +57,8 @@ struct ListRoutinesPaginatedRoutines {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static ListRoutinesPaginatedRoutines fromJson(Json &&json);
     static ListRoutinesPaginatedRoutines fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static ListRoutinesPaginatedRoutines fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListRoutinesPaginatedRoutines &) const = default;
@@ -66,6 +71,10 @@ struct ListRoutinesPaginatedData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static ListRoutinesPaginatedData fromJson(Json &&json);
     static ListRoutinesPaginatedData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static ListRoutinesPaginatedData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static ListRoutinesPaginatedData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListRoutinesPaginatedData &) const = default;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -74,6 +75,8 @@ struct ListSchedulesByTemplateSchedules {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static ListSchedulesByTemplateSchedules fromJson(Json &&json);
     static ListSchedulesByTemplateSchedules fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static ListSchedulesByTemplateSchedules fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListSchedulesByTemplateSchedules &) const = default;
@@ -86,6 +89,10 @@ struct ListSchedulesByTemplateData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static ListSchedulesByTemplateData fromJson(Json &&json);
     static ListSchedulesByTemplateData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static ListSchedulesByTemplateData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static ListSchedulesByTemplateData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListSchedulesByTemplateData &) const = default;

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -37,6 +38,8 @@ struct ListSchedulesWithoutEmbeddingSchedules {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static ListSchedulesWithoutEmbeddingSchedules fromJson(Json &&json);
     static ListSchedulesWithoutEmbeddingSchedules fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static ListSchedulesWithoutEmbeddingSchedules fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListSchedulesWithoutEmbeddingSchedules &) const = default;
@@ -49,6 +52,10 @@ struct ListSchedulesWithoutEmbeddingData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static ListSchedulesWithoutEmbeddingData fromJson(Json &&json);
     static ListSchedulesWithoutEmbeddingData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static ListSchedulesWithoutEmbeddingData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static ListSchedulesWithoutEmbeddingData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListSchedulesWithoutEmbeddingData &) const = default;

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -37,6 +38,8 @@ struct ListTemplateSchedulesPaginatedSchedules {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static ListTemplateSchedulesPaginatedSchedules fromJson(Json &&json);
     static ListTemplateSchedulesPaginatedSchedules fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static ListTemplateSchedulesPaginatedSchedules fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListTemplateSchedulesPaginatedSchedules &) const = default;
@@ -49,6 +52,10 @@ struct ListTemplateSchedulesPaginatedData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static ListTemplateSchedulesPaginatedData fromJson(Json &&json);
     static ListTemplateSchedulesPaginatedData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static ListTemplateSchedulesPaginatedData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static ListTemplateSchedulesPaginatedData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListTemplateSchedulesPaginatedData &) const = default;

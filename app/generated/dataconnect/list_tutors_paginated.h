@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -23,6 +24,8 @@ struct ListTutorsPaginatedTutorsTutorAssignmentsOnTutor {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static ListTutorsPaginatedTutorsTutorAssignmentsOnTutor fromJson(Json &&json);
     static ListTutorsPaginatedTutorsTutorAssignmentsOnTutor fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static ListTutorsPaginatedTutorsTutorAssignmentsOnTutor fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListTutorsPaginatedTutorsTutorAssignmentsOnTutor &) const = default;
@@ -47,6 +50,8 @@ struct ListTutorsPaginatedTutors {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static ListTutorsPaginatedTutors fromJson(Json &&json);
     static ListTutorsPaginatedTutors fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static ListTutorsPaginatedTutors fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListTutorsPaginatedTutors &) const = default;
@@ -59,6 +64,10 @@ struct ListTutorsPaginatedData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static ListTutorsPaginatedData fromJson(Json &&json);
     static ListTutorsPaginatedData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static ListTutorsPaginatedData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static ListTutorsPaginatedData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListTutorsPaginatedData &) const = default;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -35,6 +36,8 @@ struct ListUserAssessmentFormSubmissionsAssessmentFormSubmissions {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static ListUserAssessmentFormSubmissionsAssessmentFormSubmissions fromJson(Json &&json);
     static ListUserAssessmentFormSubmissionsAssessmentFormSubmissions fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static ListUserAssessmentFormSubmissionsAssessmentFormSubmissions fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListUserAssessmentFormSubmissionsAssessmentFormSubmissions &) const = default;
@@ -47,6 +50,10 @@ struct ListUserAssessmentFormSubmissionsData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static ListUserAssessmentFormSubmissionsData fromJson(Json &&json);
     static ListUserAssessmentFormSubmissionsData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static ListUserAssessmentFormSubmissionsData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static ListUserAssessmentFormSubmissionsData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListUserAssessmentFormSubmissionsData &) const = default;

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -31,6 +32,8 @@ struct ListUsersPaginatedUsers {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static ListUsersPaginatedUsers fromJson(Json &&json);
     static ListUsersPaginatedUsers fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static ListUsersPaginatedUsers fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListUsersPaginatedUsers &) const = default;
@@ -43,6 +46,10 @@ struct ListUsersPaginatedData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static ListUsersPaginatedData fromJson(Json &&json);
     static ListUsersPaginatedData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static ListUsersPaginatedData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static ListUsersPaginatedData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const ListUsersPaginatedData &) const = default;

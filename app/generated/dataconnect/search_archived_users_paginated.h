@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -31,6 +32,8 @@ struct SearchArchivedUsersPaginatedUsers {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static SearchArchivedUsersPaginatedUsers fromJson(Json &&json);
     static SearchArchivedUsersPaginatedUsers fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static SearchArchivedUsersPaginatedUsers fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchArchivedUsersPaginatedUsers &) const = default;
@@ -43,6 +46,10 @@ struct SearchArchivedUsersPaginatedData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static SearchArchivedUsersPaginatedData fromJson(Json &&json);
     static SearchArchivedUsersPaginatedData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static SearchArchivedUsersPaginatedData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static SearchArchivedUsersPaginatedData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchArchivedUsersPaginatedData &) const = default;

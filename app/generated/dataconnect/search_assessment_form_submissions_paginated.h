@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -38,6 +39,8 @@ struct SearchAssessmentFormSubmissionsPaginatedAssessmentFormSubmissions {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static SearchAssessmentFormSubmissionsPaginatedAssessmentFormSubmissions fromJson(Json &&json);
     static SearchAssessmentFormSubmissionsPaginatedAssessmentFormSubmissions fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static SearchAssessmentFormSubmissionsPaginatedAssessmentFormSubmissions fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchAssessmentFormSubmissionsPaginatedAssessmentFormSubmissions &) const = default;
@@ -50,6 +53,10 @@ struct SearchAssessmentFormSubmissionsPaginatedData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static SearchAssessmentFormSubmissionsPaginatedData fromJson(Json &&json);
     static SearchAssessmentFormSubmissionsPaginatedData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static SearchAssessmentFormSubmissionsPaginatedData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static SearchAssessmentFormSubmissionsPaginatedData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchAssessmentFormSubmissionsPaginatedData &) const = default;

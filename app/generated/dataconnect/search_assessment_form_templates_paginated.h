@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -28,6 +29,8 @@ struct SearchAssessmentFormTemplatesPaginatedAssessmentFormTemplates {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static SearchAssessmentFormTemplatesPaginatedAssessmentFormTemplates fromJson(Json &&json);
     static SearchAssessmentFormTemplatesPaginatedAssessmentFormTemplates fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static SearchAssessmentFormTemplatesPaginatedAssessmentFormTemplates fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchAssessmentFormTemplatesPaginatedAssessmentFormTemplates &) const = default;
@@ -40,6 +43,10 @@ struct SearchAssessmentFormTemplatesPaginatedData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static SearchAssessmentFormTemplatesPaginatedData fromJson(Json &&json);
     static SearchAssessmentFormTemplatesPaginatedData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static SearchAssessmentFormTemplatesPaginatedData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static SearchAssessmentFormTemplatesPaginatedData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchAssessmentFormTemplatesPaginatedData &) const = default;

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -31,6 +32,8 @@ struct SearchCoachesPaginatedUsers {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static SearchCoachesPaginatedUsers fromJson(Json &&json);
     static SearchCoachesPaginatedUsers fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static SearchCoachesPaginatedUsers fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchCoachesPaginatedUsers &) const = default;
@@ -43,6 +46,10 @@ struct SearchCoachesPaginatedData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static SearchCoachesPaginatedData fromJson(Json &&json);
     static SearchCoachesPaginatedData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static SearchCoachesPaginatedData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static SearchCoachesPaginatedData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchCoachesPaginatedData &) const = default;

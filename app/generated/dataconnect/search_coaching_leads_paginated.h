@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -32,6 +33,8 @@ struct SearchCoachingLeadsPaginatedCoachingLeads {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static SearchCoachingLeadsPaginatedCoachingLeads fromJson(Json &&json);
     static SearchCoachingLeadsPaginatedCoachingLeads fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static SearchCoachingLeadsPaginatedCoachingLeads fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchCoachingLeadsPaginatedCoachingLeads &) const = default;
@@ -44,6 +47,10 @@ struct SearchCoachingLeadsPaginatedData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static SearchCoachingLeadsPaginatedData fromJson(Json &&json);
     static SearchCoachingLeadsPaginatedData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static SearchCoachingLeadsPaginatedData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static SearchCoachingLeadsPaginatedData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchCoachingLeadsPaginatedData &) const = default;

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -44,6 +45,8 @@ struct SearchExerciseTemplatesPaginatedExerciseTemplates {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static SearchExerciseTemplatesPaginatedExerciseTemplates fromJson(Json &&json);
     static SearchExerciseTemplatesPaginatedExerciseTemplates fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static SearchExerciseTemplatesPaginatedExerciseTemplates fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchExerciseTemplatesPaginatedExerciseTemplates &) const = default;
@@ -56,6 +59,10 @@ struct SearchExerciseTemplatesPaginatedData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static SearchExerciseTemplatesPaginatedData fromJson(Json &&json);
     static SearchExerciseTemplatesPaginatedData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static SearchExerciseTemplatesPaginatedData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static SearchExerciseTemplatesPaginatedData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchExerciseTemplatesPaginatedData &) const = default;

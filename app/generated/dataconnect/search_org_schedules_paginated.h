@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -40,6 +41,8 @@ struct SearchOrgSchedulesPaginatedSchedules {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static SearchOrgSchedulesPaginatedSchedules fromJson(Json &&json);
     static SearchOrgSchedulesPaginatedSchedules fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static SearchOrgSchedulesPaginatedSchedules fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchOrgSchedulesPaginatedSchedules &) const = default;
@@ -52,6 +55,10 @@ struct SearchOrgSchedulesPaginatedData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static SearchOrgSchedulesPaginatedData fromJson(Json &&json);
     static SearchOrgSchedulesPaginatedData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static SearchOrgSchedulesPaginatedData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static SearchOrgSchedulesPaginatedData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchOrgSchedulesPaginatedData &) const = default;

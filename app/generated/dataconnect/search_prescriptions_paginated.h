@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -52,6 +53,8 @@ struct SearchPrescriptionsPaginatedPrescriptions {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static SearchPrescriptionsPaginatedPrescriptions fromJson(Json &&json);
     static SearchPrescriptionsPaginatedPrescriptions fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static SearchPrescriptionsPaginatedPrescriptions fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchPrescriptionsPaginatedPrescriptions &) const = default;
@@ -64,6 +67,10 @@ struct SearchPrescriptionsPaginatedData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static SearchPrescriptionsPaginatedData fromJson(Json &&json);
     static SearchPrescriptionsPaginatedData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static SearchPrescriptionsPaginatedData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static SearchPrescriptionsPaginatedData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchPrescriptionsPaginatedData &) const = default;

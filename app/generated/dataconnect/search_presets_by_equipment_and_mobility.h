@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -65,6 +66,8 @@ struct SearchPresetsByEquipmentAndMobilityPresets {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static SearchPresetsByEquipmentAndMobilityPresets fromJson(Json &&json);
     static SearchPresetsByEquipmentAndMobilityPresets fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static SearchPresetsByEquipmentAndMobilityPresets fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchPresetsByEquipmentAndMobilityPresets &) const = default;
@@ -77,6 +80,10 @@ struct SearchPresetsByEquipmentAndMobilityData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static SearchPresetsByEquipmentAndMobilityData fromJson(Json &&json);
     static SearchPresetsByEquipmentAndMobilityData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static SearchPresetsByEquipmentAndMobilityData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static SearchPresetsByEquipmentAndMobilityData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchPresetsByEquipmentAndMobilityData &) const = default;

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -23,6 +24,8 @@ struct SearchPresetsByMobilityPresetsPresetAssignmentsOnPreset {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static SearchPresetsByMobilityPresetsPresetAssignmentsOnPreset fromJson(Json &&json);
     static SearchPresetsByMobilityPresetsPresetAssignmentsOnPreset fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static SearchPresetsByMobilityPresetsPresetAssignmentsOnPreset fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchPresetsByMobilityPresetsPresetAssignmentsOnPreset &) const = default;
@@ -79,6 +82,8 @@ struct SearchPresetsByMobilityPresets {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static SearchPresetsByMobilityPresets fromJson(Json &&json);
     static SearchPresetsByMobilityPresets fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static SearchPresetsByMobilityPresets fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchPresetsByMobilityPresets &) const = default;
@@ -91,6 +96,10 @@ struct SearchPresetsByMobilityData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static SearchPresetsByMobilityData fromJson(Json &&json);
     static SearchPresetsByMobilityData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static SearchPresetsByMobilityData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static SearchPresetsByMobilityData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchPresetsByMobilityData &) const = default;

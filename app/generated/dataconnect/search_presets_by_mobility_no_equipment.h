@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -65,6 +66,8 @@ struct SearchPresetsByMobilityNoEquipmentPresets {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static SearchPresetsByMobilityNoEquipmentPresets fromJson(Json &&json);
     static SearchPresetsByMobilityNoEquipmentPresets fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static SearchPresetsByMobilityNoEquipmentPresets fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchPresetsByMobilityNoEquipmentPresets &) const = default;
@@ -77,6 +80,10 @@ struct SearchPresetsByMobilityNoEquipmentData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static SearchPresetsByMobilityNoEquipmentData fromJson(Json &&json);
     static SearchPresetsByMobilityNoEquipmentData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static SearchPresetsByMobilityNoEquipmentData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static SearchPresetsByMobilityNoEquipmentData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchPresetsByMobilityNoEquipmentData &) const = default;

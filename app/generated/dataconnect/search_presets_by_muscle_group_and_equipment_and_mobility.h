@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -65,6 +66,8 @@ struct SearchPresetsByMuscleGroupAndEquipmentAndMobilityPresets {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static SearchPresetsByMuscleGroupAndEquipmentAndMobilityPresets fromJson(Json &&json);
     static SearchPresetsByMuscleGroupAndEquipmentAndMobilityPresets fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static SearchPresetsByMuscleGroupAndEquipmentAndMobilityPresets fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchPresetsByMuscleGroupAndEquipmentAndMobilityPresets &) const = default;
@@ -77,6 +80,10 @@ struct SearchPresetsByMuscleGroupAndEquipmentAndMobilityData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static SearchPresetsByMuscleGroupAndEquipmentAndMobilityData fromJson(Json &&json);
     static SearchPresetsByMuscleGroupAndEquipmentAndMobilityData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static SearchPresetsByMuscleGroupAndEquipmentAndMobilityData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static SearchPresetsByMuscleGroupAndEquipmentAndMobilityData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchPresetsByMuscleGroupAndEquipmentAndMobilityData &) const = default;

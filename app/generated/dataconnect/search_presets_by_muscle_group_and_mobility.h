@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -65,6 +66,8 @@ struct SearchPresetsByMuscleGroupAndMobilityPresets {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static SearchPresetsByMuscleGroupAndMobilityPresets fromJson(Json &&json);
     static SearchPresetsByMuscleGroupAndMobilityPresets fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static SearchPresetsByMuscleGroupAndMobilityPresets fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchPresetsByMuscleGroupAndMobilityPresets &) const = default;
@@ -77,6 +80,10 @@ struct SearchPresetsByMuscleGroupAndMobilityData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static SearchPresetsByMuscleGroupAndMobilityData fromJson(Json &&json);
     static SearchPresetsByMuscleGroupAndMobilityData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static SearchPresetsByMuscleGroupAndMobilityData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static SearchPresetsByMuscleGroupAndMobilityData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchPresetsByMuscleGroupAndMobilityData &) const = default;

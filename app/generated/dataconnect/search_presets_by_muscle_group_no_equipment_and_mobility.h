@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -65,6 +66,8 @@ struct SearchPresetsByMuscleGroupNoEquipmentAndMobilityPresets {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static SearchPresetsByMuscleGroupNoEquipmentAndMobilityPresets fromJson(Json &&json);
     static SearchPresetsByMuscleGroupNoEquipmentAndMobilityPresets fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static SearchPresetsByMuscleGroupNoEquipmentAndMobilityPresets fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchPresetsByMuscleGroupNoEquipmentAndMobilityPresets &) const = default;
@@ -77,6 +80,10 @@ struct SearchPresetsByMuscleGroupNoEquipmentAndMobilityData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static SearchPresetsByMuscleGroupNoEquipmentAndMobilityData fromJson(Json &&json);
     static SearchPresetsByMuscleGroupNoEquipmentAndMobilityData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static SearchPresetsByMuscleGroupNoEquipmentAndMobilityData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static SearchPresetsByMuscleGroupNoEquipmentAndMobilityData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchPresetsByMuscleGroupNoEquipmentAndMobilityData &) const = default;

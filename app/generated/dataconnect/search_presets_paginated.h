@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -23,6 +24,8 @@ struct SearchPresetsPaginatedPresetsPresetAssignmentsOnPreset {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static SearchPresetsPaginatedPresetsPresetAssignmentsOnPreset fromJson(Json &&json);
     static SearchPresetsPaginatedPresetsPresetAssignmentsOnPreset fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static SearchPresetsPaginatedPresetsPresetAssignmentsOnPreset fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchPresetsPaginatedPresetsPresetAssignmentsOnPreset &) const = default;
@@ -79,6 +82,8 @@ struct SearchPresetsPaginatedPresets {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static SearchPresetsPaginatedPresets fromJson(Json &&json);
     static SearchPresetsPaginatedPresets fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static SearchPresetsPaginatedPresets fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchPresetsPaginatedPresets &) const = default;
@@ -91,6 +96,10 @@ struct SearchPresetsPaginatedData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static SearchPresetsPaginatedData fromJson(Json &&json);
     static SearchPresetsPaginatedData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static SearchPresetsPaginatedData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static SearchPresetsPaginatedData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchPresetsPaginatedData &) const = default;

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -23,6 +24,8 @@ struct SearchRoutinesPaginatedRoutinesRoutineAssignmentsOnRoutine {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static SearchRoutinesPaginatedRoutinesRoutineAssignmentsOnRoutine fromJson(Json &&json);
     static SearchRoutinesPaginatedRoutinesRoutineAssignmentsOnRoutine fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static SearchRoutinesPaginatedRoutinesRoutineAssignmentsOnRoutine fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchRoutinesPaginatedRoutinesRoutineAssignmentsOnRoutine &) const = default;
@@ -54,6 +57,8 @@ struct SearchRoutinesPaginatedRoutines {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static SearchRoutinesPaginatedRoutines fromJson(Json &&json);
     static SearchRoutinesPaginatedRoutines fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static SearchRoutinesPaginatedRoutines fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchRoutinesPaginatedRoutines &) const = default;
@@ -66,6 +71,10 @@ struct SearchRoutinesPaginatedData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static SearchRoutinesPaginatedData fromJson(Json &&json);
     static SearchRoutinesPaginatedData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static SearchRoutinesPaginatedData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static SearchRoutinesPaginatedData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchRoutinesPaginatedData &) const = default;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -33,6 +34,8 @@ struct SearchTutorsTutors {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static SearchTutorsTutors fromJson(Json &&json);
     static SearchTutorsTutors fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static SearchTutorsTutors fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchTutorsTutors &) const = default;
@@ -45,6 +48,10 @@ struct SearchTutorsData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static SearchTutorsData fromJson(Json &&json);
     static SearchTutorsData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static SearchTutorsData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static SearchTutorsData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchTutorsData &) const = default;

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -23,6 +24,8 @@ struct SearchTutorsPaginatedTutorsTutorAssignmentsOnTutor {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static SearchTutorsPaginatedTutorsTutorAssignmentsOnTutor fromJson(Json &&json);
     static SearchTutorsPaginatedTutorsTutorAssignmentsOnTutor fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static SearchTutorsPaginatedTutorsTutorAssignmentsOnTutor fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchTutorsPaginatedTutorsTutorAssignmentsOnTutor &) const = default;
@@ -47,6 +50,8 @@ struct SearchTutorsPaginatedTutors {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static SearchTutorsPaginatedTutors fromJson(Json &&json);
     static SearchTutorsPaginatedTutors fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static SearchTutorsPaginatedTutors fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchTutorsPaginatedTutors &) const = default;
@@ -59,6 +64,10 @@ struct SearchTutorsPaginatedData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static SearchTutorsPaginatedData fromJson(Json &&json);
     static SearchTutorsPaginatedData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static SearchTutorsPaginatedData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static SearchTutorsPaginatedData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchTutorsPaginatedData &) const = default;

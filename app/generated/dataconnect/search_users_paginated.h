@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -31,6 +32,8 @@ struct SearchUsersPaginatedUsers {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static SearchUsersPaginatedUsers fromJson(Json &&json);
     static SearchUsersPaginatedUsers fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static SearchUsersPaginatedUsers fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchUsersPaginatedUsers &) const = default;
@@ -43,6 +46,10 @@ struct SearchUsersPaginatedData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static SearchUsersPaginatedData fromJson(Json &&json);
     static SearchUsersPaginatedData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static SearchUsersPaginatedData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static SearchUsersPaginatedData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const SearchUsersPaginatedData &) const = default;

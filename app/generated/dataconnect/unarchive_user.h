@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -22,6 +23,8 @@ struct UnarchiveUserUserUpdate {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static UnarchiveUserUserUpdate fromJson(Json &&json);
     static UnarchiveUserUserUpdate fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static UnarchiveUserUserUpdate fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const UnarchiveUserUserUpdate &) const = default;
@@ -34,6 +37,10 @@ struct UnarchiveUserData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static UnarchiveUserData fromJson(Json &&json);
     static UnarchiveUserData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static UnarchiveUserData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static UnarchiveUserData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const UnarchiveUserData &) const = default;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -22,6 +23,10 @@ struct UnassignUserFromRoutineData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static UnassignUserFromRoutineData fromJson(Json &&json);
     static UnassignUserFromRoutineData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static UnassignUserFromRoutineData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static UnassignUserFromRoutineData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const UnassignUserFromRoutineData &) const = default;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -22,6 +23,8 @@ struct UnlistRoutineRoutineUpdate {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static UnlistRoutineRoutineUpdate fromJson(Json &&json);
     static UnlistRoutineRoutineUpdate fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static UnlistRoutineRoutineUpdate fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const UnlistRoutineRoutineUpdate &) const = default;
@@ -34,6 +37,10 @@ struct UnlistRoutineData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static UnlistRoutineData fromJson(Json &&json);
     static UnlistRoutineData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static UnlistRoutineData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static UnlistRoutineData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const UnlistRoutineData &) const = default;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -22,6 +23,8 @@ struct UpsertAssessmentFormSubmissionAssessmentFormSubmissionUpsert {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static UpsertAssessmentFormSubmissionAssessmentFormSubmissionUpsert fromJson(Json &&json);
     static UpsertAssessmentFormSubmissionAssessmentFormSubmissionUpsert fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static UpsertAssessmentFormSubmissionAssessmentFormSubmissionUpsert fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const UpsertAssessmentFormSubmissionAssessmentFormSubmissionUpsert &) const = default;
@@ -34,6 +37,10 @@ struct UpsertAssessmentFormSubmissionData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static UpsertAssessmentFormSubmissionData fromJson(Json &&json);
     static UpsertAssessmentFormSubmissionData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static UpsertAssessmentFormSubmissionData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static UpsertAssessmentFormSubmissionData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const UpsertAssessmentFormSubmissionData &) const = default;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -22,6 +23,8 @@ struct UpsertAssessmentFormTemplateAssessmentFormTemplateUpsert {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static UpsertAssessmentFormTemplateAssessmentFormTemplateUpsert fromJson(Json &&json);
     static UpsertAssessmentFormTemplateAssessmentFormTemplateUpsert fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static UpsertAssessmentFormTemplateAssessmentFormTemplateUpsert fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const UpsertAssessmentFormTemplateAssessmentFormTemplateUpsert &) const = default;
@@ -34,6 +37,10 @@ struct UpsertAssessmentFormTemplateData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static UpsertAssessmentFormTemplateData fromJson(Json &&json);
     static UpsertAssessmentFormTemplateData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static UpsertAssessmentFormTemplateData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static UpsertAssessmentFormTemplateData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const UpsertAssessmentFormTemplateData &) const = default;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -22,6 +23,8 @@ struct UpsertExerciseTemplateExerciseTemplateUpsert {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static UpsertExerciseTemplateExerciseTemplateUpsert fromJson(Json &&json);
     static UpsertExerciseTemplateExerciseTemplateUpsert fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static UpsertExerciseTemplateExerciseTemplateUpsert fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const UpsertExerciseTemplateExerciseTemplateUpsert &) const = default;
@@ -34,6 +37,10 @@ struct UpsertExerciseTemplateData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static UpsertExerciseTemplateData fromJson(Json &&json);
     static UpsertExerciseTemplateData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static UpsertExerciseTemplateData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static UpsertExerciseTemplateData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const UpsertExerciseTemplateData &) const = default;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -22,6 +23,8 @@ struct UpsertPrescriptionPrescriptionUpsert {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static UpsertPrescriptionPrescriptionUpsert fromJson(Json &&json);
     static UpsertPrescriptionPrescriptionUpsert fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static UpsertPrescriptionPrescriptionUpsert fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const UpsertPrescriptionPrescriptionUpsert &) const = default;
@@ -34,6 +37,10 @@ struct UpsertPrescriptionData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static UpsertPrescriptionData fromJson(Json &&json);
     static UpsertPrescriptionData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static UpsertPrescriptionData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static UpsertPrescriptionData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const UpsertPrescriptionData &) const = default;

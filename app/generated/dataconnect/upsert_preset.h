@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -22,6 +23,8 @@ struct UpsertPresetPresetUpsert {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static UpsertPresetPresetUpsert fromJson(Json &&json);
     static UpsertPresetPresetUpsert fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static UpsertPresetPresetUpsert fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const UpsertPresetPresetUpsert &) const = default;
@@ -34,6 +37,10 @@ struct UpsertPresetData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static UpsertPresetData fromJson(Json &&json);
     static UpsertPresetData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static UpsertPresetData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static UpsertPresetData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const UpsertPresetData &) const = default;

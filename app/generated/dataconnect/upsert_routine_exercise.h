@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -22,6 +23,8 @@ struct UpsertRoutineExerciseRoutineExerciseUpsert {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static UpsertRoutineExerciseRoutineExerciseUpsert fromJson(Json &&json);
     static UpsertRoutineExerciseRoutineExerciseUpsert fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static UpsertRoutineExerciseRoutineExerciseUpsert fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const UpsertRoutineExerciseRoutineExerciseUpsert &) const = default;
@@ -34,6 +37,10 @@ struct UpsertRoutineExerciseData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static UpsertRoutineExerciseData fromJson(Json &&json);
     static UpsertRoutineExerciseData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static UpsertRoutineExerciseData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static UpsertRoutineExerciseData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const UpsertRoutineExerciseData &) const = default;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -22,6 +23,8 @@ struct UpsertRoutineWithEmbeddingRoutineUpsert {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static UpsertRoutineWithEmbeddingRoutineUpsert fromJson(Json &&json);
     static UpsertRoutineWithEmbeddingRoutineUpsert fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static UpsertRoutineWithEmbeddingRoutineUpsert fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const UpsertRoutineWithEmbeddingRoutineUpsert &) const = default;
@@ -34,6 +37,10 @@ struct UpsertRoutineWithEmbeddingData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static UpsertRoutineWithEmbeddingData fromJson(Json &&json);
     static UpsertRoutineWithEmbeddingData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static UpsertRoutineWithEmbeddingData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static UpsertRoutineWithEmbeddingData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const UpsertRoutineWithEmbeddingData &) const = default;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -22,6 +23,8 @@ struct UpsertScheduleScheduleUpsert {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static UpsertScheduleScheduleUpsert fromJson(Json &&json);
     static UpsertScheduleScheduleUpsert fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static UpsertScheduleScheduleUpsert fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const UpsertScheduleScheduleUpsert &) const = default;
@@ -34,6 +37,10 @@ struct UpsertScheduleData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static UpsertScheduleData fromJson(Json &&json);
     static UpsertScheduleData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static UpsertScheduleData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static UpsertScheduleData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const UpsertScheduleData &) const = default;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::dataconnect {
@@ -22,6 +23,8 @@ struct UpsertScheduleWithEmbeddingUserScheduleUpsert {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static UpsertScheduleWithEmbeddingUserScheduleUpsert fromJson(Json &&json);
     static UpsertScheduleWithEmbeddingUserScheduleUpsert fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static UpsertScheduleWithEmbeddingUserScheduleUpsert fromAnswer(AnswerReader &reader);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const UpsertScheduleWithEmbeddingUserScheduleUpsert &) const = default;
@@ -34,6 +37,10 @@ struct UpsertScheduleWithEmbeddingUserData {
     /// The same from an answer that is the reader's to take apart: its texts, lists and rows are moved.
     static UpsertScheduleWithEmbeddingUserData fromJson(Json &&json);
     static UpsertScheduleWithEmbeddingUserData fromFields(ResultFields &fields);
+    /// The same read straight from the answer's text, for decodeAnswerText.
+    static UpsertScheduleWithEmbeddingUserData fromAnswer(AnswerReader &reader);
+    /// The data of an answer given as its JSON text: the same value, or failure, as fromJson of the parsed text.
+    static UpsertScheduleWithEmbeddingUserData fromAnswerText(std::string_view text);
     Json toJson() const;
     size_t hashCode() const;
     bool operator==(const UpsertScheduleWithEmbeddingUserData &) const = default;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,12 @@ struct RoundTripCase {
 template <typename Data>
 std::function<Json(const Json &)> roundTripOf()
 {
-    return [](const Json &json) { return Data::fromJson(json).toJson(); };
+    return [](const Json &json) {
+        Json written = Data::fromJson(json).toJson();
+        // Read from the answer's text, the same answer gives the same record.
+        EXPECT_EQ(Data::fromAnswerText(json.dump()).toJson().dump(), written.dump()) << json.dump();
+        return written;
+    };
 }
 
 inline void expectRoundTrips(const std::vector<RoundTripCase> &cases)
@@ -53,7 +59,23 @@ struct DecodingCase {
 template <typename Data>
 std::function<void(const Json &)> decoderOf()
 {
-    return [](const Json &json) { Data::fromJson(json); };
+    return [](const Json &json) {
+        // Read from the answer's text, the same answer fails alike, naming the same key.
+        std::optional<DecodingError> fromText;
+        try {
+            Data::fromAnswerText(json.dump());
+        } catch (const DecodingError &e) {
+            fromText = e;
+        }
+        try {
+            Data::fromJson(json);
+        } catch (const DecodingError &e) {
+            EXPECT_TRUE(fromText && fromText->key() == e.key() && std::string(fromText->what()) == e.what())
+                << json.dump() << " read from its text: " << (fromText ? fromText->key() + " " + fromText->what() : "accepted");
+            throw;
+        }
+        EXPECT_FALSE(fromText) << json.dump() << " read from its text failed: " << fromText->what();
+    };
 }
 
 inline void expectDecodingFailures(const std::vector<DecodingCase> &cases)
