@@ -8,25 +8,38 @@
 #include <QElapsedTimer>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace movara::benchmarks {
+
+/// Milliseconds from making the view, with these arguments of ShownView, to its first rendered frame.
+template <typename... ViewArguments> double firstFrameOf(ViewArguments &&...arguments)
+{
+    QElapsedTimer timer;
+    timer.start();
+    ShownView view(std::forward<ViewArguments>(arguments)...);
+    view.window().grabWindow();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
 
 /// Milliseconds from making the view with its initial properties to its first rendered frame.
 inline double openToFirstFrame(QQmlEngine &engine, const QByteArray &qml, const QVariantMap &properties,
                                QSize window = {1280, 800})
 {
-    QElapsedTimer timer;
-    timer.start();
-    ShownView view(engine, qml, properties, window);
-    view.window().grabWindow();
-    return double(timer.nsecsElapsed()) / 1e6;
+    return firstFrameOf(engine, qml, properties, window);
 }
 
 /// The same with the object as its "model".
 inline double openToFirstFrame(QQmlEngine &engine, const QByteArray &qml, QObject *model, QSize window = {1280, 800})
 {
     return openToFirstFrame(engine, qml, {{"model", QVariant::fromValue(model)}}, window);
+}
+
+/// The same made from a component compiled beforehand, with the object as its "model".
+inline double openToFirstFrame(QQmlComponent &component, QObject *model, QSize window = {1280, 800})
+{
+    return firstFrameOf(component, QVariantMap{{"model", QVariant::fromValue(model)}}, window);
 }
 
 inline double median(std::vector<double> values)

@@ -5,6 +5,10 @@
 // statistics painters with the same volumes, so the same region colours and labels. Reports the medians and
 // their ratios.
 //
+// Each side's root is compiled once and made anew at every opening: an App compiles a page once and opens it
+// many times, so what an opening costs is making the items and their first frame, not resolving the root's
+// imports again. Both sides are timed alike.
+//
 //   build-release/bin/program_volume_map_benchmark      (a Release build gives the meaningful numbers)
 #include "components/pages/manage-schedule-page/program-volume-gallery.view-model.h"
 #include "components/pages/manage-schedule-page/program-volume.view-model.h"
@@ -21,6 +25,7 @@
 #include <vector>
 
 using namespace movara;
+using movara::benchmarks::compiledView;
 using movara::benchmarks::median;
 using movara::benchmarks::openToFirstFrame;
 
@@ -72,11 +77,11 @@ const QByteArray kBareFigures = R"(
     })";
 
 /// Milliseconds from making the two figures to their first frame, the volumes handed to them on the way.
-double openBareFigures(QQmlEngine &engine, const CopiedVolumes &volumes)
+double openBareFigures(QQmlComponent &figures, const CopiedVolumes &volumes)
 {
     QElapsedTimer timer;
     timer.start();
-    benchmarks::ShownView view(engine, kBareFigures, {}, {1280, 800});
+    benchmarks::ShownView view(figures, {}, {1280, 800});
     for (statistics::AnatomyPainter *painter : view.item()->findChildren<statistics::AnatomyPainter *>())
         painter->setSource(&volumes);
     view.window().grabWindow();
@@ -90,10 +95,12 @@ void compare(QQmlEngine &engine, const char *name, const QByteArray &qml, Progra
         std::exit(1);
     }
     const CopiedVolumes volumes(*model->anatomyState());
+    const auto card = compiledView(engine, qml);
+    const auto figures = compiledView(engine, kBareFigures);
     std::vector<double> ours, bare;
     for (int i = 0; i < kOpenings; ++i) {
-        ours.push_back(openToFirstFrame(engine, qml, model));
-        bare.push_back(openBareFigures(engine, volumes));
+        ours.push_back(openToFirstFrame(*card, model));
+        bare.push_back(openBareFigures(*figures, volumes));
     }
     std::printf("%-34s median %7.3f ms\n", name, median(ours));
     std::printf("%-34s median %7.3f ms\n", "bare figures, same colours", median(bare));
@@ -151,9 +158,10 @@ void breakDown(QQmlEngine &engine, ProgramVolumeViewModel *model)
             })"},
     };
     for (const auto &[name, qml] : parts) {
+        const auto part = compiledView(engine, qml);
         std::vector<double> times;
         for (int i = 0; i < kOpenings; ++i)
-            times.push_back(openToFirstFrame(engine, qml, model));
+            times.push_back(openToFirstFrame(*part, model));
         std::printf("  %-32s median %7.3f ms\n", name, median(times));
     }
     std::printf("\n");

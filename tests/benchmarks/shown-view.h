@@ -60,6 +60,14 @@ private:
     QQuickItem *m_item = nullptr;
 };
 
+/// The view compiled once from `qml`, to be made many times; it reports its errors when it is made.
+inline std::unique_ptr<QQmlComponent> compiledView(QQmlEngine &engine, const QByteArray &qml)
+{
+    auto component = std::make_unique<QQmlComponent>(&engine);
+    component->setData(qml, QUrl("benchmark.qml"));
+    return component;
+}
+
 /// The item of that name in the visual tree below `item`: views made by a Repeater or a ListView, and popups
 /// (they live in the window's overlay), are not QObject children of the view that made them.
 inline QQuickItem *findItem(QQuickItem *item, const QString &name)

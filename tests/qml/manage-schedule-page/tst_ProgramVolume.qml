@@ -20,14 +20,19 @@ TestCase {
         return findChild(findChild(view, name), "dropdown")
     }
 
-    // Until it is pressed a drop-down is its face; pressed, the box is made with its list open, and the entry
-    // tapped in the list is chosen. Returns the box.
+    // Until it is pressed a drop-down is its face; pressed, the box is made as tall with its list open, and
+    // the entry tapped in the list is chosen. Returns the box.
     function choose(view, name, index) {
         const field = findChild(view, name)
         compare(field.item, null)
-        mouseClick(findChild(field, "dropdown"))
+        const face = findChild(field, "dropdown")
+        const faceHeight = face.height
+        verify(faceHeight > 0)
+        mouseClick(face)
         tryVerify(() => field.item !== null)
         const box = findChild(field.item, "dropdown")
+        // The box takes the face's place without moving the row.
+        compare(box.height, faceHeight)
         tryCompare(box.popup, "opened", true)
         mouseClick(findChild(field.item, "dropdownList").itemAtIndex(index))
         tryCompare(box.popup, "visible", false)

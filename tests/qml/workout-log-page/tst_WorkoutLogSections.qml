@@ -122,6 +122,35 @@ TestCase {
         compare(findChild(view, "trainedStretchedFilterRow").width, 450)
     }
 
+    // Each button of the filter row chooses its own filter, and the row shows the chosen one on the accent
+    // and the others on the row's colour.
+    function test_aFilterButtonChoosesItsFilterAndShowsItChosen_data() {
+        return [
+            { tag: "all", button: 0, from: TrainedStretchedFilter.STRETCHED, chosen: TrainedStretchedFilter.ALL },
+            { tag: "trained", button: 1, from: TrainedStretchedFilter.ALL, chosen: TrainedStretchedFilter.TRAINED },
+            { tag: "stretched", button: 2, from: TrainedStretchedFilter.TRAINED, chosen: TrainedStretchedFilter.STRETCHED }
+        ]
+    }
+    function test_aFilterButtonChoosesItsFilterAndShowsItChosen(data) {
+        var view = openAnatomy([exercise("Row", 3, { muscleGroups: ["Lat"] }),
+                                exercise("Hang", 2, { primaryStretchedMuscleGroups: ["Lat"] })])
+        var row = findChild(view, "trainedStretchedFilterRow")
+        view.model.state.trainedStretchedFilter = data.from
+        mouseClick(findChild(row, "filter_" + data.button))
+        compare(view.model.state.trainedStretchedFilter, data.chosen)
+
+        waitForRendering(row)
+        var picture = grabImage(row)
+        for (var button = 0; button < 3; ++button) {
+            var item = findChild(row, "filter_" + button)
+            // Left of the label, past the button's rounded corners.
+            var inside = item.mapToItem(row, 20, item.height / 2)
+            var expected = button === data.button ? Theme.primaryAccent : Theme.foreground
+            verify(Qt.colorEqual(picture.pixel(inside.x, inside.y), expected),
+                   "button " + button + " is " + picture.pixel(inside.x, inside.y))
+        }
+    }
+
     function test_aWorkoutWithoutExercisesShowsNoMuscles() {
         var view = openAnatomy([])
         verify(!view.visible)

@@ -2,9 +2,9 @@ import QtQuick
 import Movara.Shared
 
 // A kit drop-down without a label for a dense row, made only once it is wanted. Until the user presses it
-// or tabs to it, it is the input frame with the chosen label and the arrow, placed as the drop-down places
-// them on its closed box; then the drop-down is made in its place, with its list open after a press, and
-// stays. The drop-down's box, a control with its list model and its parts, costs more than the face, and
+// or tabs to it, it is a face painting the input frame with the chosen label and the arrow, placed as the
+// drop-down places them on its closed box; then the drop-down is made in its place, with its list open
+// after a press, and stays. The drop-down's box, a control with its list model and its parts, costs more than the face, and
 // most openings of a view never touch its choices.
 // The loader is the root, so that the face is its only other part until then.
 Loader {
@@ -38,48 +38,24 @@ Loader {
     // then would be undone as the move ends: the box takes it right after.
     onLoaded: root.openWhenMade ? root.item.open() : Qt.callLater(() => root.item && root.item.takeFocus())
 
-    InputDecoration {
+    DropdownFace {
         id: face
         // Named and answering as the drop-down's box does, so that a finder of the box gets the one shown.
         objectName: "dropdown"
-        readonly property string displayText: root.valueText
-        implicitHeight: Math.max(Theme.sizes.control, label.implicitHeight + 2 * root.verticalPadding,
-                                 arrow.height + 2 * root.verticalPadding)
+        theme: Theme
+        displayText: root.valueText
         visible: !root.item
         width: root.width
         height: root.height
         fillColor: root.fillColor
+        horizontalPadding: root.horizontalPadding
+        verticalPadding: root.verticalPadding
         activeFocusOnTab: true
         onActiveFocusChanged: root.active = root.active || face.activeFocus
+        onClicked: root.openMade()
         Accessible.role: Accessible.ComboBox
         Accessible.name: root.valueText
         Accessible.onPressAction: root.openMade()
-
-        Text {
-            id: label
-            x: root.horizontalPadding
-            y: root.verticalPadding
-            width: face.width - root.horizontalPadding - arrow.width
-            height: face.height - 2 * root.verticalPadding
-            leftPadding: Theme.spacing.xs
-            text: root.valueText
-            font: Theme.inputText.font
-            color: Theme.inputText.color
-            elide: Text.ElideRight
-            verticalAlignment: Text.AlignVCenter
-        }
-        MaterialIcon {
-            id: arrow
-            x: face.width - width - Theme.spacing.s
-            y: (face.height - height) / 2
-            name: "arrow_drop_down"
-            color: Theme.textAlpha
-        }
-        MouseArea {
-            width: face.width
-            height: face.height
-            onClicked: root.openMade()
-        }
     }
 
     function openMade() {
