@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import QtQuick.Controls.Material
 import QtQuick.Controls.Material.impl
 import Movara.Shared
@@ -17,21 +16,39 @@ Page {
     background: Rectangle { color: Theme.background00 }
     Component.onCompleted: Qt.callLater(root.model.load)
 
-    header: ToolBar {
-        Material.background: Theme.appBarBackground
-        RowLayout {
-            anchors.fill: parent
-            ToolButton {
-                objectName: "back"
-                contentItem: MaterialIcon { name: "arrow_back"; color: Theme.appBarForeground }
-                onClicked: root.StackView.view.router.pop()
-            }
-            Label {
-                Layout.fillWidth: true
-                text: root.title
-                font: Theme.titleMedium.font
-                color: Theme.appBarForeground
-            }
+    function back() { root.StackView.view.router.pop() }
+
+    // The bar is made of plain items, the back arrow an icon with its own hover circle: a tool bar's layer
+    // and layout and a tool button's ripple and states cost more than the rest of the bar, on a page that
+    // opens over a long list.
+    header: Rectangle {
+        implicitHeight: 48
+        color: Theme.appBarBackground
+        Rectangle {
+            id: backButton
+            objectName: "back"
+            width: 48
+            height: 48
+            radius: 24
+            color: backTap.pressed ? Qt.alpha(Theme.appBarForeground, 0.2)
+                                   : backHover.hovered || backButton.activeFocus ? Qt.alpha(Theme.appBarForeground, 0.12)
+                                                                           : "transparent"
+            activeFocusOnTab: true
+            Accessible.role: Accessible.Button
+            Accessible.onPressAction: root.back()
+            Keys.onSpacePressed: root.back()
+            MaterialIcon { anchors.centerIn: parent; name: "arrow_back"; color: Theme.appBarForeground }
+            HoverHandler { id: backHover; cursorShape: Qt.PointingHandCursor }
+            TapHandler { id: backTap; onTapped: root.back() }
+        }
+        Text {
+            x: backButton.width + 5
+            width: parent.width - x
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.title
+            font: Theme.titleMedium.font
+            color: Theme.appBarForeground
+            elide: Text.ElideRight
         }
     }
 
@@ -75,10 +92,13 @@ Page {
             required property string dateText
             objectName: "noteHistoryItem_" + index
             width: ListView.view.width
-            height: footer.y + footer.height + 12
+            height: card.footerY + card.footerHeight + 12
             radius: list.cardRadius
             color: Theme.background10
             readonly property bool placeholder: list.placeholders
+            // The footer's line: the date and the log button centred on it.
+            readonly property real footerY: noteText.y + noteText.height + 5
+            readonly property real footerHeight: Math.max(dateLabel.implicitHeight, logButton.height)
 
             Text {
                 id: noteText
@@ -91,64 +111,58 @@ Page {
                 color: card.placeholder ? "transparent" : Theme.text
                 Rectangle { anchors.fill: parent; visible: card.placeholder; radius: 4; color: Theme.background00 }
             }
-            Item {
-                id: footer
+            Text {
+                id: dateLabel
                 x: 12
-                y: noteText.y + noteText.height + 5
-                width: card.width - 24
-                height: Math.max(dateLabel.implicitHeight, logButton.height)
-                Text {
-                    id: dateLabel
-                    width: footer.width - logButton.width - 5
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: card.dateText
-                    font: Theme.labelSmall.font
-                    color: card.placeholder ? "transparent" : Theme.textAlpha
-                }
-                // A flat button drawn as its text: hover, press and keyboard focus show the toolkit's ripple,
-                // made only while one of them lasts.
-                Text {
-                    id: logButton
-                    objectName: "viewWorkoutLog"
-                    readonly property bool interacting: logArea.containsMouse || logArea.pressed || logButton.activeFocus
-                    anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
-                    height: logButtonLook.implicitHeight
-                    leftPadding: logButtonLook.leftPadding
-                    rightPadding: logButtonLook.rightPadding
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    text: logButtonLook.text
-                    font: logButtonLook.font
-                    color: card.placeholder ? logButtonLook.Material.hintTextColor : Theme.primaryAccent
-                    enabled: !card.placeholder
-                    activeFocusOnTab: true
-                    Accessible.role: Accessible.Button
-                    Accessible.name: logButton.text
-                    Accessible.onPressAction: root.model.openWorkoutLog(card.index)
-                    Keys.onSpacePressed: root.model.openWorkoutLog(card.index)
+                y: card.footerY + (card.footerHeight - dateLabel.height) / 2
+                width: card.width - 24 - logButton.width - 5
+                text: card.dateText
+                font: Theme.labelSmall.font
+                color: card.placeholder ? "transparent" : Theme.textAlpha
+            }
+            // A flat button drawn as its text: hover, press and keyboard focus show the toolkit's ripple,
+            // made only while one of them lasts.
+            Text {
+                id: logButton
+                objectName: "viewWorkoutLog"
+                readonly property bool interacting: logArea.containsMouse || logArea.pressed || logButton.activeFocus
+                x: card.width - 12 - logButton.width
+                y: card.footerY + (card.footerHeight - logButton.height) / 2
+                height: logButtonLook.implicitHeight
+                leftPadding: logButtonLook.leftPadding
+                rightPadding: logButtonLook.rightPadding
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                text: logButtonLook.text
+                font: logButtonLook.font
+                color: card.placeholder ? logButtonLook.Material.hintTextColor : Theme.primaryAccent
+                enabled: !card.placeholder
+                activeFocusOnTab: true
+                Accessible.role: Accessible.Button
+                Accessible.name: logButton.text
+                Accessible.onPressAction: root.model.openWorkoutLog(card.index)
+                Keys.onSpacePressed: root.model.openWorkoutLog(card.index)
 
-                    // Below the text, as a button's background is.
-                    Loader {
-                        z: -1
-                        y: logButtonLook.topInset
-                        width: logButton.width
-                        height: logButton.height - logButtonLook.topInset - logButtonLook.bottomInset
-                        active: logButton.interacting && logButton.enabled
-                        sourceComponent: Ripple {
-                            clipRadius: 2
-                            pressed: logArea.pressed
-                            anchor: logButton
-                            active: true
-                            color: logButton.Material.rippleColor
-                        }
+                // Below the text, as a button's background is.
+                Loader {
+                    z: -1
+                    y: logButtonLook.topInset
+                    width: logButton.width
+                    height: logButton.height - logButtonLook.topInset - logButtonLook.bottomInset
+                    active: logButton.interacting && logButton.enabled
+                    sourceComponent: Ripple {
+                        clipRadius: 2
+                        pressed: logArea.pressed
+                        anchor: logButton
+                        active: true
+                        color: logButton.Material.rippleColor
                     }
-                    MouseArea {
-                        id: logArea
-                        anchors.fill: parent
-                        hoverEnabled: true
-                        onClicked: root.model.openWorkoutLog(card.index)
-                    }
+                }
+                MouseArea {
+                    id: logArea
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    onClicked: root.model.openWorkoutLog(card.index)
                 }
             }
         }
