@@ -3,6 +3,7 @@
 #include "api/firestore/social.h"
 #include "blocs/auth.state.h"
 #include "utils/then-for.h"
+#include "utils/then-taking.h"
 
 #include <QDateTime>
 
@@ -39,8 +40,8 @@ bool isBlocked(const Post &post, const std::vector<std::string> &blocked)
 PostsState::Services PostsState::Services::live()
 {
     Services s;
-    s.fetchFirstPage = [](int64_t before) { return firestore::fetchPostsPagination(before).then(pageOf); };
-    s.fetchPageAfter = [](const DocumentSnapshot &after) { return firestore::fetchPostsPagination(after).then(pageOf); };
+    s.fetchFirstPage = [](int64_t before) { return thenTaking(firestore::fetchPostsPagination(before), pageOf); };
+    s.fetchPageAfter = [](const DocumentSnapshot &after) { return thenTaking(firestore::fetchPostsPagination(after), pageOf); };
     s.pushPost = [](const Post &post) {
         return firestore::pushCommunityPost(post).then([](const std::optional<std::string> &) {});
     };

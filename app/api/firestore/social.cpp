@@ -5,6 +5,7 @@
 #include "models/services/model-services.h"
 #include "sdk/field-value.h"
 #include "utils/debug-print.h"
+#include "utils/then-taking.h"
 
 #include <algorithm>
 
@@ -43,7 +44,10 @@ Message messageWithDocumentId(const Json &data, const std::string &id)
 
 Post postOf(const Json &data, const std::string &id)
 {
-    Post post = Post::fromJson(deepCastMap(data));
+    // A stored document's data is already a map of plain values: it is read where it lies, and anything
+    // else reads as an empty post.
+    static const Json kNoFields = Json::object();
+    Post post = Post::fromJson(data.is_object() ? data : kNoFields);
     post.id = id;
     return post;
 }
@@ -60,12 +64,13 @@ QFuture<SocialPage<T>> socialPage(const std::optional<Query> &query, RecordReade
 {
     if (!query)
         return QtFuture::makeReadyFuture(SocialPage<T>{});
-    return query->get().then([reader](const QuerySnapshot &snapshot) {
+    return thenTaking(query->get(), [reader](QuerySnapshot snapshot) {
         SocialPage<T> page;
+        page.items.reserve(snapshot.docs.size());
         for (const auto &document : snapshot.docs)
             page.items.push_back(reader(document.data, document.id));
         if (!snapshot.docs.empty())
-            page.lastDocument = snapshot.docs.back();
+            page.lastDocument = std::move(snapshot.docs.back());
         return page;
     });
 }
@@ -81,7 +86,7 @@ std::optional<Query> postsQuery()
 QFuture<SocialPage<Post>> postsPage(const std::optional<Query> &query)
 {
     QFuture<SocialPage<Post>> read = failedOnThrow([&] { return socialPage<Post>(query, postOf); });
-    return read.onFailed([](const std::exception &error) {
+    return onFailedTaking(std::move(read), [](const std::exception &error) {
         if (const auto *database = dynamic_cast<const embedding::PlatformException *>(&error))
             debugPrint(database->what());
         logFailure("error fetching posts pagination", error);

@@ -74,3 +74,54 @@ TEST(ThenTaking, TheStepGetsTheValueWithoutACopyAndFailuresAndCancellationsPassB
     throwing.finish();
     EXPECT_THROW(thrown.waitForFinished(), std::runtime_error) << "the step's own failure fails the result";
 }
+
+TEST(OnFailedTaking, AValuePassesUncopiedAndOnlyAStandardFailureIsRecovered)
+{
+    QPromise<ThenTakingCounted> value;
+    value.start();
+    QFuture<ThenTakingCounted> passed =
+        onFailedTaking(value.future(), [](const std::exception &) { return ThenTakingCounted("recovered"); });
+    value.addResult(ThenTakingCounted("page"));
+    value.finish();
+    passed.waitForFinished();
+    ASSERT_EQ(passed.resultCount(), 1);
+    EXPECT_EQ(passed.constBegin()->text, "page");
+    EXPECT_EQ(passed.constBegin()->copies, 0) << "the page passed on as it was stored, not copied";
+
+    QPromise<ThenTakingCounted> failing;
+    failing.start();
+    std::string seen;
+    QFuture<ThenTakingCounted> recovered = onFailedTaking(failing.future(), [&seen](const std::exception &e) {
+        seen = e.what();
+        return ThenTakingCounted("empty");
+    });
+    failing.setException(std::make_exception_ptr(std::invalid_argument("refused")));
+    failing.finish();
+    recovered.waitForFinished();
+    ASSERT_EQ(recovered.resultCount(), 1);
+    EXPECT_EQ(recovered.constBegin()->text, "empty");
+    EXPECT_EQ(seen, "refused") << "the recovery hears of the failure";
+
+    bool ran = false;
+    QPromise<ThenTakingCounted> foreign;
+    foreign.start();
+    QFuture<ThenTakingCounted> unrecovered = onFailedTaking(foreign.future(), [&ran](const std::exception &) {
+        ran = true;
+        return ThenTakingCounted();
+    });
+    foreign.setException(std::make_exception_ptr(42));
+    foreign.finish();
+    EXPECT_THROW(unrecovered.waitForFinished(), int) << "a failure that is no std::exception passes on";
+
+    QPromise<ThenTakingCounted> cancelling;
+    cancelling.start();
+    QFuture<ThenTakingCounted> cancelled = onFailedTaking(cancelling.future(), [&ran](const std::exception &) {
+        ran = true;
+        return ThenTakingCounted();
+    });
+    cancelling.future().cancel();
+    cancelling.finish();
+    cancelled.waitForFinished();
+    EXPECT_TRUE(cancelled.isCanceled());
+    EXPECT_FALSE(ran) << "neither a foreign failure nor a cancellation is recovered";
+}
