@@ -26,6 +26,26 @@ TestCase {
         id: cellComponent
         ListCell {}
     }
+    // A row's cells over a list of two columns without actions.
+    QtObject {
+        id: twoColumns
+        property var columns: [{ visible: true, share: 0.5 }, { visible: true, share: 0.5 }]
+        property var actionLabels: []
+        function toggleItemSelection(id) {}
+    }
+    Component {
+        id: rowCellsComponent
+        ListRowCells {
+            list: twoColumns
+            index: 0
+            itemId: "ann"
+            leading: null
+            selected: false
+            isPlaceholder: false
+            width: 600
+            height: 50
+        }
+    }
 
     function makeList(count) {
         const view = createTemporaryObject(listComponent, testCase, { model: fixture.genericList(count) });
@@ -189,5 +209,33 @@ TestCase {
         verify(underTop <= textTop + text.height + 2, "right under the text: " + underTop);
         // The block's margins above and below are alike.
         fuzzyCompare(textTop, cell.height - underBottom, 1);
+    }
+
+    // A name in bold is drawn by the same single text as a plain cell, in the title's font; a name with a pill
+    // needs the full cell, still in that font.
+    function test_aTextCellInBoldIsItsTextAloneInTheTitleFont() {
+        const row = createTemporaryObject(rowCellsComponent, testCase, {
+            cells: [{ text: "Ann Berg", emphasised: true, inline: true, chips: [] }, "ann@example.com"] });
+        waitForRendering(row);
+        let texts = namedUnder(row, "cellText", []);
+        compare(texts.length, 2);
+        const strip = texts[1].parent;
+        compare(texts[0].parent, strip);
+        compare(texts[0].text, "Ann Berg");
+        compare(texts[0].font.weight, Theme.titleMedium.font.weight);
+        compare(texts[0].font.pixelSize, Theme.titleMedium.font.pixelSize);
+        compare(texts[1].font.weight, Theme.bodyMedium.font.weight);
+        compare(texts[1].font.pixelSize, Theme.bodyMedium.font.pixelSize);
+        verify(texts[0].font.weight !== texts[1].font.weight || texts[0].font.pixelSize !== texts[1].font.pixelSize,
+               "the title and body fonts differ");
+        row.cells = [{ text: "Ann Berg", emphasised: true, inline: true, chips: [{ label: "You" }] }, "ann@example.com"];
+        waitForRendering(row);
+        texts = namedUnder(row, "cellText", []);
+        compare(texts.length, 2);
+        const name = texts.find(text => text.text === "Ann Berg");
+        verify(name, "the name is shown");
+        verify(name.parent !== strip, "the pill's cell is a full cell");
+        compare(name.font.weight, Theme.titleMedium.font.weight);
+        compare(namedUnder(row, "cellChip", []).length, 1);
     }
 }

@@ -53,7 +53,8 @@ Item {
         height: root.leadingPicture ? 40 : 50
         y: (root.height - height) / 2
         sourceComponent: root.leadingPicture ? picturePart : root.leadingFramed ? framedPart
-                         : root.leadingAvatar ? avatarPart : root.leadingMap ? badgePart : null
+                         : root.leadingAvatar ? (root.leading.icon ? avatarSymbolPart : avatarPart)
+                         : root.leadingMap ? badgePart : null
     }
     // The round leading disc, in the tone of the row's leading map ("color", faint behind a symbol). An inline
     // component does not see the row's names: it is given the map.
@@ -115,37 +116,44 @@ Item {
             }
         }
     }
+    // A person's picture, and until it is there (and offline, where it never comes) the person's symbol; a
+    // placeholder row shows the disc alone.
+    component Avatar: Badge {
+        id: face
+        required property bool blank
+        clip: true
+        RoundedImage {
+            id: avatar
+            objectName: "rowAvatar"
+            anchors.fill: parent
+            radius: width / 2
+            source: face.blank ? "" : face.leading.avatar
+        }
+        MaterialIcon {
+            objectName: "rowAvatarFallback"
+            anchors.centerIn: parent
+            visible: !face.blank && avatar.status !== Image.Ready
+            name: "person"
+            size: 24
+            color: Theme.textAlpha
+        }
+    }
     Component {
         id: avatarPart
-        Badge {
+        Avatar { leading: root.leading; blank: root.isPlaceholder }
+    }
+    // A symbol as well is rare on a picture: only the rows that have one make it.
+    Component {
+        id: avatarSymbolPart
+        Avatar {
             id: avatarBadge
             leading: root.leading
-            clip: true
-            RoundedImage {
-                id: avatar
-                objectName: "rowAvatar"
-                anchors.fill: parent
-                radius: width / 2
-                source: root.isPlaceholder ? "" : root.leading.avatar
-            }
-            // Until the picture is there (and offline, where it never comes), the person's symbol.
+            blank: root.isPlaceholder
             MaterialIcon {
-                objectName: "rowAvatarFallback"
                 anchors.centerIn: parent
-                visible: !root.isPlaceholder && avatar.status !== Image.Ready
-                name: "person"
-                size: 24
-                color: Theme.textAlpha
-            }
-            // A symbol as well is rare on a picture: it is made only where there is one.
-            Loader {
-                anchors.centerIn: parent
-                active: !!root.leading.icon
-                sourceComponent: MaterialIcon {
-                    name: root.leading.icon
-                    size: 20
-                    color: root.leading.color !== undefined ? avatarBadge.tone : Theme.text
-                }
+                name: root.leading.icon
+                size: 20
+                color: root.leading.color !== undefined ? avatarBadge.tone : Theme.text
             }
         }
     }
@@ -160,16 +168,17 @@ Item {
         cell: Component {
             ListCell { customCell: root.customCell }
         }
-        // A plain text cell is its text alone, as ListCell would draw it.
+        // A cell that is a text alone (a name in bold too) is that text, as ListCell would draw it.
         plainCell: Component {
             Text {
                 required property var cell
+                property bool emphasised: false
                 objectName: "cellText"
                 text: cell ?? ""
                 color: Theme.text
                 elide: Text.ElideRight
                 verticalAlignment: Text.AlignVCenter
-                font: Theme.bodyMedium.font
+                font: emphasised ? Theme.titleMedium.font : Theme.bodyMedium.font
             }
         }
     }

@@ -86,17 +86,35 @@ QVariant ListCellStrip::valueAt(int column) const
     return column < m_cells.size() ? m_cells.at(column) : QVariant(QString());
 }
 
-QVariant ListCellStrip::shownAt(int column) const
-{
-    return m_blank ? QVariant(QString()) : valueAt(column);
-}
-
 namespace {
 
-/// What a cell shows as a text of its own: nothing, a text or a number. Anything else (a map) is the
-/// rich cell's to draw.
-bool isPlainCellValue(const QVariant &value)
+/// Whether a map cell has a part that only the rich cell draws: a second line, pills, wrapped lines or the
+/// owner's own view.
+bool stripMapHasRichParts(const QVariantMap &map)
 {
+    return map.contains(QStringLiteral("custom")) || map.value(QStringLiteral("lines")).toInt() > 1 ||
+           !map.value(QStringLiteral("subtitle")).toString().isEmpty() ||
+           !map.value(QStringLiteral("chips")).toList().isEmpty();
+}
+
+/// What a plain cell is given: the value itself, or a map's text alone.
+QVariant stripPlainShown(const QVariant &value)
+{
+    return value.typeId() == QMetaType::QVariantMap ? QVariant(value.toMap().value(QStringLiteral("text")).toString())
+                                                    : value;
+}
+
+bool stripIsEmphasised(const QVariant &value)
+{
+    return value.typeId() == QMetaType::QVariantMap && value.toMap().value(QStringLiteral("emphasised")).toBool();
+}
+
+} // namespace
+
+bool ListCellStrip::isPlainCellValue(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::QVariantMap)
+        return !stripMapHasRichParts(value.toMap());
     switch (value.typeId()) {
     case QMetaType::UnknownType:
     case QMetaType::Nullptr:
@@ -114,7 +132,17 @@ bool isPlainCellValue(const QVariant &value)
     }
 }
 
-} // namespace
+QVariant ListCellStrip::shownAt(int column) const
+{
+    if (m_blank)
+        return QVariant(QString());
+    return m_plainComponent && isPlainCellValue(valueAt(column)) ? stripPlainShown(valueAt(column)) : valueAt(column);
+}
+
+bool ListCellStrip::emphasisedAt(int column) const
+{
+    return !m_blank && stripIsEmphasised(valueAt(column));
+}
 
 QQmlComponent *ListCellStrip::componentFor(int column) const
 {
@@ -123,14 +151,17 @@ QQmlComponent *ListCellStrip::componentFor(int column) const
 
 ListCellStrip::Cell ListCellStrip::make(int column) const
 {
-    Cell made{nullptr, componentFor(column), shownAt(column)};
+    Cell made{nullptr, componentFor(column), shownAt(column), emphasisedAt(column)};
     QQmlComponent *component = made.madeBy;
     if (!component)
         return made;
     // Made in the context the component was declared in, so that it sees the row's own names; without one
     // it would be made in the engine's root context.
     QQmlContext *context = component->creationContext() ? component->creationContext() : qmlContext(this);
-    QObject *object = component->createWithInitialProperties({{QStringLiteral("cell"), made.shown}}, context);
+    QVariantMap initial{{QStringLiteral("cell"), made.shown}};
+    if (component == m_plainComponent && made.emphasised)
+        initial.insert(QStringLiteral("emphasised"), true);
+    QObject *object = component->createWithInitialProperties(initial, context);
     auto *item = qobject_cast<QQuickItem *>(object);
     if (!item) {
         if (object)
@@ -172,6 +203,12 @@ void ListCellStrip::handOutValues()
             continue;
         }
         QVariant shown = shownAt(at);
+        const bool emphasised = emphasisedAt(at);
+        // A plain cell's emphasis is told before its text, so that the text is laid out once in its font.
+        if (cell.item && cell.madeBy == m_plainComponent && emphasised != cell.emphasised) {
+            cell.item->setProperty("emphasised", emphasised);
+            cell.emphasised = emphasised;
+        }
         if (cell.item && shown != cell.shown) {
             cell.item->setProperty("cell", shown);
             cell.shown = std::move(shown);

@@ -16,7 +16,8 @@ namespace movara {
 /// hands out its columns anew. The strip makes a cell for each column once, places them itself, only hands
 /// a new value to a cell whose value changed, and makes the cells again only when the number of columns
 /// changes. Most cells are a plain text: those are made from `plainCell`, a single text, and only the cells
-/// whose value is a map from `cell`. The column entries are the list's column states ("visible", "share").
+/// whose value is a map with more than a text (a subtitle, pills, wrapped lines, the owner's view) from
+/// `cell`. The column entries are the list's column states ("visible", "share").
 class ListCellStrip : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -28,7 +29,9 @@ class ListCellStrip : public QQuickItem {
     Q_PROPERTY(bool blank READ isBlank WRITE setBlank NOTIFY blankChanged)
     /// What draws a cell whose value is a map; it has a required `cell` property.
     Q_PROPERTY(QQmlComponent *cell READ cell WRITE setCell NOTIFY cellChanged)
-    /// What draws a cell whose value is a plain text; without it `cell` draws those too.
+    /// What draws a cell whose value is a plain text, or a map of a text alone ("text", "emphasised"); it
+    /// is given the text as its `cell`, and an `emphasised` property of its own is told the map's emphasis.
+    /// Without it `cell` draws those too.
     Q_PROPERTY(QQmlComponent *plainCell READ plainCell WRITE setPlainCell NOTIFY plainCellChanged)
 public:
     explicit ListCellStrip(QQuickItem *parent = nullptr);
@@ -47,6 +50,10 @@ public:
     /// The cell items in column order, for tests and for the row's own use.
     Q_INVOKABLE QQuickItem *cellAt(int column) const;
 
+    /// Whether `plainCell` draws a cell of this value: nothing, a text, a number, or a map whose only
+    /// drawn part is its text.
+    static bool isPlainCellValue(const QVariant &value);
+
 signals:
     void columnsChanged();
     void cellsChanged();
@@ -64,10 +71,12 @@ private:
         /// What made it, and the value it was last given.
         QQmlComponent *madeBy = nullptr;
         QVariant shown;
+        bool emphasised = false;
     };
 
     QVariant valueAt(int column) const;
     QVariant shownAt(int column) const;
+    bool emphasisedAt(int column) const;
     QQmlComponent *componentFor(int column) const;
     Cell make(int column) const;
     void rebuild();

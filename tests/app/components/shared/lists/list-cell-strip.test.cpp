@@ -24,7 +24,7 @@ ListCellStrip {
     width: 400
     height: 50
     columns: [{ "visible": true, "share": 0.25 }, { "visible": false, "share": 0 }, { "visible": true, "share": 0.75 }]
-    cells: ["Anna", "hidden", { "text": "Mobility", "emphasised": true }]
+    cells: ["Anna", "hidden", { "text": "Mobility", "subtitle": "Intake" }]
     cell: Component {
         Item {
             required property var cell
@@ -37,6 +37,7 @@ ListCellStrip {
     plainCell: Component {
         Item {
             required property var cell
+            property bool emphasised: false
             readonly property bool plain: true
             property int told: 0
             onCellChanged: told++
@@ -45,6 +46,12 @@ ListCellStrip {
     }
 }
 )";
+
+/// A map cell with a part only the rich cell draws (its pills).
+QVariantMap richCell(const QString &text)
+{
+    return {{"text", text}, {"chips", QVariantList{QVariantMap{{"label", "Coach"}}}}};
+}
 
 class CellStrip : public ::testing::Test {
 protected:
@@ -95,7 +102,7 @@ TEST_F(CellStrip, PlacesOneCellPerColumnByItsShareAndHidesTheHiddenOnes)
 TEST_F(CellStrip, TellsOnlyTheCellsWhoseValueChangedAndKeepsTheCells)
 {
     const int before0 = told(0), before1 = told(1), before2 = told(2);
-    strip->setCells({QStringLiteral("Anna"), QStringLiteral("hidden"), QVariantMap{{"text", "Goals"}}});
+    strip->setCells({QStringLiteral("Anna"), QStringLiteral("hidden"), richCell("Goals")});
     EXPECT_EQ(told(0), before0);
     EXPECT_EQ(told(1), before1);
     EXPECT_EQ(told(2), before2 + 1);
@@ -106,10 +113,10 @@ TEST_F(CellStrip, TellsOnlyTheCellsWhoseValueChangedAndKeepsTheCells)
         EXPECT_EQ(cell(column)->property("cell").toString(), "") << column;
     EXPECT_FALSE(plain(2));
     // The placeholder's own values, of other kinds, make no cells anew.
-    strip->setCells({QVariantMap{{"text", "Anna"}}, QStringLiteral("hidden"), QStringLiteral("Goals")});
+    strip->setCells({richCell("Anna"), QStringLiteral("hidden"), QStringLiteral("Goals")});
     EXPECT_EQ(made(), 3);
     EXPECT_TRUE(plain(0));
-    strip->setCells({QStringLiteral("Anna"), QStringLiteral("hidden"), QVariantMap{{"text", "Goals"}}});
+    strip->setCells({QStringLiteral("Anna"), QStringLiteral("hidden"), richCell("Goals")});
     strip->setBlank(false);
     EXPECT_EQ(cell(0)->property("cell").toString(), "Anna");
     EXPECT_EQ(cell(2)->property("cell").toMap().value("text").toString(), "Goals");
@@ -122,7 +129,7 @@ TEST_F(CellStrip, DrawsTextsWithThePlainCellAndRemakesOnlyACellWhoseValueChanges
     EXPECT_TRUE(plain(1));
     EXPECT_FALSE(plain(2));
     // The map's column becomes a text (as a results row without a submitter), the first a map.
-    strip->setCells({QVariantMap{{"text", "Anna"}}, QStringLiteral("hidden"), QStringLiteral("Goals")});
+    strip->setCells({richCell("Anna"), QStringLiteral("hidden"), QStringLiteral("Goals")});
     EXPECT_EQ(made(), 5);
     EXPECT_FALSE(plain(0));
     EXPECT_TRUE(plain(2));
@@ -160,6 +167,68 @@ TEST_F(CellStrip, MakesTheCellsAgainOnlyWhenTheNumberOfColumnsChanges)
     EXPECT_EQ(cell(1), nullptr);
     EXPECT_EQ(cell(0)->property("cell").toString(), "Anna");
     EXPECT_EQ(placeOf(0), QRectF(0, 0, 400, 50));
+}
+
+TEST_F(CellStrip, DrawsAMapOfATextAloneWithThePlainCellInItsEmphasis)
+{
+    const QVariantMap name{{"text", "Anna"}, {"emphasised", true}, {"inline", true}, {"chips", QVariantList()}};
+    // The first column stays the plain cell it was; only the third, a map with a subtitle before, is made anew.
+    strip->setCells({name, QStringLiteral("hidden"), QStringLiteral("Goals")});
+    EXPECT_EQ(made(), 4);
+    ASSERT_TRUE(plain(0));
+    EXPECT_EQ(cell(0)->property("cell"), QVariant(QStringLiteral("Anna")));
+    EXPECT_TRUE(cell(0)->property("emphasised").toBool());
+    // The same column as a bare text, and back: the same cell, told its text and emphasis.
+    QQuickItem *first = cell(0);
+    strip->setCells({QStringLiteral("Bob"), QStringLiteral("hidden"), QStringLiteral("Goals")});
+    EXPECT_EQ(cell(0), first);
+    EXPECT_EQ(cell(0)->property("cell").toString(), "Bob");
+    EXPECT_FALSE(cell(0)->property("emphasised").toBool());
+    strip->setCells({name, QStringLiteral("hidden"), QStringLiteral("Goals")});
+    EXPECT_TRUE(cell(0)->property("emphasised").toBool());
+    // A placeholder row's texts are empty and plain, and its own values bring the emphasis back.
+    strip->setBlank(true);
+    EXPECT_EQ(cell(0)->property("cell").toString(), "");
+    EXPECT_FALSE(cell(0)->property("emphasised").toBool());
+    strip->setBlank(false);
+    EXPECT_EQ(cell(0)->property("cell").toString(), "Anna");
+    EXPECT_TRUE(cell(0)->property("emphasised").toBool());
+    // The name with a pill needs the rich cell.
+    QVariantMap you = name;
+    you.insert("chips", QVariantList{QVariantMap{{"label", "You"}}});
+    strip->setCells({you, QStringLiteral("hidden"), QStringLiteral("Goals")});
+    EXPECT_FALSE(plain(0));
+    EXPECT_EQ(cell(0)->property("cell").toMap().value("chips").toList().size(), 1);
+    EXPECT_EQ(made(), 5);
+}
+
+struct CellKindCase {
+    const char *name;
+    QVariant value;
+    bool plain;
+};
+
+TEST(CellStripKinds, DrawsAsAPlainTextOnlyValuesWhoseOnlyDrawnPartIsTheirText)
+{
+    const QVariantList pill{QVariantMap{{"label", "Lead"}}};
+    const CellKindCase cases[] = {
+        {"nothing", QVariant(), true},
+        {"a text", QStringLiteral("Anna"), true},
+        {"a number", 42, true},
+        {"an empty map", QVariantMap(), true},
+        {"a text in bold", QVariantMap{{"text", "Anna"}, {"emphasised", true}}, true},
+        {"no pills", QVariantMap{{"text", "Anna"}, {"inline", true}, {"chips", QVariantList()}}, true},
+        {"an empty subtitle", QVariantMap{{"text", "Anna"}, {"subtitle", ""}}, true},
+        {"one line", QVariantMap{{"text", "Anna"}, {"lines", 1}}, true},
+        {"a subtitle", QVariantMap{{"text", "Goals"}, {"subtitle", "Mia Keller"}}, false},
+        {"a pill", QVariantMap{{"text", "Anna"}, {"chips", pill}}, false},
+        {"pills alone", QVariantMap{{"chips", pill}}, false},
+        {"wrapped lines", QVariantMap{{"text", "A long note"}, {"lines", 2}}, false},
+        {"the owner's view", QVariantMap{{"custom", "submitter"}, {"userId", "u1"}}, false},
+        {"a list", QVariantList{QStringLiteral("Anna")}, false},
+    };
+    for (const CellKindCase &kind : cases)
+        EXPECT_EQ(ListCellStrip::isPlainCellValue(kind.value), kind.plain) << kind.name;
 }
 
 } // namespace
