@@ -14,8 +14,10 @@
 #include "generated/dataconnect/upsert_schedule.h"
 #include "generated/dataconnect/upsert_schedule_with_embedding_user.h"
 #include "utils/future-start.h"
+#include "utils/then-taking.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace movara::dataconnect {
 
@@ -194,14 +196,39 @@ SchedulePtr mapScheduleRow(Json map)
         map["phases"] = Json::array();
     // The extras column holds the keys this client does not know; the row's own bookkeeping (its update time)
     // is none of them.
-    const Json extras = map.value("extras", Json::object());
-    map.erase("extras");
+    Json extras = Json::object();
+    if (const auto it = map.find("extras"); it != map.end()) {
+        extras = std::move(*it);
+        map.erase(it);
+    }
     map.erase("updatedAt");
     SchedulePtr schedule = SequentialSchedule::fromJson(map);
     schedule->extras = extras.is_object() ? extras : Json::object();
     if (const auto provisional = map.find("isProvisional"); provisional != map.end() && provisional->is_boolean())
         schedule->isProvisional = provisional->get<bool>();
     return schedule;
+}
+
+/// The JSON form of a decoded schedule row that the caller gives up, as mapScheduleRow reads it. The stored
+/// JSON values, the phases above all, are moved in rather than copied; the times go in as the epoch
+/// milliseconds the mapping makes of them instead of as text to be read back, and the update time, which the
+/// mapping drops, is left out.
+template <typename Row> Json takeScheduleRowJson(Row &row)
+{
+    std::optional<Json> phases = std::exchange(row.phases, std::nullopt);
+    std::optional<Json> templatePhases = std::exchange(row.templatePhases, std::nullopt);
+    std::optional<Json> extras = std::exchange(row.extras, std::nullopt);
+    const std::optional<Timestamp> createdAt = std::exchange(row.createdAt, std::nullopt);
+    const std::optional<Timestamp> startedAt = std::exchange(row.startedAt, std::nullopt);
+    row.updatedAt.reset();
+    Json map = row.toJson();
+    for (auto &[key, value] : {std::pair{"phases", &phases}, std::pair{"templatePhases", &templatePhases}, std::pair{"extras", &extras}})
+        if (*value)
+            map[key] = std::move(**value);
+    for (const auto &[key, value] : {std::pair{"createdAt", &createdAt}, std::pair{"startedAt", &startedAt}})
+        if (*value)
+            map[key] = epochMillis(**value);
+    return map;
 }
 
 } // namespace
@@ -222,17 +249,16 @@ QFuture<SchedulePtr> fetchScheduleWithPhasesDataConnect(const std::string &id)
         auto query = connector().getScheduleWithPhases(id);
         if (organizationId)
             query.organizationId(organizationId);
-        return query.execute()
-            .then([id](const GetScheduleWithPhasesResult &result) -> SchedulePtr {
-                const auto &rows = result.data.schedules;
-                debugLine("Query executed successfully, schedules count: " + std::to_string(rows.size()));
-                if (rows.empty()) {
-                    debugLine("Schedule not found or no permission: " + id);
-                    return nullptr;
-                }
-                debugLine("Mapping schedule: " + rows.front().id);
-                return mapScheduleRow(rows.front().toJson());
-            });
+        return thenTaking(query.execute(), [id](GetScheduleWithPhasesResult &&result) -> SchedulePtr {
+            auto &rows = result.data.schedules;
+            debugLine("Query executed successfully, schedules count: " + std::to_string(rows.size()));
+            if (rows.empty()) {
+                debugLine("Schedule not found or no permission: " + id);
+                return nullptr;
+            }
+            debugLine("Mapping schedule: " + rows.front().id);
+            return mapScheduleRow(takeScheduleRowJson(rows.front()));
+        });
     });
     return read.then([id](QFuture<SchedulePtr> done) -> SchedulePtr {
         try {
@@ -369,20 +395,18 @@ QFuture<std::vector<SchedulePtr>> fetchSchedulesByTemplateDataConnect(const std:
     }
     debugLine("Fetching schedules for template: " + templateId + " in org: " + *organizationId);
     auto read = futureOf([&] {
-        return withTimeout(connector()
-                               .listSchedulesByTemplate(templateId)
-                               .organizationId(organizationId)
-                               .execute()
-                               .then([templateId](QFuture<ListSchedulesByTemplateResult> answer) {
-                                   const ListSchedulesByTemplateResult &result = settledValue(answer);
-                                   debugLine("Found " + std::to_string(result.data.schedules.size())
-                                             + " schedules for template: " + templateId);
-                                   std::vector<SchedulePtr> schedules;
-                                   schedules.reserve(result.data.schedules.size());
-                                   for (const auto &row : result.data.schedules)
-                                       schedules.push_back(mapScheduleRow(row.toJson()));
-                                   return schedules;
-                               }),
+        // The answer is this chain's alone: its rows are taken over rather than copied on the way.
+        return withTimeout(thenTaking(connector().listSchedulesByTemplate(templateId).organizationId(organizationId).execute(),
+                                      [templateId](ListSchedulesByTemplateResult &&result) {
+                                          auto &rows = result.data.schedules;
+                                          debugLine("Found " + std::to_string(rows.size())
+                                                    + " schedules for template: " + templateId);
+                                          std::vector<SchedulePtr> schedules;
+                                          schedules.reserve(rows.size());
+                                          for (auto &row : rows)
+                                              schedules.push_back(mapScheduleRow(takeScheduleRowJson(row)));
+                                          return schedules;
+                                      }),
                            "Query timed out");
     });
     return readPolicy<std::vector<SchedulePtr>>(read, {}, "Error fetching schedules by template from Data Connect");

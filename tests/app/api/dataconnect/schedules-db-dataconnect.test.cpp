@@ -309,5 +309,39 @@ TEST_F(ScheduleListAccess, TheSchedulesOfATemplateComeWithTheirPhasesAndNeverFai
     EXPECT_NE(severes[0].find("Query timed out"), std::string::npos);
 }
 
+TEST_F(ScheduleListAccess, ADecodedRowMapsAsItsJsonDoes)
+{
+    // Every column the reads take over from the decoded row: stored JSON values, times in and out of whole
+    // milliseconds, the update time that is none of the extras.
+    const Json row = Json::parse(R"({"id": "c1", "title": "Anna's plan", "organizationId": "org1", "uid": "anna",
+        "templateId": "t1", "createdAt": "2024-05-01T08:00:05.250Z", "startedAt": "2024-05-02T07:30:00.123999999Z",
+        "updatedAt": "2024-05-03T08:00:00Z", "scheme": "sequential",
+        "phases": [{"id": "p1", "title": "Base", "schedule": [{"routineId": "r1"}, {}]}],
+        "templatePhases": [{"id": "p1", "title": "Designed", "schedule": [{"routineId": "r1"}]}],
+        "tags": [{"tag": "strength"}], "extras": {"future": 1}, "questionnaire": {"goal": "x"}})");
+    const SchedulePtr expected = mapScheduleFromDataConnect(row);
+    ASSERT_EQ(expected->createdAt, 1714550405250);
+    ASSERT_EQ(expected->startedAt, 1714635000123);
+    ASSERT_EQ(expected->extras, (Json{{"future", 1}}));
+
+    struct Read {
+        const char *operation;
+        std::function<SchedulePtr()> read;
+    };
+    for (const Read &read : {Read{"ListSchedulesByTemplate", [] { return settled(fetchSchedulesByTemplateDataConnect("t1")).at(0); }},
+                             Read{"GetScheduleWithPhases", [] { return settled(fetchScheduleWithPhasesDataConnect("c1")); }}}) {
+        transport.answers[read.operation] = {{"schedules", Json::array({row})}};
+        const SchedulePtr mapped = read.read();
+        ASSERT_TRUE(mapped) << read.operation;
+        EXPECT_EQ(mapped->toJson(), expected->toJson()) << read.operation;
+        EXPECT_EQ(mapped->createdAt, expected->createdAt) << read.operation;
+        EXPECT_EQ(mapped->startedAt, expected->startedAt) << read.operation;
+        EXPECT_EQ(mapped->extras, expected->extras) << read.operation;
+        ASSERT_TRUE(mapped->templatePhases) << read.operation;
+        EXPECT_EQ(mapped->templatePhases->at(0).title, "Designed") << read.operation;
+    }
+    EXPECT_TRUE(severes.empty());
+}
+
 } // namespace
 } // namespace movara::dataconnect
