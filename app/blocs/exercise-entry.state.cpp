@@ -3,6 +3,7 @@
 #include "api/firestore/_base.h"
 #include "api/firestore/content.h"
 #include "utils/then-for.h"
+#include "utils/then-taking.h"
 
 namespace movara {
 
@@ -44,7 +45,8 @@ QFuture<std::vector<BaseExerciseWorkout>> ExerciseEntryState::fetchExerciseEntri
             emit entriesChanged();
             return entries;
         });
-    return read.onFailed([](const std::exception &error) {
+    // The entries pass on moved: `onFailed` would hand the caller one more copy of every entry.
+    return onFailedTaking(std::move(read), [](const std::exception &error) {
         firestore::logFailure("Error fetching exercise entries for preset", error);
         return std::vector<BaseExerciseWorkout>{};
     });

@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 using namespace movara;
@@ -56,6 +57,14 @@ ExerciseNoteServices servicesOver(const std::vector<BaseExerciseWorkout> &entrie
     return services;
 }
 
+/// Deletes what the opening before left to be deleted later (a list's delegates are) and runs what it left
+/// posted, so that no opening is timed with the clearing up after another.
+void settle()
+{
+    drainEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 /// Milliseconds from making the page to its first frame with the loaded notes.
 double openPage(QQmlEngine &engine, BaseExercisePlayer &player, const ExerciseNoteServices &services)
 {
@@ -64,13 +73,25 @@ double openPage(QQmlEngine &engine, BaseExercisePlayer &player, const ExerciseNo
     ExerciseNoteHistoryPageViewModel page(player, services);
     ShownView view(engine, "import Movara.WorkoutPage\nExerciseNoteHistoryPage {}\n",
                    {{"model", QVariant::fromValue(static_cast<QObject *>(&page))}}, {1280, 800});
+    // The shown window draws by itself while the page loads: the opening ends with the first frame it put
+    // on screen with the notes. Grabbing one more frame after that would also time a frame nobody waits for
+    // (and the delegates the list makes ahead once it has drawn), which the bare list is not timed with.
+    std::optional<qint64> firstFrameWithNotes;
+    QObject::connect(&view.window(), &QQuickWindow::frameSwapped, &page, [&] {
+        if (!firstFrameWithNotes && page.content() == QLatin1String("list"))
+            firstFrameWithNotes = timer.nsecsElapsed();
+    });
     // The page loads once it is shown.
     if (!waitUntil([&page] { return page.content() == QLatin1String("list"); })) {
         std::fprintf(stderr, "the note history never loaded\n");
         std::exit(1);
     }
-    view.window().grabWindow();
-    return double(timer.nsecsElapsed()) / 1e6;
+    // A window that drew nothing with the notes while waiting draws them now.
+    if (!firstFrameWithNotes) {
+        view.window().grabWindow();
+        firstFrameWithNotes = timer.nsecsElapsed();
+    }
+    return double(*firstFrameWithNotes) / 1e6;
 }
 
 } // namespace
@@ -93,8 +114,11 @@ int main(int argc, char **argv)
 
     std::vector<double> ours, direct, shownOnly;
     for (int i = 0; i < kOpenings; ++i) {
+        settle();
         ours.push_back(openPage(engine, player, services));
+        settle();
         shownOnly.push_back(openToFirstFrame(engine, "import Movara.WorkoutPage\nExerciseNoteHistoryPage {}\n", &loaded));
+        settle();
         direct.push_back(openToFirstFrame(engine, R"(
             import QtQuick
             Item {

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls.Material
 import QtTest
 import Movara.Shared
 import Movara.WorkoutPage
@@ -20,6 +21,7 @@ TestCase {
     Component { id: actionsComponent; ExercisePlayerActions { width: 800 } }
     Component { id: optionsComponent; BelowExercisePlayerOptions { width: 400 } }
     Component { id: historyComponent; ExerciseNoteHistoryPage { width: 800; height: 900 } }
+    Component { id: flatButtonComponent; Button { flat: true } }
 
     function loadLevels(selected) {
         fixture.load(JSON.stringify({ id: "e", name: "Row", sets: [{}], selectedProgressionId: selected,
@@ -90,5 +92,24 @@ TestCase {
         waitForRendering(page);
         mouseClick(findChild(item, "viewWorkoutLog"));
         compare(fixture.openedLog, "thread-1");
+    }
+
+    // The rows draw their log button as plain text: it must measure as the styled flat button it stands for.
+    function test_theLogButtonOfARowMeasuresAsAFlatButton() {
+        fixture.load(JSON.stringify({ id: "e", name: "Row", sets: [{}] }));
+        const page = createTemporaryObject(historyComponent, testCase, { model: fixture.history() });
+        tryCompare(page.model, "content", "list");
+        const logButton = findChild(findChild(page, "noteHistoryItem_0"), "viewWorkoutLog");
+        verify(logButton);
+        const flat = createTemporaryObject(flatButtonComponent, page, { text: logButton.text });
+        compare(logButton.height, flat.implicitHeight);
+        compare(logButton.leftPadding, flat.leftPadding);
+        compare(logButton.rightPadding, flat.rightPadding);
+        fuzzyCompare(logButton.width, flat.implicitWidth, 1);
+        compare(logButton.font.family, flat.font.family);
+        compare(logButton.font.pixelSize, flat.font.pixelSize);
+        compare(logButton.font.weight, flat.font.weight);
+        compare(logButton.font.capitalization, flat.font.capitalization);
+        compare(logButton.font.letterSpacing, flat.font.letterSpacing);
     }
 }

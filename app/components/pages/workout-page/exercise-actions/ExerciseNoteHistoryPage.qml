@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Material
 import QtQuick.Controls.Material.impl
+import QtQuick.Templates as T
 import Movara.Shared
 import Movara.Texts
 import Movara.WorkoutPage
@@ -65,13 +66,19 @@ Page {
         color: Theme.text
     }
 
-    // The look of the log button of every row: one flat button of the page gives its font, height and
-    // disabled colour, so the rows draw the same text without making a styled control each.
-    Button {
+    // The look of the log button of every row: the rows draw a flat button's text without making a styled
+    // control each. An unstyled button gives the font the theme sets for buttons, and the measures the style
+    // gives a flat button are set on it; a styled button made only to be read made its background, ripple
+    // and label as well.
+    T.Button {
         id: logButtonLook
         visible: false
-        flat: true
         text: Texts.workout.exerciseNote.viewWorkoutLog + "  ›"
+        topInset: 6
+        bottomInset: 6
+        padding: 12
+        horizontalPadding: padding - 4
+        implicitHeight: Material.buttonHeight + topInset + bottomInset
     }
 
     ListView {
