@@ -142,17 +142,11 @@ void breakDown(QQmlEngine &engine, ProgramVolumeViewModel *model)
                     width: 592
                     padding: 16
                     spacing: 8
-                    Text {
+                    CardHeading {
                         width: 560
-                        text: Texts.app.programVolumePreview.title
-                        font: Theme.titleLarge.font
-                        wrapMode: Text.Wrap
-                    }
-                    Text {
-                        width: 560
-                        text: Texts.app.programVolumePreview.subtitle
-                        font: Theme.bodySmall.font
-                        wrapMode: Text.Wrap
+                        title: Texts.app.programVolumePreview.title
+                        subtitle: Texts.app.programVolumePreview.subtitle
+                        titleFont: Theme.titleLarge.font
                     }
                 }
             })"},

@@ -168,4 +168,101 @@ TestCase {
         compare(frame.width, data.width);
         compare(frame.height, data.height);
     }
+
+    Component { id: borderedCard; MyCard { width: 200; height: 80; color: "#0000ff"; borderColor: "#ff0000" } }
+
+    // The outline is drawn over the edge of a card with a border, and a card without one has none.
+    function test_anOutlineOnlyForACardWithABorder() {
+        const card = createTemporaryObject(borderedCard, testCase)
+        compare(findChild(card, "cardOutline"), null)
+        waitForRendering(card)
+        verify(Qt.colorEqual(grabImage(card).pixel(1, 40), "#0000ff"))
+        card.borderWidth = 3
+        const outline = findChild(card, "cardOutline")
+        verify(outline !== null)
+        compare(outline.width, 200)
+        compare(outline.borderWidth, 3)
+        waitForRendering(card)
+        const grabbed = grabImage(card)
+        verify(Qt.colorEqual(grabbed.pixel(1, 40), "#ff0000"), "the left edge " + grabbed.pixel(1, 40))
+        verify(Qt.colorEqual(grabbed.pixel(100, 40), "#0000ff"), "the fill " + grabbed.pixel(100, 40))
+    }
+
+    // The wrapped texts a painted heading stands for, laid out as text items lay them out; only measured.
+    Component {
+        id: headingTextsComponent
+        Column {
+            opacity: 0
+            property alias title: titleText.text
+            property alias subtitle: subtitleText.text
+            spacing: Theme.spacing.s
+            Text { id: titleText; width: parent.width; font: Theme.titleLarge.font; wrapMode: Text.Wrap }
+            Text { id: subtitleText; width: parent.width; font: Theme.bodySmall.font; wrapMode: Text.Wrap; visible: text !== "" }
+        }
+    }
+    Component { id: headingComponent; CardHeading { titleFont: Theme.titleLarge.font } }
+
+    function test_aPaintedHeadingTakesTheHeightOfItsWrappedTexts_data() {
+        const longText = "Where the planned sets of the program land on the body, for the whole program or one phase"
+        return [
+            { tag: "one line each", width: 560, title: "Program Volume Preview", subtitle: "Sets per muscle group" },
+            { tag: "both wrapped", width: 160, title: "Program Volume Preview", subtitle: longText },
+            { tag: "a word wider than the line", width: 60, title: "Supercalifragilistic", subtitle: "Sets" },
+            { tag: "no subtitle", width: 200, title: "Program Volume Preview", subtitle: "" },
+            { tag: "narrowed once made", width: 560, narrowTo: 120, title: "Program Volume Preview", subtitle: longText },
+        ];
+    }
+    function test_aPaintedHeadingTakesTheHeightOfItsWrappedTexts(data) {
+        const heading = createTemporaryObject(headingComponent, testCase,
+                                              { width: data.width, title: data.title, subtitle: data.subtitle })
+        const width = data.narrowTo ?? data.width
+        heading.width = width
+        const texts = createTemporaryObject(headingTextsComponent, testCase,
+                                            { width: width, title: data.title, subtitle: data.subtitle })
+        compare(heading.implicitHeight, texts.implicitHeight)
+        compare(heading.height, heading.implicitHeight)
+        // A screen reader reads the two texts the picture shows.
+        compare(heading.Accessible.role, Accessible.StaticText)
+        compare(heading.Accessible.name, data.title)
+        compare(heading.Accessible.description, data.subtitle)
+    }
+
+    Component {
+        id: headingOnColourComponent
+        Rectangle {
+            property alias heading: paintedHeading
+            width: 300
+            height: paintedHeading.height
+            color: "#ff00ff"
+            CardHeading { id: paintedHeading; width: 300; titleFont: Theme.titleLarge.font }
+        }
+    }
+
+    // Each text is painted in its own band, the title's lines then the subtitle's under the spacing, in the
+    // theme's text colour.
+    function test_aPaintedHeadingPaintsBothTextsInTheirPlaces() {
+        const backdrop = createTemporaryObject(headingOnColourComponent, testCase)
+        backdrop.heading.title = "Program Volume"
+        backdrop.heading.subtitle = "Sets per muscle group"
+        const texts = createTemporaryObject(headingTextsComponent, testCase,
+                                            { width: 300, title: "Program Volume", subtitle: "Sets per muscle group" })
+        const titleBottom = texts.children[0].height
+        const subtitleTop = texts.children[1].y
+        verify(subtitleTop > titleBottom)
+        waitForRendering(backdrop)
+        const grabbed = grabImage(backdrop)
+        function pixelsBetween(top, bottom, wanted) {
+            let count = 0
+            for (let y = top; y < bottom; ++y)
+                for (let x = 0; x < 300; ++x)
+                    if (wanted(grabbed.pixel(x, y)))
+                        ++count
+            return count
+        }
+        const ink = pixel => !Qt.colorEqual(pixel, "#ff00ff")
+        const textColour = pixel => Qt.colorEqual(pixel, Theme.text)
+        verify(pixelsBetween(0, titleBottom, textColour) > 20, "the title is painted")
+        compare(pixelsBetween(titleBottom + 1, subtitleTop - 1, ink), 0)
+        verify(pixelsBetween(subtitleTop, backdrop.height, textColour) > 20, "the subtitle is painted")
+    }
 }

@@ -122,6 +122,17 @@ TestCase {
         compare(findChild(view, "trainedStretchedFilterRow").width, 450)
     }
 
+    // The row's buttons are made as the map opens, without their model being run again while they are made.
+    function test_theFilterRowMakesItsThreeButtonsWithoutABindingLoop() {
+        failOnWarning(/Binding loop/)
+        var view = openAnatomy([exercise("Row", 3, { muscleGroups: ["Lat"] }),
+                                exercise("Hang", 2, { primaryStretchedMuscleGroups: ["Lat"] })])
+        var row = findChild(view, "trainedStretchedFilterRow")
+        for (var i = 0; i < 3; ++i)
+            compare(findChild(row, "filter_" + i).width, row.buttonWidth)
+        compare(findChild(row, "filter_3"), null)
+    }
+
     // Each button of the filter row chooses its own filter, and the row shows the chosen one on the accent
     // and the others on the row's colour.
     function test_aFilterButtonChoosesItsFilterAndShowsItChosen_data() {

@@ -18,20 +18,12 @@ MyCard {
         padding: 16
         spacing: 8
 
-        Text {
+        CardHeading {
             objectName: "volumeTitle"
             width: column.width - 32
-            text: Texts.app.programVolumePreview.title
-            font: Theme.titleMedium.font
-            color: Theme.text
-            wrapMode: Text.Wrap
-        }
-        Text {
-            width: column.width - 32
-            text: Texts.app.programVolumePreview.subtitle
-            font: Theme.bodySmall.font
-            color: Theme.text
-            wrapMode: Text.Wrap
+            title: Texts.app.programVolumePreview.title
+            subtitle: Texts.app.programVolumePreview.subtitle
+            titleFont: Theme.titleMedium.font
         }
         InteractiveAnatomyView {
             objectName: "routineVolumeMap"

@@ -100,16 +100,19 @@ Item {
             }
         }
 
-        // The outline stays above the content, so a picture at the edge does not cover it.
-        CardShape {
-            objectName: "cardOutline"
+        // The outline stays above the content, so a picture at the edge does not cover it. Made only for a
+        // card with a border: most cards have none, and an idle outline costs as much to make as the fill.
+        Loader {
             anchors.fill: parent
-            visible: root.borderWidth > 0
-            color: "transparent"
-            radius: root.cornerRadius
-            corners: root.borderRadius
-            borderWidth: root.borderWidth
-            borderColor: root.borderColor
+            active: root.borderWidth > 0
+            sourceComponent: CardShape {
+                objectName: "cardOutline"
+                color: "transparent"
+                radius: root.cornerRadius
+                corners: root.borderRadius
+                borderWidth: root.borderWidth
+                borderColor: root.borderColor
+            }
         }
     }
 }

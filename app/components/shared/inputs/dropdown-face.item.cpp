@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
@@ -92,13 +93,17 @@ void DropdownFace::paint(QPainter *painter)
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setRenderHint(QPainter::TextAntialiasing);
 
-    // The frame of a closed, unfocused input: its border line lies inside the item.
+    // The frame of a closed, unfocused input: its border line lies inside the item. The fill and then the
+    // ring of the border are filled as two shapes, which costs less than stroking the rounded outline.
     const qreal border = ThemeShapes{}.border;
     const qreal radius = std::min(ThemeShapes{}.input, std::min(width(), height()) / 2);
-    painter->setPen(QPen(m_theme->foreground(), border));
-    painter->setBrush(m_fillColor);
-    painter->drawRoundedRect(QRectF(border / 2, border / 2, width() - border, height() - border),
-                             radius - border / 2, radius - border / 2);
+    const QRectF outer(0, 0, width(), height());
+    QPainterPath frame;
+    frame.addRoundedRect(outer, radius, radius);
+    painter->fillPath(frame, m_fillColor);
+    const qreal innerRadius = std::max(0.0, radius - border);
+    frame.addRoundedRect(outer.adjusted(border, border, -border, -border), innerRadius, innerRadius);
+    painter->fillPath(frame, m_theme->foreground());
 
     // The label fills the room left of the arrow's box after the box's padding and the text's own indent.
     const ThemeTextStyle style = m_theme->inputText();

@@ -28,6 +28,7 @@ void TrainedStretchedFilterBar::setAnatomyState(AnatomyViewState *state)
     // Every announcement may carry a new filter.
     if (m_state)
         connect(m_state, &AnatomyViewState::changed, this, [this] { update(); });
+    emit anatomyStateChanged();
     refresh();
 }
 
@@ -40,7 +41,7 @@ void TrainedStretchedFilterBar::setTheme(Theme *theme)
     m_theme = theme;
     if (m_theme)
         connect(m_theme, &Theme::changed, this, [this] { update(); });
-    emit changed();
+    emit themeChanged();
     update();
 }
 
@@ -49,7 +50,7 @@ void TrainedStretchedFilterBar::setLabels(const QStringList &labels)
     if (labels == m_labels)
         return;
     m_labels = labels;
-    emit changed();
+    emit labelsChanged();
     update();
 }
 
@@ -65,7 +66,7 @@ void TrainedStretchedFilterBar::refresh()
 {
     m_layout = filterRowLayout(m_availableWidth);
     setImplicitSize(isDue() ? m_layout.width : 0, isDue() ? kFilterBarHeight : 0);
-    emit changed();
+    emit layoutChanged();
     update();
 }
 

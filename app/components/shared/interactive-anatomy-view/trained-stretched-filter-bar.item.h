@@ -19,17 +19,20 @@ namespace movara::anatomy {
 class TrainedStretchedFilterBar : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
+    // One signal per concern: a binding reading two properties of one signal is told twice of each change,
+    // and a repeater's model bound to such two is then run again while it makes its items.
     Q_PROPERTY(movara::anatomy::AnatomyViewState *anatomyState READ anatomyState WRITE setAnatomyState NOTIFY
-                   changed REQUIRED)
-    Q_PROPERTY(movara::Theme *theme READ theme WRITE setTheme NOTIFY changed)
+                   anatomyStateChanged REQUIRED)
+    Q_PROPERTY(movara::Theme *theme READ theme WRITE setTheme NOTIFY themeChanged)
     /// The options' labels in filter order: all, trained, stretched.
-    Q_PROPERTY(QStringList labels READ labels WRITE setLabels NOTIFY changed)
+    Q_PROPERTY(QStringList labels READ labels WRITE setLabels NOTIFY labelsChanged)
     /// The width the row may take.
-    Q_PROPERTY(double availableWidth READ availableWidth WRITE setAvailableWidth NOTIFY changed)
-    Q_PROPERTY(bool due READ isDue NOTIFY changed)
-    Q_PROPERTY(double buttonWidth READ buttonWidth NOTIFY changed)
+    Q_PROPERTY(double availableWidth READ availableWidth WRITE setAvailableWidth NOTIFY layoutChanged)
+    /// The state's volumes are fixed, so whether the bar is due follows the state alone.
+    Q_PROPERTY(bool due READ isDue NOTIFY anatomyStateChanged)
+    Q_PROPERTY(double buttonWidth READ buttonWidth NOTIFY layoutChanged)
     /// Where the first option starts.
-    Q_PROPERTY(double padding READ padding NOTIFY changed)
+    Q_PROPERTY(double padding READ padding NOTIFY layoutChanged)
 public:
     explicit TrainedStretchedFilterBar(QQuickItem *parent = nullptr);
 
@@ -51,7 +54,10 @@ public:
     void paint(QPainter *painter) override;
 
 signals:
-    void changed();
+    void anatomyStateChanged();
+    void themeChanged();
+    void labelsChanged();
+    void layoutChanged();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
