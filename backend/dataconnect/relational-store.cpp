@@ -200,14 +200,44 @@ const std::map<std::string, OperationDefinition, std::less<>> &operationDefiniti
 
 struct RelationalStore::Prepared {
     Prepared(SqliteDatabase &db, const OperationSpec &spec, const OperationDefinition &definition)
-        : definition(definition), statement(db, definition.sql(spec))
+        : definition(definition), sql(definition.sql(spec)), statement(db, sql)
     {
         if (definition.refusedIf)
             refusal = std::make_unique<SqliteStatement>(db, definition.refusedIf(spec));
+        const Parameters parameters(spec);
+        for (const FieldSpec &variable : spec.variables)
+            if (variable.kind == ValueKind::enumeration
+                && withKnownDirection(sql, parameters.variable(variable.name), std::nullopt))
+                directions.push_back(variable.name);
     }
+
+    /// The statement to run with these variables. A list ordered by direction variables runs the form with
+    /// the sent directions written out, prepared the first time they come: a bound direction hides from
+    /// SQLite which index order serves the list, so that every matching row would be sorted for each page.
+    SqliteStatement &statementFor(SqliteDatabase &db, const OperationSpec &spec, const OperationVariables &values)
+    {
+        if (directions.empty())
+            return statement;
+        // Any text but these two orders nothing, as none does.
+        std::string key;
+        for (const std::string &name : directions) {
+            const std::optional<std::string> sent = values.text(name);
+            key += sent == "ASC" || sent == "DESC" ? *sent + "," : ",";
+        }
+        std::unique_ptr<SqliteStatement> &variant = variants[key];
+        if (!variant)
+            variant = std::make_unique<SqliteStatement>(db, withSentDirections(sql, spec, values).value_or(sql));
+        return *variant;
+    }
+
     const OperationDefinition &definition;
+    const std::string sql;
     SqliteStatement statement;
     std::unique_ptr<SqliteStatement> refusal;
+    /// The direction variables the statement orders by.
+    std::vector<std::string> directions;
+    /// The statement with the directions written out, by the directions sent.
+    std::map<std::string, std::unique_ptr<SqliteStatement>, std::less<>> variants;
 };
 
 RelationalStore::RelationalStore(const std::string &fileName, Clock clock)
@@ -332,7 +362,7 @@ void RelationalStore::runOperation(const RelationalCaller &caller, const std::st
         if (prepared.refusal->step())
             denied(operation + ": the signed-in user may not change this row");
     }
-    SqliteStatement &statement = prepared.statement;
+    SqliteStatement &statement = prepared.statementFor(m_db, *spec, values);
     ResetOnExit resetOnExit{statement};
     bindAll(statement);
     OperationRun run{caller, *spec, values, statement, m_mediaAddress};

@@ -1,5 +1,7 @@
 #include "backend/dataconnect/sql-parts.h"
 
+#include "backend/dataconnect/operation-variables.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -98,15 +100,72 @@ std::string readableByCaller(std::string_view alias, std::string_view creatorCol
            + ")";
 }
 
+namespace {
+
+constexpr std::string_view kAscendingHead = "CASE WHEN ";
+constexpr std::string_view kAscendingThen = " = 'ASC' THEN ";
+constexpr std::string_view kDescendingHead = " END ASC, CASE WHEN ";
+constexpr std::string_view kDescendingThen = " = 'DESC' THEN ";
+constexpr std::string_view kDescendingTail = " END DESC, ";
+
+} // namespace
+
+std::string directionTerms(std::string_view placeholder, std::string_view value)
+{
+    std::string terms;
+    for (std::string_view part : {kAscendingHead, placeholder, kAscendingThen, value, kDescendingHead, placeholder,
+                                  kDescendingThen, value, kDescendingTail})
+        terms += part;
+    return terms;
+}
+
+std::optional<std::string> withKnownDirection(const std::string &sql, std::string_view placeholder,
+                                              std::optional<std::string_view> direction)
+{
+    const std::string head = std::string(kAscendingHead) + std::string(placeholder) + std::string(kAscendingThen);
+    const size_t start = sql.find(head);
+    if (start == std::string::npos)
+        return std::nullopt;
+    const std::string middle = std::string(kDescendingHead) + std::string(placeholder) + std::string(kDescendingThen);
+    const size_t valueStart = start + head.size();
+    const size_t valueEnd = sql.find(middle, valueStart);
+    if (valueEnd == std::string::npos)
+        return std::nullopt;
+    const std::string terms = directionTerms(placeholder, std::string_view(sql).substr(valueStart, valueEnd - valueStart));
+    if (sql.compare(start, terms.size(), terms) != 0)
+        return std::nullopt;
+    // The terms of a direction not sent, and of any text but "ASC" and "DESC", are null on every row: they
+    // order nothing.
+    const bool ordered = direction && (*direction == "ASC" || *direction == "DESC");
+    const std::string known = ordered ? sql.substr(valueStart, valueEnd - valueStart) + " " + std::string(*direction) + ", " : "";
+    return sql.substr(0, start) + known + sql.substr(start + terms.size());
+}
+
+std::optional<std::string> withSentDirections(const std::string &sql, const OperationSpec &operation,
+                                              const OperationVariables &variables)
+{
+    const Parameters parameters(operation);
+    std::optional<std::string> known;
+    for (const FieldSpec &variable : operation.variables) {
+        if (variable.kind != ValueKind::enumeration)
+            continue;
+        const std::optional<std::string> sent = variables.text(variable.name);
+        const std::string &current = known ? *known : sql;
+        if (!withKnownDirection(current, parameters.variable(variable.name), std::nullopt))
+            continue;
+        known = withKnownDirection(current, parameters.variable(variable.name),
+                                   sent ? std::optional<std::string_view>(*sent) : std::nullopt);
+    }
+    return known;
+}
+
 std::string orderBy(const Parameters &parameters, std::string_view alias,
                     const std::vector<std::pair<std::string, std::string>> &variableColumns, std::string_view fallback)
 {
     std::string clause = " ORDER BY ";
     for (const auto &[variable, column] : variableColumns) {
         const std::string value = std::string(alias) + "." + quotedIdentifier(column) + (column == "name" || column == "title" || column == "username" ? " COLLATE NOCASE" : "");
-        const std::string direction = parameters.variable(variable);
-        clause += "CASE WHEN " + direction + " = 'ASC' THEN " + value + " END ASC, CASE WHEN " + direction
-                  + " = 'DESC' THEN " + value + " END DESC, ";
+        clause += directionTerms(parameters.variable(variable), value);
     }
     if (!fallback.empty())
         clause += std::string(fallback) + ", ";

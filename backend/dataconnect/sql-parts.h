@@ -2,12 +2,15 @@
 
 #include "backend/dataconnect/operation-catalog.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 namespace movara::backend::dataconnect {
+
+class OperationVariables;
 
 /// The numbered parameters of an operation's statement. Every statement of the executor binds the same
 /// list: the caller's uid, the caller's organisation, the time of the request, the organisation the caller
@@ -69,6 +72,22 @@ std::string editableByCaller(std::string_view alias, std::string_view creatorCol
 std::string orderBy(const Parameters &parameters, std::string_view alias,
                     const std::vector<std::pair<std::string, std::string>> &variableColumns,
                     std::string_view fallback = {});
+
+/// The ORDER BY terms of one direction variable (its placeholder) over the value: the rows in the value's order
+/// when the variable is "ASC", in its reverse order when "DESC", and nothing when it is anything else.
+std::string directionTerms(std::string_view placeholder, std::string_view value);
+
+/// The statement with the terms of one direction variable written for its value, once known: "ASC" or "DESC"
+/// order by the value that way, and no value (null) or any other text drops the terms. It orders the same
+/// rows in the same order as the statement binding that value, but spelled out, an index can serve the order
+/// instead of a sort of every matching row. None when sql holds no terms of that placeholder.
+std::optional<std::string> withKnownDirection(const std::string &sql, std::string_view placeholder,
+                                              std::optional<std::string_view> direction);
+
+/// The statement as it runs with these variables: with the terms of every direction variable it orders by
+/// written out for the direction sent (see withKnownDirection). None when it orders by no direction variable.
+std::optional<std::string> withSentDirections(const std::string &sql, const OperationSpec &operation,
+                                              const OperationVariables &variables);
 
 /// The ORDER BY of orderBy followed by the LIMIT and OFFSET variables of a paged list.
 std::string pageOf(const Parameters &parameters, std::string_view alias,

@@ -1,8 +1,11 @@
 #include "relational-store-fixture.h"
 
 #include "backend/dataconnect/back-office-rows.h"
+#include "backend/dataconnect/sql-parts.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace movara::backend::test_support {
@@ -235,5 +238,100 @@ TEST_F(BackOffice, AStoredDatabaseOfTheLastVersionGetsTheBackOfficeTables)
     EXPECT_EQ(count("CountUsers", {{"organizationId", "org1"}}), 1);
 }
 
+TEST_F(BackOffice, PagesOrderByTheSentDirectionWithTiesByIdWhateverDirectionIsSent)
+{
+    member("a2", {{"username", "alice"}});
+    member("b1", {{"username", "Bob"}});
+    member("b2", {{"username", "BOB"}});
+    member("z", {{"username", "zed"}});
+    using Ids = std::vector<std::string>;
+    struct Case {
+        const char *operation;
+        const char *query;
+        /// None leaves the variable out; a null JSON sends it as null.
+        std::optional<Json> direction;
+        Ids expected;
+    };
+    const Ids byName{"a2", "alice", "b1", "b2", "bob", "z"};
+    const Case cases[] = {
+        {"ListUsersPaginated", nullptr, Json("ASC"), byName},
+        {"ListUsersPaginated", nullptr, Json("DESC"), {"z", "b1", "b2", "bob", "a2", "alice"}},
+        {"ListUsersPaginated", nullptr, std::nullopt, byName},
+        {"ListUsersPaginated", nullptr, Json(), byName},
+        {"SearchUsersPaginated", "%e%", Json("ASC"), {"a2", "alice", "bob", "z"}},
+        {"SearchUsersPaginated", "%e%", Json("DESC"), {"z", "bob", "a2", "alice"}},
+        {"SearchUsersPaginated", "%e%", std::nullopt, {"a2", "alice", "bob", "z"}},
+        {"ListArchivedUsersPaginated", nullptr, Json("DESC"), {}},
+        // The same operation's direction changes between requests, and back again.
+        {"ListUsersPaginated", nullptr, Json("ASC"), byName},
+        {"SearchUsersPaginated", "%e%", Json("DESC"), {"z", "bob", "a2", "alice"}},
+    };
+    for (const Case &c : cases) {
+        Ids seen;
+        for (int offset = 0; offset < 8; offset += 3) {
+            Json variables{{"organizationId", "org1"}, {"limit", 3}, {"offset", offset}};
+            if (c.query)
+                variables["searchQuery"] = c.query;
+            if (c.direction)
+                variables["orderByUsername"] = *c.direction;
+            const Ids page = ids(run("coach", c.operation, variables));
+            seen.insert(seen.end(), page.begin(), page.end());
+        }
+        EXPECT_EQ(seen, c.expected) << c.operation << " " << (c.direction ? c.direction->dump() : "unset");
+    }
+}
+
+TEST_F(BackOffice, AListsDirectionWrittenOutLetsTheIndexServeItsOrder)
+{
+    const auto plan = [&](const std::string &sql) {
+        SqliteStatement explain(store->database(), "EXPLAIN QUERY PLAN " + sql);
+        std::string steps;
+        while (explain.step())
+            steps += explain.text(3) + "\n";
+        return steps;
+    };
+    const std::string wholeSort = "USE TEMP B-TREE FOR ORDER BY";
+    for (const char *operation : {"ListUsersPaginated", "SearchUsersPaginated"}) {
+        const dataconnect::OperationSpec &spec = *dataconnect::findOperation(operation);
+        const std::string bound = dataconnect::operationDefinitions().at(operation).sql(spec);
+        const std::string placeholder = dataconnect::Parameters(spec).variable("orderByUsername");
+        // Bound, the direction is unknown when the statement is planned: every matching row is sorted.
+        EXPECT_NE(plan(bound).find(wholeSort), std::string::npos) << operation;
+        for (const std::optional<std::string_view> direction : {std::optional<std::string_view>("ASC"),
+                                                                std::optional<std::string_view>("DESC"),
+                                                                std::optional<std::string_view>()}) {
+            const auto known = dataconnect::withKnownDirection(bound, placeholder, direction);
+            ASSERT_TRUE(known) << operation;
+            EXPECT_EQ(known->find("CASE WHEN " + placeholder), std::string::npos) << *known;
+            EXPECT_EQ(plan(*known).find(wholeSort), std::string::npos) << operation << " " << direction.value_or("unset");
+        }
+    }
+}
+
+TEST(KnownDirection, WritesOutOnlyTheTermsOfItsOwnPlaceholderInTheDirectionSent)
+{
+    const std::string terms = dataconnect::directionTerms("?7", "u.\"name\"");
+    const std::string sql = "SELECT 1 ORDER BY " + terms + dataconnect::directionTerms("?17", "u.\"id\"") + "u.\"id\"";
+    struct Case {
+        const char *placeholder;
+        std::optional<std::string_view> direction;
+        std::optional<std::string> expected;
+    };
+    const std::string other = dataconnect::directionTerms("?17", "u.\"id\"");
+    const Case cases[] = {
+        {"?7", "ASC", "SELECT 1 ORDER BY u.\"name\" ASC, " + other + "u.\"id\""},
+        {"?7", "DESC", "SELECT 1 ORDER BY u.\"name\" DESC, " + other + "u.\"id\""},
+        {"?7", std::nullopt, "SELECT 1 ORDER BY " + other + "u.\"id\""},
+        {"?17", "DESC", "SELECT 1 ORDER BY " + terms + "u.\"id\" DESC, u.\"id\""},
+        // Any other text than these two compares unequal to both: its terms order nothing.
+        {"?7", "asc", "SELECT 1 ORDER BY " + other + "u.\"id\""},
+        {"?7", "", "SELECT 1 ORDER BY " + other + "u.\"id\""},
+        {"?1", "ASC", std::nullopt},
+        {"?8", "ASC", std::nullopt},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(dataconnect::withKnownDirection(sql, c.placeholder, c.direction), c.expected)
+            << c.placeholder << " " << c.direction.value_or("none");
+}
 } // namespace
 } // namespace movara::backend::test_support

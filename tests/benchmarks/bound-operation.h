@@ -31,15 +31,17 @@ public:
         using namespace backend::dataconnect;
         const OperationSpec &spec = *findOperation(operation);
         const OperationDefinition &definition = operationDefinitions().at(operation);
-        const std::string sql = definition.sql(spec);
-        if (sqlite3_prepare_v2(db, sql.c_str(), int(sql.size()), &m_statement, nullptr) != SQLITE_OK)
-            throw std::runtime_error(sqlite3_errmsg(db));
         // The variables as the store keeps them, when it changes them first (media named relative to its
         // endpoints, which a replay has none of).
         backend::Json stored = variables;
         if (definition.storedVariables)
             definition.storedVariables(stored, [] { return std::string(); });
         const OperationVariables values(spec, stored);
+        // The statement the store runs for these variables: the sent directions of a list written out.
+        const std::string built = definition.sql(spec);
+        const std::string sql = withSentDirections(built, spec, values).value_or(built);
+        if (sqlite3_prepare_v2(db, sql.c_str(), int(sql.size()), &m_statement, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(db));
         const backend::SqlValue organization
             = caller.organizationId ? backend::SqlValue(*caller.organizationId) : backend::SqlValue();
         bindValue(Parameters::callerUid(), caller.uid);

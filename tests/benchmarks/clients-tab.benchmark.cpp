@@ -208,17 +208,23 @@ public:
         // would leave the bare search with no rows at all.
         const std::string matches = R"sql( AND (s."title" LIKE ?2 ESCAPE '\' OR s."name" LIKE ?2 ESCAPE '\'
             OR s."email" LIKE ?2 ESCAPE '\'))sql";
-        const std::string page = R"sql( ORDER BY CASE WHEN ?3 = 'ASC' THEN s."submittedAt" END ASC,
-            CASE WHEN ?3 = 'DESC' THEN s."submittedAt" END DESC, s."submittedAt" DESC, s."id" LIMIT ?4 OFFSET 0)sql";
+        // The order as the store writes it out for the direction sent; ?3, the direction, is bound unused.
+        const auto page = [](const char *direction) {
+            return std::string(R"sql( ORDER BY s."submittedAt" )sql") + direction
+                   + R"sql(, s."submittedAt" DESC, s."id" LIMIT ?4 OFFSET 0)sql";
+        };
         const std::string count = R"sql(SELECT COUNT(*) FROM "assessmentFormSubmissions" s WHERE s."organizationId" = ?1)sql";
-        prepare(columns + " AND ?2 IS NULL" + page, &m_page);
+        for (const bool ascending : {true, false}) {
+            const char *direction = ascending ? "ASC" : "DESC";
+            prepare(columns + " AND ?2 IS NULL" + page(direction), &m_page[ascending]);
+            prepare(columns + matches + page(direction), &m_searchPage[ascending]);
+        }
         prepare(count + " AND ?2 IS NULL", &m_count);
-        prepare(columns + matches + page, &m_searchPage);
         prepare(count + matches, &m_searchCount);
     }
     ~BareSubmissions()
     {
-        for (sqlite3_stmt *statement : {m_page, m_count, m_searchPage, m_searchCount})
+        for (sqlite3_stmt *statement : {m_page[0], m_page[1], m_count, m_searchPage[0], m_searchPage[1], m_searchCount})
             sqlite3_finalize(statement);
         sqlite3_close(m_db);
     }
@@ -226,7 +232,7 @@ public:
     /// count; an empty pattern runs the plain list.
     std::pair<QStringList, int64_t> run(const std::string &pattern, bool ascending, int limit)
     {
-        sqlite3_stmt *page = pattern.empty() ? m_page : m_searchPage;
+        sqlite3_stmt *page = pattern.empty() ? m_page[ascending] : m_searchPage[ascending];
         sqlite3_stmt *count = pattern.empty() ? m_count : m_searchCount;
         for (sqlite3_stmt *statement : {page, count}) {
             sqlite3_reset(statement);
@@ -264,9 +270,9 @@ private:
     }
 
     sqlite3 *m_db = nullptr;
-    sqlite3_stmt *m_page = nullptr;
+    sqlite3_stmt *m_page[2] = {};
     sqlite3_stmt *m_count = nullptr;
-    sqlite3_stmt *m_searchPage = nullptr;
+    sqlite3_stmt *m_searchPage[2] = {};
     sqlite3_stmt *m_searchCount = nullptr;
 };
 
