@@ -2,6 +2,9 @@
 
 #include "backend/backend-error.h"
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 namespace movara::backend {
@@ -77,22 +80,66 @@ bool isUtf8(std::string_view text)
     return true;
 }
 
+/// Past the bytes at the start of [at, end) that a JSON string holds as they are and that are ASCII: eight at a
+/// time while there are eight, then one by one.
+const char *pastPlainAscii(const char *at, const char *end)
+{
+    constexpr uint64_t kOnes = 0x0101010101010101, kHighs = 0x8080808080808080;
+    const auto hasZeroByte = [](uint64_t word) { return (word - kOnes) & ~word & kHighs; };
+    while (end - at >= 8) {
+        uint64_t word;
+        std::memcpy(&word, at, 8);
+        // A control character, a quote, a backslash or a byte outside ASCII somewhere in the word (read as
+        // little-endian): the lowest mark is the first such byte, marks above it may be false.
+        const uint64_t marks = ((word - 0x20 * kOnes) | word | hasZeroByte(word ^ ('"' * kOnes))
+                                | hasZeroByte(word ^ ('\\' * kOnes)))
+                               & kHighs;
+        if (marks) {
+            if constexpr (std::endian::native == std::endian::little)
+                return at + std::countr_zero(marks) / 8;
+            break;
+        }
+        at += 8;
+    }
+    while (at != end) {
+        const auto u = static_cast<unsigned char>(*at);
+        if (u < 0x20 || u >= 0x80 || u == '"' || u == '\\')
+            break;
+        ++at;
+    }
+    return at;
+}
+
 } // namespace
 
 void appendJsonString(std::string &out, std::string_view text)
 {
     static constexpr char kHex[] = "0123456789abcdef";
+    const char *at = text.data(), *const end = at + text.size();
+    const char *run = at;
+    at = pastPlainAscii(at, end);
+    if (at == end) {
+        // Most texts are written as they stand: quoted in one go.
+        const size_t before = out.size();
+        out.resize(before + text.size() + 2);
+        char *to = out.data() + before;
+        *to = '"';
+        if (!text.empty())
+            std::memcpy(to + 1, text.data(), text.size());
+        to[text.size() + 1] = '"';
+        return;
+    }
     bool ascii = true;
     out += '"';
-    size_t run = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const auto u = static_cast<unsigned char>(text[i]);
+    while (at != end) {
+        const auto u = static_cast<unsigned char>(*at);
         if (u >= 0x20 && u != '"' && u != '\\') {
             ascii = ascii && u < 0x80;
+            at = pastPlainAscii(at + 1, end);
             continue;
         }
-        out.append(text.substr(run, i - run));
-        run = i + 1;
+        out.append(run, at);
+        run = ++at;
         switch (u) {
         case '"': out += "\\\""; break;
         case '\\': out += "\\\\"; break;
@@ -106,8 +153,9 @@ void appendJsonString(std::string &out, std::string_view text)
             out += kHex[u >> 4];
             out += kHex[u & 15];
         }
+        at = pastPlainAscii(at, end);
     }
-    out.append(text.substr(run));
+    out.append(run, end);
     out += '"';
     // The writer refuses what is not UTF-8; let it say so in its own words.
     if (!ascii && !isUtf8(text))

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <system_error>
 #include <utility>
 
@@ -56,6 +57,11 @@ void AnswerReader::beginObject()
 
 bool AnswerReader::nextMember(std::string_view &key)
 {
+    return nextMember(key, {});
+}
+
+bool AnswerReader::nextMember(std::string_view &key, std::string_view likely)
+{
     if (m_first) {
         m_first = false;
         if (next() == '}')
@@ -68,7 +74,16 @@ bool AnswerReader::nextMember(std::string_view &key)
             throw Unusual{};
         ++m_at;
     }
-    key = stringView();
+    skipSpace();
+    // The likely key as it stands between its quotes: the text holds just that key, with no escape in it.
+    const size_t quoted = likely.size() + 2;
+    if (!likely.empty() && size_t(m_end - m_at) > quoted && m_at[0] == '"' && m_at[quoted - 1] == '"'
+        && std::memcmp(m_at + 1, likely.data(), likely.size()) == 0) {
+        key = likely;
+        m_at += quoted;
+    } else {
+        key = stringView();
+    }
     if (next() != ':')
         throw Unusual{};
     ++m_at;

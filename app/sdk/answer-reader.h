@@ -32,6 +32,9 @@ public:
     /// The key of the open object's next member, its value next; false at the object's end, which closes it.
     /// The key lasts until the next text is read.
     bool nextMember(std::string_view &key);
+    /// The same, for a reader that knows which key most likely comes: when it does, key is `likely` itself
+    /// (the same view), found without reading the text's key apart. `likely` holds no quote and no backslash.
+    bool nextMember(std::string_view &key, std::string_view likely);
     /// Opens the array that must come next.
     void beginArray();
     /// Whether the open array has another element, which comes next; false at its end, which closes it.
@@ -44,6 +47,8 @@ public:
     /// The same as a view that lasts until the next text is read: into the answer when the text holds no
     /// escape, else into a buffer of the reader.
     std::string_view stringView();
+    /// How many bytes of the text are still to be read.
+    size_t remaining() const { return size_t(m_end - m_at); }
 
 private:
     void skipSpace();

@@ -76,6 +76,32 @@ struct TextReader<ListOf<Element>> {
     }
 };
 
+/// How many rows a list whose first row took `first` bytes of the text, with `rest` bytes still to read, is
+/// likely to hold in all, for a list of rows of `rowSize` bytes each: the rows of one answer are mostly alike in
+/// length. None (0) when the list would take more than a few times the text's own size, as when the first row
+/// is much shorter than those after it.
+size_t likelyRowCount(size_t first, size_t rest, size_t rowSize);
+
+/// A list of rows is read into room made for all of them after the first, so that they are not moved over
+/// and over as the list grows; room much larger than the rows needed is given back.
+template <typename Record>
+struct TextReader<ListOf<RowOf<Record>>> {
+    static std::vector<Record> read(AnswerReader &reader)
+    {
+        std::vector<Record> list;
+        reader.beginArray();
+        const size_t start = reader.remaining();
+        while (reader.nextElement()) {
+            list.push_back(Record::fromAnswer(reader));
+            if (list.size() == 1)
+                list.reserve(likelyRowCount(start - reader.remaining(), reader.remaining(), sizeof(Record)));
+        }
+        if (list.capacity() > 2 * list.size() + 16)
+            list.shrink_to_fit();
+        return list;
+    }
+};
+
 template <typename Record>
 struct TextReader<RowOf<Record>> {
     static Record read(AnswerReader &reader) { return Record::fromAnswer(reader); }

@@ -83,7 +83,7 @@ Json rowToJson(const SqliteStatement &row, const Shape &shape)
 RowTextWriter::RowTextWriter(const Shape &shape) : m_shape(shape), m_written(shape.fields.size())
 {
     for (const FieldSpec &field : shape.fields) {
-        std::string key;
+        std::string key = ",";
         appendJsonString(key, field.name);
         m_keys.push_back(key + ':');
     }
@@ -94,15 +94,21 @@ void RowTextWriter::appendDocument(std::string &out, const SqliteStatement &row,
     const FieldSpec &field = m_shape.fields[size_t(column)];
     const std::string_view stored = row.textView(column);
     // Most stored values are written straight from their text; nested rows turn their flags back first.
-    if (field.kind != ValueKind::row && appendStoredDocument(out, stored))
-        return;
     if (stored.size() > kLongestRemembered) {
+        if (field.kind != ValueKind::row && appendStoredDocument(out, stored))
+            return;
         out += documentValue(row, column, field).dump();
         return;
     }
     auto &written = m_written[size_t(column)];
     if (const auto it = written.find(stored); it != written.end()) {
         out += it->second;
+        return;
+    }
+    const size_t before = out.size();
+    if (field.kind != ValueKind::row && appendStoredDocument(out, stored)) {
+        if (written.size() < kMostRemembered)
+            written.emplace(std::string(stored), out.substr(before));
         return;
     }
     std::string text = documentValue(row, column, field).dump();
@@ -120,10 +126,9 @@ void RowTextWriter::append(std::string &out, const SqliteStatement &row)
         const int at = column++;
         if (row.isNull(at))
             continue;
-        if (!first)
-            out += ',';
+        const std::string_view key = m_keys[size_t(at)];
+        out += first ? key.substr(1) : key;
         first = false;
-        out += m_keys[size_t(at)];
         if (isDocument(field)) {
             appendDocument(out, row, at);
             continue;
@@ -136,7 +141,7 @@ void RowTextWriter::append(std::string &out, const SqliteStatement &row)
             break;
         }
         case ValueKind::real:
-            out += Json(row.real(at)).dump();
+            appendJsonReal(out, row.real(at));
             break;
         case ValueKind::boolean:
             out += row.integer(at) != 0 ? "true" : "false";

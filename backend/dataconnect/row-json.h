@@ -23,9 +23,10 @@ struct TextHash {
 Json rowToJson(const SqliteStatement &row, const Shape &shape);
 
 /// Writes result rows of one shape as their JSON text, each rowToJson(row, shape).dump(), without the objects.
-/// A list or JSON value is stored as JSON text, which is mostly written again straight from that text. What
-/// has to be read and written again (nested rows, escapes) always writes the same for the same stored text,
-/// and such values often repeat from row to row, so a short one is read once per writer.
+/// A list or JSON value is stored as JSON text, which is mostly written again straight from that text; what
+/// has to be read and written again (nested rows, escapes) is. Either way the same stored text always writes
+/// the same, and short values (the equipment, the muscle groups) repeat from row to row, so a short one is
+/// read once per writer.
 class RowTextWriter {
 public:
     explicit RowTextWriter(const Shape &shape);
@@ -38,7 +39,7 @@ private:
     void appendDocument(std::string &out, const SqliteStatement &row, int column);
 
     const Shape &m_shape;
-    /// Per column: its key as written before the value ("name":).
+    /// Per column: its key as written before the value, after the comma that ends the member before it (,"name":).
     std::vector<std::string> m_keys;
     /// Per column: the stored texts met so far and what they write.
     std::vector<std::unordered_map<std::string, std::string, TextHash, std::equal_to<>>> m_written;

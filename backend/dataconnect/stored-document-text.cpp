@@ -206,7 +206,7 @@ private:
         const auto [end, error] = std::from_chars(start, m_at, real);
         if (error != std::errc() || end != m_at || !std::isfinite(real))
             throw LeftToTheDocumentParser{};
-        m_out += Json(real).dump();
+        appendJsonReal(m_out, real);
     }
 
     std::string &m_out;
@@ -215,6 +215,18 @@ private:
 };
 
 } // namespace
+
+void appendJsonReal(std::string &out, double value)
+{
+    if (!std::isfinite(value)) {
+        out += "null";
+        return;
+    }
+    // The JSON writer's own conversion, into a buffer of the size its writer uses.
+    std::array<char, 64> digits;
+    const char *end = nlohmann::detail::to_chars(digits.data(), digits.data() + digits.size(), value);
+    out.append(digits.data(), size_t(end - digits.data()));
+}
 
 bool appendStoredDocument(std::string &out, std::string_view stored)
 {

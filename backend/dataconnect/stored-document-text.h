@@ -12,4 +12,8 @@ namespace movara::backend::dataconnect {
 /// caller then parses and writes the value, so its result and its failure stay the parser's.
 bool appendStoredDocument(std::string &out, std::string_view stored);
 
+/// Appends a real as Json(value).dump() writes it (the shortest text that reads back the same, "null" for NaN
+/// and the infinities), without the JSON value and the writer's buffers.
+void appendJsonReal(std::string &out, double value);
+
 } // namespace movara::backend::dataconnect

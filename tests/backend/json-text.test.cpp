@@ -40,6 +40,25 @@ TEST(JsonText, TextThatIsNotUtf8FailsAsTheJsonWriterFails)
     }
 }
 
+TEST(JsonText, ABytePastTheFirstWordsIsFoundWhereverItStands)
+{
+    // Long texts are looked at eight bytes at a time: a byte to escape or to check must be found at every place
+    // in and across those words, and after other such bytes.
+    const std::vector<std::string> marks{"\"", "\\", "\n", std::string(1, '\0'), "\x1f", "\x7f", "\xc3\xbc", "\xf0\x9f\x92\xaa"};
+    for (const std::string &mark : marks)
+        for (size_t at = 0; at <= 24; ++at) {
+            const std::string text = std::string(at, 'a') + mark + std::string(24 - at, 'b') + mark + "tail";
+            std::string written = "[";
+            appendJsonString(written, text);
+            EXPECT_EQ(written, "[" + Json(text).dump()) << testing::PrintToString(text);
+        }
+    for (size_t at = 0; at <= 24; ++at) {
+        const std::string text = std::string(at, 'a') + "\xff" + std::string(24 - at, 'b');
+        std::string written;
+        EXPECT_THROW(appendJsonString(written, text), nlohmann::json::type_error) << at;
+    }
+}
+
 std::string nestedArrays(int depth, const std::string &inner = "1")
 {
     return std::string(size_t(depth), '[') + inner + std::string(size_t(depth), ']');

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,17 @@ TEST(StoredDocumentText, LeavesEveryFaultToTheParser)
         EXPECT_FALSE(appendStoredDocument(out, stored));
         EXPECT_EQ(out, "before");
         EXPECT_ANY_THROW(parseDocumentText(stored).dump());
+    }
+}
+
+TEST(StoredDocumentText, RealsAreSpelledAsTheJsonWriterSpellsThem)
+{
+    for (const double real : {0.0, -0.0, 640.0, 0.1, -2.5, 1e21, 1e-7, 123456789.125, 1.7976931348623157e308,
+                              5e-324, 2.2250738585072014e-308, 1.0 / 3.0, std::numeric_limits<double>::infinity(),
+                              -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
+        std::string out = "[";
+        appendJsonReal(out, real);
+        EXPECT_EQ(out, "[" + Json(real).dump()) << real;
     }
 }
 

@@ -107,6 +107,68 @@ TEST(AnswerRecords, ReadFromTheTextAsTheJsonReadersReadThem)
     });
 }
 
+TEST(AnswerRecords, ReadKeysAndTextsWhereverTheirMarksStand)
+{
+    const auto preset = [](const std::string &members) {
+        return "{\"presets\":[{\"id\":\"p1\"," + members + ",\"presetAssignments_on_preset\":[]}]}";
+    };
+    std::vector<Case> cases{
+        // After "id" the reader expects "name": a key that starts like it is another, and "name" out of its
+        // place is still found.
+        {preset(R"("nameDe":"D","name":"N")"), true},
+        {preset(R"("nam":"x","name":"N","nameFr":"F")"), true},
+        {preset(R"("name" :"N","nameDe" : "D")"), true},
+        {preset(R"("name":"N","name\"":"x")"), true},
+    };
+    // An escape or a UTF-8 sequence is read at every place in a text, also twice in one.
+    for (const std::string mark : {"\\\"", "\\n", "\\\\", "\xc3\xbc", "\xf0\x9f\x92\xaa", "\x7f"})
+        for (size_t at = 0; at <= 17; ++at)
+            cases.push_back({preset("\"name\":\"" + std::string(at, 'a') + mark + std::string(17 - at, 'b') + mark + "\""), true});
+    expectDecodedAsFromJson<GetPresetData>(cases);
+    std::vector<std::string> faults;
+    for (const std::string mark : {"\x01", "\xff", "\xc3\x28", "\\q"})
+        for (size_t at = 0; at <= 17; ++at)
+            faults.push_back(preset("\"name\":\"" + std::string(at, 'a') + mark + std::string(17 - at, 'b') + "\""));
+    expectFailingAsFromJson<GetPresetData>(faults);
+}
+
+TEST(AnswerRecords, ReadListsOfRowsOfUnevenLengths)
+{
+    const std::string shortRow = R"({"id":"s","name":"S","presetAssignments_on_preset":[]})";
+    std::vector<std::string> rows(40, kFullPreset);
+    std::vector<std::string> shortFirst = rows;
+    shortFirst.front() = shortRow;
+    std::vector<std::string> longFirst(40, shortRow);
+    longFirst.front() = kFullPreset;
+    std::vector<Case> cases;
+    for (const auto &list : {rows, shortFirst, longFirst}) {
+        std::string text = "{\"presets\":[";
+        for (size_t i = 0; i < list.size(); ++i)
+            text += (i ? "," : "") + list[i];
+        cases.push_back({text + "]}", true});
+    }
+    expectDecodedAsFromJson<GetPresetData>(cases);
+}
+
+TEST(AnswerRecords, MakeRoomForTheRowsOfAListWhenItStaysWithinTheText)
+{
+    struct RoomCase {
+        size_t first, rest, rowSize, expected;
+    };
+    for (const RoomCase &c : std::vector<RoomCase>{
+             {900, 899 * 900, 1400, 900},
+             {900, 0, 1400, 1},
+             {900, 450, 100, 1},
+             {0, 10, 1, 11},
+             {10, 100000, 1400, 0},
+             {100, 300, 400, 4},
+             {100, 300, 401, 0},
+         }) {
+        SCOPED_TRACE(testing::Message() << c.first << " " << c.rest << " " << c.rowSize);
+        EXPECT_EQ(likelyRowCount(c.first, c.rest, c.rowSize), c.expected);
+    }
+}
+
 TEST(AnswerRecords, ReadNumbersAsTheJsonReadersReadThem)
 {
     expectDecodedAsFromJson<CountPresetsByMobilityData>({
