@@ -142,7 +142,7 @@ TEST(Road, TheCoachOpensATemplatesClientsAndAClientsRunningCopy)
     EXPECT_FALSE(clientsRoadShows(app, "libraryPanel"));
     QQuickItem *lena = app.findText("Lena Ortiz");
     ASSERT_TRUE(lena);
-    scrollIntoView(app, lena);
+    // Lena's row stands in view at this width; the click below scrolls to it should a layout ever move it.
     clientsRoadSettle(app);
     app.screenshot("template-clients-1199");
 
