@@ -25,6 +25,9 @@ namespace movara::coaching {
 constexpr double kNarrowScreenWidth = 576;
 /// Up to this width the template lists show info chips under the name.
 constexpr double kSmallScreenWidth = 800;
+/// Whether a width tells anything of the screen. A page made before it stands in a window reads 0; taken for a
+/// narrow screen, it would load the first page once in the narrow layout and again in the right one.
+constexpr bool isKnownScreenWidth(double width) { return width > 0; }
 
 /// The label of a template's kind, decided by its exact kind: kinds derived from a base exercise (challenges,
 /// EMOM) are "Unknown" although they show a base exercise's picture.

@@ -163,6 +163,8 @@ QVariantMap ExercisesTemplateTabLazyViewModel::texts() const
 
 void ExercisesTemplateTabLazyViewModel::setScreenWidth(double width)
 {
+    if (!isKnownScreenWidth(width))
+        return;
     const bool small = width <= kSmallScreenWidth;
     if (small == m_smallScreen)
         return;

@@ -135,6 +135,8 @@ QVariantMap PrescriptionsTabLazyViewModel::texts() const
 
 void PrescriptionsTabLazyViewModel::setScreenWidth(double width)
 {
+    if (!isKnownScreenWidth(width))
+        return;
     const bool narrow = width < kNarrowScreenWidth;
     if (narrow == m_narrowScreen)
         return;

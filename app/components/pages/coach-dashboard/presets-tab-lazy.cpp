@@ -109,6 +109,8 @@ QVariantMap PresetsTabLazyViewModel::texts() const
 
 void PresetsTabLazyViewModel::setScreenWidth(double width)
 {
+    if (!isKnownScreenWidth(width))
+        return;
     const bool narrow = width < kNarrowScreenWidth;
     if (narrow == m_narrowScreen)
         return;

@@ -95,6 +95,8 @@ QVariantMap RoutinesListLazyPageViewModel::texts() const
 
 void RoutinesListLazyPageViewModel::setScreenWidth(double width)
 {
+    if (!isKnownScreenWidth(width))
+        return;
     const bool narrow = width < kNarrowScreenWidth;
     if (narrow == m_narrowScreen)
         return;

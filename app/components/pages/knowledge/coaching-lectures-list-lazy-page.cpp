@@ -86,6 +86,8 @@ bool CoachingLecturesListLazyPageViewModel::aiEnabled() const
 
 void CoachingLecturesListLazyPageViewModel::setScreenWidth(double width)
 {
+    if (!coaching::isKnownScreenWidth(width))
+        return;
     const bool narrow = width < coaching::kNarrowScreenWidth;
     if (narrow == m_narrowScreen)
         return;

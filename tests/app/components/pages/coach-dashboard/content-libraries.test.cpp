@@ -605,5 +605,35 @@ TEST_F(ContentLibraryTest, ThePickerKeepsUnknownInitialIdsUntilSelectAllAndTells
     EXPECT_TRUE(list.shownRows().empty()) << "a client's name is not searched";
 }
 
+TEST_F(ContentLibraryTest, AWidthOfNoWindowYetLoadsNothingAndOnlyANewLayoutReloads)
+{
+    presets = {presetNamed("p1")};
+    PresetsTabLazyViewModel tab(services(), {});
+    RoutinesListLazyPageViewModel routines(services(), {});
+    drainEvents();
+    const size_t presetLoads = presetRequests.size();
+    const int routineLoads = routinePages;
+    ASSERT_GT(presetLoads, 0u);
+    ASSERT_GT(routineLoads, 0);
+
+    // What a page made before it stands in a window reports, then the wide window it lands in.
+    for (double width : {0.0, 1280.0}) {
+        tab.setScreenWidth(width);
+        routines.setScreenWidth(width);
+    }
+    drainEvents();
+    EXPECT_EQ(presetRequests.size(), presetLoads) << "the first page, loaded wide, was already right";
+    EXPECT_EQ(routinePages, routineLoads);
+
+    tab.setScreenWidth(kNarrowScreenWidth - 1);
+    routines.setScreenWidth(kNarrowScreenWidth - 1);
+    drainEvents();
+    EXPECT_EQ(presetRequests.size(), presetLoads + 1) << "a narrow window loads the compact rows once";
+    EXPECT_EQ(routinePages, routineLoads + 1);
+    ASSERT_FALSE(tab.list()->items().empty());
+    ASSERT_NE(presetRow(presets.front(), true).cells, presetRow(presets.front(), false).cells);
+    EXPECT_EQ(tab.list()->items().front().cells, presetRow(presets.front(), true).cells);
+}
+
 } // namespace
 } // namespace movara::coaching

@@ -265,6 +265,23 @@ TEST(LectureTable, TheFirstPageIsFiftyByTitle)
     EXPECT_FALSE(page.list()->hasMore()) << "45 rows fit one page of 50";
 }
 
+TEST(LectureTable, AWidthOfNoWindowYetAsksForNoPageOfItsOwn)
+{
+    SilentLectureFeedback feedback;
+    LecturePagesFake pages;
+    CoachingLecturesListLazyPageViewModel page(pages.services(feedback));
+    drainEvents();
+    const size_t opening = pages.requests.size();
+    ASSERT_GT(opening, 0u);
+    page.setScreenWidth(0);
+    page.setScreenWidth(1280);
+    drainEvents();
+    EXPECT_EQ(pages.requests.size(), opening) << "made outside a window, then shown wide: the opening page holds";
+    page.setScreenWidth(400);
+    drainEvents();
+    EXPECT_EQ(pages.requests.size(), opening + 1) << "a narrow window asks once for its compact rows";
+}
+
 TEST(EditLecturePageLayout, TabsBelowSixHundredPixelsSideBySideFromThere)
 {
     EXPECT_FALSE(EditLecturePageViewModel::isLargeLayout(599));
