@@ -231,6 +231,81 @@ template <typename Row> Json takeScheduleRowJson(Row &row)
     return map;
 }
 
+/// A decoded schedule row that the caller gives up, mapped as mapScheduleRow maps its JSON form. Only the
+/// stored JSON values and the scheme, which the record's own readers check, go through a JSON object, one
+/// that holds just them; the plain columns are set on the record as they come, rather than written into an
+/// object of every column to be looked up there again. That object holds no key the record does not know, so
+/// the record has no extras before it takes the extras column. The personal program is read through its JSON
+/// form: that read may move the user's questionnaire over, and the JSON read is the one that does it.
+template <typename Row> SchedulePtr takeScheduleRow(Row &row)
+{
+    if (row.id == Schedule::kPersonalProgramId)
+        return mapScheduleRow(takeScheduleRowJson(row));
+    Json stored = Json::object();
+    if (row.scheme)
+        stored["scheme"] = std::move(*row.scheme);
+    for (auto &[key, value] : {std::pair{"templatePhases", &row.templatePhases}, std::pair{"tags", &row.tags},
+                               std::pair{"questionnaire", &row.questionnaire}, std::pair{"programConfig", &row.programConfig},
+                               std::pair{"evolutions", &row.evolutions}, std::pair{"currentExercises", &row.currentExercises},
+                               std::pair{"evolutionCategories", &row.evolutionCategories},
+                               std::pair{"exerciseEvolutionProgresses", &row.exerciseEvolutionProgresses},
+                               std::pair{"ignoredTransformationIds", &row.ignoredTransformationIds},
+                               std::pair{"appliedExerciseTransformationIds", &row.appliedExerciseTransformationIds},
+                               std::pair{"ignoredExerciseEvolutionIds", &row.ignoredExerciseEvolutionIds},
+                               std::pair{"appliedExerciseEvolutionIds", &row.appliedExerciseEvolutionIds},
+                               std::pair{"fulfilledExerciseEvolutionsLiteralIds", &row.fulfilledExerciseEvolutionsLiteralIds},
+                               std::pair{"warmupConfigs", &row.warmupConfigs},
+                               std::pair{"programImprovementHints", &row.programImprovementHints},
+                               std::pair{"availablePhases", &row.availablePhases},
+                               std::pair{"scheduleExplanationItems", &row.scheduleExplanationItems},
+                               std::pair{"goalJourneys", &row.goalJourneys},
+                               std::pair{"scheduleSplitStartingDayOptions", &row.scheduleSplitStartingDayOptions}})
+        if (*value)
+            stored[key] = std::move(**value);
+    stored["phases"] = row.phases ? std::move(*row.phases) : Json::array();
+    // A key the object lacks reads as it does from an empty object: the record starts as that read leaves it
+    // and reads only the keys there are.
+    static const SequentialSchedule unread = SequentialSchedule::recordFromJson(Json::object());
+    SequentialSchedule record = unread;
+    for (const auto &field : Schedule::kFields)
+        if (stored.contains(field.key))
+            field.read(stored, record);
+    record.id = std::move(row.id);
+    record.title = std::move(row.title);
+    record.programId = std::move(row.programId);
+    record.programVersion = row.programVersion;
+    record.uid = std::move(row.uid);
+    record.organizationId = std::move(row.organizationId);
+    record.creatorUid = std::move(row.creatorUid);
+    record.isStarted = row.isStarted;
+    record.isPaused = row.isPaused;
+    record.isTemplate = row.isTemplate;
+    record.scheduleType = std::move(row.scheduleType);
+    record.scheduleRounds = row.scheduleRounds;
+    record.repeatAtPhase = row.repeatAtPhase;
+    record.repeating = row.repeating;
+    record.handleMissedWorkouts = row.handleMissedWorkouts;
+    record.isAdjustable = row.isAdjustable;
+    record.exerciseStatusGroupId = std::move(row.exerciseStatusGroupId);
+    record.locale = std::move(row.locale);
+    record.startedAt = row.startedAt ? std::optional(epochMillis(*row.startedAt)) : std::nullopt;
+    record.createdAt = row.createdAt ? std::optional(epochMillis(*row.createdAt)) : std::nullopt;
+    record.programmingGuidelines = std::move(row.programmingGuidelines);
+    record.templateId = std::move(row.templateId);
+    record.lastPhaseIndex = row.lastPhaseIndex;
+    record.userCreated = row.userCreated;
+    record.isSkeleton = row.isSkeleton;
+    record.isAiGenerated = row.isAiGenerated;
+    record.scheduleSplitStartingDayIndex = row.scheduleSplitStartingDayIndex;
+    auto schedule = std::make_shared<SequentialSchedule>(std::move(record));
+    schedule->init();
+    // As for the JSON form: the extras column holds the keys this client does not know.
+    schedule->extras = row.extras && row.extras->is_object() ? std::move(*row.extras) : Json::object();
+    if (row.isProvisional)
+        schedule->isProvisional = row.isProvisional;
+    return schedule;
+}
+
 } // namespace
 
 SchedulePtr mapScheduleFromDataConnect(const Json &row)
@@ -257,7 +332,7 @@ QFuture<SchedulePtr> fetchScheduleWithPhasesDataConnect(const std::string &id)
                 return nullptr;
             }
             debugLine("Mapping schedule: " + rows.front().id);
-            return mapScheduleRow(takeScheduleRowJson(rows.front()));
+            return takeScheduleRow(rows.front());
         });
     });
     return read.then([id](QFuture<SchedulePtr> done) -> SchedulePtr {
@@ -404,7 +479,7 @@ QFuture<std::vector<SchedulePtr>> fetchSchedulesByTemplateDataConnect(const std:
                                           std::vector<SchedulePtr> schedules;
                                           schedules.reserve(rows.size());
                                           for (auto &row : rows)
-                                              schedules.push_back(mapScheduleRow(takeScheduleRowJson(row)));
+                                              schedules.push_back(takeScheduleRow(row));
                                           return schedules;
                                       }),
                            "Query timed out");

@@ -3,7 +3,9 @@
 #include "models/carried-keys.h"
 #include "models/unique-id.h"
 
+#include <string_view>
 #include <tuple>
+#include <vector>
 
 namespace movara {
 
@@ -24,11 +26,34 @@ const json::FieldTable<ScheduleEntry> ScheduleEntry::kFields = {
 
 ScheduleEntry::ScheduleEntry() : dayId(generateUniqueId()) {}
 
+namespace {
+
+/// The day a read starts from: a new day's dayId left out, as the stored form sets it or reads without one.
+/// Copied rather than built, so that no read makes an id only to replace it.
+const ScheduleEntry &unreadDay()
+{
+    static const ScheduleEntry day = [] {
+        ScheduleEntry blank;
+        blank.dayId.reset();
+        return blank;
+    }();
+    return day;
+}
+
+} // namespace
+
 ScheduleEntry ScheduleEntry::fromJson(const Json &j)
 {
-    // Every key replaces the field, so a day stored without a dayId reads without one.
-    auto day = json::fromFields<ScheduleEntry>(j);
-    day.extras = json::unknownEntries(j, kFields, {"extras"});
+    // A schedule holds many days: their own keys are named once.
+    static const std::vector<std::string_view> own = json::ownKeys(kFields, {"extras"});
+    // Every key replaces the field, so a day stored without a dayId reads without one; a day stored empty (a
+    // rest day) is the unread day itself.
+    ScheduleEntry day = unreadDay();
+    if (j.is_object() && j.empty())
+        return day;
+    json::readFields(j, day, kFields);
+    if (json::holdsUnknownKeys(j, own))
+        day.extras = json::unknownEntries(j, own);
     if (day.isMissed == true && isRealWorkoutId(day.workoutId))
         day.isMissed = false;
     return day;

@@ -4,6 +4,8 @@
 #include "models/unique-id.h"
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 namespace movara {
 
@@ -52,8 +54,11 @@ SchedulePhase SchedulePhase::create()
 
 SchedulePhase SchedulePhase::fromJson(const Json &j)
 {
+    // A list of schedules holds many phases: their own keys are named once.
+    static const std::vector<std::string_view> own = json::ownKeys(kFields, {"extras"});
     auto phase = json::fromFields<SchedulePhase>(j);
-    phase.extras = json::unknownEntries(j, kFields, {"extras"});
+    if (json::holdsUnknownKeys(j, own))
+        phase.extras = json::unknownEntries(j, own);
     return phase;
 }
 

@@ -343,5 +343,62 @@ TEST_F(ScheduleListAccess, ADecodedRowMapsAsItsJsonDoes)
     EXPECT_TRUE(severes.empty());
 }
 
+TEST_F(ScheduleListAccess, EveryColumnOfADecodedRowMapsAsItsJsonDoes)
+{
+    // The reads set a row's plain columns on the schedule one by one: each must come out as the JSON read makes
+    // it, set or left out, and stored values that are present but empty stay present.
+    const Json full = Json::parse(R"({"id": "c1", "title": "Anna's plan", "programId": "prog", "programVersion": 2.5,
+        "uid": "anna", "organizationId": "org1", "creatorUid": "coach", "isStarted": true, "isPaused": false,
+        "isTemplate": false, "scheme": "sequential", "scheduleType": "Default", "scheduleRounds": 3, "repeatAtPhase": 1,
+        "repeating": false, "handleMissedWorkouts": 2, "isAdjustable": true, "exerciseStatusGroupId": "group",
+        "locale": "de", "startedAt": "2024-05-02T07:30:00.123Z", "createdAt": "2024-05-01T08:00:05.250Z",
+        "updatedAt": "2024-05-03T08:00:00Z", "phases": [{"id": "p1", "title": "Base", "schedule": [{"routineId": "r1"}, {}]}],
+        "templatePhases": [], "tags": [], "extras": {"future": 1}, "programmingGuidelines": "slowly", "templateId": "t1",
+        "currentPhaseIndex": 5, "currentDayInCurrentPhase": 9, "lastPhaseIndex": 1, "userCreated": true,
+        "isSkeleton": false, "isAiGenerated": true, "isProvisional": true, "questionnaire": {}, "programConfig": {},
+        "evolutions": [], "currentExercises": {}, "evolutionCategories": [], "exerciseEvolutionProgresses": {},
+        "ignoredTransformationIds": ["a", "a", "b"], "appliedExerciseTransformationIds": ["c"],
+        "ignoredExerciseEvolutionIds": ["d"], "appliedExerciseEvolutionIds": ["e"],
+        "fulfilledExerciseEvolutionsLiteralIds": ["f"], "warmupConfigs": [], "programImprovementHints": [],
+        "availablePhases": [], "scheduleExplanationItems": [], "goalJourneys": {},
+        "scheduleSplitStartingDayOptions": ["Monday"], "scheduleSplitStartingDayIndex": 2})");
+    // Null columns leave the fields unset, also those a new schedule has a value for.
+    const Json bare = Json::parse(R"({"id": "c2", "title": "", "organizationId": "org1", "scheduleRounds": null,
+        "lastPhaseIndex": null, "repeating": null, "phases": null, "extras": null})");
+    const Json personal = [&full] {
+        Json row = full;
+        row["id"] = Schedule::kPersonalProgramId;
+        return row;
+    }();
+
+    struct Read {
+        const char *operation;
+        std::function<SchedulePtr(const std::string &id)> read;
+    };
+    const Read reads[] = {
+        {"ListSchedulesByTemplate", [](const std::string &) { return settled(fetchSchedulesByTemplateDataConnect("t1")).at(0); }},
+        {"GetScheduleWithPhases", [](const std::string &id) { return settled(fetchScheduleWithPhasesDataConnect(id)); }}};
+    for (const Json *row : {&full, &bare, &personal}) {
+        const SchedulePtr expected = mapScheduleFromDataConnect(*row);
+        for (const Read &read : reads) {
+            const std::string label = std::string(read.operation) + " " + row->at("id").get<std::string>();
+            transport.answers[read.operation] = {{"schedules", Json::array({*row})}};
+            const SchedulePtr mapped = read.read(row->at("id").get<std::string>());
+            ASSERT_TRUE(mapped) << label;
+            EXPECT_EQ(mapped->toJson(), expected->toJson()) << label;
+            EXPECT_EQ(mapped->extras, expected->extras) << label;
+            EXPECT_EQ(mapped->isProvisional, expected->isProvisional) << label;
+            EXPECT_EQ(mapped->scheduleRounds, expected->scheduleRounds) << label;
+            EXPECT_EQ(mapped->repeating, expected->repeating) << label;
+        }
+    }
+    const SchedulePtr expected = mapScheduleFromDataConnect(full);
+    EXPECT_EQ(expected->toJson().at("programVersion"), 2.5) << "the reference reads every column";
+    EXPECT_EQ(expected->isProvisional, true);
+    EXPECT_EQ(expected->ignoredTransformationIds, (std::vector<std::string>{"a", "b"}));
+    EXPECT_FALSE(mapScheduleFromDataConnect(bare)->scheduleRounds);
+    EXPECT_TRUE(severes.empty());
+}
+
 } // namespace
 } // namespace movara::dataconnect

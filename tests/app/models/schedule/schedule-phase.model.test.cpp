@@ -99,6 +99,22 @@ TEST(ScheduleEntry, ANewDayHasItsOwnId)
     EXPECT_EQ(first.toJson().dump(), R"({"dayId":")" + *first.dayId + R"("})");
 }
 
+TEST(ScheduleEntry, EveryReadDayStandsAlone)
+{
+    // Days are read from one shared blank day: what one read day is given must not reach the next, and no read
+    // day gets the id of a new one.
+    ScheduleEntry first = ScheduleEntry::fromJson(Json::object());
+    first.extras["note"] = "changed";
+    first.routineId = "r1";
+    const ScheduleEntry second = ScheduleEntry::fromJson(Json::object());
+    EXPECT_EQ(second.toJson().dump(), "{}");
+    EXPECT_EQ(second.extras, Json::object());
+    EXPECT_FALSE(second.dayId);
+    const ScheduleEntry carried = ScheduleEntry::fromJson(Json::parse(R"({"b": 1})"));
+    EXPECT_EQ(carried.extras, Json::parse(R"({"b": 1})"));
+    EXPECT_EQ(ScheduleEntry::fromJson(Json::parse(R"({"routineId": "r2"})")).extras, Json::object());
+}
+
 TEST(SchedulePhase, CountsWorkoutsProgressAndWeeks)
 {
     // Monday to Sunday: a, rest, b done, a missed marker, off day with routine and workout, c reset, rest.
