@@ -108,6 +108,26 @@ Json readJsonAt(ByteReader &reader, int depth)
     case C::Map:
         reader.readByte();
         return readJsonMap(reader, depth);
+    // The values a document is mostly made of are read straight into their JSON, without a message value
+    // (and, for a text, a second copy of it) in between.
+    case C::String: {
+        reader.readByte();
+        const size_t size = reader.readSize();
+        if (size > reader.remaining())
+            throw MessageCodecError("string runs past the end of the message");
+        Json text(std::string(size, '\0'));
+        reader.readBytes(text.get_ref<std::string &>().data(), size);
+        return text;
+    }
+    case C::Int32:
+        reader.readByte();
+        return Json(reader.readRaw<int32_t>());
+    case C::Int64:
+        reader.readByte();
+        return Json(reader.readRaw<int64_t>());
+    case C::True:
+    case C::False:
+        return Json(reader.readByte() == C::True);
     default:
         // A value that holds no others reads as the codec reads it.
         return encodableToJson(C::readValue(reader));
@@ -143,14 +163,24 @@ void writeJson(ByteWriter &writer, const Json &json)
             writeJson(writer, item);
         return;
     case Json::value_t::object: {
-        // A message map orders its text keys as texts.
-        std::vector<const Json::object_t::value_type *> fields;
-        fields.reserve(json.size());
-        for (const auto &field : json.get_ref<const Json::object_t &>())
-            fields.push_back(&field);
-        std::sort(fields.begin(), fields.end(), [](const auto *a, const auto *b) { return a->first < b->first; });
+        // A message map orders its text keys as texts. Most objects already hold them so (a stored
+        // document's fields, a map read from a message): those are written as they are, without sorting.
+        const auto &object = json.get_ref<const Json::object_t &>();
         writer.writeByte(C::Map);
-        writer.writeSize(fields.size());
+        writer.writeSize(object.size());
+        const auto byKey = [](const auto &a, const auto &b) { return a.first < b.first; };
+        if (std::is_sorted(object.begin(), object.end(), byKey)) {
+            for (const auto &field : object) {
+                writeJsonText(writer, field.first);
+                writeJson(writer, field.second);
+            }
+            return;
+        }
+        std::vector<const Json::object_t::value_type *> fields;
+        fields.reserve(object.size());
+        for (const auto &field : object)
+            fields.push_back(&field);
+        std::sort(fields.begin(), fields.end(), [&byKey](const auto *a, const auto *b) { return byKey(*a, *b); });
         for (const auto *field : fields) {
             writeJsonText(writer, field->first);
             writeJson(writer, field->second);

@@ -2,7 +2,7 @@
 
 #include "api/firestore/social.h"
 #include "blocs/auth.state.h"
-#include "utils/then-for.h"
+#include "utils/then-for-taking.h"
 #include "utils/then-taking.h"
 
 #include <QDateTime>
@@ -96,23 +96,26 @@ QFuture<bool> PostsState::loadRecentPosts(bool refresh)
 {
     const bool fromStart = refresh || m_posts.empty() || !m_lastDocument;
     QFuture<Page> page = fromStart ? m_services.fetchFirstPage(m_services.nowMs()) : m_services.fetchPageAfter(*m_lastDocument);
-    return thenFor<bool>(this, page, [this, refresh, fromStart](const Page &loaded) {
+    // The page is this call's alone: it is taken from its future, and taken up as soon as it arrives.
+    return thenForTaking<bool>(this, std::move(page), [this, refresh, fromStart](Page loaded) {
         if (refresh) {
             // Only now, so that the old list stays on screen while the new first page travels.
             m_posts.clear();
             m_order.clear();
         }
         if (fromStart || loaded.lastDocument)
-            m_lastDocument = loaded.lastDocument;
+            m_lastDocument = std::move(loaded.lastDocument);
         std::vector<std::string> blocked = blockedUserIds();
         const bool appended = !refresh && extendsShown(loaded.posts, blocked);
         for (const Post &post : loaded.posts)
             put(post);
+        const bool empty = loaded.posts.empty();
+        // The cache has its copies: the shown list takes the page's own posts.
         if (appended)
-            publishAppended(loaded.posts, std::move(blocked));
+            publishAppended(std::move(loaded.posts), std::move(blocked));
         else
             publish(true);
-        return loaded.posts.empty();
+        return empty;
     });
 }
 
@@ -205,17 +208,13 @@ void PostsState::publish(bool sorted)
     emit postsChanged();
 }
 
-void PostsState::publishAppended(const Posts &page, std::vector<std::string> blocked)
+void PostsState::publishAppended(Posts page, std::vector<std::string> blocked)
 {
-    Posts fresh;
-    fresh.reserve(page.size());
-    for (const Post &post : page)
-        if (!isBlocked(post, blocked))
-            fresh.push_back(post);
-    std::stable_sort(fresh.begin(), fresh.end(), newerFirst);
+    std::erase_if(page, [&blocked](const Post &post) { return isBlocked(post, blocked); });
+    std::stable_sort(page.begin(), page.end(), newerFirst);
     m_shown = Shown{true, m_order.size(), std::move(blocked)};
-    m_postsSubject.update([&fresh](Posts &shown) {
-        shown.insert(shown.end(), std::make_move_iterator(fresh.begin()), std::make_move_iterator(fresh.end()));
+    m_postsSubject.update([&page](Posts &shown) {
+        shown.insert(shown.end(), std::make_move_iterator(page.begin()), std::make_move_iterator(page.end()));
     });
     emit postsChanged();
 }

@@ -119,7 +119,7 @@ private:
     void publish(bool sorted);
     /// Publishes the shown list with the page's posts (those not blocked) added at its end, without making
     /// the rest again: paging through a long feed stays linear.
-    void publishAppended(const Posts &page, std::vector<std::string> blocked);
+    void publishAppended(Posts page, std::vector<std::string> blocked);
 
     Services m_services;
     std::map<std::string, Post> m_posts;

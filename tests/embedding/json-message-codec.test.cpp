@@ -55,6 +55,10 @@ TEST(JsonMessageCodec, WritesAndReadsWhatTheMessageValueRouteDoes)
         {"a real that has no JSON form", std::nan("")},
         {"texts", Json::array({"", "\xC3\xA4", std::string(300, 'x')})},
         {"keys out of order", Json{{"zeta", 1}, {"alpha", {{"b", 2}, {"a", 3}}}, {"Mid", nullptr}}},
+        {"keys already in order", Json{{"a", 1}, {"ab", {{"x", 2}, {"y", 3}}}, {"b", nullptr}}},
+        {"keys in order but the last", Json{{"b", 1}, {"c", 2}, {"a", 3}}},
+        {"keys in the order of their bytes", Json{{"Z", 1}, {"a", 2}, {"\xC3\xA4", 3}, {"\xC3\xA5", 4}}},
+        {"keys in the reverse order of their bytes", Json{{"\xC3\xA4", 1}, {"a", 2}, {"Z", 3}}},
         {"a document page", Json{{"documents", Json::array({Json{{"path", "Users/u1/E/e1"}, {"exists", true},
                                                                 {"data", {{"sets", Json::array({{{"reps", 8}}})}}}}})}}},
         {"empty containers", Json{{"list", Json::array()}, {"map", Json::object()}}},
@@ -99,6 +103,10 @@ TEST(JsonMessageCodec, RefusesWhatTheCodecRefuses)
     const Bytes cases[] = {
         {},
         {7, 5, 'a'},                 // a text past the end
+        {7},                         // a text without its size
+        {13, 1, 7, 1, 'a', 7, 9, 'b'}, // a map's text past the end
+        {3, 1, 0},                   // a 32-bit integer cut short
+        {12, 1, 4, 1, 2, 3},         // a 64-bit integer cut short in a list
         {12, 3, 0},                  // a list announcing more than it holds
         {13, 200, 7, 1, 'a', 0},     // a map announcing more than it holds
         {99},                        // no such type

@@ -32,11 +32,16 @@ Json snapshotOf(std::vector<StoredDocument> documents)
     Json list = Json::array();
     list.get_ref<Json::array_t &>().reserve(documents.size());
     for (auto &document : documents) {
-        const std::string &path = document.path;
-        Json snapshot{{"path", path}, {"id", path.substr(path.rfind('/') + 1)}, {"exists", true}};
-        snapshot["data"] = std::move(document.data);
-        snapshot["createTime"] = document.createTime;
-        snapshot["updateTime"] = document.updateTime;
+        // The keys in the order the message writes them, so that the snapshot is written as it is made.
+        Json snapshot = Json::object();
+        auto &fields = snapshot.get_ref<Json::object_t &>();
+        fields.reserve(6);
+        fields.emplace_back("createTime", document.createTime);
+        fields.emplace_back("data", std::move(document.data));
+        fields.emplace_back("exists", true);
+        fields.emplace_back("id", document.path.substr(document.path.rfind('/') + 1));
+        fields.emplace_back("path", std::move(document.path));
+        fields.emplace_back("updateTime", document.updateTime);
         list.push_back(std::move(snapshot));
     }
     return Json{{"documents", std::move(list)}};

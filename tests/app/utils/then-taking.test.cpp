@@ -1,13 +1,18 @@
 #include "utils/then-taking.h"
+#include "utils/then-for-taking.h"
 
 #include "support/event-loop.h"
 
 #include <QPromise>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 using namespace movara;
 using movara::test_support::drainEvents;
@@ -124,4 +129,124 @@ TEST(OnFailedTaking, AValuePassesUncopiedAndOnlyAStandardFailureIsRecovered)
     cancelled.waitForFinished();
     EXPECT_TRUE(cancelled.isCanceled());
     EXPECT_FALSE(ran) << "neither a foreign failure nor a cancellation is recovered";
+}
+
+namespace {
+
+/// How the future of a ThenForTaking case settles.
+enum class ThenForTakingSettling { laterHere, alreadyAtTheCall, laterOnAnotherThread };
+
+struct ThenForTakingCase {
+    const char *name;
+    ThenForTakingSettling settling;
+    bool runsWithinTheSettling;
+};
+
+class ThenForTakingRuns : public testing::TestWithParam<ThenForTakingCase> {};
+
+} // namespace
+
+TEST_P(ThenForTakingRuns, OnTheInterfaceThreadWithTheValueUncopied)
+{
+    const ThenForTakingCase &c = GetParam();
+    QObject receiver;
+    QPromise<ThenTakingCounted> page;
+    page.start();
+    const auto settle = [&page] {
+        page.addResult(ThenTakingCounted("page"));
+        page.finish();
+    };
+    if (c.settling == ThenForTakingSettling::alreadyAtTheCall)
+        settle();
+    bool ran = false;
+    QThread *ranOn = nullptr;
+    QFuture<int> copies = thenForTaking<int>(&receiver, page.future(), [&](ThenTakingCounted value) {
+        ran = true;
+        ranOn = QThread::currentThread();
+        return value.text == "page" ? value.copies : -1;
+    });
+    EXPECT_FALSE(ran) << "the step waits for the value";
+    if (c.settling == ThenForTakingSettling::laterHere)
+        settle();
+    if (c.settling == ThenForTakingSettling::laterOnAnotherThread) {
+        std::unique_ptr<QThread> other(QThread::create(settle));
+        other->start();
+        other->wait();
+    }
+    EXPECT_EQ(ran, c.runsWithinTheSettling);
+    drainEvents();
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(ranOn, QThread::currentThread()) << "the step runs on the interface thread";
+    ASSERT_TRUE(copies.isFinished());
+    EXPECT_EQ(copies.result(), 0) << "the value reached the step as it was stored, not copied";
+}
+
+INSTANTIATE_TEST_SUITE_P(, ThenForTakingRuns,
+                         testing::Values(ThenForTakingCase{"SettledLaterHere", ThenForTakingSettling::laterHere, true},
+                                         ThenForTakingCase{"AlreadySettled", ThenForTakingSettling::alreadyAtTheCall, false},
+                                         ThenForTakingCase{"SettledOnAnotherThread",
+                                                           ThenForTakingSettling::laterOnAnotherThread, false}),
+                         [](const testing::TestParamInfo<ThenForTakingCase> &info) { return std::string(info.param.name); });
+
+TEST(ThenForTaking, FailuresCancellationsAndAGoneReceiverFailTheResultWithoutTheStep)
+{
+    struct Case {
+        const char *name;
+        std::function<void(QPromise<ThenTakingCounted> &, std::unique_ptr<QObject> &)> settle;
+        const char *failure;
+    };
+    const auto withValue = [](QPromise<ThenTakingCounted> &promise) {
+        promise.addResult(ThenTakingCounted("page"));
+        promise.finish();
+    };
+    const std::vector<Case> cases = {
+        {"a failed future",
+         [](QPromise<ThenTakingCounted> &promise, std::unique_ptr<QObject> &) {
+             promise.setException(std::make_exception_ptr(std::invalid_argument("refused")));
+             promise.finish();
+         },
+         "refused"},
+        {"a cancelled future",
+         [](QPromise<ThenTakingCounted> &promise, std::unique_ptr<QObject> &) {
+             promise.future().cancel();
+             promise.finish();
+         },
+         "the operation was cancelled"},
+        {"a receiver gone first",
+         [&](QPromise<ThenTakingCounted> &promise, std::unique_ptr<QObject> &receiver) {
+             receiver.reset();
+             withValue(promise);
+         },
+         "the receiver is gone"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto receiver = std::make_unique<QObject>();
+        QPromise<ThenTakingCounted> promise;
+        promise.start();
+        bool ran = false;
+        QFuture<int> result = thenForTaking<int>(receiver.get(), promise.future(), [&ran](ThenTakingCounted) {
+            ran = true;
+            return 1;
+        });
+        c.settle(promise, receiver);
+        drainEvents();
+        EXPECT_FALSE(ran);
+        ASSERT_TRUE(result.isFinished());
+        try {
+            result.waitForFinished();
+            ADD_FAILURE() << "the result did not fail";
+        } catch (const std::exception &e) {
+            EXPECT_STREQ(e.what(), c.failure);
+        }
+    }
+
+    QObject receiver;
+    QPromise<ThenTakingCounted> throwing;
+    throwing.start();
+    QFuture<int> thrown = thenForTaking<int>(&receiver, throwing.future(),
+                                             [](ThenTakingCounted) -> int { throw std::runtime_error("bad page"); });
+    withValue(throwing);
+    drainEvents();
+    EXPECT_THROW(thrown.waitForFinished(), std::runtime_error) << "the step's own failure fails the result";
 }
