@@ -20,8 +20,8 @@ extern "C" Q_DECL_EXPORT int movaraAppMain(const MovaraMessengerApi *messenger, 
     if (!messenger || !view || messenger->version != MOVARA_MESSENGER_API_VERSION)
         return 1;
     // The toolkit's binding comes before any view or channel is used.
-    movara::registerQmlTypes();
-    movara::traceStartUp("App: QML modules registered");
+    movara::prepareQmlModules();
+    movara::traceStartUp("App: QML modules readied");
     movara::configureEngine(*view->engine());
     auto *runtime = new movara::AppRuntime(std::make_unique<movara::embedding::ApiBinaryMessenger>(messenger), kEdition, *view);
     movara::traceStartUp("App: runtime made");

@@ -79,7 +79,85 @@ void qml_register_types_Movara_App();
 
 namespace movara {
 
-void registerQmlTypes()
+namespace {
+
+/// Every module of the App. Each module's generated code also hands Qt its registration, which Qt runs
+/// when a view first imports the module. Naming the functions here keeps those generated objects, and so
+/// the registrations, in the library.
+void (*const kModuleRegistrations[])() = {
+    &qml_register_types_Movara_Texts,
+    &qml_register_types_Movara_Blocs,
+    &qml_register_types_Movara_Router,
+    &qml_register_types_Movara_Shared,
+    &qml_register_types_Movara_ProgramConfigPage,
+    &qml_register_types_Movara_Onboarding,
+    &qml_register_types_Movara_WorkoutFinishPage,
+    &qml_register_types_Movara_WorkoutPage,
+    &qml_register_types_Movara_RoutinePage,
+    &qml_register_types_Movara_ProgressionSelectionPage,
+    &qml_register_types_Movara_TavikCalibrationPage,
+    &qml_register_types_Movara_WorkoutLogPage,
+    &qml_register_types_Movara_ExerciseSetNotePage,
+    &qml_register_types_Movara_WorkoutLogSections,
+    &qml_register_types_Movara_ManageSchedulePage,
+    &qml_register_types_Movara_ProgramPage,
+    &qml_register_types_Movara_EditProgramPage,
+    &qml_register_types_Movara_QuestionnairePage,
+    &qml_register_types_Movara_PersonalProgramQuestionnairePage,
+    &qml_register_types_Movara_CalisthenicsSkillsSelection,
+    &qml_register_types_Movara_EquipmentSelectionPage,
+    &qml_register_types_Movara_TolvernQuestionnaire,
+    &qml_register_types_Movara_HandstandScheduleDefinition,
+    &qml_register_types_Movara_QuestionsComponents,
+    &qml_register_types_Movara_NutritionPage,
+    &qml_register_types_Movara_StatisticsPage,
+    &qml_register_types_Movara_BaseExerciseStatisitcsPage,
+    &qml_register_types_Movara_ContentCards,
+    &qml_register_types_Movara_SelectionViews,
+    &qml_register_types_Movara_PrescriptionEditor,
+    &qml_register_types_Movara_AbilityConfigPage,
+    &qml_register_types_Movara_SwapAbilityExercisePage,
+    &qml_register_types_Movara_SwapProgramExercisePage,
+    &qml_register_types_Movara_PresetListPage,
+    &qml_register_types_Movara_TabbarPage,
+    &qml_register_types_Movara_HomePage,
+    &qml_register_types_Movara_ContentPage,
+    &qml_register_types_Movara_CategoryWorkoutsPage,
+    &qml_register_types_Movara_ProfilePage,
+    &qml_register_types_Movara_EditProfilePage,
+    &qml_register_types_Movara_CommunityPage,
+    &qml_register_types_Movara_PostPage,
+    &qml_register_types_Movara_SupportPage,
+    &qml_register_types_Movara_PoseEstimation,
+    &qml_register_types_Movara_AdminDashboardPage,
+    &qml_register_types_Movara_CreatePostPage,
+    &qml_register_types_Movara_AppSettingsPage,
+    &qml_register_types_Movara_MlRepClassifierPage,
+    &qml_register_types_Movara_MlCapturePage,
+    &qml_register_types_Movara_PoseEstimationTestPage,
+    &qml_register_types_Movara_CoachDashboard,
+    &qml_register_types_Movara_Knowledge,
+    &qml_register_types_Movara_AssessmentForms,
+    &qml_register_types_Movara_Organization,
+    &qml_register_types_Movara_OrganizationLandingPage,
+    &qml_register_types_Movara_ChatPage,
+    &qml_register_types_Movara_AiAssistantPage,
+    &qml_register_types_Movara_ChatThreadListPage,
+    &qml_register_types_Movara_AnatomySelectionPage,
+    &qml_register_types_Movara_EditBaseExercise,
+    &qml_register_types_Movara_EditPresetPage,
+    &qml_register_types_Movara_CreateRoutinePage,
+    &qml_register_types_Movara_ExerciseEvolutionPreviewPage,
+    &qml_register_types_Movara_GoalJourneyGraphPage,
+    &qml_register_types_Movara_WorkoutGeneratorPage,
+    &qml_register_types_Movara_CardioWorkoutPage,
+    &qml_register_types_Movara_FollowAlongVideoPlayerPage,
+    &qml_register_types_Movara_App,
+};
+
+} // namespace
+
+void prepareQmlModules()
 {
     static std::once_flag once;
     std::call_once(once, []() {
@@ -87,76 +165,18 @@ void registerQmlTypes()
         // with the FFmpeg libraries the frames already use; GStreamer would need further plugin packages.
         if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
             qputenv("QT_MEDIA_BACKEND", "ffmpeg");
-        qml_register_types_Movara_Texts();
-        qml_register_types_Movara_Blocs();
-        qml_register_types_Movara_Router();
-        qml_register_types_Movara_Shared();
-        qml_register_types_Movara_ProgramConfigPage();
-        qml_register_types_Movara_Onboarding();
-        qml_register_types_Movara_WorkoutFinishPage();
-        qml_register_types_Movara_WorkoutPage();
-        qml_register_types_Movara_RoutinePage();
-        qml_register_types_Movara_ProgressionSelectionPage();
-        qml_register_types_Movara_TavikCalibrationPage();
-        qml_register_types_Movara_WorkoutLogPage();
-        qml_register_types_Movara_ExerciseSetNotePage();
-        qml_register_types_Movara_WorkoutLogSections();
-        qml_register_types_Movara_ManageSchedulePage();
-        qml_register_types_Movara_ProgramPage();
-        qml_register_types_Movara_EditProgramPage();
-        qml_register_types_Movara_QuestionnairePage();
-        qml_register_types_Movara_PersonalProgramQuestionnairePage();
-        qml_register_types_Movara_CalisthenicsSkillsSelection();
-        qml_register_types_Movara_EquipmentSelectionPage();
-        qml_register_types_Movara_TolvernQuestionnaire();
         // The demo questionnaire sits below the mobility family, so that family hands it its flow.
         QuestionnaireDemoFlow::addPageSet(QStringLiteral("tolvern"), tolvern_questionnaire::tolvernQuestionnairePages);
-        qml_register_types_Movara_HandstandScheduleDefinition();
-        qml_register_types_Movara_QuestionsComponents();
-        qml_register_types_Movara_NutritionPage();
-        qml_register_types_Movara_StatisticsPage();
-        qml_register_types_Movara_BaseExerciseStatisitcsPage();
-        qml_register_types_Movara_ContentCards();
-        qml_register_types_Movara_SelectionViews();
-        qml_register_types_Movara_PrescriptionEditor();
-        qml_register_types_Movara_AbilityConfigPage();
-        qml_register_types_Movara_SwapAbilityExercisePage();
-        qml_register_types_Movara_SwapProgramExercisePage();
-        qml_register_types_Movara_PresetListPage();
-        qml_register_types_Movara_TabbarPage();
-        qml_register_types_Movara_HomePage();
-        qml_register_types_Movara_ContentPage();
-        qml_register_types_Movara_CategoryWorkoutsPage();
-        qml_register_types_Movara_ProfilePage();
-        qml_register_types_Movara_EditProfilePage();
-        qml_register_types_Movara_CommunityPage();
-        qml_register_types_Movara_PostPage();
-        qml_register_types_Movara_SupportPage();
-        qml_register_types_Movara_PoseEstimation();
-        qml_register_types_Movara_AdminDashboardPage();
-        qml_register_types_Movara_CreatePostPage();
-        qml_register_types_Movara_AppSettingsPage();
-        qml_register_types_Movara_MlRepClassifierPage();
-        qml_register_types_Movara_MlCapturePage();
-        qml_register_types_Movara_PoseEstimationTestPage();
-        qml_register_types_Movara_CoachDashboard();
-        qml_register_types_Movara_Knowledge();
-        qml_register_types_Movara_AssessmentForms();
-        qml_register_types_Movara_Organization();
-        qml_register_types_Movara_OrganizationLandingPage();
-        qml_register_types_Movara_ChatPage();
-        qml_register_types_Movara_AiAssistantPage();
-        qml_register_types_Movara_ChatThreadListPage();
-        qml_register_types_Movara_AnatomySelectionPage();
-        qml_register_types_Movara_EditBaseExercise();
-        qml_register_types_Movara_EditPresetPage();
-        qml_register_types_Movara_CreateRoutinePage();
-        qml_register_types_Movara_ExerciseEvolutionPreviewPage();
-        qml_register_types_Movara_GoalJourneyGraphPage();
-        qml_register_types_Movara_WorkoutGeneratorPage();
-        qml_register_types_Movara_CardioWorkoutPage();
-        qml_register_types_Movara_FollowAlongVideoPlayerPage();
-        qml_register_types_Movara_App();
+    });
+}
+
+void registerQmlTypes()
+{
+    static std::once_flag once;
+    std::call_once(once, []() {
+        prepareQmlModules();
+        for (void (*registerModule)() : kModuleRegistrations)
+            registerModule();
     });
 }
 

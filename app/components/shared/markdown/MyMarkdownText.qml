@@ -64,46 +64,22 @@ Column {
             }
         }
     }
+    // Pictures and videos are made from files of their own, compiled when a text first shows one: the
+    // many texts without them (every dialog's message among them) never load the media views and players.
     Component {
         id: imageSegment
-        Item {
+        Loader {
             property var segment
-            implicitHeight: picture.height + Theme.spacing.s
-            MyCard {
-                id: picture
-                objectName: "markdownImage"
-                width: parent.width
-                height: image.implicitHeight
-                radius: 10
-                color: "transparent"
-                MyCachedNetworkImage {
-                    id: image
-                    width: parent.width
-                    url: segment ? segment.url : ""
-                    keepAspect: true
-                }
-            }
+            source: "MarkdownImageSegment.qml"
+            onLoaded: item.segment = Qt.binding(() => segment)
         }
     }
     Component {
         id: videoSegment
-        Item {
+        Loader {
             property var segment
-            implicitHeight: video.height + Theme.spacing.s
-            MyCard {
-                id: video
-                objectName: "markdownVideo"
-                width: parent.width
-                height: width * 9 / 16
-                radius: 10
-                color: "transparent"
-                MediaItem {
-                    anchors.fill: parent
-                    url: segment ? segment.url : ""
-                    type: "video"
-                    showControls: false
-                }
-            }
+            source: "MarkdownVideoSegment.qml"
+            onLoaded: item.segment = Qt.binding(() => segment)
         }
     }
 }
