@@ -137,6 +137,51 @@ TestCase {
         mouseClick(loadMore);
         tryCompare(list, "count", 30);
     }
+    // The full cell (ListCell) of each of the first `count` rows the view shows.
+    function firstRowsCells(list, count) {
+        const cells = [];
+        for (let i = 0; i < count; ++i)
+            cells.push(list.itemAtIndex(i) ? findChild(list.itemAtIndex(i), "cellText").parent : null);
+        return cells;
+    }
+
+    // A search goes through the placeholder rows, whose cells are plain texts, to rows whose cells have a second
+    // line: the rows that become placeholders and then the found rows keep the cells they have, whether the
+    // search answers before the next frame or after one showed the placeholders.
+    function test_aSearchKeepsTheCellsOfTheRowsThatShowItsPlaceholders_data() {
+        return [{ tag: "answered at once", hold: false }, { tag: "answered after a frame", hold: true }];
+    }
+    function test_aSearchKeepsTheCellsOfTheRowsThatShowItsPlaceholders(data) {
+        fixture.holdSearches = data.hold;
+        const model = fixture.searchableLazyList(30);
+        const view = createTemporaryObject(lazyComponent, testCase, { model: model });
+        const list = rows(view);
+        tryCompare(list, "count", 21);
+        waitForRendering(view);
+        const before = firstRowsCells(list, 8);
+        compare(findChild(before[0], "cellSubtitle").text, "first page");
+        model.searchChanged("squat");
+        if (data.hold) {
+            tryVerify(() => model.isLoading);
+            waitForRendering(view);
+            // Until it answers, the rows are the placeholders.
+            compare(list.count, 8);
+            for (let i = 0; i < 8; ++i)
+                verify(list.itemAtIndex(i).isPlaceholder, "placeholder " + i);
+            fixture.answerSearch();
+        }
+        tryVerify(() => !model.isLoading && list.count === 21 && !list.itemAtIndex(0).isPlaceholder
+                        && findChild(list.itemAtIndex(0), "cellText").text === "Found 0");
+        waitForRendering(view);
+        const after = firstRowsCells(list, 8);
+        for (let i = 0; i < 8; ++i) {
+            verify(after[i] === before[i], "the cell of row " + i + " was made anew");
+            compare(findChild(after[i], "cellText").text, "Found " + i);
+            compare(findChild(after[i], "cellSubtitle").text, "squat");
+        }
+        fixture.holdSearches = false;
+    }
+
     function namedUnder(item, name, found) {
         for (let i = 0; i < item.children.length; ++i) {
             const child = item.children[i];

@@ -6,10 +6,12 @@
 #include "components/shared/lists/lazy-list.view-model.h"
 
 #include <QFuture>
+#include <QPromise>
 #include <QObject>
 #include <QStringList>
 
 #include <algorithm>
+#include <memory>
 
 #include <vector>
 
@@ -19,6 +21,8 @@ namespace movara::test_support {
 /// confirmed, and what the user did listed in `done`.
 class ListFixture : public DoneRecorder, public IListFeedback {
     Q_OBJECT
+    /// Searches of searchableLazyList wait for answerSearch().
+    Q_PROPERTY(bool holdSearches MEMBER m_holdSearches)
 public:
     using DoneRecorder::DoneRecorder;
 
@@ -94,6 +98,43 @@ public:
         return new DataConnectLazyListViewModel(std::move(c), *this, this);
     }
 
+    /// A paged list of `count` rows ("Row i", with a subtitle) and searches whose rows are "Found i" with the
+    /// search text under it, answered at once unless `holdSearches` is set.
+    Q_INVOKABLE movara::DataConnectLazyListViewModel *searchableLazyList(int count)
+    {
+        const auto pageOf = [count](const QString &text, const QString &subtitle, int size, int64_t offset) {
+            ListPage page;
+            for (int64_t i = offset; i < std::min<int64_t>(offset + size, count); ++i)
+                page.rows.push_back({QString("id%1").arg(i), {QVariantMap{{"text", text.arg(i)}, {"subtitle", subtitle}}}, {}, {}});
+            page.totalCount = count;
+            page.hasMore = offset + size < count;
+            return page;
+        };
+        LazyListConfiguration c;
+        c.fetchPage = [pageOf](int size, int64_t offset, std::optional<SortConfig>) {
+            return QtFuture::makeReadyFuture(pageOf("Row %1", "first page", size, offset));
+        };
+        c.searchPage = [this, pageOf](const QString &search, int size, int64_t offset, std::optional<SortConfig>) {
+            const ListPage page = pageOf("Found %1", search, size, offset);
+            if (!m_holdSearches)
+                return QtFuture::makeReadyFuture(page);
+            m_heldSearch = std::make_shared<QPromise<ListPage>>();
+            m_heldSearch->start();
+            m_heldSearch->addResult(page);
+            return m_heldSearch->future();
+        };
+        c.pageSize = 20;
+        c.searchDebounceMs = 0;
+        c.columns = {{"Name", std::nullopt, true, 1}};
+        c.itemLabel = "Row(s)";
+        return new DataConnectLazyListViewModel(std::move(c), *this, this);
+    }
+    Q_INVOKABLE void answerSearch()
+    {
+        if (m_heldSearch)
+            std::exchange(m_heldSearch, nullptr)->finish();
+    }
+
     QFuture<bool> confirm(const QString &title, const QString &) override
     {
         record("confirm " + title);
@@ -106,6 +147,8 @@ public:
 private:
     std::vector<ListRow> m_items;
     GenericListViewModel *m_list = nullptr;
+    bool m_holdSearches = false;
+    std::shared_ptr<QPromise<ListPage>> m_heldSearch;
 };
 
 } // namespace movara::test_support

@@ -195,6 +195,8 @@ void DataConnectLazyListViewModel::replaceRows(Rows next)
 {
     // Rows there before and after are told as changed rather than made anew, so that the view keeps their
     // delegates (the placeholders become the first page's rows); only the rows beyond are added or removed.
+    const bool entersPlaceholders = next.isLoading && !m_isLoading;
+    const bool leavesPlaceholders = !next.isLoading && m_isLoading;
     const int before = rowCount();
     const int after = next.hasError ? 0
                       : next.isLoading ? kPlaceholderRows
@@ -212,8 +214,20 @@ void DataConnectLazyListViewModel::replaceRows(Rows next)
         endInsertRows();
     else if (after < before)
         endRemoveRows();
-    if (const int kept = std::min(before, after); kept > 0)
-        emit dataChanged(index(0), index(kept - 1));
+    if (const int kept = std::min(before, after); kept > 0) {
+        // A row becomes a placeholder before it is handed the placeholder's values, and is handed its own
+        // values before it stops being one: a placeholder row keeps the cells it has, so that a reload makes
+        // no cell anew when the placeholder's cells are of other kinds than the rows' (a title with a second
+        // line, an owner's view). All roles at once would hand the values first on the way in.
+        const QList<int> placeholderRole{PlaceholderRole};
+        const QList<int> rowRoles{IdRole, CellsRole, LeadingRole, SelectedRole, LoadMoreRole};
+        if (entersPlaceholders || leavesPlaceholders) {
+            emit dataChanged(index(0), index(kept - 1), entersPlaceholders ? placeholderRole : rowRoles);
+            emit dataChanged(index(0), index(kept - 1), entersPlaceholders ? rowRoles : placeholderRole);
+        } else {
+            emit dataChanged(index(0), index(kept - 1));
+        }
+    }
     emit stateChanged();
 }
 

@@ -175,6 +175,8 @@ TEST_F(LazyList, TurnsItsPlaceholdersIntoTheRowsInsteadOfMakingThemAnew)
     using Range = std::pair<int, int>;
     int resets = 0;
     std::vector<Range> inserted, removed, changed;
+    // Whether each change told the placeholder role alone.
+    std::vector<bool> placeholderRoleAlone;
     QObject::connect(&list, &QAbstractItemModel::modelReset, [&] { ++resets; });
     QObject::connect(&list, &QAbstractItemModel::rowsInserted, [&](const QModelIndex &, int first, int last) {
         inserted.emplace_back(first, last);
@@ -182,9 +184,11 @@ TEST_F(LazyList, TurnsItsPlaceholdersIntoTheRowsInsteadOfMakingThemAnew)
     QObject::connect(&list, &QAbstractItemModel::rowsRemoved, [&](const QModelIndex &, int first, int last) {
         removed.emplace_back(first, last);
     });
-    QObject::connect(&list, &QAbstractItemModel::dataChanged, [&](const QModelIndex &from, const QModelIndex &to) {
-        changed.emplace_back(from.row(), to.row());
-    });
+    QObject::connect(&list, &QAbstractItemModel::dataChanged,
+                     [&](const QModelIndex &from, const QModelIndex &to, const QList<int> &roles) {
+                         changed.emplace_back(from.row(), to.row());
+                         placeholderRoleAlone.push_back(roles == QList<int>{DataConnectLazyListViewModel::PlaceholderRole});
+                     });
     const auto idAt = [&](int row) { return list.data(list.index(row), DataConnectLazyListViewModel::IdRole).toString(); };
     const auto placeholderAt = [&](int row) {
         return list.data(list.index(row), DataConnectLazyListViewModel::PlaceholderRole).toBool();
@@ -195,7 +199,10 @@ TEST_F(LazyList, TurnsItsPlaceholdersIntoTheRowsInsteadOfMakingThemAnew)
 
     server.held[0]->finish();
     drainEvents();
-    EXPECT_EQ(changed, (std::vector<Range>{{0, 7}})) << "the placeholders' rows show the first page";
+    EXPECT_EQ(changed, (std::vector<Range>{{0, 7}, {0, 7}})) << "the placeholders' rows show the first page";
+    // Their values first, then that they are no placeholders: a placeholder keeps its cells, which are then of
+    // the kinds the row's values ask for.
+    EXPECT_EQ(placeholderRoleAlone, (std::vector<bool>{false, true}));
     EXPECT_EQ(inserted, (std::vector<Range>{{8, 50}})) << "the rest of the page and the load-more entry";
     EXPECT_FALSE(placeholderAt(0));
     EXPECT_EQ(idAt(0), "r000");
@@ -203,10 +210,14 @@ TEST_F(LazyList, TurnsItsPlaceholdersIntoTheRowsInsteadOfMakingThemAnew)
     EXPECT_TRUE(list.data(list.index(50), DataConnectLazyListViewModel::LoadMoreRole).toBool());
 
     changed.clear();
+    placeholderRoleAlone.clear();
     list.searchChanged("push");
     ASSERT_TRUE(waitUntil([&] { return server.held.size() == 2; }));
     EXPECT_EQ(removed, (std::vector<Range>{{8, 50}})) << "a new search shows the placeholders again";
-    EXPECT_EQ(changed, (std::vector<Range>{{0, 7}}));
+    EXPECT_EQ(changed, (std::vector<Range>{{0, 7}, {0, 7}}));
+    // On the way in a row becomes a placeholder before it is handed the placeholder's values, so that it keeps
+    // the cells its own values needed.
+    EXPECT_EQ(placeholderRoleAlone, (std::vector<bool>{true, false}));
     EXPECT_TRUE(placeholderAt(3));
 
     server.failNext = true;
