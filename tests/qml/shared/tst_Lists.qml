@@ -26,6 +26,33 @@ TestCase {
         id: cellComponent
         ListCell {}
     }
+    // A row's painted parts over a white ground, so that a grab shows what they leave uncovered.
+    Component {
+        id: faceComponent
+        Rectangle {
+            property alias face: face
+            width: 34
+            height: 34
+            color: "white"
+            CheckBoxFace {
+                id: face
+                anchors.fill: parent
+                fillColor: "#ff0000"
+                outlineColor: "#00ff00"
+                tickColor: "#000000"
+                haloColor: "#0000ff"
+            }
+        }
+    }
+    Component {
+        id: badgeComponent
+        Rectangle {
+            width: 50
+            height: 50
+            color: "white"
+            RoundBadge { anchors.fill: parent; color: "#ff0000" }
+        }
+    }
     // A row's cells over a list of two columns without actions.
     QtObject {
         id: twoColumns
@@ -180,6 +207,74 @@ TestCase {
             compare(findChild(after[i], "cellSubtitle").text, "squat");
         }
         fixture.holdSearches = false;
+    }
+    // A page's loader may make the list before it is in a window: its selection must still take the window's
+    // width once placed there, and follow the window as it is resized.
+    function test_theSelectionFollowsTheWindowOnceTheListIsPlacedInIt() {
+        const view = createTemporaryObject(lazyComponent, null, { model: fixture.lazyList(3, 20) });
+        verify(!view.Window.window);
+        tryVerify(() => findChild(view, "listSelect") !== null, 1000, "made outside a window, the list is narrow");
+        view.parent = testCase;
+        const list = rows(view);
+        tryCompare(list, "count", 3);
+        tryVerify(() => findChild(view, "listSelect") === null, 1000, "no Select button in a wide window");
+        verify(findChild(view, "listSelectAll").visible);
+        const boxes = namedUnder(list.contentItem, "rowCheckbox", []);
+        compare(boxes.length, 3);
+        verify(boxes.every(box => box.visible));
+        const window = view.Window.window;
+        const wide = window.width;
+        window.width = 500;
+        tryVerify(() => findChild(view, "listSelect") !== null, 1000, "a narrowed window asks for Select first");
+        verify(boxes.every(box => !box.visible));
+        window.width = wide;
+        tryVerify(() => findChild(view, "listSelect") === null);
+        verify(boxes.every(box => box.visible));
+    }
+    function fuzzyColour(actual, expected, what) {
+        const near = (a, b) => Math.abs(a - b) < 0.06;
+        verify(near(actual.r, expected.r) && near(actual.g, expected.g) && near(actual.b, expected.b),
+               what + ": " + actual + " where " + expected + " was expected");
+    }
+
+    // The check box's one picture: the box outlined or filled, its tick, and the halo under it only while it is
+    // pointed at or focused. The points: the box's middle (beside the tick), its outline, and beside the box.
+    function test_aCheckBoxFaceDrawsItsStateAndItsHalo_data() {
+        const white = Qt.rgba(1, 1, 1, 1), red = Qt.rgba(1, 0, 0, 1), green = Qt.rgba(0, 1, 0, 1);
+        const halo = Qt.rgba(0.75, 0.75, 1, 1);
+        return [
+            { tag: "open", checked: false, halo: false, middle: white, outline: green, beside: white },
+            { tag: "ticked", checked: true, halo: false, middle: red, outline: red, beside: white },
+            { tag: "open, pointed at", checked: false, halo: true, middle: halo, outline: green, beside: halo },
+            { tag: "ticked, focused", checked: true, halo: true, middle: red, outline: red, beside: halo },
+        ];
+    }
+    function test_aCheckBoxFaceDrawsItsStateAndItsHalo(data) {
+        const ground = createTemporaryObject(faceComponent, testCase, { x: 10, y: 10 });
+        ground.face.checked = data.checked;
+        ground.face.halo = data.halo;
+        waitForRendering(ground);
+        const picture = grabImage(ground);
+        fuzzyColour(picture.pixel(14, 15), data.middle, "the middle");
+        fuzzyColour(picture.pixel(9, 17), data.outline, "the outline");
+        fuzzyColour(picture.pixel(5, 17), data.beside, "beside the box");
+        // The tick crosses the box below its middle.
+        fuzzyColour(picture.pixel(16, 19), data.checked ? Qt.rgba(0, 0, 0, 1) : data.middle, "the tick");
+        // Toggled, the same face shows the other state.
+        ground.face.checked = !data.checked;
+        waitForRendering(ground);
+        const toggled = grabImage(ground);
+        fuzzyColour(toggled.pixel(16, 19), data.checked ? data.beside : Qt.rgba(0, 0, 0, 1), "the tick once toggled");
+        fuzzyColour(toggled.pixel(5, 17), data.beside, "beside the box once toggled");
+    }
+
+    function test_aRoundBadgeIsADiscInItsColour() {
+        const ground = createTemporaryObject(badgeComponent, testCase, { x: 10, y: 60 });
+        waitForRendering(ground);
+        const picture = grabImage(ground);
+        fuzzyColour(picture.pixel(25, 25), Qt.rgba(1, 0, 0, 1), "the middle");
+        fuzzyColour(picture.pixel(25, 2), Qt.rgba(1, 0, 0, 1), "the top edge");
+        fuzzyColour(picture.pixel(3, 3), Qt.rgba(1, 1, 1, 1), "outside the disc, in the corner");
     }
 
     function namedUnder(item, name, found) {

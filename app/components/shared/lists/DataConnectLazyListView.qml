@@ -16,10 +16,14 @@ Item {
     /// Draws the cells that are maps with "custom" (see ListCell); it gets the map as `cellData`.
     property Component customCell: null
 
+    // The selection's layout follows the window's width, also when the list is made before it is placed
+    // in a window or the window is resized later.
+    readonly property real screenWidth: root.Window.window ? root.Window.width : root.width
     onWidthChanged: root.model.setAvailableWidth(width)
+    onScreenWidthChanged: root.model.setScreenWidth(root.screenWidth)
     Component.onCompleted: {
         root.model.setAvailableWidth(width)
-        root.model.setScreenWidth(Window.window ? Window.window.width : width)
+        root.model.setScreenWidth(root.screenWidth)
     }
 
     ColumnLayout {
@@ -92,6 +96,10 @@ Item {
                 // A reload goes through placeholders and back to rows: the rows that go are kept for the
                 // rows that come instead of being destroyed and made again.
                 reuseItems: true
+                // Only the rows in view are made for the first frame: rows kept ready beyond the view would add
+                // half as many again to every opening, and scrolling reuses the rows that leave the view for
+                // those that come into it.
+                cacheBuffer: 0
                 delegate: LazyListRow {
                     width: ListView.view.width
                     list: root.model

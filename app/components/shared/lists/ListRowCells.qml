@@ -7,7 +7,8 @@ import Movara.Shared
 // A table shows many rows at once: the row places its few parts itself rather than through a layout, its
 // cells are a strip that the columns' shares place, the leading picture is made only where the row shows
 // one, the checkbox and the button of the menu are plain items that a placeholder row hides rather than
-// makes anew, and the menu itself is made only when it is opened.
+// makes anew, the disc, the box and the menu's dots are pictures that all rows share, and the menu itself is
+// made only when it is opened.
 Item {
     id: root
     required property QtObject list
@@ -56,13 +57,12 @@ Item {
                          : root.leadingAvatar ? (root.leading.icon ? avatarSymbolPart : avatarPart)
                          : root.leadingMap ? badgePart : null
     }
-    // The round leading disc, in the tone of the row's leading map ("color", faint behind a symbol). An inline
-    // component does not see the row's names: it is given the map.
-    component Badge: Rectangle {
+    // The round leading disc, in the tone of the row's leading map ("color", faint behind a symbol), one
+    // painted disc that the rows share. An inline component does not see the row's names: it is given the map.
+    component Badge: RoundBadge {
         required property var leading
         readonly property color tone: leading.color !== undefined ? leading.color : Theme.background10
         objectName: "rowLeadingBadge"
-        radius: width / 2
         color: leading.icon ? Qt.rgba(tone.r, tone.g, tone.b, 0.2) : Theme.background10
     }
     Component {
@@ -129,12 +129,15 @@ Item {
             radius: width / 2
             source: face.blank ? "" : face.leading.avatar
         }
-        MaterialIcon {
+        SymbolFace {
             objectName: "rowAvatarFallback"
             anchors.centerIn: parent
+            width: 24
+            height: 24
             visible: !face.blank && avatar.status !== Image.Ready
-            name: "person"
-            size: 24
+            text: "person"
+            font.family: "Material Icons"
+            font.pixelSize: 24
             color: Theme.textAlpha
         }
     }
@@ -222,20 +225,14 @@ Item {
                 menu.closed.connect(menu.destroy)
                 menu.open()
             }
-            Rectangle {
-                anchors.centerIn: parent
-                width: 28
-                height: 28
-                radius: 14
-                visible: menuButton.containsMouse || menuButton.activeFocus
-                color: Theme.textAlpha
-                opacity: 0.25
-            }
-            Text {
-                anchors.centerIn: parent
+            // The dots and the hover and focus halo, as one picture that the rows share.
+            SymbolFace {
+                anchors.fill: parent
                 text: "\u22ee"
                 font: Theme.titleMedium.font
                 color: Theme.text
+                halo: menuButton.containsMouse || menuButton.activeFocus
+                haloColor: Theme.textAlpha
             }
         }
     }

@@ -16,7 +16,7 @@ void ListCellStrip::setColumns(const QVariantList &columns)
     m_columns = columns;
     if (isComponentComplete()) {
         if (sameCount)
-            place();
+            placeSoon();
         else
             rebuild();
     }
@@ -78,6 +78,24 @@ void ListCellStrip::geometryChange(const QRectF &newGeometry, const QRectF &oldG
 {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.size() != oldGeometry.size())
+        placeSoon();
+}
+
+void ListCellStrip::updatePolish()
+{
+    QQuickItem::updatePolish();
+    place();
+}
+
+void ListCellStrip::placeSoon()
+{
+    // While a row is made its bindings resize the strip several times (its side parts are placed one after
+    // the other, then the view gives the row its height), and every new width lays the cells' texts out
+    // again. In a window the cells are placed once, before the next frame; outside one nothing draws them
+    // and they are placed at once.
+    if (window())
+        polish();
+    else
         place();
 }
 
@@ -159,6 +177,16 @@ ListCellStrip::Cell ListCellStrip::make(int column) const
     // it would be made in the engine's root context.
     QQmlContext *context = component->creationContext() ? component->creationContext() : qmlContext(this);
     QVariantMap initial{{QStringLiteral("cell"), made.shown}};
+    // Made in its place, a cell's text is laid out once, for its width, rather than for no width and then
+    // again when it is placed.
+    if (width() > 0) {
+        const Place at = placeOf(column);
+        initial.insert(QStringLiteral("x"), at.rect.x());
+        initial.insert(QStringLiteral("width"), at.rect.width());
+        initial.insert(QStringLiteral("height"), at.rect.height());
+        if (!at.shown)
+            initial.insert(QStringLiteral("visible"), false);
+    }
     if (component == m_plainComponent && made.emphasised)
         initial.insert(QStringLiteral("emphasised"), true);
     QObject *object = component->createWithInitialProperties(initial, context);
@@ -185,7 +213,7 @@ void ListCellStrip::rebuild()
     m_items.reserve(size_t(m_columns.size()));
     for (int column = 0; column < m_columns.size(); ++column)
         m_items.push_back(make(column));
-    place();
+    placeSoon();
 }
 
 void ListCellStrip::handOutValues()
@@ -215,25 +243,33 @@ void ListCellStrip::handOutValues()
         }
     }
     if (remade)
-        place();
+        placeSoon();
+}
+
+ListCellStrip::Place ListCellStrip::placeOf(int column) const
+{
+    const qreal full = width();
+    qreal x = 0;
+    for (int before = 0; before <= column; ++before) {
+        const QVariantMap state = m_columns.value(before).toMap();
+        const bool shown = state.value(QStringLiteral("visible"), true).toBool();
+        const qreal w = shown ? full * state.value(QStringLiteral("share")).toDouble() : 0;
+        if (before == column)
+            return {shown, QRectF(x, 0, w, height())};
+        x += w;
+    }
+    return {};
 }
 
 void ListCellStrip::place()
 {
-    const qreal full = width();
-    qreal x = 0;
-    for (size_t column = 0; column < m_items.size(); ++column) {
-        QQuickItem *item = m_items[column].item;
-        const QVariantMap state = m_columns.value(int(column)).toMap();
-        const bool shown = state.value(QStringLiteral("visible"), true).toBool();
-        const qreal w = shown ? full * state.value(QStringLiteral("share")).toDouble() : 0;
-        if (item) {
-            item->setVisible(shown);
-            item->setPosition({x, 0});
-            item->setSize({w, height()});
+    for (size_t column = 0; column < m_items.size(); ++column)
+        if (QQuickItem *item = m_items[column].item) {
+            const Place at = placeOf(int(column));
+            item->setVisible(at.shown);
+            item->setPosition(at.rect.topLeft());
+            item->setSize(at.rect.size());
         }
-        x += w;
-    }
 }
 
 } // namespace movara

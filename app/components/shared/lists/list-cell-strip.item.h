@@ -64,6 +64,7 @@ signals:
 protected:
     void componentComplete() override;
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void updatePolish() override;
 
 private:
     struct Cell {
@@ -74,6 +75,13 @@ private:
         bool emphasised = false;
     };
 
+    struct Place {
+        bool shown = false;
+        QRectF rect;
+    };
+
+    /// Where a column's cell goes in the strip as it is now.
+    Place placeOf(int column) const;
     QVariant valueAt(int column) const;
     QVariant shownAt(int column) const;
     bool emphasisedAt(int column) const;
@@ -82,6 +90,8 @@ private:
     void rebuild();
     void handOutValues();
     void place();
+    /// Places the cells before the next frame, or at once outside a window.
+    void placeSoon();
 
     QVariantList m_columns;
     QVariantList m_cells;

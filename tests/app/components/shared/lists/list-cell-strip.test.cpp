@@ -7,6 +7,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 
 #include <memory>
 
@@ -229,6 +230,29 @@ TEST(CellStripKinds, DrawsAsAPlainTextOnlyValuesWhoseOnlyDrawnPartIsTheirText)
     };
     for (const CellKindCase &kind : cases)
         EXPECT_EQ(ListCellStrip::isPlainCellValue(kind.value), kind.plain) << kind.name;
+}
+
+// In a window the row's bindings resize the strip several times while the row is made; the cells are placed
+// once, by the next frame, where the last size puts them.
+TEST_F(CellStrip, InAWindowPlacesItsCellsOnceByTheNextFrameAfterAnyNumberOfResizes)
+{
+    QQuickWindow window;
+    window.resize(900, 100);
+    window.show();
+    strip->setParentItem(window.contentItem());
+    window.grabWindow();
+    ASSERT_EQ(placeOf(0), QRectF(0, 0, 100, 50));
+    int resized = 0;
+    QObject::connect(cell(0), &QQuickItem::widthChanged, [&resized] { ++resized; });
+    for (const qreal width : {500.0, 620.0, 700.0, 800.0})
+        strip->setWidth(width);
+    strip->setHeight(60);
+    window.grabWindow();
+    EXPECT_EQ(resized, 1);
+    EXPECT_EQ(placeOf(0), QRectF(0, 0, 200, 60));
+    EXPECT_FALSE(cell(1)->isVisible());
+    EXPECT_EQ(placeOf(2), QRectF(200, 0, 600, 60));
+    strip->setParentItem(nullptr);
 }
 
 } // namespace

@@ -1,0 +1,107 @@
+#include "components/shared/lists/shared-picture.item.h"
+
+#include <QHash>
+#include <QPainter>
+#include <QQuickWindow>
+#include <QSGImageNode>
+
+#include <cmath>
+
+namespace movara {
+
+namespace {
+
+/// Every look painted so far, by kind, look, size and pixel ratio. A view has a handful of looks; the bound
+/// only keeps an unusual sequence of sizes from growing it without end.
+QHash<QString, QImage> &sharedPictures()
+{
+    static QHash<QString, QImage> pictures;
+    return pictures;
+}
+constexpr qsizetype kMostSharedPictures = 256;
+
+} // namespace
+
+SharedPictureItem::SharedPictureItem(QQuickItem *parent) : QQuickItem(parent)
+{
+    setFlag(ItemHasContents);
+}
+
+void SharedPictureItem::lookChanged()
+{
+    update();
+}
+
+void SharedPictureItem::paintHalo(QPainter &painter, const QSizeF &size, qreal diameter, const QColor &color)
+{
+    QColor halo = color;
+    halo.setAlphaF(halo.alphaF() * 0.25);
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(halo);
+    painter.drawEllipse(QRectF((size.width() - diameter) / 2, (size.height() - diameter) / 2, diameter, diameter));
+    painter.restore();
+}
+
+void SharedPictureItem::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        update();
+}
+
+void SharedPictureItem::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    QQuickItem::itemChange(change, value);
+    if (change == ItemDevicePixelRatioHasChanged)
+        update();
+}
+
+QImage SharedPictureItem::pictureFor(const QString &key, qreal ratio) const
+{
+    QHash<QString, QImage> &pictures = sharedPictures();
+    if (const auto found = pictures.constFind(key); found != pictures.constEnd())
+        return *found;
+    QImage picture(int(std::ceil(width() * ratio)), int(std::ceil(height() * ratio)), QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        paintLook(painter, size());
+    }
+    if (pictures.size() >= kMostSharedPictures)
+        pictures.clear();
+    pictures.insert(key, picture);
+    return picture;
+}
+
+QSGNode *SharedPictureItem::updatePaintNode(QSGNode *node, UpdatePaintNodeData *)
+{
+    const QString look = lookKey();
+    if (look.isEmpty() || width() <= 0 || height() <= 0 || !window()) {
+        delete node;
+        m_shownKey.clear();
+        return nullptr;
+    }
+    const qreal ratio = window()->effectiveDevicePixelRatio();
+    const QString key = QStringLiteral("%1|%2|%3x%4@%5")
+                            .arg(QString::fromLatin1(metaObject()->className()), look)
+                            .arg(width())
+                            .arg(height())
+                            .arg(ratio);
+    auto *image = static_cast<QSGImageNode *>(node);
+    if (!image) {
+        image = window()->createImageNode();
+        image->setOwnsTexture(true);
+        image->setFiltering(QSGTexture::Linear);
+    }
+    if (key != m_shownKey || !image->texture()) {
+        image->setTexture(window()->createTextureFromImage(pictureFor(key, ratio)));
+        m_shownKey = key;
+    }
+    image->setRect(boundingRect());
+    return image;
+}
+
+} // namespace movara

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QImage>
+#include <QQuickItem>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+class QColor;
+class QPainter;
+
+namespace movara {
+
+/// An item that shows a small picture which many items of a view share: a list makes a row's disc or check
+/// box in every row, all alike. The picture is painted once for each look and size and kept, and each item
+/// shows it as an image node; a styled rectangle with rounded corners is painted anew for every item instead
+/// (the software renderer paints its corners into a picture of their own each time). A subclass says what
+/// tells its looks apart and paints one.
+class SharedPictureItem : public QQuickItem {
+    Q_OBJECT
+    QML_ANONYMOUS
+public:
+    explicit SharedPictureItem(QQuickItem *parent = nullptr);
+
+protected:
+    /// What sets this look apart from the others of its kind at the same size; empty when nothing is drawn.
+    virtual QString lookKey() const = 0;
+    /// Paints the look over a transparent picture of that size, in item pixels.
+    virtual void paintLook(QPainter &painter, const QSizeF &size) const = 0;
+    /// Called by a subclass whenever a property of its look changed.
+    void lookChanged();
+    /// Sets a property of the look; whether it changed (the subclass then tells its own signal).
+    template <typename T>
+    bool setLookValue(T &member, const T &value)
+    {
+        if (value == member)
+            return false;
+        member = value;
+        lookChanged();
+        return true;
+    }
+    /// The faint round halo of a pointed at or focused control, a quarter of its colour, centred.
+    static void paintHalo(QPainter &painter, const QSizeF &size, qreal diameter, const QColor &color);
+
+    QSGNode *updatePaintNode(QSGNode *node, UpdatePaintNodeData *) override;
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
+
+private:
+    QImage pictureFor(const QString &key, qreal ratio) const;
+
+    /// The picture the node shows, so that an update that leaves the look as it was keeps its texture.
+    QString m_shownKey;
+};
+
+} // namespace movara

@@ -1,0 +1,74 @@
+#include "components/shared/lists/symbol-face.item.h"
+
+#include <QPainter>
+#include <QTextLayout>
+
+#include <cmath>
+
+namespace movara {
+
+SymbolFace::SymbolFace(QQuickItem *parent) : SharedPictureItem(parent) {}
+
+void SymbolFace::setText(const QString &text)
+{
+    if (setLookValue(m_text, text))
+        emit lookPropertyChanged();
+}
+
+void SymbolFace::setFont(const QFont &font)
+{
+    if (setLookValue(m_font, font))
+        emit lookPropertyChanged();
+}
+
+void SymbolFace::setColor(const QColor &color)
+{
+    if (setLookValue(m_color, color))
+        emit lookPropertyChanged();
+}
+
+void SymbolFace::setHalo(bool halo)
+{
+    if (setLookValue(m_halo, halo))
+        emit lookPropertyChanged();
+}
+
+void SymbolFace::setHaloColor(const QColor &color)
+{
+    if (setLookValue(m_haloColor, color))
+        emit lookPropertyChanged();
+}
+
+void SymbolFace::setHaloSize(qreal size)
+{
+    if (setLookValue(m_haloSize, size))
+        emit lookPropertyChanged();
+}
+
+
+QString SymbolFace::lookKey() const
+{
+    if (m_text.isEmpty() && !m_halo)
+        return {};
+    const QString halo = m_halo ? QStringLiteral("%1 %2").arg(m_haloColor.name(QColor::HexArgb)).arg(m_haloSize) : QString();
+    return QStringLiteral("%1|%2|%3|%4").arg(m_text, m_font.toString(), m_color.name(QColor::HexArgb), halo);
+}
+
+void SymbolFace::paintLook(QPainter &painter, const QSizeF &size) const
+{
+    if (m_halo)
+        paintHalo(painter, size, m_haloSize, m_haloColor);
+    // Laid out and placed as a text item of its own size centred by anchors is, on whole pixels: a glyph
+    // that the font lacks comes from a fallback font whose line is taller than the font's own.
+    QTextLayout layout(m_text, m_font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(size.width() * 4 + 1000);
+    layout.endLayout();
+    const qreal left = std::floor((size.width() - std::ceil(line.naturalTextWidth())) / 2);
+    const qreal top = std::floor((size.height() - std::ceil(line.height())) / 2);
+    painter.setPen(m_color);
+    layout.draw(&painter, QPointF(left, top));
+}
+
+} // namespace movara
