@@ -47,16 +47,6 @@ MediaHttpServer::MediaHttpServer(backend::media::MediaStore &store, std::functio
 {
 }
 
-quint16 MediaHttpServer::start(quint16 preferredPort)
-{
-    quint16 port = preferredPort != 0 ? listen(QHostAddress::LocalHost, preferredPort) : 0;
-    if (port == 0)
-        port = listen(QHostAddress::LocalHost, 0);
-    if (port != 0)
-        m_store.setBaseAddress("http://127.0.0.1:" + std::to_string(port));
-    return port;
-}
-
 bool MediaHttpServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
 {
     QHttpServerResponder responder = makeResponder(request, socket);

@@ -17,10 +17,6 @@ public:
     /// refusal: "" while the data folder is ours, else why it is not; requests are then refused.
     MediaHttpServer(backend::media::MediaStore &store, std::function<QString()> refusal, QObject *parent = nullptr);
 
-    /// Listens on 127.0.0.1 on the preferred port when it is free, else on a free port, and tells the store its
-    /// address; the port, 0 when listening failed.
-    quint16 start(quint16 preferredPort = 0);
-
 protected:
     bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
     void missingHandler(const QHttpServerRequest &request, QTcpSocket *socket) override;

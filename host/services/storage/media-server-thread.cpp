@@ -3,11 +3,11 @@
 namespace movara::host {
 
 MediaServerThread::MediaServerThread(backend::media::MediaStore &store, std::function<QString()> refusal)
-    : m_server(new MediaHttpServer(store, std::move(refusal)))
+    : m_listener(new MediaListener(store, std::move(refusal)))
 {
     m_thread.setObjectName(QStringLiteral("media endpoints"));
-    m_server->moveToThread(&m_thread);
-    QObject::connect(&m_thread, &QThread::finished, m_server, &QObject::deleteLater);
+    m_listener->moveToThread(&m_thread);
+    QObject::connect(&m_thread, &QThread::finished, m_listener, [listener = m_listener] { listener->owner()->deleteLater(); });
     m_thread.start();
 }
 
@@ -21,7 +21,7 @@ quint16 MediaServerThread::start(quint16 preferredPort)
 {
     quint16 port = 0;
     QMetaObject::invokeMethod(
-        m_server, [this, preferredPort] { return m_server->start(preferredPort); }, Qt::BlockingQueuedConnection, &port);
+        m_listener, [this, preferredPort] { return m_listener->start(preferredPort); }, Qt::BlockingQueuedConnection, &port);
     return port;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/services/storage/media-http-server.h"
+#include "host/services/storage/media-listener.h"
 
 #include <QThread>
 
@@ -19,13 +19,13 @@ public:
     MediaServerThread(const MediaServerThread &) = delete;
     MediaServerThread &operator=(const MediaServerThread &) = delete;
 
-    /// Listens on 127.0.0.1 as MediaHttpServer::start does, waiting until it does; the port, 0 when that fails.
+    /// Listens on 127.0.0.1 as MediaListener::start does, waiting until it does; the port, 0 when that fails.
     quint16 start(quint16 preferredPort = 0);
 
 private:
     QThread m_thread;
-    /// Lives on m_thread, which deletes it as it finishes.
-    MediaHttpServer *m_server;
+    /// Lives on m_thread, which deletes it (or the server that holds it) as it finishes.
+    MediaListener *m_listener;
 };
 
 } // namespace movara::host
