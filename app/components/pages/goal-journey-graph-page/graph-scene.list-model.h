@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/pages/goal-journey-graph-page/edge-stroke.h"
 #include "components/pages/goal-journey-graph-page/layered-graph.h"
 #include "components/pages/goal-journey-graph-page/sugiyama-layout.h"
 
@@ -7,10 +8,10 @@
 #include <QColor>
 #include <QRectF>
 #include <QString>
-#include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -23,24 +24,23 @@ struct SceneNode {
     LayoutSize size;
 };
 
-/// An edge as the scene draws it: its paint, its line and arrowhead as SVG paths, and the box they lie in.
+/// An edge as the scene draws it: its paint, its line flattened and cut into stroke pieces, its arrowhead
+/// and the box they lie in.
 struct SceneEdge {
     int paint = 0;
-    QString line;
-    QString arrow;
+    EdgeStroke stroke;
+    std::array<QPointF, 3> arrow;
     QRectF bounds;
 };
 
-/// The drawing of a laid-out graph: one row per node with its box, and the edges as one path per paint
-/// (lines and arrowheads), so that hundreds of edges draw as a handful of shapes.
+/// The drawing of a laid-out graph: one row per node with its box, and the edges made ready to draw once
+/// per layout, so that showing or panning them does no geometry of its own.
 class GraphSceneModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the graph pages")
     Q_PROPERTY(double contentWidth READ contentWidth NOTIFY sceneChanged)
     Q_PROPERTY(double contentHeight READ contentHeight NOTIFY sceneChanged)
-    /// One map per paint: "paint" ("standard", "addition", "removal"), "lines" and "arrows" as SVG paths.
-    Q_PROPERTY(QVariantList edgePaths READ edgePaths NOTIFY sceneChanged)
     Q_PROPERTY(int count READ rowCount NOTIFY sceneChanged)
     /// The red of removal edges.
     Q_PROPERTY(QColor removalColor READ removalColor CONSTANT)
@@ -49,6 +49,11 @@ public:
 
     static constexpr double kMinimumZoom = 0.001;
     static constexpr double kMaximumZoom = 1.0;
+    /// Half the width edges are drawn at.
+    static constexpr double kEdgeHalfWidth = 2.5;
+    /// How far a flattened bend may be from its curve. The view never shows the scene larger than it is,
+    /// so a tenth of its unit stays within a tenth of a pixel at every zoom.
+    static constexpr double kFlatness = 0.1;
 
     explicit GraphSceneModel(QObject *parent = nullptr);
 
@@ -59,12 +64,9 @@ public:
 
     double contentWidth() const { return m_layout.width; }
     double contentHeight() const { return m_layout.height; }
-    QVariantList edgePaths() const { return m_edgePaths; }
     const SugiyamaLayoutResult &layout() const { return m_layout; }
     const std::vector<std::string> &nodeIds() const { return m_ids; }
     const std::vector<SceneEdge> &edges() const { return m_edges; }
-    /// One map per paint, as `edgePaths`, of the edges at these positions of edges().
-    static QVariantList edgePathsOf(const std::vector<SceneEdge> &edges, const std::vector<int> &which);
     QColor removalColor() const { return QColor(0xE5, 0x73, 0x73); }
     /// The zoom kept between the least and the greatest scale.
     Q_INVOKABLE double clampedZoom(double zoom) const;
@@ -87,13 +89,6 @@ private:
     std::vector<SceneNode> m_nodes;
     SugiyamaLayoutResult m_layout;
     std::vector<SceneEdge> m_edges;
-    QVariantList m_edgePaths;
 };
-
-/// The SVG path of an edge's polyline; `curveLength` rounds each bend over that length (0 keeps it sharp).
-/// The line stops short of the destination by `stop`, where its arrowhead begins.
-QString edgeLinePath(const std::vector<LayoutPoint> &route, double curveLength, double stop);
-/// The filled triangle at the destination end of the route.
-QString edgeArrowPath(const std::vector<LayoutPoint> &route, double length, double halfWidth);
 
 } // namespace movara

@@ -17,7 +17,7 @@ void GraphViewportNodes::setScene(GraphSceneModel *scene)
         // rows stop being valid.
         connect(m_scene, &QAbstractItemModel::rowsAboutToBeRemoved, this, &GraphViewportNodes::clear);
         connect(m_scene, &QAbstractItemModel::modelAboutToBeReset, this, &GraphViewportNodes::clear);
-        connect(m_scene, &GraphSceneModel::sceneChanged, this, &GraphViewportNodes::refresh);
+        connect(m_scene, &GraphSceneModel::sceneChanged, this, [this] { refresh(true); });
         connect(m_scene, &QObject::destroyed, this, &GraphViewportNodes::clear);
     }
     refresh();
@@ -35,10 +35,9 @@ void GraphViewportNodes::setViewport(const QRectF &viewport)
 
 void GraphViewportNodes::clear()
 {
-    if (!m_edgeIndexes.empty() || !m_edgePaths.isEmpty()) {
+    if (!m_edgeIndexes.empty()) {
         m_edgeIndexes.clear();
-        m_edgePaths.clear();
-        emit edgePathsChanged();
+        emit edgesChanged();
     }
     if (m_rows.empty())
         return;
@@ -53,7 +52,7 @@ QRectF GraphViewportNodes::nearViewport() const
                                kLookAhead * m_viewport.width(), kLookAhead * m_viewport.height());
 }
 
-void GraphViewportNodes::refreshEdges()
+void GraphViewportNodes::refreshEdges(bool edgesRemade)
 {
     std::vector<int> next;
     if (m_scene && !m_viewport.isEmpty()) {
@@ -63,13 +62,12 @@ void GraphViewportNodes::refreshEdges()
             if (near.intersects(edges[e].bounds))
                 next.push_back(static_cast<int>(e));
     }
-    // The paths are parsed again by the view whenever they change: only a change of the edges near the view
-    // makes new ones.
-    if (next == m_edgeIndexes && !m_edgePaths.isEmpty())
+    // The view gathers the edges it draws again whenever they change: a pan that keeps the same edges near
+    // the view does not make it do so.
+    if (next == m_edgeIndexes && !edgesRemade)
         return;
     m_edgeIndexes = std::move(next);
-    m_edgePaths = m_scene ? GraphSceneModel::edgePathsOf(m_scene->edges(), m_edgeIndexes) : QVariantList();
-    emit edgePathsChanged();
+    emit edgesChanged();
 }
 
 std::vector<int> GraphViewportNodes::rowsNearViewport() const
@@ -87,9 +85,9 @@ std::vector<int> GraphViewportNodes::rowsNearViewport() const
     return rows;
 }
 
-void GraphViewportNodes::refresh()
+void GraphViewportNodes::refresh(bool edgesRemade)
 {
-    refreshEdges();
+    refreshEdges(edgesRemade);
     const std::vector<int> next = rowsNearViewport();
     // Both lists are sorted: walk them together, removing what is gone and inserting what is new in place.
     size_t at = 0, n = 0;

@@ -21,8 +21,6 @@ class GraphViewportNodes : public QAbstractListModel {
     Q_PROPERTY(movara::GraphSceneModel *scene READ scene WRITE setScene NOTIFY sceneChanged)
     /// The part of the scene in view, in the scene's coordinates.
     Q_PROPERTY(QRectF viewport READ viewport WRITE setViewport NOTIFY viewportChanged)
-    /// The edges near the viewport as the scene's `edgePaths` gives all of them: one map per paint.
-    Q_PROPERTY(QVariantList edgePaths READ edgePaths NOTIFY edgePathsChanged)
 public:
     enum Role { SceneRowRole = GraphSceneModel::HeightRole + 1 };
 
@@ -40,7 +38,6 @@ public:
     const std::vector<int> &sceneRows() const { return m_rows; }
     /// The positions in the scene's edges() of the edges drawn now.
     const std::vector<int> &edgeIndexes() const { return m_edgeIndexes; }
-    QVariantList edgePaths() const { return m_edgePaths; }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -49,22 +46,23 @@ public:
 signals:
     void sceneChanged();
     void viewportChanged();
-    void edgePathsChanged();
+    /// The edges near the viewport are others, or the scene's edges were made again.
+    void edgesChanged();
 
 private:
     void clear();
     /// Moves the rows to the nodes near the viewport by single inserts and removals, so that the nodes
     /// that stay keep their views.
-    void refresh();
+    /// `edgesRemade` when the scene made its edges again, which the view then gathers anew.
+    void refresh(bool edgesRemade = false);
     QRectF nearViewport() const;
     std::vector<int> rowsNearViewport() const;
-    void refreshEdges();
+    void refreshEdges(bool edgesRemade);
 
     QPointer<GraphSceneModel> m_scene;
     QRectF m_viewport;
     std::vector<int> m_rows;
     std::vector<int> m_edgeIndexes;
-    QVariantList m_edgePaths;
 };
 
 } // namespace movara

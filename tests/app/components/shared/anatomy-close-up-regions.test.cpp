@@ -14,6 +14,7 @@
 #include <vector>
 
 using namespace movara::anatomy;
+using movara::Brightness;
 
 namespace {
 

@@ -1,11 +1,10 @@
 import QtQuick
-import QtQuick.Shapes
 import Movara.Shared
 import Movara.GoalJourneyGraphPage
 
 // A laid-out graph in a pan-and-zoom view: drag to pan, pinch or turn the wheel to zoom around the pointer.
-// Only what is near the part in view is made: the edges, drawn as one path per paint under the nodes, and
-// the nodes, each drawn by `nodeDelegate` at its box.
+// Only what is near the part in view is made: the edges, drawn as one item under the nodes, and the nodes,
+// each drawn by `nodeDelegate` at its box.
 Flickable {
     id: root
     required property GraphSceneModel scene
@@ -51,33 +50,14 @@ Flickable {
         scale: root.zoom
         transformOrigin: Item.TopLeft
 
-        Shape {
+        GraphEdges {
             objectName: "graphEdges"
             anchors.fill: parent
-            ShapePath {
-                strokeColor: Theme.foreground; strokeWidth: 5; fillColor: "transparent"
-                PathSvg { path: inView.edgePaths.length > 0 ? inView.edgePaths[0].lines : "" }
-            }
-            ShapePath {
-                strokeColor: "transparent"; fillColor: Theme.foreground
-                PathSvg { path: inView.edgePaths.length > 0 ? inView.edgePaths[0].arrows : "" }
-            }
-            ShapePath {
-                strokeColor: Theme.primaryAccent; strokeWidth: 5; fillColor: "transparent"
-                PathSvg { path: inView.edgePaths.length > 1 ? inView.edgePaths[1].lines : "" }
-            }
-            ShapePath {
-                strokeColor: "transparent"; fillColor: Theme.primaryAccent
-                PathSvg { path: inView.edgePaths.length > 1 ? inView.edgePaths[1].arrows : "" }
-            }
-            ShapePath {
-                strokeColor: root.scene.removalColor; strokeWidth: 5; fillColor: "transparent"
-                PathSvg { path: inView.edgePaths.length > 2 ? inView.edgePaths[2].lines : "" }
-            }
-            ShapePath {
-                strokeColor: "transparent"; fillColor: root.scene.removalColor
-                PathSvg { path: inView.edgePaths.length > 2 ? inView.edgePaths[2].arrows : "" }
-            }
+            edges: inView
+            zoom: root.zoom
+            standardColor: Theme.foreground
+            additionColor: Theme.primaryAccent
+            removalColor: root.scene.removalColor
         }
         Repeater {
             objectName: "graphNodes"

@@ -72,15 +72,6 @@ TEST(SugiyamaLayout, AnEmptyGraphHasNoSize)
     EXPECT_TRUE(layout.nodes.empty());
 }
 
-TEST(EdgePaths, RoundsBendsAndEndsInAnArrowhead)
-{
-    const std::vector<LayoutPoint> route{{0, 0}, {0, 100}, {100, 100}};
-    EXPECT_EQ(edgeLinePath(route, 20, 8), "M 0.0 0.0 L 0.0 80.0 Q 0.0 100.0 20.0 100.0 L 92.0 100.0");
-    EXPECT_EQ(edgeLinePath(route, 0, 0), "M 0.0 0.0 L 0.0 100.0 L 100.0 100.0");
-    EXPECT_EQ(edgeArrowPath(route, 16, 8), "M 100.0 100.0 L 84.0 108.0 L 84.0 92.0 Z");
-    EXPECT_EQ(edgeLinePath({{1, 1}}, 20, 8), "");
-}
-
 TEST(GraphZoom, StaysBetweenItsLimits)
 {
     GraphSceneModel scene;
