@@ -221,4 +221,25 @@ TestCase {
         wait(400)
         shoot(holder, "automation-results.png")
     }
+
+    // A reload of the results goes through placeholder rows: the submitter's view in a row is kept through
+    // them rather than made again, and shows the submitter once the row is back.
+    function test_aReloadOfTheResultsKeepsTheSubmitterViews() {
+        const holder = createTemporaryObject(holderComponent, testCase, { width: 1200, height: 800 })
+        const gallery = createTemporaryObject(galleryComponent, testCase)
+        const page = createTemporaryObject(automationComponent, holder, { model: gallery.automationPage })
+        mouseClick(findChild(page, "automationTab1"))
+        const results = gallery.automationPage.results
+        tryVerify(() => !results.isLoading && findChild(page, "submitterLabel") !== null)
+        const label = findChild(page, "submitterLabel")
+        tryCompare(label, "text", "Mia Keller")
+        results.reload()
+        tryVerify(() => !results.isLoading)
+        verify(findChild(page, "submitterLabel") === label, "the submitter's view was made again")
+        verify(label.visible)
+        compare(label.text, "Mia Keller")
+        // The same rows as a first load draws them (automation-results.png).
+        wait(400)
+        shoot(holder, "automation-results-reloaded.png")
+    }
 }

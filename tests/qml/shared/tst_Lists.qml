@@ -186,15 +186,18 @@ TestCase {
         tryCompare(list, "count", 21);
         waitForRendering(view);
         const before = firstRowsCells(list, 8);
-        compare(findChild(before[0], "cellSubtitle").text, "first page");
+        const secondLines = before.map(cell => findChild(cell, "cellSubtitle"));
+        compare(secondLines[0].text, "first page");
         model.searchChanged("squat");
         if (data.hold) {
             tryVerify(() => model.isLoading);
             waitForRendering(view);
-            // Until it answers, the rows are the placeholders.
+            // Until it answers, the rows are the placeholders, which show none of the texts their cells keep.
             compare(list.count, 8);
-            for (let i = 0; i < 8; ++i)
+            for (let i = 0; i < 8; ++i) {
                 verify(list.itemAtIndex(i).isPlaceholder, "placeholder " + i);
+                compare(visibleTexts(list.itemAtIndex(i), []), [], "placeholder " + i);
+            }
             fixture.answerSearch();
         }
         tryVerify(() => !model.isLoading && list.count === 21 && !list.itemAtIndex(0).isPlaceholder
@@ -204,7 +207,9 @@ TestCase {
         for (let i = 0; i < 8; ++i) {
             verify(after[i] === before[i], "the cell of row " + i + " was made anew");
             compare(findChild(after[i], "cellText").text, "Found " + i);
-            compare(findChild(after[i], "cellSubtitle").text, "squat");
+            verify(findChild(after[i], "cellSubtitle") === secondLines[i], "the second line of row " + i + " was made anew");
+            compare(secondLines[i].text, "squat");
+            verify(secondLines[i].visible, "the second line of row " + i + " stays hidden");
         }
         fixture.holdSearches = false;
     }

@@ -5,11 +5,14 @@ import Movara.Shared
 // "subtitle" line under it) with "chips", a list of {"label", "color"} pills after it ("inline") or under
 // it; a chip without a colour is drawn in the foreground colour. A map with "custom" is drawn by the
 // list owner's customCell, which gets the map as its `cellData`. A table shows many cells at once, so a
-// cell is its text, and makes the subtitle, the pills or the custom view only when it has them.
+// cell is its text, and makes the subtitle, the pills or the custom view only when it has them; a blank cell
+// (a placeholder row's) hides them rather than drops them, as the row's next value most likely has them too.
 Item {
     id: root
     required property var cell
     property Component customCell: null
+    /// Shows nothing and keeps what it has made; the strip of a placeholder row sets it.
+    property bool blank: false
     readonly property bool rich: root.cell !== null && typeof root.cell === "object"
     readonly property bool custom: root.rich && root.cell.custom !== undefined && root.customCell !== null
     readonly property string subtitle: root.rich && root.cell.subtitle ? root.cell.subtitle : ""
@@ -34,7 +37,7 @@ Item {
     Text {
         id: cellLabel
         objectName: "cellText"
-        visible: !root.custom
+        visible: !root.custom && !root.blank
         y: root.textY
         width: root.inlineChips && root.hasChips
                ? Math.max(0, Math.min(implicitWidth, root.width - root.chipSpacing - (extras.item ? extras.item.implicitWidth : 0)))
@@ -66,7 +69,7 @@ Item {
     // One binding chooses, so that a cell turning custom never makes the pills first.
     Loader {
         id: extras
-        visible: root.custom || root.hasChips
+        visible: (root.custom || root.hasChips) && !root.blank
         x: root.custom || !root.inlineChips ? 0 : cellLabel.width + root.chipSpacing
         y: root.custom || root.inlineChips ? (root.height - height) / 2 : (root.height + root.textHeight + root.chipSpacing - height) / 2
         // Pills after the text keep to its line: they get no width to wrap at.

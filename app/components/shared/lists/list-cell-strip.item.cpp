@@ -202,6 +202,7 @@ ListCellStrip::Cell ListCellStrip::make(int column) const
     item->setParent(const_cast<ListCellStrip *>(this));
     item->setParentItem(const_cast<ListCellStrip *>(this));
     made.item = item;
+    made.hidesWhenBlank = item->metaObject()->indexOfProperty("blank") >= 0;
     return made;
 }
 
@@ -230,20 +231,41 @@ void ListCellStrip::handOutValues()
             remade = true;
             continue;
         }
-        QVariant shown = shownAt(at);
-        const bool emphasised = emphasisedAt(at);
-        // A plain cell's emphasis is told before its text, so that the text is laid out once in its font.
-        if (cell.item && cell.madeBy == m_plainComponent && emphasised != cell.emphasised) {
-            cell.item->setProperty("emphasised", emphasised);
-            cell.emphasised = emphasised;
-        }
-        if (cell.item && shown != cell.shown) {
-            cell.item->setProperty("cell", shown);
-            cell.shown = std::move(shown);
-        }
+        handOutValue(cell, at);
     }
     if (remade)
         placeSoon();
+}
+
+void ListCellStrip::handOutValue(Cell &cell, int column)
+{
+    if (!cell.item)
+        return;
+    // A cell that hides itself keeps the value it has while the row is blank: an empty text would make it
+    // drop its second line or the owner's view, only to make them again for the row's next value.
+    if (cell.hidesWhenBlank && m_blank) {
+        if (!cell.hidden) {
+            cell.item->setProperty("blank", true);
+            cell.hidden = true;
+        }
+        return;
+    }
+    QVariant shown = shownAt(column);
+    const bool emphasised = emphasisedAt(column);
+    // A plain cell's emphasis is told before its text, so that the text is laid out once in its font.
+    if (cell.madeBy == m_plainComponent && emphasised != cell.emphasised) {
+        cell.item->setProperty("emphasised", emphasised);
+        cell.emphasised = emphasised;
+    }
+    if (shown != cell.shown) {
+        cell.item->setProperty("cell", shown);
+        cell.shown = std::move(shown);
+    }
+    // Shown again only with the row's own value, so that it never draws the one it kept.
+    if (cell.hidden) {
+        cell.item->setProperty("blank", false);
+        cell.hidden = false;
+    }
 }
 
 ListCellStrip::Place ListCellStrip::placeOf(int column) const

@@ -26,6 +26,8 @@ class ListCellStrip : public QQuickItem {
     Q_PROPERTY(QVariantList cells READ cells WRITE setCells NOTIFY cellsChanged)
     /// Every cell shows an empty text (a placeholder row) in the cells the strip has, or, when it makes
     /// them, in cells of the kinds its values ask for, so that the row's own values later fill the same cells.
+    /// A cell with a `blank` property of its own is told to hide instead and keeps its value: its parts stay
+    /// made for the row's next value rather than being destroyed for an empty text and made again.
     Q_PROPERTY(bool blank READ isBlank WRITE setBlank NOTIFY blankChanged)
     /// What draws a cell whose value is a map; it has a required `cell` property.
     Q_PROPERTY(QQmlComponent *cell READ cell WRITE setCell NOTIFY cellChanged)
@@ -73,6 +75,9 @@ private:
         QQmlComponent *madeBy = nullptr;
         QVariant shown;
         bool emphasised = false;
+        /// It has a `blank` property of its own, and whether it was told to hide.
+        bool hidesWhenBlank = false;
+        bool hidden = false;
     };
 
     struct Place {
@@ -89,6 +94,7 @@ private:
     Cell make(int column) const;
     void rebuild();
     void handOutValues();
+    void handOutValue(Cell &cell, int column);
     void place();
     /// Places the cells before the next frame, or at once outside a window.
     void placeSoon();

@@ -15,7 +15,7 @@ namespace movara {
 namespace {
 
 /// A strip of three columns, the middle one hidden, whose cells count how often they are made and told, and
-/// say whether they are the plain kind.
+/// say whether they are the plain kind; %1 stands for more parts of the map cells.
 constexpr const char *kStripScene = R"(
 import QtQuick
 import Movara.Shared
@@ -33,6 +33,7 @@ ListCellStrip {
             property int told: 0
             onCellChanged: told++
             Component.onCompleted: strip.made++
+            %1
         }
     }
     plainCell: Component {
@@ -60,12 +61,13 @@ protected:
     std::unique_ptr<QObject> scene;
     ListCellStrip *strip = nullptr;
 
-    void SetUp() override
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(load({})); }
+    void load(const QString &mapCellParts)
     {
         registerQmlTypes();
         configureEngine(engine);
         QQmlComponent component(&engine);
-        component.setData(kStripScene, QUrl("qrc:/strip-scene.qml"));
+        component.setData(QString::fromUtf8(kStripScene).arg(mapCellParts).toUtf8(), QUrl("qrc:/strip-scene.qml"));
         scene.reset(component.create());
         ASSERT_TRUE(scene) << component.errorString().toStdString();
         strip = qobject_cast<ListCellStrip *>(scene.get());
@@ -201,6 +203,48 @@ TEST_F(CellStrip, DrawsAMapOfATextAloneWithThePlainCellInItsEmphasis)
     EXPECT_FALSE(plain(0));
     EXPECT_EQ(cell(0)->property("cell").toMap().value("chips").toList().size(), 1);
     EXPECT_EQ(made(), 5);
+}
+
+/// The strip's map cells hide themselves while blank, and note the value they have when they show again.
+class HidingCellStrip : public CellStrip {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(load(QStringLiteral(
+            "property bool blank: false\n property var shownAgainWith\n onBlankChanged: if (!blank) shownAgainWith = cell")));
+    }
+    bool hidden(int column) const { return cell(column)->property("blank").toBool(); }
+};
+
+// A placeholder row hides the cells that can hide themselves and keeps their values, so that they keep
+// the parts those values made; they show again only once they have the row's next value.
+TEST_F(HidingCellStrip, KeepsTheValuesOfTheCellsThatHideThemselvesWhileBlank)
+{
+    const int told2 = told(2);
+    strip->setBlank(true);
+    EXPECT_TRUE(hidden(2));
+    EXPECT_EQ(cell(2)->property("cell").toMap().value("text").toString(), "Mobility");
+    // The plain cells cannot hide: they show empty texts.
+    EXPECT_EQ(cell(0)->property("cell").toString(), "");
+    // The placeholder's own values, of another kind, reach no hidden cell.
+    strip->setCells({QStringLiteral("Loading"), QString(), QString()});
+    EXPECT_EQ(told(2), told2);
+    EXPECT_TRUE(hidden(2));
+    strip->setCells({QStringLiteral("Bob"), QStringLiteral("hidden"), richCell("Goals")});
+    strip->setBlank(false);
+    EXPECT_FALSE(hidden(2));
+    EXPECT_EQ(cell(2)->property("shownAgainWith").toMap().value("text").toString(), "Goals");
+    EXPECT_EQ(cell(0)->property("cell").toString(), "Bob");
+    EXPECT_EQ(made(), 3);
+    // A reload to the same values shows the cell again without telling it its value anew.
+    strip->setBlank(true);
+    strip->setBlank(false);
+    EXPECT_FALSE(hidden(2));
+    EXPECT_EQ(told(2), told2 + 1);
+    // A value of the other kind once the row is no longer blank still needs the other cell.
+    strip->setCells({QStringLiteral("Bob"), QStringLiteral("hidden"), QStringLiteral("Goals")});
+    EXPECT_TRUE(plain(2));
+    EXPECT_EQ(made(), 4);
 }
 
 struct CellKindCase {
