@@ -219,6 +219,14 @@ TestCase {
         tryVerify(() => !gallery.automationPage.results.isLoading)
         // The tab's underline slides over first.
         wait(400)
+        // The header's column titles stand on the select-all box's line, although the tab's list was laid out
+        // before its columns were made.
+        const box = findChild(page, "listSelectAll")
+        const title = findChild(page, "listColumnTitle")
+        const boxCentre = box.mapToItem(page, 0, box.height / 2).y
+        const titleCentre = title.mapToItem(page, 0, title.height / 2).y
+        verify(Math.abs(boxCentre - titleCentre) < 1.5,
+               "the titles' centre " + titleCentre + " stands off the select-all box's " + boxCentre)
         shoot(holder, "automation-results.png")
     }
 

@@ -19,6 +19,9 @@ RowLayout {
         implicitHeight: titles.implicitHeight
         Row {
             id: titles
+            // Centred on the area rather than put at its top: the layout may place the area before the
+            // titles are made (its height still 0), and the titles then stand centred on the row all the same.
+            anchors.verticalCenter: parent.verticalCenter
             width: parent.width
             Repeater {
                 model: root.model.columns
@@ -35,6 +38,7 @@ RowLayout {
                         spacing: Theme.spacing.xs
                         Text {
                             id: title
+                            objectName: "listColumnTitle"
                             width: Math.min(implicitWidth, header.width - arrow.width - Theme.spacing.xs)
                             text: header.modelData.title
                             font.pixelSize: Theme.titleSmall.font.pixelSize
