@@ -45,6 +45,13 @@ public:
     /// The id of the personal program.
     static constexpr const char *kPersonalProgramId = "ACADEMY_SCHEDULE_BUILDER_ID";
 
+    // The declared destructor would leave the record without a move: every move of a schedule, as a read
+    // hands its record to the shared object, would copy all its phases and days.
+    Schedule() = default;
+    Schedule(const Schedule &) = default;
+    Schedule(Schedule &&) noexcept = default;
+    Schedule &operator=(const Schedule &) = default;
+    Schedule &operator=(Schedule &&) noexcept = default;
     virtual ~Schedule() = default;
 
     std::optional<std::string> title;

@@ -37,12 +37,15 @@ CompletionDialogViewModel *CompletionDialogViewModel::phase(SequentialSchedule s
     const SchedulePhase *completed = index && *index >= 0 && *index < count ? &phases[static_cast<size_t>(*index)] : nullptr;
     const QString phaseTitle = completed && completed->title ? QString::fromStdString(*completed->title)
                                                              : QStringLiteral("Program Phase");
+    // The phases belong to the schedule, which the model takes over: the next phase is read before.
+    std::optional<SchedulePhase> nextPhase;
+    if (index && *index + 1 >= 0 && *index + 1 < count)
+        nextPhase = phases[static_cast<size_t>(*index + 1)];
     auto *model = new CompletionDialogViewModel(std::move(schedule), std::move(services), false, parent);
     model->m_title = texts.congratulations().toUpper();
     model->m_headline = texts.phaseCompleted(phaseTitle);
     model->m_programName = completionText(model->m_schedule.title);
-    if (index && *index + 1 >= 0 && *index + 1 < count)
-        model->m_nextPhase = phases[static_cast<size_t>(*index + 1)];
+    model->m_nextPhase = std::move(nextPhase);
     return model;
 }
 

@@ -170,3 +170,21 @@ TEST(SequentialSchedule, UnknownKeysAreTakenFromTheTopLevelOnly)
     EXPECT_EQ(schedule.toJson().dump(),
               R"({"title":"t","id":"carried","currentPhaseIndex":0,"currentDayInCurrentPhase":0,"b":{"c":1},"a":[1,2.5]})");
 }
+
+TEST(SequentialSchedule, AMoveHandsOverThePhasesWithoutCopyingThem)
+{
+    auto source = *read(R"({"id": "s", "phases": [{"id": "a", "schedule": [{"routineId": "r"}, {}]}],
+        "templatePhases": [{"id": "t", "schedule": [{"routineId": "r"}]}]})");
+    const SchedulePhase *phases = source.phases->data();
+    const SchedulePhase *templatePhases = source.templatePhases->data();
+
+    SequentialSchedule moved(std::move(source));
+    EXPECT_EQ(moved.phases->data(), phases);
+    EXPECT_EQ(moved.templatePhases->data(), templatePhases);
+
+    SequentialSchedule assigned;
+    assigned = std::move(moved);
+    EXPECT_EQ(assigned.phases->data(), phases);
+    EXPECT_EQ(assigned.phases->at(0).schedule.size(), 2u);
+    EXPECT_EQ(assigned.id, "s");
+}
