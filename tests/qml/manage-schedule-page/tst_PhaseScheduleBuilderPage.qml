@@ -93,6 +93,10 @@ TestCase {
         tryVerify(() => fixture.dayRoutines(opened.model)[1] === "r1")
         compare(fixture.dayRoutines(opened.model)[0], "")
         verify(findChild(day(opened.page, 0), "restDayText").visible)
+        // The day that took the routine lays out its header at the next frame, which the drag must start from.
+        const header = findChild(day(opened.page, 1), "routineName").parent
+        if (isPolishScheduled(header))
+            verify(waitForItemPolished(header))
         // The drop asks the platform for the keyboard, so Shift is pressed as a key (the mouse events' modifiers
         // alone do not reach it); only the offscreen platform answers with the test's key events.
         if (Qt.platform.pluginName !== "offscreen")
