@@ -38,6 +38,23 @@ void writeJsonText(ByteWriter &writer, const std::string &text)
 
 Json readJsonAt(ByteReader &reader, int depth);
 
+/// A text after its type byte, as the codec reads one.
+std::string readText(ByteReader &reader)
+{
+    const size_t size = reader.readSize();
+    if (size > reader.remaining())
+        throw MessageCodecError("string runs past the end of the message");
+    std::string text(size, '\0');
+    reader.readBytes(text.data(), size);
+    return text;
+}
+
+bool nextIsText(const ByteReader &reader)
+{
+    ByteReader probe = reader;
+    return probe.readByte() == C::String;
+}
+
 /// The number of items a list or map announces, refused when the message cannot hold them.
 size_t announcedItems(ByteReader &reader, size_t valuesPerItem, const char *what)
 {
@@ -70,12 +87,19 @@ Json readJsonMap(ByteReader &reader, int depth)
     for (size_t i = 0; i < count; ++i) {
         if (depth + 1 > kJsonCodecMaxDepth)
             throw MessageCodecError("message nests too deeply");
-        EncodableValue key = C::readValue(reader);
+        // A text key, as nearly every key is, goes straight into its field without a message value.
+        std::string text;
+        std::optional<EncodableValue> otherKey;
+        if (nextIsText(reader)) {
+            reader.readByte();
+            text = readText(reader);
+        } else {
+            otherKey.emplace(C::readValue(reader));
+        }
         Json value = readJsonAt(reader, depth + 1);
-        const std::string *text = key.getIf<std::string>();
         // The usual map, written from a JSON object: its keys are texts in increasing order.
-        if (!unordered && text && (fields.empty() || fields.back().first < *text)) {
-            fields.emplace_back(*text, std::move(value));
+        if (!unordered && !otherKey && (fields.empty() || fields.back().first < text)) {
+            fields.emplace_back(std::move(text), std::move(value));
             continue;
         }
         if (!unordered) {
@@ -83,7 +107,7 @@ Json readJsonMap(ByteReader &reader, int depth)
             for (auto &field : fields)
                 unordered->emplace(EncodableValue(field.first), std::move(field.second));
         }
-        unordered->insert_or_assign(std::move(key), std::move(value));
+        unordered->insert_or_assign(otherKey ? std::move(*otherKey) : EncodableValue(std::move(text)), std::move(value));
     }
     if (unordered)
         return mapInKeyOrder(std::move(*unordered));
@@ -110,15 +134,9 @@ Json readJsonAt(ByteReader &reader, int depth)
         return readJsonMap(reader, depth);
     // The values a document is mostly made of are read straight into their JSON, without a message value
     // (and, for a text, a second copy of it) in between.
-    case C::String: {
+    case C::String:
         reader.readByte();
-        const size_t size = reader.readSize();
-        if (size > reader.remaining())
-            throw MessageCodecError("string runs past the end of the message");
-        Json text(std::string(size, '\0'));
-        reader.readBytes(text.get_ref<std::string &>().data(), size);
-        return text;
-    }
+        return Json(readText(reader));
     case C::Int32:
         reader.readByte();
         return Json(reader.readRaw<int32_t>());

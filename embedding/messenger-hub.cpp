@@ -2,6 +2,7 @@
 
 #include <QMetaObject>
 #include <QPointer>
+#include <QThread>
 
 #include <atomic>
 #include <memory>
@@ -49,11 +50,15 @@ void MessengerHub::Side::setMessageHandlerAtOnce(const std::string &channel, Bin
 void MessengerHub::deliver(HandlerTable &table, const std::string &channel, std::vector<uint8_t> message,
                            BinaryReply reply)
 {
-    if (const auto it = table.find(channel); it != table.end() && it->second.atOnce) {
-        // A copy, so that a handler that clears itself does not destroy the function it runs in.
-        const BinaryMessageHandler handler = it->second.run;
-        deliverAtOnce(handler, message, std::move(reply));
-        return;
+    // At once only on the hub's own thread: handlers are written for that thread, whoever sends, and the
+    // tables belong to it.
+    if (QThread::currentThread() == thread()) {
+        if (const auto it = table.find(channel); it != table.end() && it->second.atOnce) {
+            // A copy, so that a handler that clears itself does not destroy the function it runs in.
+            const BinaryMessageHandler handler = it->second.run;
+            deliverAtOnce(handler, message, std::move(reply));
+            return;
+        }
     }
     // The handler is looked up on delivery, not on send: one set or cleared in between is the one that counts.
     QMetaObject::invokeMethod(

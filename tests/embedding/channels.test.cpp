@@ -6,8 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QThread>
+
+#include <atomic>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace movara::embedding;
@@ -138,6 +142,24 @@ TEST(MessengerHub, RunsAnAtOnceHandlerInTheSendAndStillAnswersOnALaterTurn)
     link.host.setMessageHandlerAtOnce("movara/now", {});
     send("movara/now", "anyone");
     ASSERT_TRUE(waitUntil([&] { return order.back() == "answered "; }));
+}
+
+TEST(MessengerHub, RunsAnAtOnceHandlerOnItsOwnThreadWhenTheSenderIsOnAnother)
+{
+    Link link;
+    std::atomic<QThread *> handledOn = nullptr;
+    link.host.setMessageHandlerAtOnce("movara/now", [&](const uint8_t *, size_t, const ReplySender &reply) {
+        handledOn = QThread::currentThread();
+        reply.send(reinterpret_cast<const uint8_t *>("ok"), 2);
+    });
+    std::atomic<bool> answered = false;
+    std::thread sender([&] {
+        link.app.send("movara/now", {}, [&](const uint8_t *, size_t size) { answered = size == 2; });
+    });
+    sender.join();
+    EXPECT_EQ(handledOn.load(), nullptr) << "handled within a send from another thread";
+    ASSERT_TRUE(waitUntil([&] { return answered.load(); }));
+    EXPECT_EQ(handledOn.load(), QThread::currentThread());
 }
 
 TEST(MethodChannel, LetsTheHostCallTheApp)

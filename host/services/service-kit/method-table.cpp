@@ -56,7 +56,9 @@ void receiveCalls(embedding::BinaryMessenger &messenger, const std::string &chan
                   ServiceWorker &worker, std::function<void(const ReceivedCall &call, const ServiceReply &reply)> run,
                   WorkerAnswers workerAnswers)
 {
-    messenger.setMessageHandler(channel, [service = std::move(service), &worker, run = std::move(run),
+    // The handler only hands the message to the worker, so it may run within the sender's call: the message
+    // then skips a turn of the interface thread on its way there, and the answer still comes on a later turn.
+    messenger.setMessageHandlerAtOnce(channel, [service = std::move(service), &worker, run = std::move(run),
                                           workerAnswers = std::move(workerAnswers)](
                                              const uint8_t *data, size_t size, const embedding::ReplySender &sender) {
         // While the service lives, so does its worker.
@@ -68,9 +70,9 @@ void receiveCalls(embedding::BinaryMessenger &messenger, const std::string &chan
         if (workerAnswers)
             if (const auto method = embedding::StandardMethodCodec::methodNameOf(data, size))
                 workerAnswer = workerAnswers(*method);
-        if (workerAnswer && worker.callsBoundForMain() == 0) {
-            // Nothing sent earlier has work still to queue: this call's work may be queued now, behind theirs.
-            worker.postToWorker([bytes = std::move(bytes), service, &worker, workerAnswer, reply = std::move(reply)]() mutable {
+        if (workerAnswer) {
+            // Read and answered in one turn of the worker, queued behind the work of every call sent before it.
+            worker.postInCallOrder([bytes = std::move(bytes), service, &worker, workerAnswer, reply = std::move(reply)]() mutable {
                 answerOnWorker(worker, service, std::move(reply), [&] {
                     const ReceivedCall call = readCall(bytes);
                     if (call.refusal)
@@ -81,7 +83,7 @@ void receiveCalls(embedding::BinaryMessenger &messenger, const std::string &chan
             return;
         }
         worker.callBoundForMain();
-        worker.postToWorker([bytes = std::move(bytes), service, &worker, run, workerAnswer, reply]() {
+        worker.postToWorker([bytes = std::move(bytes), service, &worker, run, reply]() {
             auto call = std::make_shared<ReceivedCall>();
             std::optional<backend::BackendError> unreadable;
             try {
@@ -89,7 +91,7 @@ void receiveCalls(embedding::BinaryMessenger &messenger, const std::string &chan
             } catch (...) {
                 unreadable.emplace(backend::errorFrom(std::current_exception()));
             }
-            worker.postToMain([service, &worker, run, workerAnswer, reply, call = std::move(call), unreadable]() mutable {
+            worker.postToMain([service, &worker, run, reply, call = std::move(call), unreadable]() mutable {
                 // Counted out once whatever work the call queues is queued.
                 struct Reached {
                     ServiceWorker &worker;
@@ -97,19 +99,10 @@ void receiveCalls(embedding::BinaryMessenger &messenger, const std::string &chan
                 } reached{worker};
                 if (!service.lock())
                     return;
-                if (unreadable) {
+                if (unreadable)
                     reply.error(unreadable->code(), unreadable->what());
-                } else if (workerAnswer && !call->refusal) {
-                    // Its turn has come: the work goes back to the worker, where the call is also freed.
-                    worker.postToWorker([&worker, service, workerAnswer, reply, call = std::move(call)]() mutable {
-                        answerOnWorker(worker, service, std::move(reply), [&] { return workerAnswer(*call->args); });
-                    });
-                    return;
-                } else if (workerAnswer) {
-                    replyWithFailure(reply, call->refusal);
-                } else {
+                else
                     run(*call, reply);
-                }
                 // A large request is freed where it was read, not on the interface thread.
                 worker.postToWorker([call = std::move(call)]() {});
             });

@@ -39,15 +39,17 @@ struct ReceivedCall {
 /// Answers the call with the shared code and the message of the failure.
 void replyWithFailure(const ServiceReply &reply, std::exception_ptr error);
 
-/// Takes the calls of a channel: each message is decoded and its arguments read on the worker, so a large
-/// request never holds the interface thread, and the call then runs on the interface thread in the order
-/// the messages came, while the service lives. A message that is no method call is answered
-/// "invalid-argument" there and then.
+/// Takes the calls of a channel: each message is handed to the worker within the sender's call (where the
+/// messenger allows it), decoded and its arguments read there, so a large request never holds the interface
+/// thread, and the call then runs on the interface thread in the order the messages came, while the service
+/// lives. A message that is no method call is answered "invalid-argument" there and then. Every answer
+/// reaches the sender on a later turn.
 ///
-/// A method with a worker answer runs wholly on the worker and is answered from there. It is made right
-/// after its arguments are read when no earlier call of this worker is still on its way to the interface
-/// thread; otherwise it passes through that thread in its turn, so that the work of the calls is queued in
-/// the order the calls came (a read sent right after a sign-in or a write runs after them).
+/// A method with a worker answer runs wholly on the worker, read and answered in one task, and is answered
+/// from there. The task is queued at once when no earlier call of this worker is still on its way to the
+/// interface thread; otherwise it waits on that thread until they have taken their step, so that the work
+/// of the calls is queued in the order the calls came (a read sent right after a sign-in or a write runs
+/// after them).
 void receiveCalls(embedding::BinaryMessenger &messenger, const std::string &channel, std::weak_ptr<const void> service,
                   ServiceWorker &worker, std::function<void(const ReceivedCall &call, const ServiceReply &reply)> run,
                   WorkerAnswers workerAnswers = {});

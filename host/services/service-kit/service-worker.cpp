@@ -30,6 +30,27 @@ void replyFromWorker(ServiceWorker &worker, std::weak_ptr<const void> service, c
     });
 }
 
+void ServiceWorker::callReachedMain()
+{
+    if (m_inCallOrder.empty())
+        return;
+    m_inCallOrder.pop_front();
+    while (!m_inCallOrder.empty() && m_inCallOrder.front()) {
+        postToWorker(std::move(m_inCallOrder.front()));
+        m_inCallOrder.pop_front();
+    }
+}
+
+void ServiceWorker::postInCallOrder(std::function<void()> task)
+{
+    if (!task)
+        return;
+    if (m_inCallOrder.empty())
+        postToWorker(std::move(task));
+    else
+        m_inCallOrder.push_back(std::move(task));
+}
+
 void OwnServiceWorker::postToMain(std::function<void()> task)
 {
     QMetaObject::invokeMethod(this, std::move(task), Qt::QueuedConnection);

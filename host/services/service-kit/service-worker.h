@@ -7,6 +7,7 @@
 #include <QObject>
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -26,14 +27,20 @@ public:
     virtual void postToMain(std::function<void()> task) = 0;
 
     /// Interface thread: the calls that have arrived and still have to take their step on this thread (see
-    /// receiveCalls). Their work is queued for the worker only in that step, so a later call may go straight
-    /// to the worker only while there are none; it would overtake their work otherwise.
-    int callsBoundForMain() const { return m_callsBoundForMain; }
-    void callBoundForMain() { ++m_callsBoundForMain; }
-    void callReachedMain() { --m_callsBoundForMain; }
+    /// receiveCalls). Their work is queued for the worker only in that step, so a call's work that may go
+    /// straight to the worker waits, on this thread, until every such call that came before it has taken its
+    /// step; it would overtake their work otherwise.
+    void callBoundForMain() { m_inCallOrder.emplace_back(); }
+    /// The earliest call bound for this thread has taken its step; the work that waited for it alone goes on.
+    void callReachedMain();
+    /// Interface thread: posts the task to the worker now when no call bound for this thread came before it,
+    /// otherwise once they all have taken their step.
+    void postInCallOrder(std::function<void()> task);
 
 private:
-    int m_callsBoundForMain = 0;
+    /// The calls bound for this thread (empty entries) and, between them, the tasks waiting for them, in the
+    /// order the calls came. Never starts with a task: one at the front is posted.
+    std::deque<std::function<void()>> m_inCallOrder;
 };
 
 /// The encoded answer of work run here: its value as a success, or whatever it threw as an error with the
