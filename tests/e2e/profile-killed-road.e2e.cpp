@@ -19,13 +19,15 @@ namespace {
 /// Where the program that is killed writes what its Progress tab counted, once the profile's snackbar showed.
 constexpr const char *kProfileSavedMarker = "MOVARA_ROAD_PROFILE_SAVED_MARKER";
 
-/// The Progress tab's heat-map summary once it counts two workouts; empty when it never did.
+/// The Progress tab's heat-map summary once the statistics have loaded and count two workouts; when they never
+/// did, the last summary read (empty while still loading).
 QString progressSummary(RoadDriver &app)
 {
     if (!app.clickNamed("largeTab1") || !app.waitFor("statisticsPage"))
         return {};
-    app.waitUntil([&] { return shownText(app, "heatMapSummary").startsWith("2 workouts, "); }, 20000);
-    return shownText(app, "heatMapSummary");
+    QString summary;
+    app.waitUntil([&] { return (summary = loadedHeatMapSummary(app)).startsWith("2 workouts, "); }, 20000);
+    return summary;
 }
 
 /// The selected segment's index of the toggle named `name`; -1 when it is not shown.
@@ -48,7 +50,9 @@ TEST(RoadKilled, SavesTheProfileAndWaitsToBeKilled)
     ASSERT_TRUE(signUpAndJoin(app, "kept@example.com", failure)) << failure;
     ASSERT_TRUE(runTwoCatalogueWorkouts(app, failure)) << failure;
     const QString summary = progressSummary(app);
-    ASSERT_TRUE(summary.startsWith("2 workouts, ")) << summary.toStdString();
+    // The walk's four logged sets counted, so that the restart compares real counts.
+    ASSERT_EQ(summary.section(QStringLiteral(" in the last"), 0, 0), "2 workouts, 4 exercises, 4 sets")
+        << summary.toStdString();
     ASSERT_TRUE(editProfileAsAlexDoe(app, {}, failure)) << failure;
     ASSERT_TRUE(writeMarkerWhole(marker, summary.toUtf8()));
     app.waitUntil([] { return false; }, 120000);

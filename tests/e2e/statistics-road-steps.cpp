@@ -123,6 +123,14 @@ QString shownText(RoadDriver &app, const QString &name)
     return item ? item->property("text").toString() : QString();
 }
 
+QString loadedHeatMapSummary(RoadDriver &app)
+{
+    QQuickItem *skeleton = app.find("statisticsSkeleton");
+    if (skeleton && skeleton->property("active").toBool())
+        return {};
+    return shownText(app, "heatMapSummary");
+}
+
 bool editProfileAsAlexDoe(RoadDriver &app, const QString &shotPrefix, std::string &failure)
 {
     const auto failed = failedStep(app, failure);

@@ -41,4 +41,8 @@ backend::Json signedInUserDocument();
 /// The text of the first visible item with this name; empty when none is shown.
 QString shownText(RoadDriver &app, const QString &name);
 
+/// The Progress tab's heat-map summary once the statistics have loaded; empty while their placeholder covers
+/// the sections. Under it the summary may count loaded workouts beside exercises and sets not yet counted.
+QString loadedHeatMapSummary(RoadDriver &app);
+
 } // namespace movara::test_support

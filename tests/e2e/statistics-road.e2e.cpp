@@ -181,16 +181,16 @@ TEST(Road, ANewUserWalksTheStatisticsMuscleMapsAndProfile)
     app.screenshot("04-progress-load-failed");
     ASSERT_TRUE(failWorkoutHistoryQueries(false));
     ASSERT_TRUE(app.click(retry));
-    ASSERT_TRUE(app.waitUntil([&] { return shownText(app, "heatMapSummary").startsWith("2 workouts, "); }, 20000))
+    ASSERT_TRUE(app.waitUntil([&] { return loadedHeatMapSummary(app).startsWith("2 workouts, "); }, 20000))
         << shownText(app, "heatMapSummary").toStdString();
     EXPECT_FALSE(app.find("statisticsRetryButton"));
     // What the two workouts count to, without the time frame's words.
-    const QString counted = shownText(app, "heatMapSummary").section(QStringLiteral(" in the last"), 0, 0);
+    const QString counted = loadedHeatMapSummary(app).section(QStringLiteral(" in the last"), 0, 0);
     EXPECT_EQ(counted, "2 workouts, 4 exercises, 4 sets");
     app.screenshot("05-progress");
 
     ASSERT_TRUE(chooseInDropdown(app, "heatMapTimeFrame", "7 Days"));
-    EXPECT_TRUE(app.waitUntil([&] { return shownText(app, "heatMapSummary").startsWith("2 workouts, "); }))
+    EXPECT_TRUE(app.waitUntil([&] { return loadedHeatMapSummary(app).startsWith("2 workouts, "); }))
         << shownText(app, "heatMapSummary").toStdString();
     ASSERT_TRUE(app.clickNamed("heatMapFilter_2"));
     app.screenshot("06-progress-7-days-stretched");
