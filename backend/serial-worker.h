@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -22,14 +21,10 @@ public:
 
 private:
     void run();
-    /// Watches the queue for a moment before the thread goes to sleep.
-    void watchBriefly() const;
 
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::deque<std::function<void()>> m_tasks;
-    /// Whether m_tasks holds any, readable without the lock.
-    std::atomic<bool> m_hasTasks = false;
     bool m_stopping = false;
     std::thread m_thread;
 };
