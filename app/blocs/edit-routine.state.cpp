@@ -277,7 +277,7 @@ void EditRoutineState::addExercise(const DragListExercise &exercise)
         return;
     exercises().push_back(exercise.plan);
     if (m_dragList)
-        emit m_dragList->changed();
+        m_dragList->notifyListeners();
     notify();
 }
 
@@ -508,7 +508,7 @@ QFuture<void> EditRoutineState::refreshPresets()
         }
         if (index >= places->size()) {
             if (m_dragList)
-                emit m_dragList->changed();
+                m_dragList->notifyListeners();
             notify();
             done.resolve();
             *step = nullptr;
@@ -665,7 +665,7 @@ void EditWorkoutState::addExercise(const DragListExercise &exercise)
         return;
     exercises().push_back(exercise.log);
     if (m_dragList)
-        emit m_dragList->changed();
+        m_dragList->notifyListeners();
     notify();
 }
 

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <stdexcept>
 #include <typeinfo>
+#include <utility>
 
 namespace movara {
 
@@ -498,6 +499,20 @@ void ExerciseDragListState::afterEdit()
         m_services.onAfterEdit();
 }
 
+void ExerciseDragListState::notifyListeners()
+{
+    const bool placesOnly = std::exchange(m_placesOnly, false);
+    emit changed();
+    m_placesOnly = placesOnly;
+}
+
+void ExerciseDragListState::notifyPlacesChanged()
+{
+    const bool placesOnly = std::exchange(m_placesOnly, true);
+    emit changed();
+    m_placesOnly = placesOnly;
+}
+
 QFuture<void> ExerciseDragListState::addPreset(std::shared_ptr<const ExercisePreset> preset, std::optional<ExerciseIndexPath> path)
 {
     return gated([this, preset, path]() -> QFuture<void> {
@@ -519,7 +534,7 @@ QFuture<void> ExerciseDragListState::addPreset(std::shared_ptr<const ExercisePre
                             // The list is looked up again: a wait may have let other events change the tree.
                             m_tree->insert(*saved, path);
                             afterEdit();
-                            emit changed();
+                            notifyListeners();
                         }
                         promise->finish();
                     },
@@ -535,7 +550,7 @@ QFuture<void> ExerciseDragListState::addExercise(const DragListExercise &exercis
     return gated([this, exercise, path]() -> QFuture<void> {
         m_tree->insert(m_tree->copyForList(exercise, m_workoutRoutine), path);
         afterEdit();
-        emit changed();
+        notifyListeners();
         return QtFuture::makeReadyFuture();
     });
 }
@@ -594,7 +609,7 @@ QFuture<void> ExerciseDragListState::editExercise(const ExerciseIndexPath &path)
                 } catch (const std::exception &error) {
                     log().warning(std::string("An edited exercise's place has left the list: ") + error.what());
                 }
-                emit changed();
+                notifyListeners();
                 promise->finish();
             },
             dragListFail(promise));
@@ -615,7 +630,7 @@ QFuture<void> ExerciseDragListState::onDelete(const ExerciseIndexPath &path)
                 // Not awaited: with a gate the views hear of the delete before it happens, and the owner's
                 // after-edit call refreshes them again.
                 (void)deleteAt(path);
-                emit changed();
+                notifyPlacesChanged();
             }
             promise->finish();
         },
@@ -653,7 +668,7 @@ QFuture<void> ExerciseDragListState::mergeToSuperset(const ExerciseIndexPath &ta
                         log().warning(std::string("The merged exercises have left the list: ") + error.what());
                     }
                 }
-                emit changed();
+                notifyListeners();
                 promise->finish();
             },
             dragListFail(promise));
@@ -684,7 +699,7 @@ QFuture<void> ExerciseDragListState::reorderExercise(const DraggedExercise &drag
         return gated([this, source, targetPath]() -> QFuture<void> {
             m_tree->move(source, targetPath);
             afterEdit();
-            emit changed();
+            notifyPlacesChanged();
             return QtFuture::makeReadyFuture();
         });
     });
@@ -779,7 +794,7 @@ void ExerciseDragListState::toggleExpanded(const ExerciseIndexPath &path)
         return;
     if (!m_expanded.erase(group.id()))
         m_expanded.insert(group.id());
-    emit changed();
+    notifyPlacesChanged();
 }
 
 void ExerciseDragListState::onDragStarted(const ExerciseIndexPath &path)

@@ -199,7 +199,12 @@ public:
     void onDragStarted(const ExerciseIndexPath &path);
     void onDragEnd();
     void setMergeHover(bool hover);
-    void notifyListeners() { emit changed(); }
+    /// Tells the views that the list or its records changed, records possibly edited in place.
+    void notifyListeners();
+    /// True while the views hear of a change that only moved records about (a reorder, a removal, a group
+    /// opened or closed): every record still in the list has the content it had, so a view may keep what it
+    /// made of it. Any other `changed` may come with records edited in place.
+    bool isChangingPlacesOnly() const { return m_placesOnly; }
     void showSnackBar(const QString &message) const
     {
         if (m_services.showSnackBar)
@@ -220,6 +225,9 @@ private:
     /// Runs the change once the gate lets it; settles when it ran or was refused.
     QFuture<void> gated(std::function<QFuture<void>()> change);
     void afterEdit();
+    /// `changed` for an edit that only moved records; a receiver's own `notifyListeners()` inside it is
+    /// still heard as a change of content.
+    void notifyPlacesChanged();
 
     std::unique_ptr<Tree> m_tree;
     std::shared_ptr<WorkoutRoutine> m_workoutRoutine;
@@ -232,6 +240,7 @@ private:
     bool m_mergeHover = false;
     /// Groups shown open, by id: expansion is a view matter and never stored with the record.
     std::set<std::string> m_expanded;
+    bool m_placesOnly = false;
 };
 
 } // namespace movara

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <typeinfo>
 #include <unordered_map>
 
 namespace movara {
@@ -227,8 +228,16 @@ std::vector<EditExerciseDragListModel::Row> EditExerciseDragListModel::layOut() 
 
 void EditExerciseDragListModel::rebuild()
 {
+    // The caller may have edited records in place without telling the state.
+    m_contentStale = true;
+    refresh();
+}
+
+void EditExerciseDragListModel::refresh()
+{
     m_stale = false;
     applyRows(layOut());
+    m_contentStale = false;
     emit rebuilt();
 }
 
@@ -237,15 +246,28 @@ void EditExerciseDragListModel::applyRows(std::vector<Row> next)
     const auto keyOf = [](const Row &row) {
         return DragListRowKey{row.record, row.kind != Row::Kind::gap ? 0 : row.closing ? 2 : 1};
     };
-    const auto copyInto = [](Row &row, const Row *shown) {
-        // An unchanged record keeps the copy its card shows: a new copy would make the card again.
+    const bool placesOnly = !m_contentStale;
+    const auto copyInto = [placesOnly](Row &row, Row *shown) {
         if (row.planSlot || row.logSlot) {
-            // The written form carries the kind too.
-            row.exerciseJson = row.planSlot ? (*row.planSlot)->toJson() : (*row.logSlot)->toJson();
-            if (shown && shown->exercise.isValid() && shown->exerciseJson == row.exerciseJson)
-                row.exercise = shown->exercise;
-            else
-                row.exercise = row.planSlot ? ExerciseHandle::plan(*row.planSlot) : ExerciseHandle::log(*row.logSlot);
+            // An unchanged record keeps the copy its card shows: a new copy would make the card again. The kind
+            // is compared apart, as an EMOM or a challenge writes just the plain exercise's keys.
+            const Exercise *record = row.planSlot ? static_cast<const Exercise *>(row.planSlot->get()) : row.logSlot->get();
+            const Exercise *shownRecord =
+                shown ? shown->exercise.visit([](const auto &copy) -> const Exercise * { return &copy; },
+                                              static_cast<const Exercise *>(nullptr))
+                      : nullptr;
+            const bool sameKind = shownRecord && typeid(*shownRecord) == typeid(*record);
+            bool keep = sameKind && placesOnly;
+            if (keep) {
+                // Only places changed since the rows were last compared: the record still writes what it wrote.
+                row.exerciseJson = std::move(shown->exerciseJson);
+            } else {
+                row.exerciseJson = row.planSlot ? (*row.planSlot)->toJson() : (*row.logSlot)->toJson();
+                keep = sameKind && shown->exerciseJson == row.exerciseJson;
+            }
+            row.exercise = keep           ? shown->exercise
+                           : row.planSlot ? ExerciseHandle::plan(*row.planSlot)
+                                          : ExerciseHandle::log(*row.logSlot);
         }
         row.planSlot = nullptr;
         row.logSlot = nullptr;
@@ -343,7 +365,7 @@ void EditExerciseDragListModel::applyRows(std::vector<Row> next)
     m_rows = std::move(next);
     for (size_t i = 0; i < m_rows.size(); ++i) {
         Row &row = m_rows[i];
-        const Row &was = shown[i];
+        Row &was = shown[i];
         copyInto(row, &was);
         QList<int> roles;
         if (row.kind != was.kind)
@@ -415,7 +437,7 @@ void EditExerciseDragListModel::endDrag()
         // destroyed while it runs.
         QTimer::singleShot(0, this, [this] {
             if (m_stale && !m_dragRow)
-                rebuild();
+                refresh();
         });
     }
 }
@@ -507,11 +529,13 @@ void EditExerciseDragListModel::showReorderHint()
 
 void EditExerciseDragListModel::onStateChanged()
 {
+    if (!m_state->isChangingPlacesOnly())
+        m_contentStale = true;
     if (m_dragRow) {
         m_stale = true;
         return;
     }
-    rebuild();
+    refresh();
 }
 
 } // namespace movara

@@ -93,7 +93,7 @@ public:
     Q_INVOKABLE void toggle(int row);
     Q_INVOKABLE void showReorderHint();
     /// Lays the rows out again from the list: rows of exercises still in it move or change in place, so the
-    /// view keeps the delegates it made for them.
+    /// view keeps the delegates it made for them. Every record is compared with what its card shows.
     Q_INVOKABLE void rebuild();
 
 signals:
@@ -110,7 +110,8 @@ private:
         bool closing = false;
         QString name;
         ExerciseHandle exercise;
-        /// What `exercise` was copied from, written out: a later record is the same when it writes the same.
+        /// What `exercise` was copied from, written out: a later record of the same kind is the same when it
+        /// writes the same.
         Json exerciseJson;
         std::optional<int64_t> setCount;
         bool expanded = false;
@@ -123,6 +124,8 @@ private:
         const ValuePtr<ExerciseWorkout> *logSlot = nullptr;
     };
 
+    /// `rebuild()` after the state's own change: records are compared only when one may have changed.
+    void refresh();
     std::vector<Row> layOut() const;
     /// Turns the shown rows into `next` by removals, moves and insertions, and tells which rows changed.
     void applyRows(std::vector<Row> next);
@@ -137,6 +140,8 @@ private:
     std::vector<Row> m_rows;
     std::optional<int> m_dragRow;
     bool m_stale = false;
+    /// Records may have been edited in place since the rows were last laid out.
+    bool m_contentStale = true;
     bool m_shownCompact = false;
 };
 

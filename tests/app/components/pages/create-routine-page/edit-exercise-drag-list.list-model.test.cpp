@@ -2,6 +2,7 @@
 #include "components/pages/create-routine-page/edit-exercise-drag-list.list-model.h"
 #include "models/content/routine-workout/exercises/exercise-meta/exercise-preset.model.h"
 #include "models/content/routine-workout/exercises/exercise-routine/base-exercise-routine.model.h"
+#include "models/content/routine-workout/exercises/exercise-routine/emom-exercise-routine.model.h"
 #include "models/content/routine-workout/exercises/exercise-routine/superset-exercise-routine.model.h"
 #include "support/event-loop.h"
 
@@ -11,6 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <stdexcept>
+#include <typeinfo>
 
 using namespace movara;
 using movara::test_support::drainEvents;
@@ -243,3 +247,141 @@ TEST(DragListRows, AChangedRecordAndAClosedGroupReachTheView)
     EXPECT_EQ(dragListRowsText(model), dragListRowsText(fresh));
     EXPECT_EQ(model.rowCount(), 5);
 }
+
+namespace {
+
+/// A list of A, B, an open superset S of C and D, and E, where one edit changes the exercise `changed`.
+struct CardCopyCase {
+    const char *tag;
+    /// Before the view's model exists: what other receivers of the state do.
+    void (*prepare)(ExerciseRoutineList &exercises, ExerciseDragListState &state);
+    void (*edit)(ExerciseRoutineList &exercises, ExerciseDragListState &state, EditExerciseDragListModel &model);
+    const char *changed;
+};
+
+BaseExerciseRoutine &cardCopyExercise(ExerciseRoutineList &exercises, const std::string &name)
+{
+    for (auto &item : exercises) {
+        if (item->name == name)
+            return item->getBaseExercise();
+        for (ExerciseRoutine *member : item->children()) {
+            if (member->name == name)
+                return member->getBaseExercise();
+        }
+    }
+    throw std::out_of_range(name);
+}
+
+void cardCopyMoveAToTheEnd(ExerciseDragListState &state)
+{
+    (void)state.reorderExercise(DraggedExercise{state.exerciseAt({0}), nullptr, ExerciseIndexPath{0}, std::nullopt}, {4});
+}
+
+/// Each card by the id of its exercise.
+std::map<std::string, ExerciseHandle> cardCopyCards(const EditExerciseDragListModel &model)
+{
+    std::map<std::string, ExerciseHandle> cards;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const auto handle = model.data(model.index(row), EditExerciseDragListModel::ExerciseRole).value<ExerciseHandle>();
+        if (handle.plan())
+            cards.emplace(handle.plan()->id, handle);
+    }
+    return cards;
+}
+
+class CardCopy : public testing::TestWithParam<CardCopyCase> {};
+
+} // namespace
+
+// The card of a changed exercise gets a new copy that reads as the list's record, whichever way the change
+// came; every other card keeps the copy it shows.
+TEST_P(CardCopy, IsNewExactlyWhenItsExerciseChanged)
+{
+    ExerciseRoutineList exercises{libraryDropPlain("A"), libraryDropPlain("B"), dragListRowsSuperset("S", {"C", "D"}),
+                                  libraryDropPlain("E")};
+    ExerciseDragListState state(exercises, nullptr, {}, {});
+    state.toggleExpanded({2});
+    if (GetParam().prepare)
+        GetParam().prepare(exercises, state);
+    EditExerciseDragListModel model(&state, false, true);
+    ASSERT_EQ(model.rowCount(), 14);
+    const auto before = cardCopyCards(model);
+    const std::string changedId = cardCopyExercise(exercises, GetParam().changed).id;
+
+    GetParam().edit(exercises, state, model);
+    drainEvents();
+
+    const auto after = cardCopyCards(model);
+    ASSERT_EQ(after.size(), before.size());
+    for (const auto &[id, card] : after) {
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(before.count(id));
+        EXPECT_EQ(!(card == before.at(id)), id == changedId);
+    }
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const auto card = model.data(model.index(row), EditExerciseDragListModel::ExerciseRole).value<ExerciseHandle>();
+        if (!card.plan())
+            continue;
+        const ValuePtr<ExerciseRoutine> inList = state.exerciseAt(model.pathOf(row)).plan;
+        const ExerciseRoutine &shown = *card.plan();
+        const ExerciseRoutine &record = *inList;
+        EXPECT_EQ(shown.toJson(), record.toJson()) << "row " << row;
+        EXPECT_EQ(typeid(shown), typeid(record)) << "row " << row;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , CardCopy,
+    testing::Values(
+        CardCopyCase{"aFieldEditedInPlace", nullptr,
+                     [](ExerciseRoutineList &exercises, ExerciseDragListState &state, EditExerciseDragListModel &) {
+                         cardCopyExercise(exercises, "B").sets = 7;
+                         state.notifyListeners();
+                     },
+                     "B"},
+        CardCopyCase{"aMemberEditedInPlace", nullptr,
+                     [](ExerciseRoutineList &exercises, ExerciseDragListState &state, EditExerciseDragListModel &) {
+                         cardCopyExercise(exercises, "D").repGoal = 12;
+                         state.notifyListeners();
+                     },
+                     "D"},
+        CardCopyCase{"anExerciseTurnedIntoAnEmom", nullptr,
+                     [](ExerciseRoutineList &exercises, ExerciseDragListState &state, EditExerciseDragListModel &) {
+                         EmomExerciseRoutine emom;
+                         static_cast<BaseExerciseRoutine &>(emom) = cardCopyExercise(exercises, "B");
+                         exercises[1] = std::move(emom);
+                         state.notifyListeners();
+                     },
+                     "B"},
+        CardCopyCase{"aFieldEditedAndTheListRebuiltByHand", nullptr,
+                     [](ExerciseRoutineList &exercises, ExerciseDragListState &, EditExerciseDragListModel &model) {
+                         cardCopyExercise(exercises, "E").sets = 1;
+                         model.rebuild();
+                     },
+                     "E"},
+        // A move only moves records, but the owner told of it may edit one before the views hear of the move.
+        CardCopyCase{"aFieldEditedByAnotherReceiverOfAMove",
+                     [](ExerciseRoutineList &exercises, ExerciseDragListState &state) {
+                         QObject::connect(&state, &ExerciseDragListState::changed, &state, [&exercises, &state] {
+                             BaseExerciseRoutine &b = cardCopyExercise(exercises, "B");
+                             if (state.isChangingPlacesOnly() && b.sets != 7) {
+                                 b.sets = 7;
+                                 state.notifyListeners();
+                             }
+                         });
+                     },
+                     [](ExerciseRoutineList &, ExerciseDragListState &state, EditExerciseDragListModel &) {
+                         cardCopyMoveAToTheEnd(state);
+                     },
+                     "B"},
+        // The rows wait for the drag to end: the move after the edit must not hide the edit.
+        CardCopyCase{"aFieldEditedDuringADragThatMoves", nullptr,
+                     [](ExerciseRoutineList &exercises, ExerciseDragListState &state, EditExerciseDragListModel &model) {
+                         model.startDrag(1);
+                         cardCopyExercise(exercises, "C").sets = 5;
+                         state.notifyListeners();
+                         model.dropOnGap(13);
+                         model.endDrag();
+                     },
+                     "C"}),
+    [](const auto &info) { return std::string(info.param.tag); });
