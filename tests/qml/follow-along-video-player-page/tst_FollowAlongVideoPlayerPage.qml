@@ -39,6 +39,17 @@ TestCase {
         fixture.closePage(opened.model)
     }
 
+    // The item once its positioners, the ones it stands in and the ones it holds, have placed it.
+    function laidOut(item) {
+        const around = Array.from(item.children)
+        for (let at = item; at; at = at.parent)
+            around.push(at)
+        for (const each of around)
+            if (isPolishScheduled(each))
+                verify(waitForItemPolished(each))
+        return item
+    }
+
     function shoot(page, name) {
         if (fixture.screenshotDir.length > 0) {
             const image = grabImage(page)
@@ -58,7 +69,9 @@ TestCase {
         compare(findChild(opened.page, "activeChapterName").text, "Spin up")
         shoot(opened.page, "follow-along-playing-1280")
 
-        mouseClick(findChild(opened.page, "chaptersChip"))
+        // The chip takes its width from the chapter's name and its place from the column above the progress
+        // bar, both laid out at the next polish: clicked before that, the click lands beside it.
+        mouseClick(laidOut(findChild(opened.page, "chaptersChip")))
         const panel = findChild(opened.page, "chaptersPanel")
         tryCompare(panel, "opened", true, 3000)
         shoot(opened.page, "follow-along-chapters-1280")
