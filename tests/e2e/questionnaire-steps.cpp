@@ -388,6 +388,9 @@ bool goalWeightAboveTheWeight(RoadDriver &app, QQuickItem *page, std::string &fa
     return true;
 }
 
+/// How long an answer of the readiness page may take to find its choice and click it.
+constexpr int kReadinessAnswerMs = 3000;
+
 /// Answers the readiness page: every exercise can be done, 7 to 15 times in a row; step-ups too.
 bool answerReadiness(RoadDriver &app, QQuickItem *page, std::string &failure)
 {
@@ -396,15 +399,23 @@ bool answerReadiness(RoadDriver &app, QQuickItem *page, std::string &failure)
         QQuickItem *question = firstNamed(app, name.constData(), page);
         if (!question)
             break;
-        QQuickItem *gate = firstNamed(app, "readinessGate", question);
-        QQuickItem *count = nullptr;
-        // An answer makes the page's rows anew: the row is looked up again after it.
-        const auto countShown = [&] {
-            QQuickItem *row = firstNamed(app, name.constData(), page);
-            return (count = row ? firstNamed(app, "readinessCount", row) : nullptr) != nullptr;
+        // An answer makes the page's rows anew, at times after the next row was found: each answer looks its
+        // row up again, and again when the row went away under the click.
+        const auto answer = [&](const char *input, const QString &choice) {
+            const auto option = [&]() -> QQuickItem * {
+                QQuickItem *row = firstNamed(app, name.constData(), page);
+                QQuickItem *field = row ? firstNamed(app, input, row) : nullptr;
+                return field ? questionnaireItemWithText(field, choice) : nullptr;
+            };
+            QElapsedTimer clock;
+            clock.start();
+            while (clock.elapsed() < kReadinessAnswerMs) {
+                if (app.waitUntil([&] { return option() != nullptr; }, kReadinessAnswerMs) && app.click(option()))
+                    return true;
+            }
+            return false;
         };
-        if (!gate || !app.click(questionnaireItemWithText(gate, "Yes")) || !app.waitUntil(countShown, 3000)
-            || !app.click(questionnaireItemWithText(count, "7-15"))) {
+        if (!answer("readinessGate", "Yes") || !answer("readinessCount", "7-15")) {
             failure = "exercise " + std::to_string(exercise) + " of the readiness page takes no answer";
             return false;
         }
