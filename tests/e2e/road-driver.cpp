@@ -283,6 +283,9 @@ bool RoadDriver::waitStill(QQuickItem *item, int timeoutMs) const
             const QPoint now = target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
             const int fade = qRound(shownOpacity(target) * 100);
             if (now != middle || fade != opacity) {
+                // Rows laid out anew after the last look may carry it out of view: a user scrolls to it again.
+                if (now != middle)
+                    scrollIntoView(target);
                 middle = now;
                 opacity = fade;
                 stillFor.restart();
