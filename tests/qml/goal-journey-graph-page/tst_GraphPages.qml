@@ -140,7 +140,7 @@ TestCase {
         const offset = model.focusOffset(viewer.width, viewer.height)
         compare(viewer.contentX, offset.x)
         compare(viewer.contentY, offset.y)
-        compare(findChild(nodeOf("j5"), "journeyNode").border.width, 3)
+        compare(findChild(nodeOf("j5"), "journeyNode").borderWidth, 3)
     }
 
     // About 25 nodes: four starting exercises, eight evolutions in every status, what they add and remove,

@@ -53,6 +53,17 @@ TestCase {
             RoundBadge { anchors.fill: parent; color: "#ff0000" }
         }
     }
+    // Two boxes of one size side by side: one outlined, one plain in another colour.
+    Component {
+        id: boxesComponent
+        Rectangle {
+            width: 130
+            height: 40
+            color: "white"
+            RoundedBoxFace { x: 0; width: 60; height: 40; radius: 10; color: "#ff0000"; borderWidth: 2; borderColor: "#00ff00" }
+            RoundedBoxFace { x: 70; width: 60; height: 40; radius: 10; color: "#0000ff" }
+        }
+    }
     // A row's cells over a list of two columns without actions.
     QtObject {
         id: twoColumns
@@ -280,6 +291,20 @@ TestCase {
         fuzzyColour(picture.pixel(25, 25), Qt.rgba(1, 0, 0, 1), "the middle");
         fuzzyColour(picture.pixel(25, 2), Qt.rgba(1, 0, 0, 1), "the top edge");
         fuzzyColour(picture.pixel(3, 3), Qt.rgba(1, 1, 1, 1), "outside the disc, in the corner");
+    }
+
+    // Boxes alike in size share a painted picture only when their looks match: the plain blue box is not
+    // drawn as the outlined red one beside it.
+    function test_aRoundedBoxFaceDrawsItsCornersOutlineAndColour() {
+        const ground = createTemporaryObject(boxesComponent, testCase, { x: 10, y: 120 });
+        waitForRendering(ground);
+        const picture = grabImage(ground);
+        fuzzyColour(picture.pixel(30, 20), Qt.rgba(1, 0, 0, 1), "the outlined box's middle");
+        fuzzyColour(picture.pixel(30, 0), Qt.rgba(0, 1, 0, 1), "its outline along the top");
+        fuzzyColour(picture.pixel(1, 1), Qt.rgba(1, 1, 1, 1), "outside its rounded corner");
+        fuzzyColour(picture.pixel(100, 20), Qt.rgba(0, 0, 1, 1), "the plain box's middle");
+        fuzzyColour(picture.pixel(100, 0), Qt.rgba(0, 0, 1, 1), "its top edge, not outlined");
+        fuzzyColour(picture.pixel(71, 1), Qt.rgba(1, 1, 1, 1), "outside its rounded corner");
     }
 
     function namedUnder(item, name, found) {

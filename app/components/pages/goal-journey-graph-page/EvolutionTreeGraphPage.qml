@@ -16,7 +16,8 @@ GraphPageFrame {
         objectName: "noExerciseFound"
         visible: root.model.isEmpty
         anchors.centerIn: parent
-        text: root.model.emptyText
+        // Laid out only when shown: most trees have exercises.
+        text: root.model.isEmpty ? root.model.emptyText : ""
         font: Theme.bodyMedium.font
         color: Theme.text
     }

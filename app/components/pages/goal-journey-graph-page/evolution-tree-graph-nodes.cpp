@@ -3,6 +3,7 @@
 #include "models/content/routine-workout/exercises/exercise-meta/progression.model.h"
 #include "models/services/model-services.h"
 #include "utils/handle-exercise-evolutions.h"
+#include "utils/list-or-empty.h"
 
 #include <algorithm>
 
@@ -97,7 +98,7 @@ std::string evoStatusName(EvoStatus status)
 double evolutionProgress(const Schedule &schedule, const ExerciseEvolutionNew &evolution)
 {
     std::optional<double> smallest;
-    for (const ExerciseEvolutionWhenNew &condition : evolution.when.value_or(std::vector<ExerciseEvolutionWhenNew>{})) {
+    for (const ExerciseEvolutionWhenNew &condition : listOrEmpty(evolution.when)) {
         const ExerciseEvolutionProgress *record =
             progressRecord(schedule, condition.exerciseId ? condition.exerciseId : condition.presetId);
         if (!record || !record->progressPercentage)
@@ -141,7 +142,7 @@ EvolutionGraphNodeLook evolutionGraphNodeLook(const Schedule &schedule, const Ex
     look.tappable = hasCallback;
     if (hasCallback)
         look.trailingIcon = look.reverse ? QStringLiteral("undo") : QStringLiteral("chevron_right");
-    const auto actions = evolution.actions.value_or(std::vector<ExerciseEvolutionActionNew>{});
+    const auto &actions = listOrEmpty(evolution.actions);
     for (const auto &action : actions) {
         if (action.add)
             look.rows.push_back({QStringLiteral("+"), QString::fromStdString(action.add->localizedName()), false});

@@ -17,7 +17,7 @@ QString badgeText(const std::string &id)
 
 SceneNode badge(const QString &kind, const QString &text)
 {
-    return {kind, {{"text", text}}, {graphnode::kBadgeSide, graphnode::kBadgeSide}};
+    return {kind, [text] { return QVariantMap{{"text", text}}; }, {graphnode::kBadgeSide, graphnode::kBadgeSide}};
 }
 
 /// The category name and exercise id of a "*name#id" node.
@@ -71,13 +71,14 @@ SceneNode evolutionTreeSceneNode(const EvolutionTreeGraphState &state, const std
         const ExerciseEvolutionNew *evolution = state.evolution(evolutionId);
         if (!evolution)
             return badge(QStringLiteral("notFoundBox"), badgeText(evolutionId));
-        const EvolutionGraphNodeLook look = evolutionGraphNodeLook(schedule, *evolution, state.hasEvolutionCallback());
-        return {QStringLiteral("evolution"), look.toVariant(), {graphnode::kEvolutionWidth, look.height()}};
+        EvolutionGraphNodeLook look = evolutionGraphNodeLook(schedule, *evolution, state.hasEvolutionCallback());
+        const double height = look.height();
+        return {QStringLiteral("evolution"), sceneNodeLook(std::move(look)), {graphnode::kEvolutionWidth, height}};
     }
     if (startsWith(nodeId, "*")) {
         const auto [name, exerciseId] = categoryNodeParts(nodeId);
-        const CategoryNodeItemLook look = categoryNodeItemLook(schedule, name, state.preset(exerciseId));
-        return {QStringLiteral("category"), look.toVariant(), {graphnode::kExerciseWidth, graphnode::kCategoryHeight}};
+        return {QStringLiteral("category"), sceneNodeLook(categoryNodeItemLook(schedule, name, state.preset(exerciseId))),
+                {graphnode::kExerciseWidth, graphnode::kCategoryHeight}};
     }
     const ExercisePreset *preset = state.preset(nodeId);
     if (!preset)
@@ -86,8 +87,9 @@ SceneNode evolutionTreeSceneNode(const EvolutionTreeGraphState &state, const std
                          std::any_of(schedule.currentExercises->begin(), schedule.currentExercises->end(),
                                      [&](const auto &entry) { return entry.first == nodeId; });
     const bool removed = state.removedExerciseIds().count(nodeId) > 0;
-    const EvolutionNodeItemLook look = evolutionNodeItemLook(schedule, *preset, current, removed);
-    return {QStringLiteral("exercise"), look.toVariant(), {graphnode::kExerciseWidth, look.height()}};
+    EvolutionNodeItemLook look = evolutionNodeItemLook(schedule, *preset, current, removed);
+    const double height = look.height();
+    return {QStringLiteral("exercise"), sceneNodeLook(std::move(look)), {graphnode::kExerciseWidth, height}};
 }
 
 EvolutionTreeGraphPageViewModel::EvolutionTreeGraphPageViewModel(std::unique_ptr<EvolutionTreeGraphState> state,

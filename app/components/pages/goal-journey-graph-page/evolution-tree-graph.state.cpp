@@ -1,5 +1,6 @@
 #include "components/pages/goal-journey-graph-page/evolution-tree-graph.state.h"
 
+#include "utils/list-or-empty.h"
 #include "utils/logging.h"
 #include "utils/when-done.h"
 
@@ -55,8 +56,8 @@ EvolutionTreeGraphState::EvolutionTreeGraphState(EvolutionCategory evolutionCate
 
 const ExercisePreset *EvolutionTreeGraphState::preset(const std::string &id) const
 {
-    const auto found = std::find_if(m_presets.begin(), m_presets.end(), [&](const ExercisePreset &p) { return p.id == id; });
-    return found == m_presets.end() ? nullptr : &*found;
+    const auto found = m_presetRows.find(id);
+    return found == m_presetRows.end() ? nullptr : &m_presets[found->second];
 }
 
 const ExerciseEvolutionNew *EvolutionTreeGraphState::evolution(const std::string &id) const
@@ -97,25 +98,29 @@ void EvolutionTreeGraphState::initGraph()
 {
     m_graph = LayeredGraph();
     m_removedExerciseIds.clear();
-    m_presets = m_evolutionCategory.initialExercises.value_or(std::vector<ExercisePreset>{});
+    m_presets = listOrEmpty(m_evolutionCategory.initialExercises);
     const size_t initialCount = m_presets.size();
     if (m_schedule && m_schedule->evolutions) {
         for (const ExerciseEvolutionNew &evolution : *m_schedule->evolutions)
-            for (const ExerciseEvolutionActionNew &action : evolution.actions.value_or(std::vector<ExerciseEvolutionActionNew>{}))
+            for (const ExerciseEvolutionActionNew &action : listOrEmpty(evolution.actions))
                 if (action.add)
                     m_presets.push_back(*action.add);
     }
+    // Every node looks its exercise up by id; the first preset with an id is the one it shows.
+    m_presetRows.clear();
+    for (size_t i = 0; i < m_presets.size(); ++i)
+        m_presetRows.emplace(m_presets[i].id, i);
     for (size_t i = 0; i < initialCount; ++i) {
         if (inCategory(m_presets[i].mainAbility))
             m_graph.addEdge(evolutiontree::kStartId, m_presets[i].id);
     }
     if (m_schedule && m_schedule->evolutions) {
-        const auto appliedList = m_schedule->appliedExerciseEvolutionIds.value_or(std::vector<std::string>{});
+        const auto &appliedList = listOrEmpty(m_schedule->appliedExerciseEvolutionIds);
         const std::set<std::string> applied(appliedList.begin(), appliedList.end());
         for (const ExerciseEvolutionNew &evolution : *m_schedule->evolutions)
             addEvolutionEdges(evolution, applied);
     }
-    for (const ManualEvolutionRelation &relation : m_evolutionCategory.manualRelations.value_or(std::vector<ManualEvolutionRelation>{})) {
+    for (const ManualEvolutionRelation &relation : listOrEmpty(m_evolutionCategory.manualRelations)) {
         if (relation.from && relation.to)
             m_graph.addEdge(*relation.from, *relation.to);
     }
@@ -125,8 +130,8 @@ void EvolutionTreeGraphState::addEvolutionEdges(const ExerciseEvolutionNew &evol
 {
     if (!evolution.id)
         return;
-    const auto actions = evolution.actions.value_or(std::vector<ExerciseEvolutionActionNew>{});
-    const auto conditions = evolution.when.value_or(std::vector<ExerciseEvolutionWhenNew>{});
+    const auto &actions = listOrEmpty(evolution.actions);
+    const auto &conditions = listOrEmpty(evolution.when);
     std::vector<const ExercisePreset *> added;
     for (const auto &action : actions) {
         if (action.add && inCategory(action.add->mainAbility))

@@ -11,6 +11,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace movara {
@@ -77,6 +78,7 @@ private:
     CachedSchedule m_cachedSchedule;
     LayeredGraph m_graph;
     std::vector<ExercisePreset> m_presets;
+    std::unordered_map<std::string, size_t> m_presetRows;
     std::set<std::string> m_removedExerciseIds;
 };
 

@@ -36,8 +36,10 @@ GoalJourneyGraphPageViewModel::GoalJourneyGraphPageViewModel(GoalJourney journey
     const auto current = m_journey.currentItems();
     std::vector<SceneNode> nodes;
     for (const std::string &id : m_built.graph.nodes()) {
-        const GoalJourneyNodeLook look = goalJourneyNodeLook(id, m_built.items, current);
-        nodes.push_back({kindName(look.kind), look.toVariant(), {look.width(), look.height()}});
+        GoalJourneyNodeLook look = goalJourneyNodeLook(id, m_built.items, current);
+        const QString kind = kindName(look.kind);
+        const LayoutSize size{look.width(), look.height()};
+        nodes.push_back({kind, sceneNodeLook(std::move(look)), size});
     }
     m_scene->show(m_built.graph, std::move(nodes), SugiyamaConfiguration{}, false);
     m_focusRow = goalJourneyFocusNode(m_journey, m_built.graph);

@@ -32,12 +32,11 @@ void GraphSceneModel::show(const LayeredGraph &graph, std::vector<SceneNode> nod
     m_layout = layoutSugiyama(sizes, edges, configuration);
 
     m_edges.clear();
+    m_curved = curved;
     for (size_t e = 0; e < edges.size(); ++e) {
         const auto &route = m_layout.routes[e];
         SceneEdge edge;
         edge.paint = static_cast<int>(graph.edges()[e].paint);
-        edge.stroke = strokedEdgeLine(flattenedEdgeLine(route, curved ? kCurveLength : 0, kArrowLength / 2, kFlatness),
-                                      kEdgeHalfWidth);
         edge.arrow = edgeArrowhead(route, kArrowLength, kArrowHalfWidth);
         for (const LayoutPoint &p : route)
             edge.bounds = edge.bounds.united(QRectF(p.x - kArrowHalfWidth, p.y - kArrowHalfWidth, 2 * kArrowHalfWidth, 2 * kArrowHalfWidth));
@@ -50,6 +49,19 @@ void GraphSceneModel::show(const LayeredGraph &graph, std::vector<SceneNode> nod
         endInsertRows();
     }
     emit sceneChanged();
+}
+
+void GraphSceneModel::strokeEdges(const std::vector<int> &indexes)
+{
+    for (const int e : indexes) {
+        SceneEdge &edge = m_edges[static_cast<size_t>(e)];
+        if (edge.stroked)
+            continue;
+        const auto &route = m_layout.routes[static_cast<size_t>(e)];
+        edge.stroke = strokedEdgeLine(flattenedEdgeLine(route, m_curved ? kCurveLength : 0, kArrowLength / 2, kFlatness),
+                                      kEdgeHalfWidth);
+        edge.stroked = true;
+    }
 }
 
 double GraphSceneModel::clampedZoom(double zoom) const
@@ -88,7 +100,7 @@ QVariant GraphSceneModel::data(const QModelIndex &index, int role) const
     case KindRole:
         return m_nodes[row].kind;
     case LookRole:
-        return m_nodes[row].look;
+        return m_nodes[row].look ? m_nodes[row].look() : QVariantMap();
     case XRole:
         return box.x;
     case YRole:

@@ -12,29 +12,43 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace movara {
 
+/// Makes the look a node's view binds to. A graph makes the views of only the nodes near the part in view,
+/// so the looks of the others are never written out.
+using SceneNodeLook = std::function<QVariantMap()>;
+
+/// The look of a node from a look record that writes itself out with `toVariant()`.
+template <typename Look> SceneNodeLook sceneNodeLook(Look look)
+{
+    return [look = std::move(look)] { return look.toVariant(); };
+}
+
 /// A node as the scene draws it: which view, its look and the size it is drawn at.
 struct SceneNode {
     QString kind;
-    QVariantMap look;
+    SceneNodeLook look;
     LayoutSize size;
 };
 
 /// An edge as the scene draws it: its paint, its line flattened and cut into stroke pieces, its arrowhead
-/// and the box they lie in.
+/// and the box they lie in. The stroke is made the first time the edge comes near the view.
 struct SceneEdge {
     int paint = 0;
+    bool stroked = false;
     EdgeStroke stroke;
     std::array<QPointF, 3> arrow;
     QRectF bounds;
 };
 
 /// The drawing of a laid-out graph: one row per node with its box, and the edges made ready to draw once
-/// per layout, so that showing or panning them does no geometry of its own.
+/// per layout, so that showing or panning them does no geometry of its own. An edge's stroke, the costly
+/// part, waits until the edge is first near the view: a large graph opens without flattening the curves
+/// of edges nobody has looked at yet.
 class GraphSceneModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
@@ -67,6 +81,8 @@ public:
     const SugiyamaLayoutResult &layout() const { return m_layout; }
     const std::vector<std::string> &nodeIds() const { return m_ids; }
     const std::vector<SceneEdge> &edges() const { return m_edges; }
+    /// Makes the strokes of the edges at these indexes that have none yet.
+    void strokeEdges(const std::vector<int> &indexes);
     QColor removalColor() const { return QColor(0xE5, 0x73, 0x73); }
     /// The zoom kept between the least and the greatest scale.
     Q_INVOKABLE double clampedZoom(double zoom) const;
@@ -89,6 +105,7 @@ private:
     std::vector<SceneNode> m_nodes;
     SugiyamaLayoutResult m_layout;
     std::vector<SceneEdge> m_edges;
+    bool m_curved = false;
 };
 
 } // namespace movara

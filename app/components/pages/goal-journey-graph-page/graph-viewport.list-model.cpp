@@ -66,6 +66,8 @@ void GraphViewportNodes::refreshEdges(bool edgesRemade)
     // the view does not make it do so.
     if (next == m_edgeIndexes && !edgesRemade)
         return;
+    if (m_scene)
+        m_scene->strokeEdges(next);
     m_edgeIndexes = std::move(next);
     emit edgesChanged();
 }

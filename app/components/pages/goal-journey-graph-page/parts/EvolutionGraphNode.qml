@@ -12,10 +12,10 @@ NodeCard {
 
     objectName: "evolutionNode"
     tappable: root.look.tappable
-    border.width: root.look.borderWidth
-    border.color: root.toneColor
+    borderWidth: root.look.borderWidth
+    borderColor: root.toneColor
 
-    MaterialIcon { x: root.padding; y: root.padding + 3; name: root.look.icon; size: 18; color: root.toneColor }
+    NodeIcon { x: root.padding; y: root.padding + 3; name: root.look.icon; size: 18; color: root.toneColor }
     Text {
         objectName: "statusLabel"
         x: root.padding + 24
@@ -27,7 +27,7 @@ NodeCard {
         font: Theme.labelLarge.font
         color: root.toneColor
     }
-    MaterialIcon {
+    NodeIcon {
         objectName: "trailingIcon"
         x: root.width - root.padding - 18
         y: root.padding + 3
@@ -66,7 +66,7 @@ NodeCard {
             }
         }
     }
-    Rectangle {
+    RoundedBoxFace {
         objectName: "evolutionProgress"
         visible: root.look.showsProgress
         x: root.padding
@@ -75,8 +75,8 @@ NodeCard {
         height: 18
         radius: 9
         color: Theme.foreground
-        clip: true
-        Rectangle { width: parent.width * root.look.progress; height: parent.height; radius: 9; color: Theme.primaryAccent }
+        // The progress lies between 0 and 1, so the fill stays inside the bar.
+        Rectangle { visible: root.look.progress > 0; width: parent.width * root.look.progress; height: parent.height; radius: 9; color: Theme.primaryAccent }
         Text {
             objectName: "evolutionProgressText"
             anchors.centerIn: parent

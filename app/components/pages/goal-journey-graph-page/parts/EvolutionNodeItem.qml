@@ -11,27 +11,34 @@ NodeCard {
     signal headerTapped()
 
     objectName: "exerciseNode"
-    border.width: root.look.current ? 2 : 0
-    border.color: Theme.primaryAccent
+    borderWidth: root.look.current ? 2 : 0
+    borderColor: Theme.primaryAccent
 
-    Item {
-        objectName: "exerciseHeader"
-        visible: root.look.hasHeader
+    // Most exercises have no progressions and so no header: it is made only for those that do.
+    Loader {
+        active: root.look.hasHeader
         x: root.padding
         y: root.padding
         width: root.innerWidth
         height: 28
-        Text {
-            objectName: "headerName"
-            anchors.verticalCenter: parent.verticalCenter
-            width: parent.width - 16 - 20
-            text: root.look.headerName
-            font: Theme.titleSmall.font
-            color: Theme.text
-            elide: Text.ElideRight
+        sourceComponent: header
+    }
+    Component {
+        id: header
+        Item {
+            objectName: "exerciseHeader"
+            Text {
+                objectName: "headerName"
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - 16 - 20
+                text: root.look.headerName
+                font: Theme.titleSmall.font
+                color: Theme.text
+                elide: Text.ElideRight
+            }
+            NodeIcon { anchors { right: parent.right; verticalCenter: parent.verticalCenter } name: "school"; size: 20; color: Theme.textAlpha }
+            TapHandler { onTapped: root.headerTapped() }
         }
-        MaterialIcon { anchors { right: parent.right; verticalCenter: parent.verticalCenter } name: "school"; size: 20; color: Theme.textAlpha }
-        TapHandler { onTapped: root.headerTapped() }
     }
     Repeater {
         model: root.look.rows

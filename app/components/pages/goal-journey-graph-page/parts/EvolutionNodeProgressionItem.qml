@@ -10,15 +10,15 @@ Item {
 
     implicitHeight: 80
 
-    Rectangle {
+    RoundedBoxFace {
         width: root.side
         height: root.side
         radius: 12
         color: Theme.background05
-        clip: true
         Image {
             objectName: "thumbnail"
             anchors.fill: parent
+            clip: true
             visible: root.row.thumbnail.length > 0
             source: root.row.thumbnail
             fillMode: Image.PreserveAspectCrop
@@ -35,6 +35,6 @@ Item {
         color: Theme.text
         elide: Text.ElideRight
     }
-    MaterialIcon { x: root.width - 20; y: root.height / 2 - 22; name: "school"; size: 20; color: Theme.textAlpha }
+    NodeIcon { x: root.width - 20; y: root.height / 2 - 22; name: "school"; size: 20; color: Theme.textAlpha }
     ExercisePresetEvolutionProgressBar { x: root.textX; y: root.height / 2 + 2; width: root.width - root.textX; bar: root.row.bar }
 }

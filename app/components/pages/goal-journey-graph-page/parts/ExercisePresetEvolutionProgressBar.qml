@@ -3,7 +3,7 @@ import Movara.Shared
 
 // The progress bar of a node's row: filled by the value, green with "Completed" over it once complete, else
 // the percentage on the left and the goal on the right, or the centre text (a goal description) alone.
-Rectangle {
+RoundedBoxFace {
     id: root
     required property var bar
 
@@ -11,16 +11,17 @@ Rectangle {
     height: 20
     radius: 10
     color: Theme.foreground
-    clip: true
 
+    // The value lies between 0 and 1, so the fill stays inside the bar; an empty bar paints no fill.
     Rectangle {
         objectName: "progressFill"
+        visible: root.bar.value > 0
         width: root.width * root.bar.value
         height: root.height
         radius: 10
         color: root.bar.completed ? Theme.success : Theme.primaryAccent
     }
-    MaterialIcon {
+    NodeIcon {
         objectName: "completedIcon"
         visible: root.bar.completed
         x: completed.x - 24

@@ -10,19 +10,19 @@ NodeCard {
 
     objectName: "journeyNode"
     tappable: true
-    border.width: root.look.current ? 3 : 0
-    border.color: Theme.text
+    borderWidth: root.look.current ? 3 : 0
+    borderColor: Theme.text
 
-    Rectangle {
+    RoundedBoxFace {
         x: root.padding
         y: (root.height - 80) / 2
         width: 80
         height: 80
         radius: 12
         color: Theme.background05
-        clip: true
         Image {
             anchors.fill: parent
+            clip: true
             visible: root.look.thumbnail.length > 0
             source: root.look.thumbnail
             fillMode: Image.PreserveAspectCrop
@@ -40,7 +40,7 @@ NodeCard {
         color: Theme.text
         elide: Text.ElideRight
     }
-    MaterialIcon { x: root.width - root.padding - 20; y: root.height / 2 - 28; name: "school"; size: 20; color: Theme.textAlpha }
+    NodeIcon { x: root.width - root.padding - 20; y: root.height / 2 - 28; name: "school"; size: 20; color: Theme.textAlpha }
     ExercisePresetEvolutionProgressBar {
         x: root.textX
         y: root.height / 2 + 4

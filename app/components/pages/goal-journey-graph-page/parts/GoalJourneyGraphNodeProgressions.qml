@@ -26,7 +26,7 @@ NodeCard {
             color: Theme.text
             elide: Text.ElideRight
         }
-        MaterialIcon { anchors { right: parent.right; verticalCenter: parent.verticalCenter } name: "school"; size: 20; color: Theme.textAlpha }
+        NodeIcon { anchors { right: parent.right; verticalCenter: parent.verticalCenter } name: "school"; size: 20; color: Theme.textAlpha }
         TapHandler { onTapped: root.headerTapped() }
     }
     Repeater {

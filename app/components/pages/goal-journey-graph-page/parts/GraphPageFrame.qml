@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Movara.Shared
 
@@ -16,9 +15,11 @@ Rectangle {
     RowLayout {
         id: bar
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.spacing.s }
-        ToolButton {
+        RowIconButton {
             objectName: "back"
-            contentItem: MaterialIcon { name: "arrow_back"; size: Theme.sizes.iconMedium; color: Theme.text }
+            icon: "arrow_back"
+            implicitWidth: 48
+            implicitHeight: 48
             onClicked: root.back()
         }
         Text {

@@ -59,8 +59,12 @@ TEST_F(GraphViewport, MakesOnlyTheNodesNearTheViewAndKeepsThoseThatStayOnAPan)
     EXPECT_EQ(nodes.data(nodes.index(0), GraphViewportNodes::SceneRowRole).toInt(), 1);
     EXPECT_EQ(nodes.data(nodes.index(0), GraphSceneModel::NodeIdRole).toString(), "b");
     EXPECT_EQ(nodes.data(nodes.index(0), GraphSceneModel::YRole).toDouble(), boxOf(scene, 1).y());
-    // The edges into and out of b are drawn, the one from c to d is not.
+    // The edges into and out of b are drawn, the one from c to d is not, and only the drawn ones have
+    // their strokes made.
     EXPECT_EQ(nodes.edgeIndexes(), (std::vector<int>{0, 1}));
+    EXPECT_TRUE(scene.edges()[1].stroked && !scene.edges()[1].stroke.segments.empty());
+    EXPECT_FALSE(scene.edges()[2].stroked);
+    EXPECT_TRUE(scene.edges()[2].stroke.segments.empty());
 
     // Panned down to c: b goes, c comes, by single changes rather than a reset.
     clearSpies();
@@ -84,6 +88,7 @@ TEST_F(GraphViewport, MakesOnlyTheNodesNearTheViewAndKeepsThoseThatStayOnAPan)
     nodes.setViewport(boxOf(scene, 0).united(boxOf(scene, 3)));
     EXPECT_EQ(nodes.sceneRows(), (std::vector<int>{0, 1, 2, 3}));
     EXPECT_EQ(nodes.edgeIndexes(), (std::vector<int>{0, 1, 2}));
+    EXPECT_TRUE(scene.edges()[2].stroked && !scene.edges()[2].stroke.segments.empty()) << "made once it came near";
 }
 
 TEST_F(GraphViewport, FollowsTheSceneWhenItShowsANewLayout)
