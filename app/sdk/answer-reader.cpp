@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <system_error>
 #include <utility>
 
@@ -273,9 +274,11 @@ Json AnswerReader::array(int depth)
 {
     if (depth > kDeepestRead)
         throw Unusual{};
+    if (m_elements.empty())
+        m_elements.resize(kDeepestRead + 1);
     ++m_at;
-    Json result = Json::array();
-    auto &elements = result.get_ref<Json::array_t &>();
+    auto &elements = m_elements[size_t(depth)];
+    elements.clear();
     if (next() != ']') {
         for (;;) {
             elements.push_back(value(depth));
@@ -287,6 +290,11 @@ Json AnswerReader::array(int depth)
         }
     }
     ++m_at;
+    Json result = Json::array();
+    auto &array = result.get_ref<Json::array_t &>();
+    array.reserve(elements.size());
+    std::move(elements.begin(), elements.end(), std::back_inserter(array));
+    elements.clear();
     return result;
 }
 

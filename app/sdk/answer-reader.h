@@ -74,6 +74,8 @@ private:
     /// One members buffer per depth for the objects value() builds, made up front so that a buffer in use
     /// never moves.
     std::vector<std::vector<std::pair<std::string, Json>>> m_members;
+    /// The same for the arrays it builds: each is made at its final size, not grown element by element.
+    std::vector<std::vector<Json>> m_elements;
 };
 
 } // namespace movara::dataconnect

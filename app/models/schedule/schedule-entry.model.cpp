@@ -48,10 +48,9 @@ ScheduleEntry ScheduleEntry::fromJson(const Json &j)
     static const std::vector<std::string_view> own = json::ownKeys(kFields, {"extras"});
     // Every key replaces the field, so a day stored without a dayId reads without one; a day stored empty (a
     // rest day) is the unread day itself.
-    ScheduleEntry day = unreadDay();
     if (j.is_object() && j.empty())
-        return day;
-    json::readFields(j, day, kFields);
+        return unreadDay();
+    ScheduleEntry day = json::readHeldFields(j, unreadDay(), kFields);
     if (json::holdsUnknownKeys(j, own))
         day.extras = json::unknownEntries(j, own);
     if (day.isMissed == true && isRealWorkoutId(day.workoutId))

@@ -56,7 +56,9 @@ SchedulePhase SchedulePhase::fromJson(const Json &j)
 {
     // A list of schedules holds many phases: their own keys are named once.
     static const std::vector<std::string_view> own = json::ownKeys(kFields, {"extras"});
-    auto phase = json::fromFields<SchedulePhase>(j);
+    // A new phase has every key cleared, as a read without it leaves it; only the days must be there.
+    static const SchedulePhase unread;
+    auto phase = json::readHeldFields(j, unread, kFields, {"schedule"});
     if (json::holdsUnknownKeys(j, own))
         phase.extras = json::unknownEntries(j, own);
     return phase;

@@ -156,6 +156,9 @@ TEST(SchedulePhase, ReadFailures)
         {R"({"schedule": [], "phaseRequirements": [{"progressionId": "l"}]})", "pathId"},
         {R"({"schedule": [], "exercises": [{"title": "t", "description": "d"}]})", "progressions"},
         {R"({"schedule": [], "abilityConfig": {"weekCount": "4"}})", "weekCount"},
+        // Of two bad keys, the one first in the written order names the failure, wherever each is stored.
+        {R"({"nonRepeating": "no", "schedule": [], "title": 3})", "title"},
+        {R"({"schedule": [{"dayId": 1, "isMissed": "yes", "workoutId": 5}]})", "workoutId"},
     };
     for (const BadJson &bad : cases)
         expectReadFails<SchedulePhase>(bad);
