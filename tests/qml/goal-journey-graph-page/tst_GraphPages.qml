@@ -90,7 +90,7 @@ TestCase {
         tryVerify(function() { evolution = nodeOf("evo#e1"); return evolution !== null })
         compare(findChild(evolution, "statusLabel").text, "Locked")
         compare(findChild(evolution, "trailingIcon").visible, true)
-        verify(!findChild(nodeOf("a"), "completedIcon").visible)
+        verify(!findChild(nodeOf("a"), "barText").completed)
         mouseClick(evolution)
         tryCompare(stack, "count", 1)
         let execute = null
@@ -100,7 +100,7 @@ TestCase {
         compare(evolutions.calls, ["tree Pull", "apply e1"])
         // The tree was built again: the evolution is applied and the exercise it removed shows complete.
         tryVerify(function() { const n = nodeOf("evo#e1"); return n && findChild(n, "statusLabel").text === "Applied" })
-        tryVerify(function() { const n = nodeOf("a"); return n && findChild(n, "completedIcon").visible })
+        tryVerify(function() { const n = nodeOf("a"); return n && findChild(n, "barText").completed })
         compare(findChild(nodeOf("a"), "barText").text, "Completed")
     }
 

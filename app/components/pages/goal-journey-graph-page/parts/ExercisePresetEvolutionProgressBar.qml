@@ -1,5 +1,6 @@
 import QtQuick
 import Movara.Shared
+import Movara.GoalJourneyGraphPage
 
 // The progress bar of a node's row: filled by the value, green with "Completed" over it once complete, else
 // the percentage on the left and the goal on the right, or the centre text (a goal description) alone.
@@ -21,35 +22,17 @@ RoundedBoxFace {
         radius: 10
         color: root.bar.completed ? Theme.success : Theme.primaryAccent
     }
-    NodeIcon {
-        objectName: "completedIcon"
-        visible: root.bar.completed
-        x: completed.x - 24
-        anchors.verticalCenter: parent.verticalCenter
-        name: "task_alt"
-        size: 16
-        color: Theme.colorForBackground(Theme.success)
-    }
-    // One text for what stands over the bar: "Completed", the percentage, or the centre text.
-    Text {
-        id: completed
+    ProgressBarLabel {
         objectName: "barText"
-        x: root.bar.split && !root.bar.completed ? 8 : (root.width - width) / 2 + (root.bar.completed ? 12 : 0)
-        width: root.bar.split || root.bar.completed ? implicitWidth : Math.min(implicitWidth, root.width - 16)
-        anchors.verticalCenter: parent.verticalCenter
-        text: root.bar.completed ? root.bar.centreText : root.bar.split ? root.bar.percentText : root.bar.centreText
-        elide: Text.ElideRight
-        font: Theme.bodySmall.font
-        color: root.bar.completed ? Theme.colorForBackground(Theme.success) : Theme.text
-        opacity: root.bar.completed || !root.bar.muted ? 1 : 0.5
-    }
-    Text {
-        objectName: "goalText"
-        visible: root.bar.split && !root.bar.completed
-        anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
-        text: root.bar.goalText
+        anchors.fill: parent
+        completed: root.bar.completed
+        split: root.bar.split
+        muted: root.bar.muted
+        centreText: root.bar.centreText
+        percentText: root.bar.percentText
+        goalText: root.bar.goalText
         font: Theme.bodySmall.font
         color: Theme.text
-        opacity: root.bar.muted ? 0.5 : 1
+        completedColor: Theme.colorForBackground(Theme.success)
     }
 }
