@@ -2,8 +2,9 @@
 // each that add one exercise, 25 hand-made relations) laid out and shown: the evolution tree page made over
 // its holder (graph, node looks, layout) to its first frame in the software renderer, beside the layout pass
 // alone on the same graph plus a bare Repeater drawing the same boxes at fixed positions, in the same run,
-// as a ratio. The page makes the views of the nodes near the part in view; a second figure has it zoomed
-// out before its first frame, so that it makes the view of every node.
+// as a ratio. The page makes the views of the nodes in view for its first frame (those near it follow once
+// that frame is out); a second figure has it zoomed out over the whole graph before its first frame, so
+// that it makes the view of every node.
 //
 //   build-release/bin/evolution_tree_graph_benchmark
 
@@ -28,7 +29,7 @@ using namespace movara;
 namespace {
 
 constexpr QSize kWindow{1280, 800};
-constexpr int kRuns = 5;
+constexpr int kRuns = 15;
 constexpr int kInitial = 50;
 constexpr int kEvolutions = 125;
 constexpr int kRelations = 25;
@@ -140,6 +141,9 @@ int main(int argc, char **argv)
             auto *viewer = view.item()->findChild<QQuickItem *>(QStringLiteral("graphViewer"));
             QMetaObject::invokeMethod(viewer, "zoomTo", Q_ARG(QVariant, QVariant(GraphSceneModel::kMinimumZoom)),
                                       Q_ARG(QVariant, QVariant(QPointF(0, 0))));
+            // The view's margins leave room beside the graph: its top-left corner goes to the view's.
+            viewer->setProperty("contentX", 0);
+            viewer->setProperty("contentY", 0);
             view.window().grabWindow();
             everyNodeTimes.push_back(msSince(timer));
         }

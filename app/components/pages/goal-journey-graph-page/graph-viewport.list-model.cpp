@@ -1,5 +1,7 @@
 #include "components/pages/goal-journey-graph-page/graph-viewport.list-model.h"
 
+#include <QQuickWindow>
+
 namespace movara {
 
 GraphViewportNodes::GraphViewportNodes(QObject *parent) : QAbstractListModel(parent) {}
@@ -33,6 +35,28 @@ void GraphViewportNodes::setViewport(const QRectF &viewport)
     emit viewportChanged();
 }
 
+void GraphViewportNodes::setWindow(QQuickWindow *window)
+{
+    if (m_window == window)
+        return;
+    if (m_window)
+        disconnect(m_window, nullptr, this, nullptr);
+    m_window = window;
+    m_lookingAhead = !m_window;
+    if (m_window) {
+        // The frame is swapped on the render thread; the nodes ahead are made on this one.
+        connect(m_window, &QQuickWindow::frameSwapped, this, [this] {
+            if (m_lookingAhead)
+                return;
+            disconnect(m_window, &QQuickWindow::frameSwapped, this, nullptr);
+            m_lookingAhead = true;
+            refresh();
+        }, Qt::QueuedConnection);
+    }
+    refresh();
+    emit windowChanged();
+}
+
 void GraphViewportNodes::clear()
 {
     if (!m_edgeIndexes.empty()) {
@@ -48,8 +72,9 @@ void GraphViewportNodes::clear()
 
 QRectF GraphViewportNodes::nearViewport() const
 {
-    return m_viewport.adjusted(-kLookAhead * m_viewport.width(), -kLookAhead * m_viewport.height(),
-                               kLookAhead * m_viewport.width(), kLookAhead * m_viewport.height());
+    const double ahead = m_lookingAhead ? kLookAhead : 0;
+    return m_viewport.adjusted(-ahead * m_viewport.width(), -ahead * m_viewport.height(), ahead * m_viewport.width(),
+                               ahead * m_viewport.height());
 }
 
 void GraphViewportNodes::refreshEdges(bool edgesRemade)

@@ -9,6 +9,8 @@
 
 #include <vector>
 
+class QQuickWindow;
+
 namespace movara {
 
 /// The nodes and edges of a scene near the part of it in view: the rows a view makes, so that a graph of
@@ -21,6 +23,11 @@ class GraphViewportNodes : public QAbstractListModel {
     Q_PROPERTY(movara::GraphSceneModel *scene READ scene WRITE setScene NOTIFY sceneChanged)
     /// The part of the scene in view, in the scene's coordinates.
     Q_PROPERTY(QRectF viewport READ viewport WRITE setViewport NOTIFY viewportChanged)
+    /// The window the view is shown in. Its next frame shows only the nodes in view: those near it, made
+    /// ahead of a pan, follow once that frame is out, so that a large graph opens as soon as what is in
+    /// sight is made. Without a window every node near the view is made at once.
+    Q_PROPERTY(QQuickWindow *window READ window WRITE setWindow NOTIFY windowChanged)
+    Q_MOC_INCLUDE(<QQuickWindow>)
 public:
     enum Role { SceneRowRole = GraphSceneModel::HeightRole + 1 };
 
@@ -34,6 +41,8 @@ public:
     void setScene(GraphSceneModel *scene);
     QRectF viewport() const { return m_viewport; }
     void setViewport(const QRectF &viewport);
+    QQuickWindow *window() const { return m_window; }
+    void setWindow(QQuickWindow *window);
     /// The scene rows of the nodes made now, in the scene's order.
     const std::vector<int> &sceneRows() const { return m_rows; }
     /// The positions in the scene's edges() of the edges drawn now.
@@ -46,6 +55,7 @@ public:
 signals:
     void sceneChanged();
     void viewportChanged();
+    void windowChanged();
     /// The edges near the viewport are others, or the scene's edges were made again.
     void edgesChanged();
 
@@ -61,6 +71,9 @@ private:
 
     QPointer<GraphSceneModel> m_scene;
     QRectF m_viewport;
+    QPointer<QQuickWindow> m_window;
+    /// Whether the nodes near the viewport are made, beside those in it.
+    bool m_lookingAhead = true;
     std::vector<int> m_rows;
     std::vector<int> m_edgeIndexes;
 };

@@ -29,6 +29,7 @@ Flickable {
     GraphViewportNodes {
         id: inView
         scene: root.scene
+        window: root.Window.window
         viewport: Qt.rect(root.contentX / root.zoom, root.contentY / root.zoom, root.width / root.zoom, root.height / root.zoom)
     }
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <string>
 #include <vector>
@@ -89,6 +91,27 @@ TEST_F(GraphViewport, MakesOnlyTheNodesNearTheViewAndKeepsThoseThatStayOnAPan)
     EXPECT_EQ(nodes.sceneRows(), (std::vector<int>{0, 1, 2, 3}));
     EXPECT_EQ(nodes.edgeIndexes(), (std::vector<int>{0, 1, 2}));
     EXPECT_TRUE(scene.edges()[2].stroked && !scene.edges()[2].stroke.segments.empty()) << "made once it came near";
+}
+
+TEST_F(GraphViewport, MakesTheNodesAheadOfTheViewOnceTheWindowHasShownAFrame)
+{
+    // Twice as tall around c: the nodes in it are c alone, those near it b and d as well.
+    const QRectF c = boxOf(scene, 2);
+    QQuickWindow window;
+    window.resize(200, 200);
+    nodes.setWindow(&window);
+    nodes.setViewport(QRectF(c.x(), c.y() - c.height() / 2, c.width(), 2 * c.height()));
+    EXPECT_EQ(nodes.sceneRows(), (std::vector<int>{2})) << "the first frame waits for no node out of sight";
+
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.update();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return nodes.sceneRows().size() == 3; }, 5000));
+    EXPECT_EQ(nodes.sceneRows(), (std::vector<int>{1, 2, 3}));
+
+    // A window taken away leaves every node near the view made.
+    nodes.setWindow(nullptr);
+    EXPECT_EQ(nodes.sceneRows(), (std::vector<int>{1, 2, 3}));
 }
 
 TEST_F(GraphViewport, FollowsTheSceneWhenItShowsANewLayout)
