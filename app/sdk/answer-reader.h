@@ -50,6 +50,23 @@ public:
     /// How many bytes of the text are still to be read.
     size_t remaining() const { return size_t(m_end - m_at); }
 
+    /// Where the reader stands, for a reader that may give up reading a value its own way and go back to read
+    /// it as JSON instead.
+    struct Mark {
+        const char *at;
+        int depth;
+        bool first;
+    };
+    Mark mark() const { return {m_at, m_depth, m_first}; }
+    void rewind(const Mark &mark)
+    {
+        m_at = mark.at;
+        m_depth = mark.depth;
+        m_first = mark.first;
+    }
+    /// The first byte of the value that comes next, white space skipped; Unusual at the end of the text.
+    char peek() { return next(); }
+
 private:
     void skipSpace();
     char next();

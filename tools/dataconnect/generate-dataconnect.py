@@ -9,7 +9,8 @@ Inputs (tools/dataconnect/):
 Definition form:
   tables      "name": {"column": "Type", ...}     Type is a kind, "[Kind]" for a list; "!" marks NOT NULL
   shapes      "Name": {"table": t, "fields": [...]}          a field is a column of t ("col", "col?" to make it
-                                                             nullable in the row) or "key: Type"
+                                                             nullable in the row, "col as AppKind" to read
+                                                             it as an App kind) or "key: Type"
               "Name": {"base": B, "without": [...], "append": [...]}
   operations  {"name": "GetPreset", "kind": "query" | "mutation",
                "variables": ["id: String!", "userId: String", ...]   (declared order; "!" is required;
@@ -21,6 +22,9 @@ Definition form:
                                                                    is never set, so never sent)
                "data": ["presets: [PresetDetailRow]!"]}             (a shape name is a nested row)
 Kinds: String, Int, Float, Boolean, Timestamp, Date, Any, an enumeration of connector.json, a shape name.
+App kinds (connector.json "appKinds"): "Name": {"column": Kind, "type": CppType, "kind": CppKind, "include": header}
+  a column of kind Kind that the App reads into its own type: the kind has Type, read, write and a TextReader
+  (see sdk/answer-records.h), the type == and hashCode; the back end still holds and sends the column as Kind.
 
 Outputs:
   app/generated/dataconnect/default.{h,cpp}              DefaultConnector, the enumerations
@@ -131,6 +135,10 @@ class Definition:
             connector = json.load(f)
         self.config = connector['config']
         self.enums = connector.get('enums', {})
+        self.app_kinds = connector.get('appKinds', {})
+        for name, spec in self.app_kinds.items():
+            if spec.get('column') not in SCALARS or not all(spec.get(k) for k in ('type', 'kind', 'include')):
+                raise DefinitionError(f'app kind {name}: needs a scalar column, a type, a kind and an include')
         self.tables = {}
         self.table_keys = {}
         raw_shapes = dict(connector.get('shapes', {}))
@@ -170,7 +178,8 @@ class Definition:
                     raise DefinitionError(f'{op["name"]}.{field.key}: {field.set_to} is no value of {field.type.name}')
 
     def check_kind(self, type_, where):
-        if type_.name not in SCALARS and type_.name not in self.enums and type_.name not in self.shapes:
+        if (type_.name not in SCALARS and type_.name not in self.enums and type_.name not in self.shapes
+                and type_.name not in self.app_kinds):
             raise DefinitionError(f'{where}: unknown kind {type_.name}')
 
     def resolve_shape(self, name, raw, trail):
@@ -191,12 +200,16 @@ class Definition:
                 if ':' in item:
                     fields.append(parse_declaration(item, name))
                     continue
-                column = item.rstrip('?')
+                column, _, app_kind = (part.strip() for part in item.partition(' as '))
+                column = column.rstrip('?')
                 if table not in self.tables or column not in self.tables[table]:
                     raise DefinitionError(f'shape {name}: {column} is no column of {table}')
                 source = self.tables[table][column]
-                type_ = Type(('[' if source.is_list else '') + source.name + (']' if source.is_list else ''), name)
-                type_.required = source.required and not item.endswith('?')
+                if app_kind and self.app_kinds.get(app_kind, {}).get('column') != source.name:
+                    raise DefinitionError(f'shape {name}: {column} cannot be read as {app_kind}')
+                kind_name = app_kind or source.name
+                type_ = Type(('[' if source.is_list else '') + kind_name + (']' if source.is_list else ''), name)
+                type_.required = source.required and not item.partition(' as ')[0].strip().endswith('?')
                 fields.append(Field(column, type_))
         self.shapes[name] = {'table': table, 'fields': fields}
         for field in fields:
@@ -218,6 +231,8 @@ class Record:
 def kind_expr(definition, type_, records_of_fields, key):
     if type_.name in SCALARS:
         element = SCALARS[type_.name][1]
+    elif type_.name in definition.app_kinds:
+        element = definition.app_kinds[type_.name]['kind']
     elif type_.name in definition.enums:
         element = type_.name + 'Kind'
     else:
@@ -228,6 +243,8 @@ def kind_expr(definition, type_, records_of_fields, key):
 def cpp_type(definition, type_, records_of_fields, key):
     if type_.name in SCALARS:
         element = SCALARS[type_.name][0]
+    elif type_.name in definition.app_kinds:
+        element = definition.app_kinds[type_.name]['type']
     elif type_.name in definition.enums:
         element = type_.name
     else:
@@ -380,6 +397,8 @@ def operation_header(definition, op):
     collect_records(definition, n['data'], op['data'], records, op['name'])
     uses_enum = any(f.type.name in definition.enums for f in op['variables'])
     includes = ['"generated/dataconnect/default.h"'] if uses_enum else []
+    app_kinds = {f.type.name for record in records for f in record.fields if f.type.name in definition.app_kinds}
+    includes += sorted(f'"{definition.app_kinds[name]["include"]}"' for name in app_kinds)
     includes += ['"sdk/data-connect-values.h"', '"sdk/data-connect.h"']
     out = ['#pragma once', '', HEADER_NOTE.rstrip('\n'), '']
     out += [f'#include {i}' for i in includes]
@@ -507,6 +526,8 @@ def connector_source(definition):
 def catalog_kind(definition, type_):
     if type_.name in SCALARS:
         return 'ValueKind::' + SCALARS[type_.name][2]
+    if type_.name in definition.app_kinds:
+        return 'ValueKind::' + SCALARS[definition.app_kinds[type_.name]['column']][2]
     if type_.name in definition.enums:
         return 'ValueKind::enumeration'
     return 'ValueKind::row'

@@ -215,7 +215,8 @@ SchedulePtr mapScheduleRow(Json map)
 /// mapping drops, is left out.
 template <typename Row> Json takeScheduleRowJson(Row &row)
 {
-    std::optional<Json> phases = std::exchange(row.phases, std::nullopt);
+    std::optional<Json> phases = row.phases ? std::optional(row.phases->release()) : std::nullopt;
+    row.phases.reset();
     std::optional<Json> templatePhases = std::exchange(row.templatePhases, std::nullopt);
     std::optional<Json> extras = std::exchange(row.extras, std::nullopt);
     const std::optional<Timestamp> createdAt = std::exchange(row.createdAt, std::nullopt);
@@ -262,7 +263,10 @@ template <typename Row> SchedulePtr takeScheduleRow(Row &row)
                                std::pair{"scheduleSplitStartingDayOptions", &row.scheduleSplitStartingDayOptions}})
         if (*value)
             stored[key] = std::move(**value);
-    stored["phases"] = row.phases ? std::move(*row.phases) : Json::array();
+    // Phases the answer's text was read straight into are taken as they are; a JSON value is read as before.
+    std::vector<SchedulePhase> *phases = row.phases ? row.phases->records() : nullptr;
+    if (!phases)
+        stored["phases"] = row.phases ? row.phases->release() : Json::array();
     // A key the object lacks reads as it does from an empty object: the record starts as that read leaves it
     // and reads only the keys there are.
     static const SequentialSchedule unread = SequentialSchedule::recordFromJson(Json::object());
@@ -270,6 +274,8 @@ template <typename Row> SchedulePtr takeScheduleRow(Row &row)
     for (const auto &field : Schedule::kFields)
         if (stored.contains(field.key))
             field.read(stored, record);
+    if (phases)
+        record.phases = std::move(*phases);
     record.id = std::move(row.id);
     record.title = std::move(row.title);
     record.programId = std::move(row.programId);

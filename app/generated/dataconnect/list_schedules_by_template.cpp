@@ -42,7 +42,7 @@ ListSchedulesByTemplateSchedules ListSchedulesByTemplateSchedules::fromFields(Re
     record.startedAt = nullable<TimestampKind>(fields, "startedAt");
     record.createdAt = nullable<TimestampKind>(fields, "createdAt");
     record.updatedAt = nullable<TimestampKind>(fields, "updatedAt");
-    record.phases = nullable<Any>(fields, "phases");
+    record.phases = nullable<SchedulePhasesKind>(fields, "phases");
     record.templatePhases = nullable<Any>(fields, "templatePhases");
     record.tags = nullable<Any>(fields, "tags");
     record.extras = nullable<Any>(fields, "extras");
@@ -150,7 +150,7 @@ ListSchedulesByTemplateSchedules ListSchedulesByTemplateSchedules::fromAnswer(An
             record.updatedAt = nullableText<TimestampKind>(reader);
             break;
         case 22:
-            record.phases = nullableText<Any>(reader);
+            record.phases = nullableText<SchedulePhasesKind>(reader);
             break;
         case 23:
             record.templatePhases = nullableText<Any>(reader);
@@ -273,7 +273,7 @@ Json ListSchedulesByTemplateSchedules::toJson() const
     putIfPresent<TimestampKind>(json, "startedAt", startedAt);
     putIfPresent<TimestampKind>(json, "createdAt", createdAt);
     putIfPresent<TimestampKind>(json, "updatedAt", updatedAt);
-    putIfPresent<Any>(json, "phases", phases);
+    putIfPresent<SchedulePhasesKind>(json, "phases", phases);
     putIfPresent<Any>(json, "templatePhases", templatePhases);
     putIfPresent<Any>(json, "tags", tags);
     putIfPresent<Any>(json, "extras", extras);

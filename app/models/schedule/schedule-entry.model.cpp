@@ -1,4 +1,5 @@
 #include "models/schedule/schedule-entry.model.h"
+#include "models/schedule/schedule-entry.read.h"
 
 #include "models/carried-keys.h"
 #include "models/unique-id.h"
@@ -53,9 +54,14 @@ ScheduleEntry ScheduleEntry::fromJson(const Json &j)
     ScheduleEntry day = json::readHeldFields(j, unreadDay(), kFields);
     if (json::holdsUnknownKeys(j, own))
         day.extras = json::unknownEntries(j, own);
-    if (day.isMissed == true && isRealWorkoutId(day.workoutId))
-        day.isMissed = false;
+    settleReadDay(day);
     return day;
+}
+
+void settleReadDay(ScheduleEntry &day)
+{
+    if (day.isMissed == true && ScheduleEntry::isRealWorkoutId(day.workoutId))
+        day.isMissed = false;
 }
 
 Json ScheduleEntry::toJson() const
