@@ -235,6 +235,8 @@ TestCase {
         tryCompare(list, "count", 3);
         tryVerify(() => findChild(view, "listSelect") === null, 1000, "no Select button in a wide window");
         verify(findChild(view, "listSelectAll").visible);
+        // The rows' views are made at the list's next polish, which may come a frame after its count.
+        tryVerify(() => namedUnder(list.contentItem, "rowCheckbox", []).length === 3, 1000, "a view for each row");
         const boxes = namedUnder(list.contentItem, "rowCheckbox", []);
         compare(boxes.length, 3);
         verify(boxes.every(box => box.visible));
