@@ -119,8 +119,11 @@ void scrollIntoView(QQuickItem *item)
         const qreal contentY = parent->property("contentY").toReal();
         if (middle.y() < 0 || middle.y() > parent->height()) {
             const qreal target = contentY + middle.y() - parent->height() / 2;
+            // A list's content may start above 0 (its header, rows made above the first): its origin says
+            // where, and a list whose rows above the header shrank scrolls up past 0 to show it again.
+            const qreal origin = parent->property("originY").toReal();
             const qreal most = parent->property("contentHeight").toReal() - parent->height();
-            parent->setProperty("contentY", std::clamp(target, 0.0, std::max(0.0, most)));
+            parent->setProperty("contentY", std::clamp(target, origin, origin + std::max(0.0, most)));
         }
     }
 }
