@@ -29,6 +29,23 @@ std::optional<User> foundUser(const QFuture<std::optional<User>> &lookup)
     }
 }
 
+/// One part of the bar of the schedule's current phase, typed as the row shows it; an empty bar's without one.
+QVariant phaseBarValue(const SequentialSchedule &schedule, int role)
+{
+    const SchedulePhase *phase = schedule.currentPhase();
+    const contentcards::PhaseBar bar = phase ? contentcards::phaseBar(*phase) : contentcards::PhaseBar{};
+    switch (role) {
+    case ActiveSchedulesForTemplateListModel::PhaseTitleRole:
+        return bar.title;
+    case ActiveSchedulesForTemplateListModel::PhaseProgressRole:
+        return bar.progress;
+    case ActiveSchedulesForTemplateListModel::PhasePercentTextRole:
+        return bar.percentText;
+    default:
+        return bar.complete;
+    }
+}
+
 } // namespace
 
 ActiveSchedulesForTemplateListModel::ActiveSchedulesForTemplateListModel(std::string templateId, Services services,
@@ -48,8 +65,16 @@ int ActiveSchedulesForTemplateListModel::rowCount(const QModelIndex &parent) con
 
 QHash<int, QByteArray> ActiveSchedulesForTemplateListModel::roleNames() const
 {
-    return {{NameRole, "name"},           {TitleRole, "title"},       {ImageUrlRole, "imageUrl"},
-            {HasUidRole, "hasUid"},       {PhaseBarRole, "phaseBar"}, {IsPlaceholderRole, "isPlaceholder"}};
+    return {{NameRole, "name"},
+            {TitleRole, "title"},
+            {ImageUrlRole, "imageUrl"},
+            {HasUidRole, "hasUid"},
+            {HasPhaseBarRole, "hasPhaseBar"},
+            {PhaseTitleRole, "phaseTitle"},
+            {PhaseProgressRole, "phaseProgress"},
+            {PhasePercentTextRole, "phasePercentText"},
+            {PhaseCompleteRole, "phaseComplete"},
+            {IsPlaceholderRole, "isPlaceholder"}};
 }
 
 QString ActiveSchedulesForTemplateListModel::nameOf(const Row &row) const
@@ -81,8 +106,13 @@ QVariant ActiveSchedulesForTemplateListModel::data(const QModelIndex &index, int
         return row.user && row.user->userImageUrl ? QString::fromStdString(*row.user->userImageUrl) : QString();
     case HasUidRole:
         return schedule.uid.has_value();
-    case PhaseBarRole:
-        return contentcards::currentPhaseBar(schedule);
+    case HasPhaseBarRole:
+        return schedule.currentPhase() != nullptr;
+    case PhaseTitleRole:
+    case PhaseProgressRole:
+    case PhasePercentTextRole:
+    case PhaseCompleteRole:
+        return phaseBarValue(schedule, role);
     case IsPlaceholderRole:
         return row.placeholder;
     default:

@@ -34,8 +34,13 @@ public:
         TitleRole,
         ImageUrlRole,
         HasUidRole,
-        /// {title, progress, percentText, complete} of the current phase; undefined without one.
-        PhaseBarRole,
+        /// Whether the schedule has a current phase, whose bar the phase roles describe.
+        HasPhaseBarRole,
+        PhaseTitleRole,
+        /// The share of the phase's workout days done, 0 to 1.
+        PhaseProgressRole,
+        PhasePercentTextRole,
+        PhaseCompleteRole,
         IsPlaceholderRole,
     };
     Q_ENUM(Role)
