@@ -89,9 +89,15 @@ signals:
     void startingChanged();
 
 private:
+    /// What a row shows of its client: a user record is large, and a template may run for many clients.
+    struct Client {
+        std::optional<std::string> username;
+        std::optional<std::string> email;
+        std::optional<std::string> imageUrl;
+    };
     struct Row {
         SchedulePtr schedule;
-        std::optional<User> user;
+        std::optional<Client> client;
         bool placeholder = false;
     };
     void setLoading(bool loading);
