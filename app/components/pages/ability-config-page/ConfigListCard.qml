@@ -208,7 +208,8 @@ MyCard {
             }
         }
 
-        // Program page's ability: one entry per phase key for the volume and the prescription.
+        // Program page's ability: one entry per phase key for the volume and the prescription. The entries are
+        // stacked by layouts, whose heights hold as soon as the card is made: the list sizes its rows from them.
         Loader {
             Layout.fillWidth: true
             active: !root.card.isCategory && root.program
@@ -221,15 +222,16 @@ MyCard {
                     Layout.fillWidth: true
                     color: Theme.foreground
                     implicitHeight: volumeColumn.implicitHeight
-                    Column {
+                    ColumnLayout {
                         id: volumeColumn
                         width: parent.width
+                        spacing: 0
                         Repeater {
                             model: root.card.volumes
                             delegate: CollapsibleVolumeSelector {
                                 required property ProgramVolumeSelectorViewModel modelData
                                 objectName: "volumeSelector"
-                                width: volumeColumn.width
+                                Layout.fillWidth: true
                                 model: modelData
                             }
                         }
@@ -241,15 +243,16 @@ MyCard {
                     Layout.fillWidth: true
                     color: Theme.foreground
                     implicitHeight: prescriptionColumn.implicitHeight
-                    Column {
+                    ColumnLayout {
                         id: prescriptionColumn
                         width: parent.width
+                        spacing: 0
                         Repeater {
                             model: root.card.prescriptions
                             delegate: CollapsiblePrescriptionConfig {
                                 required property AbilityPrescriptionConfigViewModel modelData
                                 objectName: "abilityPrescription"
-                                width: prescriptionColumn.width
+                                Layout.fillWidth: true
                                 model: modelData
                             }
                         }
@@ -261,15 +264,16 @@ MyCard {
                     Layout.fillWidth: true
                     color: Theme.foreground
                     implicitHeight: selectionColumn.implicitHeight
-                    Column {
+                    ColumnLayout {
                         id: selectionColumn
                         width: parent.width
+                        spacing: 0
                         Repeater {
                             model: root.card.exerciseSelections
                             delegate: CollapsibleExerciseSelection {
                                 required property CollapsibleExerciseSelectionViewModel modelData
                                 objectName: "exerciseSelection"
-                                width: selectionColumn.width
+                                Layout.fillWidth: true
                                 model: modelData
                             }
                         }
