@@ -49,12 +49,19 @@ Item {
                 }
                 Text { text: root.model.valueLabel; font: Theme.bodyMedium.font; color: Theme.bodyMedium.color }
             }
-            NoExercisesCard { Layout.fillWidth: true; visible: root.model.showNoExercises }
-            NoExercisesCard {
+            // The notices are made only while they show: most selectors show neither.
+            Loader {
+                Layout.fillWidth: true
+                active: root.model.showNoExercises
+                visible: active
+                sourceComponent: NoExercisesCard {}
+            }
+            Loader {
                 objectName: "tooLowVolume"
                 Layout.fillWidth: true
-                visible: root.model.warningText.length > 0
-                text: root.model.warningText
+                active: root.model.warningText.length > 0
+                visible: active
+                sourceComponent: NoExercisesCard { text: root.model.warningText }
             }
             Item { implicitHeight: Theme.spacing.s }
         }

@@ -72,22 +72,26 @@ MyCard {
                 opacity: root.combined ? 0.5 : 1
             }
         }
-        RowLayout {
-            visible: root.card.hasSlider
+        // Only the phase page's categories have a slider.
+        Loader {
+            active: root.card.hasSlider
+            visible: active
             Layout.fillWidth: true
-            Slider {
-                objectName: "categorySlider"
-                Layout.fillWidth: true
-                from: 0
-                to: root.card.sliderMaximum
-                stepSize: root.card.sliderStep
-                snapMode: Slider.SnapAlways
-                enabled: root.card.sliderMaximum > 0
-                value: root.card.sliderValue
-                onPressedChanged: pressed ? root.card.beginDrag() : root.card.endDrag()
-                onMoved: root.card.drag(value)
+            sourceComponent: RowLayout {
+                Slider {
+                    objectName: "categorySlider"
+                    Layout.fillWidth: true
+                    from: 0
+                    to: root.card.sliderMaximum
+                    stepSize: root.card.sliderStep
+                    snapMode: Slider.SnapAlways
+                    enabled: root.card.sliderMaximum > 0
+                    value: root.card.sliderValue
+                    onPressedChanged: pressed ? root.card.beginDrag() : root.card.endDrag()
+                    onMoved: root.card.drag(value)
+                }
+                Text { objectName: "categorySliderLabel"; text: root.card.sliderLabel; color: Theme.text }
             }
-            Text { objectName: "categorySliderLabel"; text: root.card.sliderLabel; color: Theme.text }
         }
         Repeater {
             model: root.card.isCategory && root.program ? root.card.volumes : []
