@@ -78,6 +78,14 @@ CREATE INDEX "assessmentFormSubmissionsByCompleter" ON "assessmentFormSubmission
 CREATE INDEX "assessmentFormSubmissionsBySubmitter" ON "assessmentFormSubmissions"("submittedBy");
 )sql";
 
+// Version 7: the clients list is counted for every page it shows; with its filter in an index the count
+// walks that index instead of reading each member's row. The flags stand in it once more as they are: SQLite
+// reads an expression's columns from the row unless the index holds them too.
+constexpr const char *kMemberListIndexes = R"sql(
+CREATE INDEX "usersByMembership" ON "users"("organizationId", COALESCE("isCoach", 0), COALESCE("isArchived", 0),
+                                            "isCoach", "isArchived");
+)sql";
+
 int64_t systemMilliseconds()
 {
     using namespace std::chrono;
@@ -108,6 +116,7 @@ void migrate(SqliteDatabase &db)
         db.execute(kScheduleIndexes);
         db.execute(kBackOfficeIndexes);
         db.execute(kBackOfficeContentIndexes);
+        db.execute(kMemberListIndexes);
     } else {
         if (version < 2)
             db.execute(kVersion2);
@@ -129,6 +138,8 @@ void migrate(SqliteDatabase &db)
                 db.execute(tableSql(table));
             db.execute(kBackOfficeContentIndexes);
         }
+        if (version < 7)
+            db.execute(kMemberListIndexes);
     }
     db.execute("PRAGMA user_version = " + std::to_string(RelationalStore::kSchemaVersion));
     transaction.commit();

@@ -308,6 +308,36 @@ TEST_F(BackOffice, AListsDirectionWrittenOutLetsTheIndexServeItsOrder)
     }
 }
 
+TEST_F(BackOffice, TheClientsCountsWalkTheMembershipIndexAlsoInADatabaseOfTheLastVersion)
+{
+    const auto plan = [&](const std::string &operation) {
+        const dataconnect::OperationSpec &spec = *dataconnect::findOperation(operation);
+        SqliteStatement explain(store->database(), "EXPLAIN QUERY PLAN " + dataconnect::operationDefinitions().at(operation).sql(spec));
+        std::string steps;
+        while (explain.step())
+            steps += explain.text(3) + "\n";
+        return steps;
+    };
+    const auto expectIndexed = [&](const char *when) {
+        for (const char *operation : {"CountUsers", "CountUsersSearch", "CountUsersSignedUpAfter"})
+            EXPECT_NE(plan(operation).find("usersByMembership"), std::string::npos) << when << " " << operation << ": " << plan(operation);
+        // The plain count reads the index alone, no member's row.
+        EXPECT_NE(plan("CountUsers").find("COVERING INDEX usersByMembership"), std::string::npos) << when << ": " << plan("CountUsers");
+        EXPECT_EQ(count("CountUsers", {{"organizationId", "org1"}}), 2) << when;
+    };
+    expectIndexed("made new");
+    store.reset();
+    {
+        SqliteDatabase db(fileName());
+        db.execute(R"sql(DROP INDEX "usersByMembership"; PRAGMA user_version = 6;)sql");
+    }
+    store = std::make_unique<dataconnect::RelationalStore>(fileName(), [this]() { return now; });
+    expectIndexed("migrated");
+    SqliteStatement version(store->database(), "PRAGMA user_version");
+    ASSERT_TRUE(version.step());
+    EXPECT_EQ(version.integer(0), dataconnect::RelationalStore::kSchemaVersion);
+}
+
 TEST(KnownDirection, WritesOutOnlyTheTermsOfItsOwnPlaceholderInTheDirectionSent)
 {
     const std::string terms = dataconnect::directionTerms("?7", "u.\"name\"");

@@ -26,6 +26,13 @@ ToolBar {
     readonly property int leading: CoachingAppBarRules.leading(root.isMainNavigation, root.windowWidth, root.canPop)
 
     objectName: "coachingNavigationAppBar"
+    // The software renderer cannot draw the elevation's shader, and there the bar has always shown no background
+    // of its own; the elevation's layers (the bar's picture, the shadows' pictures around it) still cost every
+    // opening of a workspace page. There, and until the bar is in a window and the renderer is known, the bar
+    // keeps that look without the layers.
+    readonly property bool elevated: GraphicsInfo.api !== GraphicsInfo.Software && GraphicsInfo.api !== GraphicsInfo.Unknown
+    Material.elevation: root.elevated ? 4 : 0
+    background.visible: root.elevated
     Material.background: Theme.appBarBackground
     Material.foreground: Theme.appBarForeground
     padding: 0

@@ -13,7 +13,9 @@ Image {
     fillMode: Image.PreserveAspectCrop
     asynchronous: true
     // Until the image is in a window the renderer is unknown; the mask waits for it.
-    layer.enabled: root.radius > 0 && GraphicsInfo.api !== GraphicsInfo.Software && GraphicsInfo.api !== GraphicsInfo.Unknown
+    readonly property bool masked: root.radius > 0 && GraphicsInfo.api !== GraphicsInfo.Software
+                                   && GraphicsInfo.api !== GraphicsInfo.Unknown
+    layer.enabled: root.masked
     layer.effect: OpacityMask {
         maskSource: mask
     }
@@ -21,7 +23,9 @@ Image {
     Rectangle {
         id: mask
         anchors.fill: parent
-        radius: root.radius
+        // Rounded only while it masks: a table shows a picture in every row, and each rounded rectangle
+        // costs its row more than the picture itself.
+        radius: root.masked ? root.radius : 0
         visible: false
     }
 

@@ -76,47 +76,58 @@ Item {
     }
 
     // A row of a list that hands out drag data is a drag source: a copy of the row follows the pointer
-    // and drops the row's payload on whatever accepts it; the row itself stays in place.
+    // and drops the row's payload on whatever accepts it; the row itself stays in place. The copy and the
+    // drag are made when a drag starts: every row of such a list is a source, and few are ever dragged.
     Component {
         id: dragPart
         Item {
             id: dragArea
-            Rectangle {
+            // What the handler moves, and the drag's source.
+            Item {
                 id: dragProxy
                 objectName: "rowDragProxy"
                 property var dragPayload
                 width: dragArea.width
                 height: dragArea.height
-                visible: handler.active
-                color: Theme.background10
-                opacity: 0.85
-                radius: 8
-                Drag.active: handler.active
-                Drag.source: dragProxy
-                Drag.hotSpot.x: width / 2
-                Drag.hotSpot.y: height / 2
-                Drag.keys: ["movara/list-row"]
-                Text {
-                    anchors.verticalCenter: parent.verticalCenter
-                    x: Theme.spacing.m
-                    text: root.cells && root.cells.length > 0 ? (root.cells[0].text ?? root.cells[0]) : ""
-                    font: Theme.titleMedium.font
-                    color: Theme.text
+                Loader {
+                    id: dragCopy
+                    anchors.fill: parent
+                    active: false
+                    sourceComponent: Rectangle {
+                        color: Theme.background10
+                        opacity: 0.85
+                        radius: 8
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            x: Theme.spacing.m
+                            text: root.cells && root.cells.length > 0 ? (root.cells[0].text ?? root.cells[0]) : ""
+                            font: Theme.titleMedium.font
+                            color: Theme.text
+                        }
+                    }
                 }
+            }
+            // Started and ended here, in this order: the drop goes out while the drag still runs, before
+            // its copy goes.
+            function startDrag() {
+                dragProxy.dragPayload = root.list.dragDataAt(root.index)
+                dragCopy.active = true
+                dragProxy.Drag.keys = ["movara/list-row"]
+                dragProxy.Drag.source = dragProxy
+                dragProxy.Drag.hotSpot = Qt.point(dragProxy.width / 2, dragProxy.height / 2)
+                dragProxy.Drag.active = true
+            }
+            function endDrag() {
+                dragProxy.Drag.drop()
+                dragCopy.active = false
+                dragProxy.x = 0
+                dragProxy.y = 0
             }
             DragHandler {
                 id: handler
                 objectName: "rowDragHandler"
                 target: dragProxy
-                onActiveChanged: {
-                    if (active) {
-                        dragProxy.dragPayload = root.list.dragDataAt(root.index)
-                    } else {
-                        dragProxy.Drag.drop()
-                        dragProxy.x = 0
-                        dragProxy.y = 0
-                    }
-                }
+                onActiveChanged: active ? dragArea.startDrag() : dragArea.endDrag()
             }
         }
     }

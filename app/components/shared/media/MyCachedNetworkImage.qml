@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Material
+import QtQuick.Controls.Material.impl
 import QtQuick.Window
 import Movara.Shared
 
@@ -11,8 +12,8 @@ Item {
     property int fit: Image.PreserveAspectCrop
     // The box takes the picture's own proportions at its width (pictures inside texts).
     property bool keepAspect: false
-    // What shows while the picture loads; by default a spinner in a 16:9 box.
-    property Component placeholder: defaultPlaceholder
+    // What shows while the picture loads in place of the spinner; none shows the spinner.
+    property Component placeholder: null
 
     readonly property int decodeWidth: MediaRules.cachedImageDecodeWidth(root.width, Screen.devicePixelRatio)
     readonly property int status: image.status
@@ -35,29 +36,33 @@ Item {
         cache: true
         clip: true
     }
+    // The spinner is the Material spinner's own drawing, sized as the control draws it within its padding,
+    // and a plain item rather than a loaded control: a table makes one in every row while its pictures load,
+    // and the control around the drawing (its padding, opacity behaviour and style look-ups) cost each row
+    // more than the drawing itself.
+    BusyIndicatorImpl {
+        objectName: "cachedImageSpinner"
+        readonly property real controlSize: Math.min(Theme.sizes.spinner, root.width)
+        anchors.centerIn: parent
+        // The control keeps a padding of 6 on each side.
+        width: Math.max(0, controlSize - 2 * 6)
+        height: width
+        visible: root.placeholder === null && image.status === Image.Loading
+        running: visible
+        color: Material.accentColor
+    }
     Loader {
         objectName: "cachedImagePlaceholder"
         anchors.fill: parent
-        active: image.status === Image.Loading
+        active: root.placeholder !== null && image.status === Image.Loading
         sourceComponent: root.placeholder
     }
     MaterialIcon {
         objectName: "cachedImageError"
         anchors.centerIn: parent
         visible: image.status === Image.Error || root.url.length === 0
-        name: "error"
+        // Laid out only while it shows: most pictures load.
+        name: visible ? "error" : ""
         color: Theme.textAlpha
-    }
-
-    Component {
-        id: defaultPlaceholder
-        Item {
-            BusyIndicator {
-                anchors.centerIn: parent
-                width: Math.min(Theme.sizes.spinner, parent.width)
-                height: width
-                running: true
-            }
-        }
     }
 }
