@@ -38,6 +38,13 @@ protected:
         lookChanged();
         return true;
     }
+    /// Sets a property of the look and, when it changed, tells the subclass's signal.
+    template <typename T, typename Item>
+    void setLookAndTell(T &member, const T &value, void (Item::*changed)())
+    {
+        if (setLookValue(member, value))
+            (static_cast<Item *>(this)->*changed)();
+    }
     /// The faint round halo of a pointed at or focused control, a quarter of its colour, centred.
     static void paintHalo(QPainter &painter, const QSizeF &size, qreal diameter, const QColor &color);
 
