@@ -355,8 +355,23 @@ void EditExerciseDragListModel::applyRows(std::vector<Row> next)
             moveRow(from, j);
             ++j;
         } else {
-            // The wanted row stays; the one in its way is out of order and waits at the end.
-            moveRow(j, int(m_rows.size()));
+            // The wanted row stays; the one in its way is out of order. It goes straight in front of the first
+            // staying row that follows it in the new order, so that it moves once: the rows meant to stand
+            // between come to their places as the walk reaches them, and staying rows never move.
+            const int end = int(m_rows.size());
+            int before = end;
+            for (int t = nextIndex.at(keyOf(m_rows[size_t(j)])) + 1; t < int(next.size()) && before == end; ++t) {
+                if (!staysInNext[size_t(t)])
+                    continue;
+                const DragListRowKey staying = keyOf(next[size_t(t)]);
+                for (int k = j + 1; k < int(m_rows.size()); ++k) {
+                    if (keyOf(m_rows[size_t(k)]) == staying) {
+                        before = k;
+                        break;
+                    }
+                }
+            }
+            moveRow(j, before);
         }
     }
 
