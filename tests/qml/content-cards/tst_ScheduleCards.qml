@@ -23,6 +23,24 @@ TestCase {
     Component { id: stack; ScheduleStatusesProgressPreview { width: 500 } }
     Component { id: createButton; CreateScheduleButton { width: 500 } }
     Component { id: references; MarkdownWithContentReferences { width: 600 } }
+    // A phase's bar on a white ground, in plain colours that tell its parts apart.
+    Component {
+        id: phaseBarGround
+        Rectangle {
+            property alias bar: face
+            width: 300
+            height: 20
+            color: "white"
+            PhaseBarFace {
+                id: face
+                anchors.fill: parent
+                trackColor: "#0000ff"
+                fillColor: "#ff0000"
+                completeColor: "#00ff00"
+                textColor: "black"
+            }
+        }
+    }
 
     function init() {
         scheduleSpy.clear()
@@ -119,5 +137,25 @@ TestCase {
         tryVerify(() => findChild(item, "referenceNotFound") !== null)
         compare(findChild(item, "notFoundText").text, "Program not found: Users/x")
         compare(findChild(item, "referencePieces").count, 3)
+    }
+    // Bars of one size share their pictures only when they look alike: each share fills its own part of the
+    // track, clamped to the bar, green once the phase is done. The points: near the left end and the right.
+    function test_aPhaseBarFillsItsShareOfTheTrack_data() {
+        const track = "#0000ff", fill = "#ff0000", done = "#00ff00";
+        return [
+            { tag: "nothing done", progress: 0, complete: false, left: track, right: track },
+            { tag: "a third", progress: 1 / 3, complete: false, left: fill, right: track },
+            { tag: "done", progress: 1, complete: true, left: done, right: done },
+            { tag: "beyond the whole", progress: 1.5, complete: false, left: fill, right: fill },
+        ]
+    }
+    function test_aPhaseBarFillsItsShareOfTheTrack(data) {
+        const ground = createTemporaryObject(phaseBarGround, testCase, { x: 10, y: 700 })
+        ground.bar.progress = data.progress
+        ground.bar.complete = data.complete
+        waitForRendering(ground)
+        const picture = grabImage(ground)
+        verify(Qt.colorEqual(picture.pixel(30, 10), data.left), "left: " + picture.pixel(30, 10))
+        verify(Qt.colorEqual(picture.pixel(270, 10), data.right), "right: " + picture.pixel(270, 10))
     }
 }

@@ -5,12 +5,17 @@ import Movara.AbilityConfigPage
 
 // The exercises of one phase key of a program's ability behind its collapsible header; once opened, the body
 // keeps its rows at height 0 while closed.
-Column {
+Item {
     id: root
     objectName: "collapsibleExerciseSelection"
     required property CollapsibleExerciseSelectionViewModel model
 
+    // Stacked by bindings rather than a Column, whose height lags until its next layout pass: the list
+    // sizes its card from this height as the card is made.
+    implicitHeight: header.height + body.height
+
     CollapsibleSectionHeader {
+        id: header
         objectName: "exerciseSelectionHeader"
         width: root.width
         title: root.model.title
@@ -21,6 +26,8 @@ Column {
         onClicked: root.model.toggleExpanded()
     }
     CollapsibleBody {
+        id: body
+        y: header.height
         objectName: "exerciseSelectionBody"
         width: root.width
         expanded: root.model.expanded

@@ -4,12 +4,17 @@ import Movara.Shared
 import Movara.AbilityConfigPage
 
 // The prescription of one phase key of a program's ability behind its collapsible header.
-Column {
+Item {
     id: root
     objectName: "collapsiblePrescriptionConfig"
     required property AbilityPrescriptionConfigViewModel model
 
+    // Stacked by bindings rather than a Column, whose height lags until its next layout pass: the list
+    // sizes its card from this height as the card is made.
+    implicitHeight: header.height + body.height
+
     CollapsibleSectionHeader {
+        id: header
         objectName: "collapsiblePrescriptionHeader"
         width: root.width
         title: root.model.title
@@ -20,6 +25,8 @@ Column {
         onClicked: root.model.toggleExpanded()
     }
     CollapsibleBody {
+        id: body
+        y: header.height
         width: root.width
         expanded: root.model.expanded
         inset: Theme.spacing.m

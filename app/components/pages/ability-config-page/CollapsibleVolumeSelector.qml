@@ -6,12 +6,17 @@ import Movara.AbilityConfigPage
 
 // The weekly volume of one phase key of a program's ability or category behind a collapsible header; a
 // category shares its total out when a drag ends.
-Column {
+Item {
     id: root
     objectName: "collapsibleVolumeSelector"
     required property ProgramVolumeSelectorViewModel model
 
+    // Stacked by bindings rather than a Column, whose height lags until its next layout pass: the list
+    // sizes its card from this height as the card is made.
+    implicitHeight: header.height + body.height
+
     CollapsibleSectionHeader {
+        id: header
         objectName: "selectorHeader"
         width: root.width
         title: root.model.title
@@ -22,6 +27,8 @@ Column {
         onClicked: root.model.toggleExpanded()
     }
     CollapsibleBody {
+        id: body
+        y: header.height
         width: root.width
         expanded: root.model.expanded
         inset: Theme.spacing.m
@@ -42,12 +49,19 @@ Column {
                 }
                 Text { text: root.model.valueLabel; font: Theme.bodyMedium.font; color: Theme.bodyMedium.color }
             }
-            NoExercisesCard { Layout.fillWidth: true; visible: root.model.showNoExercises }
-            NoExercisesCard {
+            // The notices are made only while they show: most selectors show neither.
+            Loader {
+                Layout.fillWidth: true
+                active: root.model.showNoExercises
+                visible: active
+                sourceComponent: NoExercisesCard {}
+            }
+            Loader {
                 objectName: "tooLowVolume"
                 Layout.fillWidth: true
-                visible: root.model.warningText.length > 0
-                text: root.model.warningText
+                active: root.model.warningText.length > 0
+                visible: active
+                sourceComponent: NoExercisesCard { text: root.model.warningText }
             }
             Item { implicitHeight: Theme.spacing.s }
         }

@@ -72,22 +72,26 @@ MyCard {
                 opacity: root.combined ? 0.5 : 1
             }
         }
-        RowLayout {
-            visible: root.card.hasSlider
+        // Only the phase page's categories have a slider.
+        Loader {
+            active: root.card.hasSlider
+            visible: active
             Layout.fillWidth: true
-            Slider {
-                objectName: "categorySlider"
-                Layout.fillWidth: true
-                from: 0
-                to: root.card.sliderMaximum
-                stepSize: root.card.sliderStep
-                snapMode: Slider.SnapAlways
-                enabled: root.card.sliderMaximum > 0
-                value: root.card.sliderValue
-                onPressedChanged: pressed ? root.card.beginDrag() : root.card.endDrag()
-                onMoved: root.card.drag(value)
+            sourceComponent: RowLayout {
+                Slider {
+                    objectName: "categorySlider"
+                    Layout.fillWidth: true
+                    from: 0
+                    to: root.card.sliderMaximum
+                    stepSize: root.card.sliderStep
+                    snapMode: Slider.SnapAlways
+                    enabled: root.card.sliderMaximum > 0
+                    value: root.card.sliderValue
+                    onPressedChanged: pressed ? root.card.beginDrag() : root.card.endDrag()
+                    onMoved: root.card.drag(value)
+                }
+                Text { objectName: "categorySliderLabel"; text: root.card.sliderLabel; color: Theme.text }
             }
-            Text { objectName: "categorySliderLabel"; text: root.card.sliderLabel; color: Theme.text }
         }
         Repeater {
             model: root.card.isCategory && root.program ? root.card.volumes : []
@@ -208,7 +212,8 @@ MyCard {
             }
         }
 
-        // Program page's ability: one entry per phase key for the volume and the prescription.
+        // Program page's ability: one entry per phase key for the volume and the prescription. The entries are
+        // stacked by layouts, whose heights hold as soon as the card is made: the list sizes its rows from them.
         Loader {
             Layout.fillWidth: true
             active: !root.card.isCategory && root.program
@@ -221,15 +226,16 @@ MyCard {
                     Layout.fillWidth: true
                     color: Theme.foreground
                     implicitHeight: volumeColumn.implicitHeight
-                    Column {
+                    ColumnLayout {
                         id: volumeColumn
                         width: parent.width
+                        spacing: 0
                         Repeater {
                             model: root.card.volumes
                             delegate: CollapsibleVolumeSelector {
                                 required property ProgramVolumeSelectorViewModel modelData
                                 objectName: "volumeSelector"
-                                width: volumeColumn.width
+                                Layout.fillWidth: true
                                 model: modelData
                             }
                         }
@@ -241,15 +247,16 @@ MyCard {
                     Layout.fillWidth: true
                     color: Theme.foreground
                     implicitHeight: prescriptionColumn.implicitHeight
-                    Column {
+                    ColumnLayout {
                         id: prescriptionColumn
                         width: parent.width
+                        spacing: 0
                         Repeater {
                             model: root.card.prescriptions
                             delegate: CollapsiblePrescriptionConfig {
                                 required property AbilityPrescriptionConfigViewModel modelData
                                 objectName: "abilityPrescription"
-                                width: prescriptionColumn.width
+                                Layout.fillWidth: true
                                 model: modelData
                             }
                         }
@@ -261,15 +268,16 @@ MyCard {
                     Layout.fillWidth: true
                     color: Theme.foreground
                     implicitHeight: selectionColumn.implicitHeight
-                    Column {
+                    ColumnLayout {
                         id: selectionColumn
                         width: parent.width
+                        spacing: 0
                         Repeater {
                             model: root.card.exerciseSelections
                             delegate: CollapsibleExerciseSelection {
                                 required property CollapsibleExerciseSelectionViewModel modelData
                                 objectName: "exerciseSelection"
-                                width: selectionColumn.width
+                                Layout.fillWidth: true
                                 model: modelData
                             }
                         }

@@ -62,18 +62,25 @@ Rectangle {
                 objectName: "menu"
                 visible: !root.iconActions
                 contentItem: MaterialIcon { name: "more_vert"; color: Theme.text }
-                onClicked: menu.open()
-                Menu {
+                // The menu and its entries are made on the first tap: most visits never open it.
+                onClicked: {
+                    menu.active = true
+                    menu.item.open()
+                }
+                Loader {
                     id: menu
-                    objectName: "pageMenu"
-                    Repeater {
-                        model: root.model.menuEntries
-                        delegate: MenuItem {
-                            required property string modelData
-                            required property int index
-                            objectName: "menuEntry" + index
-                            text: modelData
-                            onTriggered: root.model.menu(index)
+                    active: false
+                    sourceComponent: Menu {
+                        objectName: "pageMenu"
+                        Repeater {
+                            model: root.model.menuEntries
+                            delegate: MenuItem {
+                                required property string modelData
+                                required property int index
+                                objectName: "menuEntry" + index
+                                text: modelData
+                                onTriggered: root.model.menu(index)
+                            }
                         }
                     }
                 }
@@ -122,36 +129,39 @@ Rectangle {
                     TapHandler { onTapped: root.model.showCategory(tile.index) }
                 }
             }
-            ColumnLayout {
+            // The search bar is made while search mode is on; the query stays with the model.
+            Loader {
                 id: search
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.margins: Theme.spacing.m
-                visible: root.model.searchMode
-                spacing: 2
-                RowLayout {
-                    Layout.fillWidth: true
-                    MaterialIcon { name: "search"; color: Theme.text }
-                    TextField {
-                        id: searchField
-                        objectName: "searchField"
+                active: root.model.searchMode
+                visible: active
+                sourceComponent: ColumnLayout {
+                    spacing: 2
+                    RowLayout {
                         Layout.fillWidth: true
-                        placeholderText: Texts.program.searchMovementPatterns
-                        text: root.model.query
-                        onTextEdited: root.model.setQuery(text)
-                        onVisibleChanged: if (visible) forceActiveFocus()
+                        MaterialIcon { name: "search"; color: Theme.text }
+                        TextField {
+                            objectName: "searchField"
+                            Layout.fillWidth: true
+                            placeholderText: Texts.program.searchMovementPatterns
+                            text: root.model.query
+                            onTextEdited: root.model.setQuery(text)
+                            Component.onCompleted: forceActiveFocus()
+                        }
+                        ToolButton {
+                            objectName: "closeSearch"
+                            contentItem: MaterialIcon { name: "close"; color: Theme.text }
+                            onClicked: root.model.toggleSearch()
+                        }
                     }
-                    ToolButton {
-                        objectName: "closeSearch"
-                        contentItem: MaterialIcon { name: "close"; color: Theme.text }
-                        onClicked: root.model.toggleSearch()
+                    Text {
+                        objectName: "foundText"
+                        text: root.model.foundText
+                        font: Theme.bodySmall.font
+                        color: Theme.text
                     }
-                }
-                Text {
-                    objectName: "foundText"
-                    text: root.model.foundText
-                    font: Theme.bodySmall.font
-                    color: Theme.text
                 }
             }
         }

@@ -35,35 +35,43 @@ ColumnLayout {
                     placeholder: false
                     onClicked: root.model.tap(entry.index)
                 }
-                RoundButton {
+                // Made only for a row that can go: a raised button costs a shadow of its own, and most rows
+                // offer none.
+                Loader {
                     objectName: "removeOption_" + entry.index
-                    visible: entry.modelData.removable
-                    flat: false
-                    Material.background: Theme.primaryAccentLight
-                    icon.source: ""
-                    contentItem: MaterialIcon { name: "close"; size: 20; color: Theme.text }
-                    onClicked: root.model.removeManualOption(entry.index)
+                    active: entry.modelData.removable
+                    visible: active
+                    sourceComponent: RoundButton {
+                        flat: false
+                        Material.background: Theme.primaryAccentLight
+                        icon.source: ""
+                        contentItem: MaterialIcon { name: "close"; size: 20; color: Theme.text }
+                        onClicked: root.model.removeManualOption(entry.index)
+                    }
                 }
             }
             Rectangle { Layout.fillWidth: true; Layout.preferredHeight: 1; color: Theme.foreground }
         }
     }
-    Button {
+    Loader {
         objectName: "addExerciseFromLibrary"
-        flat: true
-        Material.foreground: Theme.primaryAccent
-        visible: root.model.canOpenLibrary
-        icon.source: ""
-        contentItem: Row {
-            spacing: Theme.spacing.xs
-            MaterialIcon { name: "add"; size: 18; color: Theme.primaryAccent; anchors.verticalCenter: parent.verticalCenter }
-            Text {
-                anchors.verticalCenter: parent.verticalCenter
-                text: Texts.program.programAbilityComponent.addExerciseFromLibrary
-                font: Theme.labelLarge.font
-                color: Theme.primaryAccent
+        active: root.model.canOpenLibrary
+        visible: active
+        sourceComponent: Button {
+            flat: true
+            Material.foreground: Theme.primaryAccent
+            icon.source: ""
+            contentItem: Row {
+                spacing: Theme.spacing.xs
+                MaterialIcon { name: "add"; size: 18; color: Theme.primaryAccent; anchors.verticalCenter: parent.verticalCenter }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: Texts.program.programAbilityComponent.addExerciseFromLibrary
+                    font: Theme.labelLarge.font
+                    color: Theme.primaryAccent
+                }
             }
+            onClicked: root.model.openExerciseLibrary()
         }
-        onClicked: root.model.openExerciseLibrary()
     }
 }

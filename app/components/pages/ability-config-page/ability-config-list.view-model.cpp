@@ -454,7 +454,6 @@ void AbilityConfigListViewModel::applyFilter()
     for (int index : passingIndices(m_records->items, m_query))
         m_shown << m_cards[index];
     emit itemsChanged();
-    emit changed();
 }
 
 QString AbilityConfigListViewModel::title() const
@@ -551,12 +550,12 @@ bool AbilityConfigListViewModel::isUnchanged() const
 void AbilityConfigListViewModel::toggleSearch()
 {
     m_searchMode = !m_searchMode;
-    if (!m_searchMode && !m_query.isEmpty()) {
+    const bool cleared = !m_searchMode && !m_query.isEmpty();
+    if (cleared)
         m_query.clear();
+    emit searchChanged();
+    if (cleared)
         applyFilter();
-        return;
-    }
-    emit changed();
 }
 
 void AbilityConfigListViewModel::setQuery(const QString &query)
@@ -564,6 +563,7 @@ void AbilityConfigListViewModel::setQuery(const QString &query)
     if (query == m_query)
         return;
     m_query = query;
+    emit searchChanged();
     applyFilter();
 }
 
@@ -576,7 +576,7 @@ void AbilityConfigListViewModel::setFirstVisibleItem(int index)
     if (category < 0 || category == m_currentCategory)
         return;
     m_currentCategory = category;
-    emit changed();
+    emit currentCategoryChanged();
     if (!m_searchMode)
         emit scrollStripTo(category);
 }

@@ -140,10 +140,10 @@ class AbilityConfigListViewModel : public QObject {
     Q_PROPERTY(Kind kind READ kind CONSTANT)
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(QString subtitle READ subtitle NOTIFY changed)
-    Q_PROPERTY(bool searchMode READ searchMode NOTIFY changed)
-    Q_PROPERTY(QString query READ query NOTIFY changed)
-    Q_PROPERTY(QString foundText READ foundText NOTIFY changed)
-    Q_PROPERTY(int currentCategory READ currentCategory NOTIFY changed)
+    Q_PROPERTY(bool searchMode READ searchMode NOTIFY searchChanged)
+    Q_PROPERTY(QString query READ query NOTIFY searchChanged)
+    Q_PROPERTY(QString foundText READ foundText NOTIFY itemsChanged)
+    Q_PROPERTY(int currentCategory READ currentCategory NOTIFY currentCategoryChanged)
     Q_PROPERTY(QVariantList categories READ categories NOTIFY changed)
     Q_PROPERTY(QList<QObject *> items READ items NOTIFY itemsChanged)
     Q_PROPERTY(QStringList menuEntries READ menuEntries CONSTANT)
@@ -202,8 +202,12 @@ public:
     Q_INVOKABLE void leave();
 
 signals:
+    /// The records changed: the titles and the strip's tiles. A query or a scroll leaves them, so that the
+    /// strip is not made again on every key or category passed.
     void changed();
     void itemsChanged();
+    void searchChanged();
+    void currentCategoryChanged();
     void scrollToItem(int index);
     void scrollStripTo(int index);
     /// The page is over; the host closes it.

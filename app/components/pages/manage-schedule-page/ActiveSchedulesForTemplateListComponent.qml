@@ -66,7 +66,9 @@ ColumnLayout {
             clip: true
             interactive: contentHeight > height
             boundsBehavior: Flickable.StopAtBounds
-            model: root.model
+            // Rows are made once the list has its width: rows made at none would lay out their texts for it
+            // and then again for the width the card is given.
+            model: width > 0 ? root.model : null
             delegate: ScheduleListItem {
                 required property int index
                 required property bool isPlaceholder

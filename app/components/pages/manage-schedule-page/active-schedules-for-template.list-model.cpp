@@ -29,6 +29,33 @@ std::optional<User> foundUser(const QFuture<std::optional<User>> &lookup)
     }
 }
 
+/// What the row of the user a settled lookup found shows of them; none when none was found.
+template <typename Client>
+std::optional<Client> foundClient(const QFuture<std::optional<User>> &lookup)
+{
+    std::optional<User> user = foundUser(lookup);
+    if (!user)
+        return std::nullopt;
+    return Client{std::move(user->username), std::move(user->email), std::move(user->userImageUrl)};
+}
+
+/// One part of the bar of the schedule's current phase, typed as the row shows it; an empty bar's without one.
+QVariant phaseBarValue(const SequentialSchedule &schedule, int role)
+{
+    const SchedulePhase *phase = schedule.currentPhase();
+    const contentcards::PhaseBar bar = phase ? contentcards::phaseBar(*phase) : contentcards::PhaseBar{};
+    switch (role) {
+    case ActiveSchedulesForTemplateListModel::PhaseTitleRole:
+        return bar.title;
+    case ActiveSchedulesForTemplateListModel::PhaseProgressRole:
+        return bar.progress;
+    case ActiveSchedulesForTemplateListModel::PhasePercentTextRole:
+        return bar.percentText;
+    default:
+        return bar.complete;
+    }
+}
+
 } // namespace
 
 ActiveSchedulesForTemplateListModel::ActiveSchedulesForTemplateListModel(std::string templateId, Services services,
@@ -48,8 +75,16 @@ int ActiveSchedulesForTemplateListModel::rowCount(const QModelIndex &parent) con
 
 QHash<int, QByteArray> ActiveSchedulesForTemplateListModel::roleNames() const
 {
-    return {{NameRole, "name"},           {TitleRole, "title"},       {ImageUrlRole, "imageUrl"},
-            {HasUidRole, "hasUid"},       {PhaseBarRole, "phaseBar"}, {IsPlaceholderRole, "isPlaceholder"}};
+    return {{NameRole, "name"},
+            {TitleRole, "title"},
+            {ImageUrlRole, "imageUrl"},
+            {HasUidRole, "hasUid"},
+            {HasPhaseBarRole, "hasPhaseBar"},
+            {PhaseTitleRole, "phaseTitle"},
+            {PhaseProgressRole, "phaseProgress"},
+            {PhasePercentTextRole, "phasePercentText"},
+            {PhaseCompleteRole, "phaseComplete"},
+            {IsPlaceholderRole, "isPlaceholder"}};
 }
 
 QString ActiveSchedulesForTemplateListModel::nameOf(const Row &row) const
@@ -57,10 +92,10 @@ QString ActiveSchedulesForTemplateListModel::nameOf(const Row &row) const
     const auto &uid = row.schedule->uid;
     if (!uid)
         return Texts::instance().program()->activeSchedulesForTemplate()->unknownUser();
-    if (row.user && row.user->username && !row.user->username->empty())
-        return QString::fromStdString(*row.user->username);
-    if (row.user && row.user->email && !row.user->email->empty())
-        return QString::fromStdString(*row.user->email);
+    if (row.client && row.client->username && !row.client->username->empty())
+        return QString::fromStdString(*row.client->username);
+    if (row.client && row.client->email && !row.client->email->empty())
+        return QString::fromStdString(*row.client->email);
     return QString::fromStdString(*uid);
 }
 
@@ -78,11 +113,16 @@ QVariant ActiveSchedulesForTemplateListModel::data(const QModelIndex &index, int
                    ? QString::fromStdString(*schedule.title)
                    : Texts::instance().program()->activeSchedulesForTemplate()->untitled();
     case ImageUrlRole:
-        return row.user && row.user->userImageUrl ? QString::fromStdString(*row.user->userImageUrl) : QString();
+        return row.client && row.client->imageUrl ? QString::fromStdString(*row.client->imageUrl) : QString();
     case HasUidRole:
         return schedule.uid.has_value();
-    case PhaseBarRole:
-        return contentcards::currentPhaseBar(schedule);
+    case HasPhaseBarRole:
+        return schedule.currentPhase() != nullptr;
+    case PhaseTitleRole:
+    case PhaseProgressRole:
+    case PhasePercentTextRole:
+    case PhaseCompleteRole:
+        return phaseBarValue(schedule, role);
     case IsPlaceholderRole:
         return row.placeholder;
     default:
@@ -145,7 +185,7 @@ void ActiveSchedulesForTemplateListModel::loadUsers()
             continue;
         QFuture<std::optional<User>> lookup = futureOf([&] { return m_services.getUser(*uid); });
         if (lookup.isFinished()) {
-            m_rows[row].user = foundUser(lookup);
+            m_rows[row].client = foundClient<Client>(lookup);
         } else {
             lookups.append(lookup);
             waiting.push_back(row);
@@ -161,8 +201,8 @@ void ActiveSchedulesForTemplateListModel::loadUsers()
             if (generation != m_generation)
                 return;
             for (qsizetype i = 0; i < done.size(); ++i)
-                if (auto user = foundUser(done[i]); user && waiting[static_cast<size_t>(i)] < m_rows.size())
-                    m_rows[waiting[static_cast<size_t>(i)]].user = std::move(user);
+                if (auto client = foundClient<Client>(done[i]); client && waiting[static_cast<size_t>(i)] < m_rows.size())
+                    m_rows[waiting[static_cast<size_t>(i)]].client = std::move(client);
             const int last = std::min(static_cast<int>(waiting.back()), rowCount() - 1);
             if (last >= static_cast<int>(waiting.front()))
                 emit dataChanged(index(static_cast<int>(waiting.front())), index(last), {NameRole, ImageUrlRole});

@@ -34,8 +34,13 @@ public:
         TitleRole,
         ImageUrlRole,
         HasUidRole,
-        /// {title, progress, percentText, complete} of the current phase; undefined without one.
-        PhaseBarRole,
+        /// Whether the schedule has a current phase, whose bar the phase roles describe.
+        HasPhaseBarRole,
+        PhaseTitleRole,
+        /// The share of the phase's workout days done, 0 to 1.
+        PhaseProgressRole,
+        PhasePercentTextRole,
+        PhaseCompleteRole,
         IsPlaceholderRole,
     };
     Q_ENUM(Role)
@@ -84,9 +89,15 @@ signals:
     void startingChanged();
 
 private:
+    /// What a row shows of its client: a user record is large, and a template may run for many clients.
+    struct Client {
+        std::optional<std::string> username;
+        std::optional<std::string> email;
+        std::optional<std::string> imageUrl;
+    };
     struct Row {
         SchedulePtr schedule;
-        std::optional<User> user;
+        std::optional<Client> client;
         bool placeholder = false;
     };
     void setLoading(bool loading);

@@ -5,16 +5,20 @@ import Movara.ContentCards
 // One client's schedule of a template: the client's picture and name, the schedule's title and the bar of
 // its current phase. A template may run for many clients, so a row is plain items placed by hand rather than
 // layouts: 16 | picture 40 + 12 | the texts | 8 + chevron 20 | 16, everything centred on the tallest part.
+// The disc, the symbols and the phase's bar are shared painted pictures: rows are alike but for their texts.
 Item {
     id: root
     required property string name
     required property string title
     required property string imageUrl
     required property bool hasUid
-    required property var phaseBar
+    required property bool hasPhaseBar
+    required property string phaseTitle
+    required property real phaseProgress
+    required property string phasePercentText
+    required property bool phaseComplete
     signal tapped()
 
-    readonly property bool hasPhaseBar: root.phaseBar !== undefined && root.phaseBar !== null
     // The texts' column: the name, the title 4 below it, the bar 8 below that.
     readonly property real textsHeight: clientName.height + 4 + scheduleTitle.height + (hasPhaseBar ? 8 + bar.height : 0)
     readonly property real contentHeight: Math.max(root.hasUid ? avatar.height : 0, textsHeight, chevron.height)
@@ -22,7 +26,7 @@ Item {
 
     implicitHeight: contentHeight + 24
 
-    Rectangle {
+    RoundBadge {
         id: avatar
         objectName: "clientAvatar"
         visible: root.hasUid
@@ -30,14 +34,17 @@ Item {
         y: 12 + (root.contentHeight - height) / 2
         width: 40
         height: 40
-        radius: 20
         color: Theme.background10
         clip: true
-        MaterialIcon {
-            anchors.centerIn: parent
+        SymbolFace {
+            x: 9
+            y: 9
+            width: 22
+            height: 22
             visible: picture.status !== Image.Ready
-            name: "person"
-            size: 22
+            text: "person"
+            font.family: "Material Icons"
+            font.pixelSize: 22
             color: Theme.textAlpha
         }
         Image {
@@ -73,21 +80,35 @@ Item {
         elide: Text.ElideRight
         maximumLineCount: 1
     }
-    SchedulePhaseProgressBar {
+    PhaseBarFace {
         id: bar
+        objectName: "clientPhaseBar"
         visible: root.hasPhaseBar
         x: root.textsLeft
         y: scheduleTitle.y + scheduleTitle.height + 8
         width: clientName.width
-        height: implicitHeight
-        bar: root.phaseBar ?? ({})
+        height: 20
+        title: root.phaseTitle
+        progress: root.phaseProgress
+        percentText: root.phasePercentText
+        complete: root.phaseComplete
+        trackColor: Qt.alpha(Theme.text, 0.1)
+        fillColor: Theme.primaryAccentLight
+        completeColor: "#FF4CAF50"
+        textColor: Qt.alpha(Theme.text, 0.3)
+        font.family: Theme.bodySmall.font.family
+        font.pixelSize: 12
+        font.bold: true
     }
-    MaterialIcon {
+    SymbolFace {
         id: chevron
         x: root.width - 16 - width
         y: 12 + (root.contentHeight - height) / 2
-        name: "chevron_right"
-        size: 20
+        width: 20
+        height: 20
+        text: "chevron_right"
+        font.family: "Material Icons"
+        font.pixelSize: 20
         color: Theme.textAlpha
     }
     TapHandler { onTapped: root.tapped() }

@@ -114,6 +114,38 @@ TEST_F(TemplateClients, RowsAreNamedByUsernameElseEmailElseUidAndOpenTheirSchedu
     EXPECT_TRUE(empty.showEmptyText());
 }
 
+// The row draws its current phase's bar from typed roles: a schedule without phases has none, and a phase's
+// share counts its done workout days among its planned ones.
+TEST_F(TemplateClients, RowsDescribeTheirCurrentPhasesBar)
+{
+    using List = ActiveSchedulesForTemplateListModel;
+    const Json halfDone = Json::parse(R"([{"id": "a", "title": "Base", "schedule": [{"routineId": "r1", "workoutId": "w1"}, {},
+                                          {"routineId": "r2"}]}])");
+    const Json allDone = Json::parse(R"([{"id": "a", "schedule": [{"routineId": "r1", "workoutId": "w1"}]}])");
+    listed = {scheduleOf({{"id", "c1"}, {"uid", "u1"}, {"phases", halfDone}}),
+              scheduleOf({{"id", "c2"}, {"uid", "u2"}, {"phases", allDone}}), scheduleOf({{"id", "c3"}, {"uid", "u3"}})};
+    List list("tpl", services());
+    drainEvents();
+    ASSERT_EQ(list.rowCount(), 3);
+    struct Case {
+        int row;
+        bool hasBar;
+        const char *title;
+        double progress;
+        const char *percent;
+        bool complete;
+    };
+    for (const Case &c : {Case{0, true, "Base", 0.5, "50%", false}, Case{1, true, "Current Phase", 1.0, "100%", true},
+                          Case{2, false, "", 0.0, "", false}}) {
+        const QModelIndex at = list.index(c.row);
+        EXPECT_EQ(list.data(at, List::HasPhaseBarRole).toBool(), c.hasBar) << c.row;
+        EXPECT_EQ(list.data(at, List::PhaseTitleRole).toString().toStdString(), c.title) << c.row;
+        EXPECT_DOUBLE_EQ(list.data(at, List::PhaseProgressRole).toDouble(), c.progress) << c.row;
+        EXPECT_EQ(list.data(at, List::PhasePercentTextRole).toString().toStdString(), c.percent) << c.row;
+        EXPECT_EQ(list.data(at, List::PhaseCompleteRole).toBool(), c.complete) << c.row;
+    }
+}
+
 TEST_F(TemplateClients, UsersStillLoadingNameTheirRowsTogetherInOneChangeAndNotAfterAReload)
 {
     users["u1"] = User::fromJson({{"username", "Ann"}});
