@@ -109,7 +109,7 @@ void InfoChipsFace::setItems(const QVariantList &items)
     const bool tappable = std::any_of(m_chips.begin(), m_chips.end(), [](const InfoChip &chip) { return chip.tappable; });
     setAcceptedMouseButtons(tappable ? Qt::LeftButton : Qt::NoButton);
     setAcceptHoverEvents(tappable);
-    relayout();
+    remeasure();
     emit itemsChanged();
 }
 
@@ -130,10 +130,10 @@ void InfoChipsFace::setTheme(Theme *theme)
     m_theme = theme;
     if (theme)
         m_themeConnection = connect(theme, &Theme::changed, this, [this] {
-            relayout();
+            remeasure();
             emit lookPropertyChanged();
         });
-    relayout();
+    remeasure();
     emit lookPropertyChanged();
 }
 
@@ -147,8 +147,30 @@ QStringList InfoChipsFace::texts() const
     return texts;
 }
 
+void InfoChipsFace::remeasure()
+{
+    // The sizes hang on the entries and the theme alone: a new width only places them anew. A card sets its
+    // entries, theme, spacing and width while it is made, and is measured and placed once when it is complete.
+    if (!isComponentComplete())
+        return;
+    m_sizes.clear();
+    if (m_theme) {
+        for (const InfoChip &chip : m_chips)
+            m_sizes.push_back(entrySize(*m_theme, chip));
+    }
+    relayout();
+}
+
+void InfoChipsFace::componentComplete()
+{
+    SharedPictureItem::componentComplete();
+    remeasure();
+}
+
 void InfoChipsFace::relayout()
 {
+    if (!isComponentComplete())
+        return;
     m_placed.clear();
     if (!m_theme) {
         setImplicitSize(0, 0);
@@ -161,8 +183,9 @@ void InfoChipsFace::relayout()
     qreal y = 0;
     qreal lineMost = 0;
     qreal widest = 0;
-    for (const InfoChip &chip : m_chips) {
-        const QSizeF size = entrySize(*m_theme, chip);
+    for (size_t i = 0; i < m_chips.size(); ++i) {
+        const InfoChip &chip = m_chips[i];
+        const QSizeF size = m_sizes[i];
         if (wraps && x != 0 && x + size.width() > width()) {
             x = 0;
             y += lineMost + m_spacing;

@@ -56,6 +56,7 @@ protected:
     QString lookKey() const override;
     void paintLook(QPainter &painter, const QSizeF &size) const override;
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void componentComplete() override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseUngrabEvent() override;
@@ -68,11 +69,15 @@ private:
         QRectF rect;
     };
 
+    /// Measures the entries, then places them.
+    void remeasure();
     void relayout();
     int tappableAt(const QPointF &point) const;
 
     QVariantList m_items;
     std::vector<InfoChip> m_chips;
+    /// Each entry's size, measured once for its entries and theme (fonts are costly to measure).
+    std::vector<QSizeF> m_sizes;
     qreal m_spacing = 8;
     QPointer<Theme> m_theme;
     QMetaObject::Connection m_themeConnection;
