@@ -217,8 +217,7 @@ QString InfoChipsFace::lookKey() const
         key += QStringLiteral("%1|%2|%3|%4|%5|%6|%7,%8;")
                    .arg(chip.kind, chip.text, chip.icon, chip.fill, chip.textStyle)
                    .arg(chip.fontSize)
-                   .arg(entry.rect.x())
-                   .arg(entry.rect.y());
+                   .arg(keyNumber(entry.rect.x()), keyNumber(entry.rect.y()));
     }
     // The colours and fonts come from the theme, which a switch to the dark look changes.
     return key + QStringLiteral("%1|%2").arg(m_theme->isDark()).arg(m_theme->displayName());

@@ -45,6 +45,8 @@ protected:
         if (setLookValue(member, value))
             (static_cast<Item *>(this)->*changed)();
     }
+    /// A number as a look key writes it: exact, and far quicker to write than a decimal.
+    static QString keyNumber(qreal value);
     /// The faint round halo of a pointed at or focused control, a quarter of its colour, centred.
     static void paintHalo(QPainter &painter, const QSizeF &size, qreal diameter, const QColor &color);
 
