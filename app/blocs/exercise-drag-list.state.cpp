@@ -78,6 +78,8 @@ public:
     virtual ExerciseWorkoutList *logList(const ExerciseIndexPath &path) = 0;
     virtual Exercise *parent(const ExerciseIndexPath &path) = 0;
     virtual DragListExercise at(const ExerciseIndexPath &path) = 0;
+    /// The exercise at the place, not copied; null when there is none.
+    virtual const Exercise *find(const ExerciseIndexPath &path) = 0;
     virtual Kind kindOf(const Exercise *exercise) const = 0;
     virtual Kind kindOf(const DragListExercise &exercise) const = 0;
     virtual size_t memberCount(Exercise *group) const = 0;
@@ -135,6 +137,17 @@ public:
         if (index < 0 || static_cast<size_t>(index) >= list.size())
             return {};
         return Form::wrap(list[static_cast<size_t>(index)]);
+    }
+
+    const Exercise *find(const ExerciseIndexPath &path) override
+    {
+        if (path.empty())
+            return nullptr;
+        const List &list = listOf(path);
+        const int index = path.back();
+        if (index < 0 || static_cast<size_t>(index) >= list.size())
+            return nullptr;
+        return list[static_cast<size_t>(index)].get();
     }
 
     Kind kindOf(const Exercise *exercise) const override
@@ -783,8 +796,9 @@ void ExerciseDragListState::removeExerciseFromRoutine(const std::string &routine
 
 bool ExerciseDragListState::isExpanded(const ExerciseIndexPath &path) const
 {
-    const DragListExercise group = m_tree->at(path);
-    return group.isSet() && m_expanded.count(group.id()) > 0;
+    // Asked for every group on every layout: reading the id in place spares a copy of the group's members.
+    const Exercise *group = m_tree->find(path);
+    return group && m_expanded.count(group->id) > 0;
 }
 
 void ExerciseDragListState::toggleExpanded(const ExerciseIndexPath &path)

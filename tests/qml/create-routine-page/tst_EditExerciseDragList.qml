@@ -44,6 +44,9 @@ TestCase {
             const child = item.children[i]
             if (child.objectName.startsWith("infoChip_"))
                 texts.push(child.chip.text)
+            // A card draws its chips as one face, which tells their texts.
+            if (child.objectName === "headerInfo" || child.objectName === "compactInfo")
+                texts = texts.concat(child.texts)
             texts = texts.concat(chipTexts(child))
         }
         return texts

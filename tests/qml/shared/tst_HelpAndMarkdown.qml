@@ -37,7 +37,8 @@ TestCase {
             tryCompare(dialog, "visible", false);
         } else {
             wait(50);
-            verify(!dialog.visible);
+            // A help item that was never opened may not have made its dialog yet.
+            verify(!dialog || !dialog.visible);
         }
     }
 

@@ -118,18 +118,21 @@ Item {
 
             Component {
                 id: gapRow
-                Item {
+                // The strip is its own drop target: a gap row makes one item besides its preview's loader.
+                DropArea {
                     id: gap
                     objectName: "gapStrip"
                     x: row.indent
                     width: column.width - row.indent
                     implicitHeight: gapPreview.active ? gapPreview.implicitHeight : row.gapHeight
+                    enabled: !row.hidden
                     Behavior on implicitHeight { NumberAnimation { duration: 120 } }
+                    onDropped: (drop) => root.model.dropOnGap(row.index, drop.source ? drop.source.dragPayload : undefined)
                     // Made only while something hovers the gap: most gaps never show one.
                     Loader {
                         id: gapPreview
                         width: parent.width
-                        active: gapDrop.containsDrag && root.dragged !== null
+                        active: gap.containsDrag && root.dragged !== null
                         opacity: 0.6
                         sourceComponent: DragListItem {
                             isPreview: true
@@ -142,13 +145,6 @@ Item {
                             expanded: false
                             helpText: ""
                         }
-                    }
-                    DropArea {
-                        id: gapDrop
-                        objectName: "gapDrop"
-                        anchors.fill: parent
-                        enabled: !row.hidden
-                        onDropped: (drop) => root.model.dropOnGap(row.index, drop.source ? drop.source.dragPayload : undefined)
                     }
                 }
             }

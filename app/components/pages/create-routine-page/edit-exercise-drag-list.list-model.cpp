@@ -171,6 +171,8 @@ struct DragListRowKeyHash {
 std::vector<EditExerciseDragListModel::Row> EditExerciseDragListModel::layOut() const
 {
     std::vector<Row> rows;
+    // An edit seldom changes the count of rows by much: the shown ones are a fair guess.
+    rows.reserve(m_rows.size());
     const auto walk = [this, &rows](auto &self, auto &list, const ExerciseIndexPath &parent, int level,
                                     const void *owner) -> void {
         using Family = std::remove_const_t<std::remove_reference_t<decltype(*list.front())>>;
@@ -273,11 +275,14 @@ void EditExerciseDragListModel::applyRows(std::vector<Row> next)
         row.logSlot = nullptr;
     };
 
+    // Sized at once: a list of hundreds of rows would otherwise grow each index several times on every edit.
     std::unordered_map<DragListRowKey, int, DragListRowKeyHash> nextIndex;
+    nextIndex.reserve(next.size());
     bool unique = true;
     for (size_t i = 0; i < next.size() && unique; ++i)
         unique = nextIndex.emplace(keyOf(next[i]), int(i)).second;
     std::unordered_map<DragListRowKey, int, DragListRowKeyHash> shownIndex;
+    shownIndex.reserve(m_rows.size());
     for (size_t i = 0; i < m_rows.size() && unique; ++i)
         unique = shownIndex.emplace(keyOf(m_rows[i]), int(i)).second;
     if (!unique || m_rows.empty() || next.empty()) {
@@ -355,8 +360,23 @@ void EditExerciseDragListModel::applyRows(std::vector<Row> next)
             moveRow(from, j);
             ++j;
         } else {
-            // The wanted row stays; the one in its way is out of order and waits at the end.
-            moveRow(j, int(m_rows.size()));
+            // The wanted row stays; the one in its way is out of order. It goes straight in front of the first
+            // staying row that follows it in the new order, so that it moves once: the rows meant to stand
+            // between come to their places as the walk reaches them, and staying rows never move.
+            const int end = int(m_rows.size());
+            int before = end;
+            for (int t = nextIndex.at(keyOf(m_rows[size_t(j)])) + 1; t < int(next.size()) && before == end; ++t) {
+                if (!staysInNext[size_t(t)])
+                    continue;
+                const DragListRowKey staying = keyOf(next[size_t(t)]);
+                for (int k = j + 1; k < int(m_rows.size()); ++k) {
+                    if (keyOf(m_rows[size_t(k)]) == staying) {
+                        before = k;
+                        break;
+                    }
+                }
+            }
+            moveRow(j, before);
         }
     }
 

@@ -48,13 +48,22 @@ Item {
         anchors.fill: parent
         enabled: !root.disabled
         cursorShape: Qt.PointingHandCursor
-        onClicked: dialog.open()
+        onClicked: { dialog.active = true; dialog.item.dialog.open() }
     }
 
-    HelpItemDialog {
+    // Made on the first click: a view shows many help items, a list one in every row, and few are opened.
+    // A loader makes only items, so the dialog comes inside one.
+    Loader {
         id: dialog
-        objectName: "helpItemDialog"
-        helpTitle: root.helpTitle
-        helpText: root.helpText
+        active: false
+        sourceComponent: Item {
+            property alias dialog: helpDialog
+            HelpItemDialog {
+                id: helpDialog
+                objectName: "helpItemDialog"
+                helpTitle: root.helpTitle
+                helpText: root.helpText
+            }
+        }
     }
 }

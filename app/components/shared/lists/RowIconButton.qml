@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import Movara.Shared
 
-// A row's icon action, light enough for lists of a thousand rows: a mouse area and a glyph where a tool
-// button makes a control, its ripple and its deferred parts. The tooltip is shown by call on hover rather
+// A row's icon action, light enough for lists of a thousand rows: a mouse area and a painted glyph where a
+// tool button makes a control, its ripple and its deferred parts. The tooltip is shown by call on hover rather
 // than bound, so a row makes no tooltip of its own until the pointer rests on it. Screen readers see a button
 // named by its tip (or `accessibleName` where it has no tooltip) and can press it; Tab reaches it and Space or
 // Enter presses it.
@@ -28,12 +28,18 @@ MouseArea {
     Accessible.focusable: true
     Accessible.onPressAction: root.clicked(null)
 
-    Rectangle {
+    // The glyph, and the round tint while pointed at or focused, as one picture that the rows share: a
+    // text item and a rectangle in every row cost more to make than they show.
+    SymbolFace {
+        objectName: "rowIconFace"
         anchors.fill: parent
-        visible: root.containsMouse || root.activeFocus
-        radius: width / 2
+        text: root.icon
+        font.family: "Material Icons"
+        font.pixelSize: root.iconSize
         color: Theme.text
-        opacity: root.pressed ? 0.16 : 0.08
+        halo: root.containsMouse || root.activeFocus
+        // The face tints with a quarter of this colour: the text colour at 8 %, 16 % while pressed.
+        haloColor: Qt.alpha(Theme.text, root.pressed ? 0.64 : 0.32)
+        haloSize: Math.min(root.width, root.height)
     }
-    MaterialIcon { anchors.centerIn: parent; name: root.icon; size: root.iconSize; color: Theme.text }
 }

@@ -42,18 +42,21 @@ QString RoundedBoxFace::lookKey() const
 
 void RoundedBoxFace::paintLook(QPainter &painter, const QSizeF &size) const
 {
-    // As a Rectangle draws itself: the radius is at most half the shorter side, and the outline lies
-    // inside the box, over the fill.
-    const qreal radius = std::clamp(m_radius, 0.0, std::min(size.width(), size.height()) / 2);
-    const QRectF box(QPointF(0, 0), size);
+    paintBox(painter, QRectF(QPointF(0, 0), size), m_radius, m_color, outlined() ? m_borderWidth : 0, m_borderColor);
+}
+
+void RoundedBoxFace::paintBox(QPainter &painter, const QRectF &box, qreal radius, const QColor &color, qreal borderWidth,
+                              const QColor &borderColor)
+{
+    radius = std::clamp(radius, 0.0, std::min(box.width(), box.height()) / 2);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(m_color);
+    painter.setBrush(color);
     painter.drawRoundedRect(box, radius, radius);
-    if (!outlined())
+    if (borderWidth <= 0 || borderColor.alpha() == 0)
         return;
-    const qreal half = m_borderWidth / 2;
+    const qreal half = borderWidth / 2;
     const qreal inner = std::max(0.0, radius - half);
-    painter.setPen(QPen(m_borderColor, m_borderWidth));
+    painter.setPen(QPen(borderColor, borderWidth));
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(box.adjusted(half, half, -half, -half), inner, inner);
 }

@@ -29,6 +29,11 @@ public:
     QColor borderColor() const { return m_borderColor; }
     void setBorderColor(const QColor &color);
 
+    /// Paints a box as a Rectangle of that look draws itself: the radius at most half the shorter side, the
+    /// outline (where it has a width and a colour) inside the box, over the fill.
+    static void paintBox(QPainter &painter, const QRectF &box, qreal radius, const QColor &color, qreal borderWidth,
+                         const QColor &borderColor);
+
 signals:
     void lookPropertyChanged();
 

@@ -5,6 +5,7 @@
 #include <QQuickWindow>
 #include <QSGImageNode>
 
+#include <bit>
 #include <cmath>
 
 namespace movara {
@@ -30,6 +31,11 @@ SharedPictureItem::SharedPictureItem(QQuickItem *parent) : QQuickItem(parent)
 void SharedPictureItem::lookChanged()
 {
     update();
+}
+
+QString SharedPictureItem::keyNumber(qreal value)
+{
+    return QString::number(std::bit_cast<quint64>(value), 36);
 }
 
 void SharedPictureItem::paintHalo(QPainter &painter, const QSizeF &size, qreal diameter, const QColor &color)
@@ -85,11 +91,9 @@ QSGNode *SharedPictureItem::updatePaintNode(QSGNode *node, UpdatePaintNodeData *
         return nullptr;
     }
     const qreal ratio = window()->effectiveDevicePixelRatio();
-    const QString key = QStringLiteral("%1|%2|%3x%4@%5")
-                            .arg(QString::fromLatin1(metaObject()->className()), look)
-                            .arg(width())
-                            .arg(height())
-                            .arg(ratio);
+    // Built for every item a view makes: the numbers go in as their bits.
+    const QString key = QLatin1String(metaObject()->className()) + QLatin1Char('|') + look + QLatin1Char('|')
+                        + keyNumber(width()) + QLatin1Char('x') + keyNumber(height()) + QLatin1Char('@') + keyNumber(ratio);
     auto *image = static_cast<QSGImageNode *>(node);
     if (!image) {
         image = window()->createImageNode();

@@ -38,6 +38,15 @@ protected:
         lookChanged();
         return true;
     }
+    /// Sets a property of the look and, when it changed, tells the subclass's signal.
+    template <typename T, typename Item>
+    void setLookAndTell(T &member, const T &value, void (Item::*changed)())
+    {
+        if (setLookValue(member, value))
+            (static_cast<Item *>(this)->*changed)();
+    }
+    /// A number as a look key writes it: exact, and far quicker to write than a decimal.
+    static QString keyNumber(qreal value);
     /// The faint round halo of a pointed at or focused control, a quarter of its colour, centred.
     static void paintHalo(QPainter &painter, const QSizeF &size, qreal diameter, const QColor &color);
 

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Material
 import Movara.Shared
+import Movara.Texts
 
 // A base exercise of the editable list as its full card: the preset's picture, the title with the note and
 // tutor buttons where the exercise has them, the info chips and the item's actions. It draws what the
@@ -32,17 +33,38 @@ Rectangle {
         onTapped: root.tapped()
     }
 
-    MyCard {
+    // Without a preset's picture the card shows the stand-in that every such card shows, drawn once for all
+    // of them: the card frame, media item and placeholder layers would cost a dozen items a row.
+    PicturePlaceholderFace {
+        objectName: "picturePlaceholder"
         x: root.insets
         y: root.insets
         width: root.previewSize
         height: root.previewSize
+        visible: root.look.previewUrl === ""
+        color: Theme.background10
         radius: 12
-        ExercisePreviewHero {
-            tag: root.look.heroTag
+        roundClip: GraphicsInfo.api !== GraphicsInfo.Software && GraphicsInfo.api !== GraphicsInfo.Unknown
+        placeholder: KitServices.contentPlaceholder
+        text: Texts.app.videoPlayer.noPreviewAvailable
+        font.family: Theme.bodyMedium.font.family
+        font.pixelSize: 16
+        textColor: Qt.alpha(Theme.darkText, 0.85)
+    }
+    Loader {
+        x: root.insets
+        y: root.insets
+        active: root.look.previewUrl !== ""
+        sourceComponent: MyCard {
             width: root.previewSize
             height: root.previewSize
-            MediaItem { url: root.look.previewUrl; type: "image" }
+            radius: 12
+            ExercisePreviewHero {
+                tag: root.look.heroTag
+                width: root.previewSize
+                height: root.previewSize
+                MediaItem { url: root.look.previewUrl; type: "image" }
+            }
         }
     }
 
@@ -96,11 +118,14 @@ Rectangle {
                 }
             }
         }
-        ExerciseInfoWrap {
+        // The wrap's chips drawn as one picture; a tap on the goal chip stays the chip's, as in the wrap.
+        InfoChipsFace {
             objectName: "headerInfo"
             width: parent.width
-            exercise: root.exercise
-            setCount: root.look.hasSetCount ? root.look.setCount : undefined
+            theme: Theme
+            spacing: 8
+            items: ExerciseViews.infoItems(root.exercise, root.look.hasSetCount ? root.look.setCount : undefined,
+                                           true, true, false, false)
         }
     }
 

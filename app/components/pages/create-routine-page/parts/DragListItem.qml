@@ -85,11 +85,13 @@ Loader {
                     }
                 }
                 // The compact form shows the exercise's own set count.
-                ExerciseInfoWrap {
+                InfoChipsFace {
+                    objectName: "compactInfo"
                     width: parent.width
-                    exercise: root.exercise
-                    setCount: ExerciseViews.setCount(root.exercise, undefined)
-                    compact: true
+                    theme: Theme
+                    spacing: 4
+                    items: ExerciseViews.infoItems(root.exercise, ExerciseViews.setCount(root.exercise, undefined),
+                                                   true, true, false, true)
                 }
             }
         }

@@ -222,6 +222,25 @@ TEST(DragListRows, FollowEveryEditWithoutAReset)
     EXPECT_EQ(libraryDropNames(exercises), "C,E,D,A,T");
 }
 
+// A moved exercise's rows move once each, straight to their places: the view moves what the user moved.
+TEST(DragListRows, AMoveMovesOnlyTheMovedRows)
+{
+    ExerciseRoutineList exercises{libraryDropPlain("A"), libraryDropPlain("B"), libraryDropPlain("C"),
+                                  libraryDropPlain("D"), libraryDropPlain("E")};
+    ExerciseDragListState state(exercises, nullptr, {}, {});
+    EditExerciseDragListModel model(&state, false, true);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    int moves = 0;
+    QObject::connect(&model, &QAbstractItemModel::rowsMoved, [&moves] { ++moves; });
+    (void)state.reorderExercise(DraggedExercise{state.exerciseAt({0}), nullptr, ExerciseIndexPath{0}, std::nullopt}, {3});
+    drainEvents();
+    EditExerciseDragListModel fresh(&state, false, true);
+    EXPECT_EQ(dragListRowsText(model), dragListRowsText(fresh));
+    EXPECT_EQ(libraryDropNames(exercises), "B,C,A,D,E");
+    // The card and the gap in front of it.
+    EXPECT_EQ(moves, 2);
+}
+
 // A record changed in its place (an editor's save) gives its card a new copy, and closing a group takes its
 // members' rows away.
 TEST(DragListRows, AChangedRecordAndAClosedGroupReachTheView)
