@@ -50,10 +50,11 @@ QString PhaseBarFace::lookKey() const
 {
     // NaN is no share at all: drawn as an empty bar.
     const qreal share = std::isnan(m_progress) ? 0 : std::clamp<qreal>(m_progress, 0, 1);
+    // In one pass: the title is the coach's own text and may hold a "%1", which a later pass would fill in,
+    // giving two different bars one key and so one picture.
     return QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
-        .arg(m_title, m_percentText)
-        .arg(share)
-        .arg(m_complete ? m_completeColor.name(QColor::HexArgb) : m_fillColor.name(QColor::HexArgb),
+        .arg(m_title, m_percentText, keyNumber(share),
+             m_complete ? m_completeColor.name(QColor::HexArgb) : m_fillColor.name(QColor::HexArgb),
              m_trackColor.name(QColor::HexArgb), m_textColor.name(QColor::HexArgb), m_font.toString());
 }
 

@@ -158,4 +158,21 @@ TestCase {
         verify(Qt.colorEqual(picture.pixel(30, 10), data.left), "left: " + picture.pixel(30, 10))
         verify(Qt.colorEqual(picture.pixel(270, 10), data.right), "right: " + picture.pixel(270, 10))
     }
+
+    // Bars of one look share a picture by its key: titles that differ only after a "%" keep their own.
+    function test_phaseTitlesWithAPercentSignKeepTheirOwnPictures() {
+        const first = createTemporaryObject(phaseBarGround, testCase, { x: 10, y: 700 })
+        first.bar.title = "Week %1"
+        waitForRendering(first)
+        const second = createTemporaryObject(phaseBarGround, testCase, { x: 400, y: 700 })
+        second.bar.title = "Week %2"
+        waitForRendering(second)
+        const a = grabImage(first), b = grabImage(second)
+        let differing = 0
+        for (let y = 0; y < 20; ++y) {
+            for (let x = 0; x < 300; ++x)
+                differing += Qt.colorEqual(a.pixel(x, y), b.pixel(x, y)) ? 0 : 1
+        }
+        verify(differing > 0, "the second bar shows the first's picture")
+    }
 }

@@ -160,6 +160,52 @@ TestCase {
         MouseArea { property int taps: 0; anchors.fill: parent; z: -1; onClicked: taps++ }
     }
 
+    // Faces share a picture by its key: two chips whose coach-written texts differ only after a "%" must not
+    // share one. Without the rest chip the differing chip is the last, so no later entry's place tells them apart.
+    function percentExercise(repRange) {
+        return ExerciseViews.fromJson({
+            type: "BASE_EXERCISE", id: "e", name: "Dip", sets: 3,
+            behavior: { repRange: repRange, intensity: "2", intensityMetric: "RIR", rest: 90 }
+        }, false);
+    }
+    Component {
+        id: percentComponent
+        Rectangle {
+            property alias first: first
+            property alias second: second
+            width: 820
+            height: 60
+            color: Theme.background10
+            InfoChipsFace {
+                id: first
+                width: 400
+                theme: Theme
+                spacing: 8
+                items: ExerciseViews.infoItems(testCase.percentExercise("8%1"), 3, true, false, false, false)
+            }
+            InfoChipsFace {
+                id: second
+                x: 410
+                width: 400
+                theme: Theme
+                spacing: 8
+            }
+        }
+    }
+
+    function test_chipsWhoseTextsHoldAPercentSignKeepTheirOwnPictures() {
+        const faces = createTemporaryObject(percentComponent, testCase);
+        waitForRendering(faces);
+        // Given its chips once the first face's picture is made, as a list's next row is.
+        faces.second.items = ExerciseViews.infoItems(percentExercise("8%2"), 3, true, false, false, false);
+        waitForRendering(faces);
+        verify(faces.first.texts.some(text => text.indexOf("8%1") >= 0), faces.first.texts.join(", "));
+        verify(faces.second.texts.some(text => text.indexOf("8%2") >= 0), faces.second.texts.join(", "));
+        compare(faces.second.entryCount(), faces.first.entryCount());
+        const picture = grabImage(faces);
+        verify(differingPixels(picture, 0, 0, 400, faces.first.implicitHeight, 410) > 0, "the second face shows the first's picture");
+    }
+
     function test_thePictureStandInDrawsAMediaItemWithoutASource() {
         const ground = createTemporaryObject(pictureComponent, testCase);
         waitForRendering(ground);

@@ -214,10 +214,11 @@ QString InfoChipsFace::lookKey() const
     QString key;
     for (const Placed &entry : m_placed) {
         const InfoChip &chip = entry.chip;
+        // In one pass: a chip's text is the coach's own and may hold a "%1", which a later pass would fill in,
+        // giving two different chips one key and so one picture.
         key += QStringLiteral("%1|%2|%3|%4|%5|%6|%7,%8;")
-                   .arg(chip.kind, chip.text, chip.icon, chip.fill, chip.textStyle)
-                   .arg(chip.fontSize)
-                   .arg(keyNumber(entry.rect.x()), keyNumber(entry.rect.y()));
+                   .arg(chip.kind, chip.text, chip.icon, chip.fill, chip.textStyle, QString::number(chip.fontSize),
+                        keyNumber(entry.rect.x()), keyNumber(entry.rect.y()));
     }
     // The colours and fonts come from the theme, which a switch to the dark look changes.
     return key + QStringLiteral("%1|%2").arg(m_theme->isDark()).arg(m_theme->displayName());
