@@ -63,6 +63,16 @@ void ListCellStrip::setPlainCell(QQmlComponent *component)
     emit plainCellChanged();
 }
 
+void ListCellStrip::setSubtitledCell(QQmlComponent *component)
+{
+    if (component == m_subtitledComponent)
+        return;
+    m_subtitledComponent = component;
+    if (isComponentComplete())
+        rebuild();
+    emit subtitledCellChanged();
+}
+
 QQuickItem *ListCellStrip::cellAt(int column) const
 {
     return column >= 0 && size_t(column) < m_items.size() ? m_items[size_t(column)].item.data() : nullptr;
@@ -106,14 +116,15 @@ QVariant ListCellStrip::valueAt(int column) const
 
 namespace {
 
-/// Whether a map cell has a part that only the rich cell draws: a second line, pills, wrapped lines or the
-/// owner's own view.
-bool stripMapHasRichParts(const QVariantMap &map)
+/// Whether a map cell has a part that only the rich cell draws beside a second line: pills, wrapped lines or
+/// the owner's own view.
+bool stripMapHasRichPartsBesidesSubtitle(const QVariantMap &map)
 {
     return map.contains(QStringLiteral("custom")) || map.value(QStringLiteral("lines")).toInt() > 1 ||
-           !map.value(QStringLiteral("subtitle")).toString().isEmpty() ||
            !map.value(QStringLiteral("chips")).toList().isEmpty();
 }
+
+QString stripSubtitle(const QVariantMap &map) { return map.value(QStringLiteral("subtitle")).toString(); }
 
 /// What a plain cell is given: the value itself, or a map's text alone.
 QVariant stripPlainShown(const QVariant &value)
@@ -131,8 +142,10 @@ bool stripIsEmphasised(const QVariant &value)
 
 bool ListCellStrip::isPlainCellValue(const QVariant &value)
 {
-    if (value.typeId() == QMetaType::QVariantMap)
-        return !stripMapHasRichParts(value.toMap());
+    if (value.typeId() == QMetaType::QVariantMap) {
+        const QVariantMap map = value.toMap();
+        return !stripMapHasRichPartsBesidesSubtitle(map) && stripSubtitle(map).isEmpty();
+    }
     switch (value.typeId()) {
     case QMetaType::UnknownType:
     case QMetaType::Nullptr:
@@ -150,11 +163,24 @@ bool ListCellStrip::isPlainCellValue(const QVariant &value)
     }
 }
 
+bool ListCellStrip::isSubtitledCellValue(const QVariant &value)
+{
+    if (value.typeId() != QMetaType::QVariantMap)
+        return false;
+    const QVariantMap map = value.toMap();
+    return !stripMapHasRichPartsBesidesSubtitle(map) && !stripSubtitle(map).isEmpty();
+}
+
+bool ListCellStrip::takesText(const QQmlComponent *component) const
+{
+    return component && (component == m_plainComponent || component == m_subtitledComponent);
+}
+
 QVariant ListCellStrip::shownAt(int column) const
 {
     if (m_blank)
         return QVariant(QString());
-    return m_plainComponent && isPlainCellValue(valueAt(column)) ? stripPlainShown(valueAt(column)) : valueAt(column);
+    return takesText(componentFor(column)) ? stripPlainShown(valueAt(column)) : valueAt(column);
 }
 
 bool ListCellStrip::emphasisedAt(int column) const
@@ -162,14 +188,25 @@ bool ListCellStrip::emphasisedAt(int column) const
     return !m_blank && stripIsEmphasised(valueAt(column));
 }
 
+QString ListCellStrip::subtitleAt(int column) const
+{
+    const QVariant value = valueAt(column);
+    return m_blank || value.typeId() != QMetaType::QVariantMap ? QString() : stripSubtitle(value.toMap());
+}
+
 QQmlComponent *ListCellStrip::componentFor(int column) const
 {
-    return m_plainComponent && isPlainCellValue(valueAt(column)) ? m_plainComponent.data() : m_component.data();
+    const QVariant value = valueAt(column);
+    if (m_plainComponent && isPlainCellValue(value))
+        return m_plainComponent.data();
+    if (m_subtitledComponent && isSubtitledCellValue(value))
+        return m_subtitledComponent.data();
+    return m_component.data();
 }
 
 ListCellStrip::Cell ListCellStrip::make(int column) const
 {
-    Cell made{nullptr, componentFor(column), shownAt(column), emphasisedAt(column)};
+    Cell made{nullptr, componentFor(column), shownAt(column), emphasisedAt(column), subtitleAt(column)};
     QQmlComponent *component = made.madeBy;
     if (!component)
         return made;
@@ -187,8 +224,10 @@ ListCellStrip::Cell ListCellStrip::make(int column) const
         if (!at.shown)
             initial.insert(QStringLiteral("visible"), false);
     }
-    if (component == m_plainComponent && made.emphasised)
+    if (takesText(component) && made.emphasised)
         initial.insert(QStringLiteral("emphasised"), true);
+    if (component == m_subtitledComponent)
+        initial.insert(QStringLiteral("subtitle"), made.subtitle);
     QObject *object = component->createWithInitialProperties(initial, context);
     auto *item = qobject_cast<QQuickItem *>(object);
     if (!item) {
@@ -253,9 +292,15 @@ void ListCellStrip::handOutValue(Cell &cell, int column)
     QVariant shown = shownAt(column);
     const bool emphasised = emphasisedAt(column);
     // A plain cell's emphasis is told before its text, so that the text is laid out once in its font.
-    if (cell.madeBy == m_plainComponent && emphasised != cell.emphasised) {
+    if (takesText(cell.madeBy) && emphasised != cell.emphasised) {
         cell.item->setProperty("emphasised", emphasised);
         cell.emphasised = emphasised;
+    }
+    if (cell.madeBy == m_subtitledComponent) {
+        if (QString subtitle = subtitleAt(column); subtitle != cell.subtitle) {
+            cell.item->setProperty("subtitle", subtitle);
+            cell.subtitle = std::move(subtitle);
+        }
     }
     if (shown != cell.shown) {
         cell.item->setProperty("cell", shown);

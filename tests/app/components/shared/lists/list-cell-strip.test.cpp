@@ -10,6 +10,7 @@
 #include <QQuickWindow>
 
 #include <memory>
+#include <string>
 
 namespace movara {
 namespace {
@@ -247,6 +248,93 @@ TEST_F(HidingCellStrip, KeepsTheValuesOfTheCellsThatHideThemselvesWhileBlank)
     EXPECT_EQ(made(), 4);
 }
 
+/// A strip whose cells of a text and a second line are two-text cells of their own.
+constexpr const char *kSubtitledScene = R"(
+import QtQuick
+import Movara.Shared
+ListCellStrip {
+    id: strip
+    property int made: 0
+    width: 400
+    height: 50
+    columns: [{ "visible": true, "share": 0.5 }, { "visible": true, "share": 0.5 }]
+    cells: [{ "text": "Mobility", "subtitle": "Anna - anna@example.com", "emphasised": true }, "01.05.2024"]
+    cell: Component { Item { required property var cell; readonly property string kind: "rich"; Component.onCompleted: strip.made++ } }
+    plainCell: Component {
+        Item {
+            required property var cell
+            property bool emphasised: false
+            readonly property string kind: "plain"
+            Component.onCompleted: strip.made++
+        }
+    }
+    subtitledCell: Component {
+        Item {
+            required property string cell
+            property string subtitle
+            property bool emphasised: false
+            property bool blank: false
+            readonly property string kind: "subtitled"
+            property int told: 0
+            onCellChanged: told++
+            onSubtitleChanged: told++
+            Component.onCompleted: strip.made++
+        }
+    }
+}
+)";
+
+class SubtitledCellStrip : public CellStrip {
+protected:
+    void SetUp() override
+    {
+        registerQmlTypes();
+        configureEngine(engine);
+        QQmlComponent component(&engine);
+        component.setData(kSubtitledScene, QUrl("qrc:/subtitled-scene.qml"));
+        scene.reset(component.create());
+        ASSERT_TRUE(scene) << component.errorString().toStdString();
+        strip = qobject_cast<ListCellStrip *>(scene.get());
+        ASSERT_NE(strip, nullptr);
+    }
+    QString kind(int column) const { return cell(column)->property("kind").toString(); }
+};
+
+TEST_F(SubtitledCellStrip, DrawsATextWithASecondLineWithTheTwoTextCellAndTellsItOnlyWhatChanged)
+{
+    ASSERT_EQ(kind(0), "subtitled");
+    EXPECT_EQ(kind(1), "plain");
+    EXPECT_EQ(cell(0)->property("cell").toString(), "Mobility");
+    EXPECT_EQ(cell(0)->property("subtitle").toString(), "Anna - anna@example.com");
+    EXPECT_TRUE(cell(0)->property("emphasised").toBool());
+    EXPECT_EQ(placeOf(0), QRectF(0, 0, 200, 50));
+    // Another contact under the same title: the same cell, told its second line alone.
+    QQuickItem *first = cell(0);
+    const int told = cell(0)->property("told").toInt();
+    strip->setCells({QVariantMap{{"text", "Mobility"}, {"subtitle", "Bob"}, {"emphasised", true}}, QStringLiteral("01.05.2024")});
+    EXPECT_EQ(cell(0), first);
+    EXPECT_EQ(cell(0)->property("subtitle").toString(), "Bob");
+    EXPECT_EQ(cell(0)->property("told").toInt(), told + 1);
+    // A placeholder row hides the cell and keeps its texts; the row's next value shows it again.
+    strip->setBlank(true);
+    EXPECT_TRUE(cell(0)->property("blank").toBool());
+    EXPECT_EQ(cell(0)->property("subtitle").toString(), "Bob");
+    strip->setCells({QVariantMap{{"text", "Goals"}, {"subtitle", "Mia"}}, QStringLiteral("02.05.2024")});
+    strip->setBlank(false);
+    EXPECT_FALSE(cell(0)->property("blank").toBool());
+    EXPECT_EQ(cell(0)->property("cell").toString(), "Goals");
+    EXPECT_EQ(cell(0)->property("subtitle").toString(), "Mia");
+    EXPECT_FALSE(cell(0)->property("emphasised").toBool());
+    EXPECT_EQ(made(), 2);
+    // Without its second line the title is a plain text, with pills it needs the rich cell.
+    strip->setCells({QVariantMap{{"text", "Goals"}}, QStringLiteral("02.05.2024")});
+    EXPECT_EQ(kind(0), "plain");
+    strip->setCells({QVariantMap{{"text", "Goals"}, {"subtitle", "Mia"}, {"chips", QVariantList{QVariantMap{{"label", "New"}}}}},
+                     QStringLiteral("02.05.2024")});
+    EXPECT_EQ(kind(0), "rich");
+    EXPECT_EQ(made(), 4);
+}
+
 struct CellKindCase {
     const char *name;
     QVariant value;
@@ -274,6 +362,10 @@ TEST(CellStripKinds, DrawsAsAPlainTextOnlyValuesWhoseOnlyDrawnPartIsTheirText)
     };
     for (const CellKindCase &kind : cases)
         EXPECT_EQ(ListCellStrip::isPlainCellValue(kind.value), kind.plain) << kind.name;
+    // Of the others, only a text with a second line and nothing more is drawn as two texts.
+    for (const CellKindCase &kind : cases)
+        EXPECT_EQ(ListCellStrip::isSubtitledCellValue(kind.value), std::string(kind.name) == "a subtitle") << kind.name;
+    EXPECT_TRUE(ListCellStrip::isSubtitledCellValue(QVariantMap{{"text", "Goals"}, {"subtitle", "Mia"}, {"emphasised", true}}));
 }
 
 // In a window the row's bindings resize the strip several times while the row is made; the cells are placed
