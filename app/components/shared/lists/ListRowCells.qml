@@ -171,6 +171,8 @@ Item {
         cell: Component {
             ListCell { customCell: root.customCell }
         }
+        // The owner's view of its own cells, made by the strip without a cell around it.
+        customCell: root.customCell
         // A cell that is a text alone (a name in bold too) is that text, as ListCell would draw it.
         plainCell: Component {
             Text {

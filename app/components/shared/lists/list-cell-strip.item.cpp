@@ -43,34 +43,38 @@ void ListCellStrip::setBlank(bool blank)
     emit blankChanged();
 }
 
-void ListCellStrip::setCell(QQmlComponent *component)
+bool ListCellStrip::setComponent(QPointer<QQmlComponent> &member, QQmlComponent *component)
 {
-    if (component == m_component)
-        return;
-    m_component = component;
+    if (component == member)
+        return false;
+    member = component;
     if (isComponentComplete())
         rebuild();
-    emit cellChanged();
+    return true;
+}
+
+void ListCellStrip::setCell(QQmlComponent *component)
+{
+    if (setComponent(m_component, component))
+        emit cellChanged();
 }
 
 void ListCellStrip::setPlainCell(QQmlComponent *component)
 {
-    if (component == m_plainComponent)
-        return;
-    m_plainComponent = component;
-    if (isComponentComplete())
-        rebuild();
-    emit plainCellChanged();
+    if (setComponent(m_plainComponent, component))
+        emit plainCellChanged();
 }
 
 void ListCellStrip::setSubtitledCell(QQmlComponent *component)
 {
-    if (component == m_subtitledComponent)
-        return;
-    m_subtitledComponent = component;
-    if (isComponentComplete())
-        rebuild();
-    emit subtitledCellChanged();
+    if (setComponent(m_subtitledComponent, component))
+        emit subtitledCellChanged();
+}
+
+void ListCellStrip::setCustomCell(QQmlComponent *component)
+{
+    if (setComponent(m_customComponent, component))
+        emit customCellChanged();
 }
 
 QQuickItem *ListCellStrip::cellAt(int column) const
@@ -197,6 +201,9 @@ QString ListCellStrip::subtitleAt(int column) const
 QQmlComponent *ListCellStrip::componentFor(int column) const
 {
     const QVariant value = valueAt(column);
+    // As the rich cell has it: a "custom" that is there but undefined draws the text.
+    if (m_customComponent && value.typeId() == QMetaType::QVariantMap && value.toMap().value(QStringLiteral("custom")).isValid())
+        return m_customComponent.data();
     if (m_plainComponent && isPlainCellValue(value))
         return m_plainComponent.data();
     if (m_subtitledComponent && isSubtitledCellValue(value))
@@ -213,15 +220,20 @@ ListCellStrip::Cell ListCellStrip::make(int column) const
     // Made in the context the component was declared in, so that it sees the row's own names; without one
     // it would be made in the engine's root context.
     QQmlContext *context = component->creationContext() ? component->creationContext() : qmlContext(this);
-    QVariantMap initial{{QStringLiteral("cell"), made.shown}};
+    const bool custom = component == m_customComponent;
+    // The owner's view keeps its value while the row is blank, as it does once made.
+    if (custom)
+        made.shown = valueAt(column);
+    QVariantMap initial{{custom ? QStringLiteral("cellData") : QStringLiteral("cell"), made.shown}};
     // Made in its place, a cell's text is laid out once, for its width, rather than for no width and then
-    // again when it is placed.
+    // again when it is placed; the owner's view takes its own height.
     if (width() > 0) {
         const Place at = placeOf(column);
         initial.insert(QStringLiteral("x"), at.rect.x());
         initial.insert(QStringLiteral("width"), at.rect.width());
-        initial.insert(QStringLiteral("height"), at.rect.height());
-        if (!at.shown)
+        if (!custom)
+            initial.insert(QStringLiteral("height"), at.rect.height());
+        if (!at.shown || (custom && m_blank))
             initial.insert(QStringLiteral("visible"), false);
     }
     if (takesText(component) && made.emphasised)
@@ -242,6 +254,8 @@ ListCellStrip::Cell ListCellStrip::make(int column) const
     item->setParentItem(const_cast<ListCellStrip *>(this));
     made.item = item;
     made.hidesWhenBlank = item->metaObject()->indexOfProperty("blank") >= 0;
+    if (custom)
+        connect(item, &QQuickItem::implicitHeightChanged, this, &ListCellStrip::placeSoon);
     return made;
 }
 
@@ -271,6 +285,8 @@ void ListCellStrip::handOutValues()
             continue;
         }
         handOutValue(cell, at);
+        // The owner's view is hidden and shown as the strip turns blank and back.
+        remade = remade || (cell.item && cell.madeBy == m_customComponent && cell.item->isVisible() == m_blank);
     }
     if (remade)
         placeSoon();
@@ -282,6 +298,14 @@ void ListCellStrip::handOutValue(Cell &cell, int column)
         return;
     // A cell that hides itself keeps the value it has while the row is blank: an empty text would make it
     // drop its second line or the owner's view, only to make them again for the row's next value.
+    // The owner's view is hidden by the strip while blank (see place()) and keeps its value.
+    if (cell.madeBy == m_customComponent) {
+        if (!m_blank && valueAt(column) != cell.shown) {
+            cell.shown = valueAt(column);
+            cell.item->setProperty("cellData", cell.shown);
+        }
+        return;
+    }
     if (cell.hidesWhenBlank && m_blank) {
         if (!cell.hidden) {
             cell.item->setProperty("blank", true);
@@ -333,6 +357,14 @@ void ListCellStrip::place()
     for (size_t column = 0; column < m_items.size(); ++column)
         if (QQuickItem *item = m_items[column].item) {
             const Place at = placeOf(int(column));
+            if (m_items[column].madeBy == m_customComponent) {
+                // Centred on the row at the height it wants, as a rich cell stands its owner's view.
+                const qreal h = item->implicitHeight();
+                item->setVisible(at.shown && !m_blank);
+                item->setPosition({at.rect.x(), (at.rect.height() - h) / 2});
+                item->setSize({at.rect.width(), h});
+                continue;
+            }
             item->setVisible(at.shown);
             item->setPosition(at.rect.topLeft());
             item->setSize(at.rect.size());

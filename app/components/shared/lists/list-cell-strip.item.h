@@ -40,6 +40,10 @@ class ListCellStrip : public QQuickItem {
     /// "emphasised"); it is given the text as its `cell`, and its `subtitle` and `emphasised` properties.
     /// Without it `cell` draws those.
     Q_PROPERTY(QQmlComponent *subtitledCell READ subtitledCell WRITE setSubtitledCell NOTIFY subtitledCellChanged)
+    /// The owner's view of a cell whose value is a map with "custom"; it is given the map as its `cellData`,
+    /// stands as wide as its column and as high as it wants to be, centred on the row, and is hidden while
+    /// the strip is blank. Without it `cell` draws those.
+    Q_PROPERTY(QQmlComponent *customCell READ customCell WRITE setCustomCell NOTIFY customCellChanged)
 public:
     explicit ListCellStrip(QQuickItem *parent = nullptr);
 
@@ -55,6 +59,8 @@ public:
     void setPlainCell(QQmlComponent *component);
     QQmlComponent *subtitledCell() const { return m_subtitledComponent; }
     void setSubtitledCell(QQmlComponent *component);
+    QQmlComponent *customCell() const { return m_customComponent; }
+    void setCustomCell(QQmlComponent *component);
 
     /// The cell items in column order, for tests and for the row's own use.
     Q_INVOKABLE QQuickItem *cellAt(int column) const;
@@ -73,6 +79,7 @@ signals:
     void cellChanged();
     void plainCellChanged();
     void subtitledCellChanged();
+    void customCellChanged();
 
 protected:
     void componentComplete() override;
@@ -107,6 +114,8 @@ private:
     bool takesText(const QQmlComponent *component) const;
     QQmlComponent *componentFor(int column) const;
     Cell make(int column) const;
+    /// Sets one of the cell components, making the cells again; whether it changed.
+    bool setComponent(QPointer<QQmlComponent> &member, QQmlComponent *component);
     void rebuild();
     void handOutValues();
     void handOutValue(Cell &cell, int column);
@@ -120,6 +129,7 @@ private:
     QPointer<QQmlComponent> m_component;
     QPointer<QQmlComponent> m_plainComponent;
     QPointer<QQmlComponent> m_subtitledComponent;
+    QPointer<QQmlComponent> m_customComponent;
     std::vector<Cell> m_items;
 };
 

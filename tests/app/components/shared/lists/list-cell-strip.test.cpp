@@ -65,10 +65,15 @@ protected:
     void SetUp() override { ASSERT_NO_FATAL_FAILURE(load({})); }
     void load(const QString &mapCellParts)
     {
+        loadScene(QString::fromUtf8(kStripScene).arg(mapCellParts).toUtf8(), "qrc:/strip-scene.qml");
+    }
+    /// Makes the strip of a scene in place of the one there is.
+    void loadScene(const QByteArray &qml, const char *url)
+    {
         registerQmlTypes();
         configureEngine(engine);
         QQmlComponent component(&engine);
-        component.setData(QString::fromUtf8(kStripScene).arg(mapCellParts).toUtf8(), QUrl("qrc:/strip-scene.qml"));
+        component.setData(qml, QUrl(url));
         scene.reset(component.create());
         ASSERT_TRUE(scene) << component.errorString().toStdString();
         strip = qobject_cast<ListCellStrip *>(scene.get());
@@ -248,8 +253,11 @@ TEST_F(HidingCellStrip, KeepsTheValuesOfTheCellsThatHideThemselvesWhileBlank)
     EXPECT_EQ(made(), 4);
 }
 
-/// A strip whose cells of a text and a second line are two-text cells of their own.
-constexpr const char *kSubtitledScene = R"(
+/// A strip of two columns, the first of `share`, over `cells`, whose rich and plain cells say their kind and
+/// count how often they are made; `more` adds the strip's other cell components.
+QByteArray twoColumnScene(const char *share, const char *cells, const char *more)
+{
+    return QStringLiteral(R"(
 import QtQuick
 import Movara.Shared
 ListCellStrip {
@@ -257,8 +265,8 @@ ListCellStrip {
     property int made: 0
     width: 400
     height: 50
-    columns: [{ "visible": true, "share": 0.5 }, { "visible": true, "share": 0.5 }]
-    cells: [{ "text": "Mobility", "subtitle": "Anna - anna@example.com", "emphasised": true }, "01.05.2024"]
+    columns: [{ "visible": true, "share": %1 }, { "visible": true, "share": 1 - %1 }]
+    cells: %2
     cell: Component { Item { required property var cell; readonly property string kind: "rich"; Component.onCompleted: strip.made++ } }
     plainCell: Component {
         Item {
@@ -268,6 +276,15 @@ ListCellStrip {
             Component.onCompleted: strip.made++
         }
     }
+    %3
+}
+)")
+        .arg(QLatin1String(share), QLatin1String(cells), QLatin1String(more))
+        .toUtf8();
+}
+
+/// A strip whose cells of a text and a second line are two-text cells of their own.
+const QByteArray kSubtitledScene = twoColumnScene("0.5", R"([{ "text": "Mobility", "subtitle": "Anna - anna@example.com", "emphasised": true }, "01.05.2024"])", R"(
     subtitledCell: Component {
         Item {
             required property string cell
@@ -280,23 +297,11 @@ ListCellStrip {
             onSubtitleChanged: told++
             Component.onCompleted: strip.made++
         }
-    }
-}
-)";
+    })");
 
 class SubtitledCellStrip : public CellStrip {
 protected:
-    void SetUp() override
-    {
-        registerQmlTypes();
-        configureEngine(engine);
-        QQmlComponent component(&engine);
-        component.setData(kSubtitledScene, QUrl("qrc:/subtitled-scene.qml"));
-        scene.reset(component.create());
-        ASSERT_TRUE(scene) << component.errorString().toStdString();
-        strip = qobject_cast<ListCellStrip *>(scene.get());
-        ASSERT_NE(strip, nullptr);
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(loadScene(kSubtitledScene, "qrc:/subtitled-scene.qml")); }
     QString kind(int column) const { return cell(column)->property("kind").toString(); }
 };
 
@@ -333,6 +338,43 @@ TEST_F(SubtitledCellStrip, DrawsATextWithASecondLineWithTheTwoTextCellAndTellsIt
                      QStringLiteral("02.05.2024")});
     EXPECT_EQ(kind(0), "rich");
     EXPECT_EQ(made(), 4);
+}
+
+/// A strip with the owner's view of its "custom" cells, as high as its `tall` says.
+const QByteArray kCustomScene = twoColumnScene("0.25", R"(["Mobility", { "custom": "submitter", "userId": "u1", "name": "Anna" }])", R"(
+    customCell: Component {
+        Item {
+            property var cellData: ({})
+            property bool tall: false
+            readonly property string kind: "custom"
+            implicitHeight: tall ? 40 : 28
+            Component.onCompleted: strip.made++
+        }
+    })");
+
+TEST_F(CellStrip, MakesTheOwnersViewOfACustomCellItselfCentredAtItsOwnHeight)
+{
+    ASSERT_NO_FATAL_FAILURE(loadScene(kCustomScene, "qrc:/custom-scene.qml"));
+    const auto data = [this] { return cell(1)->property("cellData").toMap(); };
+    ASSERT_EQ(cell(1)->property("kind").toString(), "custom");
+    EXPECT_EQ(data().value("name").toString(), "Anna");
+    EXPECT_EQ(placeOf(1), QRectF(100, 11, 300, 28));
+    // It follows the height it wants.
+    cell(1)->setProperty("tall", true);
+    EXPECT_EQ(placeOf(1), QRectF(100, 5, 300, 40));
+    // A placeholder row hides it with the value it has; the row's next value shows it again.
+    strip->setBlank(true);
+    EXPECT_FALSE(cell(1)->isVisible());
+    strip->setCells({QStringLiteral("Loading"), QString()});
+    EXPECT_EQ(data().value("name").toString(), "Anna");
+    strip->setCells({QStringLiteral("Goals"), QVariantMap{{"custom", "submitter"}, {"userId", "u2"}, {"name", "Bob"}}});
+    strip->setBlank(false);
+    EXPECT_TRUE(cell(1)->isVisible());
+    EXPECT_EQ(data().value("name").toString(), "Bob");
+    EXPECT_EQ(made(), 2);
+    // A row without a submitter has a text there.
+    strip->setCells({QStringLiteral("Goals"), QString()});
+    EXPECT_EQ(cell(1)->property("kind").toString(), "plain");
 }
 
 struct CellKindCase {
