@@ -88,21 +88,24 @@ TestCase {
         tryCompare(narrow.model, "activeIndex", 2);
     }
 
+    // A bar makes its leading button only when it shows one.
+    function shown(item) { return item !== null && item.visible }
+
     function test_theBarShowsTheMenuOnlyOnWorkspacePagesBelow992() {
         const wide = createTemporaryObject(barComponent, testCase, { title: "Home", windowWidth: 992 });
-        verify(!findChild(wide, "workspaceMenuButton").visible);
-        verify(!findChild(wide, "workspaceBackButton").visible, "a tab that cannot be left has no leading control");
+        verify(!shown(findChild(wide, "workspaceMenuButton")));
+        verify(!shown(findChild(wide, "workspaceBackButton")), "a tab that cannot be left has no leading control");
         const title = findChild(wide, "workspaceAppBarTitle");
         verify(title.x < 100, "start-aligned from 992");
 
         const narrow = createTemporaryObject(barComponent, testCase, { title: "Home", windowWidth: 991 });
-        verify(findChild(narrow, "workspaceMenuButton").visible);
+        verify(shown(findChild(narrow, "workspaceMenuButton")));
         const centred = findChild(narrow, "workspaceAppBarTitle");
         fuzzyCompare(centred.x + centred.width / 2, narrow.width / 2, 1);
 
         const picker = createTemporaryObject(barComponent, testCase, { title: "Select", windowWidth: 700,
                                                                        isMainNavigation: false });
-        verify(!findChild(picker, "workspaceMenuButton").visible);
+        verify(!shown(findChild(picker, "workspaceMenuButton")));
     }
 
     function test_thePickerHandsTheTappedClientOrTheTickedOnesBack() {

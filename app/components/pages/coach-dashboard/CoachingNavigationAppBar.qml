@@ -26,13 +26,10 @@ ToolBar {
     readonly property int leading: CoachingAppBarRules.leading(root.isMainNavigation, root.windowWidth, root.canPop)
 
     objectName: "coachingNavigationAppBar"
-    // The software renderer cannot draw the elevation's shader, and there the bar has always shown no background
-    // of its own; the elevation's layers (the bar's picture, the shadows' pictures around it) still cost every
-    // opening of a workspace page. There, and until the bar is in a window and the renderer is known, the bar
-    // keeps that look without the layers.
-    readonly property bool elevated: GraphicsInfo.api !== GraphicsInfo.Software && GraphicsInfo.api !== GraphicsInfo.Unknown
-    Material.elevation: root.elevated ? 4 : 0
-    background.visible: root.elevated
+    // The software renderer cannot draw the elevation's shader: its layers would cost every workspace page's
+    // opening and draw nothing. Until the bar is in a window the renderer is unknown, and the layers wait for
+    // it rather than being made and dropped again.
+    Material.elevation: GraphicsInfo.api === GraphicsInfo.Software || GraphicsInfo.api === GraphicsInfo.Unknown ? 0 : 4
     Material.background: Theme.appBarBackground
     Material.foreground: Theme.appBarForeground
     padding: 0
@@ -45,28 +42,37 @@ ToolBar {
             Layout.fillWidth: true
             Layout.preferredHeight: 56
 
-            ToolButton {
-                id: menuButton
-                objectName: "workspaceMenuButton"
-                visible: root.leading === CoachingAppBarRules.MenuButton
+            // The menu or the back button, made only on the bars that show one: most bars of a wide window
+            // have neither.
+            Loader {
+                id: leadingButton
+                active: root.leading !== CoachingAppBarRules.NoLeading
+                visible: active
                 anchors { left: parent.left; leftMargin: Theme.spacing.xs; verticalCenter: parent.verticalCenter }
-                contentItem: MaterialIcon { name: "menu"; size: Theme.sizes.iconMedium; color: Theme.appBarForeground }
-                onClicked: CoachingAppBarRules.openDrawer()
+                sourceComponent: root.leading === CoachingAppBarRules.BackButton ? backButton : menuButton
             }
-            ToolButton {
+            Component {
+                id: menuButton
+                ToolButton {
+                    objectName: "workspaceMenuButton"
+                    contentItem: MaterialIcon { name: "menu"; size: Theme.sizes.iconMedium; color: Theme.appBarForeground }
+                    onClicked: CoachingAppBarRules.openDrawer()
+                }
+            }
+            Component {
                 id: backButton
-                objectName: "workspaceBackButton"
-                visible: root.leading === CoachingAppBarRules.BackButton
-                anchors { left: parent.left; leftMargin: Theme.spacing.xs; verticalCenter: parent.verticalCenter }
-                contentItem: MaterialIcon { name: "arrow_back"; size: Theme.sizes.iconMedium; color: Theme.appBarForeground }
-                onClicked: root.routedPage.navigator.pop()
+                ToolButton {
+                    objectName: "workspaceBackButton"
+                    contentItem: MaterialIcon { name: "arrow_back"; size: Theme.sizes.iconMedium; color: Theme.appBarForeground }
+                    onClicked: root.routedPage.navigator.pop()
+                }
             }
             Text {
                 id: title
                 objectName: "workspaceAppBarTitle"
                 readonly property bool centred: CoachingAppBarRules.centersTitle(root.windowWidth)
-                readonly property real startX: (menuButton.visible || backButton.visible)
-                                               ? Theme.spacing.xs + menuButton.width + Theme.spacing.s : Theme.spacing.l
+                readonly property real startX: leadingButton.active
+                                               ? Theme.spacing.xs + leadingButton.width + Theme.spacing.s : Theme.spacing.l
                 anchors.verticalCenter: parent.verticalCenter
                 x: centred ? (parent.width - width) / 2 : startX
                 width: Math.min(implicitWidth, parent.width - startX - actionsLoader.width - Theme.spacing.l)

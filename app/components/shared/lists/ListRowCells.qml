@@ -171,6 +171,8 @@ Item {
         cell: Component {
             ListCell { customCell: root.customCell }
         }
+        // The owner's view of its own cells, made by the strip without a cell around it.
+        customCell: root.customCell
         // A cell that is a text alone (a name in bold too) is that text, as ListCell would draw it.
         plainCell: Component {
             Text {
@@ -182,6 +184,39 @@ Item {
                 elide: Text.ElideRight
                 verticalAlignment: Text.AlignVCenter
                 font: emphasised ? Theme.titleMedium.font : Theme.bodyMedium.font
+            }
+        }
+        // A text with a second line under it (a title and its contact) is those two texts, as ListCell would
+        // draw them; a placeholder row hides them rather than empties them.
+        subtitledCell: Component {
+            Item {
+                id: subtitled
+                required property string cell
+                property string subtitle
+                property bool emphasised: false
+                property bool blank: false
+                Text {
+                    id: subtitledText
+                    objectName: "cellText"
+                    visible: !subtitled.blank
+                    y: (subtitled.height - subtitledText.height - subtitledLine.height) / 2
+                    width: subtitled.width
+                    text: subtitled.cell
+                    color: Theme.text
+                    elide: Text.ElideRight
+                    maximumLineCount: 1
+                    font: subtitled.emphasised ? Theme.titleMedium.font : Theme.bodyMedium.font
+                    Text {
+                        id: subtitledLine
+                        objectName: "cellSubtitle"
+                        y: subtitledText.height
+                        width: subtitled.width
+                        text: subtitled.subtitle
+                        color: Theme.mutedText
+                        elide: Text.ElideRight
+                        font: Theme.bodySmall.font
+                    }
+                }
             }
         }
     }

@@ -43,24 +43,38 @@ void ListCellStrip::setBlank(bool blank)
     emit blankChanged();
 }
 
-void ListCellStrip::setCell(QQmlComponent *component)
+bool ListCellStrip::setComponent(QPointer<QQmlComponent> &member, QQmlComponent *component)
 {
-    if (component == m_component)
-        return;
-    m_component = component;
+    if (component == member)
+        return false;
+    member = component;
     if (isComponentComplete())
         rebuild();
-    emit cellChanged();
+    return true;
+}
+
+void ListCellStrip::setCell(QQmlComponent *component)
+{
+    if (setComponent(m_component, component))
+        emit cellChanged();
 }
 
 void ListCellStrip::setPlainCell(QQmlComponent *component)
 {
-    if (component == m_plainComponent)
-        return;
-    m_plainComponent = component;
-    if (isComponentComplete())
-        rebuild();
-    emit plainCellChanged();
+    if (setComponent(m_plainComponent, component))
+        emit plainCellChanged();
+}
+
+void ListCellStrip::setSubtitledCell(QQmlComponent *component)
+{
+    if (setComponent(m_subtitledComponent, component))
+        emit subtitledCellChanged();
+}
+
+void ListCellStrip::setCustomCell(QQmlComponent *component)
+{
+    if (setComponent(m_customComponent, component))
+        emit customCellChanged();
 }
 
 QQuickItem *ListCellStrip::cellAt(int column) const
@@ -106,14 +120,15 @@ QVariant ListCellStrip::valueAt(int column) const
 
 namespace {
 
-/// Whether a map cell has a part that only the rich cell draws: a second line, pills, wrapped lines or the
-/// owner's own view.
-bool stripMapHasRichParts(const QVariantMap &map)
+/// Whether a map cell has a part that only the rich cell draws beside a second line: pills, wrapped lines or
+/// the owner's own view.
+bool stripMapHasRichPartsBesidesSubtitle(const QVariantMap &map)
 {
     return map.contains(QStringLiteral("custom")) || map.value(QStringLiteral("lines")).toInt() > 1 ||
-           !map.value(QStringLiteral("subtitle")).toString().isEmpty() ||
            !map.value(QStringLiteral("chips")).toList().isEmpty();
 }
+
+QString stripSubtitle(const QVariantMap &map) { return map.value(QStringLiteral("subtitle")).toString(); }
 
 /// What a plain cell is given: the value itself, or a map's text alone.
 QVariant stripPlainShown(const QVariant &value)
@@ -131,8 +146,10 @@ bool stripIsEmphasised(const QVariant &value)
 
 bool ListCellStrip::isPlainCellValue(const QVariant &value)
 {
-    if (value.typeId() == QMetaType::QVariantMap)
-        return !stripMapHasRichParts(value.toMap());
+    if (value.typeId() == QMetaType::QVariantMap) {
+        const QVariantMap map = value.toMap();
+        return !stripMapHasRichPartsBesidesSubtitle(map) && stripSubtitle(map).isEmpty();
+    }
     switch (value.typeId()) {
     case QMetaType::UnknownType:
     case QMetaType::Nullptr:
@@ -150,11 +167,24 @@ bool ListCellStrip::isPlainCellValue(const QVariant &value)
     }
 }
 
+bool ListCellStrip::isSubtitledCellValue(const QVariant &value)
+{
+    if (value.typeId() != QMetaType::QVariantMap)
+        return false;
+    const QVariantMap map = value.toMap();
+    return !stripMapHasRichPartsBesidesSubtitle(map) && !stripSubtitle(map).isEmpty();
+}
+
+bool ListCellStrip::takesText(const QQmlComponent *component) const
+{
+    return component && (component == m_plainComponent || component == m_subtitledComponent);
+}
+
 QVariant ListCellStrip::shownAt(int column) const
 {
     if (m_blank)
         return QVariant(QString());
-    return m_plainComponent && isPlainCellValue(valueAt(column)) ? stripPlainShown(valueAt(column)) : valueAt(column);
+    return takesText(componentFor(column)) ? stripPlainShown(valueAt(column)) : valueAt(column);
 }
 
 bool ListCellStrip::emphasisedAt(int column) const
@@ -162,33 +192,54 @@ bool ListCellStrip::emphasisedAt(int column) const
     return !m_blank && stripIsEmphasised(valueAt(column));
 }
 
+QString ListCellStrip::subtitleAt(int column) const
+{
+    const QVariant value = valueAt(column);
+    return m_blank || value.typeId() != QMetaType::QVariantMap ? QString() : stripSubtitle(value.toMap());
+}
+
 QQmlComponent *ListCellStrip::componentFor(int column) const
 {
-    return m_plainComponent && isPlainCellValue(valueAt(column)) ? m_plainComponent.data() : m_component.data();
+    const QVariant value = valueAt(column);
+    // As the rich cell has it: a "custom" that is there but undefined draws the text.
+    if (m_customComponent && value.typeId() == QMetaType::QVariantMap && value.toMap().value(QStringLiteral("custom")).isValid())
+        return m_customComponent.data();
+    if (m_plainComponent && isPlainCellValue(value))
+        return m_plainComponent.data();
+    if (m_subtitledComponent && isSubtitledCellValue(value))
+        return m_subtitledComponent.data();
+    return m_component.data();
 }
 
 ListCellStrip::Cell ListCellStrip::make(int column) const
 {
-    Cell made{nullptr, componentFor(column), shownAt(column), emphasisedAt(column)};
+    Cell made{nullptr, componentFor(column), shownAt(column), emphasisedAt(column), subtitleAt(column)};
     QQmlComponent *component = made.madeBy;
     if (!component)
         return made;
     // Made in the context the component was declared in, so that it sees the row's own names; without one
     // it would be made in the engine's root context.
     QQmlContext *context = component->creationContext() ? component->creationContext() : qmlContext(this);
-    QVariantMap initial{{QStringLiteral("cell"), made.shown}};
+    const bool custom = component == m_customComponent;
+    // The owner's view keeps its value while the row is blank, as it does once made.
+    if (custom)
+        made.shown = valueAt(column);
+    QVariantMap initial{{custom ? QStringLiteral("cellData") : QStringLiteral("cell"), made.shown}};
     // Made in its place, a cell's text is laid out once, for its width, rather than for no width and then
-    // again when it is placed.
+    // again when it is placed; the owner's view takes its own height.
     if (width() > 0) {
         const Place at = placeOf(column);
         initial.insert(QStringLiteral("x"), at.rect.x());
         initial.insert(QStringLiteral("width"), at.rect.width());
-        initial.insert(QStringLiteral("height"), at.rect.height());
-        if (!at.shown)
+        if (!custom)
+            initial.insert(QStringLiteral("height"), at.rect.height());
+        if (!at.shown || (custom && m_blank))
             initial.insert(QStringLiteral("visible"), false);
     }
-    if (component == m_plainComponent && made.emphasised)
+    if (takesText(component) && made.emphasised)
         initial.insert(QStringLiteral("emphasised"), true);
+    if (component == m_subtitledComponent)
+        initial.insert(QStringLiteral("subtitle"), made.subtitle);
     QObject *object = component->createWithInitialProperties(initial, context);
     auto *item = qobject_cast<QQuickItem *>(object);
     if (!item) {
@@ -203,6 +254,8 @@ ListCellStrip::Cell ListCellStrip::make(int column) const
     item->setParentItem(const_cast<ListCellStrip *>(this));
     made.item = item;
     made.hidesWhenBlank = item->metaObject()->indexOfProperty("blank") >= 0;
+    if (custom)
+        connect(item, &QQuickItem::implicitHeightChanged, this, &ListCellStrip::placeSoon);
     return made;
 }
 
@@ -232,6 +285,8 @@ void ListCellStrip::handOutValues()
             continue;
         }
         handOutValue(cell, at);
+        // The owner's view is hidden and shown as the strip turns blank and back.
+        remade = remade || (cell.item && cell.madeBy == m_customComponent && cell.item->isVisible() == m_blank);
     }
     if (remade)
         placeSoon();
@@ -243,6 +298,14 @@ void ListCellStrip::handOutValue(Cell &cell, int column)
         return;
     // A cell that hides itself keeps the value it has while the row is blank: an empty text would make it
     // drop its second line or the owner's view, only to make them again for the row's next value.
+    // The owner's view is hidden by the strip while blank (see place()) and keeps its value.
+    if (cell.madeBy == m_customComponent) {
+        if (!m_blank && valueAt(column) != cell.shown) {
+            cell.shown = valueAt(column);
+            cell.item->setProperty("cellData", cell.shown);
+        }
+        return;
+    }
     if (cell.hidesWhenBlank && m_blank) {
         if (!cell.hidden) {
             cell.item->setProperty("blank", true);
@@ -253,9 +316,15 @@ void ListCellStrip::handOutValue(Cell &cell, int column)
     QVariant shown = shownAt(column);
     const bool emphasised = emphasisedAt(column);
     // A plain cell's emphasis is told before its text, so that the text is laid out once in its font.
-    if (cell.madeBy == m_plainComponent && emphasised != cell.emphasised) {
+    if (takesText(cell.madeBy) && emphasised != cell.emphasised) {
         cell.item->setProperty("emphasised", emphasised);
         cell.emphasised = emphasised;
+    }
+    if (cell.madeBy == m_subtitledComponent) {
+        if (QString subtitle = subtitleAt(column); subtitle != cell.subtitle) {
+            cell.item->setProperty("subtitle", subtitle);
+            cell.subtitle = std::move(subtitle);
+        }
     }
     if (shown != cell.shown) {
         cell.item->setProperty("cell", shown);
@@ -288,6 +357,14 @@ void ListCellStrip::place()
     for (size_t column = 0; column < m_items.size(); ++column)
         if (QQuickItem *item = m_items[column].item) {
             const Place at = placeOf(int(column));
+            if (m_items[column].madeBy == m_customComponent) {
+                // Centred on the row at the height it wants, as a rich cell stands its owner's view.
+                const qreal h = item->implicitHeight();
+                item->setVisible(at.shown && !m_blank);
+                item->setPosition({at.rect.x(), (at.rect.height() - h) / 2});
+                item->setSize({at.rect.width(), h});
+                continue;
+            }
             item->setVisible(at.shown);
             item->setPosition(at.rect.topLeft());
             item->setSize(at.rect.size());

@@ -15,9 +15,10 @@ namespace movara {
 /// delegate model for every row costs more than the cells themselves, and rebuilds them whenever the list
 /// hands out its columns anew. The strip makes a cell for each column once, places them itself, only hands
 /// a new value to a cell whose value changed, and makes the cells again only when the number of columns
-/// changes. Most cells are a plain text: those are made from `plainCell`, a single text, and only the cells
-/// whose value is a map with more than a text (a subtitle, pills, wrapped lines, the owner's view) from
-/// `cell`. The column entries are the list's column states ("visible", "share").
+/// changes. Most cells are a plain text: those are made from `plainCell`, a single text; a text with a second
+/// line under it from `subtitledCell`, two texts; and only the cells whose value is a map with more (pills,
+/// wrapped lines, the owner's view) from `cell`. The column entries are the list's column states ("visible",
+/// "share").
 class ListCellStrip : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -35,6 +36,14 @@ class ListCellStrip : public QQuickItem {
     /// is given the text as its `cell`, and an `emphasised` property of its own is told the map's emphasis.
     /// Without it `cell` draws those too.
     Q_PROPERTY(QQmlComponent *plainCell READ plainCell WRITE setPlainCell NOTIFY plainCellChanged)
+    /// What draws a cell whose value is a map of a text and its second line alone ("text", "subtitle",
+    /// "emphasised"); it is given the text as its `cell`, and its `subtitle` and `emphasised` properties.
+    /// Without it `cell` draws those.
+    Q_PROPERTY(QQmlComponent *subtitledCell READ subtitledCell WRITE setSubtitledCell NOTIFY subtitledCellChanged)
+    /// The owner's view of a cell whose value is a map with "custom"; it is given the map as its `cellData`,
+    /// stands as wide as its column and as high as it wants to be, centred on the row, and is hidden while
+    /// the strip is blank. Without it `cell` draws those.
+    Q_PROPERTY(QQmlComponent *customCell READ customCell WRITE setCustomCell NOTIFY customCellChanged)
 public:
     explicit ListCellStrip(QQuickItem *parent = nullptr);
 
@@ -48,6 +57,10 @@ public:
     void setCell(QQmlComponent *component);
     QQmlComponent *plainCell() const { return m_plainComponent; }
     void setPlainCell(QQmlComponent *component);
+    QQmlComponent *subtitledCell() const { return m_subtitledComponent; }
+    void setSubtitledCell(QQmlComponent *component);
+    QQmlComponent *customCell() const { return m_customComponent; }
+    void setCustomCell(QQmlComponent *component);
 
     /// The cell items in column order, for tests and for the row's own use.
     Q_INVOKABLE QQuickItem *cellAt(int column) const;
@@ -55,6 +68,9 @@ public:
     /// Whether `plainCell` draws a cell of this value: nothing, a text, a number, or a map whose only
     /// drawn part is its text.
     static bool isPlainCellValue(const QVariant &value);
+    /// Whether `subtitledCell` draws a cell of this value: a map whose only drawn parts are its text and a
+    /// second line.
+    static bool isSubtitledCellValue(const QVariant &value);
 
 signals:
     void columnsChanged();
@@ -62,6 +78,8 @@ signals:
     void blankChanged();
     void cellChanged();
     void plainCellChanged();
+    void subtitledCellChanged();
+    void customCellChanged();
 
 protected:
     void componentComplete() override;
@@ -75,6 +93,7 @@ private:
         QQmlComponent *madeBy = nullptr;
         QVariant shown;
         bool emphasised = false;
+        QString subtitle;
         /// It has a `blank` property of its own, and whether it was told to hide.
         bool hidesWhenBlank = false;
         bool hidden = false;
@@ -90,8 +109,13 @@ private:
     QVariant valueAt(int column) const;
     QVariant shownAt(int column) const;
     bool emphasisedAt(int column) const;
+    QString subtitleAt(int column) const;
+    /// Whether the cell of this component is given a map's text alone, with its emphasis.
+    bool takesText(const QQmlComponent *component) const;
     QQmlComponent *componentFor(int column) const;
     Cell make(int column) const;
+    /// Sets one of the cell components, making the cells again; whether it changed.
+    bool setComponent(QPointer<QQmlComponent> &member, QQmlComponent *component);
     void rebuild();
     void handOutValues();
     void handOutValue(Cell &cell, int column);
@@ -104,6 +128,8 @@ private:
     bool m_blank = false;
     QPointer<QQmlComponent> m_component;
     QPointer<QQmlComponent> m_plainComponent;
+    QPointer<QQmlComponent> m_subtitledComponent;
+    QPointer<QQmlComponent> m_customComponent;
     std::vector<Cell> m_items;
 };
 

@@ -10,6 +10,7 @@
 #include <QQuickWindow>
 
 #include <memory>
+#include <string>
 
 namespace movara {
 namespace {
@@ -64,10 +65,15 @@ protected:
     void SetUp() override { ASSERT_NO_FATAL_FAILURE(load({})); }
     void load(const QString &mapCellParts)
     {
+        loadScene(QString::fromUtf8(kStripScene).arg(mapCellParts).toUtf8(), "qrc:/strip-scene.qml");
+    }
+    /// Makes the strip of a scene in place of the one there is.
+    void loadScene(const QByteArray &qml, const char *url)
+    {
         registerQmlTypes();
         configureEngine(engine);
         QQmlComponent component(&engine);
-        component.setData(QString::fromUtf8(kStripScene).arg(mapCellParts).toUtf8(), QUrl("qrc:/strip-scene.qml"));
+        component.setData(qml, QUrl(url));
         scene.reset(component.create());
         ASSERT_TRUE(scene) << component.errorString().toStdString();
         strip = qobject_cast<ListCellStrip *>(scene.get());
@@ -247,6 +253,130 @@ TEST_F(HidingCellStrip, KeepsTheValuesOfTheCellsThatHideThemselvesWhileBlank)
     EXPECT_EQ(made(), 4);
 }
 
+/// A strip of two columns, the first of `share`, over `cells`, whose rich and plain cells say their kind and
+/// count how often they are made; `more` adds the strip's other cell components.
+QByteArray twoColumnScene(const char *share, const char *cells, const char *more)
+{
+    return QStringLiteral(R"(
+import QtQuick
+import Movara.Shared
+ListCellStrip {
+    id: strip
+    property int made: 0
+    width: 400
+    height: 50
+    columns: [{ "visible": true, "share": %1 }, { "visible": true, "share": 1 - %1 }]
+    cells: %2
+    cell: Component { Item { required property var cell; readonly property string kind: "rich"; Component.onCompleted: strip.made++ } }
+    plainCell: Component {
+        Item {
+            required property var cell
+            property bool emphasised: false
+            readonly property string kind: "plain"
+            Component.onCompleted: strip.made++
+        }
+    }
+    %3
+}
+)")
+        .arg(QLatin1String(share), QLatin1String(cells), QLatin1String(more))
+        .toUtf8();
+}
+
+/// A strip whose cells of a text and a second line are two-text cells of their own.
+const QByteArray kSubtitledScene = twoColumnScene("0.5", R"([{ "text": "Mobility", "subtitle": "Anna - anna@example.com", "emphasised": true }, "01.05.2024"])", R"(
+    subtitledCell: Component {
+        Item {
+            required property string cell
+            property string subtitle
+            property bool emphasised: false
+            property bool blank: false
+            readonly property string kind: "subtitled"
+            property int told: 0
+            onCellChanged: told++
+            onSubtitleChanged: told++
+            Component.onCompleted: strip.made++
+        }
+    })");
+
+class SubtitledCellStrip : public CellStrip {
+protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(loadScene(kSubtitledScene, "qrc:/subtitled-scene.qml")); }
+    QString kind(int column) const { return cell(column)->property("kind").toString(); }
+};
+
+TEST_F(SubtitledCellStrip, DrawsATextWithASecondLineWithTheTwoTextCellAndTellsItOnlyWhatChanged)
+{
+    ASSERT_EQ(kind(0), "subtitled");
+    EXPECT_EQ(kind(1), "plain");
+    EXPECT_EQ(cell(0)->property("cell").toString(), "Mobility");
+    EXPECT_EQ(cell(0)->property("subtitle").toString(), "Anna - anna@example.com");
+    EXPECT_TRUE(cell(0)->property("emphasised").toBool());
+    EXPECT_EQ(placeOf(0), QRectF(0, 0, 200, 50));
+    // Another contact under the same title: the same cell, told its second line alone.
+    QQuickItem *first = cell(0);
+    const int told = cell(0)->property("told").toInt();
+    strip->setCells({QVariantMap{{"text", "Mobility"}, {"subtitle", "Bob"}, {"emphasised", true}}, QStringLiteral("01.05.2024")});
+    EXPECT_EQ(cell(0), first);
+    EXPECT_EQ(cell(0)->property("subtitle").toString(), "Bob");
+    EXPECT_EQ(cell(0)->property("told").toInt(), told + 1);
+    // A placeholder row hides the cell and keeps its texts; the row's next value shows it again.
+    strip->setBlank(true);
+    EXPECT_TRUE(cell(0)->property("blank").toBool());
+    EXPECT_EQ(cell(0)->property("subtitle").toString(), "Bob");
+    strip->setCells({QVariantMap{{"text", "Goals"}, {"subtitle", "Mia"}}, QStringLiteral("02.05.2024")});
+    strip->setBlank(false);
+    EXPECT_FALSE(cell(0)->property("blank").toBool());
+    EXPECT_EQ(cell(0)->property("cell").toString(), "Goals");
+    EXPECT_EQ(cell(0)->property("subtitle").toString(), "Mia");
+    EXPECT_FALSE(cell(0)->property("emphasised").toBool());
+    EXPECT_EQ(made(), 2);
+    // Without its second line the title is a plain text, with pills it needs the rich cell.
+    strip->setCells({QVariantMap{{"text", "Goals"}}, QStringLiteral("02.05.2024")});
+    EXPECT_EQ(kind(0), "plain");
+    strip->setCells({QVariantMap{{"text", "Goals"}, {"subtitle", "Mia"}, {"chips", QVariantList{QVariantMap{{"label", "New"}}}}},
+                     QStringLiteral("02.05.2024")});
+    EXPECT_EQ(kind(0), "rich");
+    EXPECT_EQ(made(), 4);
+}
+
+/// A strip with the owner's view of its "custom" cells, as high as its `tall` says.
+const QByteArray kCustomScene = twoColumnScene("0.25", R"(["Mobility", { "custom": "submitter", "userId": "u1", "name": "Anna" }])", R"(
+    customCell: Component {
+        Item {
+            property var cellData: ({})
+            property bool tall: false
+            readonly property string kind: "custom"
+            implicitHeight: tall ? 40 : 28
+            Component.onCompleted: strip.made++
+        }
+    })");
+
+TEST_F(CellStrip, MakesTheOwnersViewOfACustomCellItselfCentredAtItsOwnHeight)
+{
+    ASSERT_NO_FATAL_FAILURE(loadScene(kCustomScene, "qrc:/custom-scene.qml"));
+    const auto data = [this] { return cell(1)->property("cellData").toMap(); };
+    ASSERT_EQ(cell(1)->property("kind").toString(), "custom");
+    EXPECT_EQ(data().value("name").toString(), "Anna");
+    EXPECT_EQ(placeOf(1), QRectF(100, 11, 300, 28));
+    // It follows the height it wants.
+    cell(1)->setProperty("tall", true);
+    EXPECT_EQ(placeOf(1), QRectF(100, 5, 300, 40));
+    // A placeholder row hides it with the value it has; the row's next value shows it again.
+    strip->setBlank(true);
+    EXPECT_FALSE(cell(1)->isVisible());
+    strip->setCells({QStringLiteral("Loading"), QString()});
+    EXPECT_EQ(data().value("name").toString(), "Anna");
+    strip->setCells({QStringLiteral("Goals"), QVariantMap{{"custom", "submitter"}, {"userId", "u2"}, {"name", "Bob"}}});
+    strip->setBlank(false);
+    EXPECT_TRUE(cell(1)->isVisible());
+    EXPECT_EQ(data().value("name").toString(), "Bob");
+    EXPECT_EQ(made(), 2);
+    // A row without a submitter has a text there.
+    strip->setCells({QStringLiteral("Goals"), QString()});
+    EXPECT_EQ(cell(1)->property("kind").toString(), "plain");
+}
+
 struct CellKindCase {
     const char *name;
     QVariant value;
@@ -274,6 +404,10 @@ TEST(CellStripKinds, DrawsAsAPlainTextOnlyValuesWhoseOnlyDrawnPartIsTheirText)
     };
     for (const CellKindCase &kind : cases)
         EXPECT_EQ(ListCellStrip::isPlainCellValue(kind.value), kind.plain) << kind.name;
+    // Of the others, only a text with a second line and nothing more is drawn as two texts.
+    for (const CellKindCase &kind : cases)
+        EXPECT_EQ(ListCellStrip::isSubtitledCellValue(kind.value), std::string(kind.name) == "a subtitle") << kind.name;
+    EXPECT_TRUE(ListCellStrip::isSubtitledCellValue(QVariantMap{{"text", "Goals"}, {"subtitle", "Mia"}, {"emphasised", true}}));
 }
 
 // In a window the row's bindings resize the strip several times while the row is made; the cells are placed
