@@ -45,37 +45,47 @@ Rectangle {
         objectName: "automationPages"
         anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom }
 
-        Flickable {
-            id: assessments
-            contentHeight: container.height + 2 * Theme.spacing.l
-            clip: true
-            ResponsiveContainer {
-                id: container
-                y: Theme.spacing.l
-                width: assessments.width
-                height: column.implicitHeight
-                Column {
-                    id: column
-                    spacing: Theme.spacing.l
-                    Text {
-                        width: column.width
-                        text: root.model.texts.hint
-                        font: Theme.bodyMedium.font
-                        color: Theme.mutedText
-                        wrapMode: Text.Wrap
-                    }
-                    AssessmentFormsList {
-                        width: column.width
-                        model: root.model
+        // Each tab is made when it is first shown and kept from then on, so that switching back finds it as
+        // it was left.
+        Loader {
+            active: StackLayout.isCurrentItem
+            onLoaded: active = true
+            sourceComponent: Flickable {
+                id: assessments
+                contentHeight: container.height + 2 * Theme.spacing.l
+                clip: true
+                ResponsiveContainer {
+                    id: container
+                    y: Theme.spacing.l
+                    width: assessments.width
+                    height: column.implicitHeight
+                    Column {
+                        id: column
+                        spacing: Theme.spacing.l
+                        Text {
+                            width: column.width
+                            text: root.model.texts.hint
+                            font: Theme.bodyMedium.font
+                            color: Theme.mutedText
+                            wrapMode: Text.Wrap
+                        }
+                        AssessmentFormsList {
+                            width: column.width
+                            model: root.model
+                        }
                     }
                 }
             }
         }
 
-        DataConnectLazyListView {
-            objectName: "assessmentResultsList"
-            model: root.model.results
-            customCell: Component { SubmittedByText { model: root.model } }
+        Loader {
+            active: StackLayout.isCurrentItem
+            onLoaded: active = true
+            sourceComponent: DataConnectLazyListView {
+                objectName: "assessmentResultsList"
+                model: root.model.results
+                customCell: Component { SubmittedByText { model: root.model } }
+            }
         }
     }
 }
