@@ -410,4 +410,34 @@ TestCase {
         compare(name.font.weight, Theme.titleMedium.font.weight);
         compare(namedUnder(row, "cellChip", []).length, 1);
     }
+
+    // The owner's views of a table's cells, each with the width it had when it was complete.
+    property var completedCells: []
+    Component {
+        id: sizedCellComponent
+        Item {
+            id: sizedCell
+            required property var cellData
+            Component.onCompleted: testCase.completedCells.push({ cell: sizedCell, width: sizedCell.width })
+        }
+    }
+
+    function test_aTablesCellsAreMadeAtTheWidthTheyAreShownAt_data() {
+        return [{ tag: "generic list", paged: false }, { tag: "paged list", paged: true }];
+    }
+    // A row that got its size only after its cells were made would lay their texts out twice. The view makes
+    // its first row before the layout has given the view its width, to learn a row's height: that row alone
+    // is made at no width.
+    function test_aTablesCellsAreMadeAtTheWidthTheyAreShownAt(data) {
+        completedCells = [];
+        const model = data.paged ? fixture.lazyList(4, 4, true) : fixture.genericList(4, true);
+        const view = createTemporaryObject(data.paged ? lazyComponent : listComponent, testCase,
+                                           { model: model, customCell: sizedCellComponent });
+        tryVerify(() => completedCells.length === 4, 5000, "made " + completedCells.length + " cells");
+        waitForRendering(view);
+        for (const made of completedCells.slice(1)) {
+            verify(made.cell.width > 0, "a shown cell has a width");
+            compare(made.width, made.cell.width);
+        }
+    }
 }

@@ -27,12 +27,13 @@ public:
     using DoneRecorder::DoneRecorder;
 
 
-    /// A generic list of `count` items; deleting removes them from the fixture's items.
-    Q_INVOKABLE movara::GenericListViewModel *genericList(int count)
+    /// A generic list of `count` items; deleting removes them from the fixture's items. With `custom` the
+    /// names are maps that the list owner's custom cell draws.
+    Q_INVOKABLE movara::GenericListViewModel *genericList(int count, bool custom = false)
     {
         m_items.clear();
         for (int i = 0; i < count; ++i)
-            m_items.push_back({QString("id%1").arg(i), {QString("Item %1").arg(i), QString("Group %1").arg(i % 3)}, {}, {}});
+            m_items.push_back({QString("id%1").arg(i), {nameCell(QString("Item %1").arg(i), custom), QString("Group %1").arg(i % 3)}, {}, {}});
         GenericListConfiguration c;
         c.getItems = [this] { return m_items; };
         c.matchesSearch = [](const ListRow &row, const QString &q) { return row.cells[0].toString().toLower().contains(q); };
@@ -79,14 +80,15 @@ public:
         return m_list;
     }
 
-    /// A paged list over `count` rows handed out `pageSize` at a time, each page at once.
-    Q_INVOKABLE movara::DataConnectLazyListViewModel *lazyList(int count, int pageSize)
+    /// A paged list over `count` rows handed out `pageSize` at a time, each page at once; with `custom` as
+    /// genericList.
+    Q_INVOKABLE movara::DataConnectLazyListViewModel *lazyList(int count, int pageSize, bool custom = false)
     {
         LazyListConfiguration c;
-        c.fetchPage = [count](int size, int64_t offset, std::optional<SortConfig>) {
+        c.fetchPage = [count, custom](int size, int64_t offset, std::optional<SortConfig>) {
             ListPage page;
             for (int64_t i = offset; i < std::min<int64_t>(offset + size, count); ++i)
-                page.rows.push_back({QString("id%1").arg(i), {QString("Row %1").arg(i)}, {}, {}});
+                page.rows.push_back({QString("id%1").arg(i), {nameCell(QString("Row %1").arg(i), custom)}, {}, {}});
             page.totalCount = count;
             page.hasMore = offset + size < count;
             return QtFuture::makeReadyFuture(page);
@@ -145,6 +147,11 @@ public:
     void showMessage(const QString &message) override { record(message); }
 
 private:
+    static QVariant nameCell(const QString &name, bool custom)
+    {
+        return custom ? QVariant(QVariantMap{{"custom", name}}) : QVariant(name);
+    }
+
     std::vector<ListRow> m_items;
     GenericListViewModel *m_list = nullptr;
     bool m_holdSearches = false;

@@ -88,6 +88,7 @@ Item {
             }
 
             ListView {
+                id: rowList
                 objectName: "listRows"
                 anchors.fill: parent
                 clip: true
@@ -100,8 +101,10 @@ Item {
                 // half as many again to every opening, and scrolling reuses the rows that leave the view for
                 // those that come into it.
                 cacheBuffer: 0
+                // The view's own width rather than the attached view's, which a row only gets once it is
+                // complete: a row made at no width would lay its cells' texts out a second time.
                 delegate: LazyListRow {
-                    width: ListView.view.width
+                    width: rowList.width
                     list: root.model
                     customCell: root.customCell
                 }

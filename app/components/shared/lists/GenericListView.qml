@@ -57,6 +57,7 @@ Item {
             }
 
             ListView {
+                id: rowList
                 objectName: "listRows"
                 anchors.fill: parent
                 clip: true
@@ -71,13 +72,16 @@ Item {
                     required property var leading
                     required property bool selected
                     required property bool isPlaceholder
-                    width: ListView.view.width
+                    // The view's own width rather than the attached view's, which a row only gets once it
+                    // is complete, and its cells placed by bindings rather than anchors, which apply only
+                    // once the cells are complete: the cells are made at their size and laid out once.
+                    width: rowList.width
                     implicitHeight: 50
 
                     ListRowCells {
-                        anchors.fill: parent
-                        anchors.leftMargin: Theme.spacing.s
-                        anchors.rightMargin: Theme.spacing.s
+                        x: Theme.spacing.s
+                        width: row.width - 2 * Theme.spacing.s
+                        height: row.height
                         list: root.model
                         index: row.index
                         itemId: row.itemId

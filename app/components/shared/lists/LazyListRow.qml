@@ -22,9 +22,11 @@ Item {
     ListRowCells {
         id: cells
         visible: !root.isLoadMore
-        anchors.fill: parent
-        anchors.leftMargin: Theme.spacing.s
-        anchors.rightMargin: Theme.spacing.s
+        // Placed by bindings rather than anchors, which apply only once the cells are complete: the cells
+        // are made at their size and their texts laid out once.
+        x: Theme.spacing.s
+        width: root.width - 2 * Theme.spacing.s
+        height: root.height
         list: root.list
         index: root.index
         itemId: root.itemId
