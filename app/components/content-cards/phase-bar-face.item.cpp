@@ -32,19 +32,21 @@ void drawLine(QPainter &painter, const QFontMetricsF &metrics, const QString &te
     painter.drawText(QPointF(left, top + metrics.ascent()), text);
 }
 
+constexpr auto kTellPhaseBar = &PhaseBarFace::lookPropertyChanged;
+
 } // namespace
 
 PhaseBarFace::PhaseBarFace(QQuickItem *parent) : SharedPictureItem(parent) {}
 
-void PhaseBarFace::setTitle(const QString &title) { setLook(m_title, title); }
-void PhaseBarFace::setProgress(qreal progress) { setLook(m_progress, progress); }
-void PhaseBarFace::setPercentText(const QString &text) { setLook(m_percentText, text); }
-void PhaseBarFace::setComplete(bool complete) { setLook(m_complete, complete); }
-void PhaseBarFace::setTrackColor(const QColor &color) { setLook(m_trackColor, color); }
-void PhaseBarFace::setFillColor(const QColor &color) { setLook(m_fillColor, color); }
-void PhaseBarFace::setCompleteColor(const QColor &color) { setLook(m_completeColor, color); }
-void PhaseBarFace::setTextColor(const QColor &color) { setLook(m_textColor, color); }
-void PhaseBarFace::setFont(const QFont &font) { setLook(m_font, font); }
+void PhaseBarFace::setTitle(const QString &title) { setLookAndTell(m_title, title, kTellPhaseBar); }
+void PhaseBarFace::setProgress(qreal progress) { setLookAndTell(m_progress, progress, kTellPhaseBar); }
+void PhaseBarFace::setPercentText(const QString &text) { setLookAndTell(m_percentText, text, kTellPhaseBar); }
+void PhaseBarFace::setComplete(bool complete) { setLookAndTell(m_complete, complete, kTellPhaseBar); }
+void PhaseBarFace::setTrackColor(const QColor &color) { setLookAndTell(m_trackColor, color, kTellPhaseBar); }
+void PhaseBarFace::setFillColor(const QColor &color) { setLookAndTell(m_fillColor, color, kTellPhaseBar); }
+void PhaseBarFace::setCompleteColor(const QColor &color) { setLookAndTell(m_completeColor, color, kTellPhaseBar); }
+void PhaseBarFace::setTextColor(const QColor &color) { setLookAndTell(m_textColor, color, kTellPhaseBar); }
+void PhaseBarFace::setFont(const QFont &font) { setLookAndTell(m_font, font, kTellPhaseBar); }
 
 QString PhaseBarFace::lookKey() const
 {

@@ -56,12 +56,6 @@ protected:
     void paintLook(QPainter &painter, const QSizeF &size) const override;
 
 private:
-    template <typename T> void setLook(T &member, const T &value)
-    {
-        if (setLookValue(member, value))
-            emit lookPropertyChanged();
-    }
-
     QString m_title;
     qreal m_progress = 0;
     QString m_percentText;

@@ -23,19 +23,21 @@ void drawLine(QPainter &painter, const QFont &font, const QString &text, qreal l
     painter.drawText(QPointF(left, (height - metrics.height()) / 2 + metrics.ascent()), text);
 }
 
+constexpr auto kTellLabel = &ProgressBarLabel::lookPropertyChanged;
+
 } // namespace
 
 ProgressBarLabel::ProgressBarLabel(QQuickItem *parent) : SharedPictureItem(parent) {}
 
-void ProgressBarLabel::setCompleted(bool completed) { setLook(m_completed, completed); }
-void ProgressBarLabel::setSplit(bool split) { setLook(m_split, split); }
-void ProgressBarLabel::setMuted(bool muted) { setLook(m_muted, muted); }
-void ProgressBarLabel::setCentreText(const QString &text) { setLook(m_centreText, text); }
-void ProgressBarLabel::setPercentText(const QString &text) { setLook(m_percentText, text); }
-void ProgressBarLabel::setGoalText(const QString &text) { setLook(m_goalText, text); }
-void ProgressBarLabel::setFont(const QFont &font) { setLook(m_font, font); }
-void ProgressBarLabel::setColor(const QColor &color) { setLook(m_color, color); }
-void ProgressBarLabel::setCompletedColor(const QColor &color) { setLook(m_completedColor, color); }
+void ProgressBarLabel::setCompleted(bool completed) { setLookAndTell(m_completed, completed, kTellLabel); }
+void ProgressBarLabel::setSplit(bool split) { setLookAndTell(m_split, split, kTellLabel); }
+void ProgressBarLabel::setMuted(bool muted) { setLookAndTell(m_muted, muted, kTellLabel); }
+void ProgressBarLabel::setCentreText(const QString &text) { setLookAndTell(m_centreText, text, kTellLabel); }
+void ProgressBarLabel::setPercentText(const QString &text) { setLookAndTell(m_percentText, text, kTellLabel); }
+void ProgressBarLabel::setGoalText(const QString &text) { setLookAndTell(m_goalText, text, kTellLabel); }
+void ProgressBarLabel::setFont(const QFont &font) { setLookAndTell(m_font, font, kTellLabel); }
+void ProgressBarLabel::setColor(const QColor &color) { setLookAndTell(m_color, color, kTellLabel); }
+void ProgressBarLabel::setCompletedColor(const QColor &color) { setLookAndTell(m_completedColor, color, kTellLabel); }
 
 QString ProgressBarLabel::text() const
 {

@@ -58,12 +58,6 @@ protected:
     void paintLook(QPainter &painter, const QSizeF &size) const override;
 
 private:
-    template <typename T> void setLook(T &member, const T &value)
-    {
-        if (setLookValue(member, value))
-            emit lookPropertyChanged();
-    }
-
     bool m_completed = false;
     bool m_split = false;
     bool m_muted = true;
