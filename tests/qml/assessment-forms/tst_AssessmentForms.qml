@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material as M
 import QtTest
 import Movara.Shared
 import Movara.AssessmentForms
@@ -34,6 +35,15 @@ TestCase {
     Component {
         id: automationComponent
         CoachingAutomationPage { anchors.fill: parent }
+    }
+    // The stock Material buttons the page's own stand beside.
+    Component {
+        id: stockToolButton
+        M.ToolButton { contentItem: MaterialIcon { name: "add" } }
+    }
+    Component {
+        id: stockTabButton
+        M.TabButton {}
     }
 
     function shoot(item, file) {
@@ -249,5 +259,48 @@ TestCase {
         // The same rows as a first load draws them (automation-results.png).
         wait(400)
         shoot(holder, "automation-results-reloaded.png")
+    }
+
+    // The page's tabs and add button make their ripples when first pointed at or pressed, not before, and
+    // keep them; until then they are as large as the stock buttons, and the add button's ripple then stands
+    // where a stock one does.
+    function test_theAutomationButtonsMakeTheirRipplesWhenTouched() {
+        const holder = createTemporaryObject(holderComponent, testCase, { width: 1200, height: 800 })
+        const gallery = createTemporaryObject(galleryComponent, testCase)
+        const page = createTemporaryObject(automationComponent, holder, { model: gallery.automationPage })
+        const names = ["automationTab0", "automationTab1", "createAssessmentButton"]
+        for (const name of names)
+            compare(findChild(findChild(page, name), "buttonRipple").item, null, name + " made its ripple untouched")
+
+        const add = findChild(page, "createAssessmentButton")
+        const stockAdd = createTemporaryObject(stockToolButton, testCase)
+        compare(add.implicitWidth, stockAdd.implicitWidth)
+        compare(add.implicitHeight, stockAdd.implicitHeight)
+        const tab = findChild(page, "automationTab1")
+        const stockTab = createTemporaryObject(stockTabButton, testCase, { text: tab.text, font: tab.font })
+        compare(tab.implicitHeight, stockTab.implicitHeight)
+
+        // The offscreen platform uses no hover effects.
+        tab.hoverEnabled = true
+        mouseMove(tab)
+        const tabRipple = findChild(tab, "buttonRipple")
+        tryVerify(() => tabRipple.item !== null && tabRipple.item.active, 1000, "a pointed at tab shows no ripple")
+        compare(tabRipple.item.width, tab.width)
+        compare(tabRipple.item.height, tab.height)
+
+        mousePress(add)
+        const addRipple = findChild(add, "buttonRipple")
+        tryVerify(() => addRipple.item !== null && addRipple.item.pressed, 1000, "a pressed add button shows no ripple")
+        stockAdd.width = add.width
+        stockAdd.height = add.height
+        for (const side of ["x", "y", "width", "height"])
+            compare(addRipple.item[side], stockAdd.background[side], side)
+        const made = addRipple.item
+        mouseRelease(add)
+        mouseMove(holder, 600, 700)
+        tryVerify(() => !made.active)
+        verify(addRipple.item === made, "the ripple was not kept")
+        verify(!findChild(page, "automationTab0").hovered)
+        compare(findChild(findChild(page, "automationTab0"), "buttonRipple").item, null)
     }
 }
