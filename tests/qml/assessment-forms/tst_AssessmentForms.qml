@@ -36,6 +36,17 @@ TestCase {
         id: automationComponent
         CoachingAutomationPage { anchors.fill: parent }
     }
+    // Two badges of one size and disc side by side, one with a letter and one without.
+    Component {
+        id: badgesComponent
+        Rectangle {
+            width: 70
+            height: 30
+            color: "white"
+            LetterBadge { width: 30; height: 30; discColor: "#ff0000"; text: "M"; font.pixelSize: 20; color: "#00ff00" }
+            LetterBadge { x: 40; width: 30; height: 30; discColor: "#ff0000"; text: ""; font.pixelSize: 20; color: "#00ff00" }
+        }
+    }
     // The stock Material buttons the page's own stand beside.
     Component {
         id: stockToolButton
@@ -302,5 +313,30 @@ TestCase {
         verify(addRipple.item === made, "the ripple was not kept")
         verify(!findChild(page, "automationTab0").hovered)
         compare(findChild(findChild(page, "automationTab0"), "buttonRipple").item, null)
+    }
+
+    // A letter badge is a disc in its colour with its letter on it; a badge of the same size and disc without
+    // a letter is not given the lettered one's picture.
+    function test_aLetterBadgeDrawsItsLetterOnItsDisc() {
+        const ground = createTemporaryObject(badgesComponent, testCase, { x: 10, y: 10 })
+        waitForRendering(ground)
+        const picture = grabImage(ground)
+        const greenIn = (left) => {
+            let count = 0
+            for (let x = left; x < left + 30; ++x)
+                for (let y = 0; y < 30; ++y) {
+                    const c = picture.pixel(x, y)
+                    count += c.g > 0.6 && c.r < 0.4 ? 1 : 0
+                }
+            return count
+        }
+        verify(greenIn(0) > 10, "the letter is not drawn")
+        compare(greenIn(40), 0)
+        for (const left of [0, 40]) {
+            const corner = picture.pixel(left + 2, 2)
+            verify(corner.r > 0.9 && corner.g > 0.9 && corner.b > 0.9, "the corner outside the disc is painted")
+            const edge = picture.pixel(left + 15, 2)
+            verify(edge.r > 0.9 && edge.g < 0.1 && edge.b < 0.1, "the disc's top edge is not in its colour")
+        }
     }
 }
