@@ -203,8 +203,13 @@ std::vector<OperationDefinition> assessmentFormOperations()
                                        + submissionPage(spec);
                             },
                             listAnswer, {"searchQuery"}),
+        // The organisation's kept number (see the store's schema): none for a caller that coaches none.
         backOfficeOperation("CountAssessmentFormSubmissions",
-                            [](const OperationSpec &) { return "SELECT COUNT(*)" + kOrganizationSubmissions; }, countAnswer),
+                            [](const OperationSpec &) {
+                                return "SELECT COALESCE((SELECT \"count\" FROM \"assessmentFormSubmissionCounts\" WHERE "
+                                       "\"organizationId\" = " + Parameters::callerCoachedOrganization() + "), 0)";
+                            },
+                            countAnswer),
         backOfficeOperation("CountAssessmentFormSubmissionsSearch",
                             [](const OperationSpec &spec) {
                                 return "SELECT COUNT(*)" + kOrganizationSubmissions + submissionMatches(spec);

@@ -86,6 +86,33 @@ CREATE INDEX "usersByMembership" ON "users"("organizationId", COALESCE("isCoach"
                                             "isCoach", "isArchived");
 )sql";
 
+// Version 8: the results tab counts an organisation's submissions for every page it shows, and a count
+// walks one index entry per submission. Each organisation's number is kept instead, changed with every
+// submission written, moved or removed (a removed account's too), so that the count is one lookup. Made
+// anew from the rows, so that a database whose submissions were made again starts from what it holds.
+constexpr const char *kSubmissionCounts = R"sql(
+CREATE TABLE IF NOT EXISTS "assessmentFormSubmissionCounts" (
+    "organizationId" TEXT NOT NULL PRIMARY KEY,
+    "count" INTEGER NOT NULL
+) WITHOUT ROWID;
+DELETE FROM "assessmentFormSubmissionCounts";
+INSERT INTO "assessmentFormSubmissionCounts" ("organizationId", "count")
+    SELECT "organizationId", COUNT(*) FROM "assessmentFormSubmissions" GROUP BY "organizationId";
+CREATE TRIGGER IF NOT EXISTS "submissionCounted" AFTER INSERT ON "assessmentFormSubmissions" BEGIN
+    INSERT INTO "assessmentFormSubmissionCounts" ("organizationId", "count") VALUES (NEW."organizationId", 1)
+        ON CONFLICT ("organizationId") DO UPDATE SET "count" = "count" + 1;
+END;
+CREATE TRIGGER IF NOT EXISTS "submissionUncounted" AFTER DELETE ON "assessmentFormSubmissions" BEGIN
+    UPDATE "assessmentFormSubmissionCounts" SET "count" = "count" - 1 WHERE "organizationId" = OLD."organizationId";
+END;
+CREATE TRIGGER IF NOT EXISTS "submissionRecounted" AFTER UPDATE OF "organizationId" ON "assessmentFormSubmissions"
+    WHEN NEW."organizationId" IS NOT OLD."organizationId" BEGIN
+    UPDATE "assessmentFormSubmissionCounts" SET "count" = "count" - 1 WHERE "organizationId" = OLD."organizationId";
+    INSERT INTO "assessmentFormSubmissionCounts" ("organizationId", "count") VALUES (NEW."organizationId", 1)
+        ON CONFLICT ("organizationId") DO UPDATE SET "count" = "count" + 1;
+END;
+)sql";
+
 int64_t systemMilliseconds()
 {
     using namespace std::chrono;
@@ -117,6 +144,7 @@ void migrate(SqliteDatabase &db)
         db.execute(kBackOfficeIndexes);
         db.execute(kBackOfficeContentIndexes);
         db.execute(kMemberListIndexes);
+        db.execute(kSubmissionCounts);
     } else {
         if (version < 2)
             db.execute(kVersion2);
@@ -140,6 +168,8 @@ void migrate(SqliteDatabase &db)
         }
         if (version < 7)
             db.execute(kMemberListIndexes);
+        if (version < 8)
+            db.execute(kSubmissionCounts);
     }
     db.execute("PRAGMA user_version = " + std::to_string(RelationalStore::kSchemaVersion));
     transaction.commit();

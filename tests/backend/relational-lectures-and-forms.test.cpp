@@ -369,6 +369,59 @@ TEST_F(BackOfficeContent, TheOrganisationsSubmissionsAreNewestFirstAndSearchedBy
               "permission-denied");
 }
 
+// The plain count of an organisation's submissions is a kept number: it follows every submission written
+// again, moved, deleted or taken along with a removed account, is one lookup rather than a walk over the
+// submissions, and is made from the rows held when a database of the last version is opened.
+TEST_F(BackOfficeContent, TheOrganisationsSubmissionCountIsKeptThroughWritesMovesAndRemovalsAlsoAfterAMigration)
+{
+    const auto counted = [&](const std::string &coach, const std::string &organization) {
+        return run(coach, "CountAssessmentFormSubmissions", {{"organizationId", organization}})["assessmentFormSubmissions"][0]["_count"]
+            .get<int64_t>();
+    };
+    EXPECT_EQ(counted("coach", "org1"), 0);
+    submission("alice", "s1");
+    submission("bob", "s2");
+    submission("bob", "s3");
+    submission("alice", "s1", {{"title", "Written again"}});
+    EXPECT_EQ(counted("coach", "org1"), 3);
+    EXPECT_EQ(counted("coach2", "org2"), 0);
+    store->database().execute(R"sql(UPDATE "assessmentFormSubmissions" SET "organizationId" = 'org2' WHERE "id" = 's3')sql");
+    EXPECT_EQ(counted("coach", "org1"), 2);
+    EXPECT_EQ(counted("coach2", "org2"), 1);
+    run("coach", "DeleteAssessmentFormSubmission", {{"id", "s1"}});
+    EXPECT_EQ(counted("coach", "org1"), 1);
+    store->prepareUserRemoval("bob")->commit();
+    EXPECT_EQ(counted("coach", "org1"), 0);
+    EXPECT_EQ(counted("coach2", "org2"), 0);
+
+    const dataconnect::OperationSpec &spec = *dataconnect::findOperation("CountAssessmentFormSubmissions");
+    SqliteStatement plan(store->database(),
+                         "EXPLAIN QUERY PLAN " + dataconnect::operationDefinitions().at("CountAssessmentFormSubmissions").sql(spec));
+    std::string steps;
+    while (plan.step())
+        steps += plan.text(3) + "\n";
+    EXPECT_EQ(steps.find("assessmentFormSubmissions "), std::string::npos) << steps;
+
+    submission("alice", "s4");
+    submission("alice", "s5");
+    store.reset();
+    {
+        SqliteDatabase db(fileName());
+        db.execute(R"sql(
+            DROP TRIGGER "submissionCounted"; DROP TRIGGER "submissionUncounted"; DROP TRIGGER "submissionRecounted";
+            DROP TABLE "assessmentFormSubmissionCounts";
+            INSERT INTO "assessmentFormSubmissions" ("id", "organizationId") VALUES ('s6', 'org1'), ('s7', 'org2');
+            PRAGMA user_version = 7;
+        )sql");
+    }
+    store = std::make_unique<dataconnect::RelationalStore>(fileName(), [this]() { return now; });
+    EXPECT_EQ(counted("coach", "org1"), 3);
+    EXPECT_EQ(counted("coach2", "org2"), 1);
+    submission("alice", "s8");
+    EXPECT_EQ(counted("coach", "org1"), 4) << "a migrated database keeps counting";
+    EXPECT_EQ(rowsOf("PRAGMA user_version"), dataconnect::RelationalStore::kSchemaVersion);
+}
+
 TEST_F(BackOfficeContent, ARemovedAccountTakesItsAssignmentsAndAnswersAlong)
 {
     lecture("t1", "Hips", "private");

@@ -219,7 +219,9 @@ public:
             prepare(columns + " AND ?2 IS NULL" + page(direction), &m_page[ascending]);
             prepare(columns + matches + page(direction), &m_searchPage[ascending]);
         }
-        prepare(count + " AND ?2 IS NULL", &m_count);
+        // The plain count reads the organisation's kept number, as the store does.
+        prepare(R"sql(SELECT COALESCE((SELECT "count" FROM "assessmentFormSubmissionCounts" WHERE "organizationId" = ?1
+            AND ?2 IS NULL), 0))sql", &m_count);
         prepare(count + matches, &m_searchCount);
     }
     ~BareSubmissions()

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material as M
 import QtTest
 import Movara.Shared
 import Movara.AssessmentForms
@@ -34,6 +35,26 @@ TestCase {
     Component {
         id: automationComponent
         CoachingAutomationPage { anchors.fill: parent }
+    }
+    // Two badges of one size and disc side by side, one with a letter and one without.
+    Component {
+        id: badgesComponent
+        Rectangle {
+            width: 70
+            height: 30
+            color: "white"
+            LetterBadge { width: 30; height: 30; discColor: "#ff0000"; text: "M"; font.pixelSize: 20; color: "#00ff00" }
+            LetterBadge { x: 40; width: 30; height: 30; discColor: "#ff0000"; text: ""; font.pixelSize: 20; color: "#00ff00" }
+        }
+    }
+    // The stock Material buttons the page's own stand beside.
+    Component {
+        id: stockToolButton
+        M.ToolButton { contentItem: MaterialIcon { name: "add" } }
+    }
+    Component {
+        id: stockTabButton
+        M.TabButton {}
     }
 
     function shoot(item, file) {
@@ -249,5 +270,73 @@ TestCase {
         // The same rows as a first load draws them (automation-results.png).
         wait(400)
         shoot(holder, "automation-results-reloaded.png")
+    }
+
+    // The page's tabs and add button make their ripples when first pointed at or pressed, not before, and
+    // keep them; until then they are as large as the stock buttons, and the add button's ripple then stands
+    // where a stock one does.
+    function test_theAutomationButtonsMakeTheirRipplesWhenTouched() {
+        const holder = createTemporaryObject(holderComponent, testCase, { width: 1200, height: 800 })
+        const gallery = createTemporaryObject(galleryComponent, testCase)
+        const page = createTemporaryObject(automationComponent, holder, { model: gallery.automationPage })
+        const names = ["automationTab0", "automationTab1", "createAssessmentButton"]
+        for (const name of names)
+            compare(findChild(findChild(page, name), "buttonRipple").item, null, name + " made its ripple untouched")
+
+        const add = findChild(page, "createAssessmentButton")
+        const stockAdd = createTemporaryObject(stockToolButton, testCase)
+        compare(add.implicitWidth, stockAdd.implicitWidth)
+        compare(add.implicitHeight, stockAdd.implicitHeight)
+        const tab = findChild(page, "automationTab1")
+        const stockTab = createTemporaryObject(stockTabButton, testCase, { text: tab.text, font: tab.font })
+        compare(tab.implicitHeight, stockTab.implicitHeight)
+
+        // The offscreen platform uses no hover effects.
+        tab.hoverEnabled = true
+        mouseMove(tab)
+        const tabRipple = findChild(tab, "buttonRipple")
+        tryVerify(() => tabRipple.item !== null && tabRipple.item.active, 1000, "a pointed at tab shows no ripple")
+        compare(tabRipple.item.width, tab.width)
+        compare(tabRipple.item.height, tab.height)
+
+        mousePress(add)
+        const addRipple = findChild(add, "buttonRipple")
+        tryVerify(() => addRipple.item !== null && addRipple.item.pressed, 1000, "a pressed add button shows no ripple")
+        stockAdd.width = add.width
+        stockAdd.height = add.height
+        for (const side of ["x", "y", "width", "height"])
+            compare(addRipple.item[side], stockAdd.background[side], side)
+        const made = addRipple.item
+        mouseRelease(add)
+        mouseMove(holder, 600, 700)
+        tryVerify(() => !made.active)
+        verify(addRipple.item === made, "the ripple was not kept")
+        verify(!findChild(page, "automationTab0").hovered)
+        compare(findChild(findChild(page, "automationTab0"), "buttonRipple").item, null)
+    }
+
+    // A letter badge is a disc in its colour with its letter on it; a badge of the same size and disc without
+    // a letter is not given the lettered one's picture.
+    function test_aLetterBadgeDrawsItsLetterOnItsDisc() {
+        const ground = createTemporaryObject(badgesComponent, testCase, { x: 10, y: 10 })
+        waitForRendering(ground)
+        const picture = grabImage(ground)
+        const greenIn = (left) => {
+            let count = 0
+            for (let x = left; x < left + 30; ++x)
+                for (let y = 0; y < 30; ++y) {
+                    const c = picture.pixel(x, y)
+                    count += c.g > 0.6 && c.r < 0.4 ? 1 : 0
+                }
+            return count
+        }
+        verify(greenIn(0) > 10, "the letter is not drawn")
+        compare(greenIn(40), 0)
+        for (const left of [0, 40]) {
+            const corner = picture.pixel(left + 2, 2)
+            verify(corner.r > 0.9 && corner.g > 0.9 && corner.b > 0.9, "the corner outside the disc is painted")
+            const edge = picture.pixel(left + 15, 2)
+            verify(edge.r > 0.9 && edge.g < 0.1 && edge.b < 0.1, "the disc's top edge is not in its colour")
+        }
     }
 }

@@ -22,10 +22,12 @@ Rectangle {
         routedPage: root.routedPage
         actions: Component {
             ToolButton {
+                id: createButton
                 objectName: "createAssessmentButton"
                 ToolTip.text: root.model.texts.create
                 ToolTip.visible: hovered
                 contentItem: MaterialIcon { name: "add"; color: Theme.appBarForeground }
+                background: ButtonRipple { control: createButton; centred: true }
                 onClicked: root.model.createAssessment()
             }
         }
@@ -34,8 +36,18 @@ Rectangle {
                 objectName: "automationTabBar"
                 currentIndex: pages.currentIndex
                 onCurrentIndexChanged: pages.currentIndex = currentIndex
-                TabButton { objectName: "automationTab0"; text: root.model.texts.assessmentsTab }
-                TabButton { objectName: "automationTab1"; text: root.model.texts.resultsTab }
+                TabButton {
+                    id: assessmentsTab
+                    objectName: "automationTab0"
+                    text: root.model.texts.assessmentsTab
+                    background: ButtonRipple { control: assessmentsTab }
+                }
+                TabButton {
+                    id: resultsTab
+                    objectName: "automationTab1"
+                    text: root.model.texts.resultsTab
+                    background: ButtonRipple { control: resultsTab }
+                }
             }
         }
     }

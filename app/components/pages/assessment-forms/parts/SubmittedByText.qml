@@ -5,8 +5,8 @@ import Movara.AssessmentForms
 // The compact submitter label of a results row: muted text while the user is unknown, else the avatar
 // letter and the name in the accent colour, which opens the client page. The row's cell carries the label;
 // the page updates the rows once lookups answer. Every row of the table shows one, so the label is the
-// mouse area itself with its two parts placed by hand, and the avatar's disc is a painted one that the rows
-// share.
+// mouse area itself with its two parts placed by hand, and the avatar's disc and letter are one painted picture
+// that the rows share.
 MouseArea {
     id: root
     required property CoachingAutomationPageViewModel model
@@ -20,14 +20,16 @@ MouseArea {
     enabled: root.found
     onClicked: root.model.openSubmitter(root.cellData.userId)
 
-    RoundBadge {
+    LetterBadge {
         id: avatar
         visible: root.found
         y: root.lineY
         width: 20
         height: 20
-        color: Theme.primaryAccentLight
-        Text { anchors.centerIn: parent; text: root.cellData.letter ?? ""; font: Theme.labelSmall.font; color: Theme.darkText }
+        discColor: Theme.primaryAccentLight
+        text: root.cellData.letter ?? ""
+        font: Theme.labelSmall.font
+        color: Theme.darkText
     }
     Text {
         id: label
