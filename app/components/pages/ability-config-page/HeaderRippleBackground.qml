@@ -15,6 +15,7 @@ Item {
 
     Loader {
         id: ripple
+        objectName: "headerRipple"
         anchors.fill: parent
         active: false
         sourceComponent: Ripple {
