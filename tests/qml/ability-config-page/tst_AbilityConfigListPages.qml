@@ -152,7 +152,14 @@ TestCase {
 
         const header = findChild(section, "exerciseSelectionHeader")
         bringIntoView(page, header)
+        // The header's ripple is made as it is first touched, and then shows the press.
+        const ripple = findChild(header, "headerRipple")
+        verify(ripple, "the header carries the loader of its ripple")
+        if (!header.hovered)
+            compare(ripple.item, null, "an untouched header has made no ripple")
         mouseClick(header)
+        verify(ripple.item !== null, "the touched header has its ripple")
+        compare(ripple.item.anchor, header)
         tryCompare(body, "height", 0)
         verify(findChild(body, "programOption_0"), "the rows stay built while closed")
         bringIntoView(page, header)

@@ -12,7 +12,9 @@ Column {
     required property AbilityVolumeSliderViewModel model
 
     ItemDelegate {
+        id: volumeHeader
         objectName: "volumeHeader"
+        background: HeaderRippleBackground { control: volumeHeader }
         width: root.width
         onClicked: root.model.toggleExpanded()
         contentItem: RowLayout {

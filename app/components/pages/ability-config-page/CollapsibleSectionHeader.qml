@@ -13,6 +13,8 @@ ItemDelegate {
     required property string helpText
     required property bool expanded
 
+    background: HeaderRippleBackground { control: root }
+
     contentItem: RowLayout {
         spacing: Theme.spacing.s
         ColumnLayout {

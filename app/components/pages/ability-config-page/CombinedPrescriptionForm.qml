@@ -11,7 +11,9 @@ Column {
     required property AbilityPrescriptionConfigViewModel model
 
     ItemDelegate {
+        id: prescriptionHeader
         objectName: "prescriptionHeader"
+        background: HeaderRippleBackground { control: prescriptionHeader }
         width: root.width
         onClicked: root.model.toggleExpanded()
         contentItem: RowLayout {

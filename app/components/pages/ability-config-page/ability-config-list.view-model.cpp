@@ -157,8 +157,12 @@ void ConfigListCardViewModel::refresh()
 // ---- AbilityConfigListViewModel -------------------------------------------------------------------------
 
 struct AbilityConfigListViewModel::Records {
-    /// The caller's records as they stood after the opening sort, for the leave guard.
+    /// The caller's records as they stood after the opening sort, for the leave guard. The groups' copies are
+    /// read back from these, which also sets what a group gives its abilities as it is read.
     std::vector<Json> callerJson;
+    /// The program is kept as a record and written out only when the guard asks: most pages are left through
+    /// their save.
+    std::optional<ProgramConfig> openedProgram;
     ProgramConfig *callerProgram = nullptr;
     const SequentialSchedule *schedule = nullptr;
     std::vector<AbilityConfigGroup> groups;
@@ -217,13 +221,19 @@ AbilityConfigListViewModel::AbilityConfigListViewModel(ProgramConfig &config, co
             category.setOriginalWeeklyVolume();
     const SchedulePhase *current = schedule.currentPhase();
     sortByWeeklyVolume(config, current ? current->id : std::nullopt);
-    m_records->callerJson.push_back(config.toJson());
+    m_records->openedProgram = config;
     m_records->callerProgram = &config;
     m_records->schedule = &schedule;
-    m_records->program = ProgramConfig::fromJson(m_records->callerJson.front());
+    // The records hold only values, so a copy is a deep one. Its opening volumes are taken afresh, as a copy
+    // read back from the stored form would: the caller's may hold phases that its volumes no longer have.
+    m_records->program = config;
     if (m_records->program->categories)
-        for (auto &category : *m_records->program->categories)
+        for (auto &category : *m_records->program->categories) {
+            if (category.abilities)
+                for (auto &ability : *category.abilities)
+                    ability.originalWeeklyVolume = {};
             category.setOriginalWeeklyVolume();
+        }
     m_records->programSave = std::move(save);
     buildCards();
 }
@@ -531,7 +541,7 @@ QStringList AbilityConfigListViewModel::menuEntries() const
 bool AbilityConfigListViewModel::isUnchanged() const
 {
     if (m_kind == Kind::Program)
-        return m_records->program->toJson() == m_records->callerJson.front();
+        return m_records->program->toJson() == m_records->openedProgram->toJson();
     // Every copy against the caller's group of the same key, the first such.
     for (const auto &copy : m_records->groups) {
         const Json json = copy.toJson();

@@ -21,7 +21,6 @@ ProgramAbilityExerciseSelectionViewModel::ProgramAbilityExerciseSelectionViewMod
     : QObject(parent), m_ability(ability), m_selectionKey(std::move(selectionKey)),
       m_environment(std::move(environment)), m_onChanged(std::move(onChanged)), m_texts(texts)
 {
-    refresh();
 }
 
 std::vector<std::string> ProgramAbilityExerciseSelectionViewModel::equipment() const
@@ -31,6 +30,15 @@ std::vector<std::string> ProgramAbilityExerciseSelectionViewModel::equipment() c
 
 void ProgramAbilityExerciseSelectionViewModel::refresh()
 {
+    m_rowsStale = true;
+    emit rowsChanged();
+}
+
+QVariantList ProgramAbilityExerciseSelectionViewModel::rows() const
+{
+    if (!m_rowsStale)
+        return m_rows;
+    m_rowsStale = false;
     m_rows.clear();
     const auto available = equipment();
     if (m_ability && m_ability->options)
@@ -44,7 +52,7 @@ void ProgramAbilityExerciseSelectionViewModel::refresh()
                                       {"selected", row.selected},
                                       {"removable", rules::isManuallyAdded(*m_ability, id)}});
         }
-    emit rowsChanged();
+    return m_rows;
 }
 
 void ProgramAbilityExerciseSelectionViewModel::finish(bool changed)

@@ -31,7 +31,9 @@ public:
                                              ExerciseSelectionEnvironment environment, std::function<void()> onChanged,
                                              Texts &texts, QObject *parent = nullptr);
 
-    QVariantList rows() const { return m_rows; }
+    /// Made on the first read after a change: a configuration page holds one selection per ability and phase
+    /// key, and shows the rows only of the sections it has opened.
+    QVariantList rows() const;
     bool canOpenLibrary() const { return bool(m_environment.openExerciseLibrary); }
 
     Q_INVOKABLE void tap(int row);
@@ -55,7 +57,8 @@ private:
     ExerciseSelectionEnvironment m_environment;
     std::function<void()> m_onChanged;
     Texts &m_texts;
-    QVariantList m_rows;
+    mutable QVariantList m_rows;
+    mutable bool m_rowsStale = true;
     bool m_busy = false;
 };
 

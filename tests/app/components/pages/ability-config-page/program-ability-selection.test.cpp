@@ -9,6 +9,8 @@
 #include "models/content/routine-workout/exercises/exercise-meta/exercise-preset.model.h"
 #include "models/schedule/program-config-models/program-ability.model.h"
 
+#include <QSignalSpy>
+
 #include <gtest/gtest.h>
 
 namespace movara {
@@ -198,6 +200,29 @@ TEST(ProgramAbilitySelectionView, ChipsInOrderWithTheirColours)
     EXPECT_TRUE(page.model->rows().at(1).toMap().value("selected").toBool());
     EXPECT_TRUE(page.model->rows().at(2).toMap().value("removable").toBool());
     EXPECT_FALSE(page.model->rows().at(0).toMap().value("removable").toBool());
+}
+
+TEST(ProgramAbilitySelectionView, RowsReadAfterARefreshShowTheOwnersEdits)
+{
+    ProgramAbility a = ability({"b"});
+    a.options->push_back(option("r", "Ring Row", {"Gymnastic Rings"}));
+    SelectionPage page(std::move(a));
+    ASSERT_TRUE(page.model->rows().at(1).toMap().value("selected").toBool());
+    ASSERT_EQ(page.chips(3), (QStringList{"Missing Equipment secondaryAccent 1", "Gymnastic Rings secondaryAccent 0.5"}));
+
+    // The owner edits the ability and the equipment in place, as the page does for another section.
+    json::setEntry(*page.ability.selectedOptions, "p1", Ids{"a"});
+    page.ability.options->push_back(option("d", "Bench Dip"));
+    page.equipment.push_back("Gymnastic Rings");
+    QSignalSpy changed(page.model.get(), &ProgramAbilityExerciseSelectionViewModel::rowsChanged);
+    page.model->refresh();
+    EXPECT_EQ(changed.count(), 1);
+    const QVariantList rows = page.model->rows();
+    ASSERT_EQ(rows.size(), 5);
+    EXPECT_TRUE(rows.at(0).toMap().value("selected").toBool());
+    EXPECT_FALSE(rows.at(1).toMap().value("selected").toBool());
+    EXPECT_EQ(rows.at(4).toMap().value("name").toString(), "Bench Dip");
+    EXPECT_EQ(page.chips(3), (QStringList{"Gymnastic Rings background10 1"})) << "the added equipment is no longer missing";
 }
 
 TEST(ProgramAbilitySelectionView, MissingEquipmentIsAddedBeforeTheQuestion)
