@@ -153,7 +153,7 @@ TestCase {
         const header = findChild(section, "exerciseSelectionHeader")
         bringIntoView(page, header)
         // The header's ripple is made as it is first touched, and then shows the press.
-        const ripple = findChild(header, "headerRipple")
+        const ripple = findChild(header, "firstTouchRipple")
         verify(ripple, "the header carries the loader of its ripple")
         if (!header.hovered)
             compare(ripple.item, null, "an untouched header has made no ripple")

@@ -281,7 +281,7 @@ TestCase {
         const page = createTemporaryObject(automationComponent, holder, { model: gallery.automationPage })
         const names = ["automationTab0", "automationTab1", "createAssessmentButton"]
         for (const name of names)
-            compare(findChild(findChild(page, name), "buttonRipple").item, null, name + " made its ripple untouched")
+            compare(findChild(findChild(page, name), "firstTouchRipple").item, null, name + " made its ripple untouched")
 
         const add = findChild(page, "createAssessmentButton")
         const stockAdd = createTemporaryObject(stockToolButton, testCase)
@@ -294,13 +294,13 @@ TestCase {
         // The offscreen platform uses no hover effects.
         tab.hoverEnabled = true
         mouseMove(tab)
-        const tabRipple = findChild(tab, "buttonRipple")
+        const tabRipple = findChild(tab, "firstTouchRipple")
         tryVerify(() => tabRipple.item !== null && tabRipple.item.active, 1000, "a pointed at tab shows no ripple")
         compare(tabRipple.item.width, tab.width)
         compare(tabRipple.item.height, tab.height)
 
         mousePress(add)
-        const addRipple = findChild(add, "buttonRipple")
+        const addRipple = findChild(add, "firstTouchRipple")
         tryVerify(() => addRipple.item !== null && addRipple.item.pressed, 1000, "a pressed add button shows no ripple")
         stockAdd.width = add.width
         stockAdd.height = add.height
@@ -312,7 +312,7 @@ TestCase {
         tryVerify(() => !made.active)
         verify(addRipple.item === made, "the ripple was not kept")
         verify(!findChild(page, "automationTab0").hovered)
-        compare(findChild(findChild(page, "automationTab0"), "buttonRipple").item, null)
+        compare(findChild(findChild(page, "automationTab0"), "firstTouchRipple").item, null)
     }
 
     // A letter badge is a disc in its colour with its letter on it; a badge of the same size and disc without

@@ -14,7 +14,10 @@ Column {
     ItemDelegate {
         id: volumeHeader
         objectName: "volumeHeader"
-        background: HeaderRippleBackground { control: volumeHeader }
+        background: FirstTouchRipple {
+            control: volumeHeader
+            implicitHeight: volumeHeader.Material.delegateHeight
+        }
         width: root.width
         onClicked: root.model.toggleExpanded()
         contentItem: RowLayout {

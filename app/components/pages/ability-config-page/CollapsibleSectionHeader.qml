@@ -13,7 +13,10 @@ ItemDelegate {
     required property string helpText
     required property bool expanded
 
-    background: HeaderRippleBackground { control: root }
+    background: FirstTouchRipple {
+        control: root
+        implicitHeight: root.Material.delegateHeight
+    }
 
     contentItem: RowLayout {
         spacing: Theme.spacing.s

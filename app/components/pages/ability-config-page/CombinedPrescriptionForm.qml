@@ -13,7 +13,10 @@ Column {
     ItemDelegate {
         id: prescriptionHeader
         objectName: "prescriptionHeader"
-        background: HeaderRippleBackground { control: prescriptionHeader }
+        background: FirstTouchRipple {
+            control: prescriptionHeader
+            implicitHeight: prescriptionHeader.Material.delegateHeight
+        }
         width: root.width
         onClicked: root.model.toggleExpanded()
         contentItem: RowLayout {

@@ -27,7 +27,7 @@ Rectangle {
                 ToolTip.text: root.model.texts.create
                 ToolTip.visible: hovered
                 contentItem: MaterialIcon { name: "add"; color: Theme.appBarForeground }
-                background: ButtonRipple { control: createButton; centred: true }
+                background: FirstTouchRipple { control: createButton; centred: true }
                 onClicked: root.model.createAssessment()
             }
         }
@@ -40,13 +40,13 @@ Rectangle {
                     id: assessmentsTab
                     objectName: "automationTab0"
                     text: root.model.texts.assessmentsTab
-                    background: ButtonRipple { control: assessmentsTab }
+                    background: FirstTouchRipple { control: assessmentsTab }
                 }
                 TabButton {
                     id: resultsTab
                     objectName: "automationTab1"
                     text: root.model.texts.resultsTab
-                    background: ButtonRipple { control: resultsTab }
+                    background: FirstTouchRipple { control: resultsTab }
                 }
             }
         }

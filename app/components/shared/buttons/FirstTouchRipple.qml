@@ -5,21 +5,23 @@ import QtQuick.Controls.Material.impl
 
 // A button's Material ripple, made the first time the button is pointed at, pressed or focused and kept from
 // then on. A ripple shows nothing on an untouched button, yet the software renderer paints its rounded
-// background into a picture of its own for the first frame: the page's tabs and add button paid for that at
-// every opening. Until then it only holds the ripple's place, so the button keeps its size.
+// background into a picture of its own for the first frame: a page of tabs, tool buttons or tappable headers
+// paid for pictures that show nothing. Until then it only holds the ripple's place, so the button keeps its
+// stock size (a header sets its own `implicitHeight`).
 Item {
     id: root
     required property T.AbstractButton control
     /// A tool button's ripple: centred, a disc half the button's height on a square one; else the whole
-    /// button, clipped, as a tab's.
+    /// button, clipped, as a tab's or a header's.
     property bool centred: false
+    readonly property bool engaged: root.control.down || root.control.visualFocus || root.control.hovered
 
     implicitWidth: root.centred ? root.control.Material.touchTarget : 0
     implicitHeight: root.control.Material.touchTarget
 
     Loader {
-        objectName: "buttonRipple"
-        active: root.control.hovered || root.control.pressed || root.control.visualFocus
+        objectName: "firstTouchRipple"
+        active: root.engaged
         onLoaded: active = true
         sourceComponent: Ripple {
             readonly property bool square: root.centred
@@ -32,7 +34,7 @@ Item {
             clip: !square
             pressed: root.control.pressed
             anchor: root.control
-            active: root.control.enabled && (root.control.down || root.control.visualFocus || root.control.hovered)
+            active: root.control.enabled && root.engaged
             color: root.control.Material.rippleColor
         }
     }
