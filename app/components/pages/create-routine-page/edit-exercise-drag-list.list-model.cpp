@@ -238,6 +238,8 @@ void EditExerciseDragListModel::rebuild()
 void EditExerciseDragListModel::refresh()
 {
     m_stale = false;
+    // The hovered row's number may stand for another row once they are laid out again.
+    hoverRow(-1);
     applyRows(layOut());
     m_contentStale = false;
     emit rebuilt();
@@ -483,6 +485,41 @@ void EditExerciseDragListModel::hoverCard(int row)
 }
 
 void EditExerciseDragListModel::leaveCard(int) { m_state->setMergeHover(false); }
+
+int EditExerciseDragListModel::hoveredGap() const
+{
+    return m_hoverRow >= 0 && m_rows[static_cast<size_t>(m_hoverRow)].kind == Row::Kind::gap ? m_hoverRow : -1;
+}
+
+void EditExerciseDragListModel::hoverRow(int row)
+{
+    // A collapsed row takes no drop, as a row off the list.
+    if (row < 0 || row >= rowCount() || isHidden(m_rows[static_cast<size_t>(row)]))
+        row = -1;
+    if (row == m_hoverRow)
+        return;
+    const int gapWas = hoveredGap();
+    if (m_hoverRow >= 0 && m_rows[static_cast<size_t>(m_hoverRow)].kind != Row::Kind::gap)
+        leaveCard(m_hoverRow);
+    m_hoverRow = row;
+    if (row >= 0 && m_rows[static_cast<size_t>(row)].kind != Row::Kind::gap)
+        hoverCard(row);
+    if (hoveredGap() != gapWas)
+        emit hoverChanged();
+}
+
+void EditExerciseDragListModel::dropOnRow(int row, const QVariant &libraryPayload)
+{
+    hoverRow(row);
+    const int at = m_hoverRow;
+    hoverRow(-1);
+    if (at < 0)
+        dropAtEnd(libraryPayload);
+    else if (m_rows[static_cast<size_t>(at)].kind == Row::Kind::gap)
+        dropOnGap(at, libraryPayload);
+    else
+        dropOnCard(at, libraryPayload);
+}
 
 void EditExerciseDragListModel::dropOnGap(int row, const QVariant &libraryPayload)
 {
