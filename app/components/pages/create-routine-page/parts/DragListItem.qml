@@ -74,7 +74,7 @@ Loader {
                         maximumLineCount: 2
                         elide: Text.ElideRight
                     }
-                    RowIconButton {
+                    DragListIconButton {
                         id: compactDelete
                         objectName: "deleteButton"
                         x: parent.width - width
@@ -111,13 +111,11 @@ Loader {
             radius: 16
             color: root.isPreview ? Theme.primaryAccent : Theme.background05
             TapHandler { onTapped: root.editRequested() }
-            RowIconButton {
+            DragListIconButton {
                 id: expandButton
                 objectName: "expandButton"
                 x: Theme.spacing.s
                 anchors.verticalCenter: parent.verticalCenter
-                implicitWidth: 48
-                implicitHeight: 48
                 icon: root.expanded ? "keyboard_arrow_up" : "keyboard_arrow_down"
                 accessibleName: root.expanded ? Texts.program.showLess : Texts.program.showMore
                 onClicked: root.toggleRequested()
