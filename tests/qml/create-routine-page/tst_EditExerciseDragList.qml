@@ -32,6 +32,63 @@ TestCase {
         }
     }
 
+    // A card alone, for what only some exercises show.
+    Component {
+        id: cardComponent
+        DragListExerciseCard { width: 600 }
+    }
+
+    function cardOf(json) {
+        return createTemporaryObject(cardComponent, testCase, {
+            exercise: ExerciseViews.fromJson(Object.assign({type: "BASE_EXERCISE", id: "e", name: "Dip", sets: 3}, json), false)
+        })
+    }
+
+    // The note and tutor buttons stand at the end of the title line, the lock before the title, each made only
+    // for an exercise that shows it; the title gives them room and the chips stay below the line.
+    function test_aCardShowsItsNoteTutorAndLockBesideItsTitle_data() {
+        return [
+            {tag: "plain", json: {}, note: false, tutor: false, lock: false},
+            {tag: "a note", json: {note: "Lower slowly"}, note: true, tutor: false, lock: false},
+            {tag: "a preset", json: {presetId: "dip-preset"}, note: false, tutor: true, lock: false},
+            {tag: "all", json: {note: "Lower slowly", presetId: "dip-preset", prerequisiteFulfilled: false},
+             note: true, tutor: true, lock: true},
+        ]
+    }
+
+    function test_aCardShowsItsNoteTutorAndLockBesideItsTitle(data) {
+        const card = cardOf(data.json)
+        waitForRendering(card)
+        const title = findChild(card, "exerciseName")
+        const chips = findChild(card, "headerInfo")
+        const note = findChild(card, "exerciseNoteButton")
+        const tutor = findChild(card, "presetTutorButton")
+        compare(note !== null && note.visible, data.note)
+        compare(tutor !== null && tutor.visible, data.tutor)
+        const titleBox = title.mapToItem(card, 0, 0, title.width, title.height)
+        const actions = findChild(card, "deleteButton").mapToItem(card, 0, 0)
+        let end = actions.x
+        for (const button of [tutor, note]) {
+            if (!button || !button.visible)
+                continue
+            const box = button.mapToItem(card, 0, 0, button.width, button.height)
+            verify(box.x + box.width <= end + 0.5, "buttons end before the actions: " + box.x)
+            verify(titleBox.x + titleBox.width <= box.x - 8 + 0.5, "the title ends before the buttons")
+            // Centred on the whole title, its second line too.
+            const line = title.parent.mapToItem(card, 0, 0, title.parent.width, title.parent.height)
+            fuzzyCompare(box.y + box.height / 2, line.y + line.height / 2, 1)
+            verify(chips.mapToItem(card, 0, 0).y >= box.y + box.height + 4 - 0.5, "the chips are below the buttons")
+            end = box.x
+        }
+        const textsX = 8 + 78 + 16
+        if (data.lock)
+            verify(titleBox.x >= textsX + 8 + Theme.sizes.iconMedium - 0.5, "the title follows the lock: " + titleBox.x)
+        else
+            fuzzyCompare(titleBox.x, textsX, 0.5)
+        verify(chips.mapToItem(card, 0, 0).y >= titleBox.y + titleBox.height + 4 - 0.5)
+        compare(card.implicitHeight, Math.max(38, 78, chips.y + chips.implicitHeight - 8, 48) + 16)
+    }
+
     function rowOf(list, name) {
         const row = findChild(list, name)
         verify(row, name)

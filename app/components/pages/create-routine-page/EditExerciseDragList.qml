@@ -26,21 +26,34 @@ Item {
     onWidthChanged: root.model.setWidth(root.width)
     Component.onCompleted: root.model.setWidth(root.width)
 
-    function beginDrag(row, item, x, y) {
+    function beginDrag(row, x, y) {
         root.grabPoint = Qt.point(x, y)
         root.dragged = {rowKind: row.rowKind, name: row.name, kindLabel: row.kindLabel, exercise: row.exercise,
                         setCountOverwrite: row.setCountOverwrite, expanded: false, helpText: row.helpText,
-                        height: item.height}
-        const at = item.mapToItem(root, x, y)
+                        height: row.height}
+        const at = row.mapToItem(root, x, y)
         dragProxy.x = at.x - x
         dragProxy.y = at.y - y
         root.model.startDrag(row.index)
+    }
+    // A press that became a drag picks up the item under it; one on a gap picks up nothing.
+    function pickUp(scenePoint) {
+        const at = column.contentItem.mapFromItem(null, scenePoint.x, scenePoint.y)
+        const row = column.itemAt(at.x, at.y)
+        if (!row || row.isGap)
+            return
+        const inRow = row.mapFromItem(null, scenePoint.x, scenePoint.y)
+        root.beginDrag(row, inRow.x, inRow.y)
     }
     function follow(x, y) {
         if (!root.model.dragging)
             return
         dragProxy.x = x - root.grabPoint.x
         dragProxy.y = y - root.grabPoint.y
+    }
+    // The row under a point of the list, or -1.
+    function rowAt(x, y) {
+        return column.indexAt(x - column.x + column.contentX, y - column.y + column.contentY)
     }
     // Shows the dragged copy of one row over another row, as a pointer would hold it (for looking at it).
     function previewDrag(fromName, overName) {
@@ -55,10 +68,10 @@ Item {
         }
         if (!from || !over)
             return
-        root.beginDrag(from, from, 24, 24)
+        root.beginDrag(from, 24, 24)
         const at = over.mapToItem(root, 48, over.height / 2)
         root.follow(at.x, at.y)
-        root.model.hoverCard(over.index)
+        root.model.hoverRow(over.index)
     }
     function finishDrag() {
         if (!root.model.dragging)
@@ -67,11 +80,15 @@ Item {
         root.model.endDrag()
     }
 
-    // A library row let go anywhere else over the list joins it at the end.
+    // The one drop target of the list: the model tells what the row under the drag would do with it, and a
+    // library row let go off the rows joins the list at the end.
     DropArea {
         objectName: "listDrop"
         anchors.fill: parent
-        onDropped: (drop) => root.model.dropAtEnd(drop.source ? drop.source.dragPayload : undefined)
+        onEntered: (drag) => root.model.hoverRow(root.rowAt(drag.x, drag.y))
+        onPositionChanged: (drag) => root.model.hoverRow(root.rowAt(drag.x, drag.y))
+        onExited: root.model.hoverRow(-1)
+        onDropped: (drop) => root.model.dropOnRow(root.rowAt(drop.x, drop.y), drop.source ? drop.source.dragPayload : undefined)
     }
 
     ListView {
@@ -85,54 +102,58 @@ Item {
         interactive: root.scrolls && !root.model.dragging
         boundsBehavior: Flickable.StopAtBounds
         model: root.model
-        // A row makes only what its kind shows: a gap its drop strip, an item its card.
-        delegate: Loader {
+
+        // One handler for all rows: on this desktop build a drag starts with the pointer at once.
+        DragHandler {
+            id: mover
+            objectName: "itemDragHandler"
+            target: null
+            onActiveChanged: mover.active ? root.pickUp(mover.centroid.scenePressPosition) : root.finishDrag()
+            onCentroidChanged: {
+                if (!mover.active)
+                    return
+                const at = root.mapFromItem(null, mover.centroid.scenePosition.x, mover.centroid.scenePosition.y)
+                root.follow(at.x, at.y)
+            }
+        }
+
+        // A row makes only what its kind shows, itself: a gap its strip, an item its card.
+        delegate: DragListItem {
             id: row
             required property int index
-            required property string rowKind
             required property int level
-            required property string name
-            required property string kindLabel
-            required property var exercise
-            required property var setCountOverwrite
             required property int gapHeight
             required property bool hidden
-            required property bool expanded
-            required property bool isCompact
             required property string pathText
-            required property string helpText
 
             readonly property bool isGap: row.rowKind === "gap"
             readonly property real indent: 16 * row.level
 
             objectName: (row.isGap ? "gap:" : "item:") + row.pathText
-            // No width of its own: a loader's width would also be its item's, and the item sits indented.
-            // A dragged item only collapses: its handlers hold the pointer until the drop. Until its card
-            // has measured itself an item counts with a card's usual height: a row of height 0 lets the
+            x: row.indent
+            width: column.width - row.indent
+            // A dragged item only collapses: the list's handler holds the pointer until the drop. Until its
+            // card has measured itself an item counts with a card's usual height: a row of height 0 lets the
             // view think the whole list fits and make every row.
             height: row.hidden ? 0 : row.item && row.item.implicitHeight > 0 ? row.item.implicitHeight
                                    : row.isGap ? row.gapHeight : (row.isCompact ? 64 : 96)
             opacity: row.hidden ? 0 : 1
             clip: row.hidden
-            sourceComponent: row.isGap ? gapRow : itemRow
+            onEditRequested: root.model.edit(row.index)
+            onDeleteRequested: root.model.remove(row.index)
+            onToggleRequested: root.model.toggle(row.index)
+            onReorderHintRequested: root.model.showReorderHint()
 
-            Component {
-                id: gapRow
-                // The strip is its own drop target: a gap row makes one item besides its preview's loader.
-                DropArea {
-                    id: gap
+            gapForm: Component {
+                Item {
                     objectName: "gapStrip"
-                    x: row.indent
-                    width: column.width - row.indent
                     implicitHeight: gapPreview.active ? gapPreview.implicitHeight : row.gapHeight
-                    enabled: !row.hidden
                     Behavior on implicitHeight { NumberAnimation { duration: 120 } }
-                    onDropped: (drop) => root.model.dropOnGap(row.index, drop.source ? drop.source.dragPayload : undefined)
-                    // Made only while something hovers the gap: most gaps never show one.
+                    // Made only while a drag of this list hovers the gap: most gaps never show one.
                     Loader {
                         id: gapPreview
                         width: parent.width
-                        active: gap.containsDrag && root.dragged !== null
+                        active: root.model.hoveredGap === row.index && root.dragged !== null
                         opacity: 0.6
                         sourceComponent: DragListItem {
                             isPreview: true
@@ -145,54 +166,6 @@ Item {
                             expanded: false
                             helpText: ""
                         }
-                    }
-                }
-            }
-
-            Component {
-                id: itemRow
-                DragListItem {
-                    id: item
-                    x: row.indent
-                    width: column.width - row.indent
-                    rowKind: row.rowKind
-                    name: row.name
-                    kindLabel: row.kindLabel
-                    exercise: row.exercise
-                    setCountOverwrite: row.setCountOverwrite
-                    isCompact: row.isCompact
-                    expanded: row.expanded
-                    helpText: row.helpText
-                    onEditRequested: root.model.edit(row.index)
-                    onDeleteRequested: root.model.remove(row.index)
-                    onToggleRequested: root.model.toggle(row.index)
-                    onReorderHintRequested: root.model.showReorderHint()
-
-                    // On this desktop build a drag starts with the pointer at once.
-                    DragHandler {
-                        id: mover
-                        objectName: "itemDragHandler"
-                        target: null
-                        onActiveChanged: {
-                            if (mover.active)
-                                root.beginDrag(row, item, mover.centroid.pressPosition.x, mover.centroid.pressPosition.y)
-                            else
-                                root.finishDrag()
-                        }
-                        onCentroidChanged: {
-                            if (!mover.active)
-                                return
-                            const at = item.mapToItem(root, mover.centroid.position.x, mover.centroid.position.y)
-                            root.follow(at.x, at.y)
-                        }
-                    }
-                    DropArea {
-                        objectName: "cardDrop"
-                        anchors.fill: parent
-                        enabled: !row.hidden
-                        onEntered: root.model.hoverCard(row.index)
-                        onExited: root.model.leaveCard(row.index)
-                        onDropped: (drop) => root.model.dropOnCard(row.index, drop.source ? drop.source.dragPayload : undefined)
                     }
                 }
             }

@@ -9,8 +9,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 #include <typeinfo>
-#include <unordered_map>
 
 namespace movara {
 
@@ -162,8 +162,41 @@ struct DragListRowKey {
     bool operator==(const DragListRowKey &other) const { return record == other.record && role == other.role; }
 };
 
-struct DragListRowKeyHash {
-    size_t operator()(const DragListRowKey &key) const { return std::hash<const void *>()(key.record) * 3 + size_t(key.role); }
+/// The rows' places by their keys, sorted once: every edit looks up each of hundreds of rows, and a hash map
+/// would allocate a node for every one of them.
+class DragListRowIndex {
+public:
+    template <typename Rows, typename KeyOf>
+    DragListRowIndex(const Rows &rows, KeyOf keyOf)
+    {
+        m_entries.reserve(rows.size());
+        for (size_t i = 0; i < rows.size(); ++i)
+            m_entries.push_back({keyOf(rows[i]), int(i)});
+        std::sort(m_entries.begin(), m_entries.end(), [](const Entry &a, const Entry &b) { return before(a.key, b.key); });
+        m_unique = std::adjacent_find(m_entries.begin(), m_entries.end(),
+                                      [](const Entry &a, const Entry &b) { return a.key == b.key; }) == m_entries.end();
+    }
+    /// Whether no two rows share a key.
+    bool isUnique() const { return m_unique; }
+    /// The place of the row of this key, or -1.
+    int find(const DragListRowKey &key) const
+    {
+        const auto found = std::lower_bound(m_entries.begin(), m_entries.end(), key,
+                                            [](const Entry &entry, const DragListRowKey &k) { return before(entry.key, k); });
+        return found != m_entries.end() && found->key == key ? found->at : -1;
+    }
+
+private:
+    struct Entry {
+        DragListRowKey key;
+        int at;
+    };
+    static bool before(const DragListRowKey &a, const DragListRowKey &b)
+    {
+        return std::less<const void *>()(a.record, b.record) || (a.record == b.record && a.role < b.role);
+    }
+    std::vector<Entry> m_entries;
+    bool m_unique = true;
 };
 
 } // namespace
@@ -238,6 +271,8 @@ void EditExerciseDragListModel::rebuild()
 void EditExerciseDragListModel::refresh()
 {
     m_stale = false;
+    // The hovered row's number may stand for another row once they are laid out again.
+    hoverRow(-1);
     applyRows(layOut());
     m_contentStale = false;
     emit rebuilt();
@@ -275,17 +310,8 @@ void EditExerciseDragListModel::applyRows(std::vector<Row> next)
         row.logSlot = nullptr;
     };
 
-    // Sized at once: a list of hundreds of rows would otherwise grow each index several times on every edit.
-    std::unordered_map<DragListRowKey, int, DragListRowKeyHash> nextIndex;
-    nextIndex.reserve(next.size());
-    bool unique = true;
-    for (size_t i = 0; i < next.size() && unique; ++i)
-        unique = nextIndex.emplace(keyOf(next[i]), int(i)).second;
-    std::unordered_map<DragListRowKey, int, DragListRowKeyHash> shownIndex;
-    shownIndex.reserve(m_rows.size());
-    for (size_t i = 0; i < m_rows.size() && unique; ++i)
-        unique = shownIndex.emplace(keyOf(m_rows[i]), int(i)).second;
-    if (!unique || m_rows.empty() || next.empty()) {
+    const DragListRowIndex nextIndex(next, keyOf);
+    if (!nextIndex.isUnique() || !DragListRowIndex(m_rows, keyOf).isUnique() || m_rows.empty() || next.empty()) {
         beginResetModel();
         for (Row &row : next)
             copyInto(row, nullptr);
@@ -296,12 +322,12 @@ void EditExerciseDragListModel::applyRows(std::vector<Row> next)
 
     // Rows whose record left the list go, in runs from the end.
     for (int i = int(m_rows.size()) - 1; i >= 0;) {
-        if (nextIndex.count(keyOf(m_rows[size_t(i)]))) {
+        if (nextIndex.find(keyOf(m_rows[size_t(i)])) >= 0) {
             --i;
             continue;
         }
         int first = i;
-        while (first > 0 && !nextIndex.count(keyOf(m_rows[size_t(first - 1)])))
+        while (first > 0 && nextIndex.find(keyOf(m_rows[size_t(first - 1)])) < 0)
             --first;
         beginRemoveRows({}, first, i);
         m_rows.erase(m_rows.begin() + first, m_rows.begin() + i + 1);
@@ -312,7 +338,7 @@ void EditExerciseDragListModel::applyRows(std::vector<Row> next)
     // The longest run of rows already in their new order stays put; only the others move.
     std::vector<int> target(m_rows.size());
     for (size_t i = 0; i < m_rows.size(); ++i)
-        target[i] = nextIndex.at(keyOf(m_rows[i]));
+        target[i] = nextIndex.find(keyOf(m_rows[i]));
     std::vector<int> tails, tailAt, previous(target.size(), -1);
     for (int i = 0; i < int(target.size()); ++i) {
         const auto at = std::lower_bound(tails.begin(), tails.end(), target[size_t(i)]) - tails.begin();
@@ -365,7 +391,7 @@ void EditExerciseDragListModel::applyRows(std::vector<Row> next)
             // between come to their places as the walk reaches them, and staying rows never move.
             const int end = int(m_rows.size());
             int before = end;
-            for (int t = nextIndex.at(keyOf(m_rows[size_t(j)])) + 1; t < int(next.size()) && before == end; ++t) {
+            for (int t = nextIndex.find(keyOf(m_rows[size_t(j)])) + 1; t < int(next.size()) && before == end; ++t) {
                 if (!staysInNext[size_t(t)])
                     continue;
                 const DragListRowKey staying = keyOf(next[size_t(t)]);
@@ -483,6 +509,41 @@ void EditExerciseDragListModel::hoverCard(int row)
 }
 
 void EditExerciseDragListModel::leaveCard(int) { m_state->setMergeHover(false); }
+
+int EditExerciseDragListModel::hoveredGap() const
+{
+    return m_hoverRow >= 0 && m_rows[static_cast<size_t>(m_hoverRow)].kind == Row::Kind::gap ? m_hoverRow : -1;
+}
+
+void EditExerciseDragListModel::hoverRow(int row)
+{
+    // A collapsed row takes no drop, as a row off the list.
+    if (row < 0 || row >= rowCount() || isHidden(m_rows[static_cast<size_t>(row)]))
+        row = -1;
+    if (row == m_hoverRow)
+        return;
+    const int gapWas = hoveredGap();
+    if (m_hoverRow >= 0 && m_rows[static_cast<size_t>(m_hoverRow)].kind != Row::Kind::gap)
+        leaveCard(m_hoverRow);
+    m_hoverRow = row;
+    if (row >= 0 && m_rows[static_cast<size_t>(row)].kind != Row::Kind::gap)
+        hoverCard(row);
+    if (hoveredGap() != gapWas)
+        emit hoverChanged();
+}
+
+void EditExerciseDragListModel::dropOnRow(int row, const QVariant &libraryPayload)
+{
+    hoverRow(row);
+    const int at = m_hoverRow;
+    hoverRow(-1);
+    if (at < 0)
+        dropAtEnd(libraryPayload);
+    else if (m_rows[static_cast<size_t>(at)].kind == Row::Kind::gap)
+        dropOnGap(at, libraryPayload);
+    else
+        dropOnCard(at, libraryPayload);
+}
 
 void EditExerciseDragListModel::dropOnGap(int row, const QVariant &libraryPayload)
 {

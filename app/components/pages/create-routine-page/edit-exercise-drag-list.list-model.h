@@ -34,6 +34,7 @@ class EditExerciseDragListModel : public QAbstractListModel {
     Q_PROPERTY(QString emptyTitle READ emptyTitle CONSTANT)
     Q_PROPERTY(bool showError READ showError CONSTANT)
     Q_PROPERTY(bool showEmptyState READ showEmptyState CONSTANT)
+    Q_PROPERTY(int hoveredGap READ hoveredGap NOTIFY hoverChanged)
 public:
     enum Role {
         RowKindRole = Qt::UserRole + 1,
@@ -70,6 +71,8 @@ public:
     QString emptyTitle() const;
     bool showError() const { return m_showError; }
     bool showEmptyState() const { return m_showEmptyState; }
+    /// The gap row that a drag over the list is over, or -1.
+    int hoveredGap() const;
     const ExerciseIndexPath &pathOf(int row) const { return m_rows.at(static_cast<size_t>(row)).path; }
 
     /// The measured width, on every layout.
@@ -81,6 +84,12 @@ public:
     /// The dragged item over a card: true when the card would merge with it.
     Q_INVOKABLE void hoverCard(int row);
     Q_INVOKABLE void leaveCard(int row);
+    /// A drag over the list is over the row `row` now (-1, or a collapsed row: over none): one drop target
+    /// for the whole list, so that the rows make none of their own. A card tells whether it would merge, a
+    /// gap that it would take the drop.
+    Q_INVOKABLE void hoverRow(int row);
+    /// A drop over the row `row`: into its gap or onto its card, else (off the rows) at the end.
+    Q_INVOKABLE void dropOnRow(int row, const QVariant &libraryPayload = {});
     /// A drop into a gap: the dragged item of this list, else the library row's payload (a preset or a
     /// template), which the list adds there.
     Q_INVOKABLE void dropOnGap(int row, const QVariant &libraryPayload = {});
@@ -100,6 +109,7 @@ signals:
     void rebuilt();
     void dragChanged();
     void mergeHintChanged();
+    void hoverChanged();
 
 private:
     struct Row {
@@ -139,6 +149,8 @@ private:
     bool m_showEmptyState;
     std::vector<Row> m_rows;
     std::optional<int> m_dragRow;
+    /// The row a drag over the list is over, or -1.
+    int m_hoverRow = -1;
     bool m_stale = false;
     /// Records may have been edited in place since the rows were last laid out.
     bool m_contentStale = true;

@@ -3,8 +3,9 @@ import QtQuick.Layouts
 import Movara.Shared
 
 // An exercise's name line: the main name shrinking to fit, and below it the second name and the badge
-// (not included, or a challenge or EMOM label that opens its help text).
-ColumnLayout {
+// (not included, or a challenge or EMOM label that opens its help text). The two lines are stacked by hand:
+// lists make a title in every row, and a column layout costs more than the one line most titles have.
+Item {
     id: root
     required property var exercise
     property bool onDark: false
@@ -16,12 +17,13 @@ ColumnLayout {
     readonly property color textColor: root.onDark ? Theme.darkText : Theme.text
     readonly property color textAlphaColor: root.onDark ? Theme.darkTextAlpha : Theme.textAlpha
 
-    spacing: 0
+    implicitWidth: Math.max(mainName.implicitWidth, secondLine.active ? secondLine.implicitWidth : 0)
+    implicitHeight: mainName.implicitHeight + (secondLine.active ? secondLine.implicitHeight : 0)
 
     Text {
         id: mainName
         objectName: "exerciseName"
-        Layout.fillWidth: true
+        width: root.width
         text: root.look.name
         maximumLineCount: 1
         elide: root.look.twoLines ? Text.ElideNone : Text.ElideRight
@@ -35,7 +37,9 @@ ColumnLayout {
 
     // The second name and the badge are made only for a title that shows them: most exercises have one line.
     Loader {
-        Layout.fillWidth: true
+        id: secondLine
+        y: mainName.height
+        width: root.width
         active: root.look.twoLines
         visible: active
         sourceComponent: RowLayout {

@@ -18,13 +18,16 @@ Rectangle {
     readonly property var look: ExerciseViews.card(root.exercise, root.setCountOverwrite, undefined)
     readonly property real insets: 8
     readonly property real previewSize: 78
+    readonly property real textsX: root.insets + root.previewSize + 16
+    readonly property real textsWidth: Math.max(0, actions.x - root.textsX)
 
     signal tapped()
     signal deleteRequested()
     signal reorderHintRequested()
 
     implicitWidth: 320
-    implicitHeight: Math.max(38, root.previewSize, texts.implicitHeight, actions.implicitHeight) + 2 * root.insets
+    implicitHeight: Math.max(38, root.previewSize, chips.y + chips.implicitHeight - root.insets, actions.implicitHeight)
+                    + 2 * root.insets
     radius: 16
     color: root.isPreview ? Theme.background05 : Theme.background10
 
@@ -51,82 +54,95 @@ Rectangle {
         font.pixelSize: 16
         textColor: Qt.alpha(Theme.darkText, 0.85)
     }
+    // What only some exercises show (a preset's picture, the lock, the note and tutor buttons, the
+    // alternatives line) is made by one loader, for the exercises that show any of it: most rows of a new
+    // routine show none, and a loader for each would cost two objects a row.
     Loader {
-        x: root.insets
-        y: root.insets
-        active: root.look.previewUrl !== ""
-        sourceComponent: MyCard {
-            width: root.previewSize
-            height: root.previewSize
-            radius: 12
-            ExercisePreviewHero {
-                tag: root.look.heroTag
+        id: extras
+        active: root.look.previewUrl !== "" || root.look.showLock || root.look.note !== "" || root.look.showTutor
+                || root.look.alternativesLine !== ""
+        sourceComponent: Item {
+            // How the title line makes room: the subtitle above it, the lock before it, the buttons after it.
+            readonly property real subtitleHeight: subtitle.visible ? subtitle.implicitHeight + 4 : 0
+            readonly property real lockWidth: lock.visible ? lock.x - root.textsX + lock.width : 0
+            readonly property real buttonsWidth: buttons.width
+            readonly property real buttonsHeight: buttons.height
+
+            MyCard {
+                x: root.insets
+                y: root.insets
                 width: root.previewSize
                 height: root.previewSize
-                MediaItem { url: root.look.previewUrl; type: "image" }
+                visible: root.look.previewUrl !== ""
+                radius: 12
+                ExercisePreviewHero {
+                    tag: root.look.heroTag
+                    width: root.previewSize
+                    height: root.previewSize
+                    MediaItem { url: root.look.previewUrl; type: "image" }
+                }
+            }
+            Text {
+                id: subtitle
+                objectName: "headerSubtitle"
+                x: root.textsX
+                y: root.insets
+                visible: root.look.alternativesLine !== ""
+                text: root.look.alternativesLine
+                font: Theme.bodySmall.font
+                color: Theme.bodySmall.color
+            }
+            MaterialIcon {
+                id: lock
+                x: root.textsX + 8
+                y: titleLine.y + (titleLine.height - lock.height) / 2
+                visible: root.look.showLock
+                name: "lock"
+                size: Theme.sizes.iconMedium
+            }
+            Row {
+                id: buttons
+                x: root.textsX + root.textsWidth - buttons.width
+                y: titleLine.y + (titleLine.height - buttons.height) / 2
+                ToolButton {
+                    objectName: "exerciseNoteButton"
+                    visible: root.look.note !== ""
+                    contentItem: MaterialIcon { name: "info_outline"; size: Theme.sizes.iconMedium; color: Theme.text }
+                }
+                PresetTutorButton {
+                    visible: root.look.showTutor
+                    exercise: root.exercise
+                }
             }
         }
     }
 
-    Column {
-        id: texts
-        x: root.insets + root.previewSize + 16
-        y: root.insets
-        width: Math.max(0, actions.x - texts.x)
-        spacing: 4
-
-        Text {
-            objectName: "headerSubtitle"
-            visible: root.look.alternativesLine !== ""
-            text: root.look.alternativesLine
-            font: Theme.bodySmall.font
-            color: Theme.bodySmall.color
+    // The texts beside the picture, placed by hand: the title line, then the chips.
+    Item {
+        id: titleLine
+        x: root.textsX
+        y: root.insets + (extras.item ? extras.item.subtitleHeight : 0)
+        width: root.textsWidth
+        height: Math.max(title.implicitHeight, extras.item ? extras.item.buttonsHeight : 0)
+        ExerciseTitle {
+            id: title
+            x: extras.item ? extras.item.lockWidth : 0
+            width: Math.max(0, titleLine.width - (extras.item ? extras.item.buttonsWidth : 0) - 8 - title.x)
+            anchors.verticalCenter: parent.verticalCenter
+            exercise: root.exercise
         }
-        Item {
-            width: parent.width
-            height: Math.max(title.implicitHeight, extraButtons.height)
-            Loader {
-                id: lock
-                x: 8
-                anchors.verticalCenter: parent.verticalCenter
-                active: root.look.showLock
-                sourceComponent: MaterialIcon { name: "lock"; size: Theme.sizes.iconMedium }
-            }
-            ExerciseTitle {
-                id: title
-                x: lock.active ? lock.x + lock.width : 0
-                width: Math.max(0, extraButtons.x - 8 - title.x)
-                anchors.verticalCenter: parent.verticalCenter
-                exercise: root.exercise
-            }
-            // Made only for an exercise with a note or a preset: most rows of a new routine have neither.
-            Loader {
-                id: extraButtons
-                x: parent.width - width
-                anchors.verticalCenter: parent.verticalCenter
-                active: root.look.note !== "" || root.look.showTutor
-                sourceComponent: Row {
-                    ToolButton {
-                        objectName: "exerciseNoteButton"
-                        visible: root.look.note !== ""
-                        contentItem: MaterialIcon { name: "info_outline"; size: Theme.sizes.iconMedium; color: Theme.text }
-                    }
-                    PresetTutorButton {
-                        visible: root.look.showTutor
-                        exercise: root.exercise
-                    }
-                }
-            }
-        }
-        // The wrap's chips drawn as one picture; a tap on the goal chip stays the chip's, as in the wrap.
-        InfoChipsFace {
-            objectName: "headerInfo"
-            width: parent.width
-            theme: Theme
-            spacing: 8
-            items: ExerciseViews.infoItems(root.exercise, root.look.hasSetCount ? root.look.setCount : undefined,
-                                           true, true, false, false)
-        }
+    }
+    // The wrap's chips drawn as one picture; a tap on the goal chip stays the chip's, as in the wrap.
+    InfoChipsFace {
+        id: chips
+        objectName: "headerInfo"
+        x: root.textsX
+        y: titleLine.y + titleLine.height + 4
+        width: root.textsWidth
+        theme: Theme
+        spacing: 8
+        items: ExerciseViews.infoItems(root.exercise, root.look.hasSetCount ? root.look.setCount : undefined,
+                                       true, true, false, false)
     }
 
     DragListItemActions {

@@ -2,9 +2,10 @@ import QtQuick
 import Movara.Shared
 import Movara.Texts
 
-// One item of the editable exercise list by its kind: a base exercise as the full exercise card or, in a
-// narrow list, as a compact box; a superset or an alternatives group as its header card. Only the form
-// shown is made, of plain items placed by hand: a list makes one of these for every item in view.
+// One row of the editable exercise list by its kind: a base exercise as the full exercise card or, in a
+// narrow list, as a compact box; a superset or an alternatives group as its header card; a gap as the
+// list's `gapForm`. Only the form shown is made, of plain items placed by hand: a list makes one of these
+// for every row in view, and the row is this loader itself.
 Loader {
     id: root
     required property string rowKind
@@ -18,13 +19,16 @@ Loader {
     // A copy under the pointer or inside a gap: no controls work, and it is tinted.
     property bool isPreview: false
     property bool canDelete: !root.isPreview
+    // What a gap row shows; the list that has gaps gives it.
+    property Component gapForm: null
 
     signal editRequested()
     signal deleteRequested()
     signal toggleRequested()
     signal reorderHintRequested()
 
-    sourceComponent: root.rowKind === "base" ? (root.isCompact ? compactBase : fullBase) : groupHeader
+    sourceComponent: root.rowKind === "gap" ? root.gapForm
+                                            : root.rowKind === "base" ? (root.isCompact ? compactBase : fullBase) : groupHeader
 
     Component {
         id: fullBase
@@ -70,7 +74,7 @@ Loader {
                         maximumLineCount: 2
                         elide: Text.ElideRight
                     }
-                    RowIconButton {
+                    DragListIconButton {
                         id: compactDelete
                         objectName: "deleteButton"
                         x: parent.width - width
@@ -107,13 +111,11 @@ Loader {
             radius: 16
             color: root.isPreview ? Theme.primaryAccent : Theme.background05
             TapHandler { onTapped: root.editRequested() }
-            RowIconButton {
+            DragListIconButton {
                 id: expandButton
                 objectName: "expandButton"
                 x: Theme.spacing.s
                 anchors.verticalCenter: parent.verticalCenter
-                implicitWidth: 48
-                implicitHeight: 48
                 icon: root.expanded ? "keyboard_arrow_up" : "keyboard_arrow_down"
                 accessibleName: root.expanded ? Texts.program.showLess : Texts.program.showMore
                 onClicked: root.toggleRequested()

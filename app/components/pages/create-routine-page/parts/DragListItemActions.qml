@@ -3,8 +3,8 @@ import Movara.Shared
 import Movara.Texts
 
 // An item's actions at the end of its card: delete, and the reorder hint (a drag starts with the pointer
-// anywhere on the card). Light icon buttons that Tab reaches and screen readers name.
-Row {
+// anywhere on the card). Placed by hand: a list makes these in every card.
+Item {
     id: root
     property bool canDelete: true
     property bool showReorder: true
@@ -12,20 +12,20 @@ Row {
     signal deleteRequested()
     signal reorderHintRequested()
 
-    RowIconButton {
+    implicitWidth: root.showReorder ? 96 : 48
+    implicitHeight: 48
+
+    DragListIconButton {
         objectName: "deleteButton"
-        implicitWidth: 48
-        implicitHeight: 48
         enabled: root.canDelete
         icon: "delete"
         accessibleName: Texts.program.remove
         onClicked: root.deleteRequested()
     }
-    RowIconButton {
+    DragListIconButton {
         objectName: "reorderButton"
+        x: 48
         visible: root.showReorder
-        implicitWidth: 48
-        implicitHeight: 48
         cursorShape: Qt.PointingHandCursor
         icon: "menu"
         accessibleName: Texts.editRoutine.exerciseDragList.dragDropRearrange.pointer

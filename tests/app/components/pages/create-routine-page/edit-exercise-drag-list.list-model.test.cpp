@@ -38,7 +38,8 @@ std::string libraryDropNames(const ExerciseRoutineList &list)
 }
 
 enum class Payload { templateRow, presetRow, foreign };
-enum class Target { gap, card, end };
+// `row`: let go over that row (-1: off the rows) of the list's one drop target.
+enum class Target { gap, card, end, row };
 
 struct LibraryDropCase {
     const char *tag;
@@ -97,6 +98,9 @@ TEST_P(LibraryDrop, ALibraryRowLandsWhereItIsLetGo)
     case Target::end:
         model.dropAtEnd(payload);
         break;
+    case Target::row:
+        model.dropOnRow(GetParam().row, payload);
+        break;
     }
     drainEvents();
     EXPECT_EQ(libraryDropNames(exercises), GetParam().expected);
@@ -115,8 +119,53 @@ INSTANTIATE_TEST_SUITE_P(
                     LibraryDropCase{"presetOntoTheFirstCard", Payload::presetRow, Target::card, 1, "Preset,A,B"},
                     LibraryDropCase{"templateOffTheRowsIsAppended", Payload::templateRow, Target::end, 0, "A,B,Template"},
                     LibraryDropCase{"aCardRowIsNoGap", Payload::templateRow, Target::gap, 1, "A,B"},
-                    LibraryDropCase{"aForeignPayloadChangesNothing", Payload::foreign, Target::gap, 2, "A,B"}),
+                    LibraryDropCase{"aForeignPayloadChangesNothing", Payload::foreign, Target::gap, 2, "A,B"},
+                    LibraryDropCase{"overTheMiddleGapRow", Payload::templateRow, Target::row, 2, "A,Template,B"},
+                    LibraryDropCase{"overACardRowInFrontOfIt", Payload::presetRow, Target::row, 3, "A,Preset,B"},
+                    LibraryDropCase{"offTheRowsAppended", Payload::templateRow, Target::row, -1, "A,B,Template"},
+                    LibraryDropCase{"pastTheLastRowAppended", Payload::templateRow, Target::row, 5, "A,B,Template"}),
     [](const auto &info) { return std::string(info.param.tag); });
+
+// Rows of "A,B,C": 0 gap, 1 A, 2 gap, 3 B, 4 gap, 5 C, 6 closing gap. While A is dragged, A and the gap in
+// front of it are collapsed.
+TEST(DragListHover, TheRowUnderADragIsWhatItWouldLandOn)
+{
+    ExerciseRoutineList exercises{libraryDropPlain("A"), libraryDropPlain("B"), libraryDropPlain("C")};
+    ExerciseDragListState state(exercises, nullptr, {}, {});
+    EditExerciseDragListModel model(&state, false, true);
+    int hoverChanges = 0;
+    QObject::connect(&model, &EditExerciseDragListModel::hoverChanged, [&hoverChanges] { ++hoverChanges; });
+    model.startDrag(1);
+
+    struct Step {
+        int row;
+        bool mergeHint;
+        int hoveredGap;
+    };
+    const Step steps[] = {
+        {5, true, -1},  // a plain card would merge
+        {4, false, 4},  // a gap takes the drop, and the card no longer offers the merge
+        {4, false, 4},  // the same row again changes nothing
+        {3, true, -1},  // from the gap straight onto the next card
+        {0, false, -1}, // the collapsed gap in front of the dragged item is no target
+        {1, false, -1}, // nor is the dragged item itself
+        {2, false, 2},
+        {-1, false, -1}, // off the list
+    };
+    for (const Step &step : steps) {
+        model.hoverRow(step.row);
+        EXPECT_EQ(model.mergeHint(), step.mergeHint) << "over row " << step.row;
+        EXPECT_EQ(model.hoveredGap(), step.hoveredGap) << "over row " << step.row;
+    }
+    EXPECT_EQ(hoverChanges, 4);
+
+    model.hoverRow(4);
+    model.dropOnRow(4);
+    EXPECT_EQ(model.hoveredGap(), -1) << "a drop ends the hover";
+    model.endDrag();
+    drainEvents();
+    EXPECT_EQ(libraryDropNames(exercises), "B,A,C");
+}
 
 TEST(LibraryDropOnEmptyList, TakesTheDroppedTemplate)
 {
