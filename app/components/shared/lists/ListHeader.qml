@@ -52,6 +52,7 @@ RowLayout {
                         }
                         MaterialIcon {
                             id: arrow
+                            objectName: "listColumnArrow"
                             visible: header.modelData.sortable
                             name: header.modelData.ascending ? "arrow_upward" : "arrow_downward"
                             size: Theme.sizes.iconSmall
