@@ -145,6 +145,20 @@ TestCase {
         verify(texts.indexOf("Name") >= 0);
     }
 
+    // A sort hands the header new column states: its titles take them and stay the items they were.
+    function test_aSortFlipsTheArrowOfTheTitleItKeeps() {
+        const view = makeList(3);
+        const title = findChild(view, "listColumnTitle");
+        const arrow = findChild(view, "listColumnArrow");
+        compare(title.text, "Name");
+        verify(title.font.bold, "the sorted column's title is in bold");
+        compare(arrow.name, "arrow_upward");
+        mouseClick(title);
+        tryCompare(arrow, "name", "arrow_downward");
+        compare(findChild(view, "listColumnTitle"), title, "the title is kept");
+        verify(title.font.bold);
+    }
+
     function test_selectAllThenDeleteTheSelection() {
         const view = makeList(4);
         const selectAll = findChild(view, "listSelectAll");

@@ -69,7 +69,7 @@ Item {
             Layout.preferredHeight: Theme.sizes.control
             leftPadding: root.wide ? Theme.spacing.m : Theme.spacing.s
             rightPadding: leftPadding
-            onClicked: menu.open()
+            onClicked: dropDown.openMenu()
             background: CardShape {
                 color: Theme.primaryAccent
                 opacity: dropDown.down ? 0.85 : dropDown.hovered ? 0.93 : 1
@@ -81,30 +81,41 @@ Item {
                 color: Theme.colorForBackground(Theme.primaryAccent)
             }
 
-            Menu {
-                id: menu
-                objectName: "responsiveMenu"
-                y: dropDown.height
-                // A repeater inside a menu does not make entries in 6.4; each entry is inserted as it is made.
-                Instantiator {
-                    model: root.menuItems.length
-                    onObjectAdded: (index, object) => menu.insertItem(index, object)
-                    onObjectRemoved: (index, object) => menu.removeItem(object)
-                    delegate: MenuItem {
-                        id: entry
-                        // Instantiator gives its delegates their index as a context property only.
-                        readonly property ResponsiveButtonMenuItem entryItem: root.menuItems[index]
-                        objectName: "responsiveMenuItem"
-                        implicitHeight: 48
-                        onTriggered: entry.entryItem.pressed()
-                        contentItem: Row {
-                            spacing: Theme.spacing.s
-                            MaterialIcon { anchors.verticalCenter: parent.verticalCenter; name: entry.entryItem.icon }
-                            Text {
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: entry.entryItem.label
-                                font: Theme.bodyMedium.font
-                                color: Theme.text
+            // The menu is made when it is first opened, and kept: a page shows the button on every opening
+            // and its menu is rarely opened, and a menu with its entries costs more than the button itself.
+            property Menu menu: null
+            function openMenu() {
+                if (!dropDown.menu)
+                    dropDown.menu = menuPart.createObject(dropDown)
+                dropDown.menu.open()
+            }
+            Component {
+                id: menuPart
+                Menu {
+                    id: menu
+                    objectName: "responsiveMenu"
+                    y: dropDown.height
+                    // A repeater inside a menu does not make entries in 6.4; each entry is inserted as it is made.
+                    Instantiator {
+                        model: root.menuItems.length
+                        onObjectAdded: (index, object) => menu.insertItem(index, object)
+                        onObjectRemoved: (index, object) => menu.removeItem(object)
+                        delegate: MenuItem {
+                            id: entry
+                            // Instantiator gives its delegates their index as a context property only.
+                            readonly property ResponsiveButtonMenuItem entryItem: root.menuItems[index]
+                            objectName: "responsiveMenuItem"
+                            implicitHeight: 48
+                            onTriggered: entry.entryItem.pressed()
+                            contentItem: Row {
+                                spacing: Theme.spacing.s
+                                MaterialIcon { anchors.verticalCenter: parent.verticalCenter; name: entry.entryItem.icon }
+                                Text {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: entry.entryItem.label
+                                    font: Theme.bodyMedium.font
+                                    color: Theme.text
+                                }
                             }
                         }
                     }

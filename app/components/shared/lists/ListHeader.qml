@@ -23,11 +23,15 @@ RowLayout {
             // titles are made (its height still 0), and the titles then stand centred on the row all the same.
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width
+            // Over the number of columns, not their states: the list hands out new states when its width
+            // arrives or its sort changes, and titles over the states themselves would all be made again;
+            // over the count they only take the new state.
             Repeater {
-                model: root.model.columns
+                model: root.model.columns.length
                 delegate: Item {
                     id: header
-                    required property var modelData
+                    required property int index
+                    readonly property var modelData: root.model.columns[header.index]
                     visible: header.modelData.visible
                     width: titlesArea.width * header.modelData.share
                     implicitHeight: title.implicitHeight + Theme.spacing.s
@@ -48,6 +52,7 @@ RowLayout {
                         }
                         MaterialIcon {
                             id: arrow
+                            objectName: "listColumnArrow"
                             visible: header.modelData.sortable
                             name: header.modelData.ascending ? "arrow_upward" : "arrow_downward"
                             size: Theme.sizes.iconSmall
