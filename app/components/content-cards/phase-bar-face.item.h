@@ -13,7 +13,7 @@ namespace movara {
 /// phase is done), the phase's title at the left (elided before the percent) and the percent at the right. A
 /// template's clients list shows a bar in every row, mostly alike, so the bars share their pictures instead
 /// of each making two rounded rectangles and two texts.
-class PhaseBarFace : public SharedPictureItem {
+class PhaseBarFace : public movara::SharedPictureItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY lookPropertyChanged)

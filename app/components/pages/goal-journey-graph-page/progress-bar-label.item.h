@@ -13,7 +13,7 @@ namespace movara {
 /// complete, else the percentage on the left and the goal on the right, or the centre text alone (elided).
 /// A graph shows the same few labels in hundreds of nodes, so they share their pictures instead of laying
 /// out two texts and a symbol in each.
-class ProgressBarLabel : public SharedPictureItem {
+class ProgressBarLabel : public movara::SharedPictureItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool completed READ completed WRITE setCompleted NOTIFY lookPropertyChanged)

@@ -18,7 +18,7 @@ namespace movara {
 /// chips, plain texts and separating dots. A list of exercises shows a chip row in every card, each chip
 /// of a wrap a dozen items, and most rows show the same few; a tap on a tappable chip is taken as the
 /// chip's own (`chipTapped`), as the wrap's chips take it.
-class InfoChipsFace : public SharedPictureItem {
+class InfoChipsFace : public movara::SharedPictureItem {
     Q_OBJECT
     QML_ELEMENT
     /// The entries, as `ExerciseViews.infoItems()` gives them.

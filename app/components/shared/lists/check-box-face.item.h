@@ -11,7 +11,7 @@ namespace movara {
 /// unticked and filled with a tick while ticked, over a faint 28-pixel halo while pointed at or focused.
 /// A table shows one in every row, all in a few looks, so they share their painted pictures instead of
 /// making two rectangles and a symbol each.
-class CheckBoxFace : public SharedPictureItem {
+class CheckBoxFace : public movara::SharedPictureItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool checked READ isChecked WRITE setChecked NOTIFY lookPropertyChanged)

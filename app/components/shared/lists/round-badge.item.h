@@ -9,7 +9,7 @@ namespace movara {
 
 /// A disc filling the item in one colour: the round place of a row's picture or symbol. Every row of a
 /// members table has one, all alike, so they share one painted disc.
-class RoundBadge : public SharedPictureItem {
+class RoundBadge : public movara::SharedPictureItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)

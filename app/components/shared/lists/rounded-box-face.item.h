@@ -10,7 +10,7 @@ namespace movara {
 /// A box with rounded corners filling the item in one colour, optionally outlined: the card or the bar of
 /// a view that shows many alike, such as the nodes of a graph. The software renderer paints the corners of
 /// every rounded rectangle into a picture of their own; boxes of one look and size share one instead.
-class RoundedBoxFace : public SharedPictureItem {
+class RoundedBoxFace : public movara::SharedPictureItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY lookPropertyChanged)

@@ -9,7 +9,7 @@ namespace movara {
 /// A row's icon action as one item: the symbol face itself takes the pointer and the keys, where a mouse area
 /// over a face makes two items a button. It tints while pointed at or focused, deeper while pressed; a press
 /// released over it, Space or Enter clicks it; Tab reaches it. QML names it for screen readers.
-class SymbolButton : public SymbolFace {
+class SymbolButton : public movara::SymbolFace {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool hovered READ isHovered NOTIFY hoveredChanged)

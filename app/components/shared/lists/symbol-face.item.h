@@ -12,7 +12,7 @@ namespace movara {
 /// quarter of its colour) while pointed at or focused: a row's menu button or a picture's stand-in symbol.
 /// A table shows the same few in every row, so they share their painted pictures instead of laying out a
 /// text each.
-class SymbolFace : public SharedPictureItem {
+class SymbolFace : public movara::SharedPictureItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY lookPropertyChanged)

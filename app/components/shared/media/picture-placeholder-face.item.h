@@ -14,7 +14,7 @@ namespace movara {
 /// placeholder picture cropped to fill it under a shade, and the caption scaled to the card's size (left
 /// out where it does not fit), as a media item without a source draws it inside its card. A list of
 /// exercises shows it in every card without a preset's picture, all alike.
-class PicturePlaceholderFace : public SharedPictureItem {
+class PicturePlaceholderFace : public movara::SharedPictureItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY lookPropertyChanged)
