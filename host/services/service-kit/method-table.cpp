@@ -41,13 +41,15 @@ void answerOnWorker(ServiceWorker &worker, const std::weak_ptr<const void> &serv
                     const std::function<backend::Json()> &answer)
 {
     std::shared_ptr<const std::vector<uint8_t>> envelope;
+    backend::Json answered;
     if (!service.expired())
-        envelope = std::make_shared<const std::vector<uint8_t>>(encodeOutcome(answer));
+        envelope = std::make_shared<const std::vector<uint8_t>>(encodeOutcome(answer, answered));
     // The reply goes to the interface thread even unanswered: that is where the sender hears of it.
     worker.postToMain([service, reply = std::move(reply), envelope]() {
         if (envelope && service.lock())
             reply.sendEnvelope(*envelope);
     });
+    // The answer is freed only now, while the interface thread already takes up the reply.
 }
 
 } // namespace
