@@ -1,6 +1,7 @@
 #include "host/services/service-kit/method-table.h"
 
 #include "backend/backend-error.h"
+#include "embedding/json-message-codec.h"
 #include "embedding/method-call-name.h"
 #include "embedding/standard-message-codec.h"
 #include "embedding/standard-method-codec.h"
@@ -21,15 +22,16 @@ namespace {
 ReceivedCall readCall(const std::vector<uint8_t> &bytes)
 {
     ReceivedCall call;
-    embedding::MethodCall decoded;
+    // Read straight into the JSON the arguments are used as, without message values in between.
+    embedding::jsonCodec::JsonMethodCall decoded;
     try {
-        decoded = embedding::StandardMethodCodec::decodeMethodCall(bytes.data(), bytes.size());
+        decoded = embedding::jsonCodec::decodeMethodCall(bytes.data(), bytes.size());
     } catch (const embedding::MessageCodecError &e) {
         throw backend::BackendError(backend::errorCodes::invalidArgument, e.what());
     }
     call.method = std::move(decoded.method);
     try {
-        call.args.emplace(decoded.arguments);
+        call.args.emplace(std::move(decoded.arguments));
     } catch (...) {
         call.refusal = std::current_exception();
     }
