@@ -226,6 +226,20 @@ std::vector<uint8_t> encodeMethodCall(const std::string &method, const Json &arg
     return bytes;
 }
 
+JsonMethodCall decodeMethodCall(const uint8_t *data, size_t size)
+{
+    ByteReader reader(data, size);
+    Json name = readJson(reader);
+    if (!name.is_string())
+        throw MessageCodecError("method call without a method name");
+    JsonMethodCall call{std::move(name.get_ref<std::string &>()), nullptr};
+    if (!reader.atEnd())
+        call.arguments = readJson(reader);
+    if (!reader.atEnd())
+        throw MessageCodecError("unexpected bytes after the method call");
+    return call;
+}
+
 std::vector<uint8_t> encodeSuccessEnvelope(const Json &result)
 {
     std::vector<uint8_t> bytes{0};

@@ -20,6 +20,15 @@ void writeJson(ByteWriter &writer, const nlohmann::ordered_json &json);
 nlohmann::ordered_json readJson(ByteReader &reader);
 
 std::vector<uint8_t> encodeMethodCall(const std::string &method, const nlohmann::ordered_json &arguments);
+
+/// A method call as read from a message: its name, and its arguments (null when it has none).
+struct JsonMethodCall {
+    std::string method;
+    nlohmann::ordered_json arguments;
+};
+/// Reads a method call as StandardMethodCodec::decodeMethodCall does, its arguments straight into JSON.
+JsonMethodCall decodeMethodCall(const uint8_t *data, size_t size);
+
 std::vector<uint8_t> encodeSuccessEnvelope(const nlohmann::ordered_json &result);
 /// The value of a success envelope; an error envelope is thrown as PlatformException.
 nlohmann::ordered_json decodeEnvelope(const uint8_t *data, size_t size);

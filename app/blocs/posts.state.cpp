@@ -211,7 +211,9 @@ void PostsState::publish(bool sorted)
 void PostsState::publishAppended(Posts page, std::vector<std::string> blocked)
 {
     std::erase_if(page, [&blocked](const Post &post) { return isBlocked(post, blocked); });
-    std::stable_sort(page.begin(), page.end(), newerFirst);
+    // The store answers newest first: sorting moves whole posts, so it is left for a page that is not.
+    if (!std::is_sorted(page.begin(), page.end(), newerFirst))
+        std::stable_sort(page.begin(), page.end(), newerFirst);
     m_shown = Shown{true, m_order.size(), std::move(blocked)};
     m_postsSubject.update([&page](Posts &shown) {
         shown.insert(shown.end(), std::make_move_iterator(page.begin()), std::make_move_iterator(page.end()));

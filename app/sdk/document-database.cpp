@@ -132,39 +132,34 @@ std::unique_ptr<ListenerRegistration> DocumentReference::snapshots(std::function
         std::move(onError));
 }
 
-Query Query::where(const std::string &field, const std::string &op, const Json &value) const
+Query Query::where(const std::string &field, const std::string &op, const Json &value) &&
 {
-    Query next = *this;
-    next.m_spec["where"].push_back(Json{{"field", field}, {"op", op}, {"value", value}});
-    return next;
+    m_spec["where"].push_back(Json{{"field", field}, {"op", op}, {"value", value}});
+    return std::move(*this);
 }
 
-Query Query::orderBy(const std::string &field, bool descending) const
+Query Query::orderBy(const std::string &field, bool descending) &&
 {
-    Query next = *this;
-    next.m_spec["orderBy"].push_back(Json{{"field", field}, {"descending", descending}});
-    return next;
+    m_spec["orderBy"].push_back(Json{{"field", field}, {"descending", descending}});
+    return std::move(*this);
 }
 
-Query Query::limit(int64_t count) const
+Query Query::limit(int64_t count) &&
 {
-    Query next = *this;
-    next.m_spec["limit"] = count;
-    next.m_spec["limitToLast"] = false;
-    return next;
+    m_spec["limit"] = count;
+    m_spec["limitToLast"] = false;
+    return std::move(*this);
 }
 
-Query Query::limitToLast(int64_t count) const
+Query Query::limitToLast(int64_t count) &&
 {
-    Query next = *this;
-    next.m_spec["limit"] = count;
-    next.m_spec["limitToLast"] = true;
-    return next;
+    m_spec["limit"] = count;
+    m_spec["limitToLast"] = true;
+    return std::move(*this);
 }
 
-Query Query::cursor(const char *key, Json cursor) const
+Query Query::cursor(const char *key, Json cursor) &&
 {
-    Query next = *this;
     // A query has one start and one end: a new cursor replaces the one at the same end.
     // Named arrays, not a conditional over two braced lists: the chosen list's elements would die with the
     // full expression, before the loop reads them.
@@ -172,9 +167,9 @@ Query Query::cursor(const char *key, Json cursor) const
     static constexpr std::array<const char *, 2> kEnds{"endAt", "endBefore"};
     const bool isStart = std::string_view(key).starts_with("start");
     for (const char *other : isStart ? kStarts : kEnds)
-        next.m_spec.erase(other);
-    next.m_spec[key] = std::move(cursor);
-    return next;
+        m_spec.erase(other);
+    m_spec[key] = std::move(cursor);
+    return std::move(*this);
 }
 
 QFuture<QuerySnapshot> Query::get() const

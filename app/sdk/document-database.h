@@ -54,20 +54,34 @@ private:
     std::string m_path;
 };
 
-/// A query over a collection or a collection group; each step returns a new query.
+/// A query over a collection or a collection group; each step returns a new query. A step on a query that
+/// is given up (a temporary, or std::move of one) takes its spec over instead of copying it, so that a chain
+/// of steps copies nothing.
 class Query {
 public:
-    Query where(const std::string &field, const std::string &op, const Json &value) const;
-    Query orderBy(const std::string &field, bool descending = false) const;
-    Query limit(int64_t count) const;
-    Query limitToLast(int64_t count) const;
-    Query startAt(const Json &values) const { return cursor("startAt", Json{{"values", values}}); }
-    Query startAfter(const Json &values) const { return cursor("startAfter", Json{{"values", values}}); }
-    Query endAt(const Json &values) const { return cursor("endAt", Json{{"values", values}}); }
-    Query endBefore(const Json &values) const { return cursor("endBefore", Json{{"values", values}}); }
-    Query startAfterDocument(const DocumentSnapshot &document) const
+    Query where(const std::string &field, const std::string &op, const Json &value) const &
     {
-        return cursor("startAfter", Json{{"document", document.path}});
+        return Query(*this).where(field, op, value);
+    }
+    Query where(const std::string &field, const std::string &op, const Json &value) &&;
+    Query orderBy(const std::string &field, bool descending = false) const & { return Query(*this).orderBy(field, descending); }
+    Query orderBy(const std::string &field, bool descending = false) &&;
+    Query limit(int64_t count) const & { return Query(*this).limit(count); }
+    Query limit(int64_t count) &&;
+    Query limitToLast(int64_t count) const & { return Query(*this).limitToLast(count); }
+    Query limitToLast(int64_t count) &&;
+    Query startAt(const Json &values) const & { return Query(*this).startAt(values); }
+    Query startAt(const Json &values) && { return std::move(*this).cursor("startAt", Json{{"values", values}}); }
+    Query startAfter(const Json &values) const & { return Query(*this).startAfter(values); }
+    Query startAfter(const Json &values) && { return std::move(*this).cursor("startAfter", Json{{"values", values}}); }
+    Query endAt(const Json &values) const & { return Query(*this).endAt(values); }
+    Query endAt(const Json &values) && { return std::move(*this).cursor("endAt", Json{{"values", values}}); }
+    Query endBefore(const Json &values) const & { return Query(*this).endBefore(values); }
+    Query endBefore(const Json &values) && { return std::move(*this).cursor("endBefore", Json{{"values", values}}); }
+    Query startAfterDocument(const DocumentSnapshot &document) const & { return Query(*this).startAfterDocument(document); }
+    Query startAfterDocument(const DocumentSnapshot &document) &&
+    {
+        return std::move(*this).cursor("startAfter", Json{{"document", document.path}});
     }
 
     QFuture<QuerySnapshot> get() const;
@@ -80,7 +94,7 @@ public:
 
 protected:
     Query(DocumentDatabase &database, Json spec) : m_database(&database), m_spec(std::move(spec)) {}
-    Query cursor(const char *key, Json cursor) const;
+    Query cursor(const char *key, Json cursor) &&;
 
     DocumentDatabase *m_database;
     Json m_spec;

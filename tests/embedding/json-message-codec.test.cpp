@@ -145,3 +145,35 @@ TEST(JsonMessageCodec, EnvelopesCarryTheValueOrTheFailure)
     EXPECT_EQ(decoded.method, "query");
     EXPECT_EQ(encodableToJson(decoded.arguments), (Json{{"query", {{"collection", "Users"}}}}));
 }
+
+// A service reads every call's arguments this way: it must read what the codec's own call reader reads, and
+// refuse what it refuses.
+TEST(JsonMessageCodec, ReadsMethodCallsAsTheCodecDoes)
+{
+    const auto withTrailingByte = [](Bytes bytes) {
+        bytes.push_back(0);
+        return bytes;
+    };
+    const Bytes readable[] = {
+        jsonCodec::encodeMethodCall("query", Json{{"query", {{"collection", "Users"}, {"limit", 15}}}}),
+        jsonCodec::encodeMethodCall("get", Json{{"path", "Users/u1"}, {"merge", false}}),
+        StandardMethodCodec::encodeMethodCall({"listen", EncodableValue()}),
+        StandardMessageCodec::encodeMessage(EncodableValue(std::string("cancel"))),
+    };
+    for (const Bytes &bytes : readable) {
+        const MethodCall expected = StandardMethodCodec::decodeMethodCall(bytes.data(), bytes.size());
+        const jsonCodec::JsonMethodCall read = jsonCodec::decodeMethodCall(bytes.data(), bytes.size());
+        EXPECT_EQ(read.method, expected.method);
+        EXPECT_EQ(read.arguments.dump(), encodableToJson(expected.arguments).dump());
+    }
+    const Bytes refused[] = {
+        {},
+        StandardMessageCodec::encodeMessage(EncodableValue(int32_t(3))),
+        withTrailingByte(jsonCodec::encodeMethodCall("get", Json{{"path", "Users/u1"}})),
+        {7, 3, 'g', 'e', 't', 13, 2},
+    };
+    for (const Bytes &bytes : refused) {
+        EXPECT_THROW(jsonCodec::decodeMethodCall(bytes.data(), bytes.size()), MessageCodecError) << bytes.size() << " bytes";
+        EXPECT_THROW(StandardMethodCodec::decodeMethodCall(bytes.data(), bytes.size()), MessageCodecError);
+    }
+}

@@ -79,7 +79,7 @@ std::optional<Query> postsQuery()
 {
     std::optional<Query> query = organizationScoped(database().collection("Posts"));
     if (query)
-        query = query->orderBy("postedAt", true);
+        query = std::move(*query).orderBy("postedAt", true);
     return query;
 }
 
@@ -248,7 +248,7 @@ QFuture<SocialPage<Post>> fetchPostsPagination(int64_t cursor)
 {
     std::optional<Query> query = postsQuery();
     if (query)
-        query = query->startAfter(Json::array({cursor})).limit(kSocialPageSize);
+        query = std::move(*query).startAfter(Json::array({cursor})).limit(kSocialPageSize);
     return postsPage(query);
 }
 
@@ -256,7 +256,7 @@ QFuture<SocialPage<Post>> fetchPostsPagination(const DocumentSnapshot &after)
 {
     std::optional<Query> query = postsQuery();
     if (query)
-        query = query->startAfterDocument(after).limit(kSocialPageSize);
+        query = std::move(*query).startAfterDocument(after).limit(kSocialPageSize);
     return postsPage(query);
 }
 

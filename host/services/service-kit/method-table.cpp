@@ -1,6 +1,7 @@
 #include "host/services/service-kit/method-table.h"
 
 #include "backend/backend-error.h"
+#include "embedding/json-message-codec.h"
 #include "embedding/method-call-name.h"
 #include "embedding/standard-message-codec.h"
 #include "embedding/standard-method-codec.h"
@@ -21,15 +22,16 @@ namespace {
 ReceivedCall readCall(const std::vector<uint8_t> &bytes)
 {
     ReceivedCall call;
-    embedding::MethodCall decoded;
+    // Read straight into the JSON the arguments are used as, without message values in between.
+    embedding::jsonCodec::JsonMethodCall decoded;
     try {
-        decoded = embedding::StandardMethodCodec::decodeMethodCall(bytes.data(), bytes.size());
+        decoded = embedding::jsonCodec::decodeMethodCall(bytes.data(), bytes.size());
     } catch (const embedding::MessageCodecError &e) {
         throw backend::BackendError(backend::errorCodes::invalidArgument, e.what());
     }
     call.method = std::move(decoded.method);
     try {
-        call.args.emplace(decoded.arguments);
+        call.args.emplace(std::move(decoded.arguments));
     } catch (...) {
         call.refusal = std::current_exception();
     }
@@ -41,13 +43,15 @@ void answerOnWorker(ServiceWorker &worker, const std::weak_ptr<const void> &serv
                     const std::function<backend::Json()> &answer)
 {
     std::shared_ptr<const std::vector<uint8_t>> envelope;
+    backend::Json answered;
     if (!service.expired())
-        envelope = std::make_shared<const std::vector<uint8_t>>(encodeOutcome(answer));
+        envelope = std::make_shared<const std::vector<uint8_t>>(encodeOutcome(answer, answered));
     // The reply goes to the interface thread even unanswered: that is where the sender hears of it.
     worker.postToMain([service, reply = std::move(reply), envelope]() {
         if (envelope && service.lock())
             reply.sendEnvelope(*envelope);
     });
+    // The answer is freed only now, while the interface thread already takes up the reply.
 }
 
 } // namespace

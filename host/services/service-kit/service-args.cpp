@@ -46,7 +46,9 @@ void requireUtf8(const Json &value)
     }
 }
 
-ServiceArgs::ServiceArgs(const embedding::EncodableValue &arguments) : m_json(embedding::encodableToJson(arguments))
+ServiceArgs::ServiceArgs(const embedding::EncodableValue &arguments) : ServiceArgs(embedding::encodableToJson(arguments)) {}
+
+ServiceArgs::ServiceArgs(Json arguments) : m_json(std::move(arguments))
 {
     if (m_json.is_null())
         m_json = Json::object();

@@ -18,6 +18,8 @@ public:
     using Json = backend::Json;
 
     explicit ServiceArgs(const embedding::EncodableValue &arguments);
+    /// The same from arguments already read into JSON (null when a call has none).
+    explicit ServiceArgs(Json arguments);
 
     const Json &json() const { return m_json; }
     bool has(const char *key) const { return m_json.contains(key); }

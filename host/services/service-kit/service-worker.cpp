@@ -10,8 +10,15 @@ namespace movara::host {
 
 std::vector<uint8_t> encodeOutcome(const std::function<backend::Json()> &work)
 {
+    backend::Json answer;
+    return encodeOutcome(work, answer);
+}
+
+std::vector<uint8_t> encodeOutcome(const std::function<backend::Json()> &work, backend::Json &answer)
+{
     try {
-        return embedding::jsonCodec::encodeSuccessEnvelope(work());
+        answer = work();
+        return embedding::jsonCodec::encodeSuccessEnvelope(answer);
     } catch (...) {
         const backend::BackendError failure = backend::errorFrom(std::current_exception());
         return embedding::StandardMethodCodec::encodeErrorEnvelope(failure.code(), failure.what(), {});
@@ -22,11 +29,13 @@ void replyFromWorker(ServiceWorker &worker, std::weak_ptr<const void> service, c
                      std::function<backend::Json()> work)
 {
     worker.postToWorker([&worker, service = std::move(service), reply, work = std::move(work)]() {
-        auto envelope = std::make_shared<const std::vector<uint8_t>>(encodeOutcome(work));
+        backend::Json answer;
+        auto envelope = std::make_shared<const std::vector<uint8_t>>(encodeOutcome(work, answer));
         worker.postToMain([service, reply, envelope]() {
             if (service.lock())
                 reply.sendEnvelope(*envelope);
         });
+        // The answer is freed only now, while the interface thread already takes up the reply.
     });
 }
 

@@ -46,6 +46,9 @@ private:
 /// The encoded answer of work run here: its value as a success, or whatever it threw as an error with the
 /// shared codes.
 std::vector<uint8_t> encodeOutcome(const std::function<backend::Json()> &work);
+/// The same, leaving the answer in `answer`: the caller frees it once the reply is on its way, so that the
+/// interface thread, which waits for the reply, does not also wait for a large answer to be freed.
+std::vector<uint8_t> encodeOutcome(const std::function<backend::Json()> &work, backend::Json &answer);
 
 /// Runs work on the worker and answers the call on the interface thread, but only while the service still
 /// lives: its messenger may be gone with it. The answer is encoded on the worker, so a large value never

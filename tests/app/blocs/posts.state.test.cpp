@@ -201,6 +201,33 @@ TEST_F(PostsFeed, AFurtherPageShowsWhatTheWholeCacheSortedWouldShow)
         << "an author blocked since the last page is left out of the earlier pages too";
 }
 
+TEST_F(PostsFeed, APageAddedAtTheEndIsShownNewestFirstWhateverItsOrder)
+{
+    // Every post of the second page is older than the first page's end, so it goes after it; within the
+    // page, a page handed out oldest first is turned round, and posts of one time keep the page's order.
+    const auto page = [](std::vector<Post> posts) {
+        DocumentSnapshot last;
+        last.path = "Posts/" + posts.back().id.value_or("");
+        return PostsState::Page{std::move(posts), last};
+    };
+    std::vector<PostsState::Page> pages{page({post("a", "bob", 900), post("b", "bob", 800)}),
+                                        page({post("c", "bob", 500), post("d", "bob", 700), post("e", "bob", 700),
+                                              post("f", "bob", 600)}),
+                                        page({post("g", "bob", 400), post("h", "bob", 300)})};
+    size_t next = 0;
+    PostsState::Services s = services();
+    s.fetchFirstPage = [&](int64_t) { return QtFuture::makeReadyFuture(pages[next++]); };
+    s.fetchPageAfter = [&](const DocumentSnapshot &) { return QtFuture::makeReadyFuture(pages[next++]); };
+    PostsState state(s);
+    ASSERT_TRUE(waitUntil([&] { return state.postsSubject().value().has_value(); }));
+
+    using Ids = std::vector<std::string>;
+    EXPECT_FALSE(settled(state.loadRecentPosts()));
+    EXPECT_EQ(shown(state), (Ids{"a", "b", "d", "e", "f", "c"}));
+    EXPECT_FALSE(settled(state.loadRecentPosts()));
+    EXPECT_EQ(shown(state), (Ids{"a", "b", "d", "e", "f", "c", "g", "h"})) << "a page in order stays as it came";
+}
+
 TEST_F(PostsFeed, FailuresChangeNothingAndAnUnreadablePostFails)
 {
     PostsState state(services());

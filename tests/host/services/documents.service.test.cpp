@@ -70,6 +70,15 @@ TEST_F(DocumentsServiceTest, APagedQueryWithACursorReturnsTheSecondPage)
     ASSERT_EQ(idsOf(first), (std::vector<std::string>{"s1", "s2"}));
     EXPECT_EQ(idsOf(settled(byN.startAfterDocument(first.docs.back()).get())), (std::vector<std::string>{"s3", "s4"}));
 
+    // Steps on a query kept for later leave it as it was; the same steps on a query given up take its spec
+    // over and build the same query.
+    EXPECT_EQ(idsOf(settled(byN.limit(3).get())), (std::vector<std::string>{"s1", "s2", "s3"}));
+    EXPECT_FALSE(byN.spec().contains("startAfter"));
+    EXPECT_EQ(byN.spec()["limit"], 2);
+    Query givenUp = sets.orderBy("n");
+    const Query chained = std::move(givenUp).limit(2);
+    EXPECT_EQ(chained.spec(), byN.spec());
+
     // A new cursor replaces the one at its own end and keeps the other.
     const auto moved = sets.orderBy("n").startAt({1}).endAt({4}).startAfter({2}).endBefore({5}).startAt({3});
     EXPECT_FALSE(moved.spec().contains("startAfter"));
