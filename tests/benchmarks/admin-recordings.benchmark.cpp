@@ -17,6 +17,7 @@
 #include "sdk/document-database.h"
 #include "utils/then-taking.h"
 
+#include "event-wait.h"
 #include "side-by-side.h"
 
 #include <benchmark/benchmark.h>
@@ -73,8 +74,7 @@ struct Recordings {
         int result = 0;
         backend.run<int>([this, work] { return work(backend.documents()); }, [&](int value) { done = true; result = value; },
                          [&](const backend::BackendError &) { done = true; result = -1; });
-        while (!done)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        bench::waitUntil([&done] { return done; });
         return result;
     }
 
@@ -90,8 +90,7 @@ struct Recordings {
         s.now = [] { return QDateTime::currentDateTime(); };
         admin::AdminExerciseEntriesListModel list(std::move(s));
         for (;;) {
-            while (list.isLoading())
-                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+            bench::waitUntil([&list] { return !list.isLoading(); });
             if (!list.hasMore() || !list.error().isEmpty())
                 break;
             list.loadMore();

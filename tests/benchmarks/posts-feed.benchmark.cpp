@@ -14,12 +14,14 @@
 #include "models/services/model-services.h"
 #include "sdk/document-database.h"
 
+#include "event-wait.h"
 #include "side-by-side.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFutureWatcher>
 #include <QTemporaryDir>
 
 namespace {
@@ -37,8 +39,12 @@ public:
 
 template <typename T> T await(QFuture<T> future)
 {
-    while (!future.isFinished())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    // The watcher's finished signal comes as an event, so the wait wakes however the future was finished.
+    QFutureWatcher<T> watcher;
+    bool finished = false;
+    QObject::connect(&watcher, &QFutureWatcherBase::finished, [&finished] { finished = true; });
+    watcher.setFuture(future);
+    bench::waitUntil([&] { return finished; });
     return future.result();
 }
 
@@ -81,8 +87,7 @@ struct Feed {
         int result = 0;
         backend.run<int>([this, work] { return work(backend.documents()); }, [&](int value) { done = true; result = value; },
                          [&](const backend::BackendError &) { done = true; result = -1; });
-        while (!done)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        bench::waitUntil([&done] { return done; });
         return result;
     }
 
@@ -93,8 +98,7 @@ struct Feed {
         s.blockedUserIds = [] { return std::vector<std::string>{}; };
         s.nowMs = [] { return kNow; };
         PostsState state(std::move(s));
-        while (!state.postsSubject().value())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        bench::waitUntil([&state] { return bool(state.postsSubject().value()); });
         while (!await(state.loadRecentPosts())) {
         }
         return state.availablePosts().size();
