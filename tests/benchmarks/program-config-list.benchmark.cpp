@@ -77,7 +77,8 @@ ProgramConfig program()
         ability.key = key;
         ability.name = std::string(kinds[a % kCategories]) + " " + std::to_string(a);
         ability.description = "A movement pattern of the benchmark.";
-        ability.primaryMuscleGroups = std::vector<std::string>{"latissimus"};
+        // A muscle group the anatomy views know, so that each card draws its figure as in the App.
+        ability.primaryMuscleGroups = std::vector<std::string>{"Lat"};
         ability.weeklyVolume = PhaseMap<double>{{"phase-1", 3}, {"default", 4}};
         ability.prescription = PhaseMap<ExercisePrescription>{{"default", abilityConfigFixture::galleryPrescription()}};
         ability.options = std::vector<ExercisePreset>{option(key + "-a", "Option A"), option(key + "-b", "Option B"),

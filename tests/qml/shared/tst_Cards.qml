@@ -20,6 +20,15 @@ TestCase {
             }
         }
     }
+    Component {
+        id: plainContainedCard
+        ResponsiveContainer {
+            property alias card: card
+            Column {
+                MyCard { id: card; width: 200; height: 80 }
+            }
+        }
+    }
     Component { id: looseCard; MyCard { width: 200; height: 80 } }
     Component {
         id: tapCard
@@ -61,6 +70,14 @@ TestCase {
         tryCompare(container.card, "cornerRadius", data.radius);
         compare(findChild(container.card, "cardShape").radius, data.radius);
     }
+    // A card made plain and turned responsive later still finds its container.
+    function test_responsiveRadiusTurnedOn(data) {
+        const container = createTemporaryObject(plainContainedCard, testCase, { width: data.width });
+        compare(container.card.cornerRadius, 20);
+        container.card.responsiveRadius = true;
+        tryCompare(container.card, "cornerRadius", data.radius);
+    }
+    function test_responsiveRadiusTurnedOn_data() { return test_responsiveRadius_data(); }
 
     function test_radiusOutsideAnyContainer() {
         compare(createTemporaryObject(looseCard, testCase, { responsiveRadius: true }).cornerRadius, 0);

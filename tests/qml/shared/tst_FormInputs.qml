@@ -153,7 +153,15 @@ TestCase {
         compare(spy.signalArguments[0][0], true);
         mouseClick(findChild(field, "checkbox"));
         compare(spy.signalArguments[1][0], false);
-        mouseClick(findChild(field, "checkboxHelp"));
+        // The help button's ripple is made on its first touch and shows on the button itself.
+        const help = findChild(field, "checkboxHelp");
+        const ripple = findChild(help, "firstTouchRipple");
+        verify(ripple, "the help button carries the loader of its ripple");
+        if (!help.hovered)
+            compare(ripple.item, null, "an untouched help button has made no ripple");
+        mouseClick(help);
+        verify(ripple.item !== null, "the touched help button has its ripple");
+        compare(ripple.item.anchor, help);
         tryCompare(findChild(field, "helpItemDialog"), "opened", true);
         findChild(field, "helpItemDialog").close();
     }

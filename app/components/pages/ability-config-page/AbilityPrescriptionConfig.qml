@@ -28,8 +28,10 @@ Item {
             Row {
                 id: restRow
                 ToolButton {
+                    id: restDown
                     objectName: "restDown"
                     anchors.verticalCenter: parent.verticalCenter
+                    background: FirstTouchRipple { control: restDown; centred: true }
                     enabled: root.model.canStepRest
                     contentItem: MaterialIcon { name: "remove"; color: Theme.text; opacity: parent.enabled ? 1 : 0.4 }
                     onClicked: root.model.stepRestDown()
@@ -41,8 +43,10 @@ Item {
                     onClicked: root.model.openRestDialog()
                 }
                 ToolButton {
+                    id: restUp
                     objectName: "restUp"
                     anchors.verticalCenter: parent.verticalCenter
+                    background: FirstTouchRipple { control: restUp; centred: true }
                     enabled: root.model.canStepRest
                     contentItem: MaterialIcon { name: "add"; color: Theme.text; opacity: parent.enabled ? 1 : 0.4 }
                     onClicked: root.model.stepRestUp()

@@ -21,7 +21,9 @@ Rectangle {
             Layout.fillWidth: true
             Layout.margins: Theme.spacing.s
             ToolButton {
+                id: backButton
                 objectName: "back"
+                background: FirstTouchRipple { control: backButton; centred: true }
                 contentItem: MaterialIcon { name: "arrow_back"; color: Theme.text }
                 onClicked: root.model.leave()
             }
@@ -54,12 +56,15 @@ Rectangle {
                     id: action
                     required property var modelData
                     objectName: modelData[0]
+                    background: FirstTouchRipple { control: action; centred: true }
                     contentItem: MaterialIcon { name: action.modelData[1]; color: Theme.text }
                     onClicked: root.model.menu(["reset", "help", "search"].indexOf(modelData[0]))
                 }
             }
             ToolButton {
+                id: menuButton
                 objectName: "menu"
+                background: FirstTouchRipple { control: menuButton; centred: true }
                 visible: !root.iconActions
                 contentItem: MaterialIcon { name: "more_vert"; color: Theme.text }
                 // The menu and its entries are made on the first tap: most visits never open it.
@@ -86,7 +91,9 @@ Rectangle {
                 }
             }
             ToolButton {
+                id: doneButton
                 objectName: "done"
+                background: FirstTouchRipple { control: doneButton; centred: true }
                 contentItem: MaterialIcon { name: "check"; color: Theme.text }
                 onClicked: root.model.done()
             }
@@ -151,7 +158,9 @@ Rectangle {
                             Component.onCompleted: forceActiveFocus()
                         }
                         ToolButton {
+                            id: closeSearchButton
                             objectName: "closeSearch"
+                            background: FirstTouchRipple { control: closeSearchButton; centred: true }
                             contentItem: MaterialIcon { name: "close"; color: Theme.text }
                             onClicked: root.model.toggleSearch()
                         }

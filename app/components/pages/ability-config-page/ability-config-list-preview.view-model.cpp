@@ -31,13 +31,14 @@ struct CategoryRow {
     std::vector<AbilityRow> abilities;
 };
 
+// The muscle groups are named as the catalogue names them: the cards' anatomy views draw only names they know.
 const std::vector<CategoryRow> &previewCategories()
 {
     static const std::vector<CategoryRow> rows{
-        {"pull", "Pull", {{"verticalPull", "Vertical Pull", 3, {"latissimus"}}, {"row", "Horizontal Pull", 4, {"traps"}}}},
-        {"push", "Push", {{"benchPress", "Bench Press", 5, {"chest"}}, {"dip", "Dip", 2, {"triceps"}}}},
+        {"pull", "Pull", {{"verticalPull", "Vertical Pull", 3, {"Lat"}}, {"row", "Horizontal Pull", 4, {"Middle Traps"}}}},
+        {"push", "Push", {{"benchPress", "Bench Press", 5, {"Chest"}}, {"dip", "Dip", 2, {"Tricep"}}}},
         {"mobility", "Mobility", {}},
-        {"legs", "Legs", {{"squat", "Squat", 4, {"quads"}}, {"hinge", "Hinge", 0, {}}}}};
+        {"legs", "Legs", {{"squat", "Squat", 4, {"Quadrizeps"}}, {"hinge", "Hinge", 0, {}}}}};
     return rows;
 }
 

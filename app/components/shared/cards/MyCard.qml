@@ -26,8 +26,12 @@ Item {
     // content's size and sits at that place of the room; without one it fills the room.
     property var alignment: undefined
 
+    // The container state is looked up only for a responsive card: its attached object follows every parent up
+    // to the container, which in a deep list costs more than the rest of the card's frame.
     readonly property real cornerRadius: KitRules.cardRadius(root.responsiveRadius,
-                                                             ResponsiveContainerState.widthConstrained, root.radius)
+                                                             root.responsiveRadius
+                                                             && ResponsiveContainerState.widthConstrained,
+                                                             root.radius)
     // Rounded clipping needs a shader; the software renderer clips to the rectangle. Until the card is in a
     // window the renderer is unknown, and the shader layers wait for it rather than being made and dropped.
     readonly property bool roundClip: GraphicsInfo.api !== GraphicsInfo.Software && GraphicsInfo.api !== GraphicsInfo.Unknown

@@ -2,14 +2,15 @@ import QtQuick
 import QtQuick.Controls.Material
 import Movara.Shared
 
-// An info button that opens a help text. The dialog is made on the first tap: a list of cards carries many of
-// these buttons and most are never pressed.
+// An info button that opens a help text. The dialog is made on the first tap and the ripple on the first
+// touch: a list of cards carries many of these buttons and most are never pressed.
 ToolButton {
     id: root
     property string title
     property string helpText
     property HelpItemDialog dialog: null
 
+    background: FirstTouchRipple { control: root; centred: true }
     contentItem: MaterialIcon {
         name: "info_outline"
         size: Theme.sizes.iconMedium
