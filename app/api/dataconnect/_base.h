@@ -7,6 +7,7 @@
 #include "generated/dataconnect/default.h"
 #include "models/json.h"
 #include "sdk/data-connect-values.h"
+#include "utils/then-taking.h"
 #include "utils/tick-source.h"
 
 #include <QFuture>
@@ -84,7 +85,8 @@ void setTimeoutTickSource(TickSourceFactory factory);
 std::unique_ptr<ITickSource> timeoutTickSource();
 
 /// The future's outcome, or a failure with message when it has not come after kStepTimeoutMs. The operation
-/// goes on; its answer after the time-out is dropped.
+/// goes on; its answer after the time-out is dropped. The future is this routine's alone: its value is moved
+/// on, not copied.
 template <typename T> QFuture<T> withTimeout(QFuture<T> future, const std::string &message)
 {
     struct State {
@@ -115,7 +117,7 @@ template <typename T> QFuture<T> withTimeout(QFuture<T> future, const std::strin
             if constexpr (std::is_void_v<T>)
                 done.waitForFinished();
             else
-                state->promise.addResult(done.result());
+                state->promise.addResult(movara::detail::takeSettled(done));
         } catch (...) {
             state->promise.setException(std::current_exception());
         }
@@ -160,22 +162,43 @@ template <typename Model> struct PagedSteps {
 /// the total is the first count row's, 0 without one.
 template <typename Model> QFuture<PaginatedResult<Model>> pagedRead(PagedSteps<Model> steps)
 {
+    // The rows and the page are moved from step to step: a step taking a value, and unwrap, would each copy
+    // the whole page. A failure of either step fails the page; a cancelled step runs no continuation, and
+    // the promise, dropped unfinished with it, cancels the page.
     auto shared = std::make_shared<PagedSteps<Model>>(std::move(steps));
-    return shared->page()
-        .then([shared](std::vector<Json> rows) {
+    auto promise = std::make_shared<QPromise<PaginatedResult<Model>>>();
+    promise->start();
+    QFuture<PaginatedResult<Model>> result = promise->future();
+    const auto settle = [promise](const std::function<void()> &step) {
+        try {
+            step();
+        } catch (...) {
+            promise->setException(std::current_exception());
+            promise->finish();
+        }
+    };
+    shared->page().then([shared, promise, settle](QFuture<std::vector<Json>> pageDone) {
+        settle([&] {
+            std::vector<Json> rows = movara::detail::takeSettled(pageDone);
             shared->afterPage(rows.size());
-            return shared->count().then([shared, rows = std::move(rows)](std::optional<int64_t> total) {
-                shared->afterCount();
-                PaginatedResult<Model> page;
-                for (const Json &row : rows)
-                    if (auto model = shared->map(row))
-                        page.items.push_back(std::move(*model));
-                page.totalCount = total.value_or(0);
-                page.hasMore = shared->offset + int64_t(page.items.size()) < page.totalCount;
-                return page;
+            shared->count().then([shared, promise, settle, rows = std::move(rows)](QFuture<std::optional<int64_t>> countDone) {
+                settle([&] {
+                    const std::optional<int64_t> total = settledValue(countDone);
+                    shared->afterCount();
+                    PaginatedResult<Model> page;
+                    page.items.reserve(rows.size());
+                    for (const Json &row : rows)
+                        if (auto model = shared->map(row))
+                            page.items.push_back(std::move(*model));
+                    page.totalCount = total.value_or(0);
+                    page.hasMore = shared->offset + int64_t(page.items.size()) < page.totalCount;
+                    promise->addResult(std::move(page));
+                    promise->finish();
+                });
             });
-        })
-        .unwrap();
+        });
+    });
+    return result;
 }
 
 /// On failure: runs the fallback, whose own failure is logged with message and thrown on (the rethrow policy).
@@ -221,7 +244,8 @@ QFuture<T> readPolicy(
     });
 }
 
-/// The rethrow policy of writes: any failure is logged with message and passed on unchanged.
+/// The rethrow policy of writes: any failure is logged with message and passed on unchanged. The work is
+/// this policy's alone: its value (a whole page, for a paged read) is moved on, not copied.
 template <typename T> QFuture<T> rethrowPolicy(QFuture<T> work, std::string message)
 {
     return work.then([message](QFuture<T> done) {
@@ -229,7 +253,7 @@ template <typename T> QFuture<T> rethrowPolicy(QFuture<T> work, std::string mess
             if constexpr (std::is_void_v<T>)
                 done.waitForFinished();
             else
-                return done.result();
+                return movara::detail::takeSettled(done);
         } catch (...) {
             logSevere(message, std::current_exception());
             throw;
@@ -242,7 +266,11 @@ template <typename T> QFuture<T> rethrowPolicy(QFuture<T> work, std::string mess
 template <typename Data, typename Variables, typename F>
 auto thenData(QFuture<OperationResult<Data, Variables>> future, F f)
 {
-    return future.then([f = std::move(f)](const OperationResult<Data, Variables> &result) { return f(result.data); });
+    // The records are read where the future holds them: a step taking the result, even by reference, would
+    // be handed a copy of every row. (A failure rethrows here and fails the step's future.)
+    return future.then([f = std::move(f)](QFuture<OperationResult<Data, Variables>> done) {
+        return f(settledValue(done).data);
+    });
 }
 
 /// The JSON objects of a list of rows.

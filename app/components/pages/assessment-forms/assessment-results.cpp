@@ -8,6 +8,7 @@
 #include <QVariantMap>
 
 #include <cmath>
+#include <utility>
 
 namespace movara::assessments {
 namespace {
@@ -62,7 +63,7 @@ QString resultDate(const Json &submission)
     return dateToDateString(QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(std::trunc(found->get<double>()))));
 }
 
-ListRow resultRow(const Json &submission)
+ListRow resultRow(Json submission)
 {
     ListRow row;
     row.id = QString::fromStdString(resultText(submission, "id").value_or(std::string()));
@@ -76,7 +77,7 @@ ListRow resultRow(const Json &submission)
     else
         row.cells.append(QString());
     row.cells.append(resultDate(submission));
-    row.item = submission;
+    row.item = std::move(submission);
     return row;
 }
 

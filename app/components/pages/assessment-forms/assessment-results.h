@@ -28,8 +28,8 @@ std::optional<std::string> resultSubmitter(const Json &submission);
 QString resultDate(const Json &submission);
 
 /// One row of the table: the title with the contact line under it, the submitter's label (a custom cell
-/// naming the user id), the date. The row keeps its map for the row's actions.
-ListRow resultRow(const Json &submission);
+/// naming the user id), the date. The row keeps its map for the row's actions (moved in when given as one).
+ListRow resultRow(Json submission);
 
 /// The user id of a row's Submitted By cell; none when the row has no submitter.
 std::optional<std::string> submitterOfCells(const QVariantList &cells);

@@ -6,6 +6,7 @@
 #include "components/pages/coach-dashboard/refresh-counter.h"
 #include "components/shared/lists/lazy-list.view-model.h"
 #include "i18n/translations.generated.h"
+#include "utils/then-taking.h"
 #include "utils/utils.h"
 #include "utils/when-done.h"
 
@@ -18,9 +19,16 @@ namespace {
 
 const Json &submissionOfRow(const ListRow &row) { return std::any_cast<const Json &>(row.item); }
 
-ListPage submissionRows(const SubmissionPage &page)
+/// The page's maps are moved into their rows, which keep them for the rows' actions.
+ListPage submissionRows(SubmissionPage page)
 {
-    return coaching::toListPage(page, [](const Json &submission) { return resultRow(submission); });
+    ListPage rows;
+    rows.rows.reserve(page.items.size());
+    for (Json &submission : page.items)
+        rows.rows.push_back(resultRow(std::move(submission)));
+    rows.totalCount = page.totalCount;
+    rows.hasMore = page.hasMore;
+    return rows;
 }
 
 } // namespace
@@ -51,13 +59,13 @@ CoachingAutomationPageViewModel::CoachingAutomationPageViewModel(AssessmentForms
     c.fetchPage = [this](int size, int64_t offset, std::optional<SortConfig> sort) {
         if (!m_services.fetchSubmissions)
             return QtFuture::makeReadyFuture(ListPage{});
-        return m_services.fetchSubmissions(size, offset, sort ? sort->ascending : false).then(&submissionRows);
+        return thenTaking(m_services.fetchSubmissions(size, offset, sort ? sort->ascending : false), &submissionRows);
     };
     c.searchPage = [this](const QString &query, int size, int64_t offset, std::optional<SortConfig> sort) {
         if (!m_services.searchSubmissions)
             return QtFuture::makeReadyFuture(ListPage{});
-        return m_services.searchSubmissions(query.toStdString(), size, offset, sort ? sort->ascending : false)
-            .then(&submissionRows);
+        return thenTaking(m_services.searchSubmissions(query.toStdString(), size, offset, sort ? sort->ascending : false),
+                          &submissionRows);
     };
     c.createPlaceholder = [this, t] {
         const int64_t now = m_services.nowMs ? m_services.nowMs() : QDateTime::currentMSecsSinceEpoch();

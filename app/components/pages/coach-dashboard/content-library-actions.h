@@ -3,6 +3,7 @@
 #include "components/pages/coach-dashboard/content-library-services.h"
 #include "components/shared/lists/lazy-list.view-model.h"
 #include "components/shared/lists/list-row.h"
+#include "utils/then-taking.h"
 
 #include <QFuture>
 #include <QList>
@@ -67,13 +68,14 @@ void readPagesFrom(LazyListConfiguration &c, std::function<PagedSource<Page>()> 
         const PagedSource<Page> pages = source();
         if (!pages.fetch)
             return QtFuture::makeReadyFuture(ListPage{});
-        return pages.fetch(size, offset, pageAscending(sort), pageSortKey(sort)).then(rowsOf(narrowScreen()));
+        return thenTaking(pages.fetch(size, offset, pageAscending(sort), pageSortKey(sort)), rowsOf(narrowScreen()));
     };
     c.searchPage = [source, narrowScreen, rowsOf](const QString &query, int size, int64_t offset, std::optional<SortConfig> sort) {
         const PagedSource<Page> pages = source();
         if (!pages.search)
             return QtFuture::makeReadyFuture(ListPage{});
-        return pages.search(query.toStdString(), size, offset, pageAscending(sort), pageSortKey(sort)).then(rowsOf(narrowScreen()));
+        return thenTaking(pages.search(query.toStdString(), size, offset, pageAscending(sort), pageSortKey(sort)),
+                          rowsOf(narrowScreen()));
     };
 }
 

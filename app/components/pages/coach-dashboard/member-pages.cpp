@@ -6,6 +6,7 @@
 #include "components/shared/dialogs/common-dialogs.h"
 #include "components/shared/feedback/snackbar-host.h"
 #include "i18n/translations.generated.h"
+#include "utils/then-taking.h"
 #include "utils/when-done.h"
 
 namespace movara::coaching {
@@ -36,14 +37,12 @@ LazyListConfiguration memberListConfiguration(const MemberList &members,
     LazyListConfiguration c;
     const auto me = [signedInUid] { return signedInUid ? signedInUid() : std::nullopt; };
     c.fetchPage = [fetch = members.fetch, me](int size, int64_t offset, std::optional<SortConfig> sort) {
-        return fetch(size, offset, sort ? sort->ascending : true, sortKeyOf(sort)).then([uid = me()](const UserPage &page) {
-            return pageOfMembers(page, uid);
-        });
+        return thenTaking(fetch(size, offset, sort ? sort->ascending : true, sortKeyOf(sort)),
+                          [uid = me()](const UserPage &page) { return pageOfMembers(page, uid); });
     };
     c.searchPage = [search = members.search, me](const QString &query, int size, int64_t offset, std::optional<SortConfig> sort) {
-        return search(query.toStdString(), size, offset, sort ? sort->ascending : true).then([uid = me()](const UserPage &page) {
-            return pageOfMembers(page, uid);
-        });
+        return thenTaking(search(query.toStdString(), size, offset, sort ? sort->ascending : true),
+                          [uid = me()](const UserPage &page) { return pageOfMembers(page, uid); });
     };
     c.createPlaceholder = [] { return memberRow(User::skeleton(), std::nullopt); };
     c.pageSize = 50;

@@ -110,6 +110,47 @@ TEST_F(AssessmentFormAccess, SubmissionPagesAreOrderedBySubmissionTimeAndSearchT
     EXPECT_EQ(settled(fetchAssessmentFormSubmissionsPaginatedDataConnect(1, 40, false)).totalCount, 0);
 }
 
+TEST_F(AssessmentFormAccess, APageKeepsEveryValueOfItsRowsAndFailsWithEitherStep)
+{
+    // Answered late, as a real transport does: the rows travel through every step of the read.
+    transport.held = {"ListAssessmentFormSubmissionsPaginated"};
+    transport.answers["CountAssessmentFormSubmissions"] = {{"assessmentFormSubmissions", formsCount(3)}};
+    auto pending = fetchAssessmentFormSubmissionsPaginatedDataConnect(2, 0, false);
+    ASSERT_EQ(transport.pending.size(), 1u);
+    transport.pending[0].addResult(Json{{"assessmentFormSubmissions", Json::parse(R"([
+        {"id": "s1", "organizationId": "org1", "title": null, "name": "Anna",
+         "form": {"items": [{"id": "q1", "required": true, "weight": 1.5, "hint": null}], "version": 2},
+         "data": {"answers": {"q1": [1, -2.25, "x", null, {"deep": [[]]}]}, "score": -3, "note": ""},
+         "submittedAt": "2024-05-01T08:00:00.007Z", "updatedAt": null},
+        {"id": "s2", "organizationId": "org1", "data": [], "createdAt": "1970-01-01T00:00:00Z"}])")}});
+    transport.pending[0].finish();
+    const auto page = settled(pending);
+    ASSERT_EQ(page.items.size(), 2u);
+    EXPECT_EQ(page.items[0].dump(),
+              R"({"id":"s1","organizationId":"org1","templateId":null,"title":null,"status":null,"assignedBy":null,)"
+              R"("assignedTo":null,"completedBy":null,"submittedBy":null,"name":"Anna","email":null,)"
+              R"("form":{"items":[{"id":"q1","required":true,"weight":1.5,"hint":null}],"version":2},)"
+              R"("data":{"answers":{"q1":[1,-2.25,"x",null,{"deep":[[]]}]},"score":-3,"note":""},)"
+              R"("submittedAt":1714550400007})");
+    EXPECT_EQ(page.items[1].dump(),
+              R"({"id":"s2","organizationId":"org1","templateId":null,"title":null,"status":null,"assignedBy":null,)"
+              R"("assignedTo":null,"completedBy":null,"submittedBy":null,"name":null,"email":null,"data":[],)"
+              R"("createdAt":0})");
+    EXPECT_EQ(page.totalCount, 3);
+    EXPECT_TRUE(page.hasMore);
+
+    // A failure of the count, or of the page itself, fails the page with it, logged once.
+    transport.held.clear();
+    for (const char *failing : {"CountAssessmentFormSubmissions", "ListAssessmentFormSubmissionsPaginated"}) {
+        transport.failures = {{failing, std::make_exception_ptr(OperationError("unavailable", failing))}};
+        severes.clear();
+        EXPECT_EQ(failureOf<OperationError>(fetchAssessmentFormSubmissionsPaginatedDataConnect(2, 0, false)).code(),
+                  "unavailable") << failing;
+        ASSERT_EQ(severes.size(), 1u) << failing;
+        EXPECT_EQ(severes[0].rfind("Error fetching assessment form submissions", 0), 0u) << failing;
+    }
+}
+
 TEST_F(AssessmentFormAccess, WithoutAnOrganisationOnlyTheUnscopedRoutinesRun)
 {
     services.organization.reset();
