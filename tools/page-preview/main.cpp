@@ -16,6 +16,28 @@
 #include <QQuickView>
 #include <QTimer>
 
+namespace {
+
+/// The object of that name in the page, looked for among the items as well as the objects: an item a
+/// Repeater or a view made is a child of its parent item only, so `findChild` alone misses it.
+QObject *findNamed(QObject *parent, const QString &name)
+{
+    QObjectList children = parent->children();
+    if (const auto *item = qobject_cast<QQuickItem *>(parent))
+        for (QQuickItem *child : item->childItems())
+            if (!children.contains(child))
+                children.append(child);
+    for (QObject *child : children)
+        if (child->objectName() == name)
+            return child;
+    for (QObject *child : children)
+        if (QObject *found = findNamed(child, name))
+            return found;
+    return nullptr;
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     // The page's records, its Qt and QML messages included, print as the App's do in the host.
@@ -70,7 +92,7 @@ int main(int argc, char *argv[])
     }
 
     if (parser.isSet("click")) {
-        QObject *button = view.rootObject()->findChild<QObject *>(parser.value("click"));
+        QObject *button = findNamed(view.rootObject(), parser.value("click"));
         if (!button)
             return 1;
         // A check box or switch changes its state on a click before it reports one, and its page listens
