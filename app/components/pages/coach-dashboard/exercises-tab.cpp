@@ -14,6 +14,7 @@
 #include <QMetaEnum>
 
 #include <algorithm>
+#include <numeric>
 
 namespace movara::coaching {
 
@@ -65,29 +66,50 @@ void ExercisesTabViewModel::takeCache()
 {
     m_cache = m_services.templates.exercises ? m_services.templates.exercises() : ExerciseRoutineList{};
     m_cache.erase(std::remove_if(m_cache.begin(), m_cache.end(), [](const auto &e) { return !e; }), m_cache.end());
-    m_names.clear();
-    m_names.reserve(m_cache.size());
-    for (const auto &exercise : m_cache)
-        m_names.push_back(QString::fromStdString(exercise->localizedName()));
-    rebuild();
+    // Searching and sorting work on the snapshot of the cache, its names folded for the search and their
+    // places in name order, all taken when the cache publishes: typing and tapping the header then neither
+    // copy the templates nor fold or compare a name again.
+    std::vector<QString> names;
+    names.reserve(m_cache.size());
+    m_foldedNames.clear();
+    m_foldedNames.reserve(m_cache.size());
+    for (const auto &exercise : m_cache) {
+        names.push_back(QString::fromStdString(exercise->localizedName()));
+        m_foldedNames.push_back(names.back().toLower());
+    }
+    std::vector<size_t> byName(m_cache.size());
+    std::iota(byName.begin(), byName.end(), size_t(0));
+    std::stable_sort(byName.begin(), byName.end(), [&](size_t a, size_t b) { return names[a] < names[b]; });
+    // Equal names share a place, so that either direction keeps them in the cache's order.
+    m_nameRanks.assign(m_cache.size(), 0);
+    for (size_t i = 1; i < byName.size(); ++i)
+        m_nameRanks[byName[i]] = m_nameRanks[byName[i - 1]] + (names[byName[i - 1]] < names[byName[i]] ? 1 : 0);
+    filter();
+    sortShown();
 }
 
-void ExercisesTabViewModel::rebuild()
+void ExercisesTabViewModel::filter()
 {
-    // Searching and sorting work on the snapshot of the cache and its names, taken when the cache
-    // publishes, so that typing and tapping the header never copy the templates.
-    std::vector<size_t> rows;
+    m_matching.clear();
     for (size_t i = 0; i < m_cache.size(); ++i)
-        if (m_search.isEmpty() || m_names[i].toLower().contains(m_search))
-            rows.push_back(i);
+        if (m_search.isEmpty() || m_foldedNames[i].contains(m_search))
+            m_matching.push_back(i);
+}
+
+void ExercisesTabViewModel::sortShown()
+{
+    // The matching rows are in the cache's order: a stable sort keeps rows of one key in that order.
+    std::vector<size_t> rows = m_matching;
     const ExerciseSortOption option = m_sortOption;
-    const bool ascending = m_ascending;
-    const auto less = [&](size_t a, size_t b) {
-        if (option == ExerciseSortOption::name)
-            return m_names[a] < m_names[b];
-        return lessBy(option, *m_cache[a], *m_cache[b]);
-    };
-    std::stable_sort(rows.begin(), rows.end(), [&](size_t a, size_t b) { return ascending ? less(a, b) : less(b, a); });
+    if (option == ExerciseSortOption::name && m_ascending)
+        std::stable_sort(rows.begin(), rows.end(), [&](size_t a, size_t b) { return m_nameRanks[a] < m_nameRanks[b]; });
+    else if (option == ExerciseSortOption::name)
+        std::stable_sort(rows.begin(), rows.end(), [&](size_t a, size_t b) { return m_nameRanks[b] < m_nameRanks[a]; });
+    else {
+        const bool ascending = m_ascending;
+        const auto less = [&](size_t a, size_t b) { return lessBy(option, *m_cache[a], *m_cache[b]); };
+        std::stable_sort(rows.begin(), rows.end(), [&](size_t a, size_t b) { return ascending ? less(a, b) : less(b, a); });
+    }
     beginResetModel();
     m_shown.clear();
     m_shown.reserve(rows.size());
@@ -194,7 +216,8 @@ void ExercisesTabViewModel::setSearch(const QString &text)
     if (lowered == m_search)
         return;
     m_search = lowered;
-    rebuild();
+    filter();
+    sortShown();
 }
 
 void ExercisesTabViewModel::sortBy(int option)
@@ -206,7 +229,7 @@ void ExercisesTabViewModel::sortBy(int option)
         m_sortOption = chosen;
         m_ascending = true;
     }
-    rebuild();
+    sortShown();
 }
 
 void ExercisesTabViewModel::setSelection(QSet<QString> selection, bool allSelected)

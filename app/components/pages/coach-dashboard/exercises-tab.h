@@ -97,14 +97,20 @@ signals:
 private:
     /// Takes a new snapshot of the cache, then lists it.
     void takeCache();
-    void rebuild();
+    /// The rows whose name holds the search, in the cache's order.
+    void filter();
+    /// Shows the matching rows in the chosen order.
+    void sortShown();
     void setSelection(QSet<QString> selection, bool allSelected);
     const ValuePtr<ExerciseRoutine> *at(int row) const;
 
     ContentLibraryServices m_services;
     std::function<void(const ValuePtr<ExerciseRoutine> &)> m_onExerciseSelected;
     ExerciseRoutineList m_cache;
-    std::vector<QString> m_names;
+    std::vector<QString> m_foldedNames;
+    /// Each template's place in name order; equal names share one.
+    std::vector<int> m_nameRanks;
+    std::vector<size_t> m_matching;
     std::vector<const ValuePtr<ExerciseRoutine> *> m_shown;
     QString m_search;
     ExerciseSortOption m_sortOption = ExerciseSortOption::name;

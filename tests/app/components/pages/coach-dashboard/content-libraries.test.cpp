@@ -477,6 +477,26 @@ TEST_F(ContentLibraryTest, TheCachedTemplateListSortsByExactKindAndCountsTheWhol
     EXPECT_EQ(snackbars.message(), "2 exercise(s) deleted successfully");
 }
 
+TEST_F(ContentLibraryTest, TheCachedTemplateListKeepsEqualNamesInTheCachesOrderEitherWayAndThroughASearch)
+{
+    cached = {templateOf(baseJson("x1", "Squat")), templateOf(baseJson("x2", "Bench")), templateOf(baseJson("x3", "Squat")),
+              templateOf(baseJson("x4", "Curl"))};
+    ExercisesTabViewModel tab(services(), {});
+    EXPECT_EQ(shownIds(tab), (QStringList{"x2", "x4", "x1", "x3"}));
+    tab.sortBy(int(ExerciseSortOption::name));
+    EXPECT_EQ(shownIds(tab), (QStringList{"x1", "x3", "x4", "x2"})) << "descending, the two squats still in the cache's order";
+    tab.setSearch("sQU");
+    EXPECT_EQ(shownIds(tab), (QStringList{"x1", "x3"})) << "a search keeps the direction and folds capitals";
+    tab.setSearch("");
+
+    // A new snapshot of the cache is placed anew: its names and their order are not the last one's.
+    cached = {templateOf(baseJson("y1", "Row")), templateOf(baseJson("x2", "Bench")), templateOf(baseJson("y2", "Apple"))};
+    publishCache();
+    EXPECT_EQ(shownIds(tab), (QStringList{"y1", "x2", "y2"})) << "still descending";
+    tab.sortBy(int(ExerciseSortOption::name));
+    EXPECT_EQ(shownIds(tab), (QStringList{"y2", "x2", "y1"}));
+}
+
 TEST_F(ContentLibraryTest, TheCachedListsShowPlaceholdersUntilLoadedAndFollowTheCache)
 {
     cacheLoaded = false;
