@@ -6,9 +6,9 @@ import Movara.Shared
 // list views use it; `list` is the view model, which knows the columns, the actions and the selection.
 // A table shows many rows at once: the row places its few parts itself rather than through a layout, its
 // cells are a strip that the columns' shares place, the leading picture is made only where the row shows
-// one, the checkbox and the button of the menu are plain items that a placeholder row hides rather than
-// makes anew, the disc, the box and the menu's dots are pictures that all rows share, and the menu itself is
-// made only when it is opened.
+// one, the checkbox and the button of the menu are one painted item each that a placeholder row hides
+// rather than makes anew, the disc, the box and the menu's dots are pictures that all rows share, and the
+// menu itself is made only when it is opened.
 Item {
     id: root
     required property QtObject list
@@ -242,32 +242,27 @@ Item {
     }
     Component {
         id: menuButtonPart
-        MouseArea {
+        // The dots and the hover and focus halo, one painted item whose look the rows share.
+        SymbolButton {
             id: menuButton
             objectName: "rowMenuButton"
             // The header keeps this place for it; the row's own margin makes up the rest.
             implicitWidth: Theme.spacing.xxl - Theme.spacing.s
             implicitHeight: 40
-            hoverEnabled: true
-            activeFocusOnTab: true
+            text: "\u22ee"
+            font: Theme.titleMedium.font
+            color: Theme.text
+            tint: Theme.textAlpha
+            tintSize: 28
             Accessible.role: Accessible.Button
             Accessible.name: "\u22ee"
+            Accessible.focusable: true
             Accessible.onPressAction: menuButton.openMenu()
-            Keys.onSpacePressed: menuButton.openMenu()
             onClicked: menuButton.openMenu()
             function openMenu() {
                 const menu = actionsMenu.createObject(menuButton)
                 menu.closed.connect(menu.destroy)
                 menu.open()
-            }
-            // The dots and the hover and focus halo, as one picture that the rows share.
-            SymbolFace {
-                anchors.fill: parent
-                text: "\u22ee"
-                font: Theme.titleMedium.font
-                color: Theme.text
-                halo: menuButton.containsMouse || menuButton.activeFocus
-                haloColor: Theme.textAlpha
             }
         }
     }
