@@ -4,13 +4,15 @@ import Movara.Shared
 
 // A list row's check box and its menu button are one painted item each: each draws what a mouse area over
 // its face drew, at rest, pointed at, pressed and focused (the box ticked and not), and clicks as it did: by a
-// press released over it or by Space while focused, never while disabled; screen readers see its role.
+// press released over it or by Space while focused, never while disabled; screen readers see its role. The
+// symbols of a row's leading part and of a failed picture are painted faces too, drawn as the symbol font's
+// text item drew them.
 TestCase {
     id: testCase
     name: "ListRowButtons"
     when: windowShown
     visible: true
-    width: 200
+    width: 300
     height: 100
 
     // The two items as they were, a face under a mouse area.
@@ -224,5 +226,68 @@ TestCase {
         compare(menuItem.text, "Edit")
         keyClick(Qt.Key_Escape)
         tryVerify(() => findChild(testCase.Window.window.contentItem, "rowAction") === null, 1000, "the menu closes")
+    }
+
+    // A symbol face centred in a box draws what the symbol text centred there drew: the sizes and boxes of a
+    // badge's symbol, a picture's stand-in and a failed picture's error symbol, and an odd box that centres
+    // on half pixels.
+    Component {
+        id: symbolsComponent
+        Rectangle {
+            id: symbols
+            property string symbol
+            property real size
+            property real boxWidth
+            property real boxHeight
+            property color tone
+            width: 2 * symbols.boxWidth + 20
+            height: symbols.boxHeight
+            color: Theme.background00
+            Item {
+                width: symbols.boxWidth
+                height: symbols.boxHeight
+                MaterialIcon { anchors.centerIn: parent; name: symbols.symbol; size: symbols.size; color: symbols.tone }
+            }
+            Item {
+                x: symbols.boxWidth + 20
+                width: symbols.boxWidth
+                height: symbols.boxHeight
+                SymbolFace {
+                    anchors.centerIn: parent
+                    width: symbols.size
+                    height: symbols.size
+                    text: symbols.symbol
+                    font.family: "Material Icons"
+                    font.pixelSize: symbols.size
+                    color: symbols.tone
+                }
+            }
+        }
+    }
+    function test_aSymbolFaceDrawsWhatTheSymbolTextDrew_data() {
+        return [
+            {tag: "badge", symbol: "play_circle_outline", size: 20, boxWidth: 50, boxHeight: 50, tone: Theme.text},
+            {tag: "stand-in", symbol: "article", size: 24, boxWidth: 89, boxHeight: 50, tone: Theme.text},
+            {tag: "error", symbol: "error", size: Theme.sizes.iconLarge, boxWidth: 100, boxHeight: 40, tone: Theme.textAlpha},
+            {tag: "odd box", symbol: "image", size: 20, boxWidth: 57, boxHeight: 33, tone: Theme.primaryAccent},
+        ]
+    }
+    function test_aSymbolFaceDrawsWhatTheSymbolTextDrew(data) {
+        const pair = createTemporaryObject(symbolsComponent, testCase, data)
+        waitForRendering(pair)
+        const picture = grabImage(pair)
+        const ground = picture.pixel(data.boxWidth + 10, 0)
+        let differing = 0, ink = 0
+        for (let y = 0; y < data.boxHeight; ++y) {
+            for (let x = 0; x < data.boxWidth; ++x) {
+                const p = picture.pixel(x, y), q = picture.pixel(x + data.boxWidth + 20, y)
+                if (Math.abs(p.r - q.r) > 0.02 || Math.abs(p.g - q.g) > 0.02 || Math.abs(p.b - q.b) > 0.02)
+                    ++differing
+                if (Math.abs(p.r - ground.r) + Math.abs(p.g - ground.g) + Math.abs(p.b - ground.b) > 0.1)
+                    ++ink
+            }
+        }
+        compare(differing, 0)
+        verify(ink > data.size, "the symbol is drawn: " + ink)
     }
 }

@@ -57,6 +57,16 @@ Item {
                          : root.leadingAvatar ? (root.leading.icon ? avatarSymbolPart : avatarPart)
                          : root.leadingMap ? badgePart : null
     }
+    // A symbol of the leading part (a badge's, a picture's stand-in), centred, as the symbol font draws it: one
+    // painted picture that the rows showing it share, where a text item lays the symbol out in every row.
+    component LeadingSymbol: SymbolFace {
+        property real size: 24
+        anchors.centerIn: parent
+        width: size
+        height: size
+        font.family: "Material Icons"
+        font.pixelSize: size
+    }
     // The round leading disc, in the tone of the row's leading map ("color", faint behind a symbol), one
     // painted disc that the rows share. An inline component does not see the row's names: it is given the map.
     component Badge: RoundBadge {
@@ -88,11 +98,10 @@ Item {
                 url: root.isPlaceholder ? "" : root.leading.picture
                 visible: status === Image.Ready
             }
-            MaterialIcon {
+            LeadingSymbol {
                 objectName: "rowLeadingFallbackIcon"
-                anchors.centerIn: parent
                 visible: framedPicture.status !== Image.Ready && !!root.leading.icon
-                name: root.leading.icon ? root.leading.icon : ""
+                text: visible ? root.leading.icon : ""
                 size: 24
                 color: Theme.text
             }
@@ -106,10 +115,9 @@ Item {
         Badge {
             id: badge
             leading: root.leading
-            MaterialIcon {
-                anchors.centerIn: parent
+            LeadingSymbol {
                 visible: !!root.leading.icon
-                name: visible ? root.leading.icon : ""
+                text: visible ? root.leading.icon : ""
                 size: 20
                 // Without a colour of its own the symbol takes the text's, on the neutral disc.
                 color: root.leading.color !== undefined ? badge.tone : Theme.text
@@ -152,9 +160,8 @@ Item {
             id: avatarBadge
             leading: root.leading
             blank: root.isPlaceholder
-            MaterialIcon {
-                anchors.centerIn: parent
-                name: root.leading.icon
+            LeadingSymbol {
+                text: root.leading.icon
                 size: 20
                 color: root.leading.color !== undefined ? avatarBadge.tone : Theme.text
             }
