@@ -82,7 +82,7 @@ TestCase {
         verify(!poster.visible)
         const fallback = findChild(page, "rowLeadingFallbackIcon")
         verify(fallback.visible)
-        compare(fallback.name, "play_circle_outline")
+        compare(fallback.text, "play_circle_outline")
         wait(50)
         shoot(holder, "knowledge-list-" + data.tag + ".png")
     }

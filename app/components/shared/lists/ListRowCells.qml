@@ -6,9 +6,9 @@ import Movara.Shared
 // list views use it; `list` is the view model, which knows the columns, the actions and the selection.
 // A table shows many rows at once: the row places its few parts itself rather than through a layout, its
 // cells are a strip that the columns' shares place, the leading picture is made only where the row shows
-// one, the checkbox and the button of the menu are plain items that a placeholder row hides rather than
-// makes anew, the disc, the box and the menu's dots are pictures that all rows share, and the menu itself is
-// made only when it is opened.
+// one, the checkbox and the button of the menu are one painted item each that a placeholder row hides
+// rather than makes anew, the disc, the box and the menu's dots are pictures that all rows share, and the
+// menu itself is made only when it is opened.
 Item {
     id: root
     required property QtObject list
@@ -57,6 +57,16 @@ Item {
                          : root.leadingAvatar ? (root.leading.icon ? avatarSymbolPart : avatarPart)
                          : root.leadingMap ? badgePart : null
     }
+    // A symbol of the leading part (a badge's, a picture's stand-in), centred, as the symbol font draws it: one
+    // painted picture that the rows showing it share, where a text item lays the symbol out in every row.
+    component LeadingSymbol: SymbolFace {
+        property real size: 24
+        anchors.centerIn: parent
+        width: size
+        height: size
+        font.family: "Material Icons"
+        font.pixelSize: size
+    }
     // The round leading disc, in the tone of the row's leading map ("color", faint behind a symbol), one
     // painted disc that the rows share. An inline component does not see the row's names: it is given the map.
     component Badge: RoundBadge {
@@ -88,11 +98,10 @@ Item {
                 url: root.isPlaceholder ? "" : root.leading.picture
                 visible: status === Image.Ready
             }
-            MaterialIcon {
+            LeadingSymbol {
                 objectName: "rowLeadingFallbackIcon"
-                anchors.centerIn: parent
                 visible: framedPicture.status !== Image.Ready && !!root.leading.icon
-                name: root.leading.icon ? root.leading.icon : ""
+                text: visible ? root.leading.icon : ""
                 size: 24
                 color: Theme.text
             }
@@ -106,10 +115,9 @@ Item {
         Badge {
             id: badge
             leading: root.leading
-            MaterialIcon {
-                anchors.centerIn: parent
+            LeadingSymbol {
                 visible: !!root.leading.icon
-                name: visible ? root.leading.icon : ""
+                text: visible ? root.leading.icon : ""
                 size: 20
                 // Without a colour of its own the symbol takes the text's, on the neutral disc.
                 color: root.leading.color !== undefined ? badge.tone : Theme.text
@@ -152,9 +160,8 @@ Item {
             id: avatarBadge
             leading: root.leading
             blank: root.isPlaceholder
-            MaterialIcon {
-                anchors.centerIn: parent
-                name: root.leading.icon
+            LeadingSymbol {
+                text: root.leading.icon
                 size: 20
                 color: root.leading.color !== undefined ? avatarBadge.tone : Theme.text
             }
@@ -242,32 +249,27 @@ Item {
     }
     Component {
         id: menuButtonPart
-        MouseArea {
+        // The dots and the hover and focus halo, one painted item whose look the rows share.
+        SymbolButton {
             id: menuButton
             objectName: "rowMenuButton"
             // The header keeps this place for it; the row's own margin makes up the rest.
             implicitWidth: Theme.spacing.xxl - Theme.spacing.s
             implicitHeight: 40
-            hoverEnabled: true
-            activeFocusOnTab: true
+            text: "\u22ee"
+            font: Theme.titleMedium.font
+            color: Theme.text
+            tint: Theme.textAlpha
+            tintSize: 28
             Accessible.role: Accessible.Button
             Accessible.name: "\u22ee"
+            Accessible.focusable: true
             Accessible.onPressAction: menuButton.openMenu()
-            Keys.onSpacePressed: menuButton.openMenu()
             onClicked: menuButton.openMenu()
             function openMenu() {
                 const menu = actionsMenu.createObject(menuButton)
                 menu.closed.connect(menu.destroy)
                 menu.open()
-            }
-            // The dots and the hover and focus halo, as one picture that the rows share.
-            SymbolFace {
-                anchors.fill: parent
-                text: "\u22ee"
-                font: Theme.titleMedium.font
-                color: Theme.text
-                halo: menuButton.containsMouse || menuButton.activeFocus
-                haloColor: Theme.textAlpha
             }
         }
     }

@@ -11,7 +11,6 @@ constexpr qreal kCheckFaceBox = 18;
 constexpr qreal kCheckFaceRadius = 2;
 constexpr qreal kCheckFaceOutline = 2;
 constexpr qreal kCheckFaceTick = 16;
-constexpr qreal kCheckFaceHalo = 28;
 
 /// The tick of the symbol font's "check", in its 24-unit square.
 QPainterPath checkFaceTickPath()
@@ -72,35 +71,48 @@ void CheckBoxFace::setHaloColor(const QColor &color)
         emit lookPropertyChanged();
 }
 
+QString CheckBoxFace::boxKey(bool checked, const QColor &fill, const QColor &outline, const QColor &tick)
+{
+    return checked ? QStringLiteral("ticked %1 %2").arg(fill.name(QColor::HexArgb), tick.name(QColor::HexArgb))
+                   : QStringLiteral("open %1").arg(outline.name(QColor::HexArgb));
+}
 
 QString CheckBoxFace::lookKey() const
 {
     const QString halo = m_halo ? m_haloColor.name(QColor::HexArgb) : QString();
-    return m_checked ? QStringLiteral("ticked %1 %2 %3").arg(m_fill.name(QColor::HexArgb), m_tick.name(QColor::HexArgb), halo)
-                     : QStringLiteral("open %1 %2").arg(m_outline.name(QColor::HexArgb), halo);
+    return boxKey(m_checked, m_fill, m_outline, m_tick) + QLatin1Char(' ') + halo;
 }
 
 void CheckBoxFace::paintLook(QPainter &painter, const QSizeF &size) const
 {
     if (m_halo)
-        paintHalo(painter, size, kCheckFaceHalo, m_haloColor);
+        paintHalo(painter, size, kHaloSize, m_haloColor);
+    paintBox(painter, size, m_checked, m_fill, m_outline, m_tick);
+}
+
+void CheckBoxFace::paintBox(QPainter &painter, const QSizeF &size, bool checked, const QColor &fill, const QColor &outline,
+                            const QColor &tick)
+{
+    painter.save();
     painter.setPen(Qt::NoPen);
     const QRectF box = checkFaceSquare(size, kCheckFaceBox);
-    if (!m_checked) {
+    if (!checked) {
         // The outline lies inside the box, as a rectangle's border does.
         const qreal half = kCheckFaceOutline / 2;
-        painter.setPen(QPen(m_outline, kCheckFaceOutline));
+        painter.setPen(QPen(outline, kCheckFaceOutline));
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(box.adjusted(half, half, -half, -half), kCheckFaceRadius - half, kCheckFaceRadius - half);
+        painter.restore();
         return;
     }
-    painter.setBrush(m_fill);
+    painter.setBrush(fill);
     painter.drawRoundedRect(box, kCheckFaceRadius, kCheckFaceRadius);
-    const QRectF tick = checkFaceSquare(size, kCheckFaceTick);
-    painter.translate(tick.topLeft());
+    const QRectF tickSquare = checkFaceSquare(size, kCheckFaceTick);
+    painter.translate(tickSquare.topLeft());
     painter.scale(kCheckFaceTick / 24, kCheckFaceTick / 24);
-    painter.setBrush(m_tick);
+    painter.setBrush(tick);
     painter.drawPath(checkFaceTickPath());
+    painter.restore();
 }
 
 } // namespace movara

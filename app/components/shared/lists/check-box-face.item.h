@@ -39,6 +39,13 @@ public:
     QColor haloColor() const { return m_haloColor; }
     void setHaloColor(const QColor &color);
 
+    /// The box in one of its looks, centred in `size`, without a halo; and what tells that look apart.
+    static void paintBox(QPainter &painter, const QSizeF &size, bool checked, const QColor &fill, const QColor &outline,
+                         const QColor &tick);
+    static QString boxKey(bool checked, const QColor &fill, const QColor &outline, const QColor &tick);
+    /// The halo's diameter.
+    static constexpr qreal kHaloSize = 28;
+
 signals:
     void lookPropertyChanged();
 

@@ -27,6 +27,24 @@ void SymbolButton::setCursorShape(Qt::CursorShape shape)
     emit cursorShapeChanged();
 }
 
+void SymbolButton::setTint(const QColor &tint)
+{
+    if (tint == m_tint)
+        return;
+    m_tint = tint;
+    updateHalo();
+    emit tintChanged();
+}
+
+void SymbolButton::setTintSize(qreal size)
+{
+    if (size == m_tintSize)
+        return;
+    m_tintSize = size;
+    updateHalo();
+    emit tintSizeChanged();
+}
+
 void SymbolButton::click() { emit clicked(); }
 
 void SymbolButton::hoverEnterEvent(QHoverEvent *event)
@@ -121,10 +139,13 @@ void SymbolButton::setPressed(bool pressed)
 void SymbolButton::updateHalo()
 {
     // The face tints with a quarter of the halo colour: the symbol's colour at 8 %, 16 % while pressed.
-    QColor tint = color();
-    tint.setAlphaF(m_pressed ? 0.64f : 0.32f);
+    QColor tint = m_tint;
+    if (!tint.isValid()) {
+        tint = color();
+        tint.setAlphaF(m_pressed ? 0.64f : 0.32f);
+    }
     setHaloColor(tint);
-    setHaloSize(std::min(width(), height()));
+    setHaloSize(m_tintSize > 0 ? m_tintSize : std::min(width(), height()));
     setHalo(m_hovered || hasActiveFocus());
 }
 

@@ -15,6 +15,11 @@ class SymbolButton : public movara::SymbolFace {
     Q_PROPERTY(bool hovered READ isHovered NOTIFY hoveredChanged)
     Q_PROPERTY(bool pressed READ isPressed NOTIFY pressedChanged)
     Q_PROPERTY(Qt::CursorShape cursorShape READ cursorShape WRITE setCursorShape NOTIFY cursorShapeChanged)
+    /// The halo's colour whether pressed or not, drawn at a quarter of it; unset, the symbol's colour at 8 %,
+    /// 16 % while pressed.
+    Q_PROPERTY(QColor tint READ tint WRITE setTint NOTIFY tintChanged)
+    /// The halo's diameter; unset (0), the item's smaller side.
+    Q_PROPERTY(qreal tintSize READ tintSize WRITE setTintSize NOTIFY tintSizeChanged)
 public:
     explicit SymbolButton(QQuickItem *parent = nullptr);
 
@@ -22,6 +27,10 @@ public:
     bool isPressed() const { return m_pressed; }
     Qt::CursorShape cursorShape() const;
     void setCursorShape(Qt::CursorShape shape);
+    QColor tint() const { return m_tint; }
+    void setTint(const QColor &tint);
+    qreal tintSize() const { return m_tintSize; }
+    void setTintSize(qreal size);
 
     /// Clicks it as a release over it would.
     Q_INVOKABLE void click();
@@ -31,6 +40,8 @@ signals:
     void hoveredChanged();
     void pressedChanged();
     void cursorShapeChanged();
+    void tintChanged();
+    void tintSizeChanged();
 
 protected:
     void hoverEnterEvent(QHoverEvent *event) override;
@@ -52,6 +63,8 @@ private:
 
     bool m_hovered = false;
     bool m_pressed = false;
+    QColor m_tint;
+    qreal m_tintSize = 0;
 };
 
 } // namespace movara

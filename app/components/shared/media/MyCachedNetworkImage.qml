@@ -57,12 +57,19 @@ Item {
         active: root.placeholder !== null && image.status === Image.Loading
         sourceComponent: root.placeholder
     }
-    MaterialIcon {
+    // The error symbol as the symbol font draws it, one painted picture that every failed picture of a
+    // size shares: a table whose pictures cannot load shows one in every row, and a text item would lay the
+    // symbol out in each.
+    SymbolFace {
         objectName: "cachedImageError"
         anchors.centerIn: parent
+        width: Theme.sizes.iconLarge
+        height: Theme.sizes.iconLarge
         visible: image.status === Image.Error || root.url.length === 0
-        // Laid out only while it shows: most pictures load.
-        name: visible ? "error" : ""
+        // Painted only while it shows: most pictures load.
+        text: visible ? "error" : ""
+        font.family: "Material Icons"
+        font.pixelSize: Theme.sizes.iconLarge
         color: Theme.textAlpha
     }
 }

@@ -1,0 +1,293 @@
+import QtQuick
+import QtTest
+import Movara.Shared
+
+// A list row's check box and its menu button are one painted item each: each draws what a mouse area over
+// its face drew, at rest, pointed at, pressed and focused (the box ticked and not), and clicks as it did: by a
+// press released over it or by Space while focused, never while disabled; screen readers see its role. The
+// symbols of a row's leading part and of a failed picture are painted faces too, drawn as the symbol font's
+// text item drew them.
+TestCase {
+    id: testCase
+    name: "ListRowButtons"
+    when: windowShown
+    visible: true
+    width: 300
+    height: 100
+
+    // The two items as they were, a face under a mouse area.
+    component TreeCheckBox: MouseArea {
+        id: tree
+        property bool checked: false
+        implicitWidth: 34
+        implicitHeight: 34
+        hoverEnabled: true
+        activeFocusOnTab: true
+        CheckBoxFace {
+            anchors.fill: parent
+            checked: tree.checked
+            halo: tree.containsMouse || tree.activeFocus
+            fillColor: Theme.primaryAccent
+            outlineColor: Theme.mutedText
+            tickColor: Theme.colorForBackground(Theme.primaryAccent)
+            haloColor: Theme.textAlpha
+        }
+    }
+    component TreeMenuButton: MouseArea {
+        id: tree
+        implicitWidth: Theme.spacing.xxl - Theme.spacing.s
+        implicitHeight: 40
+        hoverEnabled: true
+        activeFocusOnTab: true
+        SymbolFace {
+            anchors.fill: parent
+            text: "\u22ee"
+            font: Theme.titleMedium.font
+            color: Theme.text
+            halo: tree.containsMouse || tree.activeFocus
+            haloColor: Theme.textAlpha
+        }
+    }
+
+    // The old item on the left, the new one 60 pixels to its right, on the rows' ground.
+    Component {
+        id: boxesComponent
+        Rectangle {
+            property alias tree: tree
+            property alias face: face
+            width: 120
+            height: 60
+            color: Theme.background00
+            TreeCheckBox { id: tree }
+            ListCheckBox { id: face; x: 60 }
+        }
+    }
+    Component {
+        id: menusComponent
+        Rectangle {
+            property alias tree: tree
+            width: 120
+            height: 60
+            color: Theme.background00
+            clip: true
+            TreeMenuButton { id: tree }
+            // A row of one empty cell and no check box, whose menu button stands 60 pixels to the right.
+            ListRowCells {
+                id: row
+                x: 60 + Theme.spacing.xxl - Theme.spacing.s - width
+                width: 300
+                height: 40
+                list: QtObject {
+                    property var columns: [{visible: true, share: 1}]
+                    property var actionLabels: ["Edit"]
+                }
+                index: 0
+                itemId: "a"
+                cells: [""]
+                leading: null
+                selected: false
+                isPlaceholder: false
+                showCheckbox: false
+            }
+            property alias face: row
+        }
+    }
+    Component { id: spyComponent; SignalSpy { signalName: "clicked" } }
+
+    // How many pixels of the 50-pixel square at the left of `a` differ from the place 60 pixels to the right in
+    // `b` by more than `shade`.
+    function differingPixels(a, b, shade) {
+        let differing = 0
+        for (let y = 0; y < 50; ++y) {
+            for (let x = 0; x < 50; ++x) {
+                const p = a.pixel(x, y), q = b.pixel(x + 60, y)
+                if (Math.abs(p.r - q.r) > shade || Math.abs(p.g - q.g) > shade || Math.abs(p.b - q.b) > shade)
+                    ++differing
+            }
+        }
+        return differing
+    }
+
+    function test_eachDrawsWhatItsTreeDrew_data() {
+        const rows = []
+        for (const kind of ["check box", "ticked check box", "menu button"])
+            for (const state of ["at rest", "pointed at", "pressed", "focused"])
+                rows.push({tag: kind + ", " + state, kind: kind, state: state})
+        return rows
+    }
+
+    function test_eachDrawsWhatItsTreeDrew(data) {
+        const menu = data.kind === "menu button"
+        const pair = createTemporaryObject(menu ? menusComponent : boxesComponent, testCase)
+        const face = menu ? findChild(pair.face, "rowMenuButton") : pair.face
+        if (!menu) {
+            pair.tree.checked = data.kind === "ticked check box"
+            face.checked = pair.tree.checked
+        }
+        waitForRendering(pair)
+        const restPicture = grabImage(pair)
+        const reach = (button) => {
+            if (data.state === "pointed at" || data.state === "pressed")
+                mouseMove(button, 15, 15)
+            if (data.state === "pressed")
+                mousePress(button, 15, 15)
+            if (data.state === "focused")
+                button.forceActiveFocus()
+            waitForRendering(pair)
+        }
+        const leave = (button) => {
+            if (data.state === "pressed")
+                mouseRelease(button, 15, 15)
+            mouseMove(pair, 118, 58)
+        }
+        reach(pair.tree)
+        const treePicture = grabImage(pair)
+        leave(pair.tree)
+        reach(face)
+        const facePicture = grabImage(pair)
+        compare(face.halo, data.state !== "at rest")
+        leave(face)
+        // Alike to within a shade finer than the tint, so that a tint of the wrong depth or size shows.
+        const differing = differingPixels(treePicture, facePicture, 0.02)
+        verify(differing < 50 * 50 / 100, "differing pixels: " + differing)
+        // The tint shows, faint as it is: the item at rest differs from the tinted one.
+        if (data.state !== "at rest")
+            verify(differingPixels(restPicture, facePicture, 0.01) > 100, "the tint is drawn")
+    }
+
+    function test_theCheckBoxClicksByPointerAndSpaceAlone() {
+        const pair = createTemporaryObject(boxesComponent, testCase)
+        waitForRendering(pair)
+        const box = pair.face
+        const spy = createTemporaryObject(spyComponent, testCase, {target: box})
+        mouseClick(box)
+        compare(spy.count, 1)
+        verify(!box.checked, "the list's selection decides the tick, not the click")
+        // A press let go off the box is no click.
+        mousePress(box, 15, 15)
+        mouseRelease(pair, 118, 58)
+        compare(spy.count, 1)
+        // Tab reaches it from the item before it; Space clicks it, Enter is left to what holds it.
+        pair.tree.forceActiveFocus()
+        keyClick(Qt.Key_Tab)
+        verify(box.activeFocus)
+        keyClick(Qt.Key_Space)
+        keyClick(Qt.Key_Return)
+        keyClick(Qt.Key_Enter)
+        compare(spy.count, 2)
+        compare(box.Accessible.role, Accessible.CheckBox)
+        box.checked = true
+        verify(box.Accessible.checked)
+        box.enabled = false
+        mouseClick(box)
+        compare(spy.count, 2)
+        verify(!box.halo)
+    }
+
+    // The row's own menu button: the row's menu opens from it by the pointer, the keys and a screen reader.
+    Component {
+        id: rowComponent
+        ListRowCells {
+            width: 600
+            height: 54
+            list: QtObject {
+                property var columns: [{visible: true, share: 1}]
+                property var actionLabels: ["Edit", "Delete"]
+                property bool showRowCheckboxes: true
+            }
+            index: 0
+            itemId: "a"
+            cells: ["Squat"]
+            leading: null
+            selected: false
+            isPlaceholder: false
+        }
+    }
+
+    function test_theRowsMenuButtonOpensTheRowsMenu_data() {
+        return [{tag: "click"}, {tag: "Space"}, {tag: "screen reader"}]
+    }
+    function test_theRowsMenuButtonOpensTheRowsMenu(data) {
+        const row = createTemporaryObject(rowComponent, testCase)
+        const button = findChild(row, "rowMenuButton")
+        verify(button)
+        waitForRendering(row)
+        compare(button.Accessible.role, Accessible.Button)
+        if (data.tag === "click") {
+            mouseClick(button)
+        } else if (data.tag === "Space") {
+            button.forceActiveFocus()
+            keyClick(Qt.Key_Space)
+        } else {
+            button.Accessible.pressAction()
+        }
+        tryVerify(() => findChild(testCase.Window.window.contentItem, "rowAction") !== null, 1000, "the menu opens")
+        const menuItem = findChild(testCase.Window.window.contentItem, "rowAction")
+        compare(menuItem.text, "Edit")
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => findChild(testCase.Window.window.contentItem, "rowAction") === null, 1000, "the menu closes")
+    }
+
+    // A symbol face centred in a box draws what the symbol text centred there drew: the sizes and boxes of a
+    // badge's symbol, a picture's stand-in and a failed picture's error symbol, and an odd box that centres
+    // on half pixels.
+    Component {
+        id: symbolsComponent
+        Rectangle {
+            id: symbols
+            property string symbol
+            property real size
+            property real boxWidth
+            property real boxHeight
+            property color tone
+            width: 2 * symbols.boxWidth + 20
+            height: symbols.boxHeight
+            color: Theme.background00
+            Item {
+                width: symbols.boxWidth
+                height: symbols.boxHeight
+                MaterialIcon { anchors.centerIn: parent; name: symbols.symbol; size: symbols.size; color: symbols.tone }
+            }
+            Item {
+                x: symbols.boxWidth + 20
+                width: symbols.boxWidth
+                height: symbols.boxHeight
+                SymbolFace {
+                    anchors.centerIn: parent
+                    width: symbols.size
+                    height: symbols.size
+                    text: symbols.symbol
+                    font.family: "Material Icons"
+                    font.pixelSize: symbols.size
+                    color: symbols.tone
+                }
+            }
+        }
+    }
+    function test_aSymbolFaceDrawsWhatTheSymbolTextDrew_data() {
+        return [
+            {tag: "badge", symbol: "play_circle_outline", size: 20, boxWidth: 50, boxHeight: 50, tone: Theme.text},
+            {tag: "stand-in", symbol: "article", size: 24, boxWidth: 89, boxHeight: 50, tone: Theme.text},
+            {tag: "error", symbol: "error", size: Theme.sizes.iconLarge, boxWidth: 100, boxHeight: 40, tone: Theme.textAlpha},
+            {tag: "odd box", symbol: "image", size: 20, boxWidth: 57, boxHeight: 33, tone: Theme.primaryAccent},
+        ]
+    }
+    function test_aSymbolFaceDrawsWhatTheSymbolTextDrew(data) {
+        const pair = createTemporaryObject(symbolsComponent, testCase, data)
+        waitForRendering(pair)
+        const picture = grabImage(pair)
+        const ground = picture.pixel(data.boxWidth + 10, 0)
+        let differing = 0, ink = 0
+        for (let y = 0; y < data.boxHeight; ++y) {
+            for (let x = 0; x < data.boxWidth; ++x) {
+                const p = picture.pixel(x, y), q = picture.pixel(x + data.boxWidth + 20, y)
+                if (Math.abs(p.r - q.r) > 0.02 || Math.abs(p.g - q.g) > 0.02 || Math.abs(p.b - q.b) > 0.02)
+                    ++differing
+                if (Math.abs(p.r - ground.r) + Math.abs(p.g - ground.g) + Math.abs(p.b - ground.b) > 0.1)
+                    ++ink
+            }
+        }
+        compare(differing, 0)
+        verify(ink > data.size, "the symbol is drawn: " + ink)
+    }
+}
