@@ -133,8 +133,14 @@ void BackOfficeRows::putUser(const std::string &uid, const std::optional<Json> &
             return;
         }
         const Json &user = *document;
-        auto put = db.prepared(R"sql(INSERT OR REPLACE INTO "users" ("id", "email", "username", "userImageUrl", "isCoach",
-            "isClient", "isArchived", "organizationId", "signupDate", "updateDate") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?))sql");
+        // Updated in place rather than replaced, so that the kept number of clients follows the change: a
+        // replaced row is deleted without the delete trigger.
+        auto put = db.prepared(R"sql(INSERT INTO "users" ("id", "email", "username", "userImageUrl", "isCoach",
+            "isClient", "isArchived", "organizationId", "signupDate", "updateDate") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)
+            ON CONFLICT ("id") DO UPDATE SET "email" = excluded."email", "username" = excluded."username",
+            "userImageUrl" = excluded."userImageUrl", "isCoach" = excluded."isCoach", "isClient" = excluded."isClient",
+            "isArchived" = excluded."isArchived", "organizationId" = excluded."organizationId",
+            "signupDate" = excluded."signupDate", "updateDate" = excluded."updateDate")sql");
         put->bindAll({uid, sqlTextOf(user, "email"), sqlTextOf(user, "username"), sqlTextOf(user, "userImageUrl"),
                       flagOf(user, "isCoach"), flagOf(user, "isClient"), flagOf(user, "isArchived"), organization,
                       timeOf(user, "signupDate"), timeOf(user, "updateDate")});

@@ -113,6 +113,39 @@ CREATE TRIGGER IF NOT EXISTS "submissionRecounted" AFTER UPDATE OF "organization
 END;
 )sql";
 
+// Version 9: the clients tab counts the organisation's clients for every page it shows, and even along the
+// membership index the count walks one entry per client. Each organisation's number of clients (members who
+// are neither coaches nor archived, the clients list's own filter) is kept instead, changed with every member
+// written, moved, archived, made a coach or removed, so that the count is one lookup. A member written again
+// must be updated in place, not replaced: a replaced row is deleted without its delete trigger. Made anew
+// from the rows, as the submissions' numbers are.
+constexpr const char *kClientCounts = R"sql(
+CREATE TABLE IF NOT EXISTS "clientCounts" (
+    "organizationId" TEXT NOT NULL PRIMARY KEY,
+    "count" INTEGER NOT NULL
+) WITHOUT ROWID;
+DELETE FROM "clientCounts";
+INSERT INTO "clientCounts" ("organizationId", "count")
+    SELECT "organizationId", COUNT(*) FROM "users" WHERE COALESCE("isCoach", 0) = 0 AND COALESCE("isArchived", 0) = 0
+    GROUP BY "organizationId";
+CREATE TRIGGER IF NOT EXISTS "clientCounted" AFTER INSERT ON "users"
+    WHEN COALESCE(NEW."isCoach", 0) = 0 AND COALESCE(NEW."isArchived", 0) = 0 BEGIN
+    INSERT INTO "clientCounts" ("organizationId", "count") VALUES (NEW."organizationId", 1)
+        ON CONFLICT ("organizationId") DO UPDATE SET "count" = "count" + 1;
+END;
+CREATE TRIGGER IF NOT EXISTS "clientUncounted" AFTER DELETE ON "users"
+    WHEN COALESCE(OLD."isCoach", 0) = 0 AND COALESCE(OLD."isArchived", 0) = 0 BEGIN
+    UPDATE "clientCounts" SET "count" = "count" - 1 WHERE "organizationId" = OLD."organizationId";
+END;
+CREATE TRIGGER IF NOT EXISTS "clientRecounted" AFTER UPDATE OF "organizationId", "isCoach", "isArchived" ON "users" BEGIN
+    UPDATE "clientCounts" SET "count" = "count" - 1 WHERE "organizationId" = OLD."organizationId"
+        AND COALESCE(OLD."isCoach", 0) = 0 AND COALESCE(OLD."isArchived", 0) = 0;
+    INSERT INTO "clientCounts" ("organizationId", "count") SELECT NEW."organizationId", 1
+        WHERE COALESCE(NEW."isCoach", 0) = 0 AND COALESCE(NEW."isArchived", 0) = 0
+        ON CONFLICT ("organizationId") DO UPDATE SET "count" = "count" + 1;
+END;
+)sql";
+
 int64_t systemMilliseconds()
 {
     using namespace std::chrono;
@@ -145,6 +178,7 @@ void migrate(SqliteDatabase &db)
         db.execute(kBackOfficeContentIndexes);
         db.execute(kMemberListIndexes);
         db.execute(kSubmissionCounts);
+        db.execute(kClientCounts);
     } else {
         if (version < 2)
             db.execute(kVersion2);
@@ -170,6 +204,8 @@ void migrate(SqliteDatabase &db)
             db.execute(kMemberListIndexes);
         if (version < 8)
             db.execute(kSubmissionCounts);
+        if (version < 9)
+            db.execute(kClientCounts);
     }
     db.execute("PRAGMA user_version = " + std::to_string(RelationalStore::kSchemaVersion));
     transaction.commit();

@@ -44,7 +44,7 @@ struct OperationRun;
 /// a database written by a newer program. Not thread-safe: one thread (the back end's worker) owns it.
 class RelationalStore {
 public:
-    static constexpr int kSchemaVersion = 8;
+    static constexpr int kSchemaVersion = 9;
     /// The largest page a request may ask for.
     static constexpr int64_t kMaxLimit = 10000;
     /// Milliseconds since the epoch.

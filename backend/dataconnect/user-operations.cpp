@@ -24,8 +24,10 @@ namespace {
 struct MemberList {
     const char *name;
     const char *filter;
+    /// The table that keeps the list's number per organisation (see the store's schema), or none.
+    const char *keptCount = nullptr;
 };
-const MemberList kClients{"Users", "COALESCE(u.\"isCoach\", 0) = 0 AND COALESCE(u.\"isArchived\", 0) = 0"};
+const MemberList kClients{"Users", "COALESCE(u.\"isCoach\", 0) = 0 AND COALESCE(u.\"isArchived\", 0) = 0", "clientCounts"};
 const MemberList kCoaches{"Coaches", "u.\"isCoach\" = 1"};
 const MemberList kArchived{"ArchivedUsers", "u.\"isArchived\" = 1"};
 
@@ -60,7 +62,11 @@ void addLists(std::vector<OperationDefinition> &out, const MemberList &list)
     out.push_back(backOfficeOperation("Search" + n + "Paginated", [list](const OperationSpec &spec) {
         return userSelected(spec) + members(list) + matchesSearch(spec) + userPage(spec);
     }, listAnswer, {"searchQuery"}));
+    // A kept number is one lookup of the organisation the caller coaches: none for a caller that coaches none.
     out.push_back(backOfficeOperation("Count" + n, [list](const OperationSpec &) {
+        if (list.keptCount)
+            return "SELECT COALESCE((SELECT \"count\" FROM \"" + std::string(list.keptCount) + "\" WHERE \"organizationId\" = "
+                   + Parameters::callerCoachedOrganization() + "), 0)";
         return "SELECT COUNT(*)" + members(list);
     }, countAnswer));
     out.push_back(backOfficeOperation("Count" + n + "Search", [list](const OperationSpec &spec) {

@@ -3,7 +3,9 @@
 #include "backend/dataconnect/back-office-rows.h"
 #include "backend/dataconnect/sql-parts.h"
 
+#include <functional>
 #include <optional>
+#include <utility>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +45,17 @@ protected:
     int64_t count(const std::string &operation, Json variables, const std::string &key = "users")
     {
         return run("coach", operation, variables).at(key).at(0).at("_count").get<int64_t>();
+    }
+
+    /// The steps of the query plan of an operation's statement.
+    std::string planOf(const std::string &operation)
+    {
+        const dataconnect::OperationSpec &spec = *dataconnect::findOperation(operation);
+        SqliteStatement explain(store->database(), "EXPLAIN QUERY PLAN " + dataconnect::operationDefinitions().at(operation).sql(spec));
+        std::string steps;
+        while (explain.step())
+            steps += explain.text(3) + "\n";
+        return steps;
     }
 
     static constexpr int64_t kDay = 86'400'000;
@@ -310,19 +323,10 @@ TEST_F(BackOffice, AListsDirectionWrittenOutLetsTheIndexServeItsOrder)
 
 TEST_F(BackOffice, TheClientsCountsWalkTheMembershipIndexAlsoInADatabaseOfTheLastVersion)
 {
-    const auto plan = [&](const std::string &operation) {
-        const dataconnect::OperationSpec &spec = *dataconnect::findOperation(operation);
-        SqliteStatement explain(store->database(), "EXPLAIN QUERY PLAN " + dataconnect::operationDefinitions().at(operation).sql(spec));
-        std::string steps;
-        while (explain.step())
-            steps += explain.text(3) + "\n";
-        return steps;
-    };
     const auto expectIndexed = [&](const char *when) {
-        for (const char *operation : {"CountUsers", "CountUsersSearch", "CountUsersSignedUpAfter"})
-            EXPECT_NE(plan(operation).find("usersByMembership"), std::string::npos) << when << " " << operation << ": " << plan(operation);
-        // The plain count reads the index alone, no member's row.
-        EXPECT_NE(plan("CountUsers").find("COVERING INDEX usersByMembership"), std::string::npos) << when << ": " << plan("CountUsers");
+        // The plain count is a kept number (see the next test); the counts that filter further walk the index.
+        for (const char *operation : {"CountUsersSearch", "CountUsersSignedUpAfter"})
+            EXPECT_NE(planOf(operation).find("usersByMembership"), std::string::npos) << when << " " << operation << ": " << planOf(operation);
         EXPECT_EQ(count("CountUsers", {{"organizationId", "org1"}}), 2) << when;
     };
     expectIndexed("made new");
@@ -333,6 +337,72 @@ TEST_F(BackOffice, TheClientsCountsWalkTheMembershipIndexAlsoInADatabaseOfTheLas
     }
     store = std::make_unique<dataconnect::RelationalStore>(fileName(), [this]() { return now; });
     expectIndexed("migrated");
+    SqliteStatement version(store->database(), "PRAGMA user_version");
+    ASSERT_TRUE(version.step());
+    EXPECT_EQ(version.integer(0), dataconnect::RelationalStore::kSchemaVersion);
+}
+
+// The number of an organisation's clients is a kept number: it follows every member written anew or again,
+// moved, archived and back, made a coach and back, left without an organisation or removed with the account,
+// agrees with the list it counts, is one lookup rather than a walk over the members, and is made from the rows
+// held when a database of the last version is opened.
+TEST_F(BackOffice, TheClientsCountIsKeptThroughEveryChangeOfAMemberAlsoAfterAMigration)
+{
+    const auto clients = [&]() {
+        const int64_t org2 = run("coach2", "CountUsers", {{"organizationId", "org2"}})["users"][0]["_count"].get<int64_t>();
+        return std::pair{count("CountUsers", {{"organizationId", "org1"}}), org2};
+    };
+    const auto listed = [&]() {
+        return int64_t(ids(run("coach", "ListUsersPaginated", {{"organizationId", "org1"}, {"limit", 100}, {"offset", 0}})).size());
+    };
+    struct Step {
+        const char *what;
+        std::function<void()> change;
+        std::pair<int64_t, int64_t> clients; // org1, org2
+    };
+    const std::vector<Step> steps{
+        {"as set up", [] {}, {2, 1}},
+        {"a new client", [&] { member("dan", {{"username", "Dan"}}); }, {3, 1}},
+        {"written again", [&] { member("dan", {{"username", "Daniel"}}); }, {3, 1}},
+        {"moved", [&] { rows->putUser("dan", Json{{"organizationId", "org2"}}); }, {2, 2}},
+        {"made a coach", [&] { rows->putUser("dan", Json{{"organizationId", "org2"}, {"isCoach", true}}); }, {2, 1}},
+        {"a coach written again", [&] { rows->putUser("dan", Json{{"organizationId", "org2"}, {"isCoach", true}}); }, {2, 1}},
+        {"a client again", [&] { rows->putUser("dan", Json{{"organizationId", "org2"}, {"isCoach", false}}); }, {2, 2}},
+        {"archived", [&] { run("coach", "ArchiveUser", {{"id", "bob"}}); }, {1, 2}},
+        {"archived twice", [&] { run("coach", "ArchiveUser", {{"id", "bob"}}); }, {1, 2}},
+        {"unarchived", [&] { run("coach", "UnarchiveUser", {{"id", "bob"}}); }, {2, 2}},
+        {"archived in the document", [&] { member("alice", {{"isArchived", true}}); }, {1, 2}},
+        {"an archived member moved", [&] { rows->putUser("alice", Json{{"organizationId", "org2"}, {"isArchived", true}}); }, {1, 2}},
+        {"no organisation any more", [&] { rows->putUser("bob", Json{{"username", "bob"}}); }, {0, 2}},
+        {"account removed", [&] { store->prepareUserRemoval("carol")->commit(); }, {0, 1}},
+        {"an archived account removed", [&] { store->prepareUserRemoval("alice")->commit(); }, {0, 1}},
+    };
+    for (const Step &step : steps) {
+        step.change();
+        EXPECT_EQ(clients(), step.clients) << step.what;
+        EXPECT_EQ(listed(), step.clients.first) << step.what;
+    }
+
+    EXPECT_NE(planOf("CountUsers").find("SEARCH clientCounts USING PRIMARY KEY"), std::string::npos) << planOf("CountUsers");
+    EXPECT_EQ(planOf("CountUsers").find("users"), std::string::npos) << planOf("CountUsers");
+
+    store.reset();
+    {
+        SqliteDatabase db(fileName());
+        db.execute(R"sql(
+            DROP TRIGGER "clientCounted"; DROP TRIGGER "clientUncounted"; DROP TRIGGER "clientRecounted";
+            DROP TABLE "clientCounts";
+            INSERT INTO "users" ("id", "organizationId", "isCoach", "isArchived") VALUES
+                ('erin', 'org1', NULL, NULL), ('fay', 'org1', 0, 1), ('gus', 'org1', 1, 0), ('hal', 'org2', 0, 0);
+            PRAGMA user_version = 8;
+        )sql");
+    }
+    store = std::make_unique<dataconnect::RelationalStore>(fileName(), [this]() { return now; });
+    rows = std::make_unique<BackOfficeRows>(*store);
+    EXPECT_EQ(clients(), (std::pair<int64_t, int64_t>{1, 2}));
+    member("ivy", {{"username", "Ivy"}});
+    EXPECT_EQ(clients(), (std::pair<int64_t, int64_t>{2, 2})) << "a migrated database keeps counting";
+    EXPECT_EQ(listed(), 2);
     SqliteStatement version(store->database(), "PRAGMA user_version");
     ASSERT_TRUE(version.step());
     EXPECT_EQ(version.integer(0), dataconnect::RelationalStore::kSchemaVersion);

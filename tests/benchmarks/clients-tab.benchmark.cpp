@@ -168,6 +168,22 @@ public:
         sqlite3_finalize(m_count);
         sqlite3_close(m_db);
     }
+    /// The organisation's clients as the store's plain count reads them, its kept number, and as counted
+    /// along the rows: the two must agree for the tab's figures to be those of the right page.
+    std::pair<int64_t, int64_t> clients()
+    {
+        const auto one = [this](const char *sql) {
+            sqlite3_stmt *statement = nullptr;
+            sqlite3_prepare_v2(m_db, sql, -1, &statement, nullptr);
+            sqlite3_bind_text(statement, 1, "org1", -1, SQLITE_STATIC);
+            const int64_t value = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int64(statement, 0) : -1;
+            sqlite3_finalize(statement);
+            return value;
+        };
+        return {one(R"sql(SELECT COALESCE((SELECT "count" FROM "clientCounts" WHERE "organizationId" = ?1), 0))sql"),
+                one(R"sql(SELECT COUNT(*) FROM "users" u WHERE u."organizationId" = ?1
+                    AND COALESCE(u."isCoach", 0) = 0 AND COALESCE(u."isArchived", 0) = 0)sql")};
+    }
     /// Rows read as text and the count.
     std::pair<size_t, int64_t> run(const std::string &pattern)
     {
@@ -461,12 +477,21 @@ int main(int argc, char **argv)
 
     std::vector<std::unique_ptr<coaching::RefreshCounter>> counters;
     std::vector<double> tabMs, bareMs;
+    coaching::ClientsTabViewModel *lastTab = nullptr;
     for (int run = 0; run < kRuns; ++run) {
         tabMs.push_back(open(tabComponent, {}, [&]() -> QObject * {
             counters.push_back(std::make_unique<coaching::RefreshCounter>());
-            return new coaching::ClientsTabViewModel(services, {}, *counters.back(), &application);
+            lastTab = new coaching::ClientsTabViewModel(services, {}, *counters.back(), &application);
+            return lastTab;
         }, "tab"));
         bareMs.push_back(open(bareComponent, {}, [&]() -> QObject * { return &bareModel; }, "model"));
+    }
+    BareSearch bare(organisation.fileName);
+    if (const auto [kept, counted] = bare.clients(); kept != counted || lastTab->list()->totalCount() != kept) {
+        std::fprintf(stderr, "the tab counts %lld clients, the kept number is %lld, the rows hold %lld\n",
+                     static_cast<long long>(lastTab->list()->totalCount()), static_cast<long long>(kept),
+                     static_cast<long long>(counted));
+        std::exit(1);
     }
 
     // The search: the tab's own list configuration from a typed text to replaced rows, without the pause that
@@ -476,7 +501,6 @@ int main(int argc, char **argv)
     configuration.searchDebounceMs = 0;
     DataConnectLazyListViewModel list(std::move(configuration), feedback);
     settle();
-    BareSearch bare(organisation.fileName);
     std::vector<double> searchMs, sqlMs;
     size_t found = 0;
     for (int run = 0; run < kRuns * 4; ++run) {

@@ -47,6 +47,34 @@ TestCase {
             LetterBadge { x: 40; width: 30; height: 30; discColor: "#ff0000"; text: ""; font.pixelSize: 20; color: "#00ff00" }
         }
     }
+    // A submitter's label over a stand-in of its row, which counts the clicks that reach it.
+    Component {
+        id: submitterComponent
+        Rectangle {
+            id: row
+            property var pageModel: null
+            property int rowClicks: 0
+            readonly property alias label: label
+            width: 300
+            height: 50
+            color: "white"
+            MouseArea {
+                anchors.fill: parent
+                onClicked: row.rowClicks++
+            }
+            SubmittedByText {
+                id: label
+                model: row.pageModel
+                y: 11
+                width: 200
+                height: implicitHeight
+            }
+        }
+    }
+    SignalSpy {
+        id: submitterClicks
+        signalName: "clicked"
+    }
     // The stock Material buttons the page's own stand beside.
     Component {
         id: stockToolButton
@@ -338,5 +366,55 @@ TestCase {
             const edge = picture.pixel(left + 15, 2)
             verify(edge.r > 0.9 && edge.g < 0.1 && edge.b < 0.1, "the disc's top edge is not in its colour")
         }
+    }
+
+    // A results row's submitter label: an unknown submitter's name alone, muted, leaving a click to the row;
+    // a found one's letter disc before the name in the accent colour, the two on one line centred on the label,
+    // the click taken for the label, and only when released over it.
+    function test_aSubmittersLabelPlacesItsPartsAndTakesTheClickOnceFound() {
+        const row = createTemporaryObject(submitterComponent, testCase, { x: 10, y: 10 })
+        const gallery = createTemporaryObject(galleryComponent, testCase)
+        row.pageModel = gallery.automationPage
+        const label = row.label
+        submitterClicks.target = label
+        submitterClicks.clear()
+        const name = findChild(label, "submitterLabel")
+        const lineY = (partHeight) => Math.floor((label.height - partHeight) / 2)
+
+        label.cellData = { name: "Mia Keller", userId: "u1" }
+        compare(name.text, "Mia Keller")
+        verify(!label.avatar.visible)
+        compare(name.x, 0)
+        compare(name.y, lineY(name.height))
+        compare(name.color.toString(), Theme.mutedText.toString())
+        mouseClick(label, 5, label.height / 2)
+        compare(row.rowClicks, 1)
+        compare(submitterClicks.count, 0)
+
+        label.cellData = { found: true, letter: "M", name: "Mia Keller", userId: "u1" }
+        verify(label.avatar.visible)
+        compare(label.avatar.text, "M")
+        compare(name.x, label.avatar.width + Theme.spacing.xs)
+        const line = lineY(Math.max(label.avatar.height, name.height))
+        compare(label.avatar.y, line)
+        compare(name.y, line)
+        compare(name.color.toString(), Theme.primaryAccent.toString())
+        compare(label.userId, "u1")
+        mouseClick(label, 5, label.height / 2)
+        compare(submitterClicks.count, 1)
+        compare(row.rowClicks, 1)
+        // Pressed on the label and let go off it: neither the label nor the row is clicked.
+        mousePress(label, 5, label.height / 2)
+        mouseRelease(label, label.width + 50, label.height / 2)
+        compare(submitterClicks.count, 1)
+        compare(row.rowClicks, 1)
+
+        // A "found" that is not true is an unknown submitter, as the page hands out no other.
+        label.cellData = { found: "yes", letter: "M", name: "Mia Keller", userId: "u1" }
+        verify(!label.avatar.visible)
+        compare(name.x, 0)
+        mouseClick(label, 5, label.height / 2)
+        compare(row.rowClicks, 2)
+        compare(submitterClicks.count, 1)
     }
 }
