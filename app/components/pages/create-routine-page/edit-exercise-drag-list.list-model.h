@@ -148,6 +148,8 @@ private:
     bool m_showError;
     bool m_showEmptyState;
     std::vector<Row> m_rows;
+    /// No two of `m_rows` stand for the same place of the same record, so that an edit can move them.
+    bool m_rowsUnique = true;
     std::optional<int> m_dragRow;
     /// The row a drag over the list is over, or -1.
     int m_hoverRow = -1;
