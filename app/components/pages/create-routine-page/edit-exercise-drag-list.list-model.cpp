@@ -292,7 +292,10 @@ void EditExerciseDragListModel::refresh()
     hoverRow(-1);
     applyRows(layOut());
     m_contentStale = false;
-    emit rebuilt();
+    if (isEmpty() != m_shownEmpty) {
+        m_shownEmpty = isEmpty();
+        emit isEmptyChanged();
+    }
 }
 
 void EditExerciseDragListModel::applyRows(std::vector<Row> next)
