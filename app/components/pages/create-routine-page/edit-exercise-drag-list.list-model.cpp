@@ -142,16 +142,32 @@ QString EditExerciseDragListModel::emptyTitle() const
 namespace {
 
 template <typename Family> struct DragListRowsOf {
+    using Base = typename ExerciseFamily<Family>::Base;
     using Superset = typename ExerciseFamily<Family>::Superset;
     using Alternatives = typename ExerciseFamily<Family>::Alternatives;
 
-    static std::vector<ValuePtr<Family>> *membersOf(Family *entry)
+    /// What a slot stands for among the rows, with a group's members.
+    struct Slot {
+        bool superset = false;
+        std::vector<ValuePtr<Family>> *members = nullptr;
+    };
+    /// Asked of every slot on every edit. The plain kinds are told by their exact type: a cast through the
+    /// exercises' virtual bases costs more than the rest of a row. Any other kind (a challenge, an EMOM, a
+    /// kind derived from a group) is cast.
+    static Slot slotOf(Family *entry)
     {
+        const std::type_info &type = typeid(*entry);
+        if (type == typeid(Base))
+            return {};
+        if (type == typeid(Superset))
+            return {true, &static_cast<Superset *>(entry)->exercises};
+        if (type == typeid(Alternatives))
+            return {false, &static_cast<Alternatives *>(entry)->exercises};
         if (auto *superset = dynamic_cast<Superset *>(entry))
-            return &superset->exercises;
+            return {true, &superset->exercises};
         if (auto *alternatives = dynamic_cast<Alternatives *>(entry))
-            return &alternatives->exercises;
-        return nullptr;
+            return {false, &alternatives->exercises};
+        return {};
     }
 };
 
@@ -223,8 +239,9 @@ std::vector<EditExerciseDragListModel::Row> EditExerciseDragListModel::layOut() 
             item.level = level;
             item.record = list[i].get();
             item.name = QString::fromStdString(list[i]->localizedName());
-            auto *members = Rows::membersOf(list[i].get());
-            if (dynamic_cast<typename Rows::Superset *>(list[i].get())) {
+            const auto slot = Rows::slotOf(list[i].get());
+            auto *members = slot.members;
+            if (slot.superset) {
                 item.kind = Row::Kind::superset;
             } else if (members) {
                 item.kind = Row::Kind::alternatives;
@@ -275,7 +292,10 @@ void EditExerciseDragListModel::refresh()
     hoverRow(-1);
     applyRows(layOut());
     m_contentStale = false;
-    emit rebuilt();
+    if (isEmpty() != m_shownEmpty) {
+        m_shownEmpty = isEmpty();
+        emit isEmptyChanged();
+    }
 }
 
 void EditExerciseDragListModel::applyRows(std::vector<Row> next)
@@ -311,11 +331,12 @@ void EditExerciseDragListModel::applyRows(std::vector<Row> next)
     };
 
     const DragListRowIndex nextIndex(next, keyOf);
-    if (!nextIndex.isUnique() || !DragListRowIndex(m_rows, keyOf).isUnique() || m_rows.empty() || next.empty()) {
+    if (!nextIndex.isUnique() || !m_rowsUnique || m_rows.empty() || next.empty()) {
         beginResetModel();
         for (Row &row : next)
             copyInto(row, nullptr);
         m_rows = std::move(next);
+        m_rowsUnique = nextIndex.isUnique();
         endResetModel();
         return;
     }
@@ -359,9 +380,12 @@ void EditExerciseDragListModel::applyRows(std::vector<Row> next)
     const auto moveRow = [this](int from, int to) {
         // `to` is the place in front of which the row goes, counted before the move.
         beginMoveRows({}, from, from, {}, to);
-        Row moved = std::move(m_rows[size_t(from)]);
-        m_rows.erase(m_rows.begin() + from);
-        m_rows.insert(m_rows.begin() + (to > from ? to - 1 : to), std::move(moved));
+        // Only the rows between the two places shift, by one: a move near the top leaves the hundreds below.
+        const auto at = m_rows.begin();
+        if (to > from)
+            std::rotate(at + from, at + from + 1, at + to);
+        else
+            std::rotate(at + to, at + from, at + from + 1);
         endMoveRows();
     };
     for (int j = 0; j < int(next.size());) {

@@ -27,7 +27,7 @@ class EditExerciseDragListModel : public QAbstractListModel {
     QML_ELEMENT
     QML_UNCREATABLE("Made by the editor that owns the exercise list.")
     Q_PROPERTY(movara::ExerciseDragListState *state READ state CONSTANT)
-    Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY rebuilt)
+    Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY isEmptyChanged)
     Q_PROPERTY(bool dragging READ dragging NOTIFY dragChanged)
     Q_PROPERTY(bool showMergeText READ showMergeText NOTIFY mergeHintChanged)
     Q_PROPERTY(bool mergeHint READ mergeHint NOTIFY mergeHintChanged)
@@ -106,7 +106,7 @@ public:
     Q_INVOKABLE void rebuild();
 
 signals:
-    void rebuilt();
+    void isEmptyChanged();
     void dragChanged();
     void mergeHintChanged();
     void hoverChanged();
@@ -148,6 +148,8 @@ private:
     bool m_showError;
     bool m_showEmptyState;
     std::vector<Row> m_rows;
+    /// No two of `m_rows` stand for the same place of the same record, so that an edit can move them.
+    bool m_rowsUnique = true;
     std::optional<int> m_dragRow;
     /// The row a drag over the list is over, or -1.
     int m_hoverRow = -1;
@@ -155,6 +157,9 @@ private:
     /// Records may have been edited in place since the rows were last laid out.
     bool m_contentStale = true;
     bool m_shownCompact = false;
+    /// Whether the list was empty when the rows were last laid out: the views hear only of a change, not of
+    /// every edit.
+    bool m_shownEmpty = false;
 };
 
 } // namespace movara

@@ -5,11 +5,14 @@
 
 #include <QCursor>
 #include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace movara {
 
@@ -23,6 +26,7 @@ constexpr qreal kChipBorder = 1;
 constexpr qreal kIconSize = 12;
 constexpr qreal kIconGap = 4;
 constexpr qreal kDotSize = 3;
+constexpr qsizetype kMostChipTextSizes = 512;
 
 bool isChip(const InfoChip &chip) { return chip.kind == QLatin1String("chip"); }
 bool isDot(const InfoChip &chip) { return chip.kind == QLatin1String("dot"); }
@@ -72,12 +76,31 @@ QColor entryColor(const Theme &theme, const InfoChip &chip)
 /// A text line's height as a Text item takes it.
 qreal lineHeight(const QFont &font) { return std::ceil(QFontMetricsF(font).height()); }
 
+/// A text's width and line height in a font. Measuring lays the text out, and a list shows the same few
+/// entries on every card: the measures are kept until the fonts change, bounded as the shared pictures are.
+QSizeF chipTextSize(const QFont &font, const QString &text)
+{
+    using Key = std::pair<QFont, QString>;
+    static QHash<Key, QSizeF> sizes;
+    static const QMetaObject::Connection fontsChanged =
+        QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, [] { sizes.clear(); });
+    Q_UNUSED(fontsChanged);
+    const Key key{font, text};
+    if (const auto found = sizes.constFind(key); found != sizes.constEnd())
+        return *found;
+    const QSizeF size(QFontMetricsF(font).horizontalAdvance(text), lineHeight(font));
+    if (sizes.size() >= kMostChipTextSizes)
+        sizes.clear();
+    sizes.insert(key, size);
+    return size;
+}
+
 QSizeF entrySize(const Theme &theme, const InfoChip &chip)
 {
     if (isDot(chip))
         return {kDotSize, qreal(theme.bodySmall().font.pixelSize() + 4)};
     const QFont font = entryFont(theme, chip);
-    const QSizeF text(QFontMetricsF(font).horizontalAdvance(chip.text), lineHeight(font));
+    const QSizeF text = chipTextSize(font, chip.text);
     if (!isChip(chip))
         return text;
     const bool icon = !chip.icon.isEmpty();

@@ -290,6 +290,29 @@ TEST(DragListRows, AMoveMovesOnlyTheMovedRows)
     EXPECT_EQ(moves, 2);
 }
 
+// The views hear when the list empties or fills again (the empty state shows or goes), and not of every edit.
+TEST(DragListRows, TellTheViewsWhenTheListEmptiesOrFills)
+{
+    ExerciseRoutineList exercises{libraryDropPlain("A"), libraryDropPlain("B")};
+    ExerciseDragListState state(exercises, nullptr, {}, {});
+    EditExerciseDragListModel model(&state, false, true);
+    std::vector<bool> heard;
+    QObject::connect(&model, &EditExerciseDragListModel::isEmptyChanged, [&] { heard.push_back(model.isEmpty()); });
+    (void)state.reorderExercise(DraggedExercise{state.exerciseAt({0}), nullptr, ExerciseIndexPath{0}, std::nullopt}, {2});
+    drainEvents();
+    (void)state.onDelete({0});
+    drainEvents();
+    EXPECT_TRUE(heard.empty());
+    (void)state.onDelete({0});
+    drainEvents();
+    EXPECT_EQ(heard, std::vector<bool>{true});
+    EXPECT_EQ(model.rowCount(), 0);
+    (void)state.addExercise(DragListExercise{libraryDropPlain("T"), {}});
+    drainEvents();
+    EXPECT_EQ(heard, (std::vector<bool>{true, false}));
+    EXPECT_EQ(libraryDropNames(exercises), "T");
+}
+
 // A record changed in its place (an editor's save) gives its card a new copy, and closing a group takes its
 // members' rows away.
 TEST(DragListRows, AChangedRecordAndAClosedGroupReachTheView)
