@@ -136,6 +136,31 @@ TestCase {
         return card
     }
 
+    // Typing keeps the cards of the rows that still pass, so a key remakes only the cards that come; each new
+    // query shows the list from its top, as before it was filtered.
+    function test_aQueryKeepsTheCardsThatStayAndShowsTheTop() {
+        const page = openProgram()
+        const model = page.model
+        const list = findChild(page, "configList")
+        tryVerify(() => findChild(page, "card_0") !== null)
+        const first = findChild(page, "card_0")
+        const title = findChild(first, "cardTitle").text
+        verify(first.card.isCategory, "the list starts with a category")
+        const all = model.items.length
+        model.setQuery(title.toLowerCase())
+        verify(model.items.length > 0 && model.items.length < all, "the query lets some of the rows pass")
+        tryCompare(list, "count", model.items.length)
+        compare(findChild(page, "card_0"), first, "the category's card stays")
+        model.setQuery("")
+        tryCompare(list, "count", model.items.length)
+        compare(findChild(page, "card_0"), first, "clearing the query keeps it too")
+
+        list.contentY = 900
+        tryVerify(() => !list.atYBeginning)
+        model.setQuery(title.toLowerCase())
+        tryVerify(() => list.atYBeginning, 2000, "a new query shows the list's top")
+    }
+
     function test_theSectionClosesKeepingItsChoiceAndATapChooses() {
         const page = openProgram()
         // The category card above shows its own volume per phase key.

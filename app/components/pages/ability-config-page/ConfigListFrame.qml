@@ -182,20 +182,20 @@ Rectangle {
             Layout.fillHeight: true
             clip: true
             spacing: 8
-            model: root.model.items
+            model: root.model.cards
             footer: Item { height: 100; width: 1 }
             onContentYChanged: root.model.setFirstVisibleItem(list.indexAt(0, list.contentY + 1))
             delegate: ResponsiveContainer {
                 id: row
-                required property ConfigListCardViewModel modelData
+                required property ConfigListCardViewModel card
                 required property int index
                 width: list.width
-                height: card.implicitHeight
+                height: cardView.implicitHeight
                 ConfigListCard {
-                    id: card
+                    id: cardView
                     objectName: "card_" + row.index
                     width: parent.width
-                    card: row.modelData
+                    card: row.card
                     kind: root.model.kind
                 }
             }
@@ -205,6 +205,7 @@ Rectangle {
     Connections {
         target: root.model
         function onScrollToItem(index) { list.positionViewAtIndex(index, ListView.Beginning) }
+        function onFiltered() { list.positionViewAtBeginning() }
         function onScrollStripTo(index) { strip.positionViewAtIndex(index, ListView.Contain) }
     }
     Component.onCompleted: Qt.callLater(root.model.scrollToFocus)

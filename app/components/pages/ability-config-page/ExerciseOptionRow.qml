@@ -4,20 +4,36 @@ import QtQuick.Layouts
 import Movara.Shared
 
 // One preset of an exercise selection: its preview, its name above its chips, on the accent background
-// while it is chosen. Placeholder rows show a shimmer and take no taps.
-AbstractButton {
+// while it is chosen. Placeholder rows show a shimmer and take no taps. The row shows no hover or press look,
+// so it takes the pointer and the keys itself rather than as a button: a list of cards holds many rows.
+Item {
     id: root
     required property string name
     required property string image
     required property var chips
     required property bool selected
     required property bool placeholder
+    signal clicked()
 
+    implicitWidth: content.implicitWidth
     implicitHeight: Math.max(90, column.implicitHeight) + 2 * Theme.spacing.s
     enabled: !root.placeholder
-    background: Rectangle { color: root.selected ? Theme.primaryAccentLight : "transparent"; radius: Theme.cornerRadius }
+    activeFocusOnTab: true
+    Keys.onSpacePressed: root.clicked()
+    Accessible.role: Accessible.Button
+    Accessible.name: root.name
+    Accessible.focusable: true
+    Accessible.onPressAction: root.clicked()
 
-    contentItem: RowLayout {
+    TapHandler { onTapped: root.clicked() }
+    Rectangle {
+        anchors.fill: parent
+        color: root.selected ? Theme.primaryAccentLight : "transparent"
+        radius: Theme.cornerRadius
+    }
+    RowLayout {
+        id: content
+        anchors.fill: parent
         spacing: Theme.spacing.m
         MyCard {
             Layout.preferredWidth: 90

@@ -1,15 +1,19 @@
 import QtQuick
-import QtQuick.Controls
 import Movara.Shared
 
-// A value pill that opens its dialog when tapped.
-AbstractButton {
+// A value pill that opens its dialog when tapped. The pill shows no hover or press look, so it takes the
+// pointer and the keys itself: a button around it would add a control's cost to each pill of each card.
+// Tab reaches it, Space opens it, and screen readers name and press it.
+InfoItem {
     id: root
-    required property string value
-    required property string label
+    signal clicked()
 
-    implicitWidth: pill.implicitWidth
-    implicitHeight: pill.implicitHeight
-    contentItem: InfoItem { id: pill; value: root.value; label: root.label }
-    background: null
+    activeFocusOnTab: true
+    Keys.onSpacePressed: root.clicked()
+    Accessible.role: Accessible.Button
+    Accessible.name: root.label + ": " + root.value
+    Accessible.focusable: true
+    Accessible.onPressAction: root.clicked()
+
+    TapHandler { onTapped: root.clicked() }
 }

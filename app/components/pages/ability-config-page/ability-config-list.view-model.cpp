@@ -7,6 +7,7 @@
 #include "components/pages/ability-config-page/ability-prescription-config.view-model.h"
 #include "components/pages/ability-config-page/ability-volume-slider.view-model.h"
 #include "components/pages/ability-config-page/collapsible-exercise-selection.view-model.h"
+#include "components/pages/ability-config-page/config-list-cards.list-model.h"
 #include "components/pages/ability-config-page/exercise-selection.environment.h"
 #include "components/pages/ability-config-page/program-ability-exercise-selection.view-model.h"
 #include "components/pages/ability-config-page/program-volume-selector.view-model.h"
@@ -180,7 +181,8 @@ AbilityConfigListViewModel::AbilityConfigListViewModel(AbilityConfigGroup &group
                                                        QObject *parent)
     : QObject(parent), m_kind(Kind::Phase), m_texts(texts), m_records(std::make_unique<Records>()),
       m_equipment(equipment), m_givenEquipment(std::move(equipment)), m_focusKey(std::move(focusKey)),
-      m_services(std::move(services)), m_dialogs(new DialogStack(this)), m_snackbars(new SnackbarHost(this))
+      m_services(std::move(services)), m_dialogs(new DialogStack(this)), m_snackbars(new SnackbarHost(this)),
+      m_cardsModel(new ConfigListCardsModel(this))
 {
     sortByWeeklyVolume(group);
     m_records->callerJson.push_back(group.toJson());
@@ -196,7 +198,8 @@ AbilityConfigListViewModel::AbilityConfigListViewModel(std::vector<AbilityConfig
                                                        QObject *parent)
     : QObject(parent), m_kind(Kind::Combined), m_texts(texts), m_records(std::make_unique<Records>()),
       m_equipment(equipment), m_givenEquipment(std::move(equipment)), m_focusKey(std::move(focusKey)),
-      m_services(std::move(services)), m_dialogs(new DialogStack(this)), m_snackbars(new SnackbarHost(this))
+      m_services(std::move(services)), m_dialogs(new DialogStack(this)), m_snackbars(new SnackbarHost(this)),
+      m_cardsModel(new ConfigListCardsModel(this))
 {
     for (auto &group : groups) {
         sortByWeeklyVolume(group);
@@ -214,7 +217,8 @@ AbilityConfigListViewModel::AbilityConfigListViewModel(ProgramConfig &config, co
                                                        QObject *parent)
     : QObject(parent), m_kind(Kind::Program), m_texts(texts), m_records(std::make_unique<Records>()),
       m_equipment(equipment), m_givenEquipment(std::move(equipment)), m_focusKey(std::move(focusKey)),
-      m_services(std::move(services)), m_dialogs(new DialogStack(this)), m_snackbars(new SnackbarHost(this))
+      m_services(std::move(services)), m_dialogs(new DialogStack(this)), m_snackbars(new SnackbarHost(this)),
+      m_cardsModel(new ConfigListCardsModel(this))
 {
     if (config.categories)
         for (auto &category : *config.categories)
@@ -241,7 +245,8 @@ AbilityConfigListViewModel::AbilityConfigListViewModel(ProgramConfig &config, co
 AbilityConfigListViewModel::~AbilityConfigListViewModel()
 {
     // The cards and their editors go before the stack, whose dialogs answer as it closes them, and both
-    // before the working copies that the editors point into.
+    // before the working copies that the editors point into. The list lets go of its cards first.
+    m_cardsModel->setCards({});
     qDeleteAll(m_cards);
     m_cards.clear();
     delete m_dialogs;
@@ -448,6 +453,7 @@ void AbilityConfigListViewModel::buildCards()
     }
     for (auto *card : std::as_const(m_cards))
         card->onRebuild = rebuildPage;
+    m_cardsModel->setCards(m_cards);
     applyFilter();
 }
 
@@ -460,10 +466,13 @@ void AbilityConfigListViewModel::rebuild()
 
 void AbilityConfigListViewModel::applyFilter()
 {
+    const std::vector<int> passing = passingIndices(m_records->items, m_query);
     m_shown.clear();
-    for (int index : passingIndices(m_records->items, m_query))
+    for (int index : passing)
         m_shown << m_cards[index];
+    m_cardsModel->show(passing);
     emit itemsChanged();
+    emit filtered();
 }
 
 QString AbilityConfigListViewModel::title() const

@@ -16,6 +16,7 @@
 namespace movara {
 
 class AbilityConfigGroup;
+class ConfigListCardsModel;
 class DialogStack;
 class ExercisePreset;
 class PresetState;
@@ -137,6 +138,7 @@ class AbilityConfigListViewModel : public QObject {
     QML_UNCREATABLE("Opened by its opener")
     Q_MOC_INCLUDE("components/shared/dialogs/dialog-stack.h")
     Q_MOC_INCLUDE("components/shared/feedback/snackbar-host.h")
+    Q_MOC_INCLUDE("components/pages/ability-config-page/config-list-cards.list-model.h")
     Q_PROPERTY(Kind kind READ kind CONSTANT)
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(QString subtitle READ subtitle NOTIFY changed)
@@ -146,6 +148,8 @@ class AbilityConfigListViewModel : public QObject {
     Q_PROPERTY(int currentCategory READ currentCategory NOTIFY currentCategoryChanged)
     Q_PROPERTY(QVariantList categories READ categories NOTIFY changed)
     Q_PROPERTY(QList<QObject *> items READ items NOTIFY itemsChanged)
+    /// The shown cards as the list's model: a query keeps the cards of the rows that stay.
+    Q_PROPERTY(movara::ConfigListCardsModel *cards READ cards CONSTANT)
     Q_PROPERTY(QStringList menuEntries READ menuEntries CONSTANT)
     Q_PROPERTY(movara::DialogStack *dialogs READ dialogs CONSTANT)
     Q_PROPERTY(movara::SnackbarHost *snackbars READ snackbars CONSTANT)
@@ -178,6 +182,7 @@ public:
     int currentCategory() const { return m_currentCategory; }
     QVariantList categories() const;
     QList<QObject *> items() const { return m_shown; }
+    ConfigListCardsModel *cards() const { return m_cardsModel; }
     QStringList menuEntries() const;
     DialogStack *dialogs() const { return m_dialogs; }
     SnackbarHost *snackbars() const { return m_snackbars; }
@@ -209,6 +214,8 @@ signals:
     void searchChanged();
     void currentCategoryChanged();
     void scrollToItem(int index);
+    /// A query changed what the list shows: it stands at its top again.
+    void filtered();
     void scrollStripTo(int index);
     /// The page is over; the host closes it.
     void closed();
@@ -234,6 +241,7 @@ private:
     SnackbarHost *m_snackbars;
     QList<ConfigListCardViewModel *> m_cards;
     QList<QObject *> m_shown;
+    ConfigListCardsModel *m_cardsModel;
     bool m_searchMode = false;
     QString m_query;
     int m_currentCategory = 0;

@@ -3,6 +3,7 @@
 #include "components/pages/ability-config-page/ability-config-list.rules.h"
 #include "components/pages/ability-config-page/ability-config-list.view-model.h"
 #include "components/pages/ability-config-page/collapsible-exercise-selection.view-model.h"
+#include "components/pages/ability-config-page/config-list-cards.list-model.h"
 #include "components/pages/ability-config-page/program-ability-exercise-selection.view-model.h"
 #include "components/shared/dialogs/dialog-stack.h"
 #include "support/event-loop.h"
@@ -12,6 +13,9 @@
 #include "models/schedule/sequential-schedule.model.h"
 
 #include <gtest/gtest.h>
+#include <QPersistentModelIndex>
+
+#include <algorithm>
 
 #include <QSignalSpy>
 
@@ -294,6 +298,62 @@ TEST(ListNavigation, FocusKeyAndTheCategoryInView)
         EXPECT_EQ(categoryAtIndex(counts, first), category) << "first visible " << first;
     EXPECT_EQ(categoryAtIndex(counts, 7), -1);
 }
+
+struct ShownCardsCase {
+    const char *name;
+    std::vector<int> before;
+    std::vector<int> after;
+};
+
+void PrintTo(const ShownCardsCase &c, std::ostream *out) { *out << c.name; }
+
+class ShownCards : public testing::TestWithParam<ShownCardsCase> {};
+
+// A new query shows its cards in the page's order, and the rows shown before and after keep their cards: the
+// list's views hold them through persistent indices, which a reset or a remove-and-insert would lose.
+TEST_P(ShownCards, ANewQueryKeepsTheRowsThatStay)
+{
+    QObject owner;
+    QList<ConfigListCardViewModel *> cards;
+    for (int i = 0; i < 10; ++i)
+        cards << new ConfigListCardViewModel(i % 4 == 0, &owner);
+    ConfigListCardsModel model;
+    model.setCards(cards);
+    model.show(GetParam().before);
+    std::vector<std::pair<int, QPersistentModelIndex>> staying;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const int card = GetParam().before[static_cast<size_t>(row)];
+        if (std::find(GetParam().after.begin(), GetParam().after.end(), card) != GetParam().after.end())
+            staying.emplace_back(card, QPersistentModelIndex(model.index(row)));
+    }
+    QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+
+    model.show(GetParam().after);
+
+    EXPECT_EQ(reset.count(), 0);
+    EXPECT_EQ(model.shown(), GetParam().after);
+    ASSERT_EQ(model.rowCount(), static_cast<int>(GetParam().after.size()));
+    for (int row = 0; row < model.rowCount(); ++row)
+        EXPECT_EQ(model.data(model.index(row), ConfigListCardsModel::CardRole).value<ConfigListCardViewModel *>(),
+                  cards[GetParam().after[static_cast<size_t>(row)]])
+            << "row " << row;
+    for (const auto &[card, index] : staying) {
+        ASSERT_TRUE(index.isValid()) << "card " << card << " was dropped although it stays";
+        EXPECT_EQ(model.data(index, ConfigListCardsModel::CardRole).value<ConfigListCardViewModel *>(), cards[card]);
+    }
+    EXPECT_EQ(model.roleNames().value(ConfigListCardsModel::CardRole), "card");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , ShownCards,
+    testing::Values(ShownCardsCase{"firstFill", {}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
+                    ShownCardsCase{"allToScattered", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {0, 3, 4, 8}},
+                    ShownCardsCase{"scatteredToAll", {0, 3, 4, 8}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
+                    ShownCardsCase{"interleaved", {0, 2, 4, 9}, {1, 2, 3, 9}},
+                    ShownCardsCase{"disjoint", {1, 2}, {5, 6, 7}},
+                    ShownCardsCase{"newFirstAndLast", {3, 4}, {0, 3, 4, 9}},
+                    ShownCardsCase{"toNothing", {0, 5, 9}, {}},
+                    ShownCardsCase{"unchanged", {2, 7}, {2, 7}}));
 
 
 // ---- The pages ------------------------------------------------------------------------------------------
