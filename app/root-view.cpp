@@ -5,11 +5,13 @@
 
 #include <QCoreApplication>
 #include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWidget>
 #include <QQuickWindow>
 
 #include <string>
+#include <utility>
 
 namespace movara {
 
@@ -50,6 +52,18 @@ private:
     std::string m_phase;
     bool m_armed = false;
 };
+
+/// Imports the toolkit's modules that the splash and the root view import, on this thread and at once.
+/// Compiling in the background, the engine's loading thread hands each such module's start to this thread
+/// and waits for it, and this thread is busy opening the window and drawing the splash's first frame
+/// then: the background compile stood still for most of that. Imported here, the modules are ready for it.
+void importToolkitModules(QQmlEngine &engine)
+{
+    QQmlComponent imports(&engine);
+    imports.setData("import QtQuick\nimport QtQuick.Controls.Material\nimport QtQuick.Window\nQtObject {}\n",
+                    QUrl(QStringLiteral("qrc:/qt/qml/Movara/App/toolkit-imports.qml")));
+    traceStartUp("root view: toolkit modules imported");
+}
 
 void traceNextFrame(QQuickWidget &view, const char *phase)
 {
@@ -94,6 +108,8 @@ void RootView::prepare(const QUrl &url)
 {
     if (m_stopped || (m_prepared && m_prepared->url() == url))
         return;
+    if (!std::exchange(m_toolkitImported, true))
+        importToolkitModules(*m_view.engine());
     // The splash goes first: the view compiles it on the interface thread when it is shown, and would
     // otherwise wait there behind the root view's compiling.
     if (!m_view.rootObject() && !m_preparedSplash)

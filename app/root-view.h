@@ -44,6 +44,7 @@ private:
     QPointer<QQmlComponent> m_prepared;
     QPointer<QQmlComponent> m_preparedSplash;
     bool m_stopped = false;
+    bool m_toolkitImported = false;
 };
 
 } // namespace movara

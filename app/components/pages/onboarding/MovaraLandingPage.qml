@@ -19,21 +19,11 @@ ThemeBrightnessOverride {
     objectName: "movaraLandingPage"
     Material.theme: Material.Dark
 
+    // The page opens on the chooser. The other panes are named by address only, so that they and the form,
+    // field and effect types only they use are compiled when one is first shown, not with the page.
     Component {
         id: chooser
         ChooserPane { model: root.model; large: !root.small; availableHeight: root.paneHeight }
-    }
-    Component {
-        id: login
-        LoginPane { model: root.model; availableHeight: root.paneHeight }
-    }
-    Component {
-        id: linkSignIn
-        SignInLinkPane { model: root.model; availableHeight: root.paneHeight }
-    }
-    Component {
-        id: signup
-        SignUpPane { model: root.model; dense: root.small; availableHeight: root.paneHeight }
     }
 
     // The narrow layout's backdrop: a diagonal gradient under two soft glows.
@@ -135,9 +125,20 @@ ThemeBrightnessOverride {
             width: root.small ? scroller.width : Math.min(scroller.width, 500)
             x: (scroller.width - width) / 2
             y: root.small ? root.height * 0.05 : Math.max(32, (scroller.height - implicitHeight) / 2)
-            sourceComponent: root.model.view === MovaraLandingViewModel.Login ? login
-                           : root.model.view === MovaraLandingViewModel.Signup ? signup
-                           : root.model.view === MovaraLandingViewModel.Link ? linkSignIn : chooser
+            readonly property int view: root.model.view
+            function show() {
+                if (pane.view === MovaraLandingViewModel.Login)
+                    pane.setSource("parts/LoginPane.qml", { model: root.model, availableHeight: Qt.binding(() => root.paneHeight) })
+                else if (pane.view === MovaraLandingViewModel.Signup)
+                    pane.setSource("parts/SignUpPane.qml", { model: root.model, dense: Qt.binding(() => root.small),
+                                                            availableHeight: Qt.binding(() => root.paneHeight) })
+                else if (pane.view === MovaraLandingViewModel.Link)
+                    pane.setSource("parts/SignInLinkPane.qml", { model: root.model, availableHeight: Qt.binding(() => root.paneHeight) })
+                else
+                    pane.sourceComponent = chooser
+            }
+            onViewChanged: show()
+            Component.onCompleted: show()
             onLoaded: fadeIn.restart()
             NumberAnimation { id: fadeIn; target: pane.item; property: "opacity"; from: 0; to: 1; duration: 300 }
         }

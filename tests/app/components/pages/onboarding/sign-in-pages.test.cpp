@@ -251,6 +251,44 @@ TEST_F(SignInPages, GoBackClearsTheLoginErrorsAndAResizeAcross992KeepsThePane)
     EXPECT_TRUE(shownText("generalError").isEmpty());
 }
 
+TEST_F(SignInPages, EachPaneFollowsThePagesLayoutAcrossResizes)
+{
+    // The panes other than the chooser are loaded by address when first shown: their layout values are
+    // bindings to the page's, not values copied at loading.
+    auto &landing = make<MovaraLandingViewModel>(services(), true);
+    QQuickItem *page = show("MovaraLandingPage.qml", &landing, 1400);
+    QQuickItem *pane = find("pane");
+    ASSERT_TRUE(pane);
+    const auto shown = [pane] { return pane->property("item").value<QQuickItem *>(); };
+    struct Step {
+        MovaraLandingViewModel::View view;
+        const char *clicked; // from the pane before
+        const char *field;   // one of the pane's own
+    };
+    const Step steps[] = {
+        {MovaraLandingViewModel::View::Signup, nullptr, "confirmPasswordField"},
+        {MovaraLandingViewModel::View::Chooser, "backButton", "signUpButton"},
+        {MovaraLandingViewModel::View::Login, "loginButton", "passwordField"},
+    };
+    for (const Step &step : steps) {
+        if (step.clicked)
+            click(step.clicked);
+        ASSERT_EQ(landing.view(), step.view) << step.field;
+        ASSERT_TRUE(find(step.field)) << step.field;
+        for (const int width : {1400, 900, 1400}) {
+            view->resize(width, 860);
+            ASSERT_TRUE(waitUntil([&] { return page->property("small").toBool() == (width < 992); })) << width;
+            ASSERT_TRUE(shown()) << step.field;
+            EXPECT_DOUBLE_EQ(shown()->property("availableHeight").toDouble(), width < 992 ? 860 * 0.95 : 0)
+                << step.field << " at " << width;
+            if (step.view == MovaraLandingViewModel::View::Signup)
+                EXPECT_EQ(shown()->property("dense").toBool(), width < 992) << width;
+            if (step.view == MovaraLandingViewModel::View::Chooser)
+                EXPECT_EQ(shown()->property("large").toBool(), width >= 992) << width;
+        }
+    }
+}
+
 TEST_F(SignInPages, ASignUpPageLowerThan700IsCompact)
 {
     for (const int height : {699, 700}) {
