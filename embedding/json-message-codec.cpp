@@ -217,12 +217,29 @@ Json readJson(ByteReader &reader)
     return readJsonAt(reader, 0);
 }
 
+Json readJson(ByteReader &reader, int depth)
+{
+    return readJsonAt(reader, depth);
+}
+
 std::vector<uint8_t> encodeMethodCall(const std::string &method, const Json &arguments)
 {
     std::vector<uint8_t> bytes;
     ByteWriter writer(bytes);
     writeJsonText(writer, method);
     writeJson(writer, arguments);
+    return bytes;
+}
+
+std::vector<uint8_t> encodeMethodCall(const std::string &method, const std::string &key, const Json &value)
+{
+    std::vector<uint8_t> bytes;
+    ByteWriter writer(bytes);
+    writeJsonText(writer, method);
+    writer.writeByte(C::Map);
+    writer.writeSize(1);
+    writeJsonText(writer, key);
+    writeJson(writer, value);
     return bytes;
 }
 

@@ -18,8 +18,14 @@ void writeJson(ByteWriter &writer, const nlohmann::ordered_json &json);
 /// Reads one value; refuses what the codec refuses (messages that end early, nest too deeply or announce
 /// more items than they hold).
 nlohmann::ordered_json readJson(ByteReader &reader);
+/// The same for a value that lies `depth` lists and maps inside its message: refused where it would be refused
+/// when the whole message is read, so that a reader taking a message apart by hand refuses what readJson does.
+nlohmann::ordered_json readJson(ByteReader &reader, int depth);
 
 std::vector<uint8_t> encodeMethodCall(const std::string &method, const nlohmann::ordered_json &arguments);
+/// The bytes of encodeMethodCall(method, {{key, value}}), written without building the arguments' map, so
+/// that a large value is not copied into it.
+std::vector<uint8_t> encodeMethodCall(const std::string &method, const std::string &key, const nlohmann::ordered_json &value);
 
 /// A method call as read from a message: its name, and its arguments (null when it has none).
 struct JsonMethodCall {

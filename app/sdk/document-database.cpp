@@ -1,9 +1,11 @@
 #include "sdk/document-database.h"
 
 #include "embedding/encodable-json.h"
+#include "embedding/json-message-codec.h"
 #include "embedding/json-method-call.h"
+#include "embedding/method-reply.h"
 #include "embedding/method-channel.h"
-#include "utils/then-taking.h"
+#include "sdk/query-reply.h"
 
 #include <array>
 
@@ -44,6 +46,15 @@ QFuture<Json> DocumentDatabase::call(const std::string &method, const Json &argu
 {
     // Pages of documents are the channel's bulk: they go straight between bytes and JSON.
     return embedding::invokeJsonMethod(m_messenger, kChannel, method, arguments);
+}
+
+QFuture<QuerySnapshot> DocumentDatabase::query(const Json &spec)
+{
+    // The terms are written into the call as they stand, and the documents read out of the reply, with no
+    // JSON of the whole call or the whole reply in between.
+    return embedding::sendMethodCall<QuerySnapshot>(m_messenger, kChannel, "query",
+                                                    embedding::jsonCodec::encodeMethodCall("query", "query", spec),
+                                                    readQueryReply);
 }
 
 std::unique_ptr<ListenerRegistration> DocumentDatabase::listen(const Json &arguments,
@@ -174,8 +185,7 @@ Query Query::cursor(const char *key, Json cursor) &&
 
 QFuture<QuerySnapshot> Query::get() const
 {
-    return thenTaking(m_database->call("query", Json{{"query", m_spec}}),
-                      [](Json reply) { return QuerySnapshot::fromJson(std::move(reply)); });
+    return m_database->query(m_spec);
 }
 
 QFuture<int64_t> Query::count() const

@@ -143,6 +143,8 @@ public:
 
     /// One call to the service; the reply's JSON.
     QFuture<Json> call(const std::string &method, const Json &arguments);
+    /// One "query" call for the query's terms; its reply read straight into the documents.
+    QFuture<QuerySnapshot> query(const Json &spec);
     /// Starts a listener whose events are JSON snapshots.
     std::unique_ptr<ListenerRegistration> listen(const Json &arguments, std::function<void(const Json &)> onNext,
                                                  ErrorListener onError);

@@ -177,3 +177,17 @@ TEST(JsonMessageCodec, ReadsMethodCallsAsTheCodecDoes)
         EXPECT_THROW(StandardMethodCodec::decodeMethodCall(bytes.data(), bytes.size()), MessageCodecError);
     }
 }
+
+// A call of one argument is written without its map: the bytes must be those of the call with the map.
+TEST(JsonMessageCodec, WritesACallOfOneArgumentAsTheCallWithItsMap)
+{
+    const Json values[] = {
+        nullptr,
+        Json{{"collection", "Posts"}, {"where", {{{"field", "organizationId"}, {"op", "=="}, {"value", "org1"}}}},
+             {"orderBy", {{{"field", "postedAt"}, {"descending", true}}}}, {"limit", 15}, {"startAfter", {{"values", {int64_t(1) << 41}}}}},
+        Json::array({1.5, "x", false}),
+    };
+    for (const Json &value : values)
+        EXPECT_EQ(jsonCodec::encodeMethodCall("query", "query", value), jsonCodec::encodeMethodCall("query", Json{{"query", value}}))
+            << value.dump();
+}

@@ -2,6 +2,9 @@
 
 #include "embedding/encodable-json.h"
 #include "embedding/json-message-codec.h"
+#include "embedding/standard-message-codec.h"
+
+#include <string_view>
 
 namespace movara::host {
 
@@ -26,25 +29,45 @@ Json snapshotOf(const std::string &path, const std::optional<StoredDocument> &do
     return snapshot;
 }
 
-/// The query's documents are not needed afterwards: their data moves into the answer instead of being copied.
-Json snapshotOf(std::vector<StoredDocument> documents)
+void writeText(embedding::ByteWriter &out, std::string_view text)
 {
-    Json list = Json::array();
-    list.get_ref<Json::array_t &>().reserve(documents.size());
-    for (auto &document : documents) {
-        // The keys in the order the message writes them, so that the snapshot is written as it is made.
-        Json snapshot = Json::object();
-        auto &fields = snapshot.get_ref<Json::object_t &>();
-        fields.reserve(6);
-        fields.emplace_back("createTime", document.createTime);
-        fields.emplace_back("data", std::move(document.data));
-        fields.emplace_back("exists", true);
-        fields.emplace_back("id", document.path.substr(document.path.rfind('/') + 1));
-        fields.emplace_back("path", std::move(document.path));
-        fields.emplace_back("updateTime", document.updateTime);
-        list.push_back(std::move(snapshot));
+    out.writeByte(embedding::StandardMessageCodec::String);
+    out.writeSize(text.size());
+    out.writeBytes(text.data(), text.size());
+}
+
+void writeInteger(embedding::ByteWriter &out, int64_t value)
+{
+    embedding::jsonCodec::writeJson(out, Json(value));
+}
+
+/// A query's snapshot, {"documents": [...]} with each document as snapshotOf(path, document) has it, written
+/// straight from the store's documents rather than built as JSON first.
+void writeSnapshots(embedding::ByteWriter &out, const std::vector<StoredDocument> &documents)
+{
+    using C = embedding::StandardMessageCodec;
+    out.writeByte(C::Map);
+    out.writeSize(1);
+    writeText(out, "documents");
+    out.writeByte(C::List);
+    out.writeSize(documents.size());
+    for (const StoredDocument &document : documents) {
+        // The keys in the order of their texts, as a message map holds them.
+        out.writeByte(C::Map);
+        out.writeSize(6);
+        writeText(out, "createTime");
+        writeInteger(out, document.createTime);
+        writeText(out, "data");
+        embedding::jsonCodec::writeJson(out, document.data);
+        writeText(out, "exists");
+        out.writeByte(C::True);
+        writeText(out, "id");
+        writeText(out, std::string_view(document.path).substr(document.path.rfind('/') + 1));
+        writeText(out, "path");
+        writeText(out, document.path);
+        writeText(out, "updateTime");
+        writeInteger(out, document.updateTime);
     }
-    return Json{{"documents", std::move(list)}};
 }
 
 std::string textOf(const Json &map, const char *key)
@@ -75,11 +98,20 @@ DocumentWrite writeOf(const Json &write)
     return result;
 }
 
-/// An event's envelope, made on the worker so that a large snapshot never holds the interface thread.
-std::shared_ptr<const std::vector<uint8_t>> eventOf(const Json &snapshot)
+// An event's envelope, made on the worker so that a large snapshot never holds the interface thread.
+using Event = std::shared_ptr<const std::vector<uint8_t>>;
+
+Event eventOf(const Json &snapshot)
 {
-    return std::make_shared<const std::vector<uint8_t>>(
-        embedding::jsonCodec::encodeSuccessEnvelope(snapshot));
+    return std::make_shared<const std::vector<uint8_t>>(embedding::jsonCodec::encodeSuccessEnvelope(snapshot));
+}
+
+Event eventOf(const std::vector<StoredDocument> &documents)
+{
+    std::vector<uint8_t> bytes{0};
+    embedding::ByteWriter writer(bytes);
+    writeSnapshots(writer, documents);
+    return std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
 }
 
 } // namespace
@@ -158,10 +190,13 @@ Json DocumentsService::commit(const ServiceArgs &args, BackendHost &backend)
     return Json();
 }
 
-Json DocumentsService::query(const ServiceArgs &args, BackendHost &backend)
+void DocumentsService::query(const ServiceArgs &args, BackendHost &backend, embedding::ByteWriter &answer)
 {
     const DocumentQuery query = DocumentQuery::fromJson(args.map("query"));
-    return snapshotOf(backend.documents().query(backend.callerUid(), query));
+    auto documents = std::make_shared<std::vector<StoredDocument>>(backend.documents().query(backend.callerUid(), query));
+    writeSnapshots(answer, *documents);
+    // Freed on the worker's next turn, while the interface thread already takes up the reply.
+    backend.postToWorker([documents = std::move(documents)]() {});
 }
 
 Json DocumentsService::count(const ServiceArgs &args, BackendHost &backend)
@@ -203,8 +238,8 @@ void DocumentsService::startListener(int id, const Json &arguments, std::unique_
     BackendHost &backend = m_backend;
     // Snapshots and errors cross to the interface thread, where the sink may only be used while the App
     // still listens.
-    const auto deliver = [weak, id, &backend](const Json &snapshot) {
-        backend.postToMain([weak, id, event = eventOf(snapshot)]() {
+    const auto deliver = [weak, id, &backend](Event event) {
+        backend.postToMain([weak, id, event = std::move(event)]() {
             auto self = weak.lock();
             if (!self)
                 return;
@@ -229,11 +264,11 @@ void DocumentsService::startListener(int id, const Json &arguments, std::unique_
             DocumentStore::ListenerId listener = 0;
             if (const auto query = arguments.find("query"); query != arguments.end()) {
                 listener = store.listenQuery(uid, DocumentQuery::fromJson(*query),
-                                             [deliver](const auto &documents) { deliver(snapshotOf(documents)); }, fail);
+                                             [deliver](const auto &documents) { deliver(eventOf(documents)); }, fail);
             } else {
                 const std::string path = arguments["document"].get<std::string>();
                 listener = store.listenDocument(
-                    uid, path, [deliver, path](const auto &document) { deliver(snapshotOf(path, document)); }, fail);
+                    uid, path, [deliver, path](const auto &document) { deliver(eventOf(snapshotOf(path, document))); }, fail);
             }
             self->m_storeListeners[id] = listener;
         } catch (...) {

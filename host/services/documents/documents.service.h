@@ -38,7 +38,7 @@ private:
     static backend::Json remove(const ServiceArgs &args, BackendHost &backend);
     static backend::Json add(const ServiceArgs &args, BackendHost &backend);
     static backend::Json commit(const ServiceArgs &args, BackendHost &backend);
-    static backend::Json query(const ServiceArgs &args, BackendHost &backend);
+    static void query(const ServiceArgs &args, BackendHost &backend, embedding::ByteWriter &answer);
     static backend::Json count(const ServiceArgs &args, BackendHost &backend);
     static backend::Json commitOne(const ServiceArgs &args, const char *type, BackendHost &backend);
     static const WorkerMethodTable<BackendHost> kWorkerMethods;

@@ -40,12 +40,12 @@ ReceivedCall readCall(const std::vector<uint8_t> &bytes)
 
 /// Worker thread: answers a call with its worker answer, on the interface thread while the service lives.
 void answerOnWorker(ServiceWorker &worker, const std::weak_ptr<const void> &service, ServiceReply reply,
-                    const std::function<backend::Json()> &answer)
+                    const std::function<std::vector<uint8_t>(backend::Json &answered)> &answer)
 {
     std::shared_ptr<const std::vector<uint8_t>> envelope;
     backend::Json answered;
     if (!service.expired())
-        envelope = std::make_shared<const std::vector<uint8_t>>(encodeOutcome(answer, answered));
+        envelope = std::make_shared<const std::vector<uint8_t>>(answer(answered));
     // The reply goes to the interface thread even unanswered: that is where the sender hears of it.
     worker.postToMain([service, reply = std::move(reply), envelope]() {
         if (envelope && service.lock())
@@ -77,11 +77,17 @@ void receiveCalls(embedding::BinaryMessenger &messenger, const std::string &chan
         if (workerAnswer) {
             // Read and answered in one turn of the worker, queued behind the work of every call sent before it.
             worker.postInCallOrder([bytes = std::move(bytes), service, &worker, workerAnswer, reply = std::move(reply)]() mutable {
-                answerOnWorker(worker, service, std::move(reply), [&] {
-                    const ReceivedCall call = readCall(bytes);
-                    if (call.refusal)
-                        std::rethrow_exception(call.refusal);
-                    return workerAnswer(*call.args);
+                answerOnWorker(worker, service, std::move(reply), [&](backend::Json &answered) {
+                    std::exception_ptr refusal;
+                    try {
+                        const ReceivedCall call = readCall(bytes);
+                        if (!call.refusal)
+                            return workerAnswer(*call.args, answered);
+                        refusal = call.refusal;
+                    } catch (...) {
+                        refusal = std::current_exception();
+                    }
+                    return encodeOutcome([&]() -> backend::Json { std::rethrow_exception(refusal); });
                 });
             });
             return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "embedding/binary-messenger.h"
+#include "embedding/standard-message-codec.h"
 #include "host/services/service-kit/service-args.h"
 #include "host/services/service-kit/service-worker.h"
 
@@ -11,6 +12,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 namespace movara::host {
 
@@ -22,10 +25,15 @@ template <typename S> using MethodTable = std::map<std::string, ServiceMethod<S>
 /// A method answered on the worker alone: its value from the call's arguments and the worker it runs on. A
 /// plain function, so that it never reaches the service object, which belongs to the interface thread.
 template <typename W> using WorkerMethod = backend::Json (*)(const ServiceArgs &args, W &worker);
-template <typename W> using WorkerMethodTable = std::map<std::string, WorkerMethod<W>, std::less<>>;
+/// The same for a value that is large and would be built as JSON only to be written: the method writes its
+/// value straight into the answer's bytes.
+template <typename W> using WorkerWritingMethod = void (*)(const ServiceArgs &args, W &worker, embedding::ByteWriter &value);
+template <typename W>
+using WorkerMethodTable = std::map<std::string, std::variant<WorkerMethod<W>, WorkerWritingMethod<W>>, std::less<>>;
 
-/// The answer of one call made on the worker from its arguments.
-using WorkerAnswer = std::function<backend::Json(const ServiceArgs &args)>;
+/// The encoded answer of one call made on the worker from its arguments. A value built as JSON is left in
+/// `answer`, for the caller to free once the reply is on its way.
+using WorkerAnswer = std::function<std::vector<uint8_t>(const ServiceArgs &args, backend::Json &answer)>;
 /// The worker answer of a method by name; empty for a method that runs on the interface thread.
 using WorkerAnswers = std::function<WorkerAnswer(std::string_view method)>;
 
@@ -103,7 +111,12 @@ void installMethodTable(embedding::BinaryMessenger &messenger, const std::string
                      const auto found = workerTable.find(method);
                      if (found == workerTable.end())
                          return {};
-                     return [&worker, answer = found->second](const ServiceArgs &args) { return answer(args, worker); };
+                     return [&worker, method = found->second](const ServiceArgs &args, backend::Json &answer) {
+                         if (const auto *built = std::get_if<WorkerMethod<W>>(&method))
+                             return encodeOutcome([&] { return (*built)(args, worker); }, answer);
+                         return encodeWrittenOutcome(
+                             [&](embedding::ByteWriter &value) { std::get<WorkerWritingMethod<W>>(method)(args, worker, value); });
+                     };
                  });
 }
 

@@ -25,6 +25,20 @@ std::vector<uint8_t> encodeOutcome(const std::function<backend::Json()> &work, b
     }
 }
 
+std::vector<uint8_t> encodeWrittenOutcome(const std::function<void(embedding::ByteWriter &value)> &write)
+{
+    try {
+        // A success envelope is its leading zero and the value.
+        std::vector<uint8_t> bytes{0};
+        embedding::ByteWriter writer(bytes);
+        write(writer);
+        return bytes;
+    } catch (...) {
+        const backend::BackendError failure = backend::errorFrom(std::current_exception());
+        return embedding::StandardMethodCodec::encodeErrorEnvelope(failure.code(), failure.what(), {});
+    }
+}
+
 void replyFromWorker(ServiceWorker &worker, std::weak_ptr<const void> service, const ServiceReply &reply,
                      std::function<backend::Json()> work)
 {

@@ -3,6 +3,7 @@
 #include "backend/json.h"
 #include "backend/serial-worker.h"
 #include "embedding/method-channel.h"
+#include "embedding/standard-message-codec.h"
 
 #include <QObject>
 
@@ -49,6 +50,9 @@ std::vector<uint8_t> encodeOutcome(const std::function<backend::Json()> &work);
 /// The same, leaving the answer in `answer`: the caller frees it once the reply is on its way, so that the
 /// interface thread, which waits for the reply, does not also wait for a large answer to be freed.
 std::vector<uint8_t> encodeOutcome(const std::function<backend::Json()> &work, backend::Json &answer);
+/// The encoded answer of work that writes its value straight into the answer's bytes; a throw, however much
+/// was written by then, answers with its error alone.
+std::vector<uint8_t> encodeWrittenOutcome(const std::function<void(embedding::ByteWriter &value)> &write);
 
 /// Runs work on the worker and answers the call on the interface thread, but only while the service still
 /// lives: its messenger may be gone with it. The answer is encoded on the worker, so a large value never

@@ -1,7 +1,11 @@
 #include "backend-services-fixture.h"
+#include "embedding/json-message-codec.h"
 #include "sdk/auth-client.h"
 #include "sdk/document-database.h"
 #include "sdk/field-value.h"
+
+#include <limits>
+#include <optional>
 
 using namespace movara;
 using movara::test_support::settled;
@@ -84,6 +88,67 @@ TEST_F(DocumentsServiceTest, APagedQueryWithACursorReturnsTheSecondPage)
     EXPECT_FALSE(moved.spec().contains("startAfter"));
     EXPECT_FALSE(moved.spec().contains("endAt"));
     EXPECT_EQ(idsOf(settled(moved.get())), (std::vector<std::string>{"s3", "s4"}));
+}
+
+// A page of documents is written into the reply straight from the store: its bytes must be those of the
+// snapshot as JSON, every value kept (nulls, integers of any size, reals, flags, texts, nested maps, lists),
+// and the App, its listeners included, must read the documents the store holds.
+TEST_F(DocumentsServiceTest, AQueryCarriesEveryValueAsStored)
+{
+    backend::Json values = backend::Json::object();
+    values["zeta"] = nullptr;
+    values["largest"] = std::numeric_limits<int64_t>::max();
+    values["count"] = 3;
+    values["below"] = -(int64_t(1) << 35);
+    values["half"] = 0.5;
+    values["on"] = true;
+    values["name"] = "\xC3\xA4\n\"quoted\"";
+    values["nested"] = {{"b", {{"pages", {1, nullptr, "x"}}}}, {"a", backend::Json::object()}};
+    values["items"] = backend::Json::array({2, 1.25, backend::Json::array({false}), nullptr});
+    serverSet("Users/alice/Values/v1", values);
+    serverSet("Users/alice/Values/v2", {{"count", 4}});
+    const Json spec = db.collection("Users/alice/Values").orderBy("count").spec();
+
+    backend::Json expected;
+    bool read = false;
+    backend.run<backend::Json>(
+        [this, spec] {
+            backend::Json list = backend::Json::array();
+            for (const auto &document : backend.documents().query("alice", backend::DocumentQuery::fromJson(spec)))
+                list.push_back({{"createTime", document.createTime}, {"data", document.data}, {"exists", true},
+                                {"id", document.id()}, {"path", document.path}, {"updateTime", document.updateTime}});
+            return backend::Json{{"documents", list}};
+        },
+        [&](backend::Json value) { expected = std::move(value); read = true; },
+        [&](const backend::BackendError &error) { ADD_FAILURE() << error.what(); read = true; });
+    ASSERT_TRUE(waitUntil([&] { return read; }));
+    ASSERT_EQ(expected["documents"].size(), 2u);
+    ASSERT_EQ(expected["documents"][0]["data"], values);
+
+    std::vector<uint8_t> replied;
+    bool answered = false;
+    appMessenger.send(host::DocumentsService::kChannel, embedding::jsonCodec::encodeMethodCall("query", Json{{"query", spec}}),
+                      [&](const uint8_t *data, size_t size) {
+                          replied.assign(data, data + size);
+                          answered = true;
+                      });
+    ASSERT_TRUE(waitUntil([&] { return answered; }));
+    EXPECT_EQ(replied, embedding::jsonCodec::encodeSuccessEnvelope(expected));
+
+    const Json carried = embedding::jsonCodec::decodeEnvelope(replied.data(), replied.size());
+    const auto sameDocuments = [&](const QuerySnapshot &snapshot) {
+        ASSERT_EQ(snapshot.docs.size(), 2u);
+        for (size_t i = 0; i < 2; ++i) {
+            EXPECT_EQ(snapshot.docs[i].path, expected["documents"][i]["path"].get<std::string>());
+            EXPECT_EQ(snapshot.docs[i].data, carried["documents"][i]["data"]);
+            EXPECT_EQ(snapshot.docs[i].createTime, expected["documents"][i]["createTime"].get<int64_t>());
+        }
+    };
+    sameDocuments(settled(db.collection("Users/alice/Values").orderBy("count").get()));
+    std::optional<QuerySnapshot> event;
+    auto listener = db.collection("Users/alice/Values").orderBy("count").snapshots([&](const QuerySnapshot &s) { event = s; });
+    ASSERT_TRUE(waitUntil([&] { return event.has_value(); }));
+    sameDocuments(*event);
 }
 
 TEST_F(DocumentsServiceTest, FailuresReachTheAppWithTheStoreCode)

@@ -1,5 +1,9 @@
 #include "host/services/service-kit/service-worker.h"
 
+#include "backend/backend-error.h"
+#include "embedding/json-message-codec.h"
+#include "embedding/standard-method-codec.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -56,4 +60,21 @@ INSTANTIATE_TEST_SUITE_P(, InCallOrder,
                                          Case{"B B x R R", "- - - - x"},       // for every one before it
                                          Case{"B R x", "- - x"},               // once they are through, at once
                                          Case{"R x", "- x"}));                 // a stray step changes nothing
+
+// A value written straight into the answer is the answer that encoding it as JSON gives; a failure halfway
+// through answers with the failure alone, nothing of what was written before it.
+TEST(WrittenOutcome, IsTheEncodedValueOrTheFailureAlone)
+{
+    const movara::backend::Json value{{"documents", movara::backend::Json::array({1, "two"})}};
+    EXPECT_EQ(movara::host::encodeWrittenOutcome(
+                  [&](movara::embedding::ByteWriter &out) { movara::embedding::jsonCodec::writeJson(out, value); }),
+              movara::host::encodeOutcome([&] { return value; }));
+    const auto failing = [](movara::embedding::ByteWriter &out) {
+        movara::embedding::jsonCodec::writeJson(out, movara::backend::Json::array({1, 2, 3}));
+        throw movara::backend::BackendError("permission-denied", "Missing or insufficient permissions");
+    };
+    EXPECT_EQ(movara::host::encodeWrittenOutcome(failing),
+              movara::embedding::StandardMethodCodec::encodeErrorEnvelope("permission-denied",
+                                                                          "Missing or insufficient permissions", {}));
+}
 } // namespace
