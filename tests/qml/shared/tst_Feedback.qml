@@ -14,6 +14,8 @@ TestCase {
     SnackbarHost { id: host }
     SnackbarLayer { id: layer; host: host }
 
+    Component { id: hostComponent; SnackbarHost {} }
+    Component { id: layerComponent; SnackbarLayer {} }
     Component { id: emptyComponent; EmptyStateWidget { width: 400; iconName: "inbox"; message: "No routines yet" } }
     Component { id: actionComponent; Button { text: "Create" } }
 
@@ -35,6 +37,21 @@ TestCase {
         compare(findChild(error, "snackbarMessage").text, "Failed");
         compare(error.color, Theme.error);
         tryCompare(host, "showing", false, 3000);
+    }
+
+    function test_barsAreMadeOnTheFirstMessageAndKept() {
+        const freshHost = createTemporaryObject(hostComponent, testCase);
+        const freshLayer = createTemporaryObject(layerComponent, testCase, { host: freshHost });
+        compare(findChild(freshLayer, "successSnackbar"), null);
+        compare(findChild(freshLayer, "errorSnackbar"), null);
+        freshHost.showError("Failed");
+        const error = findChild(freshLayer, "errorSnackbar");
+        verify(error.visible);
+        compare(findChild(error, "snackbarMessage").text, "Failed");
+        verify(findChild(freshLayer, "successSnackbar") !== null);
+        freshHost.hideCurrent();
+        tryCompare(findChild(freshLayer, "snackbarSlot"), "opacity", 0, 3000);
+        compare(findChild(freshLayer, "errorSnackbar"), error);
     }
 
     function test_closeSymbolHidesTheMessage() {

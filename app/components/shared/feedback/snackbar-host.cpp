@@ -71,6 +71,10 @@ void SnackbarHost::enqueue(Entry entry)
 
 void SnackbarHost::display(Entry entry)
 {
+    if (!m_used) {
+        m_used = true;
+        emit usedChanged();
+    }
     m_current = std::move(entry);
     m_showing = true;
     // One tick is the whole display time: it hides this message and starts the next one's time.

@@ -23,6 +23,9 @@ class SnackbarHost : public QObject {
     /// The label of the current message's action; empty without one.
     Q_PROPERTY(QString actionText READ actionText NOTIFY currentChanged)
     Q_PROPERTY(int queued READ queued NOTIFY queuedChanged)
+    /// Whether a message has ever been shown: most pages never show one, so their layers make the bars on
+    /// the first. Told before that message is set, so the bars start from the hidden, empty state.
+    Q_PROPERTY(bool used READ isUsed NOTIFY usedChanged)
 public:
     enum class Kind { Success, Error, Plain };
     Q_ENUM(Kind)
@@ -39,6 +42,7 @@ public:
     QString message() const { return m_current.message; }
     QString actionText() const { return m_current.actionText; }
     int queued() const { return static_cast<int>(m_queue.size()); }
+    bool isUsed() const { return m_used; }
 
     Q_INVOKABLE void showSuccess(const QString &message);
     Q_INVOKABLE void showError(const QString &message);
@@ -53,6 +57,7 @@ public:
 signals:
     void currentChanged();
     void queuedChanged();
+    void usedChanged();
 
 private:
     struct Entry {
@@ -68,6 +73,7 @@ private:
     std::deque<Entry> m_queue;
     Entry m_current;
     bool m_showing = false;
+    bool m_used = false;
 };
 
 } // namespace movara

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace movara {
 namespace {
 
@@ -47,6 +49,28 @@ TEST_F(SnackbarHostTest, ClosingTheCurrentMessageShowsTheNextForItsFullTime)
     // Closing with nothing shown changes nothing.
     host.hideCurrent();
     EXPECT_FALSE(host.isShowing());
+}
+
+TEST_F(SnackbarHostTest, TellsItIsUsedOnceAndBeforeItsFirstMessageIsSet)
+{
+    struct Told {
+        bool showing;
+        QString message;
+    };
+    std::vector<Told> told;
+    QObject::connect(&host, &SnackbarHost::usedChanged, [&] { told.push_back({host.isShowing(), host.message()}); });
+    EXPECT_FALSE(host.isUsed());
+
+    host.showSuccess("Saved");
+    host.showError("Failed");
+    clock->advance(4000);
+    host.showMessage("Again");
+
+    EXPECT_TRUE(host.isUsed());
+    ASSERT_EQ(told.size(), 1u);
+    // The layer makes its bars while they are still hidden and empty, so the first one slides in as later ones do.
+    EXPECT_FALSE(told[0].showing);
+    EXPECT_TRUE(told[0].message.isEmpty());
 }
 
 } // namespace
