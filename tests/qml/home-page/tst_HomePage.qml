@@ -47,6 +47,32 @@ TestCase {
         compare(testCase.fixture.done, ["welcome"])
     }
 
+    // The placeholders pulse only while they are seen: a hidden home page (under a page opened from it, or
+    // behind another tab) keeps no animation running, which would make the window draw without end.
+    function test_skeletonPulsesOnlyWhileShown() {
+        const home = makeHome()
+        const skeleton = findChild(home, "homeSkeleton")
+        verify(skeleton.visible)
+        const pulses = () => {
+            let running = 0
+            const column = skeleton.children[0]
+            for (let i = 0; i < column.children.length; ++i) {
+                const pulse = findChild(column.children[i], "skeletonPulse")
+                if (pulse && pulse.running)
+                    ++running
+            }
+            return running
+        }
+        compare(pulses(), 4)
+        home.visible = false
+        compare(pulses(), 0)
+        home.visible = true
+        compare(pulses(), 4)
+        testCase.fixture.loadSchedules()
+        verify(!skeleton.visible)
+        compare(pulses(), 0)
+    }
+
     function test_todaysCardViewsStartsOrReviews_data() {
         return [
             { tag: "open", done: false, view: true, start: true, completed: false },
