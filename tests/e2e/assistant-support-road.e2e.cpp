@@ -303,6 +303,8 @@ TEST(Road, TheAssistantChangesTheWorkoutAndSupportAnswersATicket)
     }, 20000)) << "the ticket is answered";
     app.screenshot("support-05-replied");
 
+    // The reply's dialog closes after the send; until it has gone, its overlay takes the tap on the tab.
+    ASSERT_TRUE(app.waitUntil([&app] { return !app.find("replySend"); })) << app.shownNames().toStdString();
     ASSERT_TRUE(openAdminTab(app, "AI Conversations")) << app.shownNames().toStdString();
     QQuickItem *conversation = app.waitFor("conversation0", {}, 20000);
     ASSERT_TRUE(conversation) << app.shownNames().toStdString();
