@@ -5,6 +5,7 @@
 #include "utils/logging.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace movara {
 
@@ -117,6 +118,7 @@ void StackRouter::setStack(const std::vector<RouteMatch> &matches, const RouteLo
     }
     if (kept != matches.size() || top() != previousTop)
         changed(kept, previousTop);
+    releaseLeaving();
     // Children after their parents, so that screens are reported from the outside in. A location that names
     // no child leaves a page's navigator alone: a page shown just now may have chosen its first child itself.
     for (std::size_t i = 0; i < matches.size(); ++i) {
@@ -241,14 +243,21 @@ void StackRouter::truncate(std::size_t kept)
         if (m_keepAlive.count(page->route().routeName) != 0) {
             // One kept page per route: an older one of the same route gives way.
             if (RoutedPage *older = takeKept(page->route()))
-                older->deleteLater();
+                m_leaving.push_back(older);
             m_returned.erase(page);
             m_keptPages.push_back(page);
             continue;
         }
-        // The view may still hold the page's item for this turn of the event loop.
-        page->deleteLater();
+        m_leaving.push_back(page);
     }
+}
+
+void StackRouter::releaseLeaving()
+{
+    // The view lets go of a leaving page's item while it follows the change, and the item's bindings read the
+    // page's view models until the item is gone: the page (with its view models) goes after the item.
+    for (RoutedPage *page : std::exchange(m_leaving, {}))
+        page->deleteLater();
 }
 
 void StackRouter::keepPagesAlive(std::set<std::string> routeNames)
@@ -298,6 +307,7 @@ void StackRouter::openChildren(RoutedPage *page, const std::vector<PageRouteInfo
 void StackRouter::changed(std::size_t kept, const RoutedPage *previousTop)
 {
     emit stackChanged(static_cast<int>(kept));
+    releaseLeaving();
     if (top() && top() != previousTop)
         m_root.reportScreen(top()->route().routeName);
 }

@@ -74,7 +74,9 @@ private:
     RoutedPage *makePage(const RouteEntry &entry, const PageRouteInfo &route, const RouteParams &pathParams,
                          const RouteParams &queryParams, const std::string &path);
     RoutedPage *pageForValue(const PageRouteInfo &route);
+    /// Takes the pages above `kept` off the stack; those not kept alive leave with the next change.
     void truncate(std::size_t kept);
+    void releaseLeaving();
     /// Takes a kept page of the route back out of the keeping; null when none is kept.
     RoutedPage *takeKept(const PageRouteInfo &route);
     /// Gives a page its nested pages; a page that came back keeps its own unless some are asked for.
@@ -90,6 +92,8 @@ private:
     std::vector<RoutedPage *> m_keptPages;
     /// Pages that came back from the keeping in the current change.
     std::set<const RoutedPage *> m_returned;
+    /// Pages taken off the stack whose items the view has not let go of yet.
+    std::vector<RoutedPage *> m_leaving;
 };
 
 } // namespace movara

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <type_traits>
 
 using namespace movara;
@@ -279,6 +280,43 @@ TEST(StackRouter, KeepsTheTabThatAPageChoseWhileItWasBeingShown)
     ASSERT_TRUE(root.replaceAll({PageRouteInfo{"CoachingNavigationRoute", nullptr, {}, {},
                                                {PageRouteInfo{"CoachUsersRoute", nullptr, {}, {}, {}}}}}));
     EXPECT_EQ(f.shown(), "CoachingNavigationRoute>CoachUsersRoute");
+}
+
+// A page's item binds to the page's view models until the item is gone, and the view lets go of the items of
+// the pages that leave while it follows the change: each way of leaving must delete the page after them.
+TEST(StackRouter, DeletesALeavingPageAfterTheItemsTheViewLetGoOfDuringTheChange)
+{
+    const std::vector<std::pair<const char *, std::function<void(AppRouter &, StackRouter &)>>> leavings = {
+        {"pop", [](AppRouter &, StackRouter &root) { root.pop(); }},
+        {"replace", [](AppRouter &, StackRouter &root) {
+             root.replace(PageRouteInfo{"AppSettingsRoute", nullptr, {}, {}, {}});
+         }},
+        {"replaceAll", [](AppRouter &, StackRouter &root) {
+             root.replaceAll({PageRouteInfo{"AppSettingsRoute", nullptr, {}, {}, {}}});
+         }},
+        {"navigate", [](AppRouter &router, StackRouter &) { router.navigate(std::string("/coaching")); }},
+    };
+    for (const auto &[name, leave] : leavings) {
+        SCOPED_TRACE(name);
+        RouterFixture f;
+        f.session.signInAsCoach();
+        StackRouter &root = *f.router->navigator();
+        f.router->navigate(std::string("/coaching"));
+        ASSERT_TRUE(root.push(PageRouteInfo{"SupportRoute", nullptr, {}, {}, {}}));
+        std::vector<std::string> gone;
+        QObject::connect(root.top(), &QObject::destroyed, [&gone] { gone.push_back("page"); });
+        const auto follow = QObject::connect(&root, &StackRouter::stackChanged, [&gone] {
+            auto *item = new QObject;
+            QObject::connect(item, &QObject::destroyed, [&gone] { gone.push_back("item"); });
+            item->deleteLater();
+        });
+        leave(*f.router, root);
+        QObject::disconnect(follow);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_FALSE(gone.empty());
+        EXPECT_EQ(gone.front(), "item");
+        EXPECT_EQ(gone.back(), "page");
+    }
 }
 
 TEST(StackRouter, ShowsTheFailurePageWhenARouteCannotMakeItsPage)
