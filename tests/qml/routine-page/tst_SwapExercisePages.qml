@@ -44,6 +44,13 @@ TestCase {
         return popup
     }
 
+    function standsStill(item) {
+        var before = item.mapToItem(null, 0, 0)
+        wait(50)
+        var after = item.mapToItem(null, 0, 0)
+        return before.x === after.x && before.y === after.y
+    }
+
     function test_theReplaceButtonOfTheOpenedPreviewOpensTheSwap() {
         var page = openPage()
         mouseClick(findChild(entry(page, 0), "exerciseCardHeader"), 200, 20)
@@ -53,6 +60,9 @@ TestCase {
         // lies beyond the clip and a click there reaches nothing.
         var body = findChild(entry(page, 0), "exerciseCardBody")
         tryVerify(function() { return body.height > 0 && body.height === findChild(body, "cardBodyLoader").implicitHeight })
+        // The page's content above the card may still be settling, and a click where the button was lands
+        // on whatever moved there: click once it stands still.
+        tryVerify(function() { return standsStill(button) })
         var shown = button.mapToItem(null, 0, 0)
         verify(shown.y >= 0 && shown.y + button.height <= testCase.height, "the button is in the window")
         mouseClick(button)
