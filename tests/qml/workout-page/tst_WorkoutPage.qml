@@ -178,6 +178,24 @@ TestCase {
         verify(discard.mapToItem(list, 0, discard.height).y <= panelTop, "the last button clears the panel");
     }
 
+    // The panel's backdrop is drawn and blurred at half the panel's size: the blur has to reach as far across
+    // the panel (20 pixels, deviation 10) as a blur at full size, or the frosted look changes with the size.
+    function test_theFloatingPanelsBackdropIsBlurredAtHalfSizeAsFarAcross() {
+        const controls = findChild(makePage(1280, 800), "overviewControls");
+        tryVerify(() => controls.visible && controls.width > 0 && controls.height > 0);
+        const backdrop = findChild(controls, "panelBackdrop");
+        const blur = findChild(controls, "panelBackdropBlur");
+        compare(blur.width, backdrop.textureSize.width);
+        compare(blur.height, backdrop.textureSize.height);
+        const across = controls.width / blur.width;
+        const down = controls.height / blur.height;
+        fuzzyCompare(across, 2, 0.05);
+        fuzzyCompare(down, 2, 0.05);
+        fuzzyCompare(blur.radius * across, 20, 0.5);
+        fuzzyCompare(blur.deviation * across, 10, 0.25);
+        verify(blur.samples >= 2 * blur.radius + 1, "every pixel the blur reaches is sampled");
+    }
+
     function test_screenshots() {
         if (fixture.screenshotDir.length === 0)
             skip("MOVARA_SCREENSHOT_DIR is not set")

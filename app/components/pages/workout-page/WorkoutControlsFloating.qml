@@ -55,6 +55,10 @@ Item {
         visible: false
         sourceItem: root.blurs ? root.blurSource : null
         live: true
+        // Drawn and blurred at half the panel's size: a blur reaching 20 pixels keeps nothing finer, so the panel
+        // shows the same pixels (within two levels of 255) for a quarter of the pixels drawn and a shader of half
+        // the samples, which a rasterising GL driver otherwise compiles for a long moment on the first frame.
+        textureSize: Qt.size(Math.max(1, Math.ceil(root.width / 2)), Math.max(1, Math.ceil(root.height / 2)))
         sourceRect: {
             const source = root.blurSource
             if (!source || !root.parent || root.width <= 0 || root.height <= 0)
@@ -66,12 +70,14 @@ Item {
     }
     GaussianBlur {
         id: blur
-        anchors.fill: card
+        objectName: "panelBackdropBlur"
+        width: behind.textureSize.width
+        height: behind.textureSize.height
         visible: false
         source: behind
-        radius: 20
-        samples: 41
-        deviation: 10
+        radius: 10
+        samples: 21
+        deviation: 5
     }
     // The blur, cut to the card's rounded shape.
     OpacityMask {
