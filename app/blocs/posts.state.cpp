@@ -101,7 +101,7 @@ QFuture<bool> PostsState::loadRecentPosts(bool refresh)
         if (refresh) {
             // Only now, so that the old list stays on screen while the new first page travels.
             m_posts.clear();
-            m_order.clear();
+            m_places.clear();
         }
         if (fromStart || loaded.lastDocument)
             m_lastDocument = std::move(loaded.lastDocument);
@@ -132,16 +132,22 @@ QFuture<void> PostsState::addPost(const Post &post)
 QFuture<void> PostsState::deletePost(const Post &post)
 {
     return thenFor<void>(this, m_services.deletePost(post), [this, id = post.id.value_or(std::string())] {
-        if (m_posts.erase(id) > 0)
-            m_order.erase(std::find(m_order.begin(), m_order.end(), id));
+        if (const auto found = m_places.find(id); found != m_places.end()) {
+            const size_t place = found->second;
+            m_places.erase(found);
+            m_posts.erase(m_posts.begin() + std::ptrdiff_t(place));
+            // The posts after it move up by one.
+            for (size_t i = place; i < m_posts.size(); ++i)
+                m_places[*m_posts[i].id] = i;
+        }
         publish(true);
     });
 }
 
 QFuture<std::optional<Post>> PostsState::getPost(const std::string &id)
 {
-    if (const auto found = m_posts.find(id); found != m_posts.end())
-        return QtFuture::makeReadyFuture(std::optional<Post>(found->second));
+    if (const auto found = m_places.find(id); found != m_places.end())
+        return QtFuture::makeReadyFuture(std::optional<Post>(m_posts[found->second]));
     return thenFor<std::optional<Post>>(this, m_services.fetchPost(id), [this](const std::optional<Post> &post) {
         if (post && post->id)
             put(*post);
@@ -167,18 +173,16 @@ std::vector<std::string> PostsState::blockedUserIds() const
 PostsState::Posts PostsState::availablePosts(const std::vector<std::string> &blocked) const
 {
     Posts available;
-    available.reserve(m_order.size());
-    for (const std::string &id : m_order) {
-        const Post &post = m_posts.at(id);
+    available.reserve(m_posts.size());
+    for (const Post &post : m_posts)
         if (!isBlocked(post, blocked))
             available.push_back(post);
-    }
     return available;
 }
 
 bool PostsState::extendsShown(const Posts &page, const std::vector<std::string> &blocked) const
 {
-    if (!m_shown || !m_shown->sorted || m_shown->cached != m_order.size() || m_shown->blocked != blocked ||
+    if (!m_shown || !m_shown->sorted || m_shown->cached != m_posts.size() || m_shown->blocked != blocked ||
         !m_postsSubject.value())
         return false;
     const Posts &shown = *m_postsSubject.value();
@@ -186,15 +190,17 @@ bool PostsState::extendsShown(const Posts &page, const std::vector<std::string> 
     // list's end goes after it.
     const int64_t oldest = shown.empty() ? std::numeric_limits<int64_t>::max() : postedAtOf(shown.back());
     return std::all_of(page.begin(), page.end(), [&](const Post &post) {
-        return post.id && !m_posts.count(*post.id) && postedAtOf(post) <= oldest;
+        return post.id && !m_places.count(*post.id) && postedAtOf(post) <= oldest;
     });
 }
 
-void PostsState::put(const Post &post)
+void PostsState::put(Post post)
 {
-    const std::string &id = *post.id;
-    if (m_posts.insert_or_assign(id, post).second)
-        m_order.push_back(id);
+    const auto [place, added] = m_places.try_emplace(*post.id, m_posts.size());
+    if (added)
+        m_posts.push_back(std::move(post));
+    else
+        m_posts[place->second] = std::move(post);
 }
 
 void PostsState::publish(bool sorted)
@@ -203,7 +209,7 @@ void PostsState::publish(bool sorted)
     Posts posts = availablePosts(blocked);
     if (sorted)
         std::stable_sort(posts.begin(), posts.end(), newerFirst);
-    m_shown = Shown{sorted, m_order.size(), std::move(blocked)};
+    m_shown = Shown{sorted, m_posts.size(), std::move(blocked)};
     m_postsSubject.add(std::move(posts));
     emit postsChanged();
 }
@@ -214,7 +220,7 @@ void PostsState::publishAppended(Posts page, std::vector<std::string> blocked)
     // The store answers newest first: sorting moves whole posts, so it is left for a page that is not.
     if (!std::is_sorted(page.begin(), page.end(), newerFirst))
         std::stable_sort(page.begin(), page.end(), newerFirst);
-    m_shown = Shown{true, m_order.size(), std::move(blocked)};
+    m_shown = Shown{true, m_posts.size(), std::move(blocked)};
     m_postsSubject.update([&page](Posts &shown) {
         shown.insert(shown.end(), std::make_move_iterator(page.begin()), std::make_move_iterator(page.end()));
     });

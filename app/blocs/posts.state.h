@@ -11,10 +11,10 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace movara {
@@ -115,15 +115,18 @@ private:
     /// the page after its end: nothing else changed since it was made, no post of the page is cached yet and
     /// none is newer than the shown list's oldest.
     bool extendsShown(const Posts &page, const std::vector<std::string> &blocked) const;
-    void put(const Post &post);
+    /// Caches the post, in its place when it is cached already, else at the end.
+    void put(Post post);
     void publish(bool sorted);
     /// Publishes the shown list with the page's posts (those not blocked) added at its end, without making
     /// the rest again: paging through a long feed stays linear.
     void publishAppended(Posts page, std::vector<std::string> blocked);
 
     Services m_services;
-    std::map<std::string, Post> m_posts;
-    std::vector<std::string> m_order;
+    /// The cached posts in cache order (the loading order, additions at the end), and where each id is: a
+    /// page is added without sorting or indexing the rest again.
+    Posts m_posts;
+    std::unordered_map<std::string, size_t> m_places;
     /// The last document of the pages loaded so far: the next page starts right after it (by time, then
     /// id), so that posts of one millisecond are neither skipped nor repeated. Its values stay a valid
     /// place to start after when the post itself is deleted meanwhile.

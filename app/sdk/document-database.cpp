@@ -8,10 +8,24 @@
 #include "sdk/query-reply.h"
 
 #include <array>
+#include <initializer_list>
+#include <utility>
 
 namespace movara {
 
 namespace {
+
+/// An object of the fields in their order. The JSON library's braced lists tell an object from a list only
+/// after building every pair as a list of its own; a query's terms are built on every page read.
+Json objectOf(std::initializer_list<std::pair<const char *, Json>> fields)
+{
+    Json object = Json::object();
+    auto &members = object.get_ref<Json::object_t &>();
+    members.reserve(fields.size());
+    for (const auto &[key, value] : fields)
+        members.emplace_back(key, value);
+    return object;
+}
 
 std::string lastSegment(const std::string &path)
 {
@@ -145,13 +159,13 @@ std::unique_ptr<ListenerRegistration> DocumentReference::snapshots(std::function
 
 Query Query::where(const std::string &field, const std::string &op, const Json &value) &&
 {
-    m_spec["where"].push_back(Json{{"field", field}, {"op", op}, {"value", value}});
+    m_spec["where"].push_back(objectOf({{"field", field}, {"op", op}, {"value", value}}));
     return std::move(*this);
 }
 
 Query Query::orderBy(const std::string &field, bool descending) &&
 {
-    m_spec["orderBy"].push_back(Json{{"field", field}, {"descending", descending}});
+    m_spec["orderBy"].push_back(objectOf({{"field", field}, {"descending", descending}}));
     return std::move(*this);
 }
 

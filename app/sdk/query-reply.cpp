@@ -4,6 +4,7 @@
 #include "embedding/standard-message-codec.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace movara {
@@ -21,16 +22,29 @@ struct Unusual {};
 // document's own map. Read at that depth, they are refused exactly where the whole reply's reading refuses.
 constexpr int kDocumentValueDepth = 3;
 
-/// The next key of a map whose keys are texts in increasing order, as the service writes every map.
-std::string nextKey(ByteReader &reader, const std::string &previous, bool first)
+/// A text after its type byte, read into its string.
+std::string readTextAfterType(ByteReader &reader)
 {
-    if (reader.readByte() != C::String)
-        throw Unusual{};
     const size_t size = reader.readSize();
     if (size > reader.remaining())
         throw Unusual{};
-    std::string key(size, '\0');
-    reader.readBytes(key.data(), size);
+    std::string text(size, '\0');
+    reader.readBytes(text.data(), size);
+    return text;
+}
+
+/// A value that must be a text.
+std::string readTextValue(ByteReader &reader)
+{
+    if (reader.readByte() != C::String)
+        throw Unusual{};
+    return readTextAfterType(reader);
+}
+
+/// The next key of a map whose keys are texts in increasing order, as the service writes every map.
+std::string nextKey(ByteReader &reader, const std::string &previous, bool first)
+{
+    std::string key = readTextValue(reader);
     if (!first && !(previous < key))
         throw Unusual{};
     return key;
@@ -52,8 +66,40 @@ uint8_t nextType(const ByteReader &reader)
     return probe.readByte();
 }
 
+/// The keys of a document's snapshot that its reading keeps; any other is read and dropped.
+enum class SnapshotKey { createTime, data, exists, id, path, updateTime, other };
+
+SnapshotKey snapshotKeyOf(std::string_view key)
+{
+    static constexpr std::pair<std::string_view, SnapshotKey> kKeys[] = {
+        {"createTime", SnapshotKey::createTime}, {"data", SnapshotKey::data}, {"exists", SnapshotKey::exists},
+        {"id", SnapshotKey::id},                 {"path", SnapshotKey::path}, {"updateTime", SnapshotKey::updateTime}};
+    for (const auto &[text, known] : kKeys)
+        if (key == text)
+            return known;
+    return SnapshotKey::other;
+}
+
+/// A time as DocumentSnapshot::fromJson keeps it: a whole number, or null for none (the value stays as it
+/// was). Anything else (a real, say) is Unusual.
+void readTime(ByteReader &reader, int64_t &time)
+{
+    switch (reader.readByte()) {
+    case C::Int32:
+        time = reader.readRaw<int32_t>();
+        return;
+    case C::Int64:
+        time = reader.readRaw<int64_t>();
+        return;
+    case C::Null:
+        return;
+    default:
+        throw Unusual{};
+    }
+}
+
 /// A document's snapshot as DocumentSnapshot::fromJson reads it; anything that reading would refuse or
-/// convert is Unusual.
+/// convert is Unusual. Its plain values are read straight into their members, its data as JSON.
 DocumentSnapshot readDocument(ByteReader &reader)
 {
     if (reader.readByte() != C::Map)
@@ -65,28 +111,47 @@ DocumentSnapshot readDocument(ByteReader &reader)
     std::string key;
     for (size_t i = 0; i < count; ++i) {
         key = nextKey(reader, key, i == 0);
-        Json value = embedding::jsonCodec::readJson(reader, kDocumentValueDepth);
-        if (key == "data") {
+        switch (snapshotKeyOf(key)) {
+        case SnapshotKey::data: {
             // Read at its depth in the reply, the data is never nested deeper than a record may keep.
+            Json value = embedding::jsonCodec::readJson(reader, kDocumentValueDepth);
             if (value.is_object())
                 snapshot.data = std::move(value);
             else if (!value.is_null())
                 throw Unusual{};
-        } else if (key == "path" || key == "id") {
-            if (!value.is_string())
+            break;
+        }
+        case SnapshotKey::path:
+            snapshot.path = readTextValue(reader);
+            hasPath = true;
+            break;
+        case SnapshotKey::id:
+            snapshot.id = readTextValue(reader);
+            hasId = true;
+            break;
+        case SnapshotKey::exists:
+            switch (reader.readByte()) {
+            case C::True:
+                snapshot.exists = true;
+                break;
+            case C::False:
+                snapshot.exists = false;
+                break;
+            case C::Null:
+                break;
+            default:
                 throw Unusual{};
-            (key == "path" ? snapshot.path : snapshot.id) = std::move(value.get_ref<std::string &>());
-            (key == "path" ? hasPath : hasId) = true;
-        } else if (key == "exists") {
-            if (value.is_boolean())
-                snapshot.exists = value.get<bool>();
-            else if (!value.is_null())
-                throw Unusual{};
-        } else if (key == "createTime" || key == "updateTime") {
-            if (value.is_number_integer() && !value.is_number_unsigned())
-                (key == "createTime" ? snapshot.createTime : snapshot.updateTime) = value.get<int64_t>();
-            else if (!value.is_null())
-                throw Unusual{};
+            }
+            break;
+        case SnapshotKey::createTime:
+            readTime(reader, snapshot.createTime);
+            break;
+        case SnapshotKey::updateTime:
+            readTime(reader, snapshot.updateTime);
+            break;
+        case SnapshotKey::other:
+            embedding::jsonCodec::readJson(reader, kDocumentValueDepth);
+            break;
         }
     }
     if (!hasPath || !hasId)

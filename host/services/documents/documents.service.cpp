@@ -4,6 +4,8 @@
 #include "embedding/json-message-codec.h"
 #include "embedding/standard-message-codec.h"
 
+#include <array>
+#include <cstring>
 #include <string_view>
 
 namespace movara::host {
@@ -36,6 +38,16 @@ void writeText(embedding::ByteWriter &out, std::string_view text)
     out.writeBytes(text.data(), text.size());
 }
 
+/// A fixed key as writeText writes it, in one go: every key of a snapshot is shorter than the sizes that take
+/// more than one byte.
+template <size_t N> void writeKey(embedding::ByteWriter &out, const char (&key)[N])
+{
+    static_assert(N - 1 < 254, "a longer key's size takes more than one byte");
+    std::array<uint8_t, N + 1> bytes{embedding::StandardMessageCodec::String, uint8_t(N - 1)};
+    std::memcpy(bytes.data() + 2, key, N - 1);
+    out.writeBytes(bytes.data(), bytes.size());
+}
+
 void writeInteger(embedding::ByteWriter &out, int64_t value)
 {
     embedding::jsonCodec::writeJson(out, Json(value));
@@ -55,17 +67,17 @@ void writeSnapshots(embedding::ByteWriter &out, const std::vector<StoredDocument
         // The keys in the order of their texts, as a message map holds them.
         out.writeByte(C::Map);
         out.writeSize(6);
-        writeText(out, "createTime");
+        writeKey(out, "createTime");
         writeInteger(out, document.createTime);
-        writeText(out, "data");
+        writeKey(out, "data");
         embedding::jsonCodec::writeJson(out, document.data);
-        writeText(out, "exists");
+        writeKey(out, "exists");
         out.writeByte(C::True);
-        writeText(out, "id");
+        writeKey(out, "id");
         writeText(out, std::string_view(document.path).substr(document.path.rfind('/') + 1));
-        writeText(out, "path");
+        writeKey(out, "path");
         writeText(out, document.path);
-        writeText(out, "updateTime");
+        writeKey(out, "updateTime");
         writeInteger(out, document.updateTime);
     }
 }

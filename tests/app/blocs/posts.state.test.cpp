@@ -155,6 +155,37 @@ TEST_F(PostsFeed, UpdatePostStatePublishesInCacheOrderAndAdditionsSortByTime)
     EXPECT_TRUE(stored("Posts/p01").is_null());
 }
 
+TEST_F(PostsFeed, ADeletedPostLeavesTheOthersInTheirPlaces)
+{
+    // A post deleted from the middle of the cache: those after it are still found, replaced in their own
+    // place, and kept out of the next page, as the cache order shows.
+    PostsState state(services());
+    ASSERT_TRUE(waitUntil([&] { return state.postsSubject().value().has_value(); }));
+    settled(state.deletePost(post("p05", "bob", 0)));
+    Post edited = post("p06", "bob", 10'000 - 600);
+    edited.title = "edited";
+    settled(state.addPost(edited));
+    settled(state.addPost(post("p13", "bob", 10'000 - 1300)));
+    EXPECT_EQ(settled(state.getPost("p06"))->title, "edited");
+    EXPECT_EQ(settled(state.getPost("p07"))->title, "p07");
+    state.updatePostState();
+    std::vector<std::string> firstPage = shown(state);
+    ASSERT_EQ(firstPage.size(), 14u);
+    EXPECT_EQ(firstPage[4], "p04");
+    EXPECT_EQ(firstPage[5], "p06") << "replaced where it was, not added again";
+    EXPECT_EQ(firstPage[6], "p07");
+    EXPECT_EQ(state.postsSubject().value()->at(5).title, "edited");
+
+    EXPECT_FALSE(settled(state.loadRecentPosts()));
+    std::vector<std::string> all = shown(state);
+    std::sort(all.begin(), all.end());
+    std::vector<std::string> expected;
+    for (int i = 0; i < 20; ++i)
+        if (i != 5)
+            expected.push_back(id(i));
+    EXPECT_EQ(all, expected) << "every other post once, the deleted one not again";
+}
+
 TEST_F(PostsFeed, AFurtherPageShowsWhatTheWholeCacheSortedWouldShow)
 {
     // Pages as a store could hand them out between changes: a post newer than the shown end, a post already

@@ -150,6 +150,12 @@ TEST(QueryReplyRead, ReadsWhatTheReplysJsonReads)
              return bytes;
          }()},
         {"a list announcing more than the reply holds", Bytes{0, 13, 1, 7, 9, 'd', 'o', 'c', 'u', 'm', 'e', 'n', 't', 's', 12, 200, 0}},
+        // A time that fits in 32 bits is carried as such, and read as such without JSON in between.
+        {"times that fit in 32 bits, and a document after them",
+         reply({{"documents", {with(document("p10", {{"n", 1}}), {{"createTime", 5}, {"updateTime", -7}}), document("p11", {})}}})},
+        {"a flag and a time given as null, and a flag that is a number",
+         reply({{"documents", {with(document("p12", {}), {{"exists", nullptr}, {"updateTime", nullptr}}),
+                               with(document("p13", {}), {{"exists", 0}})}}})},
     };
     for (const ReplyCase &c : cases)
         EXPECT_EQ(directOutcome(c.reply), plainOutcome(c.reply)) << c.name;
