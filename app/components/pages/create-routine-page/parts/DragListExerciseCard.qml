@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Material
 import Movara.Shared
 import Movara.Texts
+import Movara.CreateRoutinePage
 
 // A base exercise of the editable list as its full card: the preset's picture, the title with the note and
 // tutor buttons where the exercise has them, the info chips and the item's actions. It draws what the
@@ -151,6 +152,9 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         canDelete: root.canDelete
         showReorder: !root.isCompact
+        color: Theme.text
+        deleteName: Texts.program.remove
+        reorderName: Texts.editRoutine.exerciseDragList.dragDropRearrange.pointer
         onDeleteRequested: root.deleteRequested()
         onReorderHintRequested: root.reorderHintRequested()
     }
