@@ -21,6 +21,8 @@ Rectangle {
     readonly property real previewSize: 78
     readonly property real textsX: root.insets + root.previewSize + 16
     readonly property real textsWidth: Math.max(0, actions.x - root.textsX)
+    // The title the card shows: its own line, or the shared title of two lines.
+    readonly property Item shownTitle: extras.item && extras.item.twoLineTitle ? extras.item.twoLineTitle : title
 
     signal tapped()
     signal deleteRequested()
@@ -56,18 +58,31 @@ Rectangle {
         textColor: Qt.alpha(Theme.darkText, 0.85)
     }
     // What only some exercises show (a preset's picture, the lock, the note and tutor buttons, the
-    // alternatives line) is made by one loader, for the exercises that show any of it: most rows of a new
-    // routine show none, and a loader for each would cost two objects a row.
+    // alternatives line, a title of two lines) is made by one loader, for the exercises that show any of it:
+    // most rows of a new routine show none, and a loader for each would cost two objects a row.
     Loader {
         id: extras
         active: root.look.previewUrl !== "" || root.look.showLock || root.look.note !== "" || root.look.showTutor
-                || root.look.alternativesLine !== ""
+                || root.look.alternativesLine !== "" || root.look.title.twoLines
         sourceComponent: Item {
             // How the title line makes room: the subtitle above it, the lock before it, the buttons after it.
             readonly property real subtitleHeight: subtitle.visible ? subtitle.implicitHeight + 4 : 0
             readonly property real lockWidth: lock.visible ? lock.x - root.textsX + lock.width : 0
             readonly property real buttonsWidth: buttons.width
             readonly property real buttonsHeight: buttons.height
+            readonly property Item twoLineTitle: twoLines.item
+
+            Loader {
+                id: twoLines
+                active: root.look.title.twoLines
+                sourceComponent: ExerciseTitle {
+                    parent: titleLine
+                    x: title.x
+                    width: title.width
+                    anchors.verticalCenter: parent.verticalCenter
+                    exercise: root.exercise
+                }
+            }
 
             MyCard {
                 x: root.insets
@@ -124,13 +139,25 @@ Rectangle {
         x: root.textsX
         y: root.insets + (extras.item ? extras.item.subtitleHeight : 0)
         width: root.textsWidth
-        height: Math.max(title.implicitHeight, extras.item ? extras.item.buttonsHeight : 0)
-        ExerciseTitle {
+        height: Math.max(root.shownTitle.implicitHeight, extras.item ? extras.item.buttonsHeight : 0)
+        // A title of one line, as most exercises have, is the name shrinking to fit as the shared title draws
+        // it; one with a second name or a badge is the shared title, made with the extras.
+        Text {
             id: title
+            objectName: root.look.title.twoLines ? "" : "exerciseName"
             x: extras.item ? extras.item.lockWidth : 0
             width: Math.max(0, titleLine.width - (extras.item ? extras.item.buttonsWidth : 0) - 8 - title.x)
             anchors.verticalCenter: parent.verticalCenter
-            exercise: root.exercise
+            visible: !root.look.title.twoLines
+            text: root.look.title.name
+            maximumLineCount: 1
+            elide: Text.ElideRight
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 12
+            font.family: Theme.titleMedium.font.family
+            font.weight: Font.Bold
+            font.pixelSize: ExerciseViews.titleFontSize(false, false, false)
+            color: Theme.text
         }
     }
     // The wrap's chips drawn as one picture; a tap on the goal chip stays the chip's, as in the wrap.
