@@ -1,10 +1,12 @@
 import QtQuick
 import QtTest
 import Movara.Shared
+import Movara.Texts
 import Movara.CreateRoutinePage
 
-// An exercise list card draws a title of one line itself, with less than the shared title costs: it draws
-// what the shared exercise title draws, for a name that fits, one that shrinks and one that is cut.
+// An exercise list card draws its picture's stand-in and a title of one line itself, with less than the
+// shared pieces cost: the stand-in draws what the shared placeholder face draws in the card's look, and the
+// title what the shared exercise title draws, for a name that fits, one that shrinks and one that is cut.
 TestCase {
     id: testCase
     name: "DragListExerciseCardLook"
@@ -12,6 +14,33 @@ TestCase {
     visible: true
     width: 420
     height: 200
+
+    // The shared piece on top, the card's own 100 pixels below it, over the card's colour.
+    Component {
+        id: placeholderPair
+        Rectangle {
+            width: 200
+            height: 190
+            color: Theme.background10
+            PicturePlaceholderFace {
+                width: 78
+                height: 78
+                color: Theme.background10
+                radius: 12
+                roundClip: GraphicsInfo.api !== GraphicsInfo.Software && GraphicsInfo.api !== GraphicsInfo.Unknown
+                placeholder: KitServices.contentPlaceholder
+                text: Texts.app.videoPlayer.noPreviewAvailable
+                font.family: Theme.bodyMedium.font.family
+                font.pixelSize: 16
+                textColor: Qt.alpha(Theme.darkText, 0.85)
+            }
+            DragListPicturePlaceholder {
+                y: 100
+                width: 78
+                height: 78
+            }
+        }
+    }
 
     Component {
         id: titlePair
@@ -41,6 +70,37 @@ TestCase {
             }
             property alias card: card
         }
+    }
+
+    // How many pixels of the box at the top differ from the box 100 pixels below it, by more than a shade.
+    function differingPixels(picture, width, height) {
+        let differing = 0
+        for (let y = 0; y < height; ++y) {
+            for (let x = 0; x < width; ++x) {
+                const p = picture.pixel(x, y), q = picture.pixel(x, y + 100)
+                if (Math.abs(p.r - q.r) > 0.02 || Math.abs(p.g - q.g) > 0.02 || Math.abs(p.b - q.b) > 0.02)
+                    ++differing
+            }
+        }
+        return differing
+    }
+
+    function cleanup() {
+        Theme.dark = false
+    }
+
+    // In the light theme, then after a switch to the dark one, which it follows.
+    function test_theStandInDrawsWhatTheSharedPlaceholderDraws() {
+        const pair = createTemporaryObject(placeholderPair, testCase)
+        waitForRendering(pair)
+        const light = grabImage(pair)
+        compare(differingPixels(light, 78, 78), 0)
+        // Something is drawn: the stand-in is darker than the card around it.
+        verify(!Qt.colorEqual(light.pixel(39, 139), light.pixel(150, 139)), "the stand-in is drawn")
+        Theme.dark = true
+        waitForRendering(pair)
+        const dark = grabImage(pair)
+        compare(differingPixels(dark, 78, 78), 0)
     }
 
     function test_aTitleOfOneLineDrawsWhatTheSharedTitleDraws_data() {

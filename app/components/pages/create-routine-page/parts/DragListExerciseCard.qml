@@ -41,21 +41,13 @@ Rectangle {
 
     // Without a preset's picture the card shows the stand-in that every such card shows, drawn once for all
     // of them: the card frame, media item and placeholder layers would cost a dozen items a row.
-    PicturePlaceholderFace {
+    DragListPicturePlaceholder {
         objectName: "picturePlaceholder"
         x: root.insets
         y: root.insets
         width: root.previewSize
         height: root.previewSize
         visible: root.look.previewUrl === ""
-        color: Theme.background10
-        radius: 12
-        roundClip: GraphicsInfo.api !== GraphicsInfo.Software && GraphicsInfo.api !== GraphicsInfo.Unknown
-        placeholder: KitServices.contentPlaceholder
-        text: Texts.app.videoPlayer.noPreviewAvailable
-        font.family: Theme.bodyMedium.font.family
-        font.pixelSize: 16
-        textColor: Qt.alpha(Theme.darkText, 0.85)
     }
     // What only some exercises show (a preset's picture, the lock, the note and tutor buttons, the
     // alternatives line, a title of two lines) is made by one loader, for the exercises that show any of it:
