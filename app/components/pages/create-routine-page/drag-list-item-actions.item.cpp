@@ -6,43 +6,10 @@
 #include <QAccessible>
 #include <QMetaMethod>
 #include <QQmlContext>
-#include <QQmlEngine>
 #include <QQmlProperty>
 #include <QtQml/qqml.h>
 
 namespace movara {
-
-DragListItemActions::DragListItemActions(QQuickItem *parent) : QQuickItem(parent)
-{
-    m_delete = makeButton("deleteButton", QStringLiteral("delete"), 0);
-    m_reorder = makeButton("reorderButton", QStringLiteral("menu"), kButtonSize);
-    m_reorder->setCursorShape(Qt::PointingHandCursor);
-    connect(m_delete, &SymbolButton::clicked, this, &DragListItemActions::deleteRequested);
-    connect(m_reorder, &SymbolButton::clicked, this, &DragListItemActions::reorderHintRequested);
-    setImplicitSize(2 * kButtonSize, kButtonSize);
-}
-
-SymbolButton *DragListItemActions::makeButton(const char *name, const QString &symbol, qreal x)
-{
-    auto *button = new SymbolButton(this);
-    button->setObjectName(QLatin1String(name));
-    button->setParentItem(this);
-    button->setX(x);
-    button->setSize(QSizeF(kButtonSize, kButtonSize));
-    QFont font(QStringLiteral("Material Icons"));
-    font.setPixelSize(int(ThemeSizes{}.iconMedium));
-    button->setFont(font);
-    button->setText(symbol);
-    button->setColor(m_color);
-    return button;
-}
-
-void DragListItemActions::componentComplete()
-{
-    QQuickItem::componentComplete();
-    exposeButton(m_delete, m_deleteName);
-    exposeButton(m_reorder, m_reorderName);
-}
 
 namespace {
 
@@ -75,6 +42,38 @@ const AccessibleParts *accessibleParts(QObject *item, QQmlContext *context)
 }
 
 } // namespace
+
+DragListItemActions::DragListItemActions(QQuickItem *parent) : QQuickItem(parent)
+{
+    m_delete = makeButton("deleteButton", QStringLiteral("delete"), 0);
+    m_reorder = makeButton("reorderButton", QStringLiteral("menu"), kButtonSize);
+    m_reorder->setCursorShape(Qt::PointingHandCursor);
+    connect(m_delete, &SymbolButton::clicked, this, &DragListItemActions::deleteRequested);
+    connect(m_reorder, &SymbolButton::clicked, this, &DragListItemActions::reorderHintRequested);
+    setImplicitSize(2 * kButtonSize, kButtonSize);
+}
+
+SymbolButton *DragListItemActions::makeButton(const char *name, const QString &symbol, qreal x)
+{
+    auto *button = new SymbolButton(this);
+    button->setObjectName(QLatin1String(name));
+    button->setParentItem(this);
+    button->setX(x);
+    button->setSize(QSizeF(kButtonSize, kButtonSize));
+    QFont font(QStringLiteral("Material Icons"));
+    font.setPixelSize(int(ThemeSizes{}.iconMedium));
+    button->setFont(font);
+    button->setText(symbol);
+    button->setColor(m_color);
+    return button;
+}
+
+void DragListItemActions::componentComplete()
+{
+    QQuickItem::componentComplete();
+    exposeButton(m_delete, m_deleteName);
+    exposeButton(m_reorder, m_reorderName);
+}
 
 void DragListItemActions::exposeButton(SymbolButton *button, const QString &name)
 {
