@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Material
 import Movara.Shared
 import Movara.Texts
+import Movara.CreateRoutinePage
 
 // A base exercise of the editable list as its full card: the preset's picture, the title with the note and
 // tutor buttons where the exercise has them, the info chips and the item's actions. It draws what the
@@ -20,6 +21,8 @@ Rectangle {
     readonly property real previewSize: 78
     readonly property real textsX: root.insets + root.previewSize + 16
     readonly property real textsWidth: Math.max(0, actions.x - root.textsX)
+    // The title the card shows: its own line, or the shared title of two lines.
+    readonly property Item shownTitle: extras.item && extras.item.twoLineTitle ? extras.item.twoLineTitle : title
 
     signal tapped()
     signal deleteRequested()
@@ -38,35 +41,40 @@ Rectangle {
 
     // Without a preset's picture the card shows the stand-in that every such card shows, drawn once for all
     // of them: the card frame, media item and placeholder layers would cost a dozen items a row.
-    PicturePlaceholderFace {
+    DragListPicturePlaceholder {
         objectName: "picturePlaceholder"
         x: root.insets
         y: root.insets
         width: root.previewSize
         height: root.previewSize
         visible: root.look.previewUrl === ""
-        color: Theme.background10
-        radius: 12
-        roundClip: GraphicsInfo.api !== GraphicsInfo.Software && GraphicsInfo.api !== GraphicsInfo.Unknown
-        placeholder: KitServices.contentPlaceholder
-        text: Texts.app.videoPlayer.noPreviewAvailable
-        font.family: Theme.bodyMedium.font.family
-        font.pixelSize: 16
-        textColor: Qt.alpha(Theme.darkText, 0.85)
     }
     // What only some exercises show (a preset's picture, the lock, the note and tutor buttons, the
-    // alternatives line) is made by one loader, for the exercises that show any of it: most rows of a new
-    // routine show none, and a loader for each would cost two objects a row.
+    // alternatives line, a title of two lines) is made by one loader, for the exercises that show any of it:
+    // most rows of a new routine show none, and a loader for each would cost two objects a row.
     Loader {
         id: extras
         active: root.look.previewUrl !== "" || root.look.showLock || root.look.note !== "" || root.look.showTutor
-                || root.look.alternativesLine !== ""
+                || root.look.alternativesLine !== "" || root.look.title.twoLines
         sourceComponent: Item {
             // How the title line makes room: the subtitle above it, the lock before it, the buttons after it.
             readonly property real subtitleHeight: subtitle.visible ? subtitle.implicitHeight + 4 : 0
             readonly property real lockWidth: lock.visible ? lock.x - root.textsX + lock.width : 0
             readonly property real buttonsWidth: buttons.width
             readonly property real buttonsHeight: buttons.height
+            readonly property Item twoLineTitle: twoLines.item
+
+            Loader {
+                id: twoLines
+                active: root.look.title.twoLines
+                sourceComponent: ExerciseTitle {
+                    parent: titleLine
+                    x: title.x
+                    width: title.width
+                    anchors.verticalCenter: parent.verticalCenter
+                    exercise: root.exercise
+                }
+            }
 
             MyCard {
                 x: root.insets
@@ -123,13 +131,25 @@ Rectangle {
         x: root.textsX
         y: root.insets + (extras.item ? extras.item.subtitleHeight : 0)
         width: root.textsWidth
-        height: Math.max(title.implicitHeight, extras.item ? extras.item.buttonsHeight : 0)
-        ExerciseTitle {
+        height: Math.max(root.shownTitle.implicitHeight, extras.item ? extras.item.buttonsHeight : 0)
+        // A title of one line, as most exercises have, is the name shrinking to fit as the shared title draws
+        // it; one with a second name or a badge is the shared title, made with the extras.
+        Text {
             id: title
+            objectName: root.look.title.twoLines ? "" : "exerciseName"
             x: extras.item ? extras.item.lockWidth : 0
             width: Math.max(0, titleLine.width - (extras.item ? extras.item.buttonsWidth : 0) - 8 - title.x)
             anchors.verticalCenter: parent.verticalCenter
-            exercise: root.exercise
+            visible: !root.look.title.twoLines
+            text: root.look.title.name
+            maximumLineCount: 1
+            elide: Text.ElideRight
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 12
+            font.family: Theme.titleMedium.font.family
+            font.weight: Font.Bold
+            font.pixelSize: ExerciseViews.titleFontSize(false, false, false)
+            color: Theme.text
         }
     }
     // The wrap's chips drawn as one picture; a tap on the goal chip stays the chip's, as in the wrap.
@@ -151,6 +171,9 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         canDelete: root.canDelete
         showReorder: !root.isCompact
+        color: Theme.text
+        deleteName: Texts.program.remove
+        reorderName: Texts.editRoutine.exerciseDragList.dragDropRearrange.pointer
         onDeleteRequested: root.deleteRequested()
         onReorderHintRequested: root.reorderHintRequested()
     }

@@ -1,6 +1,7 @@
 import QtQuick
 import Movara.Shared
 import Movara.Texts
+import Movara.CreateRoutinePage
 
 // One row of the editable exercise list by its kind: a base exercise as the full exercise card or, in a
 // narrow list, as a compact box; a superset or an alternatives group as its header card; a gap as the
@@ -153,6 +154,9 @@ Loader {
                 anchors.verticalCenter: parent.verticalCenter
                 canDelete: root.canDelete
                 showReorder: !root.isCompact
+                color: Theme.text
+                deleteName: Texts.program.remove
+                reorderName: Texts.editRoutine.exerciseDragList.dragDropRearrange.pointer
                 onDeleteRequested: root.deleteRequested()
                 onReorderHintRequested: root.reorderHintRequested()
             }

@@ -1,0 +1,144 @@
+import QtQuick
+import QtTest
+import Movara.Shared
+import Movara.Texts
+import Movara.CreateRoutinePage
+
+// An exercise list card draws its picture's stand-in and a title of one line itself, with less than the
+// shared pieces cost: the stand-in draws what the shared placeholder face draws in the card's look, and the
+// title what the shared exercise title draws, for a name that fits, one that shrinks and one that is cut.
+TestCase {
+    id: testCase
+    name: "DragListExerciseCardLook"
+    when: windowShown
+    visible: true
+    width: 420
+    height: 200
+
+    // The shared piece on top, the card's own 100 pixels below it, over the card's colour.
+    Component {
+        id: placeholderPair
+        Rectangle {
+            width: 200
+            height: 190
+            color: Theme.background10
+            PicturePlaceholderFace {
+                width: 78
+                height: 78
+                color: Theme.background10
+                radius: 12
+                roundClip: GraphicsInfo.api !== GraphicsInfo.Software && GraphicsInfo.api !== GraphicsInfo.Unknown
+                placeholder: KitServices.contentPlaceholder
+                text: Texts.app.videoPlayer.noPreviewAvailable
+                font.family: Theme.bodyMedium.font.family
+                font.pixelSize: 16
+                textColor: Qt.alpha(Theme.darkText, 0.85)
+            }
+            DragListPicturePlaceholder {
+                y: 100
+                width: 78
+                height: 78
+            }
+        }
+    }
+
+    Component {
+        id: titlePair
+        Rectangle {
+            property alias shared: shared
+            property string name
+            property real titleWidth
+            width: 400
+            height: 190
+            color: Theme.background10
+            ExerciseTitle {
+                id: shared
+                width: parent.titleWidth
+                exercise: ExerciseViews.fromJson({type: "BASE_EXERCISE", id: "e", name: parent.name, sets: 3}, false)
+            }
+            Item {
+                y: 100
+                width: 500
+                height: 80
+                DragListExerciseCard {
+                    id: card
+                    // The title's line starts 102 pixels into the card and ends 8 pixels before the actions.
+                    x: -102
+                    width: parent.parent.titleWidth + 102 + 8 + 96 + 8
+                    exercise: shared.exercise
+                }
+            }
+            property alias card: card
+        }
+    }
+
+    // How many pixels of the box at the top differ from the box 100 pixels below it, by more than a shade.
+    function differingPixels(picture, width, height) {
+        let differing = 0
+        for (let y = 0; y < height; ++y) {
+            for (let x = 0; x < width; ++x) {
+                const p = picture.pixel(x, y), q = picture.pixel(x, y + 100)
+                if (Math.abs(p.r - q.r) > 0.02 || Math.abs(p.g - q.g) > 0.02 || Math.abs(p.b - q.b) > 0.02)
+                    ++differing
+            }
+        }
+        return differing
+    }
+
+    function cleanup() {
+        Theme.dark = false
+    }
+
+    // In the light theme, then after a switch to the dark one, which it follows.
+    function test_theStandInDrawsWhatTheSharedPlaceholderDraws() {
+        const pair = createTemporaryObject(placeholderPair, testCase)
+        waitForRendering(pair)
+        const light = grabImage(pair)
+        compare(differingPixels(light, 78, 78), 0)
+        // Something is drawn: the stand-in is darker than the card around it.
+        verify(!Qt.colorEqual(light.pixel(39, 139), light.pixel(150, 139)), "the stand-in is drawn")
+        Theme.dark = true
+        waitForRendering(pair)
+        const dark = grabImage(pair)
+        compare(differingPixels(dark, 78, 78), 0)
+    }
+
+    function test_aTitleOfOneLineDrawsWhatTheSharedTitleDraws_data() {
+        return [
+            {tag: "fits", name: "Dip", width: 200},
+            {tag: "shrinks", name: "Bulgarian Split Squat", width: 140},
+            {tag: "is cut", name: "Bulgarian Split Squat With A Pause", width: 120},
+        ]
+    }
+
+    function test_aTitleOfOneLineDrawsWhatTheSharedTitleDraws(data) {
+        const pair = createTemporaryObject(titlePair, testCase, {name: data.name, titleWidth: data.width})
+        waitForRendering(pair)
+        const own = findChild(pair.card, "exerciseName")
+        verify(own)
+        // The line stands where the shared title would: at the top of the card's title line, as high.
+        const at = own.mapToItem(pair, 0, 0)
+        compare(at.x, 0)
+        compare(own.width, data.width)
+        compare(own.height, pair.shared.height)
+        // The names that shrink or are cut are wider than their line at the title's own size.
+        compare(own.implicitWidth > data.width, data.tag !== "fits")
+        const picture = grabImage(pair)
+        // The card's own line is centred in its line; the shared title stands at the top of its box.
+        const shift = Math.round(at.y - 100)
+        let differing = 0
+        for (let y = 0; y < pair.shared.height; ++y) {
+            for (let x = 0; x < data.width; ++x) {
+                const p = picture.pixel(x, y), q = picture.pixel(x, y + 100 + shift)
+                if (Math.abs(p.r - q.r) > 0.02 || Math.abs(p.g - q.g) > 0.02 || Math.abs(p.b - q.b) > 0.02)
+                    ++differing
+            }
+        }
+        compare(differing, 0)
+        // The name is drawn.
+        let inked = 0
+        for (let x = 0; x < data.width; ++x)
+            inked += Qt.colorEqual(picture.pixel(x, Math.round(pair.shared.height / 2)), picture.pixel(390, 5)) ? 0 : 1
+        verify(inked > 0, "the name is drawn")
+    }
+}

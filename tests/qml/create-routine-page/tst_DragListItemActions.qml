@@ -1,0 +1,125 @@
+import QtQuick
+import QtTest
+import Movara.Shared
+import Movara.CreateRoutinePage
+
+// An exercise list item's actions: the delete and reorder buttons made in one item draw what two icon
+// buttons side by side draw, each button clicks by the pointer, by Space while focused and by a screen
+// reader's press, each asks for its own action only, and a card that may not delete has its delete button
+// disabled.
+TestCase {
+    id: testCase
+    name: "DragListItemActions"
+    when: windowShown
+    visible: true
+    width: 240
+    height: 140
+
+    // The two icon buttons on top, the actions item 60 pixels below them.
+    Component {
+        id: pairComponent
+        Rectangle {
+            property alias actions: actions
+            property alias buttons: buttons
+            width: 200
+            height: 120
+            color: Theme.background10
+            Item {
+                id: buttons
+                width: 96
+                height: 48
+                DragListIconButton { icon: "delete"; accessibleName: "Remove" }
+                DragListIconButton { x: 48; icon: "menu"; accessibleName: "Rearrange" }
+            }
+            DragListItemActions {
+                id: actions
+                y: 60
+                color: Theme.text
+                deleteName: "Remove"
+                reorderName: "Rearrange"
+            }
+        }
+    }
+    Component { id: spyComponent; SignalSpy {} }
+
+    // How many pixels of the 96 by 48 box at the top differ from the box 60 pixels below, by more than a shade.
+    function differingPixels(picture) {
+        let differing = 0
+        for (let y = 0; y < 48; ++y) {
+            for (let x = 0; x < 96; ++x) {
+                const p = picture.pixel(x, y), q = picture.pixel(x, y + 60)
+                if (Math.abs(p.r - q.r) > 0.02 || Math.abs(p.g - q.g) > 0.02 || Math.abs(p.b - q.b) > 0.02)
+                    ++differing
+            }
+        }
+        return differing
+    }
+
+    function test_itDrawsWhatTwoIconButtonsDraw_data() {
+        return [{tag: "with the reorder hint", reorder: true}, {tag: "without", reorder: false}]
+    }
+
+    function test_itDrawsWhatTwoIconButtonsDraw(data) {
+        const pair = createTemporaryObject(pairComponent, testCase)
+        pair.actions.showReorder = data.reorder
+        pair.buttons.children[1].visible = data.reorder
+        waitForRendering(pair)
+        compare(pair.actions.implicitWidth, data.reorder ? 96 : 48)
+        compare(pair.actions.implicitHeight, 48)
+        const picture = grabImage(pair)
+        verify(differingPixels(picture) === 0, "differing pixels: " + differingPixels(picture))
+        // The symbols are drawn: the box differs from the bare background beside it.
+        let drawn = 0
+        for (let x = 0; x < 48; ++x)
+            drawn += Qt.colorEqual(picture.pixel(x, 84), picture.pixel(150, 84)) ? 0 : 1
+        verify(drawn > 0, "the delete symbol is drawn")
+    }
+
+    function test_eachButtonAsksForItsOwnAction_data() {
+        const rows = []
+        for (const button of ["deleteButton", "reorderButton"]) {
+            for (const how of ["click", "Space", "screen reader"])
+                rows.push({tag: button + " by " + how, button: button, how: how})
+        }
+        return rows
+    }
+
+    function test_eachButtonAsksForItsOwnAction(data) {
+        const pair = createTemporaryObject(pairComponent, testCase)
+        waitForRendering(pair)
+        const deletes = createTemporaryObject(spyComponent, testCase, {target: pair.actions, signalName: "deleteRequested"})
+        const hints = createTemporaryObject(spyComponent, testCase, {target: pair.actions, signalName: "reorderHintRequested"})
+        const button = findChild(pair.actions, data.button)
+        verify(button)
+        compare(button.Accessible.role, Accessible.Button)
+        compare(button.Accessible.name, data.button === "deleteButton" ? "Remove" : "Rearrange")
+        if (data.how === "click") {
+            mouseClick(button)
+        } else if (data.how === "Space") {
+            button.forceActiveFocus()
+            keyClick(Qt.Key_Space)
+        } else {
+            button.Accessible.pressAction()
+        }
+        compare(deletes.count, data.button === "deleteButton" ? 1 : 0)
+        compare(hints.count, data.button === "reorderButton" ? 1 : 0)
+    }
+
+    function test_theNamesFollowAndADisabledDeleteAsksNothing() {
+        const pair = createTemporaryObject(pairComponent, testCase)
+        waitForRendering(pair)
+        const deletes = createTemporaryObject(spyComponent, testCase, {target: pair.actions, signalName: "deleteRequested"})
+        pair.actions.deleteName = "Delete"
+        compare(findChild(pair.actions, "deleteButton").Accessible.name, "Delete")
+        pair.actions.canDelete = false
+        const button = findChild(pair.actions, "deleteButton")
+        verify(!button.enabled)
+        mouseClick(button)
+        compare(deletes.count, 0)
+        // Tab passes from the delete button to the reorder button.
+        pair.actions.canDelete = true
+        button.forceActiveFocus()
+        keyClick(Qt.Key_Tab)
+        verify(findChild(pair.actions, "reorderButton").activeFocus)
+    }
+}
