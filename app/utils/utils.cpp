@@ -32,6 +32,43 @@ QString formatDate(const QDateTime &date, const char *pattern)
     return QLocale::c().toString(date, QString::fromLatin1(pattern));
 }
 
+/// The fixed patterns in ASCII digits, as the C locale writes them: tables format a date in every row, and
+/// reading a pattern costs several times the digits. Dates outside years 0 to 9999 (and invalid ones) take the
+/// locale's path, which writes their signs and widths.
+struct FixedDate {
+    QString text;
+    void number(int value, int width)
+    {
+        char16_t digits[4];
+        for (int i = width - 1; i >= 0; --i, value /= 10)
+            digits[i] = char16_t(u'0' + value % 10);
+        text.append(QStringView(digits, width));
+    }
+    void date(const QDate &d)
+    {
+        number(d.day(), 2);
+        text.append(u'.');
+        number(d.month(), 2);
+        text.append(u'.');
+        number(d.year(), 4);
+    }
+    void time(const QTime &t, bool seconds)
+    {
+        number(t.hour(), 2);
+        text.append(u':');
+        number(t.minute(), 2);
+        if (seconds) {
+            text.append(u':');
+            number(t.second(), 2);
+        }
+    }
+};
+
+bool hasFixedForm(const QDateTime &date)
+{
+    return date.isValid() && date.date().year() >= 0 && date.date().year() <= 9999;
+}
+
 constexpr double kLbsPerKg = 2.20462;
 constexpr double kYardsPerMetre = 1.09361;
 
@@ -131,17 +168,34 @@ std::string secondsToHHMM(int64_t seconds)
 
 QString dateToDateAndTime(const QDateTime &date)
 {
-    return formatDate(date, "dd.MM.yyyy HH:mm");
+    if (!hasFixedForm(date))
+        return formatDate(date, "dd.MM.yyyy HH:mm");
+    FixedDate fixed;
+    fixed.text.reserve(16);
+    fixed.date(date.date());
+    fixed.text.append(u' ');
+    fixed.time(date.time(), false);
+    return fixed.text;
 }
 
 QString dateToDateString(const QDateTime &date)
 {
-    return formatDate(date, "dd.MM.yyyy");
+    if (!hasFixedForm(date))
+        return formatDate(date, "dd.MM.yyyy");
+    FixedDate fixed;
+    fixed.text.reserve(10);
+    fixed.date(date.date());
+    return fixed.text;
 }
 
 QString dateToTime(const QDateTime &date, bool includeSeconds)
 {
-    return formatDate(date, includeSeconds ? "HH:mm:ss" : "HH:mm");
+    if (!date.isValid())
+        return formatDate(date, includeSeconds ? "HH:mm:ss" : "HH:mm");
+    FixedDate fixed;
+    fixed.text.reserve(8);
+    fixed.time(date.time(), includeSeconds);
+    return fixed.text;
 }
 
 QString timeOfDayToString(const QTime &time)

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLocale>
 #include <QTimeZone>
 
 #include <cmath>
@@ -141,6 +142,30 @@ TEST(Formatting, DatesInFixedPatternsOfTheirOwnZone)
     EXPECT_EQ(dateToTime(auckland), "23:05:09");
     EXPECT_EQ(dateToTime(auckland, false), "23:05");
     EXPECT_EQ(dateToDateString(QDateTime(QDate(2025, 3, 5), QTime(0, 0), Qt::UTC)), "05.03.2025");
+}
+
+// The patterns are written without reading them: each must read as the C locale writes the same pattern,
+// at the edges of their fields, in years of fewer digits than four, and where the locale's own path is kept
+// (years past four digits, invalid dates).
+TEST(Formatting, FixedPatternsReadAsTheLocaleWritesThem)
+{
+    const QDateTime dates[] = {
+        QDateTime(QDate(2024, 1, 1), QTime(0, 0, 0), Qt::UTC),
+        QDateTime(QDate(1999, 12, 31), QTime(23, 59, 59), Qt::UTC),
+        QDateTime(QDate(2025, 7, 9), QTime(7, 8, 5), QTimeZone("America/New_York")),
+        QDateTime(QDate(987, 2, 3), QTime(4, 5, 6), Qt::UTC),
+        QDateTime(QDate(12345, 6, 7), QTime(8, 9, 10), Qt::UTC),
+        QDateTime::fromMSecsSinceEpoch(1'714'550'400'123),
+        QDateTime(),
+    };
+    const QLocale c = QLocale::c();
+    for (const QDateTime &date : dates) {
+        SCOPED_TRACE(c.toString(date, u"yyyy-MM-dd HH:mm:ss t").toStdString());
+        EXPECT_EQ(dateToDateAndTime(date), c.toString(date, u"dd.MM.yyyy HH:mm"));
+        EXPECT_EQ(dateToDateString(date), c.toString(date, u"dd.MM.yyyy"));
+        EXPECT_EQ(dateToTime(date), c.toString(date, u"HH:mm:ss"));
+        EXPECT_EQ(dateToTime(date, false), c.toString(date, u"HH:mm"));
+    }
 }
 
 TEST(Formatting, TimeOfDayStoredFormRoundTrips)

@@ -20,6 +20,10 @@ TestCase {
         ExercisesTemplateTabLazy { x: 0; y: 0; width: 600; height: 500 }
     }
     Component {
+        id: presetsComponent
+        PresetsTabLazy { x: 0; y: 0; width: 600; height: 500 }
+    }
+    Component {
         id: routinesComponent
         RoutinesListLazyPage { x: 0; y: 0; width: 600; height: 500 }
     }
@@ -48,6 +52,28 @@ TestCase {
         for (let step = 1; step <= 20; ++step)
             mouseMove(area, 40 + step * 40, y)
         mouseRelease(area, 40 + 20 * 40, y)
+    }
+
+    // The filter sheet is made at the first tap on the filter button, opens with the view model's dialog
+    // and, kept from then on, closes and opens again as the same sheet.
+    function test_theFilterSheetIsMadeWhenFirstOpenedAndKept() {
+        fixture.clear()
+        const view = createTemporaryObject(presetsComponent, testCase, { tab: fixture.presets() })
+        tryVerify(() => findChild(view, "listRows") !== null && findChild(view, "listRows").count === 1)
+        compare(findChild(view, "presetFilterDialog"), null, "no sheet before the filters are opened")
+        mouseClick(findChild(view, "presetFilterButton"))
+        verify(view.tab.filterDialog !== null)
+        let sheet = null
+        tryVerify(() => (sheet = findChild(view, "presetFilterDialog")) !== null)
+        tryCompare(sheet, "opened", true)
+        sheet.close()
+        tryCompare(view.tab, "filterDialog", null)
+        tryCompare(sheet, "visible", false)
+        compare(findChild(view, "presetFilterDialog"), sheet, "the closed sheet is kept")
+        view.tab.openFilters()
+        tryCompare(sheet, "opened", true)
+        sheet.close()
+        tryCompare(view.tab, "filterDialog", null)
     }
 
     function test_aPickerTapHandsTheTemplateOverAndOpensNothing() {

@@ -5,6 +5,7 @@
 #include "api/dataconnect/_base.h"
 #include "components/pages/coach-dashboard/dragged-exercise.h"
 #include "components/pages/coach-dashboard/exercises-template-tab.h"
+#include "components/pages/coach-dashboard/presets-tab-lazy.h"
 #include "components/pages/coach-dashboard/routines-list-lazy-page.h"
 #include "components/shared/dialogs/common-dialogs.h"
 #include "components/shared/feedback/snackbar-host.h"
@@ -39,6 +40,12 @@ public:
                                                            this);
     }
 
+    /// The preset library over one preset, its filter sheet closed.
+    Q_INVOKABLE movara::coaching::PresetsTabLazyViewModel *presets()
+    {
+        return new coaching::PresetsTabLazyViewModel(services(), {}, this);
+    }
+
     QFuture<bool> confirm(const QString &, const QString &) override { return QtFuture::makeReadyFuture(true); }
     QFuture<void> whileBusy(QFuture<void> work) override { return work; }
     void showError(const QString &error) override { record("error " + error); }
@@ -68,6 +75,17 @@ private:
             page.totalCount = 1;
             return QtFuture::makeReadyFuture(page);
         };
+        s.fetchPresets = [](int64_t, int64_t, const PresetFilters &, bool, const std::optional<std::string> &) {
+            coaching::PresetPage page;
+            ExercisePreset preset = ExercisePreset::skeleton();
+            preset.isSkeleton = false;
+            preset.id = "p1";
+            preset.name = "Bench Press";
+            page.items = {preset};
+            page.totalCount = 1;
+            return QtFuture::makeReadyFuture(page);
+        };
+        s.searchPresets = [](auto &&...) { return QtFuture::makeReadyFuture(coaching::PresetPage{}); };
         s.routinePages.search = [](auto &&...) { return QtFuture::makeReadyFuture(coaching::RoutinePage{}); };
         s.openRoutineEditor = [this](std::optional<Routine> routine, bool) {
             record("editor " + QString::fromStdString(routine ? routine->id : "new"));

@@ -30,10 +30,12 @@ Rectangle {
                 Repeater {
                     model: root.model.tabTitles
                     delegate: TabButton {
+                        id: tab
                         required property string modelData
                         required property int index
                         objectName: "exerciseLibraryTab" + index
                         text: modelData
+                        background: FirstTouchRipple { control: tab }
                     }
                 }
             }

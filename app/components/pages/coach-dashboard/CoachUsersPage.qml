@@ -46,10 +46,12 @@ Rectangle {
             Repeater {
                 model: root.model.tabTitles
                 delegate: TabButton {
+                    id: tab
                     required property string modelData
                     required property int index
                     objectName: "membersTab" + index
                     text: modelData
+                    background: FirstTouchRipple { control: tab }
                 }
             }
         }

@@ -74,8 +74,17 @@ Item {
         }
     }
 
-    PresetFilterDialog {
-        objectName: "presetFilterDialog"
-        model: root.tab.filterDialog
+    // The sheet is made when the filters are first opened and kept from then on, so that it closes with its
+    // transition: most openings of the tab never open it. A loader makes items only, hence the item around it.
+    Loader {
+        id: filterSheet
+        anchors.fill: parent
+        active: root.tab.filterDialog !== null || filterSheet.item !== null
+        sourceComponent: Item {
+            PresetFilterDialog {
+                objectName: "presetFilterDialog"
+                model: root.tab.filterDialog
+            }
+        }
     }
 }

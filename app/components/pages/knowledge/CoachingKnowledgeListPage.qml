@@ -25,8 +25,18 @@ Rectangle {
                 objectName: "knowledgeTabBar"
                 currentIndex: pages.currentIndex
                 onCurrentIndexChanged: pages.currentIndex = currentIndex
-                TabButton { objectName: "knowledgeTab0"; text: root.model.texts.lecturesTab }
-                TabButton { objectName: "knowledgeTab1"; text: root.model.texts.coursesTab }
+                TabButton {
+                    id: lecturesTab
+                    objectName: "knowledgeTab0"
+                    text: root.model.texts.lecturesTab
+                    background: FirstTouchRipple { control: lecturesTab }
+                }
+                TabButton {
+                    id: coursesTab
+                    objectName: "knowledgeTab1"
+                    text: root.model.texts.coursesTab
+                    background: FirstTouchRipple { control: coursesTab }
+                }
             }
         }
     }

@@ -47,10 +47,17 @@ Item {
             onSearchChanged: (text) => root.model.searchChanged(text)
         }
 
-        ListMassActionBar {
+        // Made when the bar first shows (rows selected, or an owner's toolbar) and kept from then on: most
+        // openings select nothing.
+        Loader {
+            id: massActions
             Layout.fillWidth: true
-            model: root.model
-            toolbarLeading: root.toolbarLeading
+            active: root.model.showMassActionBar || massActions.item !== null
+            visible: root.model.showMassActionBar
+            sourceComponent: ListMassActionBar {
+                model: root.model
+                toolbarLeading: root.toolbarLeading
+            }
         }
 
         ListHeader {

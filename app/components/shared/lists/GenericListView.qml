@@ -30,10 +30,16 @@ Item {
             onSearchChanged: (text) => root.model.setSearch(text)
         }
 
-        ListMassActionBar {
+        // Made when rows are first selected and kept from then on: most openings select nothing.
+        Loader {
+            id: massActions
             Layout.fillWidth: true
-            model: root.model
-            selectionText: root.model.selectionText
+            active: root.model.showMassActionBar || massActions.item !== null
+            visible: root.model.showMassActionBar
+            sourceComponent: ListMassActionBar {
+                model: root.model
+                selectionText: root.model.selectionText
+            }
         }
 
         ListHeader {

@@ -157,7 +157,8 @@ void DataConnectLazyListViewModel::setAvailableWidth(double width)
     if (wide == m_isWide)
         return;
     m_isWide = wide;
-    emit stateChanged();
+    updateColumns();
+    emit layoutChanged();
 }
 
 void DataConnectLazyListViewModel::setScreenWidth(double width)
@@ -167,7 +168,7 @@ void DataConnectLazyListViewModel::setScreenWidth(double width)
     if (veryNarrow == m_veryNarrowScreen)
         return;
     m_veryNarrowScreen = veryNarrow;
-    emit stateChanged();
+    emit layoutChanged();
 }
 
 std::optional<SortConfig> DataConnectLazyListViewModel::sortConfig() const
@@ -337,6 +338,7 @@ void DataConnectLazyListViewModel::toggleSelectionMode()
     if (!m_selectionMode)
         m_selection.clear();
     notifySelectionChanged();
+    emit layoutChanged();
 }
 
 void DataConnectLazyListViewModel::toggleSelectAll()

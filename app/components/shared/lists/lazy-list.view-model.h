@@ -75,7 +75,7 @@ class DataConnectLazyListViewModel : public QAbstractListModel {
     Q_PROPERTY(QString emptyIcon READ emptyIcon CONSTANT)
     Q_PROPERTY(QString listTitle READ listTitle CONSTANT)
     /// The list is narrower than 576: only the main columns show, and header actions show only their icons.
-    Q_PROPERTY(bool isNarrow READ isNarrow NOTIFY stateChanged)
+    Q_PROPERTY(bool isNarrow READ isNarrow NOTIFY layoutChanged)
     Q_PROPERTY(bool showEmptyAction READ showEmptyAction NOTIFY stateChanged)
     Q_PROPERTY(QString loadMoreText READ loadMoreText NOTIFY stateChanged)
     Q_PROPERTY(QString searchHint READ searchHint CONSTANT)
@@ -84,10 +84,10 @@ class DataConnectLazyListViewModel : public QAbstractListModel {
     Q_PROPERTY(QStringList actionLabels READ actionLabels CONSTANT)
     Q_PROPERTY(bool allSelected READ allSelected NOTIFY stateChanged)
     Q_PROPERTY(int selectedCount READ selectedCount NOTIFY stateChanged)
-    Q_PROPERTY(bool showSelectAll READ showSelectAll NOTIFY stateChanged)
-    Q_PROPERTY(bool showSelectButton READ showSelectButton NOTIFY stateChanged)
-    Q_PROPERTY(bool showDoneButton READ showDoneButton NOTIFY stateChanged)
-    Q_PROPERTY(bool showRowCheckboxes READ showRowCheckboxes NOTIFY stateChanged)
+    Q_PROPERTY(bool showSelectAll READ showSelectAll NOTIFY layoutChanged)
+    Q_PROPERTY(bool showSelectButton READ showSelectButton NOTIFY layoutChanged)
+    Q_PROPERTY(bool showDoneButton READ showDoneButton NOTIFY layoutChanged)
+    Q_PROPERTY(bool showRowCheckboxes READ showRowCheckboxes NOTIFY layoutChanged)
     Q_PROPERTY(bool showMassActionBar READ showMassActionBar NOTIFY stateChanged)
     Q_PROPERTY(bool canMassDelete READ canMassDelete NOTIFY stateChanged)
     Q_PROPERTY(QString deleteSelectedText READ deleteSelectedText NOTIFY stateChanged)
@@ -168,6 +168,9 @@ public slots:
 
 signals:
     void stateChanged();
+    /// The widths or the selection mode changed what the layout shows: its own signal, as the widths arrive
+    /// while the list opens and most of the state's bindings do not hang on them.
+    void layoutChanged();
     void columnsChanged();
 
 private:

@@ -398,3 +398,36 @@ TEST_F(LazyList, TellsItsRowsOfNewColumnsOnlyWhenTheyChange)
     EXPECT_EQ(columns.count(), 2);
     EXPECT_TRUE(list.columns()[1].toMap()["active"].toBool());
 }
+
+// The widths arrive while a list opens: they tell what the layout shows (and the columns), and leave the
+// rest of the state, which every control of the list binds to, alone; the selection mode tells both.
+TEST_F(LazyList, TheWidthsTellTheLayoutAndNotTheWholeState)
+{
+    DataConnectLazyListViewModel list(configuration(), feedback);
+    drainEvents();
+    list.setAvailableWidth(800);
+    list.setScreenWidth(800);
+    QSignalSpy layout(&list, &DataConnectLazyListViewModel::layoutChanged);
+    QSignalSpy state(&list, &DataConnectLazyListViewModel::stateChanged);
+    QSignalSpy columns(&list, &DataConnectLazyListViewModel::columnsChanged);
+    const auto seen = [&] { return std::vector<int>{int(layout.count()), int(state.count()), int(columns.count())}; };
+
+    list.setAvailableWidth(400);
+    EXPECT_TRUE(list.isNarrow());
+    EXPECT_EQ(seen(), (std::vector<int>{1, 0, 1})) << "the narrow list hides its secondary column";
+    list.setAvailableWidth(450);
+    EXPECT_EQ(seen(), (std::vector<int>{1, 0, 1})) << "still narrow: nothing to tell";
+    list.setScreenWidth(300);
+    EXPECT_TRUE(list.showSelectButton());
+    EXPECT_FALSE(list.showRowCheckboxes());
+    EXPECT_EQ(seen(), (std::vector<int>{2, 0, 1}));
+    list.toggleSelectionMode();
+    EXPECT_TRUE(list.showDoneButton());
+    EXPECT_TRUE(list.showRowCheckboxes());
+    EXPECT_EQ(layout.count(), 3);
+    EXPECT_GE(state.count(), 1) << "the selection's own state is told as well";
+    list.setAvailableWidth(800);
+    EXPECT_FALSE(list.isNarrow());
+    EXPECT_EQ(layout.count(), 4);
+    EXPECT_EQ(columns.count(), 2);
+}
