@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Qt5Compat.GraphicalEffects
 import Movara.Shared
 
 // The cells of one row, after its optional leading picture, then its checkbox and its actions menu. Both
@@ -139,12 +140,26 @@ Item {
         id: face
         required property bool blank
         clip: true
-        RoundedImage {
+        // A picture of its own rather than a rounded image: a table shows one in every row, and the rounded
+        // image's mask and stand-in cost a row more than the picture itself. The software renderer clips to
+        // the disc's square; the others mask the picture to the disc, with a disc made only there.
+        Image {
             id: avatar
             objectName: "rowAvatar"
             anchors.fill: parent
-            radius: width / 2
+            fillMode: Image.PreserveAspectCrop
+            asynchronous: true
             source: face.blank ? "" : face.leading.avatar
+            layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software && GraphicsInfo.api !== GraphicsInfo.Unknown
+            layer.effect: OpacityMask {
+                maskSource: disc
+                Rectangle {
+                    id: disc
+                    anchors.fill: parent
+                    radius: width / 2
+                    visible: false
+                }
+            }
         }
         SymbolFace {
             objectName: "rowAvatarFallback"
