@@ -17,7 +17,8 @@ Item {
     required property bool isLoadMore
     property Component customCell: null
 
-    implicitHeight: root.isLoadMore ? extra.implicitHeight + 2 * Theme.spacing.l : Math.max(50, cells.implicitHeight)
+    implicitHeight: root.isLoadMore && extra.item ? extra.item.implicitHeight + 2 * Theme.spacing.l
+                                                  : Math.max(50, cells.implicitHeight)
 
     ListRowCells {
         id: cells
@@ -42,17 +43,18 @@ Item {
         onTapped: root.list.tapRow(root.index)
     }
     // Only the entry that is one makes the spinner and the button, and only a row of a list that hands out
-    // drag data makes the drag source: every row would pay for them otherwise. One loader serves both, as the
+    // drag data makes the drag source: every row would pay for them otherwise. One part serves both, as the
     // load-more entry is never dragged.
-    Loader {
+    ListRowPart {
         id: extra
-        anchors.fill: parent
         active: root.isLoadMore || (root.list.canDrag && !root.isPlaceholder)
-        sourceComponent: root.isLoadMore ? loadMorePart : dragPart
+        component: root.isLoadMore ? loadMorePart : dragPart
     }
     Component {
         id: loadMorePart
         Item {
+            width: root.width
+            height: root.height
             implicitHeight: loadMoreColumn.implicitHeight
             Column {
                 id: loadMoreColumn
@@ -84,6 +86,8 @@ Item {
         id: dragPart
         Item {
             id: dragArea
+            width: root.width
+            height: root.height
             // What the handler moves, and the drag's source.
             Item {
                 id: dragProxy

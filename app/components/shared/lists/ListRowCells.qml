@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Qt5Compat.GraphicalEffects
 import Movara.Shared
 
 // The cells of one row, after its optional leading picture, then its checkbox and its actions menu. Both
@@ -35,27 +36,27 @@ Item {
 
     // The gap between the row's parts, and what each shown part takes.
     readonly property real gap: 5
-    readonly property bool menuShown: menu.active && !root.isPlaceholder
-    readonly property real menuWidth: root.menuShown && menu.item ? menu.item.implicitWidth : 0
-    readonly property real leadingRight: leadingPart.active ? leadingPart.width + (root.leadingPicture ? 0 : Theme.spacing.s) + root.gap : 0
+    readonly property bool menuShown: menu.item !== null && !root.isPlaceholder
+    readonly property real menuWidth: root.menuShown ? menu.item.implicitWidth : 0
+    readonly property bool leadingShown: root.leadingPicture || root.leadingObject
+    readonly property real leadingWidth: root.leadingPicture ? 100 : root.leadingFramed ? Math.round(50 * 16 / 9) : 50
+    readonly property real leadingHeight: root.leadingPicture ? 40 : 50
+    readonly property real leadingRight: root.leadingShown ? root.leadingWidth + (root.leadingPicture ? 0 : Theme.spacing.s) + root.gap : 0
     readonly property real trailingLeft: checkbox.visible ? checkbox.x - root.gap
-                                                          : root.menuShown ? menu.x - root.gap : root.width
+                                                          : root.width - root.menuWidth - (root.menuShown ? root.gap : 0)
 
     // A row's height is its tallest part: 50 pixels, 54 with a round or framed picture.
-    implicitHeight: Math.max(leadingPart.active ? leadingPart.height + (root.leadingPicture ? 0 : 4) : 0,
+    implicitHeight: Math.max(root.leadingShown ? root.leadingHeight + (root.leadingPicture ? 0 : 4) : 0,
                              checkbox.visible ? checkbox.implicitHeight : 0,
-                             root.menuShown && menu.item ? menu.item.implicitHeight : 0)
+                             root.menuShown ? menu.item.implicitHeight : 0)
 
-    Loader {
+    // Each kind of leading part stands in the leading column, centred on the row.
+    ListRowPart {
         id: leadingPart
-        active: root.leadingPicture || root.leadingObject
-        visible: active
-        width: root.leadingPicture ? 100 : root.leadingFramed ? Math.round(50 * 16 / 9) : 50
-        height: root.leadingPicture ? 40 : 50
-        y: (root.height - height) / 2
-        sourceComponent: root.leadingPicture ? picturePart : root.leadingFramed ? framedPart
-                         : root.leadingAvatar ? (root.leading.icon ? avatarSymbolPart : avatarPart)
-                         : root.leadingMap ? badgePart : null
+        active: root.leadingShown
+        component: root.leadingPicture ? picturePart : root.leadingFramed ? framedPart
+                   : root.leadingAvatar ? (root.leading.icon ? avatarSymbolPart : avatarPart)
+                   : root.leadingMap ? badgePart : null
     }
     // A symbol of the leading part (a badge's, a picture's stand-in), centred, as the symbol font draws it: one
     // painted picture that the rows showing it share, where a text item lays the symbol out in every row.
@@ -80,6 +81,9 @@ Item {
         // Through the kit's picture view: bounded decoding, and only the addresses it lets through.
         MyCachedNetworkImage {
             objectName: "rowLeadingPicture"
+            y: (root.height - height) / 2
+            width: root.leadingWidth
+            height: root.leadingHeight
             url: root.isPlaceholder ? "" : root.leading
         }
     }
@@ -87,6 +91,9 @@ Item {
         id: framedPart
         Rectangle {
             objectName: "rowLeadingFramed"
+            y: (root.height - height) / 2
+            width: root.leadingWidth
+            height: root.leadingHeight
             radius: 8
             // The icon badge's tone, so that rows with and without a picture look alike.
             color: Qt.rgba(Theme.background10.r, Theme.background10.g, Theme.background10.b, 0.2)
@@ -114,6 +121,9 @@ Item {
         id: badgePart
         Badge {
             id: badge
+            y: (root.height - height) / 2
+            width: root.leadingWidth
+            height: root.leadingHeight
             leading: root.leading
             LeadingSymbol {
                 visible: !!root.leading.icon
@@ -130,12 +140,26 @@ Item {
         id: face
         required property bool blank
         clip: true
-        RoundedImage {
+        // A picture of its own rather than a rounded image: a table shows one in every row, and the rounded
+        // image's mask and stand-in cost a row more than the picture itself. The software renderer clips to
+        // the disc's square; the others mask the picture to the disc, with a disc made only there.
+        Image {
             id: avatar
             objectName: "rowAvatar"
             anchors.fill: parent
-            radius: width / 2
+            fillMode: Image.PreserveAspectCrop
+            asynchronous: true
             source: face.blank ? "" : face.leading.avatar
+            layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software && GraphicsInfo.api !== GraphicsInfo.Unknown
+            layer.effect: OpacityMask {
+                maskSource: disc
+                Rectangle {
+                    id: disc
+                    anchors.fill: parent
+                    radius: width / 2
+                    visible: false
+                }
+            }
         }
         SymbolFace {
             objectName: "rowAvatarFallback"
@@ -151,13 +175,22 @@ Item {
     }
     Component {
         id: avatarPart
-        Avatar { leading: root.leading; blank: root.isPlaceholder }
+        Avatar {
+            y: (root.height - height) / 2
+            width: root.leadingWidth
+            height: root.leadingHeight
+            leading: root.leading
+            blank: root.isPlaceholder
+        }
     }
     // A symbol as well is rare on a picture: only the rows that have one make it.
     Component {
         id: avatarSymbolPart
         Avatar {
             id: avatarBadge
+            y: (root.height - height) / 2
+            width: root.leadingWidth
+            height: root.leadingHeight
             leading: root.leading
             blank: root.isPlaceholder
             LeadingSymbol {
@@ -230,7 +263,7 @@ Item {
     ListCheckBox {
         id: checkbox
         objectName: "rowCheckbox"
-        x: (root.menuShown ? menu.x - root.gap : root.width) - width
+        x: root.width - root.menuWidth - (root.menuShown ? root.gap : 0) - width
         y: (root.height - height) / 2
         width: implicitWidth
         height: implicitHeight
@@ -239,13 +272,10 @@ Item {
         onClicked: root.list.toggleItemSelection(root.itemId)
     }
     // Made only in lists that have row actions; a placeholder row hides it rather than makes it anew.
-    Loader {
+    ListRowPart {
         id: menu
-        x: root.width - root.menuWidth
-        y: (root.height - height) / 2
         active: root.list.actionLabels.length > 0
-        visible: root.menuShown
-        sourceComponent: menuButtonPart
+        component: menuButtonPart
     }
     Component {
         id: menuButtonPart
@@ -253,6 +283,9 @@ Item {
         SymbolButton {
             id: menuButton
             objectName: "rowMenuButton"
+            x: root.width - width
+            y: (root.height - height) / 2
+            visible: root.menuShown
             // The header keeps this place for it; the row's own margin makes up the rest.
             implicitWidth: Theme.spacing.xxl - Theme.spacing.s
             implicitHeight: 40

@@ -1,5 +1,7 @@
 #include "components/shared/lists/list-cell-strip.item.h"
 
+#include "components/shared/lists/list-row-part.h"
+
 #include <QQmlContext>
 #include <QQmlEngine>
 
@@ -224,32 +226,29 @@ ListCellStrip::Cell ListCellStrip::make(int column) const
     // The owner's view keeps its value while the row is blank, as it does once made.
     if (custom)
         made.shown = valueAt(column);
+    // Begun, given its values, placed and only then completed: a cell's text is laid out once, in its font
+    // and for its width, rather than for no width and then again when it is placed. Its place and size go in
+    // through the item itself, where initial properties would look each one up by its name.
+    QQuickItem *item = ListRowPart::beginItem(component, context, "ListCellStrip");
+    if (!item)
+        return made;
     QVariantMap initial{{custom ? QStringLiteral("cellData") : QStringLiteral("cell"), made.shown}};
-    // Made in its place, a cell's text is laid out once, for its width, rather than for no width and then
-    // again when it is placed; the owner's view takes its own height.
-    if (width() > 0) {
-        const Place at = placeOf(column);
-        initial.insert(QStringLiteral("x"), at.rect.x());
-        initial.insert(QStringLiteral("width"), at.rect.width());
-        if (!custom)
-            initial.insert(QStringLiteral("height"), at.rect.height());
-        if (!at.shown || (custom && m_blank))
-            initial.insert(QStringLiteral("visible"), false);
-    }
     if (takesText(component) && made.emphasised)
         initial.insert(QStringLiteral("emphasised"), true);
     if (component == m_subtitledComponent)
         initial.insert(QStringLiteral("subtitle"), made.subtitle);
-    QObject *object = component->createWithInitialProperties(initial, context);
-    auto *item = qobject_cast<QQuickItem *>(object);
-    if (!item) {
-        if (object)
-            qWarning("ListCellStrip: a cell must be an Item");
-        else
-            qWarning("ListCellStrip: %s", qPrintable(component->errorString()));
-        delete object;
-        return made;
+    component->setInitialProperties(item, initial);
+    // The owner's view takes its own height.
+    if (width() > 0) {
+        const Place at = placeOf(column);
+        item->setX(at.rect.x());
+        item->setWidth(at.rect.width());
+        if (!custom)
+            item->setHeight(at.rect.height());
+        if (!at.shown || (custom && m_blank))
+            item->setVisible(false);
     }
+    component->completeCreate();
     item->setParent(const_cast<ListCellStrip *>(this));
     item->setParentItem(const_cast<ListCellStrip *>(this));
     made.item = item;

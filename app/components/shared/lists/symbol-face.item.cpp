@@ -46,12 +46,33 @@ void SymbolFace::setHaloSize(qreal size)
 }
 
 
+namespace {
+
+/// The font as a look key writes it. The symbols of a table's rows are in one or two fonts, and writing a
+/// font out costs more than the rest of the key: the last one written is kept, for each thread that paints.
+/// It is never freed, so that no font outlives the application's font cache at exit.
+const QString &symbolFontKey(const QFont &font)
+{
+    struct Written {
+        QFont font;
+        QString key;
+    };
+    thread_local Written *last = nullptr;
+    if (!last)
+        last = new Written{font, font.toString()};
+    else if (!(font == last->font))
+        *last = Written{font, font.toString()};
+    return last->key;
+}
+
+} // namespace
+
 QString SymbolFace::lookKey() const
 {
     if (m_text.isEmpty() && !m_halo)
         return {};
     const QString halo = m_halo ? QStringLiteral("%1 %2").arg(m_haloColor.name(QColor::HexArgb)).arg(m_haloSize) : QString();
-    return QStringLiteral("%1|%2|%3|%4").arg(m_text, m_font.toString(), m_color.name(QColor::HexArgb), halo);
+    return QStringLiteral("%1|%2|%3|%4").arg(m_text, symbolFontKey(m_font), m_color.name(QColor::HexArgb), halo);
 }
 
 void SymbolFace::paintLook(QPainter &painter, const QSizeF &size) const
