@@ -35,7 +35,7 @@ Item {
         id: content
         anchors.fill: parent
         spacing: Theme.spacing.m
-        MyCard {
+        ConfigCardFrame {
             Layout.preferredWidth: 90
             Layout.preferredHeight: 90
             Layout.leftMargin: Theme.spacing.s
