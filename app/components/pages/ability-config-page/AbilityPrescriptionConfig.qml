@@ -19,7 +19,7 @@ Item {
         id: pills
         width: root.width
         spacing: 8
-        MyCard {
+        ConfigCardFrame {
             objectName: "restGroup"
             radius: 99
             color: Theme.background10

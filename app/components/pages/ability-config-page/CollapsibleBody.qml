@@ -10,9 +10,18 @@ Item {
     property real inset: 0
     property real bottomPadding: 0
 
+    // Slides only once the section has been opened or closed after it was made: a body made open settles
+    // its content's height (a flow of pills takes its lines from the width it is given) at once instead of
+    // sliding there while the list lays the card out again on every step.
+    property bool slides: false
+    property bool made: false
+
     height: root.expanded ? body.implicitHeight + root.bottomPadding : 0
     clip: true
-    Behavior on height { NumberAnimation { duration: 200 } }
+    Behavior on height {
+        enabled: root.slides
+        NumberAnimation { duration: 200 }
+    }
 
     Loader {
         id: body
@@ -21,6 +30,13 @@ Item {
         active: false
         sourceComponent: root.content
     }
-    onExpandedChanged: if (root.expanded) body.active = true
-    Component.onCompleted: body.active = root.expanded
+    onExpandedChanged: {
+        root.slides = root.made
+        if (root.expanded)
+            body.active = true
+    }
+    Component.onCompleted: {
+        body.active = root.expanded
+        root.made = true
+    }
 }

@@ -6,7 +6,7 @@ import Movara.AbilityConfigPage
 
 // One card of a configuration list page: a category with its volume part, or an ability's settings card
 // hosting the editors of the page's kind.
-MyCard {
+ConfigCardFrame {
     id: root
     required property ConfigListCardViewModel card
     required property int kind
@@ -95,7 +95,7 @@ MyCard {
         }
         Repeater {
             model: root.card.isCategory && root.program ? root.card.volumes : []
-            delegate: MyCard {
+            delegate: ConfigCardFrame {
                 id: categoryVolumeCard
                 required property ProgramVolumeSelectorViewModel modelData
                 objectName: "categoryVolume"
@@ -129,7 +129,7 @@ MyCard {
                     sourceComponent: InclusionStatus { model: root.card.inclusion }
                 }
                 WeeklyVolumeSection { Layout.fillWidth: true; model: root.card.volume }
-                MyCard {
+                ConfigCardFrame {
                     objectName: "prescriptionCard"
                     visible: root.card.prescription !== null
                     Layout.fillWidth: true
@@ -220,7 +220,7 @@ MyCard {
             visible: active
             sourceComponent: ColumnLayout {
                 spacing: Theme.spacing.m
-                MyCard {
+                ConfigCardFrame {
                     objectName: "volumes"
                     visible: root.card.volumes.length > 0
                     Layout.fillWidth: true
@@ -241,7 +241,7 @@ MyCard {
                         }
                     }
                 }
-                MyCard {
+                ConfigCardFrame {
                     objectName: "abilityPrescriptions"
                     visible: root.card.prescriptions.length > 0
                     Layout.fillWidth: true
@@ -262,7 +262,7 @@ MyCard {
                         }
                     }
                 }
-                MyCard {
+                ConfigCardFrame {
                     objectName: "exerciseSelections"
                     visible: root.card.exerciseSelections.length > 0
                     Layout.fillWidth: true

@@ -35,7 +35,7 @@ Item {
         id: content
         anchors.fill: parent
         spacing: Theme.spacing.m
-        MyCard {
+        ConfigCardFrame {
             Layout.preferredWidth: 90
             Layout.preferredHeight: 90
             Layout.leftMargin: Theme.spacing.s
@@ -55,29 +55,58 @@ Item {
             }
             Flow {
                 Layout.fillWidth: true
+                // The chips are drawn as the kit's chip draws a one-line title with its stock insets (8 beside
+                // and 4 above and below the title, 8 after and below the pill), without the kit chip's
+                // general insets, title limit and hosted view: each card shows several rows of them.
                 Repeater {
                     model: root.chips
-                    delegate: MyChip {
+                    delegate: Item {
+                        id: chip
                         required property var modelData
                         readonly property color fill: Theme[modelData.fill]
-                        title: modelData.text
-                        color: Qt.rgba(fill.r, fill.g, fill.b, modelData.opacity)
+                        readonly property color tint: Qt.rgba(fill.r, fill.g, fill.b, modelData.opacity)
+                        implicitWidth: pill.width + 8
+                        implicitHeight: pill.height + 8
+                        Rectangle {
+                            id: pill
+                            objectName: "chipFill"
+                            width: chipTitle.implicitWidth + 16
+                            height: chipTitle.implicitHeight + 8
+                            radius: 20
+                            color: chip.tint
+                            Text {
+                                id: chipTitle
+                                objectName: "chipTitle"
+                                x: 8
+                                y: 4
+                                text: chip.modelData.text
+                                elide: Text.ElideRight
+                                maximumLineCount: 1
+                                font.family: Theme.bodySmall.font.family
+                                font.pixelSize: 12
+                                color: Theme.colorForBackground(chip.tint)
+                            }
+                        }
                     }
                 }
             }
         }
     }
-    Rectangle {
-        objectName: "shimmer"
+    // Made only for a placeholder row: most rows are real ones.
+    Loader {
         anchors.fill: parent
-        visible: root.placeholder
-        radius: Theme.cornerRadius
-        color: Theme.background10
-        SequentialAnimation on opacity {
-            running: root.placeholder && root.visible
-            loops: Animation.Infinite
-            NumberAnimation { from: 0.4; to: 0.9; duration: 700 }
-            NumberAnimation { from: 0.9; to: 0.4; duration: 700 }
+        active: root.placeholder
+        sourceComponent: Rectangle {
+            id: shimmer
+            objectName: "shimmer"
+            radius: Theme.cornerRadius
+            color: Theme.background10
+            SequentialAnimation on opacity {
+                running: shimmer.visible
+                loops: Animation.Infinite
+                NumberAnimation { from: 0.4; to: 0.9; duration: 700 }
+                NumberAnimation { from: 0.9; to: 0.4; duration: 700 }
+            }
         }
     }
 }

@@ -1,12 +1,21 @@
 import QtQuick
 import Movara.Shared
 
-// A value pill that opens its dialog when tapped. The pill shows no hover or press look, so it takes the
-// pointer and the keys itself: a button around it would add a control's cost to each pill of each card.
+// A value pill that opens its dialog when tapped: the value in a title style above its label, in a rounded
+// box, drawn as the kit's value pill draws them. The pill shows no hover or press look, so it takes the
+// pointer and the keys itself: a button around it would add a control's cost to each pill of each card, and
+// plain texts stand in for the kit pill's labels, which look up the control font of every parent.
 // Tab reaches it, Space opens it, and screen readers name and press it.
-InfoItem {
+Rectangle {
     id: root
+    required property string value
+    required property string label
     signal clicked()
+
+    implicitWidth: content.width + 32
+    implicitHeight: 48
+    radius: 99
+    color: Theme.background10
 
     activeFocusOnTab: true
     Keys.onSpacePressed: root.clicked()
@@ -16,4 +25,30 @@ InfoItem {
     Accessible.onPressAction: root.clicked()
 
     TapHandler { onTapped: root.clicked() }
+
+    // The two lines centred as a block with 4 above and below, each line centred in the block.
+    Item {
+        id: content
+        anchors.centerIn: parent
+        width: Math.max(valueText.implicitWidth, labelText.implicitWidth)
+        height: valueText.implicitHeight + labelText.implicitHeight + 8
+        Text {
+            id: valueText
+            objectName: "infoItemValue"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 4
+            text: root.value
+            font: Theme.titleMedium.font
+            color: Theme.titleMedium.color
+        }
+        Text {
+            id: labelText
+            objectName: "infoItemLabel"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 4 + valueText.implicitHeight
+            text: root.label
+            font: Theme.bodySmall.font
+            color: Theme.bodySmall.color
+        }
+    }
 }
