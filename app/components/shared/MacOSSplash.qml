@@ -1,4 +1,5 @@
 import QtQuick
+import Movara.Shared
 
 // The first view of the window: the product icon on a near-black page, fading in over a pulsing ring.
 // It uses no theme, text or preference, so it looks the same in every edition and brightness.
@@ -33,23 +34,13 @@ Rectangle {
             opacity: 0.4
         }
 
-        Canvas {
-            id: icon
+        RoundedPicture {
             objectName: "productIcon"
-            readonly property url source: "qrc:/assets/icons/movara-icon.png"
+            source: "qrc:/assets/icons/movara-icon.png"
             width: 120
             height: 120
             anchors.centerIn: parent
-            Component.onCompleted: loadImage(source)
-            onImageLoaded: requestPaint()
-            onPaint: {
-                const context = getContext("2d");
-                context.reset();
-                context.beginPath();
-                context.roundedRect(0, 0, width, height, 24, 24);
-                context.clip();
-                context.drawImage(source, 0, 0, width, height);
-            }
+            radius: 24
         }
     }
 

@@ -58,7 +58,7 @@ TestCase {
         compare(splash.color, Qt.color("#080808"));
         const icon = findChild(splash, "productIcon");
         compare(icon.width, 120);
-        tryVerify(() => icon.isImageLoaded(icon.source), 2000);
+        tryVerify(() => icon.drawn, 2000);
         const content = findChild(splash, "splashContent");
         compare(content.width, 200);
     }

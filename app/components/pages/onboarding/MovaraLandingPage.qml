@@ -82,6 +82,10 @@ ThemeBrightnessOverride {
             anchors.fill: parent
             source: root.model.bannerSource
             fillMode: Image.PreserveAspectCrop
+            // Read no larger than the branding side can be on this screen: not the side's own size, as a
+            // new size reads the picture again and it would blink while the window is resized.
+            sourceSize: root.model.bannerLoadSize(Qt.size(Math.max(Screen.width, root.width) / 2,
+                                                          Math.max(Screen.height, root.height)))
             asynchronous: true
         }
         Rectangle {

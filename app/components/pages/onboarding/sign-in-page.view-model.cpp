@@ -3,7 +3,11 @@
 #include "components/pages/onboarding/forgot-password.h"
 #include "utils/logging.h"
 
+#include <QImageReader>
 #include <QUrl>
+
+#include <algorithm>
+#include <cmath>
 
 namespace movara::onboarding {
 
@@ -15,6 +19,27 @@ SignInPageViewModel::SignInPageViewModel(OnboardingServices services, QObject *p
 void SignInPageViewModel::forgotPassword()
 {
     openForgotPasswordDialog(m_services.dialogs, m_services.account, m_services.texts);
+}
+
+QSize SignInPageViewModel::bannerLoadSize(const QSizeF &room) const
+{
+    const QUrl source = bannerSource();
+    if (source.scheme() != QLatin1String("qrc"))
+        return {};
+    // Only the file's header is read.
+    return coverLoadSize(QImageReader(QLatin1Char(':') + source.path()).size(), room);
+}
+
+QSize SignInPageViewModel::coverLoadSize(const QSize &natural, const QSizeF &room)
+{
+    if (natural.isEmpty())
+        return {};
+    if (room.isEmpty())
+        return natural;
+    const qreal scale = std::max(room.width() / natural.width(), room.height() / natural.height());
+    if (scale >= 1)
+        return natural;
+    return QSize(int(std::ceil(room.width())), int(std::ceil(room.height())));
 }
 
 bool SignInPageViewModel::isWebAddress(const QString &address)

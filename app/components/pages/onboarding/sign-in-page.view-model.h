@@ -3,6 +3,7 @@
 #include "components/pages/onboarding/onboarding-services.h"
 
 #include <QObject>
+#include <QSize>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
@@ -25,6 +26,16 @@ public:
     Q_INVOKABLE void openPrivacyPolicy() const { openWebAddress(m_services.privacyAddress); }
     Q_INVOKABLE void forgotPassword();
     QUrl bannerSource() const { return imageSource(m_services.homePageBanner); }
+    /// The size to read the banner at when it fills `room` cropped (the most room it can take on the
+    /// screen): see coverLoadSize. Invalid, so read whole, for a banner from the web, whose size is not
+    /// known before it arrives.
+    Q_INVOKABLE QSize bannerLoadSize(const QSizeF &room) const;
+
+    /// The source size that reads a picture of `natural` size no larger than needed to fill `room` cropped:
+    /// the room itself while the picture is larger than that, else the picture's own size, as a picture
+    /// read at a larger size is scaled up and would only cost memory (so is one for no room). Invalid when
+    /// the picture's size is.
+    static QSize coverLoadSize(const QSize &natural, const QSizeF &room);
 
     /// A picture named by a theme: a path below "assets/" is one of the App's own, a web address is loaded
     /// from there; anything else (a file path, another scheme) is not shown.

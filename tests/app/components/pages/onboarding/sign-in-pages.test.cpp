@@ -15,6 +15,7 @@
 #include <QQuickItem>
 #include <QQuickView>
 
+#include <algorithm>
 #include <memory>
 
 namespace movara::onboarding {
@@ -406,6 +407,52 @@ TEST_F(SignInPages, ClientLoginAndSignUpPagesShowTheirWays)
     click("goToLoginButton");
     EXPECT_EQ(routed.back(), "replace LoginRoute");
 }
+
+TEST_F(SignInPages, TheBannerIsReadJustLargeEnoughToCoverTheBrandingSide)
+{
+    auto &landing = make<MovaraLandingViewModel>(services(), false);
+    // Wider and higher than the test's screen, so that the page's own size is the room.
+    show("MovaraLandingPage.qml", &landing, 1400, 860);
+    QQuickItem *banner = find("banner");
+    ASSERT_TRUE(banner);
+    ASSERT_TRUE(waitUntil([&] { return banner->property("status").toInt() == 1; })) << "the banner is read";
+    const QSizeF side(700, 860);
+    const QSizeF read(banner->implicitWidth(), banner->implicitHeight());
+    EXPECT_GE(read.width(), side.width()) << "it covers the side";
+    EXPECT_GE(read.height(), side.height());
+    EXPECT_LE(std::min(read.width() - side.width(), read.height() - side.height()), 1) << "and no more than that";
+    EXPECT_LT(read.width(), 810) << "below the picture's own width";
+
+    OnboardingServices fromTheWeb = services();
+    fromTheWeb.homePageBanner = "https://example.com/banner.jpg";
+    EXPECT_FALSE(make<MovaraLandingViewModel>(fromTheWeb, false).bannerLoadSize(side).isValid())
+        << "a banner whose size is not known is read whole";
+}
+
+struct CoverCase {
+    const char *tag;
+    QSize natural;
+    QSizeF room;
+    QSize expected;
+};
+
+class CoverLoadSize : public ::testing::TestWithParam<CoverCase> {};
+
+TEST_P(CoverLoadSize, ReadsNoMoreThanFillsTheRoomAndNeverMoreThanThePicture)
+{
+    EXPECT_EQ(SignInPageViewModel::coverLoadSize(GetParam().natural, GetParam().room), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , CoverLoadSize,
+    ::testing::Values(CoverCase{"narrowerRoom", {810, 1440}, {640, 1000}, {640, 1000}},
+                      CoverCase{"lowerRoom", {810, 1440}, {400, 1300}, {400, 1300}},
+                      CoverCase{"fractionalRoom", {810, 1440}, {639.5, 999.2}, {640, 1000}},
+                      CoverCase{"widerThanThePicture", {810, 1440}, {960, 1080}, {810, 1440}},
+                      CoverCase{"asLargeAsThePicture", {810, 1440}, {810, 1440}, {810, 1440}},
+                      CoverCase{"noRoom", {810, 1440}, {0, 0}, {810, 1440}},
+                      CoverCase{"unknownPicture", {}, {640, 1000}, {}}),
+    [](const ::testing::TestParamInfo<CoverCase> &info) { return std::string(info.param.tag); });
 
 } // namespace
 } // namespace movara::onboarding

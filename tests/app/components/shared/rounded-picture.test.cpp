@@ -1,0 +1,55 @@
+#include "components/shared/media/rounded-picture.item.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace movara {
+namespace {
+
+/// A picture whose left half is red and right half blue, saved as a PNG in `folder`.
+QUrl twoColourPicture(const QTemporaryDir &folder)
+{
+    QImage picture(64, 64, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 32; x < 64; ++x)
+            picture.setPixelColor(x, y, Qt::blue);
+    const QString path = folder.filePath("two-colours.png");
+    picture.save(path);
+    return QUrl::fromLocalFile(path);
+}
+
+TEST(RoundedPicture, ScalesThePictureToTheSidesAndCutsItsCorners)
+{
+    const QTemporaryDir folder;
+    const QImage drawn = roundedPicture(twoColourPicture(folder), 32, 8);
+    ASSERT_EQ(drawn.size(), QSize(32, 32));
+    // Scaled, not cut to its middle: each half keeps its colour on its side.
+    EXPECT_EQ(drawn.pixelColor(4, 16), QColor(Qt::red));
+    EXPECT_EQ(drawn.pixelColor(27, 16), QColor(Qt::blue));
+    EXPECT_EQ(drawn.pixelColor(16, 0).alpha(), 255) << "the edges between the corners are whole";
+    EXPECT_EQ(drawn.pixelColor(0, 16).alpha(), 255);
+    for (const QPoint corner : {QPoint(0, 0), QPoint(31, 0), QPoint(0, 31), QPoint(31, 31), QPoint(1, 1)})
+        EXPECT_EQ(drawn.pixelColor(corner).alpha(), 0) << corner.x() << "," << corner.y();
+    EXPECT_EQ(drawn.pixelColor(5, 5).alpha(), 255) << "inside the corner's arc";
+}
+
+TEST(RoundedPicture, ReadsTheShippedIconByItsResourceAddress)
+{
+    const QImage drawn = roundedPicture(QUrl(QStringLiteral("qrc:/assets/icons/movara-icon.png")), 120, 24);
+    ASSERT_EQ(drawn.size(), QSize(120, 120));
+    EXPECT_EQ(drawn.pixelColor(0, 0).alpha(), 0);
+    EXPECT_EQ(drawn.pixelColor(60, 60).alpha(), 255);
+}
+
+TEST(RoundedPicture, DrawsNothingForAFileItCannotReadOrNoPixels)
+{
+    const QTemporaryDir folder;
+    EXPECT_TRUE(roundedPicture(QUrl::fromLocalFile(folder.filePath("none-such.png")), 32, 8).isNull());
+    EXPECT_TRUE(roundedPicture(QUrl(), 32, 8).isNull());
+    EXPECT_TRUE(roundedPicture(twoColourPicture(folder), 0, 8).isNull());
+}
+
+} // namespace
+} // namespace movara
