@@ -110,7 +110,11 @@ QFuture<void> WorkoutFinishFlow::afterSequence(bool finished)
     finishFlowStep(
         this, m_ui.openWorkoutLog(*thread), done,
         [this, done] { finishFlowSettle(this, showCompletionDialog(), done); },
-        [this](const std::exception &error) { failed(error); });
+        [](const std::exception &error) {
+            // The workout is finished and stored by now: a log that goes without the athlete leaving it (the App
+            // closing under it) fails nothing, and a completion not shown stays pending for the next finish.
+            log().info(std::string("The workout log went without being left: ") + error.what());
+        });
     return done->future();
 }
 

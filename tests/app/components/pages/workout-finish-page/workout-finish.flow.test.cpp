@@ -47,7 +47,12 @@ public:
     QFuture<void> openWorkoutLog(const WorkoutThread &thread) override
     {
         events.push_back("log " + thread.id);
-        return QtFuture::makeReadyFuture();
+        if (!logGoesUnleft)
+            return QtFuture::makeReadyFuture();
+        // The page goes without settling its wait, as when the App closes under it: the promise is dropped.
+        QPromise<void> left;
+        left.start();
+        return left.future();
     }
     QFuture<void> showPhaseCompletedDialog(const SequentialSchedule &, int64_t phaseIndex) override
     {
@@ -64,6 +69,7 @@ public:
     FinishDialogAnswer finishAnswer = FinishDialogAnswer::finish;
     std::deque<StatusNotUpdatedAnswer> statusAnswers;
     bool discardConfirmed = true;
+    bool logGoesUnleft = false;
 };
 
 class WorkoutFinishFlowTest : public ::testing::Test {
@@ -195,6 +201,16 @@ TEST_F(WorkoutFinishFlowTest, AFailureIsReportedAndShownAndTheRouteStays)
     EXPECT_EQ(ui.events, (std::vector<std::string>{"finish dialog", "sequence",
                                                    "report Error finishing workout: storage down",
                                                    "error: storage down"}));
+}
+
+TEST_F(WorkoutFinishFlowTest, ALogThatGoesWithoutBeingLeftFailsNothingAndKeepsTheCompletionPending)
+{
+    pending = completed(3, 1);
+    const SchedulePtr program = pending;
+    ui.logGoesUnleft = true;
+    ASSERT_TRUE(waitFor(flow().showFinishWorkoutDialog()));
+    EXPECT_EQ(ui.events, (std::vector<std::string>{"finish dialog", "sequence", "close workout route", "log thread-1"}));
+    EXPECT_EQ(pending, program);
 }
 
 TEST_F(WorkoutFinishFlowTest, SignedOutTheWorkoutIsStoredAndSignInOfferedWhicheverWayTheFinishStarts)
