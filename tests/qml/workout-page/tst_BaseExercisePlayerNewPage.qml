@@ -47,13 +47,42 @@ TestCase {
         return null;
     }
 
+    function childrenNamed(item, name, found) {
+        for (let i = 0; i < item.children.length; ++i) {
+            const child = item.children[i];
+            if (child.objectName === name)
+                found.push(child);
+            childrenNamed(child, name, found);
+        }
+        return found;
+    }
+
+    function test_onlyTheArrangementOfTheWindowsWidthIsMade() {
+        fixture.load(JSON.stringify({ id: "e", name: "Dip", sets: [{ reps: 8 }] }));
+        const page = createTemporaryObject(pageComponent, testCase, { model: fixture.page() });
+        waitForRendering(page);
+        const window = testCase.Window.window;
+        const narrow = window.width;
+        const rows = [{ width: narrow, layout: page.model.layoutFor(narrow) }, { width: 1600, layout: "desktop" },
+                      { width: narrow, layout: page.model.layoutFor(narrow) }];
+        for (const row of rows) {
+            window.width = row.width;
+            tryCompare(page, "layout", row.layout);
+            const summaries = childrenNamed(page, "exerciseSummary", []);
+            compare(summaries.length, 1, row.layout + ": one set card, not one per arrangement");
+            verify(summaries[0].visible);
+            compare(childrenNamed(page, "exercisePreview", []).length, 1, row.layout + ": one video area");
+        }
+        verify(page.height > 0);
+    }
+
     function test_theFirstLevelPromptStatesThePrescriptionAndOpensTheChoice() {
         fixture.load(JSON.stringify({ id: "e", name: "Push-up", behavior: { repRange: "8-12" },
                                       progressions: [{ id: "knee", name: "Knee" }, { id: "full", name: "Full" }],
                                       sets: [{}] }));
         const page = createTemporaryObject(pageComponent, testCase, { model: fixture.pageWithPrompt() });
         waitForRendering(page);
-        // Both arrangements hold the card; the one of this width is the shown one.
+        // The card of the arrangement this width shows.
         const card = shownChild(page, "initialProgressionSelection");
         verify(card !== null);
         verify(card.height > 0);

@@ -47,6 +47,20 @@ TestCase {
         compare(part(dialog, "finishingMessage").text, "Updating Progress...");
     }
 
+    function test_theRunningSegmentCrossesTheTrackInSteps() {
+        const dialog = openDialog();
+        const bar = part(dialog, "finishingProgressBar");
+        const fill = part(dialog, "finishingProgressFill");
+        compare(fill.width, bar.contentItem.width / 3);
+        const seen = [fill.x];
+        tryVerify(() => {
+            if (seen[seen.length - 1] !== fill.x)
+                seen.push(fill.x);
+            return seen.length >= 3;
+        }, 2000, "the segment moves on while the finish gives no fraction");
+        verify(seen[1] > seen[0] || seen[2] > seen[1], "rightwards");
+    }
+
     function test_onlyTheFinishClosesIt() {
         const dialog = openDialog();
         keyClick(Qt.Key_Escape);

@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Movara.Shared
 
 // The square that shows an exercise's set count ("3x"), accented for the exercise in play.
@@ -15,13 +14,17 @@ Item {
     implicitWidth: root.large ? 45 : 40
     implicitHeight: root.large ? 45 : 40
 
-    DropShadow {
-        anchors.fill: box
-        source: box
+    // The box's shadow, 2 right and 3 down, blurred over 7 pixels: painted once and shared, as a live
+    // effect compiles its shaders on first use and renders two passes each frame.
+    BoxShadow {
+        objectName: "setCounterShadow"
         visible: root.highlighted
-        horizontalOffset: 2
-        verticalOffset: 3
-        radius: 7
+        x: 2 - blur
+        y: 3 - blur
+        width: root.width + 2 * blur
+        height: root.height + 2 * blur
+        blur: 7
+        radius: box.radius
         color: Qt.rgba(Theme.primaryAccent.r, Theme.primaryAccent.g, Theme.primaryAccent.b, 0.4)
     }
     Rectangle {

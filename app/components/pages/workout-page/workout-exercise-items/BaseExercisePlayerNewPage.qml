@@ -17,8 +17,7 @@ Item {
     readonly property real windowWidth: root.Window.window ? root.Window.window.width : root.width
     readonly property string layout: root.model.layoutFor(root.windowWidth)
 
-    implicitHeight: root.layout === "desktop" ? Math.max(desktopLeft.implicitHeight, desktopRight.implicitHeight + 16)
-                                             : column.implicitHeight
+    implicitHeight: arrangement.item ? arrangement.item.implicitHeight : 0
 
     component VideoArea: Rectangle {
         color: Theme.background00
@@ -173,61 +172,74 @@ Item {
         }
     }
 
-    // Tablet and mobile: one column, the video folding away while all sets are shown.
-    ColumnLayout {
-        id: column
-        visible: root.layout !== "desktop"
+    // Only the arrangement of the window's width is made: each holds the video, the set rows and the actions,
+    // and a second, hidden one would double what a page costs to build and keep a second video.
+    Loader {
+        id: arrangement
+        objectName: "exercisePageArrangement"
         width: parent.width
-        spacing: 0
-        VideoArea {
-            Layout.fillWidth: true
-            Layout.leftMargin: 8
-            Layout.rightMargin: 8
-            Layout.preferredHeight: implicitHeight
-            Behavior on implicitHeight { NumberAnimation { duration: 300; easing.type: Easing.InOutQuad } }
+        sourceComponent: root.layout === "desktop" ? desktopArrangement : columnArrangement
+    }
+
+    // Tablet and mobile: one column, the video folding away while all sets are shown.
+    Component {
+        id: columnArrangement
+        ColumnLayout {
+            spacing: 0
+            VideoArea {
+                Layout.fillWidth: true
+                Layout.leftMargin: 8
+                Layout.rightMargin: 8
+                Layout.preferredHeight: implicitHeight
+                Behavior on implicitHeight { NumberAnimation { duration: 300; easing.type: Easing.InOutQuad } }
+            }
+            Header { Layout.fillWidth: true; Layout.topMargin: 8; Layout.bottomMargin: 4 }
+            CoachInstruction { Layout.fillWidth: true; Layout.leftMargin: 12; Layout.rightMargin: 12; Layout.topMargin: 4; Layout.bottomMargin: 4 }
+            InputsCard {
+                Layout.fillWidth: true
+                Layout.margins: root.layout === "tablet" ? 8 : 0
+            }
+            NoteInput { Layout.fillWidth: true; Layout.margins: 12 }
+            ActionRow { Layout.fillWidth: true; Layout.topMargin: 8; Layout.bottomMargin: 8 }
         }
-        Header { Layout.fillWidth: true; Layout.topMargin: 8; Layout.bottomMargin: 4 }
-        CoachInstruction { Layout.fillWidth: true; Layout.leftMargin: 12; Layout.rightMargin: 12; Layout.topMargin: 4; Layout.bottomMargin: 4 }
-        InputsCard {
-            Layout.fillWidth: true
-            Layout.margins: root.layout === "tablet" ? 8 : 0
-        }
-        NoteInput { Layout.fillWidth: true; Layout.margins: 12 }
-        ActionRow { Layout.fillWidth: true; Layout.topMargin: 8; Layout.bottomMargin: 8 }
     }
 
     // Desktop: the video and the exercise on the left, the inputs in a column 450 wide on the right.
-    ColumnLayout {
-        id: desktopLeft
-        visible: root.layout === "desktop"
-        width: parent.width - 450
-        spacing: 0
-        VideoArea { Layout.fillWidth: true; Layout.margins: 8; Layout.preferredHeight: implicitHeight }
-        Header { Layout.fillWidth: true; Layout.topMargin: 8; Layout.bottomMargin: 4 }
-        CoachInstruction { Layout.fillWidth: true; Layout.leftMargin: 12; Layout.rightMargin: 12; Layout.topMargin: 4; Layout.bottomMargin: 4 }
-        NoteInput { Layout.fillWidth: true; Layout.margins: 12 }
-        ActionRow { Layout.fillWidth: true; Layout.topMargin: 4; Layout.bottomMargin: 8 }
-    }
-    ColumnLayout {
-        id: desktopRight
-        visible: root.layout === "desktop"
-        x: parent.width - 450
-        y: 16
-        width: 450
-        InputsCard { Layout.fillWidth: true }
-        Loader {
-            Layout.fillWidth: true
-            Layout.margins: 8
-            active: root.model.formCues !== null
-            visible: item !== null && item.implicitHeight > 0
-            sourceComponent: ExerciseFormCues { model: root.model.formCues }
-        }
-        Loader {
-            Layout.fillWidth: true
-            Layout.margins: 8
-            active: root.model.progressionPreview !== null
-            visible: item !== null && item.implicitHeight > 0
-            sourceComponent: NextPrevProgressionPreview { model: root.model.progressionPreview }
+    Component {
+        id: desktopArrangement
+        Item {
+            implicitHeight: Math.max(desktopLeft.implicitHeight, desktopRight.implicitHeight + 16)
+            ColumnLayout {
+                id: desktopLeft
+                width: parent.width - 450
+                spacing: 0
+                VideoArea { Layout.fillWidth: true; Layout.margins: 8; Layout.preferredHeight: implicitHeight }
+                Header { Layout.fillWidth: true; Layout.topMargin: 8; Layout.bottomMargin: 4 }
+                CoachInstruction { Layout.fillWidth: true; Layout.leftMargin: 12; Layout.rightMargin: 12; Layout.topMargin: 4; Layout.bottomMargin: 4 }
+                NoteInput { Layout.fillWidth: true; Layout.margins: 12 }
+                ActionRow { Layout.fillWidth: true; Layout.topMargin: 4; Layout.bottomMargin: 8 }
+            }
+            ColumnLayout {
+                id: desktopRight
+                x: parent.width - 450
+                y: 16
+                width: 450
+                InputsCard { Layout.fillWidth: true }
+                Loader {
+                    Layout.fillWidth: true
+                    Layout.margins: 8
+                    active: root.model.formCues !== null
+                    visible: item !== null && item.implicitHeight > 0
+                    sourceComponent: ExerciseFormCues { model: root.model.formCues }
+                }
+                Loader {
+                    Layout.fillWidth: true
+                    Layout.margins: 8
+                    active: root.model.progressionPreview !== null
+                    visible: item !== null && item.implicitHeight > 0
+                    sourceComponent: NextPrevProgressionPreview { model: root.model.progressionPreview }
+                }
+            }
         }
     }
 }
