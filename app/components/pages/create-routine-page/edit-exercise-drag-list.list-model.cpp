@@ -326,9 +326,13 @@ void EditExerciseDragListModel::applyRows(std::vector<Row> next)
             if (keep) {
                 // Only places changed since the rows were last compared: the record still writes what it wrote.
                 row.exerciseJson = std::move(shown->exerciseJson);
-            } else {
+            } else if (sameKind) {
+                // The shown copy is written out when it is first compared, not when it is made: most cards of a
+                // list that opens are never edited.
+                if (shown->exerciseJson.is_null())
+                    shown->exerciseJson = shown->exercise.visit([](const auto &copy) { return copy.toJson(); }, Json());
                 row.exerciseJson = row.planSlot ? (*row.planSlot)->toJson() : (*row.logSlot)->toJson();
-                keep = sameKind && shown->exerciseJson == row.exerciseJson;
+                keep = shown->exerciseJson == row.exerciseJson;
             }
             row.exercise = keep           ? shown->exercise
                            : row.planSlot ? ExerciseHandle::plan(*row.planSlot)

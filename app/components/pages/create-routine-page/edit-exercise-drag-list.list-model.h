@@ -120,8 +120,8 @@ private:
         bool closing = false;
         QString name;
         ExerciseHandle exercise;
-        /// What `exercise` was copied from, written out: a later record of the same kind is the same when it
-        /// writes the same.
+        /// What `exercise` writes out, null until it is first compared: a later record of the same kind is the
+        /// same when it writes the same.
         Json exerciseJson;
         std::optional<int64_t> setCount;
         bool expanded = false;
