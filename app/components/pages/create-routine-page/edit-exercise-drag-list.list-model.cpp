@@ -235,10 +235,14 @@ std::vector<EditExerciseDragListModel::Row> EditExerciseDragListModel::layOut() 
             gap.record = list[i].get();
             rows.push_back(std::move(gap));
             Row item;
-            item.path = path;
+            item.path = std::move(path);
             item.level = level;
             item.record = list[i].get();
-            item.name = QString::fromStdString(list[i]->localizedName());
+            // After a move alone the shown row of the record still has the name; only a new row writes it.
+            if (m_contentStale)
+                item.name = QString::fromStdString(list[i]->localizedName());
+            else
+                item.nameSource = list[i].get();
             const auto slot = Rows::slotOf(list[i].get());
             auto *members = slot.members;
             if (slot.superset) {
@@ -251,14 +255,13 @@ std::vector<EditExerciseDragListModel::Row> EditExerciseDragListModel::layOut() 
                     item.logSlot = &list[i];
                 else
                     item.planSlot = &list[i];
-                item.setCount = m_state->setCountFor(path);
+                item.setCount = m_state->setCountFor(item.path);
             }
-            item.expanded = members && m_state->isExpanded(path);
-            const bool expanded = item.expanded;
+            item.expanded = members && m_state->isExpanded(item.path);
             rows.push_back(std::move(item));
             // A closed group offers no gaps inside it.
-            if (expanded)
-                self(self, *members, path, level + 1, list[i].get());
+            if (rows.back().expanded)
+                self(self, *members, ExerciseIndexPath(rows.back().path), level + 1, list[i].get());
         }
         Row closing;
         closing.path = parent;
@@ -305,6 +308,11 @@ void EditExerciseDragListModel::applyRows(std::vector<Row> next)
     };
     const bool placesOnly = !m_contentStale;
     const auto copyInto = [placesOnly](Row &row, Row *shown) {
+        if (row.nameSource) {
+            // A row keeps its record's place among the rows: the shown one of the same place names it.
+            row.name = shown ? shown->name : QString::fromStdString(row.nameSource->localizedName());
+            row.nameSource = nullptr;
+        }
         if (row.planSlot || row.logSlot) {
             // An unchanged record keeps the copy its card shows: a new copy would make the card again. The kind
             // is compared apart, as an EMOM or a challenge writes just the plain exercise's keys.
@@ -318,9 +326,13 @@ void EditExerciseDragListModel::applyRows(std::vector<Row> next)
             if (keep) {
                 // Only places changed since the rows were last compared: the record still writes what it wrote.
                 row.exerciseJson = std::move(shown->exerciseJson);
-            } else {
+            } else if (sameKind) {
+                // The shown copy is written out when it is first compared, not when it is made: most cards of a
+                // list that opens are never edited.
+                if (shown->exerciseJson.is_null())
+                    shown->exerciseJson = shown->exercise.visit([](const auto &copy) { return copy.toJson(); }, Json());
                 row.exerciseJson = row.planSlot ? (*row.planSlot)->toJson() : (*row.logSlot)->toJson();
-                keep = sameKind && shown->exerciseJson == row.exerciseJson;
+                keep = shown->exerciseJson == row.exerciseJson;
             }
             row.exercise = keep           ? shown->exercise
                            : row.planSlot ? ExerciseHandle::plan(*row.planSlot)
@@ -341,25 +353,27 @@ void EditExerciseDragListModel::applyRows(std::vector<Row> next)
         return;
     }
 
+    // Each shown row's place among the new rows, looked up once for the removals and the moves.
+    std::vector<int> target(m_rows.size());
+    for (size_t i = 0; i < m_rows.size(); ++i)
+        target[i] = nextIndex.find(keyOf(m_rows[i]));
     // Rows whose record left the list go, in runs from the end.
     for (int i = int(m_rows.size()) - 1; i >= 0;) {
-        if (nextIndex.find(keyOf(m_rows[size_t(i)])) >= 0) {
+        if (target[size_t(i)] >= 0) {
             --i;
             continue;
         }
         int first = i;
-        while (first > 0 && nextIndex.find(keyOf(m_rows[size_t(first - 1)])) < 0)
+        while (first > 0 && target[size_t(first - 1)] < 0)
             --first;
         beginRemoveRows({}, first, i);
         m_rows.erase(m_rows.begin() + first, m_rows.begin() + i + 1);
+        target.erase(target.begin() + first, target.begin() + i + 1);
         endRemoveRows();
         i = first - 1;
     }
 
     // The longest run of rows already in their new order stays put; only the others move.
-    std::vector<int> target(m_rows.size());
-    for (size_t i = 0; i < m_rows.size(); ++i)
-        target[i] = nextIndex.find(keyOf(m_rows[i]));
     std::vector<int> tails, tailAt, previous(target.size(), -1);
     for (int i = 0; i < int(target.size()); ++i) {
         const auto at = std::lower_bound(tails.begin(), tails.end(), target[size_t(i)]) - tails.begin();
@@ -433,10 +447,13 @@ void EditExerciseDragListModel::applyRows(std::vector<Row> next)
     // What the kept rows show now.
     std::vector<Row> shown = std::move(m_rows);
     m_rows = std::move(next);
+    // Every row is whole before the view hears of the first change: a delegate told of its own row may read
+    // another.
+    for (size_t i = 0; i < m_rows.size(); ++i)
+        copyInto(m_rows[i], &shown[i]);
     for (size_t i = 0; i < m_rows.size(); ++i) {
-        Row &row = m_rows[i];
-        Row &was = shown[i];
-        copyInto(row, &was);
+        const Row &row = m_rows[i];
+        const Row &was = shown[i];
         QList<int> roles;
         if (row.kind != was.kind)
             roles << RowKindRole << KindLabelRole << ExpandedRole;

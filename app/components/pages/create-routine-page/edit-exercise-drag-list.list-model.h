@@ -120,8 +120,8 @@ private:
         bool closing = false;
         QString name;
         ExerciseHandle exercise;
-        /// What `exercise` was copied from, written out: a later record of the same kind is the same when it
-        /// writes the same.
+        /// What `exercise` writes out, null until it is first compared: a later record of the same kind is the
+        /// same when it writes the same.
         Json exerciseJson;
         std::optional<int64_t> setCount;
         bool expanded = false;
@@ -132,6 +132,9 @@ private:
         /// when the row is new or its record changed.
         const ValuePtr<ExerciseRoutine> *planSlot = nullptr;
         const ValuePtr<ExerciseWorkout> *logSlot = nullptr;
+        /// While the rows are laid out after a change of places only: the record whose name the row shows,
+        /// taken from the shown row of the same place, or written out only when the row is new.
+        const Exercise *nameSource = nullptr;
     };
 
     /// `rebuild()` after the state's own change: records are compared only when one may have changed.

@@ -1,6 +1,7 @@
 #include "components/pages/coach-dashboard/dragged-exercise.h"
 #include "components/pages/create-routine-page/edit-exercise-drag-list.list-model.h"
 #include "models/content/routine-workout/exercises/exercise-meta/exercise-preset.model.h"
+#include "models/content/routine-workout/exercises/exercise-routine/alternatives-exercise-routine.model.h"
 #include "models/content/routine-workout/exercises/exercise-routine/base-exercise-routine.model.h"
 #include "models/content/routine-workout/exercises/exercise-routine/emom-exercise-routine.model.h"
 #include "models/content/routine-workout/exercises/exercise-routine/superset-exercise-routine.model.h"
@@ -289,6 +290,84 @@ TEST(DragListRows, AMoveMovesOnlyTheMovedRows)
     // The card and the gap in front of it.
     EXPECT_EQ(moves, 2);
 }
+
+namespace {
+
+/// A move in the list of A, B, an open superset S of C and D, an open alternatives group G of E, F and H,
+/// and I, with what the view hears of it.
+struct RowMoveCase {
+    const char *tag;
+    ExerciseIndexPath from;
+    ExerciseIndexPath to;
+    const char *names;
+    int moved;
+    int removed;
+};
+
+class RowMove : public testing::TestWithParam<RowMoveCase> {};
+
+} // namespace
+
+// A move reaches the view as the rows it changed: the moved item's rows move (a dissolved group's rows go),
+// every other row keeps its delegate, and the rows read as rows laid out afresh, names included.
+TEST_P(RowMove, MovesOnlyTheRowsOfWhatMoved)
+{
+    AlternativesExerciseRoutine group;
+    group.id = "id-G";
+    group.name = "G";
+    group.exercises = {libraryDropPlain("E"), libraryDropPlain("F"), libraryDropPlain("H")};
+    ExerciseRoutineList exercises{libraryDropPlain("A"), libraryDropPlain("B"), dragListRowsSuperset("S", {"C", "D"}),
+                                  std::move(group), libraryDropPlain("I")};
+    ExerciseDragListState state(exercises, nullptr, {}, {});
+    state.toggleExpanded({2});
+    state.toggleExpanded({3});
+    EditExerciseDragListModel model(&state, false, true);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    ASSERT_EQ(model.rowCount(), 23);
+    int moved = 0;
+    int removed = 0;
+    int other = 0;
+    QObject::connect(&model, &QAbstractItemModel::rowsMoved, [&moved] { ++moved; });
+    QObject::connect(&model, &QAbstractItemModel::rowsRemoved,
+                     [&removed](const QModelIndex &, int first, int last) { removed += last - first + 1; });
+    QObject::connect(&model, &QAbstractItemModel::rowsInserted, [&other] { ++other; });
+    QObject::connect(&model, &QAbstractItemModel::modelReset, [&other] { ++other; });
+    // Every card but the moved one, by its name, with the place the view keeps for it.
+    std::map<QString, QPersistentModelIndex> cards;
+    const std::string movedName = state.exerciseAt(GetParam().from).plan->name;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QString name = model.data(model.index(row), EditExerciseDragListModel::NameRole).toString();
+        if (!name.isEmpty() && name.toStdString() != movedName)
+            cards.emplace(name, model.index(row));
+    }
+
+    (void)state.reorderExercise(DraggedExercise{state.exerciseAt(GetParam().from), nullptr, GetParam().from, std::nullopt},
+                                GetParam().to);
+    drainEvents();
+
+    EXPECT_EQ(libraryDropNames(exercises), GetParam().names);
+    EditExerciseDragListModel fresh(&state, false, true);
+    EXPECT_EQ(dragListRowsText(model), dragListRowsText(fresh));
+    EXPECT_EQ(moved, GetParam().moved);
+    EXPECT_EQ(removed, GetParam().removed);
+    EXPECT_EQ(other, 0) << "no row is made anew";
+    for (const auto &[name, index] : cards) {
+        if (!index.isValid())
+            continue; // the dissolved group's header
+        EXPECT_EQ(model.data(index, EditExerciseDragListModel::NameRole).toString(), name) << "the view's row of " << name.toStdString();
+        EXPECT_NE(model.data(index, EditExerciseDragListModel::RowKindRole).toString(), "gap");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , RowMove,
+    testing::Values(RowMoveCase{"aPlainItemDown", {0}, {2}, "B,A,S,G,I", 2, 0},
+                    RowMoveCase{"intoASuperset", {1}, {2, 1}, "A,S,G,I", 2, 0},
+                    RowMoveCase{"outOfASupersetOfTwoWhichDissolves", {2, 0}, {0}, "C,A,B,D,G,I", 2, 3},
+                    RowMoveCase{"aWholeGroupWithItsMembers", {3}, {0}, "G,A,B,S,I", 9, 0},
+                    RowMoveCase{"theLastItemToTheTop", {4}, {0}, "I,A,B,S,G", 2, 0},
+                    RowMoveCase{"theFirstItemPastTheEnd", {0}, {5}, "B,S,G,I,A", 2, 0}),
+    [](const auto &info) { return std::string(info.param.tag); });
 
 // The views hear when the list empties or fills again (the empty state shows or goes), and not of every edit.
 TEST(DragListRows, TellTheViewsWhenTheListEmptiesOrFills)
