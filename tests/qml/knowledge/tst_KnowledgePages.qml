@@ -139,6 +139,48 @@ TestCase {
         shoot(page, "bulk-lecture-run.png")
     }
 
+    Component {
+        id: lectureRowComponent
+        LectureListItem { width: 600 }
+    }
+
+    // A row's places: the texts between the thumbnail and the badge (to the row's end without one), centred
+    // on the row's height, the badge at the end in whole pixels and centred as well.
+    function test_aLectureRowPlacesItsTextsBetweenThumbnailAndBadge_data() {
+        return [
+            { tag: "badge and two lines", badge: "VIDEO", body: "Brace before the lift. ".repeat(12) },
+            { tag: "badge, no body", badge: "TEXT", body: "" },
+            { tag: "no badge", badge: "", body: "Brace before the lift." }
+        ]
+    }
+    function test_aLectureRowPlacesItsTextsBetweenThumbnailAndBadge(data) {
+        const item = createTemporaryObject(lectureRowComponent, testCase, {
+            row: { title: "Bracing", body: data.body, icon: "article", thumbnail: "", badge: data.badge, skeleton: false } })
+        const title = findChild(item, "lectureTitle")
+        const body = findChild(item, "lectureBody")
+        const badge = findChild(item, "lectureTypeBadge")
+        const column = title.parent
+        waitForRendering(item)
+        const start = title.mapToItem(item, 0, 0)
+        compare(start.x, 80 + Theme.spacing.s)
+        compare(body.visible, data.body.length > 0)
+        if (data.body.length > 100)
+            compare(body.lineCount, 2)
+        compare(column.height, title.height + (body.visible ? Theme.spacing.xxs + body.height : 0))
+        compare(column.mapToItem(item, 0, 0).y, (item.height - column.height) / 2)
+        compare(badge.visible, data.badge.length > 0)
+        const end = column.mapToItem(item, column.width, 0).x
+        if (badge.visible) {
+            const place = badge.mapToItem(item, 0, 0)
+            compare(place.x + badge.width, item.width - Theme.spacing.m)
+            compare(end, place.x - Theme.spacing.s)
+            compare(badge.width, Math.ceil(badge.width))
+            compare(place.y, (item.height - badge.height) / 2)
+        } else {
+            compare(end, item.width)
+        }
+    }
+
     function test_theAthleteListShowsRowsWithBadgesAndOpensTheTappedLecture() {
         const gallery = createTemporaryObject(galleryComponent, testCase)
         const holder = createTemporaryObject(holderComponent, testCase, { width: 700, height: 800 })

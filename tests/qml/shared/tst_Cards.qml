@@ -164,6 +164,32 @@ TestCase {
         compare(b.bulkPresses, 1);
     }
 
+    // The fill's corners: round at the button's outer ends, square where the two parts of a split button
+    // meet, and the gap between the parts left open.
+    function test_responsiveButtonFillCorners_data() {
+        return [
+            { tag: "plain: start", split: false, at: "start", filled: false },
+            { tag: "plain: middle of the top edge", split: false, at: "middle", filled: true },
+            { tag: "plain: end", split: false, at: "end", filled: false },
+            { tag: "split: start", split: true, at: "start", filled: false },
+            { tag: "split: the button's inner corner", split: true, at: "mainEnd", filled: true },
+            { tag: "split: the gap", split: true, at: "gap", filled: false },
+            { tag: "split: the drop-down's inner corner", split: true, at: "dropStart", filled: true },
+            { tag: "split: end", split: true, at: "end", filled: false }
+        ];
+    }
+    function test_responsiveButtonFillCorners(data) {
+        const b = createTemporaryObject(data.split ? menuButton : responsiveButton, testCase, { availableWidth: 800 });
+        const main = findChild(b, "responsiveMainButton");
+        const dropDown = findChild(b, "responsiveDropDown");
+        waitForRendering(b);
+        const x = { start: 1, middle: Math.round(b.width / 2), end: b.width - 2, mainEnd: main.width - 1,
+                    gap: main.width + 1, dropStart: dropDown.mapToItem(b, 0, 0).x + 1 }[data.at];
+        const y = data.at === "gap" ? Math.round(b.height / 2) : 1;
+        const pixel = grabImage(b).pixel(x, y);
+        compare(Qt.colorEqual(pixel, Theme.primaryAccent), data.filled, data.at + " " + pixel);
+    }
+
     Component {
         id: alignedCardComponent
         MyCard { width: 400; height: 200; Rectangle { width: 100; height: 50 } }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Movara.Shared
 
 // One lecture of the athlete's list, 80 high: the thumbnail (or the media icon while it loads, when it
@@ -13,71 +12,76 @@ MyCard {
     tappable: !root.row.skeleton
     opacity: root.row.skeleton ? 0.4 : 1
 
-    RowLayout {
-        anchors.fill: parent
-        spacing: Theme.spacing.s
-        Rectangle {
-            Layout.preferredWidth: 80
-            Layout.fillHeight: true
-            color: Theme.primaryAccentLight
-            Image {
-                id: picture
-                objectName: "lectureThumbnail"
-                anchors.fill: parent
-                source: root.row.skeleton ? "" : root.row.thumbnail
-                fillMode: Image.PreserveAspectCrop
-                asynchronous: true
-                visible: status === Image.Ready
-            }
-            MaterialIcon {
-                objectName: "lectureMediaIcon"
-                anchors.centerIn: parent
-                visible: picture.status !== Image.Ready
-                name: root.row.icon
-                size: 32
-                color: Theme.primaryText
-            }
+    Rectangle {
+        id: thumb
+        width: 80
+        height: parent.height
+        color: Theme.primaryAccentLight
+        Image {
+            id: picture
+            objectName: "lectureThumbnail"
+            anchors.fill: parent
+            source: root.row.skeleton ? "" : root.row.thumbnail
+            fillMode: Image.PreserveAspectCrop
+            asynchronous: true
+            visible: status === Image.Ready
         }
-        ColumnLayout {
-            Layout.fillWidth: true
-            Layout.alignment: Qt.AlignVCenter
-            spacing: Theme.spacing.xxs
-            Text {
-                Layout.fillWidth: true
-                text: root.row.title
-                font: Theme.titleMedium.font
-                color: Theme.text
-                elide: Text.ElideRight
-                maximumLineCount: 1
-            }
-            Text {
-                Layout.fillWidth: true
-                visible: text.length > 0
-                text: root.row.body
-                font: Theme.bodySmall.font
-                color: Theme.textAlpha
-                wrapMode: Text.WordWrap
-                elide: Text.ElideRight
-                maximumLineCount: 2
-            }
+        MaterialIcon {
+            objectName: "lectureMediaIcon"
+            anchors.centerIn: parent
+            visible: picture.status !== Image.Ready
+            name: root.row.icon
+            size: 32
+            color: Theme.primaryText
         }
-        Rectangle {
-            objectName: "lectureTypeBadge"
-            visible: root.row.badge.length > 0
-            Layout.rightMargin: Theme.spacing.m
-            Layout.alignment: Qt.AlignVCenter
-            implicitWidth: badgeText.implicitWidth + 2 * Theme.spacing.s
-            implicitHeight: badgeText.implicitHeight + 2 * Theme.spacing.xs
-            radius: 12
-            color: Theme.secondaryAccentLight
-            Text {
-                id: badgeText
-                anchors.centerIn: parent
-                text: root.row.badge
-                font.pixelSize: Theme.labelSmall.font.pixelSize
-                font.weight: Font.Bold
-                color: Theme.darkText
-            }
+    }
+    // Placed by bindings rather than laid out: a list shows a screenful of these at once, and the two layouts
+    // each row had cost more than the rest of it. The places are those the layouts gave: the texts centred
+    // on the row, the badge at the end in whole pixels.
+    Column {
+        x: thumb.width + Theme.spacing.s
+        width: (badge.visible ? badge.x - Theme.spacing.s : parent.width) - x
+        y: (parent.height - height) / 2
+        spacing: Theme.spacing.xxs
+        Text {
+            objectName: "lectureTitle"
+            width: parent.width
+            text: root.row.title
+            font: Theme.titleMedium.font
+            color: Theme.text
+            elide: Text.ElideRight
+            maximumLineCount: 1
+        }
+        Text {
+            objectName: "lectureBody"
+            width: parent.width
+            visible: text.length > 0
+            text: root.row.body
+            font: Theme.bodySmall.font
+            color: Theme.textAlpha
+            wrapMode: Text.WordWrap
+            elide: Text.ElideRight
+            maximumLineCount: 2
+        }
+    }
+    Rectangle {
+        id: badge
+        objectName: "lectureTypeBadge"
+        visible: root.row.badge.length > 0
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.spacing.m
+        anchors.verticalCenter: parent.verticalCenter
+        width: Math.ceil(badgeText.implicitWidth + 2 * Theme.spacing.s)
+        height: Math.ceil(badgeText.implicitHeight + 2 * Theme.spacing.xs)
+        radius: 12
+        color: Theme.secondaryAccentLight
+        Text {
+            id: badgeText
+            anchors.centerIn: parent
+            text: root.row.badge
+            font.pixelSize: Theme.labelSmall.font.pixelSize
+            font.weight: Font.Bold
+            color: Theme.darkText
         }
     }
 }

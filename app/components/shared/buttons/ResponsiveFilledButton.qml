@@ -22,6 +22,28 @@ Item {
     implicitWidth: row.implicitWidth
     implicitHeight: row.implicitHeight
 
+    // The fill of the button or of one of its two parts. The toolkit's rectangle draws the rounded ends; on
+    // the side where the other part joins it runs on under the clip, so that the corners there are square
+    // without a path (a path per part cost more than the rest of the button).
+    component PillPart: Item {
+        id: part
+        property bool roundedStart: true
+        property bool roundedEnd: true
+        property real fillOpacity: 1
+        // A corner never takes more than half the shorter side.
+        readonly property real corner: Math.min(root.pillRadius, part.width / 2, part.height / 2)
+
+        clip: !part.roundedStart || !part.roundedEnd
+        Rectangle {
+            x: part.roundedStart ? 0 : -part.corner
+            width: part.width + (part.roundedStart ? 0 : part.corner) + (part.roundedEnd ? 0 : part.corner)
+            height: part.height
+            radius: part.corner
+            color: Theme.primaryAccent
+            opacity: part.fillOpacity
+        }
+    }
+
     RowLayout {
         id: row
         spacing: 2
@@ -35,12 +57,9 @@ Item {
             leftPadding: root.wide ? Theme.spacing.l : Theme.spacing.s
             rightPadding: root.wide ? Theme.spacing.l : Theme.spacing.s
             onClicked: root.pressed()
-            background: CardShape {
-                color: Theme.primaryAccent
-                opacity: main.down ? 0.85 : main.hovered ? 0.93 : 1
-                radius: root.pillRadius
-                corners: root.hasMenu ? { topLeft: root.pillRadius, bottomLeft: root.pillRadius, topRight: 0, bottomRight: 0 }
-                                      : null
+            background: PillPart {
+                roundedEnd: !root.hasMenu
+                fillOpacity: main.down ? 0.85 : main.hovered ? 0.93 : 1
             }
             contentItem: Row {
                 spacing: Theme.spacing.s
@@ -70,10 +89,9 @@ Item {
             leftPadding: root.wide ? Theme.spacing.m : Theme.spacing.s
             rightPadding: leftPadding
             onClicked: dropDown.openMenu()
-            background: CardShape {
-                color: Theme.primaryAccent
-                opacity: dropDown.down ? 0.85 : dropDown.hovered ? 0.93 : 1
-                corners: { "topLeft": 0, "bottomLeft": 0, "topRight": root.pillRadius, "bottomRight": root.pillRadius }
+            background: PillPart {
+                roundedStart: false
+                fillOpacity: dropDown.down ? 0.85 : dropDown.hovered ? 0.93 : 1
             }
             contentItem: MaterialIcon {
                 name: "arrow_drop_down"
