@@ -10,6 +10,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -124,8 +125,9 @@ private:
 
     Services m_services;
     /// The cached posts in cache order (the loading order, additions at the end), and where each id is: a
-    /// page is added without sorting or indexing the rest again.
-    Posts m_posts;
+    /// page is added without sorting or indexing the rest again. A deque, so that a page is added without
+    /// moving the posts cached before it into a larger block.
+    std::deque<Post> m_posts;
     std::unordered_map<std::string, size_t> m_places;
     /// The last document of the pages loaded so far: the next page starts right after it (by time, then
     /// id), so that posts of one millisecond are neither skipped nor repeated. Its values stay a valid
