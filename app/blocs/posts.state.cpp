@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 namespace movara {
 
@@ -95,16 +96,24 @@ void PostsState::reset()
 QFuture<bool> PostsState::loadRecentPosts(bool refresh)
 {
     const bool fromStart = refresh || m_posts.empty() || !m_lastDocument;
-    QFuture<Page> page = fromStart ? m_services.fetchFirstPage(m_services.nowMs()) : m_services.fetchPageAfter(*m_lastDocument);
+    std::optional<QFuture<Page>> prefetched = takePrefetched();
+    QFuture<Page> page = fromStart    ? m_services.fetchFirstPage(m_services.nowMs())
+                         : prefetched ? std::move(*prefetched)
+                                      : m_services.fetchPageAfter(*m_lastDocument);
     // The page is this call's alone: it is taken from its future, and taken up as soon as it arrives.
     return thenForTaking<bool>(this, std::move(page), [this, refresh, fromStart](Page loaded) {
         if (refresh) {
-            // Only now, so that the old list stays on screen while the new first page travels.
+            // Only now, so that the old list stays on screen while the new first page travels; a page asked
+            // for ahead of the old list meanwhile goes with it.
             m_posts.clear();
             m_places.clear();
+            m_prefetched.reset();
         }
         if (fromStart || loaded.lastDocument)
             m_lastDocument = std::move(loaded.lastDocument);
+        // Before the page is taken in, so that the store reads the next one meanwhile.
+        if (!loaded.posts.empty())
+            prefetch();
         std::vector<std::string> blocked = blockedUserIds();
         const bool appended = !refresh && extendsShown(loaded.posts, blocked);
         for (const Post &post : loaded.posts)
@@ -124,6 +133,8 @@ QFuture<void> PostsState::addPost(const Post &post)
     if (!post.id)
         return QtFuture::makeExceptionalFuture<void>(std::make_exception_ptr(std::invalid_argument("a post needs its id")));
     return thenFor<void>(this, m_services.pushPost(post), [this, post] {
+        // A page asked for earlier may hold the post as it was.
+        m_prefetched.reset();
         put(post);
         publish(true);
     });
@@ -132,6 +143,8 @@ QFuture<void> PostsState::addPost(const Post &post)
 QFuture<void> PostsState::deletePost(const Post &post)
 {
     return thenFor<void>(this, m_services.deletePost(post), [this, id = post.id.value_or(std::string())] {
+        // A page asked for earlier may hold the post, which it would bring back.
+        m_prefetched.reset();
         if (const auto found = m_places.find(id); found != m_places.end()) {
             const size_t place = found->second;
             m_places.erase(found);
@@ -212,6 +225,22 @@ void PostsState::publish(bool sorted)
     m_shown = Shown{sorted, m_posts.size(), std::move(blocked)};
     m_postsSubject.add(std::move(posts));
     emit postsChanged();
+}
+
+void PostsState::prefetch()
+{
+    if (!m_lastDocument || !m_services.fetchPageAfter)
+        return;
+    m_prefetched = Prefetched{m_lastDocument->path, m_services.nowMs(), m_services.fetchPageAfter(*m_lastDocument)};
+}
+
+std::optional<QFuture<PostsState::Page>> PostsState::takePrefetched()
+{
+    std::optional<Prefetched> prefetched = std::exchange(m_prefetched, std::nullopt);
+    if (!prefetched || !m_lastDocument || prefetched->afterPath != m_lastDocument->path ||
+        m_services.nowMs() - prefetched->askedAt > kPrefetchKeptMs)
+        return std::nullopt;
+    return std::move(prefetched->page);
 }
 
 void PostsState::publishAppended(Posts page, std::vector<std::string> blocked)

@@ -10,6 +10,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -81,7 +82,13 @@ public:
 
     /// Loads the next page of the feed, or the first page again when refreshing (the shown list is replaced
     /// only once it has arrived); true when the page was empty, so that there is nothing more to load.
+    /// The page after a page that was not empty is asked for as soon as that page arrives, and this takes
+    /// it up while it is fresh (see kPrefetchKeptMs): the store reads it meanwhile, so paging on waits for
+    /// no round trip.
     QFuture<bool> loadRecentPosts(bool refresh = false);
+    /// How long a page asked for ahead stands for the page asked for now; past that it is read again, so
+    /// that what the store changed meanwhile is shown as a page read on demand would show it.
+    static constexpr int64_t kPrefetchKeptMs = 10'000;
     /// Writes the post (it carries its id) and caches it; a failure changes nothing.
     QFuture<void> addPost(const Post &post);
     /// Deletes the post and forgets it; a failure changes nothing.
@@ -118,14 +125,20 @@ private:
     /// Caches the post, in its place when it is cached already, else at the end.
     void put(Post post);
     void publish(bool sorted);
+    /// Asks for the page after the last document, to be taken up by the next load.
+    void prefetch();
+    /// The page asked for ahead when it still answers the next load: asked for after the last document,
+    /// and not too long ago; it is given up either way.
+    std::optional<QFuture<Page>> takePrefetched();
     /// Publishes the shown list with the page's posts (those not blocked) added at its end, without making
     /// the rest again: paging through a long feed stays linear.
     void publishAppended(Posts page, std::vector<std::string> blocked);
 
     Services m_services;
     /// The cached posts in cache order (the loading order, additions at the end), and where each id is: a
-    /// page is added without sorting or indexing the rest again.
-    Posts m_posts;
+    /// page is added without sorting or indexing the rest again. A deque, so that a page is added without
+    /// moving the posts cached before it into a larger block.
+    std::deque<Post> m_posts;
     std::unordered_map<std::string, size_t> m_places;
     /// The last document of the pages loaded so far: the next page starts right after it (by time, then
     /// id), so that posts of one millisecond are neither skipped nor repeated. Its values stay a valid
@@ -133,6 +146,15 @@ private:
     std::optional<DocumentSnapshot> m_lastDocument;
     LatestValue<Posts> m_postsSubject;
     std::optional<Shown> m_shown;
+    /// The page asked for ahead, with the document it starts after and when it was asked for. Given up by
+    /// what would make it stale: a refresh, an added or edited post, a deletion. An author blocked since
+    /// then is left out when the page is taken up, as for any page.
+    struct Prefetched {
+        std::string afterPath;
+        int64_t askedAt = 0;
+        QFuture<Page> page;
+    };
+    std::optional<Prefetched> m_prefetched;
 };
 
 } // namespace movara

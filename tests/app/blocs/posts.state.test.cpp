@@ -5,6 +5,8 @@
 
 #include <QPromise>
 
+#include <functional>
+
 using namespace movara;
 using namespace movara::test_support;
 
@@ -205,9 +207,11 @@ TEST_F(PostsFeed, AFurtherPageShowsWhatTheWholeCacheSortedWouldShow)
     pages.push_back(page({post("i", "bob", 400)}));
     pages.push_back(page({post("j", "carol", 300)}));
     size_t next = 0;
+    // Past the last page the store answers an empty one (the page after the last is asked for ahead).
+    const auto nextPage = [&] { return QtFuture::makeReadyFuture(next < pages.size() ? pages[next++] : PostsState::Page{}); };
     PostsState::Services s = services();
-    s.fetchFirstPage = [&](int64_t) { return QtFuture::makeReadyFuture(pages[next++]); };
-    s.fetchPageAfter = [&](const DocumentSnapshot &) { return QtFuture::makeReadyFuture(pages[next++]); };
+    s.fetchFirstPage = [&](int64_t) { return nextPage(); };
+    s.fetchPageAfter = [&](const DocumentSnapshot &) { return nextPage(); };
     s.fetchPost = [](const std::string &id) { return QtFuture::makeReadyFuture(std::optional<Post>(post(id, "bob", 450))); };
     PostsState state(s);
     ASSERT_TRUE(waitUntil([&] { return state.postsSubject().value().has_value(); }));
@@ -246,9 +250,11 @@ TEST_F(PostsFeed, APageAddedAtTheEndIsShownNewestFirstWhateverItsOrder)
                                               post("f", "bob", 600)}),
                                         page({post("g", "bob", 400), post("h", "bob", 300)})};
     size_t next = 0;
+    // Past the last page the store answers an empty one (the page after the last is asked for ahead).
+    const auto nextPage = [&] { return QtFuture::makeReadyFuture(next < pages.size() ? pages[next++] : PostsState::Page{}); };
     PostsState::Services s = services();
-    s.fetchFirstPage = [&](int64_t) { return QtFuture::makeReadyFuture(pages[next++]); };
-    s.fetchPageAfter = [&](const DocumentSnapshot &) { return QtFuture::makeReadyFuture(pages[next++]); };
+    s.fetchFirstPage = [&](int64_t) { return nextPage(); };
+    s.fetchPageAfter = [&](const DocumentSnapshot &) { return nextPage(); };
     PostsState state(s);
     ASSERT_TRUE(waitUntil([&] { return state.postsSubject().value().has_value(); }));
 
@@ -258,6 +264,117 @@ TEST_F(PostsFeed, APageAddedAtTheEndIsShownNewestFirstWhateverItsOrder)
     EXPECT_FALSE(settled(state.loadRecentPosts()));
     EXPECT_EQ(shown(state), (Ids{"a", "b", "d", "e", "f", "c", "g", "h"})) << "a page in order stays as it came";
 }
+
+class PageAskedForAhead;
+
+/// What happens between the arrival of the first page, which asks for the second ahead, and the load of
+/// the second; whether that load read the page again, and what the second page then shows.
+struct AheadCase {
+    const char *tag;
+    std::function<void(PageAskedForAhead &feed, PostsState &state)> between;
+    bool readAgain;
+    bool showsP16;
+    const char *p17Title;
+};
+
+void PrintTo(const AheadCase &c, std::ostream *out)
+{
+    *out << c.tag;
+}
+
+class PageAskedForAhead : public PostsFeed, public testing::WithParamInterface<AheadCase> {
+public:
+    using PostsFeed::blocked;
+    using PostsFeed::now;
+    using PostsFeed::post;
+
+    /// Deletes the post as its author, past the cache, as another device would.
+    void deleteElsewhere(const std::string &id, const std::string &author)
+    {
+        as(author);
+        settled(firestore::deleteCommunityPost(post(id, author, 0)));
+        as("bob");
+    }
+    void actAs(const std::string &uid) { as(uid); }
+};
+
+TEST_P(PageAskedForAhead, IsTakenUpOnlyWhileNothingMadeItStale)
+{
+    const AheadCase &c = GetParam();
+    PostsState::Services s = services();
+    int readsAfter = 0;
+    s.fetchPageAfter = [&readsAfter, live = s.fetchPageAfter](const DocumentSnapshot &after) {
+        ++readsAfter;
+        return live(after);
+    };
+    PostsState state(s);
+    ASSERT_TRUE(waitUntil([&] { return state.postsSubject().value().has_value(); }));
+    EXPECT_EQ(readsAfter, 1) << "the second page is asked for as the first arrives";
+
+    c.between(*this, state);
+    const int before = readsAfter;
+    QFuture<bool> second = state.loadRecentPosts();
+    EXPECT_EQ(readsAfter > before, c.readAgain) << "read again rather than taken as asked for ahead";
+    EXPECT_FALSE(settled(second));
+    const std::vector<std::string> got = shown(state);
+    EXPECT_EQ(std::count(got.begin(), got.end(), "p16"), c.showsP16 ? 1 : 0);
+    std::vector<std::string> sorted = got;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_TRUE(std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end()) << "no post twice";
+    const PostsState::Posts &posts = *state.postsSubject().value();
+    const auto p17 = std::find_if(posts.begin(), posts.end(), [](const Post &post) { return post.id == "p17"; });
+    ASSERT_NE(p17, posts.end());
+    EXPECT_EQ(p17->title, c.p17Title);
+
+    const int afterSecond = readsAfter;
+    EXPECT_TRUE(settled(state.loadRecentPosts())) << "the page after the last, asked for ahead, is empty";
+    EXPECT_EQ(readsAfter, afterSecond) << "and nothing is asked for after an empty page";
+    EXPECT_TRUE(settled(state.loadRecentPosts()));
+    EXPECT_EQ(readsAfter, afterSecond + 1) << "so the next load asks the store itself";
+}
+
+// p16 (alice's) and p17 (bob's) are on the second page only.
+INSTANTIATE_TEST_SUITE_P(
+    , PageAskedForAhead,
+    testing::Values(
+        AheadCase{"NothingHappened", [](PageAskedForAhead &, PostsState &) {}, false, true, "p17"},
+        AheadCase{"DeletedElsewhereThenRefreshed",
+                  [](PageAskedForAhead &feed, PostsState &state) {
+                      feed.deleteElsewhere("p16", "alice");
+                      EXPECT_FALSE(settled(state.loadRecentPosts(true)));
+                  },
+                  false, false, "p17"},
+        AheadCase{"DeletedHere",
+                  [](PageAskedForAhead &feed, PostsState &state) {
+                      ASSERT_TRUE(settled(state.getPost("p16")).has_value());
+                      feed.actAs("alice");
+                      settled(state.deletePost(PageAskedForAhead::post("p16", "alice", 0)));
+                      feed.actAs("bob");
+                  },
+                  true, false, "p17"},
+        AheadCase{"EditedHere",
+                  [](PageAskedForAhead &, PostsState &state) {
+                      Post edited = PageAskedForAhead::post("p17", "bob", 10'000 - 1700);
+                      edited.title = "edited";
+                      settled(state.addPost(edited));
+                  },
+                  true, true, "edited"},
+        AheadCase{"AskedForAsLongAgoAsKept",
+                  [](PageAskedForAhead &feed, PostsState &) { feed.now += PostsState::kPrefetchKeptMs; }, false, true,
+                  "p17"},
+        AheadCase{"DeletedElsewhereLongerAgoThanKept",
+                  [](PageAskedForAhead &feed, PostsState &) {
+                      feed.deleteElsewhere("p16", "alice");
+                      feed.now += PostsState::kPrefetchKeptMs + 1;
+                  },
+                  true, false, "p17"},
+        AheadCase{"AuthorBlockedMeanwhile",
+                  [](PageAskedForAhead &feed, PostsState &state) {
+                      feed.blocked = {"alice"};
+                      state.updatePostState();
+                  },
+                  false, false, "p17"}),
+    [](const testing::TestParamInfo<AheadCase> &info) { return std::string(info.param.tag); });
 
 TEST_F(PostsFeed, FailuresChangeNothingAndAnUnreadablePostFails)
 {

@@ -144,9 +144,11 @@ TEST_F(CommunityFeedPage, PagesWithinTheLastHundredPixelsUntilAnEmptyPage)
     model->scrolled(0);
     drainEvents();
     EXPECT_TRUE(model->atEnd()) << "an empty page ends the paging";
+    const int readsAtEnd = store.pageReads;
+    EXPECT_EQ(readsAtEnd, 3) << "the two pages and the empty one, each read once";
     model->scrolled(0);
     drainEvents();
-    EXPECT_EQ(store.pageReads, reads + 2) << "nothing more is asked for";
+    EXPECT_EQ(store.pageReads, readsAtEnd) << "nothing more is asked for";
     model->refresh();
     drainEvents();
     EXPECT_FALSE(model->atEnd());
