@@ -208,6 +208,11 @@ Item {
         columns: root.list.columns
         cells: root.cells ? root.cells : []
         blank: root.isPlaceholder
+        // The plain texts in one node where the renderer allows, as the plain cell below would draw them.
+        paintsTexts: true
+        font: Theme.bodyMedium.font
+        emphasisedFont: Theme.titleMedium.font
+        textColor: Theme.text
         cell: Component {
             ListCell { customCell: root.customCell }
         }

@@ -1,9 +1,13 @@
 #include "components/shared/lists/list-cell-strip.item.h"
 
+#include "components/shared/lists/list-cell-text.item.h"
 #include "components/shared/lists/list-row-part.h"
+#include "components/shared/lists/list-texts.node.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 
 namespace movara {
 
@@ -79,6 +83,52 @@ void ListCellStrip::setCustomCell(QQmlComponent *component)
         emit customCellChanged();
 }
 
+void ListCellStrip::setPaintsTexts(bool paints)
+{
+    if (paints == m_paintsTexts)
+        return;
+    m_paintsTexts = paints;
+    // Kept once set: the strip drops its node in its next update, which an item without contents never gets.
+    if (paints)
+        setFlag(ItemHasContents);
+    if (isComponentComplete())
+        rebuild();
+    emit paintsTextsChanged();
+}
+
+void ListCellStrip::setFont(const QFont &font)
+{
+    if (font == m_font)
+        return;
+    m_font = font;
+    handOutTexts();
+    emit fontChanged();
+}
+
+void ListCellStrip::setEmphasisedFont(const QFont &font)
+{
+    if (font == m_emphasisedFont)
+        return;
+    m_emphasisedFont = font;
+    handOutTexts();
+    emit emphasisedFontChanged();
+}
+
+void ListCellStrip::setTextColor(const QColor &color)
+{
+    if (color == m_textColor)
+        return;
+    m_textColor = color;
+    handOutTexts();
+    emit textColorChanged();
+}
+
+void ListCellStrip::handOutTexts()
+{
+    for (size_t column = 0; column < m_items.size(); ++column)
+        handOutText(m_items[column], int(column));
+}
+
 QQuickItem *ListCellStrip::cellAt(int column) const
 {
     return column >= 0 && size_t(column) < m_items.size() ? m_items[size_t(column)].item.data() : nullptr;
@@ -88,6 +138,14 @@ void ListCellStrip::componentComplete()
 {
     QQuickItem::componentComplete();
     rebuild();
+}
+
+void ListCellStrip::itemChange(ItemChange change, const ItemChangeData &data)
+{
+    QQuickItem::itemChange(change, data);
+    // In a window that draws the texts the other way, the cells of the other kind are made anew.
+    if (change == ItemSceneChange && data.window && m_paintsTexts && isComponentComplete())
+        handOutValues();
 }
 
 void ListCellStrip::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
@@ -101,6 +159,44 @@ void ListCellStrip::updatePolish()
 {
     QQuickItem::updatePolish();
     place();
+    // The drawn texts are laid out here, before the frame takes them.
+    if (m_textsChanged)
+        for (const Cell &cell : m_items)
+            if (auto *text = cell.painted ? static_cast<ListCellText *>(cell.item.data()) : nullptr)
+                text->glyphRuns();
+}
+
+QSGNode *ListCellStrip::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
+{
+    if (!drawsTexts() || !window()) {
+        delete old;
+        return nullptr;
+    }
+    auto *node = static_cast<ListTextsNode *>(old);
+    if (!node)
+        node = new ListTextsNode(window());
+    else if (!m_textsChanged)
+        return node;
+    m_textsChanged = false;
+    std::vector<ListTextsNode::Text> texts;
+    texts.reserve(m_items.size());
+    for (const Cell &cell : m_items) {
+        auto *text = cell.painted ? static_cast<ListCellText *>(cell.item.data()) : nullptr;
+        if (text && text->isVisible() && !text->text().isEmpty())
+            texts.push_back({text->position() + QPointF(0, text->lineTop()), text->color(), text->glyphRuns()});
+    }
+    // A glyph may reach a little beyond its cell (a letter's overhang, an accent above the line).
+    node->setTexts(std::move(texts), boundingRect().adjusted(-4, -4, 4, 4));
+    return node;
+}
+
+void ListCellStrip::textsChanged()
+{
+    m_textsChanged = true;
+    if (window()) {
+        polish();
+        update();
+    }
 }
 
 void ListCellStrip::placeSoon()
@@ -200,6 +296,24 @@ QString ListCellStrip::subtitleAt(int column) const
     return m_blank || value.typeId() != QMetaType::QVariantMap ? QString() : stripSubtitle(value.toMap());
 }
 
+bool ListCellStrip::drawsTexts() const
+{
+    if (!m_paintsTexts)
+        return false;
+    // Only a window knows the renderer it got (a window falls back to the software one where it has no
+    // graphics). Outside one, the strip goes by the last window a strip was in, so that a row made before
+    // it is shown, or taken out of its window as it goes, makes no cells of the other kind.
+    static bool softwareSeen = false;
+    if (const QSGRendererInterface *renderer = window() ? window()->rendererInterface() : nullptr)
+        softwareSeen = renderer->graphicsApi() == QSGRendererInterface::Software;
+    return softwareSeen;
+}
+
+bool ListCellStrip::paintedAt(int column) const
+{
+    return drawsTexts() && isPlainCellValue(valueAt(column));
+}
+
 QQmlComponent *ListCellStrip::componentFor(int column) const
 {
     const QVariant value = valueAt(column);
@@ -213,8 +327,48 @@ QQmlComponent *ListCellStrip::componentFor(int column) const
     return m_component.data();
 }
 
+ListCellStrip::Cell ListCellStrip::makePainted(int column) const
+{
+    auto *strip = const_cast<ListCellStrip *>(this);
+    auto *text = new ListCellText;
+    text->setObjectName(QStringLiteral("cellText"));
+    Cell made;
+    made.item = text;
+    made.painted = true;
+    // Given its text once it has its size, so that it is laid out once.
+    if (width() > 0) {
+        const Place at = placeOf(column);
+        text->setPosition(at.rect.topLeft());
+        text->setSize(at.rect.size());
+        text->setVisible(at.shown);
+    }
+    text->setParent(strip);
+    text->setParentItem(strip);
+    handOutText(made, column);
+    connect(text, &ListCellText::drawnChanged, strip, &ListCellStrip::textsChanged);
+    connect(text, &QQuickItem::visibleChanged, strip, &ListCellStrip::textsChanged);
+    connect(text, &QQuickItem::xChanged, strip, &ListCellStrip::textsChanged);
+    return made;
+}
+
+void ListCellStrip::handOutText(Cell &cell, int column) const
+{
+    auto *text = cell.painted ? static_cast<ListCellText *>(cell.item.data()) : nullptr;
+    if (!text)
+        return;
+    const bool emphasised = emphasisedAt(column);
+    text->setFont(emphasised ? m_emphasisedFont : m_font);
+    text->setColor(m_textColor);
+    const QVariant shown = m_blank ? QVariant(QString()) : stripPlainShown(valueAt(column));
+    text->setText(shown.isNull() ? QString() : shown.toString());
+    cell.shown = shown;
+    cell.emphasised = emphasised;
+}
+
 ListCellStrip::Cell ListCellStrip::make(int column) const
 {
+    if (paintedAt(column))
+        return makePainted(column);
     Cell made{nullptr, componentFor(column), shownAt(column), emphasisedAt(column), subtitleAt(column)};
     QQmlComponent *component = made.madeBy;
     if (!component)
@@ -262,6 +416,7 @@ void ListCellStrip::rebuild()
 {
     for (const Cell &cell : m_items)
         delete cell.item.data();
+    textsChanged();
     m_items.clear();
     m_items.reserve(size_t(m_columns.size()));
     for (int column = 0; column < m_columns.size(); ++column)
@@ -277,7 +432,9 @@ void ListCellStrip::handOutValues()
         const int at = int(column);
         // A value of the other kind (a text where a map was, or the reverse) needs the other cell; a blank
         // row keeps the cells it has, so that a reload through placeholders makes none anew.
-        if (!m_blank && componentFor(at) != cell.madeBy) {
+        if (!m_blank && (paintedAt(at) != cell.painted || (!cell.painted && componentFor(at) != cell.madeBy))) {
+            if (cell.painted)
+                textsChanged();
             delete cell.item.data();
             cell = make(at);
             remade = true;
@@ -285,7 +442,7 @@ void ListCellStrip::handOutValues()
         }
         handOutValue(cell, at);
         // The owner's view is hidden and shown as the strip turns blank and back.
-        remade = remade || (cell.item && cell.madeBy == m_customComponent && cell.item->isVisible() == m_blank);
+        remade = remade || (cell.item && !cell.painted && cell.madeBy == m_customComponent && cell.item->isVisible() == m_blank);
     }
     if (remade)
         placeSoon();
@@ -295,6 +452,10 @@ void ListCellStrip::handOutValue(Cell &cell, int column)
 {
     if (!cell.item)
         return;
+    if (cell.painted) {
+        handOutText(cell, column);
+        return;
+    }
     // A cell that hides itself keeps the value it has while the row is blank: an empty text would make it
     // drop its second line or the owner's view, only to make them again for the row's next value.
     // The owner's view is hidden by the strip while blank (see place()) and keeps its value.
@@ -356,7 +517,7 @@ void ListCellStrip::place()
     for (size_t column = 0; column < m_items.size(); ++column)
         if (QQuickItem *item = m_items[column].item) {
             const Place at = placeOf(int(column));
-            if (m_items[column].madeBy == m_customComponent) {
+            if (!m_items[column].painted && m_items[column].madeBy == m_customComponent) {
                 // Centred on the row at the height it wants, as a rich cell stands its owner's view.
                 const qreal h = item->implicitHeight();
                 item->setVisible(at.shown && !m_blank);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QColor>
+#include <QFont>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -44,6 +46,15 @@ class ListCellStrip : public QQuickItem {
     /// stands as wide as its column and as high as it wants to be, centred on the row, and is hidden while
     /// the strip is blank. Without it `cell` draws those.
     Q_PROPERTY(QQmlComponent *customCell READ customCell WRITE setCustomCell NOTIFY customCellChanged)
+    /// Draws the cells that `plainCell` would draw itself, where the renderer paints with a QPainter (the
+    /// software renderer): all their texts in one node, in `font` (`emphasisedFont` for a map's emphasised
+    /// text) and `textColor`, each cell an item without a picture of its own that says what it shows (see
+    /// ListCellText). A row shows several such cells, and an item and a node for each cost a table more than
+    /// its texts. Elsewhere `plainCell` draws them.
+    Q_PROPERTY(bool paintsTexts READ paintsTexts WRITE setPaintsTexts NOTIFY paintsTextsChanged)
+    Q_PROPERTY(QFont font READ font WRITE setFont NOTIFY fontChanged)
+    Q_PROPERTY(QFont emphasisedFont READ emphasisedFont WRITE setEmphasisedFont NOTIFY emphasisedFontChanged)
+    Q_PROPERTY(QColor textColor READ textColor WRITE setTextColor NOTIFY textColorChanged)
 public:
     explicit ListCellStrip(QQuickItem *parent = nullptr);
 
@@ -61,6 +72,14 @@ public:
     void setSubtitledCell(QQmlComponent *component);
     QQmlComponent *customCell() const { return m_customComponent; }
     void setCustomCell(QQmlComponent *component);
+    bool paintsTexts() const { return m_paintsTexts; }
+    void setPaintsTexts(bool paints);
+    QFont font() const { return m_font; }
+    void setFont(const QFont &font);
+    QFont emphasisedFont() const { return m_emphasisedFont; }
+    void setEmphasisedFont(const QFont &font);
+    QColor textColor() const { return m_textColor; }
+    void setTextColor(const QColor &color);
 
     /// The cell items in column order, for tests and for the row's own use.
     Q_INVOKABLE QQuickItem *cellAt(int column) const;
@@ -80,11 +99,17 @@ signals:
     void plainCellChanged();
     void subtitledCellChanged();
     void customCellChanged();
+    void paintsTextsChanged();
+    void fontChanged();
+    void emphasisedFontChanged();
+    void textColorChanged();
 
 protected:
     void componentComplete() override;
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData &data) override;
     void updatePolish() override;
+    QSGNode *updatePaintNode(QSGNode *old, UpdatePaintNodeData *data) override;
 
 private:
     struct Cell {
@@ -97,6 +122,8 @@ private:
         /// It has a `blank` property of its own, and whether it was told to hide.
         bool hidesWhenBlank = false;
         bool hidden = false;
+        /// A text the strip draws itself (a ListCellText), made by no component.
+        bool painted = false;
     };
 
     struct Place {
@@ -113,6 +140,15 @@ private:
     /// Whether the cell of this component is given a map's text alone, with its emphasis.
     bool takesText(const QQmlComponent *component) const;
     QQmlComponent *componentFor(int column) const;
+    /// Whether the strip draws the cell of this column itself, and whether it draws any.
+    bool paintedAt(int column) const;
+    bool drawsTexts() const;
+    Cell makePainted(int column) const;
+    /// Gives a drawn cell its text, its font and its colour as the value and the strip say.
+    void handOutText(Cell &cell, int column) const;
+    void handOutTexts();
+    /// The drawn texts changed: laid out before the next frame and drawn in it.
+    void textsChanged();
     Cell make(int column) const;
     /// Sets one of the cell components, making the cells again; whether it changed.
     bool setComponent(QPointer<QQmlComponent> &member, QQmlComponent *component);
@@ -131,6 +167,11 @@ private:
     QPointer<QQmlComponent> m_subtitledComponent;
     QPointer<QQmlComponent> m_customComponent;
     std::vector<Cell> m_items;
+    bool m_paintsTexts = false;
+    QFont m_font;
+    QFont m_emphasisedFont;
+    QColor m_textColor;
+    bool m_textsChanged = true;
 };
 
 } // namespace movara

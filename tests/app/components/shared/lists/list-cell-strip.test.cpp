@@ -1,9 +1,12 @@
 #include "components/shared/lists/list-cell-strip.item.h"
+#include "components/shared/lists/list-cell-text.item.h"
 
 #include "qml-registration.h"
 
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -431,6 +434,98 @@ TEST_F(CellStrip, InAWindowPlacesItsCellsOnceByTheNextFrameAfterAnyNumberOfResiz
     EXPECT_FALSE(cell(1)->isVisible());
     EXPECT_EQ(placeOf(2), QRectF(200, 0, 600, 60));
     strip->setParentItem(nullptr);
+}
+
+// Asked to, the strip draws the plain texts itself: each such cell is a drawn text that says what it shows,
+// kept across values and placeholders as a plain cell is; the other values keep their components' cells.
+TEST_F(CellStrip, DrawsPlainTextsItselfAndTheOtherValuesWithTheirComponents)
+{
+    QFont body;
+    body.setPixelSize(14);
+    QFont title = body;
+    title.setBold(true);
+    strip->setFont(body);
+    strip->setEmphasisedFont(title);
+    strip->setTextColor(Qt::blue);
+    // Drawn where the renderer paints with a QPainter, as the tests' does: the strip is shown in a window.
+    QQuickWindow window;
+    strip->setParentItem(window.contentItem());
+    const int before = made();
+    strip->setPaintsTexts(true);
+    EXPECT_EQ(made(), before + 1) << "only the map with a second line is made from a component";
+    auto *anna = qobject_cast<ListCellText *>(cell(0));
+    ASSERT_NE(anna, nullptr);
+    EXPECT_EQ(anna->objectName(), "cellText");
+    EXPECT_EQ(anna->text(), "Anna");
+    EXPECT_EQ(anna->font(), body);
+    EXPECT_EQ(anna->color(), QColor(Qt::blue));
+    EXPECT_EQ(placeOf(0), QRectF(0, 0, 100, 50));
+    EXPECT_FALSE(cell(1)->isVisible());
+    EXPECT_FALSE(plain(2));
+
+    // An emphasised text in the title's font, a number as its text, in the cells there are.
+    strip->setCells({QVariantMap{{"text", "Anna"}, {"emphasised", true}}, 42, richCell("Goals")});
+    EXPECT_EQ(cell(0), anna);
+    EXPECT_EQ(anna->font(), title);
+    EXPECT_EQ(cell(1)->property("text").toString(), "42");
+    EXPECT_EQ(made(), before + 1) << "the map with pills keeps the cell of the map before it";
+    // A placeholder shows nothing in the same cells; the row's values come back into them.
+    strip->setBlank(true);
+    EXPECT_EQ(anna->text(), "");
+    EXPECT_EQ(anna->font(), body);
+    strip->setBlank(false);
+    EXPECT_EQ(cell(0), anna);
+    EXPECT_EQ(anna->text(), "Anna");
+    // A text turning into a map with more is drawn by the component's cell, and back.
+    strip->setCells({richCell("Anna"), 42, QStringLiteral("Goals")});
+    EXPECT_EQ(qobject_cast<ListCellText *>(cell(0)), nullptr);
+    EXPECT_FALSE(plain(0));
+    ASSERT_NE(qobject_cast<ListCellText *>(cell(2)), nullptr);
+    EXPECT_EQ(cell(2)->property("text").toString(), "Goals");
+    // Not asked to any more, the plain cell draws the texts again.
+    strip->setPaintsTexts(false);
+    EXPECT_TRUE(plain(2));
+    EXPECT_EQ(cell(2)->property("cell").toString(), "Goals");
+    strip->setParentItem(nullptr);
+}
+
+// A drawn text is cut at the right to its cell's width with an ellipsis, as a text item elides, and whole
+// again once the cell is wide enough.
+TEST(ListCellTextLayout, ElidesToItsWidthAndSaysSo)
+{
+    QFont font;
+    font.setPixelSize(14);
+    ListCellText text;
+    text.setFont(font);
+    text.setText(QStringLiteral("anna.berg@example.com"));
+    text.setSize({1000, 50});
+    ASSERT_FALSE(text.glyphRuns().isEmpty());
+    EXPECT_FALSE(text.isTruncated());
+    qsizetype whole = 0;
+    for (const QGlyphRun &run : text.glyphRuns())
+        whole += run.glyphIndexes().size();
+    EXPECT_EQ(whole, text.text().size());
+    const qreal natural = text.glyphRuns().constFirst().boundingRect().width();
+    // The line is centred on the cell's height.
+    EXPECT_NEAR(text.lineTop() * 2 + QFontMetricsF(font).height(), 50, 1);
+
+    text.setWidth(natural / 2);
+    EXPECT_TRUE(text.isTruncated());
+    qsizetype cut = 0;
+    qreal right = 0;
+    for (const QGlyphRun &run : text.glyphRuns()) {
+        cut += run.glyphIndexes().size();
+        right = std::max(right, run.boundingRect().right());
+    }
+    EXPECT_LT(cut, whole);
+    EXPECT_GT(cut, 1) << "half the width holds more than the ellipsis";
+    EXPECT_LE(right, natural / 2 + 0.5) << "the cut text and its ellipsis fit the width";
+
+    // Too narrow for even the ellipsis, it shows nothing.
+    text.setWidth(1);
+    EXPECT_TRUE(text.glyphRuns().isEmpty());
+    text.setWidth(1000);
+    EXPECT_FALSE(text.isTruncated());
 }
 
 } // namespace

@@ -1,0 +1,171 @@
+#include "components/shared/lists/list-cell-text.item.h"
+
+#include <QAccessible>
+#include <QFontMetricsF>
+#include <QQmlContext>
+#include <QQmlProperty>
+#include <QTextBoundaryFinder>
+#include <QTextLayout>
+
+#include <climits>
+
+namespace movara {
+
+namespace {
+
+/// A single line of the text in the font, as a text item lays it out: design metrics, no wrapping.
+struct Line {
+    QTextLayout layout;
+    QTextLine line;
+    Line(const QString &text, const QFont &font) : layout(text, font)
+    {
+        QTextOption option;
+        option.setWrapMode(QTextOption::NoWrap);
+        option.setUseDesignMetrics(true);
+        layout.setTextOption(option);
+        layout.setCacheEnabled(true);
+        layout.beginLayout();
+        line = layout.createLine();
+        if (line.isValid())
+            line.setLineWidth(qreal(INT_MAX) / 256);
+        layout.endLayout();
+    }
+};
+
+/// The text cut at the right to fit the width with an ellipsis after it, as a text item elides: whole
+/// graphemes while they fit before the ellipsis, nothing when not even the ellipsis fits.
+QString elidedRight(const QString &text, const Line &whole, const QFont &font, qreal width)
+{
+    const QChar ellipsis(0x2026);
+    const QFontMetricsF metrics(font);
+    const bool hasEllipsis = metrics.inFont(ellipsis);
+    const QString ellipsisText = hasEllipsis ? QString(ellipsis) : QStringLiteral("...");
+    const qreal available = width - metrics.horizontalAdvance(ellipsisText);
+    if (available < 0)
+        return {};
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    int pos = 0;
+    int next = 0;
+    qreal current = 0;
+    do {
+        pos = next;
+        next = graphemes.toNextBoundary();
+        if (next < 0)
+            next = int(text.size());
+        current = whole.line.cursorToX(next);
+    } while (next < text.size() && current < available);
+    return text.left(pos) + ellipsisText;
+}
+
+} // namespace
+
+ListCellText::ListCellText(QQuickItem *parent) : QQuickItem(parent) {}
+
+void ListCellText::setText(const QString &text)
+{
+    if (text == m_text)
+        return;
+    m_text = text;
+    invalidate();
+    nameForAccessibility();
+    emit textChanged();
+}
+
+void ListCellText::setFont(const QFont &font)
+{
+    if (font == m_font)
+        return;
+    m_font = font;
+    invalidate();
+    emit fontChanged();
+}
+
+void ListCellText::setColor(const QColor &color)
+{
+    if (color == m_color)
+        return;
+    m_color = color;
+    emit colorChanged();
+    emit drawnChanged();
+}
+
+bool ListCellText::isTruncated()
+{
+    layOut();
+    return m_truncated;
+}
+
+const QList<QGlyphRun> &ListCellText::glyphRuns()
+{
+    layOut();
+    return m_runs;
+}
+
+qreal ListCellText::lineTop()
+{
+    layOut();
+    return m_lineTop;
+}
+
+void ListCellText::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        invalidate();
+}
+
+void ListCellText::invalidate()
+{
+    m_laidOut = false;
+    emit drawnChanged();
+}
+
+void ListCellText::layOut()
+{
+    if (m_laidOut)
+        return;
+    m_laidOut = true;
+    m_runs.clear();
+    m_lineTop = 0;
+    const bool wasTruncated = m_truncated;
+    m_truncated = false;
+    if (!m_text.isEmpty()) {
+        // A line break stands for a line separator in a text item; a single line shows it as a space.
+        QString shown = m_text;
+        shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
+        const Line whole(shown, m_font);
+        if (whole.line.isValid()) {
+            // Centred on the cell's height, as a vertically centred single line.
+            const qreal dy = (height() - whole.line.height()) / 2;
+            const bool cut = width() > 0 && whole.line.naturalTextWidth() > width();
+            m_lineTop = dy;
+            if (cut) {
+                m_truncated = true;
+                const Line elided(elidedRight(shown, whole, m_font, width()), m_font);
+                if (elided.line.isValid())
+                    m_runs = elided.line.glyphRuns();
+            } else {
+                m_runs = whole.line.glyphRuns();
+            }
+        }
+    }
+    if (m_truncated != wasTruncated)
+        emit truncatedChanged();
+}
+
+void ListCellText::nameForAccessibility()
+{
+#if QT_CONFIG(accessibility)
+    // A text item is read as a static text by its text; the cell answers alike, through the attached
+    // properties of the strip's context, and only while something reads.
+    if (!QAccessible::isActive())
+        return;
+    QQmlContext *context = parentItem() ? qmlContext(parentItem()) : nullptr;
+    if (!context)
+        return;
+    QQmlProperty(this, QStringLiteral("Accessible.role"), context).write(int(QAccessible::StaticText));
+    QQmlProperty(this, QStringLiteral("Accessible.name"), context).write(m_text);
+#endif
+}
+
+} // namespace movara
