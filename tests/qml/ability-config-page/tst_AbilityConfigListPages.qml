@@ -161,6 +161,30 @@ TestCase {
         tryVerify(() => list.atYBeginning, 2000, "a new query shows the list's top")
     }
 
+    // A query shows its ability in the view of a leaving ability card of the same sections: the view is not
+    // made again, and its sections and their controls now reach the shown ability's editors.
+    function test_aQueryShowsItsAbilityInTheViewOfOneThatLeaves() {
+        const page = openProgram()
+        const list = findChild(page, "configList")
+        const view = pullCard(page)
+        const before = view.card
+        page.model.setQuery("squat")
+        tryCompare(list, "count", 1)
+        tryCompare(findChild(page, "card_0"), "card", page.model.items[0])
+        compare(findChild(page, "card_0"), view, "the leaving card's view shows the coming one")
+        verify(view.card !== before)
+        compare(findChild(view, "cardTitle").text, "Squat")
+        const section = findChild(view, "exerciseSelection")
+        compare(section.model, view.card.exerciseSelections[0])
+        compare(findChild(section, "programOption_0").name, view.card.exerciseSelections[0].selection.rows[0].name)
+        const opened = section.model.expanded
+        const header = findChild(section, "exerciseSelectionHeader")
+        bringIntoView(page, header)
+        mouseClick(header)
+        compare(section.model.expanded, !opened, "the header's tap reaches the shown ability's section")
+        compare(before.exerciseSelections[0].expanded, opened, "and not the one that left")
+    }
+
     function test_theSectionClosesKeepingItsChoiceAndATapChooses() {
         const page = openProgram()
         // The category card above shows its own volume per phase key.
