@@ -161,6 +161,57 @@ TestCase {
         tryVerify(() => list.atYBeginning, 2000, "a new query shows the list's top")
     }
 
+    // A query shows its ability in the view of a leaving ability card of the same sections: the view is not
+    // made again, and its sections and their controls now reach the shown ability's editors.
+    function test_aQueryShowsItsAbilityInTheViewOfOneThatLeaves() {
+        const page = openProgram()
+        const list = findChild(page, "configList")
+        const view = pullCard(page)
+        const before = view.card
+        page.model.setQuery("squat")
+        tryCompare(list, "count", 1)
+        tryCompare(findChild(page, "card_0"), "card", page.model.items[0])
+        compare(findChild(page, "card_0"), view, "the leaving card's view shows the coming one")
+        verify(view.card !== before)
+        compare(findChild(view, "cardTitle").text, "Squat")
+        const section = findChild(view, "exerciseSelection")
+        compare(section.model, view.card.exerciseSelections[0])
+        compare(findChild(section, "programOption_0").name, view.card.exerciseSelections[0].selection.rows[0].name)
+        const opened = section.model.expanded
+        const header = findChild(section, "exerciseSelectionHeader")
+        bringIntoView(page, header)
+        mouseClick(header)
+        compare(section.model.expanded, !opened, "the header's tap reaches the shown ability's section")
+        compare(before.exerciseSelections[0].expanded, opened, "and not the one that left")
+    }
+
+    // A section header's help button is made where it is first used: reached by the keys it takes the focus
+    // and Space opens the help; a tap on an untouched header's symbol opens the help and leaves the section.
+    function test_aSectionHeadersHelpIsMadeWhereItIsUsed() {
+        const page = openProgram()
+        tryVerify(() => findChild(page, "card_0") !== null)
+        const header = findChild(findChild(page, "card_0"), "selectorHeader")
+        const help = findChild(header, "sectionHelpButton")
+        compare(help.item, null, "an untouched header has made no help button")
+        verify(help.parent.activeFocusOnTab)
+        help.parent.forceActiveFocus(Qt.TabFocusReason)
+        tryVerify(() => help.item !== null && help.item.activeFocus, 2000, "the made button takes the focus")
+        keyClick(Qt.Key_Space)
+        tryCompare(findChild(help.item, "helpItemDialog"), "opened", true)
+        findChild(help.item, "helpItemDialog").close()
+        tryCompare(findChild(help.item, "helpItemDialog"), "visible", false)
+
+        const section = findChild(pullCard(page), "exerciseSelection")
+        const other = findChild(findChild(section, "exerciseSelectionHeader"), "sectionHelpButton")
+        bringIntoView(page, other.parent)
+        const open = section.model.expanded
+        mouseClick(other.parent)
+        tryVerify(() => other.item !== null && findChild(other.item, "helpItemDialog") !== null)
+        tryCompare(findChild(other.item, "helpItemDialog"), "opened", true)
+        compare(section.model.expanded, open, "the tap reaches the help, not the header")
+        findChild(other.item, "helpItemDialog").close()
+    }
+
     function test_theSectionClosesKeepingItsChoiceAndATapChooses() {
         const page = openProgram()
         // The category card above shows its own volume per phase key.

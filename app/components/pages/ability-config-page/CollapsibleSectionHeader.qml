@@ -41,7 +41,15 @@ ItemDelegate {
                 color: Theme.titleMedium.color
             }
         }
-        HelpItemButton { title: root.helpTitle; helpText: root.helpText }
-        MaterialIcon { Layout.preferredWidth: Theme.sizes.iconLarge; name: root.expanded ? "expand_less" : "expand_more"; color: Theme.text }
+        SectionHelpButton { title: root.helpTitle; helpText: root.helpText }
+        // The arrow as a picture that every header shares: a card shows several headers.
+        SymbolFace {
+            Layout.preferredWidth: Theme.sizes.iconLarge
+            Layout.preferredHeight: Theme.sizes.iconLarge
+            text: root.expanded ? "expand_less" : "expand_more"
+            font.family: "Material Icons"
+            font.pixelSize: Theme.sizes.iconLarge
+            color: Theme.text
+        }
     }
 }

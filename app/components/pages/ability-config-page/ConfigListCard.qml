@@ -93,17 +93,22 @@ ConfigCardFrame {
                 Text { objectName: "categorySliderLabel"; text: root.card.sliderLabel; color: Theme.text }
             }
         }
+        // The program page's sections are counted rather than listed: a view handed another card of the
+        // same sections keeps them and shows that card's editors in them.
         Repeater {
-            model: root.card.isCategory && root.program ? root.card.volumes : []
+            model: root.card.isCategory && root.program ? root.card.volumes.length : 0
             delegate: ConfigCardFrame {
                 id: categoryVolumeCard
-                required property ProgramVolumeSelectorViewModel modelData
+                required property int index
                 objectName: "categoryVolume"
                 Layout.fillWidth: true
                 color: Theme.foreground
                 implicitHeight: categoryVolume.implicitHeight
-                // Inside the card `parent` is the card's content item, which holds no modelData.
-                CollapsibleVolumeSelector { id: categoryVolume; width: parent.width; model: categoryVolumeCard.modelData }
+                CollapsibleVolumeSelector {
+                    id: categoryVolume
+                    width: parent.width
+                    model: root.card.volumes[categoryVolumeCard.index]
+                }
             }
         }
         Text {
@@ -231,12 +236,12 @@ ConfigCardFrame {
                         width: parent.width
                         spacing: 0
                         Repeater {
-                            model: root.card.volumes
+                            model: root.card.volumes.length
                             delegate: CollapsibleVolumeSelector {
-                                required property ProgramVolumeSelectorViewModel modelData
+                                required property int index
                                 objectName: "volumeSelector"
                                 Layout.fillWidth: true
-                                model: modelData
+                                model: root.card.volumes[index]
                             }
                         }
                     }
@@ -252,12 +257,12 @@ ConfigCardFrame {
                         width: parent.width
                         spacing: 0
                         Repeater {
-                            model: root.card.prescriptions
+                            model: root.card.prescriptions.length
                             delegate: CollapsiblePrescriptionConfig {
-                                required property AbilityPrescriptionConfigViewModel modelData
+                                required property int index
                                 objectName: "abilityPrescription"
                                 Layout.fillWidth: true
-                                model: modelData
+                                model: root.card.prescriptions[index]
                             }
                         }
                     }
@@ -273,12 +278,12 @@ ConfigCardFrame {
                         width: parent.width
                         spacing: 0
                         Repeater {
-                            model: root.card.exerciseSelections
+                            model: root.card.exerciseSelections.length
                             delegate: CollapsibleExerciseSelection {
-                                required property CollapsibleExerciseSelectionViewModel modelData
+                                required property int index
                                 objectName: "exerciseSelection"
                                 Layout.fillWidth: true
-                                model: modelData
+                                model: root.card.exerciseSelections[index]
                             }
                         }
                     }

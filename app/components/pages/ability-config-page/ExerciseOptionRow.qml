@@ -58,11 +58,14 @@ Item {
                 // The chips are drawn as the kit's chip draws a one-line title with its stock insets (8 beside
                 // and 4 above and below the title, 8 after and below the pill), without the kit chip's
                 // general insets, title limit and hosted view: each card shows several rows of them.
+                // Counted rather than listed: new chips of as many show in the chips already made. A chip that
+                // goes may read the shorter list before the count drops, and shows nothing until then.
                 Repeater {
-                    model: root.chips
+                    model: root.chips.length
                     delegate: Item {
                         id: chip
-                        required property var modelData
+                        required property int index
+                        readonly property var modelData: root.chips[chip.index] ?? ({ text: "", fill: "text", opacity: 0 })
                         readonly property color fill: Theme[modelData.fill]
                         readonly property color tint: Qt.rgba(fill.r, fill.g, fill.b, modelData.opacity)
                         implicitWidth: pill.width + 8

@@ -12,14 +12,19 @@ ColumnLayout {
     required property ProgramAbilityExerciseSelectionViewModel model
 
     spacing: 0
+    // Read once for all rows. The rows are counted rather than listed, so that new rows (another choice,
+    // another ability's options in the same view) show in the rows already made; a row that goes may read
+    // the shorter list before the count drops, and shows an empty row until then.
+    readonly property var rows: root.model.rows
+    readonly property var goingRow: ({ name: "", image: "", chips: [], selected: false, removable: false })
 
     Repeater {
         objectName: "programOptions"
-        model: root.model.rows
+        model: root.rows.length
         delegate: ColumnLayout {
             id: entry
-            required property var modelData
             required property int index
+            readonly property var modelData: root.rows[entry.index] ?? root.goingRow
             Layout.fillWidth: true
             spacing: 0
             RowLayout {

@@ -155,6 +155,36 @@ void ConfigListCardViewModel::refresh()
     emit changed();
 }
 
+namespace {
+
+/// Whether the sections at each place are open alike: a section handed to a view open at another state would
+/// slide there.
+bool sameOpenSections(const QList<QObject *> &some, const QList<QObject *> &others)
+{
+    for (qsizetype i = 0; i < some.size() && i < others.size(); ++i) {
+        const auto *one = qobject_cast<const CollapsibleEditorViewModel *>(some[i]);
+        const auto *other = qobject_cast<const CollapsibleEditorViewModel *>(others[i]);
+        if ((one && one->expanded()) != (other && other->expanded()))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool ConfigListCardViewModel::hasSectionsOf(const ConfigListCardViewModel &other) const
+{
+    const auto same = [](const QObject *a, const QObject *b) { return (a == nullptr) == (b == nullptr); };
+    return m_isCategory == other.m_isCategory && m_noConfig == other.m_noConfig &&
+           bool(m_slider) == bool(other.m_slider) && same(m_volume, other.m_volume) &&
+           same(m_prescription, other.m_prescription) && same(m_selection, other.m_selection) &&
+           same(m_inclusion, other.m_inclusion) && m_volumes.size() == other.m_volumes.size() &&
+           m_prescriptions.size() == other.m_prescriptions.size() &&
+           m_exerciseSelections.size() == other.m_exerciseSelections.size() &&
+           sameOpenSections(m_volumes, other.m_volumes) && sameOpenSections(m_prescriptions, other.m_prescriptions) &&
+           sameOpenSections(m_exerciseSelections, other.m_exerciseSelections);
+}
+
 // ---- AbilityConfigListViewModel -------------------------------------------------------------------------
 
 struct AbilityConfigListViewModel::Records {
@@ -239,6 +269,9 @@ AbilityConfigListViewModel::AbilityConfigListViewModel(ProgramConfig &config, co
             category.setOriginalWeeklyVolume();
         }
     m_records->programSave = std::move(save);
+    // A program card's parts follow whichever card the view shows, sections included, so a query can show
+    // its cards in the views it has already made.
+    m_cardsModel->setHandsOverRows(true);
     buildCards();
 }
 

@@ -95,6 +95,9 @@ public:
 
     /// Reads the records again.
     void refresh();
+    /// Whether a view made for this card shows the other one with the same parts: the same kind of card
+    /// with as many sections of each editor.
+    bool hasSectionsOf(const ConfigListCardViewModel &other) const;
 
     // Filled by the page that makes the card.
     std::string key;

@@ -2,6 +2,7 @@
 #include "components/pages/ability-config-page/ability-config-fixture.h"
 #include "components/pages/ability-config-page/ability-config-list.rules.h"
 #include "components/pages/ability-config-page/ability-config-list.view-model.h"
+#include "components/pages/ability-config-page/collapsible-editor.view-model.h"
 #include "components/pages/ability-config-page/collapsible-exercise-selection.view-model.h"
 #include "components/pages/ability-config-page/config-list-cards.list-model.h"
 #include "components/pages/ability-config-page/program-ability-exercise-selection.view-model.h"
@@ -299,6 +300,27 @@ TEST(ListNavigation, FocusKeyAndTheCategoryInView)
     EXPECT_EQ(categoryAtIndex(counts, 7), -1);
 }
 
+/// Ten cards, every fourth a category.
+QList<ConfigListCardViewModel *> tenCards(QObject &owner)
+{
+    QList<ConfigListCardViewModel *> cards;
+    for (int i = 0; i < 10; ++i)
+        cards << new ConfigListCardViewModel(i % 4 == 0, &owner);
+    return cards;
+}
+
+/// The model shows exactly these cards, row by row.
+void expectShows(const ConfigListCardsModel &model, const QList<ConfigListCardViewModel *> &cards,
+                 const std::vector<int> &shown)
+{
+    EXPECT_EQ(model.shown(), shown);
+    ASSERT_EQ(model.rowCount(), static_cast<int>(shown.size()));
+    for (int row = 0; row < model.rowCount(); ++row)
+        EXPECT_EQ(model.data(model.index(row), ConfigListCardsModel::CardRole).value<ConfigListCardViewModel *>(),
+                  cards[shown[static_cast<size_t>(row)]])
+            << "row " << row;
+}
+
 struct ShownCardsCase {
     const char *name;
     std::vector<int> before;
@@ -314,9 +336,7 @@ class ShownCards : public testing::TestWithParam<ShownCardsCase> {};
 TEST_P(ShownCards, ANewQueryKeepsTheRowsThatStay)
 {
     QObject owner;
-    QList<ConfigListCardViewModel *> cards;
-    for (int i = 0; i < 10; ++i)
-        cards << new ConfigListCardViewModel(i % 4 == 0, &owner);
+    const QList<ConfigListCardViewModel *> cards = tenCards(owner);
     ConfigListCardsModel model;
     model.setCards(cards);
     model.show(GetParam().before);
@@ -331,12 +351,7 @@ TEST_P(ShownCards, ANewQueryKeepsTheRowsThatStay)
     model.show(GetParam().after);
 
     EXPECT_EQ(reset.count(), 0);
-    EXPECT_EQ(model.shown(), GetParam().after);
-    ASSERT_EQ(model.rowCount(), static_cast<int>(GetParam().after.size()));
-    for (int row = 0; row < model.rowCount(); ++row)
-        EXPECT_EQ(model.data(model.index(row), ConfigListCardsModel::CardRole).value<ConfigListCardViewModel *>(),
-                  cards[GetParam().after[static_cast<size_t>(row)]])
-            << "row " << row;
+    expectShows(model, cards, GetParam().after);
     for (const auto &[card, index] : staying) {
         ASSERT_TRUE(index.isValid()) << "card " << card << " was dropped although it stays";
         EXPECT_EQ(model.data(index, ConfigListCardsModel::CardRole).value<ConfigListCardViewModel *>(), cards[card]);
@@ -354,6 +369,71 @@ INSTANTIATE_TEST_SUITE_P(
                     ShownCardsCase{"newFirstAndLast", {3, 4}, {0, 3, 4, 9}},
                     ShownCardsCase{"toNothing", {0, 5, 9}, {}},
                     ShownCardsCase{"unchanged", {2, 7}, {2, 7}}));
+
+struct HandOverCase {
+    const char *name;
+    std::vector<int> before;
+    std::vector<int> after;
+    int made; ///< Rows inserted: cards that found no leaving row of their sections to take.
+};
+
+void PrintTo(const HandOverCase &c, std::ostream *out) { *out << c.name; }
+
+class HandedOverCards : public testing::TestWithParam<HandOverCase> {};
+
+// On a page whose views follow their card, a query shows its cards from the top in the rows that leave,
+// wherever a leaving row's card has the same sections (kind, how many of each, open alike); only the rest
+// come as new rows. A view shown another card in its row never changes its parts.
+TEST_P(HandedOverCards, ANewQueryShowsItsCardsInTheRowsThatLeave)
+{
+    QObject owner;
+    const QList<ConfigListCardViewModel *> cards = tenCards(owner);
+    // Abilities 2 and 7 with an open volume section, 3 with a closed one, 6 with one that has no open state.
+    cards[2]->m_volumes << new CollapsibleEditorViewModel(true, cards[2]);
+    cards[7]->m_volumes << new CollapsibleEditorViewModel(true, cards[7]);
+    cards[3]->m_volumes << new CollapsibleEditorViewModel(false, cards[3]);
+    cards[6]->m_volumes << new QObject(cards[6]);
+    ConfigListCardsModel model;
+    model.setHandsOverRows(true);
+    model.setCards(cards);
+    model.show(GetParam().before);
+    std::vector<QPersistentModelIndex> rows;
+    for (int row = 0; row < model.rowCount(); ++row)
+        rows.emplace_back(model.index(row));
+    std::vector<ConfigListCardViewModel *> shownBefore;
+    for (int card : GetParam().before)
+        shownBefore.push_back(cards[card]);
+    int made = 0;
+    QObject::connect(&model, &QAbstractItemModel::rowsInserted, &owner,
+                     [&made](const QModelIndex &, int first, int last) { made += last - first + 1; });
+    QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+
+    model.show(GetParam().after);
+
+    EXPECT_EQ(reset.count(), 0);
+    expectShows(model, cards, GetParam().after);
+    EXPECT_EQ(made, GetParam().made);
+    for (size_t row = 0; row < rows.size(); ++row) {
+        if (!rows[row].isValid())
+            continue;
+        const auto *now = model.data(rows[row], ConfigListCardsModel::CardRole).value<ConfigListCardViewModel *>();
+        EXPECT_TRUE(now == shownBefore[row] || shownBefore[row]->hasSectionsOf(*now))
+            << "the row of card " << GetParam().before[row] << " shows a card of other sections";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , HandedOverCards,
+    testing::Values(HandOverCase{"oneAbilityFromAll", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {5}, 0},
+                    HandOverCase{"scattered", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {0, 3, 4, 8}, 0},
+                    HandOverCase{"backToAll", {5}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, 9},
+                    HandOverCase{"categoriesTakeCategories", {0, 1, 9}, {4, 5}, 0},
+                    HandOverCase{"noRowOfItsKind", {1, 5}, {4}, 1},
+                    HandOverCase{"sectionCountsDiffer", {1}, {6}, 1},
+                    HandOverCase{"openStatesDiffer", {3}, {7}, 1},
+                    HandOverCase{"sameOpenSections", {2}, {7}, 0},
+                    HandOverCase{"toNothing", {0, 5, 9}, {}, 0},
+                    HandOverCase{"unchanged", {2, 7}, {2, 7}, 0}));
 
 
 // ---- The pages ------------------------------------------------------------------------------------------
