@@ -90,7 +90,7 @@ QList<QQuickItem *> firstPhaseCells(RoadDriver &app)
 /// Drags one grid cell onto another as a mouse would, in small steps; with Shift held at the drop when `copy`.
 void dragCell(RoadDriver &app, QQuickItem *from, QQuickItem *to, bool copy)
 {
-    QWidget &view = app.view();
+    QQuickView &view = app.view();
     const QPoint start = from->mapToScene(QPointF(from->width() / 2, from->height() / 2)).toPoint();
     const QPoint end = to->mapToScene(QPointF(to->width() / 2, to->height() / 2)).toPoint();
     QTest::mousePress(&view, Qt::LeftButton, Qt::NoModifier, start);

@@ -3,7 +3,7 @@
 #include "support/host-window.h"
 
 #include <QQuickItem>
-#include <QQuickWidget>
+#include <QQuickView>
 #include <QString>
 
 #include <functional>
@@ -63,7 +63,7 @@ public:
     QString shownNames() const;
 
     MainAppWindow &window() const { return *m_window; }
-    QQuickWidget &view() const { return *m_window->viewController()->view(); }
+    QQuickView &view() const { return *m_window->viewController()->view(); }
 
 private:
     std::unique_ptr<MainAppWindow> m_window;
