@@ -181,12 +181,19 @@ QString nameOf(const QQuickItem *item)
     return names.join(QLatin1String(" in "));
 }
 
+/// A size as a report writes it.
+std::string sizeText(const QSizeF &size)
+{
+    return QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString();
+}
+
 } // namespace
 
 RoadDriver::RoadDriver() : m_window(openHostWindow())
 {
     runAnimationsFaster(animationSpeed());
-    m_window->resize(1280, 800);
+    if (const testing::AssertionResult sized = resize(1280, 800); !sized)
+        qFatal("%s", sized.message());
 }
 
 RoadDriver::~RoadDriver() = default;
@@ -392,6 +399,23 @@ void RoadDriver::pressKey(Qt::Key key) const
 {
     QTest::keyClick(&view(), key);
     test_support::drainEvents();
+}
+
+testing::AssertionResult RoadDriver::resize(int width, int height, int timeoutMs) const
+{
+    m_window->resize(width, height);
+    const QWidget *container = m_window->viewController()->container();
+    const auto rootSize = [this] {
+        const QQuickItem *root = view().rootObject();
+        return root ? root->size() : QSizeF(view().size());
+    };
+    if (waitUntil([&] { return view().size() == container->size() && rootSize() == QSizeF(view().size()); }, timeoutMs)
+        && m_window->size() == QSize(width, height))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "the window resized to " << sizeText(QSize(width, height)) << " is "
+                                       << sizeText(m_window->size()) << ", its view's place " << sizeText(container->size())
+                                       << ", the view " << sizeText(view().size()) << " and its root " << sizeText(rootSize())
+                                       << " after " << timeoutMs << " ms";
 }
 
 QString RoadDriver::rootName() const

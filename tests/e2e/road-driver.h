@@ -2,6 +2,8 @@
 
 #include "support/host-window.h"
 
+#include <gtest/gtest.h>
+
 #include <QQuickItem>
 #include <QQuickView>
 #include <QString>
@@ -53,6 +55,12 @@ public:
     /// types `text` as key strokes.
     bool type(QQuickItem *field, const QString &text) const;
     void pressKey(Qt::Key key) const;
+
+    /// Resizes the main window and waits until the App's view and its root item have taken the size the
+    /// window's layout gave the view, for up to `timeoutMs`; a failure saying which sizes it found when they
+    /// did not. The view is a window of its own that learns its size from the platform after the main
+    /// window's widgets, a turn of the event loop later at least: a step acting at once finds the old layout.
+    [[nodiscard]] testing::AssertionResult resize(int width, int height, int timeoutMs = 10000) const;
 
     /// The root view's route as the App last reported it to the log, or the root item's object name.
     QString rootName() const;

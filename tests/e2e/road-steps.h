@@ -31,6 +31,16 @@ inline auto failedStep(RoadDriver &app, std::string &failure)
     };
 }
 
+/// RoadDriver::resize for a step that reports by `failure`: false with the sizes found when the App's view did
+/// not take the window's new size.
+inline bool resized(const RoadDriver &app, int width, int height, std::string &failure)
+{
+    const testing::AssertionResult sized = app.resize(width, height);
+    if (!sized)
+        failure = sized.message();
+    return bool(sized);
+}
+
 /// A data, config and cache folder of the walk's own, so that the App starts as a fresh install. Made
 /// before the App starts.
 class FreshInstall {
