@@ -381,7 +381,9 @@ bool RoadDriver::type(QQuickItem *field, const QString &text) const
         input = inputOf(field);
     if (!input || !click(input))
         return false;
-    m_window->activateWindow();
+    // Only the view asks to be activated: under a window system the main window's activation, asked for as
+    // well, could come back after the view's and leave the main window with the keys and the input without
+    // the focus.
     view().requestActivate();
     test_support::drainEvents();
     input->forceActiveFocus();
