@@ -157,6 +157,10 @@ int tapTintedRegion(RoadDriver &app, QQuickItem *figure);
 /// Scrolls the nearest flickable above the item so that the item stands inside the window.
 void scrollIntoView(RoadDriver &app, QQuickItem *item);
 
+/// Scrolls the shown item of that name into the window, found at the call: a page that is still filling in may
+/// have made it anew since a walk first saw it. False when none is shown.
+bool scrollIntoView(RoadDriver &app, const QString &name);
+
 /// The first visible item under `item` (itself included) whose object name starts with `prefix`, depth first:
 /// a row named after its record, whichever record comes first.
 QQuickItem *firstNamedLike(QQuickItem *item, const QString &prefix);

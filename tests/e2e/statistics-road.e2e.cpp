@@ -110,12 +110,12 @@ TEST(Road, ANewUserWalksTheStatisticsMuscleMapsAndProfile)
 
     // 2. The routine's muscle strip opens its full-screen map; a tinted region's sheet lists its exercises.
     ASSERT_TRUE(openSupersetsRoutine(app, failure)) << failure;
-    QQuickItem *strip = app.waitFor("muscleFigure");
-    ASSERT_TRUE(strip) << app.shownNames().toStdString();
-    scrollIntoView(app, strip);
+    // The routine page fills in its exercises after it is shown and may make the strip anew: it is found by
+    // name each time it is scrolled to.
+    ASSERT_TRUE(scrollIntoView(app, "muscleFigure")) << app.shownNames().toStdString();
     app.screenshot("01-routine-muscle-strip");
     ASSERT_TRUE(app.resize(800, 800));
-    scrollIntoView(app, strip);
+    ASSERT_TRUE(scrollIntoView(app, "muscleFigure")) << app.shownNames().toStdString();
     app.screenshot("01b-routine-muscle-strip-800");
     ASSERT_TRUE(app.resize(1280, 800));
     ASSERT_TRUE(app.clickNamed("anatomyStripTap")) << app.shownNames().toStdString();
