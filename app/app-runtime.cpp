@@ -19,7 +19,7 @@
 #include <QGuiApplication>
 #include <QPromise>
 #include <QQmlEngine>
-#include <QQuickWidget>
+#include <QQuickView>
 
 #include <cstdio>
 
@@ -71,7 +71,7 @@ QFuture<void> StartedHolders::persistUnfinishedWorkout()
     return WorkoutBloc::instance().persistUnfinishedWorkout();
 }
 
-AppRuntime::AppRuntime(std::unique_ptr<embedding::BinaryMessenger> messenger, const Edition &edition, QQuickWidget &view)
+AppRuntime::AppRuntime(std::unique_ptr<embedding::BinaryMessenger> messenger, const Edition &edition, QQuickView &view)
     : QObject(&view), m_messenger(std::move(messenger)), m_services(*m_messenger, edition), m_view(view),
       m_rootView(view, this), m_holders(m_services),
       m_initialData(

@@ -14,7 +14,7 @@
 
 #include <memory>
 
-class QQuickWidget;
+class QQuickView;
 
 namespace movara {
 
@@ -42,7 +42,7 @@ private:
 class AppRuntime : public QObject, public IStartUpSteps {
     Q_OBJECT
 public:
-    AppRuntime(std::unique_ptr<embedding::BinaryMessenger> messenger, const Edition &edition, QQuickWidget &view);
+    AppRuntime(std::unique_ptr<embedding::BinaryMessenger> messenger, const Edition &edition, QQuickView &view);
     ~AppRuntime() override;
 
     /// Starts compiling the root view, then runs the entry and start-up; returns at once.
@@ -79,7 +79,7 @@ private:
 
     std::unique_ptr<embedding::BinaryMessenger> m_messenger;
     AppServices m_services;
-    QQuickWidget &m_view;
+    QQuickView &m_view;
     RootView m_rootView;
     StartedHolders m_holders;
     InitialDataLoader m_initialData;

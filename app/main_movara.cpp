@@ -4,7 +4,7 @@
 #include "qml-registration.h"
 #include "utils/values.h"
 
-#include <QQuickWidget>
+#include <QQuickView>
 
 namespace {
 
@@ -15,7 +15,7 @@ constexpr movara::Edition kEdition{movara::MovaraAppId::MOVARA, movara::AppBacke
 
 /// The App's entry: the host calls it once, after it has registered its native services. It returns as
 /// soon as start-up has begun; start-up goes on in the event loop and ends with the view.
-extern "C" Q_DECL_EXPORT int movaraAppMain(const MovaraMessengerApi *messenger, QQuickWidget *view)
+extern "C" Q_DECL_EXPORT int movaraAppMain(const MovaraMessengerApi *messenger, QQuickView *view)
 {
     if (!messenger || !view || messenger->version != MOVARA_MESSENGER_API_VERSION)
         return 1;

@@ -7,7 +7,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickWidget>
+#include <QQuickView>
 #include <QQuickWindow>
 
 #include <string>
@@ -17,40 +17,23 @@ namespace movara {
 
 namespace {
 
-/// Traces the first frame the window shows after the view has rendered its scene: the view renders into a
-/// texture first, and the window puts it on the screen when it next handles its update request.
+/// Traces the next frame the view puts on the screen, once.
 class NextFrameTrace : public QObject {
 public:
-    NextFrameTrace(QQuickWidget &view, std::string phase) : QObject(&view), m_view(view), m_phase(std::move(phase))
+    NextFrameTrace(QQuickView &view, std::string phase) : QObject(&view), m_phase(std::move(phase))
     {
-        connect(view.quickWindow(), &QQuickWindow::afterRendering, this, [this] { arm(); }, Qt::DirectConnection);
+        // The frame is swapped on the render thread; the phase is traced on this one, as soon as it can.
+        connect(&view, &QQuickWindow::frameSwapped, this, [this] {
+            if (std::exchange(m_traced, true))
+                return;
+            traceStartUp(m_phase);
+            deleteLater();
+        }, Qt::QueuedConnection);
     }
 
 private:
-    void arm()
-    {
-        if (m_armed)
-            return;
-        m_armed = true;
-        m_view.window()->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == m_view.window() && event->type() == QEvent::UpdateRequest) {
-            watched->removeEventFilter(this);
-            // Queued behind the update itself, which composes and flushes the frame.
-            QMetaObject::invokeMethod(this, [this] {
-                traceStartUp(m_phase);
-                deleteLater();
-            }, Qt::QueuedConnection);
-        }
-        return false;
-    }
-
-    QQuickWidget &m_view;
     std::string m_phase;
-    bool m_armed = false;
+    bool m_traced = false;
 };
 
 /// Imports the toolkit's modules that the splash and the root view import, on this thread and at once.
@@ -65,7 +48,7 @@ void importToolkitModules(QQmlEngine &engine)
     traceStartUp("root view: toolkit modules imported");
 }
 
-void traceNextFrame(QQuickWidget &view, const char *phase)
+void traceNextFrame(QQuickView &view, const char *phase)
 {
     if (startUpTraced())
         new NextFrameTrace(view, phase);
@@ -76,7 +59,7 @@ void traceNextFrame(QQuickWidget &view, const char *phase)
 const QUrl RootView::kSplashUrl(QStringLiteral("qrc:/qt/qml/Movara/Shared/MacOSSplash.qml"));
 const QUrl RootView::kMyAppUrl(QStringLiteral("qrc:/qt/qml/Movara/App/MyApp.qml"));
 
-RootView::RootView(QQuickWidget &view, QObject *parent) : QObject(parent), m_view(view)
+RootView::RootView(QQuickView &view, QObject *parent) : QObject(parent), m_view(view)
 {
     // Either comes before the window's engine goes down, which would otherwise settle the pending
     // component and have it built on a dying engine.
@@ -165,7 +148,7 @@ void RootView::finishReplacement(QQmlComponent *component, const QUrl &url, cons
         emit failed(errors);
         return;
     }
-    // The widget does not free the root it replaces: the old view and its animations go here.
+    // The view does not free the root it replaces: the old view and its animations go here.
     QPointer<QQuickItem> previous = m_view.rootObject();
     // The view keeps the component of what it shows.
     component->setParent(&m_view);

@@ -6,7 +6,7 @@
 #include <QVariantMap>
 
 class QQmlComponent;
-class QQuickWidget;
+class QQuickView;
 
 namespace movara {
 
@@ -17,7 +17,7 @@ namespace movara {
 class RootView : public QObject {
     Q_OBJECT
 public:
-    explicit RootView(QQuickWidget &view, QObject *parent = nullptr);
+    explicit RootView(QQuickView &view, QObject *parent = nullptr);
 
     static const QUrl kSplashUrl;
     static const QUrl kMyAppUrl;
@@ -39,7 +39,7 @@ private:
     void finishReplacement(QQmlComponent *component, const QUrl &url, const QVariantMap &initialProperties);
     void stop();
 
-    QQuickWidget &m_view;
+    QQuickView &m_view;
     QPointer<QQmlComponent> m_pending;
     QPointer<QQmlComponent> m_prepared;
     QPointer<QQmlComponent> m_preparedSplash;

@@ -2,7 +2,8 @@
 
 #include "logging/start-up-trace.h"
 
-#include <QQuickWidget>
+#include <QQuickView>
+#include <QWidget>
 
 #include <memory>
 #include <vector>
@@ -22,13 +23,16 @@ private:
 };
 
 namespace {
-using AppEntry = int (*)(const MovaraMessengerApi *messenger, QQuickWidget *view);
+using AppEntry = int (*)(const MovaraMessengerApi *messenger, QQuickView *view);
 }
 
-EngineViewController::EngineViewController(QObject *parent) : QObject(parent), m_hub(this), m_view(new QQuickWidget)
+EngineViewController::EngineViewController(QObject *parent)
+    : QObject(parent), m_hub(this), m_view(new QQuickView), m_container(QWidget::createWindowContainer(m_view))
 {
-    m_view->setResizeMode(QQuickWidget::SizeRootObjectToView);
-    m_view->setClearColor(QColor(0x08, 0x08, 0x08));
+    m_view->setResizeMode(QQuickView::SizeRootObjectToView);
+    m_view->setColor(QColor(0x08, 0x08, 0x08));
+    // Keys reach the view when the container has the focus, as they reached the view widget.
+    m_container->setFocusPolicy(Qt::StrongFocus);
 }
 
 EngineViewController::~EngineViewController()

@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QQuickWidget>
 
 MainAppWindow::MainAppWindow(QWidget *parent) : QMainWindow(parent)
 {
@@ -54,7 +53,7 @@ QString MainAppWindow::setUp(const QString &appLibraryPath)
     movara::traceStartUp("view and QML engine made");
     // Installing the view would resize the window to it; the window keeps the frame it had.
     const QRect frame = geometry();
-    setCentralWidget(m_viewController->view());
+    setCentralWidget(m_viewController->container());
     setGeometry(frame);
     RegisterGeneratedPlugins(*m_viewController);
     // The desktop's appearance belongs to the host itself, not to the table of generated services.

@@ -20,7 +20,7 @@
 
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QQuickWidget>
+#include <QQuickView>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -52,7 +52,7 @@ struct MyAppFixture {
         .print = [this](const std::string &line) { printed.push_back(line); },
         .application = nullptr,
     }};
-    QQuickWidget view;
+    QQuickView view;
     RootView root{view};
 
     explicit MyAppFixture(AppBackend on = AppBackend::dataConnect) : backend(on)
@@ -60,7 +60,7 @@ struct MyAppFixture {
         registerQmlTypes();
         configureEngine(*view.engine());
         view.resize(800, 600);
-        view.setResizeMode(QQuickWidget::SizeRootObjectToView);
+        view.setResizeMode(QQuickView::SizeRootObjectToView);
         QSignalSpy replaced(&root, &RootView::replaced);
         root.replaceWith(RootView::kMyAppUrl, {{"app", QVariant::fromValue<QObject *>(&state)}});
         waitUntil([&] { return replaced.size() == 1; });
@@ -215,7 +215,7 @@ TEST(MyApp, TheContentSearchsInviteAndKindPicksOpenTheirDialogsOverTheRoot)
     // Dialogs show on the window's overlay, outside the root's own items.
     EXPECT_TRUE(waitUntil([&] {
         std::vector<QQuickItem *> items;
-        MyAppFixture::collect(f.view.quickWindow()->contentItem(), items);
+        MyAppFixture::collect(f.view.contentItem(), items);
         return std::any_of(items.begin(), items.end(), [](QQuickItem *item) {
             return item->objectName() == QLatin1String("createExerciseDialog");
         });
@@ -249,7 +249,7 @@ TEST(MyApp, AWorkoutsAbilityAndProgramSwapsOpenTheirPagesAndHandTheChoiceOn)
     const auto shown = [&f](const char *name) {
         return waitUntil([&f, name] {
             std::vector<QQuickItem *> items;
-            MyAppFixture::collect(f.view.quickWindow()->contentItem(), items);
+            MyAppFixture::collect(f.view.contentItem(), items);
             return std::any_of(items.begin(), items.end(), [name](QQuickItem *item) { return item->objectName() == name; });
         });
     };

@@ -3,7 +3,7 @@
 #include "support/event-loop.h"
 
 #include <QQuickItem>
-#include <QQuickWidget>
+#include <QQuickView>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -16,16 +16,16 @@ using movara::RootView;
 
 namespace {
 
-void prepare(QQuickWidget &view)
+void prepare(QQuickView &view)
 {
     movara::registerQmlTypes();
     movara::configureEngine(*view.engine());
     view.resize(640, 480);
-    view.setResizeMode(QQuickWidget::SizeRootObjectToView);
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
 }
 
 struct ViewFixture {
-    QQuickWidget view;
+    QQuickView view;
     RootView root{view};
     QTemporaryDir dir;
     ViewFixture() { prepare(view); }
@@ -77,7 +77,7 @@ TEST(RootView, KeepsTheCurrentViewWhenTheNextOneFailsToBuild)
 TEST(RootView, BuildsNothingOnceTheWindowHasGoneWhileTheRootViewWasStillLoading)
 {
     ViewFixture files;
-    auto view = std::make_unique<QQuickWidget>();
+    auto view = std::make_unique<QQuickView>();
     prepare(*view);
     RootView root(*view);
     QSignalSpy replaced(&root, &RootView::replaced);

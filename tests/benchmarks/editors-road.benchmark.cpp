@@ -282,8 +282,11 @@ int oneRun()
 {
     const movara::test_support::FreshInstall install;
     RoadDriver app;
-    app.window().resize(1280, 800);
     std::string failure;
+    if (!movara::test_support::resized(app, 1280, 800, failure)) {
+        std::fprintf(stderr, "%s\n", failure.c_str());
+        return 1;
+    }
     if (!movara::test_support::signUpAndJoin(app, QStringLiteral("editors-bench@example.com"), failure)) {
         std::fprintf(stderr, "%s\n", failure.c_str());
         return 1;

@@ -75,10 +75,11 @@ int oneRun()
     preferences.close();
 
     RoadDriver app;
-    app.window().resize(1280, 800);
     movara::benchmarks::reportPlainPage();
     std::string failure;
     const auto failed = [&](const char *step) { return movara::benchmarks::failedRunStep(app, step, failure); };
+    if (!movara::test_support::resized(app, 1280, 800, failure))
+        return failed("the window's size");
     if (!movara::test_support::signUpAndJoin(app, QStringLiteral("bench@example.com"), failure)) {
         std::fprintf(stderr, "%s\n", failure.c_str());
         return 1;

@@ -107,10 +107,11 @@ int oneRun()
     if (!chooseAiPeer(install, peer.baseUrl()))
         return 1;
     RoadDriver app;
-    app.window().resize(1280, 800);
     movara::benchmarks::reportPlainPage();
     std::string failure;
     const auto failed = [&](const char *step) { return movara::benchmarks::failedRunStep(app, step, failure); };
+    if (!movara::test_support::resized(app, 1280, 800, failure))
+        return failed("the window's size");
     if (!signUpAndJoin(app, QStringLiteral("bench@example.com"), failure))
         return failed("signing up");
     if (!seedAccount())
@@ -141,7 +142,8 @@ int oneRun()
     // The assistant of a running workout, its model answering at once; the overview offers it below 992 pixels.
     if (!startSupersetsWorkout(app, failure))
         return failed("the workout");
-    app.window().resize(900, 800);
+    if (!movara::test_support::resized(app, 900, 800, failure))
+        return failed("the window's size");
     if (!app.clickNamed("overviewAssistant", {}, 20000))
         return failed("the workout's assistant");
     const QString question = QStringLiteral("How long should I rest between these sets?");
@@ -153,7 +155,8 @@ int oneRun()
     std::printf("assistant-answer %lld\n", static_cast<long long>(clock.elapsed()));
 
     // The administrator console's recordings, from the profile tab.
-    app.window().resize(1280, 800);
+    if (!movara::test_support::resized(app, 1280, 800, failure))
+        return failed("the window's size");
     if (!openLocation(app, QStringLiteral("/home")) || !app.clickNamed("largeTab3", {}, 20000)
         || !app.clickNamed("moderatorDashboardButton", {}, 20000) || !app.waitFor("adminDashboardPage", {}, 20000))
         return failed("the console");

@@ -80,10 +80,11 @@ int oneRun()
     if (!chooseSimulatedSensorTrace(install, QStringLiteral(MOVARA_SOURCE_DIR "/tools/tavik-traces/five-reps-60kg.json")))
         return 1;
     RoadDriver app;
-    app.window().resize(1280, 800);
     movara::benchmarks::reportPlainPage();
     std::string failure;
     const auto failed = [&](const char *step) { return movara::benchmarks::failedRunStep(app, step, failure); };
+    if (!movara::test_support::resized(app, 1280, 800, failure))
+        return failed("the window's size");
     if (!signUpAndJoin(app, QStringLiteral("bench@example.com"), failure))
         return failed("signing up");
 
@@ -104,7 +105,8 @@ int oneRun()
     // The lat pulldown's page, wide, after the press of its superset.
     if (!startSupersetsWorkout(app, failure))
         return failed("the workout");
-    app.window().resize(1600, 1000);
+    if (!movara::test_support::resized(app, 1600, 1000, failure))
+        return failed("the window's size");
     if (!app.waitFor("workoutLandscapeLayout") || !logSet(app, kPressPage, 0, "10", "20", failure))
         return failed("the press's set");
     QQuickItem *pulldown = nullptr;
@@ -124,7 +126,8 @@ int oneRun()
 
     // The note page of the press's logged set (the sensor's page shows no set rows), a clip attached through the
     // file picker, and its trim.
-    app.window().resize(1280, 800);
+    if (!movara::test_support::resized(app, 1280, 800, failure))
+        return failed("the window's size");
     if (!showExercise(app, "Incline Dumbbell Press"))
         return failed("the press's page");
     QQuickItem *note = swipeToSetNote(app, kPressPage);

@@ -159,9 +159,9 @@ TEST(Road, TheAssistantChangesTheWorkoutAndSupportAnswersATicket)
     ASSERT_TRUE(makeAssistAdministrator());
 
     // The assistant during a running workout, in a window 900 wide: the overview's button opens it.
-    app.window().resize(1280, 800);
+    ASSERT_TRUE(app.resize(1280, 800));
     ASSERT_TRUE(startSupersetsWorkout(app, failure)) << failure;
-    app.window().resize(900, 800);
+    ASSERT_TRUE(app.resize(900, 800));
     ASSERT_TRUE(app.waitUntil([&app] { return pressSetRows(app) > 0; })) << app.shownNames().toStdString();
     const int rowsBefore = pressSetRows(app);
     peer.answerToolCallFrom("modify_active_workout", [](const FakeChatCompletionsPeer::Received &request) {
@@ -230,7 +230,7 @@ TEST(Road, TheAssistantChangesTheWorkoutAndSupportAnswersATicket)
     ASSERT_TRUE(app.waitUntil([&app] { return !app.find("aiAssistantPage"); }));
 
     // Support, from the profile tab's account menu: a bad address is refused and stores nothing.
-    app.window().resize(1280, 800);
+    ASSERT_TRUE(app.resize(1280, 800));
     ASSERT_TRUE(app.clickNamed("overviewBack")) << app.shownNames().toStdString();
     ASSERT_TRUE(app.clickNamed("backAction")) << app.shownNames().toStdString();
     ASSERT_TRUE(app.clickNamed("largeTab3")) << app.shownNames().toStdString();

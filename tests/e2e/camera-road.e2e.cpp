@@ -86,7 +86,7 @@ TEST(Road, TheReplayCameraCountsTenSquatsIntoTheLoggedSet)
     FreshInstall install;
     chooseReplayCamera(install);
     RoadDriver app;
-    app.window().resize(1280, 800);
+    ASSERT_TRUE(app.resize(1280, 800));
     std::string failure;
     ASSERT_TRUE(playTheSquats(app, "squats@example.com", failure)) << failure;
     ASSERT_TRUE(app.waitFor(kSquatPage)) << app.shownNames().toStdString();
@@ -155,7 +155,7 @@ TEST(Road, TheCameraPageShowsTheReplayedSkeletonAndKeepsItsRecordingSettings)
     FreshInstall install;
     chooseReplayCamera(install);
     RoadDriver app;
-    app.window().resize(1280, 800);
+    ASSERT_TRUE(app.resize(1280, 800));
     std::string failure;
     ASSERT_TRUE(playTheSquats(app, "skeleton@example.com", failure)) << failure;
     ASSERT_TRUE(app.waitFor("posePainter", {}, 30000)) << app.shownNames().toStdString();
@@ -201,18 +201,18 @@ TEST(Road, TheCameraPageShowsTheReplayedSkeletonAndKeepsItsRecordingSettings)
     ASSERT_TRUE(app.waitUntil([&app] { return !app.find("countOutLoud"); })) << "the sheet closes";
     app.waitUntil([] { return false; }, 500);
 
-    app.window().resize(420, 900);
+    ASSERT_TRUE(app.resize(420, 900));
     app.waitUntil([] { return false; }, 500);
     app.screenshot("camera-05-skeleton-420");
 
     ASSERT_TRUE(updateSignedInUser({{"isDevUser", true}}));
-    app.window().resize(1280, 800);
+    ASSERT_TRUE(app.resize(1280, 800));
     EXPECT_TRUE(app.waitFor("statusReadouts", {}, 20000)) << "the developer readouts";
     app.screenshot("camera-06-developer-1280");
-    app.window().resize(420, 900);
+    ASSERT_TRUE(app.resize(420, 900));
     app.waitUntil([] { return false; }, 500);
     app.screenshot("camera-07-developer-420");
-    app.window().resize(1280, 800);
+    ASSERT_TRUE(app.resize(1280, 800));
     ASSERT_TRUE(app.clickNamed("recordingSettingsButton"));
     EXPECT_TRUE(app.waitFor("devTools"));
     app.screenshot("camera-08-sheet-developer");
@@ -223,7 +223,7 @@ TEST(Road, AnAdministratorRunsTheClassifierOnTheReplayCameraAndOpensThePoseTestB
     FreshInstall install;
     chooseReplayCamera(install);
     RoadDriver app;
-    app.window().resize(1280, 800);
+    ASSERT_TRUE(app.resize(1280, 800));
     std::string failure;
     ASSERT_TRUE(signUpAndJoin(app, "classifier@example.com", failure)) << failure;
     ASSERT_TRUE(updateSignedInUser({{"isAdmin", true}}));
@@ -310,7 +310,7 @@ TEST(Road, TheStoredCatalogueRoutesTheSquatWhenTheCatalogueFailsAtTheSecondStart
     roadBackEnd().setMlRepCatalogFails(true);
     RoadDriver app;
     std::string failure;
-    app.window().resize(1280, 800);
+    ASSERT_TRUE(app.resize(1280, 800));
     // Started again on the same folders: still signed in, or signed in again.
     ASSERT_TRUE(app.waitUntil([&] { return app.find("homePage") || app.find("movaraLandingPage"); }, 60000))
         << app.shownNames().toStdString();
@@ -330,7 +330,7 @@ TEST(Road, AModelFileWhoseDigestDoesNotMatchIsRejectedAndNothingIsCounted)
     // The catalogue gives the right SHA-256, the file behind its address is not that file.
     roadBackEnd().setMlRepModelFilesCorrupt(true);
     RoadDriver app;
-    app.window().resize(1280, 800);
+    ASSERT_TRUE(app.resize(1280, 800));
     std::string failure;
     ASSERT_TRUE(signUpAndJoin(app, "digest@example.com", failure)) << failure;
     ASSERT_TRUE(updateSignedInUser({{"isDevUser", true}}));

@@ -100,7 +100,7 @@ TEST(Road, ANewUserRidesACardioSessionAndThenTheFollowAlongRide)
     FreshInstall install;
     ASSERT_TRUE(chooseSimulatedMachineAndReplayCamera(install));
     RoadDriver app;
-    app.window().resize(1280, 800);
+    ASSERT_TRUE(app.resize(1280, 800));
     std::string failure;
     ASSERT_TRUE(openCardioSetUp(app, "cardio@example.com", failure)) << failure;
     ASSERT_TRUE(connectTheBike(app, "01-setup-bike")) << app.shownNames().toStdString();
@@ -200,7 +200,7 @@ TEST(Road, TheBikeDropsItsLinkMidSessionAndTheSamplesBeforeAreKept)
     FreshInstall install;
     ASSERT_TRUE(chooseSimulatedMachineAndReplayCamera(install));
     RoadDriver app;
-    app.window().resize(1280, 800);
+    ASSERT_TRUE(app.resize(1280, 800));
     std::string failure;
     ASSERT_TRUE(openCardioSetUp(app, "dropped@example.com", failure)) << failure;
     ASSERT_TRUE(connectTheBike(app)) << app.shownNames().toStdString();

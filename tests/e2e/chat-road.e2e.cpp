@@ -170,7 +170,7 @@ TEST(Road, AnAthleteAndTheCoachTalkAboutAFinishedWorkout)
     ASSERT_TRUE(seedChatRoad(install, ids));
 
     // A narrow window: the home page's messages button carries the unread count and opens the list.
-    app.window().resize(800, 900);
+    ASSERT_TRUE(app.resize(800, 900));
     ASSERT_TRUE(app.waitFor("allUnreadMessagesBadge")) << app.shownNames().toStdString();
     chatRoadSettle(app);
     app.screenshot("chat-01-home-800");
@@ -196,7 +196,7 @@ TEST(Road, AnAthleteAndTheCoachTalkAboutAFinishedWorkout)
     ASSERT_TRUE(app.waitFor("chatThreadListPage"));
 
     // Just below the wide layout a tap still opens a page.
-    app.window().resize(1199, 900);
+    ASSERT_TRUE(app.resize(1199, 900));
     chatRoadSettle(app);
     app.screenshot("chat-05-list-1199");
     ASSERT_TRUE(app.clickNamed("threadRow_road-lena-chat"));
@@ -207,7 +207,7 @@ TEST(Road, AnAthleteAndTheCoachTalkAboutAFinishedWorkout)
     ASSERT_TRUE(app.waitFor("chatThreadListPage"));
 
     // From 1200 the conversation stands beside the list; the workout's replies open its discussion.
-    app.window().resize(1280, 900);
+    ASSERT_TRUE(app.resize(1280, 900));
     ASSERT_TRUE(app.clickNamed("threadRow_" + QString::fromStdString(ids.thread)));
     ASSERT_TRUE(app.waitFor("mainChatThreadPage"));
     ASSERT_TRUE(app.waitFor("messageItem_workout"));
@@ -224,7 +224,7 @@ TEST(Road, AnAthleteAndTheCoachTalkAboutAFinishedWorkout)
     ASSERT_TRUE(app.clickNamed("chatClose"));
 
     // Back in the conversation the reply thread stays open in the side panel, here at 1600.
-    app.window().resize(1600, 1000);
+    ASSERT_TRUE(app.resize(1600, 1000));
     ASSERT_TRUE(app.waitFor("chatSidePanel")) << app.shownNames().toStdString();
     chatRoadSettle(app);
     app.screenshot("chat-09-side-panel-1600");
@@ -248,19 +248,19 @@ TEST(Road, AnAthleteAndTheCoachTalkAboutAFinishedWorkout)
     // The conversation is open by its address too.
     ASSERT_TRUE(chatRoadNavigate(app, "/messages/" + QString::fromStdString(ids.thread)));
     ASSERT_TRUE(app.waitFor("messageItem_set-2")) << app.shownNames().toStdString();
-    app.window().resize(1280, 900);
+    ASSERT_TRUE(app.resize(1280, 900));
     ASSERT_TRUE(app.waitUntil([&app] {
         QQuickItem *set = app.find("messageItem_set-2");
         return set && !app.findAll("setReferenceCard", set).isEmpty();
     })) << "the set's logged exercise is loaded";
     chatRoadSettle(app, 2000);
     app.screenshot("chat-10-coach-1280");
-    app.window().resize(800, 900);
+    ASSERT_TRUE(app.resize(800, 900));
     chatRoadSettle(app, 1500);
     app.screenshot("chat-11-coach-800");
 
     // The set's card opens the set's review page.
-    app.window().resize(1280, 900);
+    ASSERT_TRUE(app.resize(1280, 900));
     chatRoadSettle(app);
     QQuickItem *setMessage = app.find("messageItem_set-2");
     ASSERT_TRUE(setMessage);

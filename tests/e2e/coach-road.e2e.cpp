@@ -124,7 +124,7 @@ TEST(Road, TheCoachReadsTheDashboardAClientAndTheProgramLibrary)
     ASSERT_TRUE(app.clickNamed("loginButton"));
     ASSERT_TRUE(app.waitUntil([&app] { return app.find("coachingNavigationPage") != nullptr; }, 20000))
         << app.shownNames().toStdString();
-    app.window().resize(1199, 900);
+    ASSERT_TRUE(app.resize(1199, 900));
     ASSERT_TRUE(openLocation(app, "/coaching/home"));
     ASSERT_TRUE(app.waitFor("coachHomePage", {}, 20000)) << app.shownNames().toStdString();
     ASSERT_TRUE(app.waitUntil([&app] {
@@ -136,7 +136,7 @@ TEST(Road, TheCoachReadsTheDashboardAClientAndTheProgramLibrary)
     ASSERT_TRUE(app.find("coachHomeFeeds"));
     EXPECT_EQ(app.find("coachHomeFeeds")->property("columns").toInt(), 1) << "one column below 1200";
     app.screenshot("coach-01-home-1199");
-    app.window().resize(1200, 900);
+    ASSERT_TRUE(app.resize(1200, 900));
     coachRoadSettle(app);
     EXPECT_EQ(app.find("coachHomeFeeds")->property("columns").toInt(), 2) << "the feeds side by side from 1200";
     app.screenshot("coach-02-home-1200");
@@ -150,7 +150,7 @@ TEST(Road, TheCoachReadsTheDashboardAClientAndTheProgramLibrary)
     ASSERT_TRUE(app.waitUntil([&app] { return app.find("createOrganizationPage") == nullptr; }));
 
     // The client's page: details, programs, activities and body data; narrow, then wide.
-    app.window().resize(1000, 1000);
+    ASSERT_TRUE(app.resize(1000, 1000));
     ASSERT_TRUE(openLocation(app, "/coaching/client/" + QString::fromStdString(client)));
     ASSERT_TRUE(app.waitFor("clientPageNarrow")) << app.shownNames().toStdString();
     ASSERT_TRUE(app.waitFor("clientName", "Cleo Brandt"));
@@ -159,7 +159,7 @@ TEST(Road, TheCoachReadsTheDashboardAClientAndTheProgramLibrary)
     EXPECT_TRUE(app.waitForText("Mobility Reset"));
     coachRoadSettle(app);
     app.screenshot("coach-04-client-1000");
-    app.window().resize(1400, 1000);
+    ASSERT_TRUE(app.resize(1400, 1000));
     ASSERT_TRUE(app.waitFor("clientPageWide")) << app.shownNames().toStdString();
     coachRoadSettle(app, 2500);
     QQuickItem *leadCard = app.waitFor("userLead");
@@ -185,19 +185,19 @@ TEST(Road, TheCoachReadsTheDashboardAClientAndTheProgramLibrary)
     ASSERT_TRUE(app.waitUntil([&app] { return app.find("adminDashboardPage") == nullptr; }));
 
     // The program library, wide and narrow.
-    app.window().resize(1280, 900);
+    ASSERT_TRUE(app.resize(1280, 900));
     ASSERT_TRUE(openLocation(app, "/coaching/programs"));
     ASSERT_TRUE(app.waitFor("coachSchedulesListPage")) << app.shownNames().toStdString();
     EXPECT_TRUE(app.waitForText("Strength Base")) << "the organisation's templates are listed";
     EXPECT_TRUE(app.waitForText("Untitled"));
     coachRoadSettle(app);
     app.screenshot("coach-06-programs-1280");
-    app.window().resize(560, 900);
+    ASSERT_TRUE(app.resize(560, 900));
     coachRoadSettle(app);
     app.screenshot("coach-07-programs-560");
 
     // The exercise library's prescriptions tab opens the prescription editor, and going back leaves it.
-    app.window().resize(1280, 900);
+    ASSERT_TRUE(app.resize(1280, 900));
     ASSERT_TRUE(openLocation(app, "/coaching/exercises"));
     ASSERT_TRUE(app.waitFor("coachPresetsListPage")) << app.shownNames().toStdString();
     ASSERT_TRUE(app.clickNamed("exerciseLibraryTab2")) << app.shownNames().toStdString();

@@ -99,13 +99,13 @@ TEST(Coaching, AnInvitedClientSignsInFromTheMailAndTrainsForTheCoach)
 
     // 4. The assigned form, from its card on the home tab. The home's two columns, from 992 wide, have no room for
     // the card: the client narrows the window to reach it.
-    app.window().resize(900, 800);
+    ASSERT_TRUE(app.resize(900, 800));
     ASSERT_TRUE(app.waitFor("assessmentFormTitle", "Intake Form", 20000)) << app.shownNames().toStdString();
     clientRoadSettle(app);
     app.screenshot("coaching-client-05-form-card-900");
     ASSERT_TRUE(app.clickNamed("startAssessmentForm")) << app.shownNames().toStdString();
     ASSERT_TRUE(app.waitFor("userAssessmentFormPage")) << app.shownNames().toStdString();
-    app.window().resize(1280, 800);
+    ASSERT_TRUE(app.resize(1280, 800));
     ASSERT_TRUE(app.type(app.waitFor("textAnswer"), "Ten pull-ups by the summer"));
     clientRoadSettle(app, 500);
     app.screenshot("coaching-client-06-form-filled");

@@ -109,16 +109,16 @@ TEST(Coaching, ACoachArchivesAndRestoresAClientAndReadsALead)
     EXPECT_TRUE(tableShows(app, "clientsTab", "Anna Berg"));
 
     // The table beside the navigation column, then under the drawer with the menu in the bar.
-    app.window().resize(1280, 800);
+    ASSERT_TRUE(app.resize(1280, 800));
     ASSERT_TRUE(app.waitFor("workspaceNavigationColumn"));
     membersRoadSettle(app);
     app.screenshot("members-03-clients-1280");
-    app.window().resize(991, 800);
+    ASSERT_TRUE(app.resize(991, 800));
     ASSERT_TRUE(app.waitUntil([&app] { return app.find("workspaceNavigationColumn") == nullptr; })) << "no column at 991";
     ASSERT_TRUE(app.waitFor("workspaceMenuButton"));
     membersRoadSettle(app);
     app.screenshot("members-04-clients-991");
-    app.window().resize(1280, 800);
+    ASSERT_TRUE(app.resize(1280, 800));
     ASSERT_TRUE(app.waitFor("workspaceNavigationColumn"));
 
     // Archiving Anna takes her off the table and into the archive, which was loaded before she was archived.

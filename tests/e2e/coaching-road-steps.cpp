@@ -149,13 +149,13 @@ void workspaceScreenshots(RoadDriver &app, const QString &name)
 {
     if (qEnvironmentVariableIsEmpty("MOVARA_ROAD_SHOTS"))
         return;
-    app.window().resize(1280, 800);
+    ASSERT_TRUE(app.resize(1280, 800));
     app.waitUntil([] { return false; }, 500);
     app.screenshot(name);
-    app.window().resize(900, 800);
+    ASSERT_TRUE(app.resize(900, 800));
     app.waitUntil([&app] { return app.find("workspaceNavigationColumn") == nullptr; }, 3000);
     app.screenshot(name + "-900");
-    app.window().resize(1280, 800);
+    ASSERT_TRUE(app.resize(1280, 800));
     app.waitUntil([&app] { return app.find("workspaceNavigationColumn") != nullptr; }, 3000);
 }
 

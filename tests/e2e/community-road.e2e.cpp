@@ -115,20 +115,20 @@ TEST(Road, AMemberWritesReportsAndReadsCommunityPosts)
     ASSERT_TRUE(seedCommunityRoad(install, athlete));
 
     // No tab leads to the feed: its path opens it, as a notification or a link would.
-    app.window().resize(kWidths[0], 1000);
+    ASSERT_TRUE(app.resize(kWidths[0], 1000));
     ASSERT_TRUE(openLocation(app, "/posts"));
     ASSERT_TRUE(app.waitFor("communityPage")) << app.shownNames().toStdString();
     ASSERT_TRUE(cardTitled(app, "New squat record")) << app.shownNames().toStdString();
     ASSERT_TRUE(app.waitFor("postAuthor", "Lena Park")) << "the author's record fills the card";
     ASSERT_TRUE(app.waitFor("postContentName")) << "the linked program loads into its card";
     for (const int width : kWidths) {
-        app.window().resize(width, 1000);
+        ASSERT_TRUE(app.resize(width, 1000));
         communitySettle(app, 1500);
         app.screenshot(QStringLiteral("community-01-feed-%1").arg(width));
     }
 
     // The plus button writes a post with a picked picture; its title stays text inside the upload name.
-    app.window().resize(kWidths[1], 1000);
+    ASSERT_TRUE(app.resize(kWidths[1], 1000));
     ASSERT_TRUE(app.clickNamed("createPostButton"));
     ASSERT_TRUE(app.waitFor("createPostPage")) << app.shownNames().toStdString();
     ASSERT_TRUE(app.clickNamed("savePostButton"));
@@ -151,7 +151,7 @@ TEST(Road, AMemberWritesReportsAndReadsCommunityPosts)
     ASSERT_TRUE(app.waitUntil([&app] { return app.find("postAddMediaButtons") == nullptr && app.find("postFileInput"); }))
         << "the picked picture takes the add buttons' place; " << app.shownNames().toStdString();
     for (const int width : kWidths) {
-        app.window().resize(width, 1000);
+        ASSERT_TRUE(app.resize(width, 1000));
         communitySettle(app);
         app.screenshot(QStringLiteral("community-02-editor-post-%1").arg(width));
     }
@@ -159,7 +159,7 @@ TEST(Road, AMemberWritesReportsAndReadsCommunityPosts)
     ASSERT_TRUE(app.waitFor("localPostImage")) << "the preview shows the picked file";
     ASSERT_TRUE(app.waitFor("postTitle", "Leg/day done"));
     for (const int width : kWidths) {
-        app.window().resize(width, 1000);
+        ASSERT_TRUE(app.resize(width, 1000));
         communitySettle(app);
         app.screenshot(QStringLiteral("community-03-editor-preview-%1").arg(width));
     }
@@ -219,7 +219,7 @@ TEST(Road, AMemberWritesReportsAndReadsCommunityPosts)
     EXPECT_EQ(app.find("postOwnerMenuButton"), nullptr) << "the post is Lena's";
     EXPECT_EQ(app.findAll("commentMenuButton").size(), 1) << "only the athlete's comment has the owner menu";
     for (const int width : kWidths) {
-        app.window().resize(width, 1000);
+        ASSERT_TRUE(app.resize(width, 1000));
         communitySettle(app, 1500);
         app.screenshot(QStringLiteral("community-05-post-%1").arg(width));
     }

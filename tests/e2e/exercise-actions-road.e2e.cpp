@@ -36,7 +36,7 @@ TEST(Road, TheExercisePageShowsItsNoteActionsAndCuesAtEveryWidth)
 
     // Wide: the sets column carries the form cues and the progressions; the note and the actions are under
     // the exercise.
-    app.window().resize(1600, 1000);
+    ASSERT_TRUE(app.resize(1600, 1000));
     ASSERT_TRUE(app.waitFor("workoutLandscapeLayout")) << app.shownNames().toStdString();
     ASSERT_TRUE(onFirstPage(app, "exerciseNoteInput")) << app.shownNames().toStdString();
     ASSERT_TRUE(onFirstPage(app, "action_swap")) << app.shownNames().toStdString();
@@ -45,7 +45,7 @@ TEST(Road, TheExercisePageShowsItsNoteActionsAndCuesAtEveryWidth)
     app.screenshot("actions-1600");
 
     // Narrower, the note and the actions sit under the sets: the page scrolls down to them.
-    app.window().resize(1280, 800);
+    ASSERT_TRUE(app.resize(1280, 800));
     ASSERT_TRUE(app.waitStill(onFirstPage(app, "action_swap")));
     app.waitUntil([] { return false; }, 1000);
     app.screenshot("actions-1280");
@@ -89,7 +89,7 @@ TEST(Road, TheExercisePageShowsItsNoteActionsAndCuesAtEveryWidth)
     ASSERT_TRUE(app.waitUntil([&app] { return !app.find("swapExerciseRoutinePage"); }));
 
     // Narrow and tall: the exercise opens in the pager, still with its note and actions.
-    app.window().resize(800, 1000);
+    ASSERT_TRUE(app.resize(800, 1000));
     ASSERT_TRUE(app.waitFor("workoutPortraitLayout")) << app.shownNames().toStdString();
     ASSERT_TRUE(app.clickNamed("play"));
     ASSERT_TRUE(app.waitFor("workoutExercisePlayerPageView")) << app.shownNames().toStdString();

@@ -15,7 +15,7 @@ TEST(Road, TheExerciseLibraryIsSearchedAndFiltered)
     std::string failure;
     ASSERT_TRUE(signUpAndJoin(app, "library@example.com", failure)) << failure;
 
-    app.window().resize(1280, 900);
+    ASSERT_TRUE(app.resize(1280, 900));
     ASSERT_TRUE(app.clickNamed("largeTab2"));
     ASSERT_TRUE(app.clickNamed("contentTab1")) << app.shownNames().toStdString();
     ASSERT_TRUE(app.waitFor("presetList")) << app.shownNames().toStdString();
@@ -23,10 +23,10 @@ TEST(Road, TheExerciseLibraryIsSearchedAndFiltered)
     QQuickItem *row = app.waitFor("presetRow_catalogue-preset-barbell-back-squat");
     ASSERT_TRUE(row) << app.shownNames().toStdString();
     app.screenshot("library-01-1280");
-    app.window().resize(800, 900);
+    ASSERT_TRUE(app.resize(800, 900));
     ASSERT_TRUE(app.waitStill(row));
     app.screenshot("library-02-800");
-    app.window().resize(1280, 900);
+    ASSERT_TRUE(app.resize(1280, 900));
 
     QQuickItem *field = app.waitFor("searchField");
     ASSERT_TRUE(field);

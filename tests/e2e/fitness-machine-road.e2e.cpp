@@ -24,8 +24,7 @@ QStringList badgeTexts(RoadDriver &app)
 /// Signs a new rider up in a window of this height and opens the catalogue's follow-along ride.
 bool signUpAndOpenTheRide(RoadDriver &app, int height, const QString &email, std::string &failure)
 {
-    app.window().resize(1280, height);
-    if (!signUpAndJoin(app, email, failure))
+    if (!resized(app, 1280, height, failure) || !signUpAndJoin(app, email, failure))
         return false;
     failure = "the ride did not open; shown: " + app.shownNames().toStdString();
     return app.clickNamed("largeTab2") && app.clickNamed("pagedRoutine_catalogue-routine-easy-spin-ride");
@@ -56,7 +55,7 @@ TEST(Road, TheFollowAlongRideConnectsTheSimulatedBike)
         << badgeTexts(app).join(", ").toStdString();
     app.screenshot("machine-02-connected-1280");
 
-    app.window().resize(800, 1000);
+    ASSERT_TRUE(app.resize(800, 1000));
     QQuickItem *connected = app.waitFor("connectedDevice");
     ASSERT_TRUE(connected);
     ASSERT_TRUE(app.waitStill(connected));
@@ -105,7 +104,7 @@ TEST(Road, TheFollowAlongRidePlaysItsVideoWithTheBikesReadings)
     ASSERT_TRUE(app.waitFor("remainingTime", {}, 30000)) << app.shownNames().toStdString();
     EXPECT_TRUE(videoTimeMoves(app)) << "the reopened video stands still";
 
-    app.window().resize(420, 900);
+    ASSERT_TRUE(app.resize(420, 900));
     // The readings take a line of their own below Done and the audio pill, clear of the back pill.
     ASSERT_TRUE(showPlayerControls(app));
     QQuickItem *readings = app.waitFor("metricPillTap");
@@ -164,7 +163,7 @@ TEST(Road, AFollowAlongRideKilledAt30SecondsResumesAfterTheRestart)
     // Started again, still signed in: the ride's page offers to continue the unfinished ride (home's card shows
     // only strength and cardio workouts), and its video resumes at 25 s or later.
     RoadDriver app;
-    app.window().resize(1280, 800);
+    ASSERT_TRUE(app.resize(1280, 800));
     ASSERT_TRUE(app.waitFor("homePage", {}, 60000)) << app.shownNames().toStdString();
     ASSERT_TRUE(app.clickNamed("largeTab2"));
     ASSERT_TRUE(app.clickNamed("pagedRoutine_catalogue-routine-easy-spin-ride")) << app.shownNames().toStdString();

@@ -17,7 +17,7 @@ TEST(Road, TheCoachFillsInTheLandingPagesQuestions)
     std::string failure;
     ASSERT_TRUE(signUpAndJoin(app, "lena@example.com", failure)) << failure;
     ASSERT_TRUE(updateSignedInUser({{"isCoach", true}}));
-    app.window().resize(1280, 900);
+    ASSERT_TRUE(app.resize(1280, 900));
     // The workspace opens once the App has seen the user become a coach, which a fast build may not have yet.
     ASSERT_TRUE(app.waitUntil([&app] { return openLocation(app, "/coaching/landing-page"); }, 20000));
     ASSERT_TRUE(app.waitFor("organizationLandingEditPage", {}, 20000)) << app.shownNames().toStdString();

@@ -67,7 +67,7 @@ void walkIn(const Language &language)
     ASSERT_TRUE(app.waitFor("workoutPage")) << app.shownNames().toStdString();
     app.waitUntil([] { return false; }, 1500);
     app.screenshot(QStringLiteral("workout-%1").arg(language.suffix));
-    app.window().resize(800, 1000);
+    ASSERT_TRUE(app.resize(800, 1000));
     ASSERT_TRUE(app.waitFor("workoutPortraitLayout")) << app.shownNames().toStdString();
     app.screenshot(QStringLiteral("workout-800-%1").arg(language.suffix));
 }
@@ -170,7 +170,7 @@ void walkPersonalProgramIn(const Language &language, const ProgramWords &words)
     chooseLanguage(app, language);
     if (testing::Test::HasFatalFailure())
         return;
-    app.window().resize(1280, 900);
+    ASSERT_TRUE(app.resize(1280, 900));
     ASSERT_TRUE(storePersonalProgram(questionnaireAnswers()));
 
     ASSERT_TRUE(openLocation(app, "/schedule/ACADEMY_SCHEDULE_BUILDER_ID"));
@@ -187,7 +187,7 @@ void walkPersonalProgramIn(const Language &language, const ProgramWords &words)
     EXPECT_TRUE(app.waitForText(QString::fromUtf8(words.upcoming), 20000)) << app.shownNames().toStdString();
     app.waitUntil([] { return false; }, 2500);
     app.screenshot(QStringLiteral("program-02-generated-%1").arg(language.suffix));
-    app.window().resize(700, 1000);
+    ASSERT_TRUE(app.resize(700, 1000));
     app.waitUntil([] { return false; }, 1500);
     app.screenshot(QStringLiteral("program-03-generated-700-%1").arg(language.suffix));
 }

@@ -221,7 +221,7 @@ TEST(MessagingKilled, WalksToTheCoachsSentReplyAndWaitsToBeKilled)
     if (marker.isEmpty())
         GTEST_SKIP() << "run by Messaging.TheCoachsConversationAndTheCommunityThroughAKill";
     RoadDriver app;
-    app.window().resize(1280, 800);
+    ASSERT_TRUE(app.resize(1280, 800));
     std::string failure;
     ASSERT_TRUE(signUpAndJoin(app, kMessagingAthleteEmail, failure)) << failure;
     ASSERT_TRUE(makeMessagingCoach());
@@ -306,7 +306,7 @@ TEST(MessagingKilled, WalksToTheCoachsSentReplyAndWaitsToBeKilled)
     messagingSettle(app);
     app.screenshot("messaging-06-conversation-1280");
     // Narrowed, the list stands alone again and a tap opens the conversation as a page.
-    app.window().resize(1100, 800);
+    ASSERT_TRUE(app.resize(1100, 800));
     ASSERT_TRUE(app.waitUntil([&app] { return app.find("mainChatThreadPage") == nullptr; })) << app.shownNames().toStdString();
     ASSERT_TRUE(app.clickNamed("threadRow_" + QString::fromStdString(threadId)));
     ASSERT_TRUE(app.waitUntil([&app] { return app.find("mainChatThreadPage") && !app.find("chatThreadListPage"); }))
@@ -314,7 +314,7 @@ TEST(MessagingKilled, WalksToTheCoachsSentReplyAndWaitsToBeKilled)
     messagingSettle(app);
     app.screenshot("messaging-07-conversation-1100");
     ASSERT_TRUE(app.clickNamed("chatClose"));
-    app.window().resize(1280, 800);
+    ASSERT_TRUE(app.resize(1280, 800));
     ASSERT_TRUE(app.clickNamed("threadRow_" + QString::fromStdString(threadId)));
     ASSERT_TRUE(app.waitFor("mainChatThreadPage"));
 
@@ -351,7 +351,7 @@ TEST(Messaging, TheCoachsConversationAndTheCommunityThroughAKill)
 
     // Started again on the same folders: the coach is still signed in, the reply is stored once and shown once.
     RoadDriver app;
-    app.window().resize(1280, 800);
+    ASSERT_TRUE(app.resize(1280, 800));
     std::string failure;
     ASSERT_TRUE(app.waitFor("homePage", {}, 60000)) << app.shownNames().toStdString();
     const std::string coach = messagingSignedInUid();

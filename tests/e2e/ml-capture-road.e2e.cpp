@@ -37,7 +37,7 @@ TEST(Road, AnAdministratorRecordsACaptureTakeOnTheReplayCamera)
     FreshInstall install;
     ASSERT_TRUE(chooseSimulatedMachineAndReplayCamera(install));
     RoadDriver app;
-    app.window().resize(1280, 800);
+    ASSERT_TRUE(app.resize(1280, 800));
     std::string failure;
     ASSERT_TRUE(signUpAndJoin(app, "capture@example.com", failure)) << failure;
     ASSERT_TRUE(updateSignedInUser({{"isAdmin", true}}));

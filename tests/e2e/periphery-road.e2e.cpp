@@ -262,7 +262,7 @@ TEST(PeripheryKilled, CountsASetWithTheSensorAndWaitsToBeKilled)
 
     // Wide: the press of the superset logged, the lat pulldown's page, the current one now, with its form cues
     // beside the sets, the note and the action row.
-    app.window().resize(1600, 1000);
+    ASSERT_TRUE(app.resize(1600, 1000));
     ASSERT_TRUE(app.waitFor("workoutLandscapeLayout")) << app.shownNames().toStdString();
     ASSERT_TRUE(logSet(app, kPressPage, 0, "10", "20", failure)) << failure;
     ASSERT_TRUE(showExercise(app, "Lat Pulldown"));
@@ -339,7 +339,7 @@ TEST(PeripheryKilled, CountsASetWithTheSensorAndWaitsToBeKilled)
     ASSERT_TRUE(onPeripheryPage(app, kPulldownPage, "coinGame")) << app.shownNames().toStdString();
     app.screenshot("periphery-08-coin-game");
     // The rest of the run at the window size of the walk's other steps.
-    app.window().resize(1280, 800);
+    ASSERT_TRUE(app.resize(1280, 800));
     // A maximum distance of 0 in the game's settings is refused with a message, and the one before stays.
     const auto openGameSettings = [&app] {
         return app.click(onPeripheryPage(app, kPulldownPage, "coinGameSettings")) ? app.waitFor("coinGameMaxDistance")
@@ -395,7 +395,7 @@ TEST(Periphery, TheWorkoutsPeripheryFromSignUpToTheCoachsReview)
     app.screenshot("periphery-12-offered-after-kill");
     ASSERT_TRUE(app.clickNamed("continueButton"));
     ASSERT_TRUE(app.waitFor("workoutPage"));
-    app.window().resize(1280, 800);
+    ASSERT_TRUE(app.resize(1280, 800));
     ASSERT_TRUE(showExercise(app, "Lat Pulldown"));
     QQuickItem *row = onPeripheryPage(app, kPulldownPage, "setRowBody");
     ASSERT_TRUE(row) << app.shownNames().toStdString();
@@ -626,7 +626,7 @@ TEST(Periphery, TheSensorIsCalibratedFromItsPage)
     // Calibrated at rest: the four seconds of it before the repetitions are longer than the way to the page.
     ASSERT_TRUE(chooseSimulatedSensor(install, 4000));
     RoadDriver app;
-    app.window().resize(1280, 800);
+    ASSERT_TRUE(app.resize(1280, 800));
     std::string failure;
     ASSERT_TRUE(signUpAndJoin(app, "calibration@example.com", failure)) << failure;
     ASSERT_TRUE(startSupersetsWorkout(app, failure)) << failure;
@@ -658,7 +658,7 @@ TEST(Periphery, WithoutAnAiEndpointTheCoachIsToldTheReviewIsNotSetUp)
 {
     FreshInstall install;
     RoadDriver app;
-    app.window().resize(1280, 800);
+    ASSERT_TRUE(app.resize(1280, 800));
     std::string failure;
     ASSERT_TRUE(signUpAndJoin(app, "no-ai@example.com", failure)) << failure;
     ASSERT_TRUE(makeAthletesCoach());

@@ -74,7 +74,7 @@ TEST(Road, TheCoachOpensAProgramAndItsEditor)
     ASSERT_TRUE(seedProgramRoad());
 
     // The program's link opens its page: the content list loaded its catalogue before the seed.
-    app.window().resize(800, 900);
+    ASSERT_TRUE(app.resize(800, 900));
     ASSERT_TRUE(openLocation(app, "/content/programs/road-program"));
     ASSERT_TRUE(app.waitFor("programPage")) << app.shownNames().toStdString();
     ASSERT_TRUE(app.waitFor("programPageName", "Strength Foundations"));
@@ -92,7 +92,7 @@ TEST(Road, TheCoachOpensAProgramAndItsEditor)
     ASSERT_TRUE(app.waitUntil([&app] { return app.find("scheduleChoice_1") == nullptr; })) << "the sheet closes";
     ASSERT_TRUE(app.waitFor("pillLabel", "Advanced Block"));
 
-    app.window().resize(1600, 900);
+    ASSERT_TRUE(app.resize(1600, 900));
     ASSERT_TRUE(app.waitUntil([&app] {
         const QQuickItem *wide = app.find("programWideBody");
         return wide && wide->isVisible();
@@ -107,7 +107,7 @@ TEST(Road, TheCoachOpensAProgramAndItsEditor)
     ASSERT_TRUE(app.waitFor("editProgramTitle", "Strength Foundations"));
     settle(app);
     app.screenshot("program-04-editor-1600");
-    app.window().resize(1199, 900);
+    ASSERT_TRUE(app.resize(1199, 900));
     ASSERT_TRUE(app.waitUntil([&app] {
         const QQuickItem *tabs = app.find("editProgramTabs");
         return tabs && tabs->isVisible();
@@ -131,7 +131,7 @@ TEST(Road, ANewUserStartsAShippedProgramFromTheContentList)
     ASSERT_TRUE(signUpAndJoin(app, "athlete@example.com", failure)) << failure;
 
     // The content's program list holds the programs that ship with the App, whatever the organisation.
-    app.window().resize(800, 900);
+    ASSERT_TRUE(app.resize(800, 900));
     ASSERT_TRUE(openLocation(app, "/content/programs"));
     QQuickItem *card = app.waitFor("contentProgram_catalogue-program-strength-foundations");
     ASSERT_TRUE(card) << app.shownNames().toStdString();
@@ -154,7 +154,7 @@ TEST(Road, ANewUserStartsAShippedProgramFromTheContentList)
     ASSERT_TRUE(app.clickNamed("scheduleChoice_1"));
     ASSERT_TRUE(app.waitFor("pillLabel", "Foundations: Four Days a Week"));
 
-    app.window().resize(1600, 900);
+    ASSERT_TRUE(app.resize(1600, 900));
     ASSERT_TRUE(app.waitFor("programAppBarTitle", "Strength Foundations"));
     settle(app);
     app.screenshot("shipped-04-program-page-1600");

@@ -90,7 +90,7 @@ QList<QQuickItem *> firstPhaseCells(RoadDriver &app)
 /// Drags one grid cell onto another as a mouse would, in small steps; with Shift held at the drop when `copy`.
 void dragCell(RoadDriver &app, QQuickItem *from, QQuickItem *to, bool copy)
 {
-    QWidget &view = app.view();
+    QQuickView &view = app.view();
     const QPoint start = from->mapToScene(QPointF(from->width() / 2, from->height() / 2)).toPoint();
     const QPoint end = to->mapToScene(QPointF(to->width() / 2, to->height() / 2)).toPoint();
     QTest::mousePress(&view, Qt::LeftButton, Qt::NoModifier, start);
@@ -193,7 +193,7 @@ TEST(RoadProgramsKilled, EditsAStartedProgramAndWaitsToBeKilled)
         GTEST_SKIP() << "run by Road.ANewUserStartsEditsAndSavesAShippedProgram";
     RoadDriver app;
     std::string failure;
-    app.window().resize(1280, 800);
+    ASSERT_TRUE(app.resize(1280, 800));
     ASSERT_TRUE(signUpAndJoin(app, "programs@example.com", failure)) << failure;
     ASSERT_NO_FATAL_FAILURE(startAShippedProgram(app));
     ASSERT_NO_FATAL_FAILURE(readTodayInTheCalendar(app));
@@ -311,7 +311,7 @@ TEST(Road, ANewUserStartsEditsAndSavesAShippedProgram)
     // Started again on the same folders, still signed in: the schedule is the saved one, whole, and its page
     // reads it.
     RoadDriver app;
-    app.window().resize(1280, 800);
+    ASSERT_TRUE(app.resize(1280, 800));
     ASSERT_TRUE(app.waitFor("homePage", {}, 60000)) << app.shownNames().toStdString();
     EXPECT_EQ(storedPhases(copyId), killedWith["phases"]);
     ASSERT_NO_FATAL_FAILURE(openTheStartedCopyFromHome(app));
@@ -422,7 +422,7 @@ TEST(Road, ANewUserFollowsThePersonalProgramTheQuestionnaireMade)
     FreshInstall install;
     RoadDriver app;
     std::string failure;
-    app.window().resize(1280, 800);
+    ASSERT_TRUE(app.resize(1280, 800));
     ASSERT_TRUE(signUpAndJoin(app, "personal@example.com", failure)) << failure;
 
     // The questionnaire from the home tab's card to the program, reviewed and saved.
@@ -458,10 +458,10 @@ TEST(Road, ANewUserFollowsThePersonalProgramTheQuestionnaireMade)
         return volumeMap->height() > 300 && volumeCard->height() >= volumeMap->mapToItem(volumeCard, {0, volumeMap->height()}).y();
     })) << "card " << volumeCard->height() << ", map " << volumeMap->height();
     app.screenshot("programs-10-personal-program-1280");
-    app.window().resize(900, 800);
+    ASSERT_TRUE(app.resize(900, 800));
     settleRoad(app);
     app.screenshot("programs-11-personal-program-900");
-    app.window().resize(1280, 800);
+    ASSERT_TRUE(app.resize(1280, 800));
     settleRoad(app);
     // The muscle map of the planned sets: a tinted muscle group opens the sheet of the exercises that train it.
     EXPECT_TRUE(tapTrainedMuscle(app, "backFigure", "programs-11b-heat-map-sheet", failure)) << failure;

@@ -8,6 +8,8 @@
 #include <QDebug>
 #include <QDir>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QQuickWindow>
@@ -179,12 +181,19 @@ QString nameOf(const QQuickItem *item)
     return names.join(QLatin1String(" in "));
 }
 
+/// A size as a report writes it.
+std::string sizeText(const QSizeF &size)
+{
+    return QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString();
+}
+
 } // namespace
 
 RoadDriver::RoadDriver() : m_window(openHostWindow())
 {
     runAnimationsFaster(animationSpeed());
-    m_window->resize(1280, 800);
+    if (const testing::AssertionResult sized = resize(1280, 800); !sized)
+        qFatal("%s", sized.message());
 }
 
 RoadDriver::~RoadDriver() = default;
@@ -194,7 +203,7 @@ QQuickItem *RoadDriver::find(const QString &name, const QString &text) const
     // A pager builds the pages beside the one shown: their items are visible but lie beside it, and the
     // user sees (and clicks) the one on the page shown. One beside it is found only when no other is.
     QQuickItem *besideThePage = nullptr;
-    QQuickItem *found = firstShown(view().quickWindow()->contentItem(), [&](QQuickItem *item) {
+    QQuickItem *found = firstShown(view().contentItem(), [&](QQuickItem *item) {
         if (item->objectName() != name || (!text.isEmpty() && item->property("text").toString() != text))
             return false;
         if (!onAPageBesideTheShownOne(item))
@@ -217,7 +226,7 @@ QList<QQuickItem *> RoadDriver::findAll(const QString &name, QQuickItem *within)
         for (QQuickItem *child : item->childItems())
             collect(child);
     };
-    collect(within ? within : view().quickWindow()->contentItem());
+    collect(within ? within : view().contentItem());
     std::stable_sort(found.begin(), found.end(), [](QQuickItem *a, QQuickItem *b) {
         const QPointF pa = a->mapToScene(QPointF()), pb = b->mapToScene(QPointF());
         return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
@@ -227,7 +236,7 @@ QList<QQuickItem *> RoadDriver::findAll(const QString &name, QQuickItem *within)
 
 QQuickItem *RoadDriver::findText(const QString &text) const
 {
-    return firstShown(view().quickWindow()->contentItem(),
+    return firstShown(view().contentItem(),
                       [&](QQuickItem *item) { return item->property("text").toString() == text; });
 }
 
@@ -328,7 +337,7 @@ void RoadDriver::drag(QQuickItem *item, const QPointF &from, const QPointF &to, 
     test_support::drainEvents();
     for (int step = 1; step <= steps; ++step) {
         const QPointF at = QPointF(start) + (to - QPointF(start)) * step / steps;
-        // A move with the button held: QTest's own move sends no buttons to a widget.
+        // A move with the button held, sent to the view at once.
         QMouseEvent move(QEvent::MouseMove, at, view().mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(&view(), &move);
         test_support::drainEvents();
@@ -372,13 +381,18 @@ bool RoadDriver::type(QQuickItem *field, const QString &text) const
         input = inputOf(field);
     if (!input || !click(input))
         return false;
-    view().activateWindow();
-    view().setFocus();
+    // Only the view asks to be activated: under a window system the main window's activation, asked for as
+    // well, could come back after the view's and leave the main window with the keys and the input without
+    // the focus.
+    view().requestActivate();
+    test_support::drainEvents();
     input->forceActiveFocus();
     if (!input->hasActiveFocus())
         return false;
     QTest::keyClick(&view(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(&view(), text);
+    // One click per character, as a widget's key clicks are typed.
+    for (const QChar character : text)
+        QTest::keyClick(&view(), character.toLatin1());
     test_support::drainEvents();
     return input->property("text").toString() == text;
 }
@@ -387,6 +401,23 @@ void RoadDriver::pressKey(Qt::Key key) const
 {
     QTest::keyClick(&view(), key);
     test_support::drainEvents();
+}
+
+testing::AssertionResult RoadDriver::resize(int width, int height, int timeoutMs) const
+{
+    m_window->resize(width, height);
+    const QWidget *container = m_window->viewController()->container();
+    const auto rootSize = [this] {
+        const QQuickItem *root = view().rootObject();
+        return root ? root->size() : QSizeF(view().size());
+    };
+    if (waitUntil([&] { return view().size() == container->size() && rootSize() == QSizeF(view().size()); }, timeoutMs)
+        && m_window->size() == QSize(width, height))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "the window resized to " << sizeText(QSize(width, height)) << " is "
+                                       << sizeText(m_window->size()) << ", its view's place " << sizeText(container->size())
+                                       << ", the view " << sizeText(view().size()) << " and its root " << sizeText(rootSize())
+                                       << " after " << timeoutMs << " ms";
 }
 
 QString RoadDriver::rootName() const
@@ -405,13 +436,20 @@ void RoadDriver::screenshot(const QString &name, int settleMs) const
         waitUntil([] { return false; }, settleMs);
     QDir().mkpath(folder);
     test_support::drainEvents();
-    m_window->grab().save(QDir(folder).filePath(name + ".png"));
+    // The view is a window of its own inside the main window: the main window's picture has its place empty.
+    QPixmap shot = m_window->grab();
+    {
+        QPainter painter(&shot);
+        const QWidget *container = m_window->viewController()->container();
+        painter.drawImage(QRect(container->mapTo(m_window.get(), QPoint()), container->size()), view().grabWindow());
+    }
+    shot.save(QDir(folder).filePath(name + ".png"));
 }
 
 QString RoadDriver::shownNames() const
 {
     QStringList names;
-    collectNames(view().quickWindow()->contentItem(), names);
+    collectNames(view().contentItem(), names);
     return names.join(' ');
 }
 

@@ -2,8 +2,10 @@
 
 #include "support/host-window.h"
 
+#include <gtest/gtest.h>
+
 #include <QQuickItem>
-#include <QQuickWidget>
+#include <QQuickView>
 #include <QString>
 
 #include <functional>
@@ -54,6 +56,12 @@ public:
     bool type(QQuickItem *field, const QString &text) const;
     void pressKey(Qt::Key key) const;
 
+    /// Resizes the main window and waits until the App's view and its root item have taken the size the
+    /// window's layout gave the view, for up to `timeoutMs`; a failure saying which sizes it found when they
+    /// did not. The view is a window of its own that learns its size from the platform after the main
+    /// window's widgets, a turn of the event loop later at least: a step acting at once finds the old layout.
+    [[nodiscard]] testing::AssertionResult resize(int width, int height, int timeoutMs = 10000) const;
+
     /// The root view's route as the App last reported it to the log, or the root item's object name.
     QString rootName() const;
     /// Saves what the window shows as a PNG in MOVARA_ROAD_SHOTS (when set) under `name`, once what moves
@@ -63,7 +71,7 @@ public:
     QString shownNames() const;
 
     MainAppWindow &window() const { return *m_window; }
-    QQuickWidget &view() const { return *m_window->viewController()->view(); }
+    QQuickView &view() const { return *m_window->viewController()->view(); }
 
 private:
     std::unique_ptr<MainAppWindow> m_window;

@@ -445,6 +445,15 @@ void scrollIntoView(RoadDriver &app, QQuickItem *item)
     }
 }
 
+bool scrollIntoView(RoadDriver &app, const QString &name)
+{
+    QQuickItem *item = app.waitFor(name);
+    if (!item)
+        return false;
+    scrollIntoView(app, item);
+    return true;
+}
+
 namespace {
 
 bool outlined(QQuickItem *figure, int region)

@@ -31,6 +31,16 @@ inline auto failedStep(RoadDriver &app, std::string &failure)
     };
 }
 
+/// RoadDriver::resize for a step that reports by `failure`: false with the sizes found when the App's view did
+/// not take the window's new size.
+inline bool resized(const RoadDriver &app, int width, int height, std::string &failure)
+{
+    const testing::AssertionResult sized = app.resize(width, height);
+    if (!sized)
+        failure = sized.message();
+    return bool(sized);
+}
+
 /// A data, config and cache folder of the walk's own, so that the App starts as a fresh install. Made
 /// before the App starts.
 class FreshInstall {
@@ -146,6 +156,10 @@ int tapTintedRegion(RoadDriver &app, QQuickItem *figure);
 
 /// Scrolls the nearest flickable above the item so that the item stands inside the window.
 void scrollIntoView(RoadDriver &app, QQuickItem *item);
+
+/// Scrolls the shown item of that name into the window, found at the call: a page that is still filling in may
+/// have made it anew since a walk first saw it. False when none is shown.
+bool scrollIntoView(RoadDriver &app, const QString &name);
 
 /// The first visible item under `item` (itself included) whose object name starts with `prefix`, depth first:
 /// a row named after its record, whichever record comes first.

@@ -45,7 +45,7 @@ TEST(Road, ANewUserWalksFromSignUpToAWorkout)
     ASSERT_TRUE(app.waitFor("workoutPage")) << app.shownNames().toStdString();
     app.screenshot("06-workout");
     // In a narrow, tall window the overview stands alone, and the first play opens the exercise's pager.
-    app.window().resize(800, 1000);
+    ASSERT_TRUE(app.resize(800, 1000));
     ASSERT_TRUE(app.waitFor("workoutPortraitLayout")) << app.shownNames().toStdString();
     app.screenshot("06b-workout-800x1000");
     ASSERT_TRUE(app.clickNamed("play"));
@@ -53,7 +53,7 @@ TEST(Road, ANewUserWalksFromSignUpToAWorkout)
     app.screenshot("06c-pager-800x1000");
     ASSERT_TRUE(app.clickNamed("menuButton"));
     ASSERT_TRUE(app.waitUntil([&] { return !app.find("workoutExercisePlayerPageView"); }));
-    app.window().resize(1280, 800);
+    ASSERT_TRUE(app.resize(1280, 800));
     ASSERT_TRUE(app.waitFor("workoutLandscapeLayout")) << app.shownNames().toStdString();
     ASSERT_TRUE(logSet(app, "BaseExercisePlayerPage-catalogue-upper-body-supersets-us-a1", 0, "10", "22.5", failure)) << failure;
     app.screenshot("07-set");
@@ -153,10 +153,10 @@ TEST(Road, ARoutineLinkOpensTheRoutineOrSaysItIsNotThere)
     ASSERT_TRUE(openLocation(app, "/content/routines/catalogue-routine-full-body-foundations"));
     ASSERT_TRUE(app.waitFor("routineAppBar"));
     app.screenshot("routine-1280");
-    app.window().resize(900, 800);
+    ASSERT_TRUE(app.resize(900, 800));
     EXPECT_TRUE(app.waitFor("collapsingHeader")) << app.shownNames().toStdString();
     app.screenshot("routine-900");
-    app.window().resize(1400, 800);
+    ASSERT_TRUE(app.resize(1400, 800));
     EXPECT_TRUE(app.waitFor("routineAppBar"));
     app.screenshot("routine-1400");
 }
@@ -173,11 +173,11 @@ TEST(Road, TheProfileTabLeadsToItsEditorAndTheSettings)
     EXPECT_TRUE(app.waitFor("profileEmail", "profile@example.com"));
     app.screenshot("profile-1280");
     for (const int width : {1200, 1199, 800}) {
-        app.window().resize(width, 800);
+        ASSERT_TRUE(app.resize(width, 800));
         EXPECT_EQ(app.find("messageThreads") != nullptr, width >= 1200) << width;
         app.screenshot(QStringLiteral("profile-%1").arg(width));
     }
-    app.window().resize(1280, 800);
+    ASSERT_TRUE(app.resize(1280, 800));
     ASSERT_TRUE(app.find("workoutsSection"));
 
     ASSERT_TRUE(app.clickNamed("profileMenuButton"));

@@ -18,7 +18,7 @@ void openANewProgram(RoadDriver &app, const QString &email)
 {
     std::string failure;
     ASSERT_TRUE(signUpAndJoin(app, email, failure)) << failure;
-    app.window().resize(1280, 900);
+    ASSERT_TRUE(app.resize(1280, 900));
     ASSERT_TRUE(app.clickNamed("largeTab3"));
     ASSERT_TRUE(app.waitFor("profilePage")) << app.shownNames().toStdString();
     ASSERT_TRUE(app.clickNamed("createScheduleButton")) << app.shownNames().toStdString();
@@ -95,7 +95,7 @@ TEST(Road, TheScheduleEditorOpensAPhasesScheduleBuilder)
     EXPECT_TRUE(app.waitFor("builderSidebar"));
     EXPECT_TRUE(app.waitFor("sidebarTabs"));
     for (const int width : {1280, 1920}) {
-        app.window().resize(width, 900);
+        ASSERT_TRUE(app.resize(width, 900));
         EXPECT_TRUE(app.waitUntil([&] {
             const QQuickItem *sidebar = app.find("builderSidebar");
             return sidebar && sidebar->width() > 300;
@@ -119,7 +119,7 @@ TEST(Road, ThePersonalProgramLeadsToItsNutritionProgramAndBack)
     RoadDriver app;
     std::string failure;
     ASSERT_TRUE(signUpAndJoin(app, "nutrition@example.com", failure)) << failure;
-    app.window().resize(1280, 900);
+    ASSERT_TRUE(app.resize(1280, 900));
     const movara::backend::Json answers = {{"meta", {{"gender", 0}, {"age", 30}, {"height", 180}, {"weight", 80}}},
                                            {"nutrition", {{"goal", 0}, {"dietIntensity", 0}, {"hasGoalWeight", 1}, {"goalWeight", 75}}}};
     ASSERT_TRUE(storePersonalProgram(answers));
@@ -162,7 +162,7 @@ TEST(Road, AGeneratedPersonalProgramShowsItsContentAtEveryWidth)
     RoadDriver app;
     ASSERT_NO_FATAL_FAILURE(signUpWithAGeneratedProgram(app, "generated@example.com"));
 
-    app.window().resize(1600, 900);
+    ASSERT_TRUE(app.resize(1600, 900));
     ASSERT_TRUE(openLocation(app, "/schedule/ACADEMY_SCHEDULE_BUILDER_ID"));
     ASSERT_TRUE(app.waitFor("personalProgramPage")) << app.shownNames().toStdString();
     EXPECT_TRUE(app.waitFor("quickDurationButton")) << app.shownNames().toStdString();
@@ -180,7 +180,7 @@ TEST(Road, AGeneratedPersonalProgramShowsItsContentAtEveryWidth)
         return item ? item->mapToScene(QPointF(0, item->height())).y() : -1.0;
     };
     for (const int width : {1600, 992, 991, 800}) {
-        app.window().resize(width, 900);
+        ASSERT_TRUE(app.resize(width, 900));
         if (width >= 992) {
             // Beside the content the settings and what follows them stand without a gap between them.
             EXPECT_TRUE(app.waitUntil([&] { return top("programSideBelow") - bottom("programSide") < 40; }))
@@ -206,7 +206,7 @@ TEST(Road, AProgramDayOpensItsWarmUpBlock)
     FreshInstall install;
     RoadDriver app;
     ASSERT_NO_FATAL_FAILURE(signUpWithAGeneratedProgram(app, "programday@example.com"));
-    app.window().resize(1280, 800);
+    ASSERT_TRUE(app.resize(1280, 800));
     ASSERT_NO_FATAL_FAILURE(openTheFirstUpcomingDay(app));
     // The sheet lays its blocks out again while the day's exercises arrive: the block is found anew until it
     // holds still under the pointer.
@@ -219,7 +219,7 @@ TEST(Road, AProgramDayOpensItsWarmUpBlock)
     EXPECT_TRUE(caption->property("text").toString().contains(QString::number(members->property("count").toInt())))
         << caption->property("text").toString().toStdString();
     for (const int width : {1280, 800}) {
-        app.window().resize(width, 800);
+        ASSERT_TRUE(app.resize(width, 800));
         // The sheet lays itself out again for the new width.
         app.waitUntil([] { return false; }, 1000);
         scrollIntoView(app, members);
@@ -234,7 +234,7 @@ namespace {
 void shootAtBothWidths(RoadDriver &app, const QString &shot, const QString &inView = {})
 {
     for (const int width : {1280, 800}) {
-        app.window().resize(width, 800);
+        ASSERT_TRUE(app.resize(width, 800));
         EXPECT_TRUE(app.waitUntil([&] { return app.view().width() == width; })) << width;
         if (!inView.isEmpty()) {
             // The page is made anew for the width and grows as its rows arrive: the item is found anew until
@@ -253,7 +253,7 @@ void shootAtBothWidths(RoadDriver &app, const QString &shot, const QString &inVi
         }
         app.screenshot(QStringLiteral("%1-%2").arg(shot).arg(width));
     }
-    app.window().resize(1280, 800);
+    ASSERT_TRUE(app.resize(1280, 800));
     EXPECT_TRUE(app.waitUntil([&] { return app.view().width() == 1280; }));
 }
 
@@ -331,7 +331,7 @@ TEST(Road, AProgramDayShowsItsAbilityEvolutionsWarmUpAndAdjustments)
         {"equipment", {{"equipment", {"Dumbbells", "Pull Up Bar", "Flat Bench", "Incline Bench"}}}},
         {"startingWeekday", 0}};
     ASSERT_TRUE(storeProgramDayWithAbilityAndEvolutions(answers));
-    app.window().resize(1280, 800);
+    ASSERT_TRUE(app.resize(1280, 800));
     // The day's preview sheet opens the day in full: the start button and the day's adjustments.
     ASSERT_NO_FATAL_FAILURE(openTheFirstUpcomingDay(app));
     ASSERT_TRUE(app.clickNamed("scheduleMenuButton", {}, 20000)) << app.shownNames().toStdString();

@@ -110,14 +110,14 @@ TEST(Road, ANewUserWalksTheStatisticsMuscleMapsAndProfile)
 
     // 2. The routine's muscle strip opens its full-screen map; a tinted region's sheet lists its exercises.
     ASSERT_TRUE(openSupersetsRoutine(app, failure)) << failure;
-    QQuickItem *strip = app.waitFor("muscleFigure");
-    ASSERT_TRUE(strip) << app.shownNames().toStdString();
-    scrollIntoView(app, strip);
+    // The routine page fills in its exercises after it is shown and may make the strip anew: it is found by
+    // name each time it is scrolled to.
+    ASSERT_TRUE(scrollIntoView(app, "muscleFigure")) << app.shownNames().toStdString();
     app.screenshot("01-routine-muscle-strip");
-    app.window().resize(800, 800);
-    scrollIntoView(app, strip);
+    ASSERT_TRUE(app.resize(800, 800));
+    ASSERT_TRUE(scrollIntoView(app, "muscleFigure")) << app.shownNames().toStdString();
     app.screenshot("01b-routine-muscle-strip-800");
-    app.window().resize(1280, 800);
+    ASSERT_TRUE(app.resize(1280, 800));
     ASSERT_TRUE(app.clickNamed("anatomyStripTap")) << app.shownNames().toStdString();
     QQuickItem *routineMap = app.waitFor("routineMuscleMap");
     ASSERT_TRUE(routineMap) << app.shownNames().toStdString();
@@ -217,9 +217,9 @@ TEST(Road, ANewUserWalksTheStatisticsMuscleMapsAndProfile)
     ASSERT_TRUE(tapChartPoint(app)) << "no point of the chart answers a press";
     EXPECT_FALSE(shownText(app, "selectedSetLine").isEmpty());
     app.screenshot("10-chart-point");
-    app.window().resize(800, 1000);
+    ASSERT_TRUE(app.resize(800, 1000));
     app.screenshot("10b-exercise-statistics-800x1000");
-    app.window().resize(1280, 800);
+    ASSERT_TRUE(app.resize(1280, 800));
     ASSERT_TRUE(app.clickNamed("exerciseStatisticsBack"));
     ASSERT_TRUE(app.waitFor("statisticsPage"));
 
@@ -260,9 +260,9 @@ TEST(Road, ANewUserWalksTheStatisticsMuscleMapsAndProfile)
     app.screenshot("14-workout-log-from-timeline");
     ASSERT_TRUE(app.clickNamed("workoutLogBack"));
     ASSERT_TRUE(app.waitFor("statisticsPage"));
-    app.window().resize(800, 1000);
+    ASSERT_TRUE(app.resize(800, 1000));
     app.screenshot("14b-progress-800x1000");
-    app.window().resize(1280, 800);
+    ASSERT_TRUE(app.resize(1280, 800));
 
     // 5. The profile: the header names the user; the editor refuses two letters, then stores the new profile.
     ASSERT_TRUE(app.clickNamed("largeTab3"));
@@ -274,9 +274,9 @@ TEST(Road, ANewUserWalksTheStatisticsMuscleMapsAndProfile)
     EXPECT_EQ(stored.value("gender", -1), 1) << stored.dump();
     EXPECT_EQ(stored.value("weight", 0), 176) << stored.dump();
     EXPECT_TRUE(app.waitFor("profileName", kProfileName)) << shownText(app, "profileName").toStdString();
-    app.window().resize(800, 1000);
+    ASSERT_TRUE(app.resize(800, 1000));
     app.screenshot("17-profile-800x1000");
-    app.window().resize(1280, 800);
+    ASSERT_TRUE(app.resize(1280, 800));
     ASSERT_TRUE(app.clickNamed("largeTab1"));
     ASSERT_TRUE(app.waitFor("heatMapBackFigure"));
     EXPECT_TRUE(app.waitUntil([&] { return heatMapIsFemale(app); })) << "the Progress tab draws the female figures";

@@ -105,7 +105,7 @@ TEST(Road, TheCoachOpensATemplatesClientsAndAClientsRunningCopy)
     std::string failure;
     ASSERT_TRUE(signUpAndJoin(app, "ada.templates@example.com", failure)) << failure;
     ASSERT_TRUE(seedTemplateClientsRoad());
-    app.window().resize(1600, 900);
+    ASSERT_TRUE(app.resize(1600, 900));
 
     // The workspace's program library lists the template; its "View Schedule" opens it outside editing. The
     // workspace opens once the App has seen the user become a coach.
@@ -135,7 +135,7 @@ TEST(Road, TheCoachOpensATemplatesClientsAndAClientsRunningCopy)
     app.screenshot("template-clients-1600");
 
     // Narrow: the same two rows in the main column, no side panels.
-    app.window().resize(1199, 900);
+    ASSERT_TRUE(app.resize(1199, 900));
     ASSERT_TRUE(app.waitUntil([&] { return clientsRoadShows(app, "inlineTemplateClients") && templateClientRows(app).size() == 2; }))
         << app.shownNames().toStdString();
     EXPECT_FALSE(clientsRoadShows(app, "templateClientsPanel"));
@@ -172,7 +172,7 @@ TEST(Road, TheCoachOpensATemplatesClientsAndAClientsRunningCopy)
     clientsRoadSettle(app);
     app.screenshot("template-client-copy-1199");
 
-    app.window().resize(1600, 900);
+    ASSERT_TRUE(app.resize(1600, 900));
     ASSERT_TRUE(app.waitUntil([&] { return clientsRoadShows(app, "clientPanel"); })) << app.shownNames().toStdString();
     EXPECT_TRUE(app.waitForText("Lena Ortiz"));
     clientsRoadSettle(app);

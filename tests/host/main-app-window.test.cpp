@@ -5,7 +5,7 @@
 #include "host/services/backend/backend-host.h"
 
 #include <QAction>
-#include <QQuickWidget>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -69,7 +69,7 @@ TEST(MainAppWindow, KeepsItsFrameWhenTheAppViewIsInstalled)
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(window.geometry(), frame);
     ASSERT_NE(window.viewController(), nullptr);
-    EXPECT_EQ(window.centralWidget(), window.viewController()->view());
+    EXPECT_EQ(window.centralWidget(), window.viewController()->container());
 }
 
 TEST(MainAppWindow, TheDeveloperMenuMakesEachGeneratorFail)

@@ -26,7 +26,7 @@ int main(int argc, char *argv[])
         reached = [](MainAppWindow &window) { return movara::test_support::shownRoot(window) == QLatin1String("macOSSplash"); };
     else if (moment == QLatin1String("while-root-view-loads"))
         reached = [](MainAppWindow &window) {
-            QQuickWidget *view = window.viewController()->view();
+            QQuickView *view = window.viewController()->view();
             const auto components = view->findChildren<QQmlComponent *>();
             return movara::test_support::shownRoot(window) == QLatin1String("macOSSplash") &&
                    std::any_of(components.begin(), components.end(), [](QQmlComponent *c) { return c->isLoading(); });

@@ -9,7 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QQuickItem>
-#include <QQuickWidget>
+#include <QQuickView>
 
 #include <cstdio>
 #include <memory>

@@ -1,0 +1,36 @@
+// The driver's resize, which every walk that changes the window's size builds on: the App's view is a window of
+// its own, and it takes its new size only after the main window's widgets have theirs.
+
+#include "road-steps.h"
+
+#include <QQuickItem>
+#include <QQuickView>
+#include <QWidget>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using namespace movara::test_support;
+
+TEST(RoadDriver, AResizeReturnsOnceTheViewHasTheNewSizeAndSaysWhatItFoundWhenItNeverGetsIt)
+{
+    FreshInstall install;
+    RoadDriver app;
+    ASSERT_TRUE(app.waitUntil([&app] { return app.rootName() == "myApp"; }, 30000)) << app.rootName().toStdString();
+    const QWidget &place = *app.window().viewController()->container();
+    for (const QSize size : {QSize(800, 1000), QSize(1600, 900), QSize(1280, 800)}) {
+        ASSERT_TRUE(app.resize(size.width(), size.height()));
+        // Read at once, with no turn of the event loop between, as a walk's next step reads it.
+        EXPECT_EQ(app.window().size(), size);
+        EXPECT_EQ(place.width(), size.width());
+        EXPECT_EQ(app.view().size(), place.size());
+        EXPECT_EQ(app.view().rootObject()->size(), QSizeF(place.size()));
+    }
+
+    // A root that keeps its own size never takes the window's: the resize gives up in its time and says why.
+    app.view().setResizeMode(QQuickView::SizeViewToRootObject);
+    const testing::AssertionResult sized = app.resize(900, 800, 300);
+    EXPECT_FALSE(sized);
+    EXPECT_THAT(sized.message(), testing::HasSubstr("the window resized to 900x800"));
+    EXPECT_THAT(sized.message(), testing::HasSubstr("its root 1280x"));
+}
