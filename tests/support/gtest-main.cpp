@@ -33,6 +33,11 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
         qputenv("QT_QUICK_BACKEND", "software");
+    // The threaded render loop advances a window's animations on its own clock, in step with the screen: the
+    // walks' faster clock and their checks that nothing moves would not see them, and would click into a
+    // popup still closing. On the interface thread's loop the tests' clock drives them, on any platform.
+    if (qEnvironmentVariableIsEmpty("QSG_RENDER_LOOP"))
+        qputenv("QSG_RENDER_LOOP", "basic");
     keepTemporaryFilesInMemory();
     QApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
