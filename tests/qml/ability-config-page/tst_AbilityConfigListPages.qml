@@ -288,6 +288,21 @@ TestCase {
         tryCompare(selection, "expanded", !open, 2000, "Space on the reached header toggles its section")
     }
 
+    // An open volume section's slider is made as it is pointed at, and takes the drag that follows.
+    function test_aPointedVolumeSliderTakesTheDrag() {
+        const page = openProgram()
+        tryVerify(() => findChild(page, "card_0") !== null)
+        const volume = findChild(findChild(page, "card_0"), "categoryVolume")
+        const place = findChild(volume, "selectorSlider")
+        const model = findChild(volume, "collapsibleVolumeSelector").model
+        compare(place.made, null, "an untouched slider is drawn, not made")
+        const before = model.volumeText
+        mouseMove(place, place.width / 2, place.height / 2)
+        tryVerify(() => place.made !== null, 2000, "pointing at it makes the slider")
+        mouseDrag(place, place.width * 0.1, place.height / 2, place.width * 0.7, 0)
+        tryVerify(() => model.volumeText !== before, 2000, "the drag reaches the section's volume")
+    }
+
     function test_theSectionClosesKeepingItsChoiceAndATapChooses() {
         const page = openProgram()
         // The category card above shows its own volume per phase key.
