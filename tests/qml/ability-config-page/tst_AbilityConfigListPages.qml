@@ -192,6 +192,7 @@ TestCase {
         tryVerify(() => findChild(page, "card_0") !== null)
         const header = findChild(findChild(page, "card_0"), "selectorHeader")
         const help = findChild(header, "sectionHelpButton")
+        compare(findChild(header, "sectionHeaderControl").item, null, "an untouched header has made no item delegate")
         compare(help.item, null, "an untouched header has made no help button")
         verify(help.parent.activeFocusOnTab)
         help.parent.forceActiveFocus(Qt.TabFocusReason)
@@ -212,6 +213,96 @@ TestCase {
         findChild(other.item, "helpItemDialog").close()
     }
 
+    // What the keys reach, named after the place a made control stands in (its loader's when the place has
+    // no name of its own), once a place reached has handed its focus to the control it made.
+    function focusedName() {
+        let name = ""
+        tryVerify(() => {
+            const item = testCase.Window.activeFocusItem
+            if (!item || item.made !== undefined)
+                return false
+            const maker = item.parent
+            const place = maker ? maker.parent : null
+            name = place && place.made === item ? (place.objectName || maker.objectName) : item.objectName
+            return true
+        }, 2000, "the focus rests on a control")
+        return name
+    }
+
+    // The sections' controls are drawn until first used, yet Tab walks through every one of them in the
+    // card's order, each made as it is reached, Space presses the one reached, and screen readers name and
+    // press the places not used yet.
+    function test_theKeysAndScreenReadersReachEveryControlOfACard() {
+        const page = openProgram()
+        // An untouched card: its places are a button and a slider by name, and pressing one acts.
+        tryVerify(() => findChild(page, "card_0") !== null)
+        const other = findChild(page, "card_0")
+        const rows = [
+            { name: "selectorHeader", role: Accessible.Button },
+            { name: "selectorSlider", role: Accessible.Slider },
+        ]
+        for (const row of rows) {
+            const place = findChild(other, row.name)
+            compare(place.made, null, row.name + " is not made yet")
+            compare(place.Accessible.role, row.role, row.name)
+            verify(place.Accessible.name.length > 0, row.name + " has a name")
+            verify(!place.Accessible.ignored, row.name)
+        }
+        const volume = findChild(other, "categoryVolume")
+        const header = findChild(volume, "selectorHeader")
+        const expanded = header.expanded
+        header.Accessible.pressAction()
+        tryCompare(header, "expanded", !expanded, 2000, "a screen reader's press toggles the section")
+        verify(header.made === null, "and needs no item delegate")
+
+        const card = pullCard(page)
+        const first = findChild(card, "selectorHeader")
+        bringIntoView(page, first)
+        first.forceActiveFocus(Qt.TabFocusReason)
+        const walk = [focusedName()]
+        for (let i = 0; i < 17; ++i) {
+            keyClick(Qt.Key_Tab)
+            walk.push(focusedName())
+        }
+        compare(walk, ["selectorHeader", "sectionHelpButton", "selectorSlider",
+                       "selectorHeader", "sectionHelpButton",
+                       "collapsiblePrescriptionHeader", "sectionHelpButton",
+                       "restDown", "restPill", "restUp", "repRangePill", "goalPill", "intensityPill",
+                       "exerciseSelectionHeader", "sectionHelpButton", "programOption_0", "programOption_1",
+                       "programOption_2"])
+
+        // Back to the rest step up: Space steps the rest; on the header of the exercises, Space closes them.
+        const prescription = findChild(card, "abilityPrescription").model
+        const rest = prescription.restText
+        for (let i = 0; i < walk.length && focusedName() !== "restUp"; ++i)
+            keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+        compare(focusedName(), "restUp")
+        keyClick(Qt.Key_Space)
+        tryVerify(() => prescription.restText !== rest, 2000, "Space on the reached step changes the rest")
+        const selection = findChild(card, "exerciseSelection").model
+        for (let i = 0; i < walk.length && focusedName() !== "exerciseSelectionHeader"; ++i)
+            keyClick(Qt.Key_Tab)
+        compare(focusedName(), "exerciseSelectionHeader")
+        const open = selection.expanded
+        keyClick(Qt.Key_Space)
+        tryCompare(selection, "expanded", !open, 2000, "Space on the reached header toggles its section")
+    }
+
+    // An open volume section's slider is made as it is pointed at, and takes the drag that follows.
+    function test_aPointedVolumeSliderTakesTheDrag() {
+        const page = openProgram()
+        tryVerify(() => findChild(page, "card_0") !== null)
+        const volume = findChild(findChild(page, "card_0"), "categoryVolume")
+        const place = findChild(volume, "selectorSlider")
+        const model = findChild(volume, "collapsibleVolumeSelector").model
+        compare(place.made, null, "an untouched slider is drawn, not made")
+        const before = model.volumeText
+        mouseMove(place, place.width / 2, place.height / 2)
+        tryVerify(() => place.made !== null, 2000, "pointing at it makes the slider")
+        mouseDrag(place, place.width * 0.1, place.height / 2, place.width * 0.7, 0)
+        tryVerify(() => model.volumeText !== before, 2000, "the drag reaches the section's volume")
+    }
+
     function test_theSectionClosesKeepingItsChoiceAndATapChooses() {
         const page = openProgram()
         // The category card above shows its own volume per phase key.
@@ -228,14 +319,16 @@ TestCase {
 
         const header = findChild(section, "exerciseSelectionHeader")
         bringIntoView(page, header)
-        // The header's ripple is made as it is first touched, and then shows the press.
-        const ripple = findChild(header, "firstTouchRipple")
-        verify(ripple, "the header carries the loader of its ripple")
-        if (!header.hovered)
-            compare(ripple.item, null, "an untouched header has made no ripple")
+        // The header's item delegate, and with it its ripple, is made as the header is first touched; the
+        // ripple then shows the press.
+        const control = findChild(header, "sectionHeaderControl")
+        verify(control, "the header carries the loader of its item delegate")
+        mouseMove(header)
+        tryVerify(() => control.item !== null, 2000, "the header pointed at has made its item delegate")
         mouseClick(header)
+        const ripple = findChild(control.item, "firstTouchRipple")
         verify(ripple.item !== null, "the touched header has its ripple")
-        compare(ripple.item.anchor, header)
+        compare(ripple.item.anchor, control.item)
         tryCompare(body, "height", 0)
         verify(findChild(body, "programOption_0"), "the rows stay built while closed")
         bringIntoView(page, header)

@@ -27,13 +27,12 @@ Item {
             implicitHeight: restRow.implicitHeight
             Row {
                 id: restRow
-                ToolButton {
-                    id: restDown
+                ToolButtonPlace {
                     objectName: "restDown"
                     anchors.verticalCenter: parent.verticalCenter
-                    background: FirstTouchRipple { control: restDown; centred: true }
                     enabled: root.model.canStepRest
-                    contentItem: MaterialIcon { name: "remove"; color: Theme.text; opacity: parent.enabled ? 1 : 0.4 }
+                    symbol: "remove"
+                    name: Texts.program.rest
                     onClicked: root.model.stepRestDown()
                 }
                 ValuePill {
@@ -42,13 +41,12 @@ Item {
                     label: Texts.program.rest
                     onClicked: root.model.openRestDialog()
                 }
-                ToolButton {
-                    id: restUp
+                ToolButtonPlace {
                     objectName: "restUp"
                     anchors.verticalCenter: parent.verticalCenter
-                    background: FirstTouchRipple { control: restUp; centred: true }
                     enabled: root.model.canStepRest
-                    contentItem: MaterialIcon { name: "add"; color: Theme.text; opacity: parent.enabled ? 1 : 0.4 }
+                    symbol: "add"
+                    name: Texts.program.rest
                     onClicked: root.model.stepRestUp()
                 }
             }

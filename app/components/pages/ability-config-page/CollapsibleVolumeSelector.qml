@@ -36,9 +36,10 @@ Item {
             spacing: Theme.spacing.xs
             RowLayout {
                 Layout.fillWidth: true
-                VolumeSlider {
+                VolumeSliderPlace {
                     objectName: "selectorSlider"
                     Layout.fillWidth: true
+                    name: root.model.valueLabel
                     maximum: root.model.maximum
                     divisions: root.model.divisions
                     current: root.model.value

@@ -20,11 +20,10 @@ Rectangle {
         RowLayout {
             Layout.fillWidth: true
             Layout.margins: Theme.spacing.s
-            ToolButton {
-                id: backButton
+            ToolButtonPlace {
                 objectName: "back"
-                background: FirstTouchRipple { control: backButton; centred: true }
-                contentItem: MaterialIcon { name: "arrow_back"; color: Theme.text }
+                symbol: "arrow_back"
+                name: Texts.app.general.goBack
                 onClicked: root.model.leave()
             }
             ColumnLayout {
@@ -51,13 +50,14 @@ Rectangle {
                 }
             }
             Repeater {
-                model: root.iconActions ? [["reset", "restart_alt"], ["help", "help_outline"], ["search", "search"]] : []
-                delegate: ToolButton {
-                    id: action
+                model: root.iconActions ? [["reset", "restart_alt", Texts.app.general.reset],
+                                           ["help", "help_outline", Texts.app.general.help],
+                                           ["search", "search", Texts.app.navigation.search]] : []
+                delegate: ToolButtonPlace {
                     required property var modelData
                     objectName: modelData[0]
-                    background: FirstTouchRipple { control: action; centred: true }
-                    contentItem: MaterialIcon { name: action.modelData[1]; color: Theme.text }
+                    symbol: modelData[1]
+                    name: modelData[2]
                     onClicked: root.model.menu(["reset", "help", "search"].indexOf(modelData[0]))
                 }
             }
@@ -90,11 +90,10 @@ Rectangle {
                     }
                 }
             }
-            ToolButton {
-                id: doneButton
+            ToolButtonPlace {
                 objectName: "done"
-                background: FirstTouchRipple { control: doneButton; centred: true }
-                contentItem: MaterialIcon { name: "check"; color: Theme.text }
+                symbol: "check"
+                name: Texts.app.general.done
                 onClicked: root.model.done()
             }
         }

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls.Material
-import QtQuick.Layouts
 import Movara.Shared
 
 // One preset of an exercise selection: its preview, its name above its chips, on the accent background
@@ -15,8 +14,8 @@ Item {
     required property bool placeholder
     signal clicked()
 
-    implicitWidth: content.implicitWidth
-    implicitHeight: Math.max(90, column.implicitHeight) + 2 * Theme.spacing.s
+    implicitWidth: column.x + Math.max(optionName.implicitWidth, chipFlow.implicitWidth)
+    implicitHeight: Math.max(preview.height, column.height) + 2 * Theme.spacing.s
     enabled: !root.placeholder
     activeFocusOnTab: true
     Keys.onSpacePressed: root.clicked()
@@ -31,64 +30,70 @@ Item {
         color: root.selected ? Theme.primaryAccentLight : "transparent"
         radius: Theme.cornerRadius
     }
-    RowLayout {
-        id: content
-        anchors.fill: parent
-        spacing: Theme.spacing.m
-        ConfigCardFrame {
-            Layout.preferredWidth: 90
-            Layout.preferredHeight: 90
-            Layout.leftMargin: Theme.spacing.s
-            MyCachedNetworkImage { anchors.fill: parent; url: root.image }
+    // Placed where a row layout placed them, without one (a card shows several rows): the preview 8 from the
+    // left and the texts 12 after it over the rest of the width, each centred on the row's height on whole
+    // pixels, the chips 4 under the name.
+    ConfigCardFrame {
+        id: preview
+        x: Theme.spacing.s
+        y: Math.round((root.height - preview.height) / 2)
+        width: 90
+        height: 90
+        MyCachedNetworkImage { anchors.fill: parent; url: root.image }
+    }
+    Item {
+        id: column
+        x: preview.x + preview.width + Theme.spacing.m
+        y: Math.round((root.height - column.height) / 2)
+        width: Math.max(0, root.width - column.x)
+        height: optionName.height + Theme.spacing.xs + chipFlow.height
+        Text {
+            id: optionName
+            objectName: "optionName"
+            // No width of its own before the row has one: a text wrapped into no room breaks at every word.
+            width: column.width > 0 ? column.width : undefined
+            text: root.name
+            font: Theme.titleMedium.font
+            color: Theme.titleMedium.color
+            wrapMode: Text.Wrap
         }
-        ColumnLayout {
-            id: column
-            Layout.fillWidth: true
-            spacing: Theme.spacing.xs
-            Text {
-                objectName: "optionName"
-                Layout.fillWidth: true
-                text: root.name
-                font: Theme.titleMedium.font
-                color: Theme.titleMedium.color
-                wrapMode: Text.Wrap
-            }
-            Flow {
-                Layout.fillWidth: true
-                // The chips are drawn as the kit's chip draws a one-line title with its stock insets (8 beside
-                // and 4 above and below the title, 8 after and below the pill), without the kit chip's
-                // general insets, title limit and hosted view: each card shows several rows of them.
-                // Counted rather than listed: new chips of as many show in the chips already made. A chip that
-                // goes may read the shorter list before the count drops, and shows nothing until then.
-                Repeater {
-                    model: root.chips.length
-                    delegate: Item {
-                        id: chip
-                        required property int index
-                        readonly property var modelData: root.chips[chip.index] ?? ({ text: "", fill: "text", opacity: 0 })
-                        readonly property color fill: Theme[modelData.fill]
-                        readonly property color tint: Qt.rgba(fill.r, fill.g, fill.b, modelData.opacity)
-                        implicitWidth: pill.width + 8
-                        implicitHeight: pill.height + 8
-                        Rectangle {
-                            id: pill
-                            objectName: "chipFill"
-                            width: chipTitle.implicitWidth + 16
-                            height: chipTitle.implicitHeight + 8
-                            radius: 20
-                            color: chip.tint
-                            Text {
-                                id: chipTitle
-                                objectName: "chipTitle"
-                                x: 8
-                                y: 4
-                                text: chip.modelData.text
-                                elide: Text.ElideRight
-                                maximumLineCount: 1
-                                font.family: Theme.bodySmall.font.family
-                                font.pixelSize: 12
-                                color: Theme.colorForBackground(chip.tint)
-                            }
+        Flow {
+            id: chipFlow
+            y: optionName.height + Theme.spacing.xs
+            width: column.width
+            // The chips are drawn as the kit's chip draws a one-line title with its stock insets (8 beside
+            // and 4 above and below the title, 8 after and below the pill), without the kit chip's
+            // general insets, title limit and hosted view: each card shows several rows of them.
+            // Counted rather than listed: new chips of as many show in the chips already made. A chip that
+            // goes may read the shorter list before the count drops, and shows nothing until then.
+            Repeater {
+                model: root.chips.length
+                delegate: Item {
+                    id: chip
+                    required property int index
+                    readonly property var modelData: root.chips[chip.index] ?? ({ text: "", fill: "text", opacity: 0 })
+                    readonly property color fill: Theme[modelData.fill]
+                    readonly property color tint: Qt.rgba(fill.r, fill.g, fill.b, modelData.opacity)
+                    implicitWidth: pill.width + 8
+                    implicitHeight: pill.height + 8
+                    Rectangle {
+                        id: pill
+                        objectName: "chipFill"
+                        width: chipTitle.implicitWidth + 16
+                        height: chipTitle.implicitHeight + 8
+                        radius: 20
+                        color: chip.tint
+                        Text {
+                            id: chipTitle
+                            objectName: "chipTitle"
+                            x: 8
+                            y: 4
+                            text: chip.modelData.text
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
+                            font.family: Theme.bodySmall.font.family
+                            font.pixelSize: 12
+                            color: Theme.colorForBackground(chip.tint)
                         }
                     }
                 }

@@ -21,41 +21,45 @@ ColumnLayout {
     Repeater {
         objectName: "programOptions"
         model: root.rows.length
-        delegate: ColumnLayout {
+        // Each row and its button are placed where a row layout placed them, without one: the button at the
+        // right 8 after the row, centred on its height on whole pixels, and the divider under them.
+        delegate: Item {
             id: entry
             required property int index
             readonly property var modelData: root.rows[entry.index] ?? root.goingRow
             Layout.fillWidth: true
-            spacing: 0
-            RowLayout {
-                Layout.fillWidth: true
-                spacing: Theme.spacing.s
-                ExerciseOptionRow {
-                    objectName: "programOption_" + entry.index
-                    Layout.fillWidth: true
-                    name: entry.modelData.name
-                    image: entry.modelData.image
-                    chips: entry.modelData.chips
-                    selected: entry.modelData.selected
-                    placeholder: false
-                    onClicked: root.model.tap(entry.index)
-                }
-                // Made only for a row that can go: a raised button costs a shadow of its own, and most rows
-                // offer none.
-                Loader {
-                    objectName: "removeOption_" + entry.index
-                    active: entry.modelData.removable
-                    visible: active
-                    sourceComponent: RoundButton {
-                        flat: false
-                        Material.background: Theme.primaryAccentLight
-                        icon.source: ""
-                        contentItem: MaterialIcon { name: "close"; size: 20; color: Theme.text }
-                        onClicked: root.model.removeManualOption(entry.index)
-                    }
+            implicitHeight: Math.max(option.implicitHeight, removeOption.implicitHeight) + 1
+            ExerciseOptionRow {
+                id: option
+                objectName: "programOption_" + entry.index
+                y: Math.round((entry.height - 1 - option.height) / 2)
+                width: removeOption.active ? removeOption.x - Theme.spacing.s : entry.width
+                height: option.implicitHeight
+                name: entry.modelData.name
+                image: entry.modelData.image
+                chips: entry.modelData.chips
+                selected: entry.modelData.selected
+                placeholder: false
+                onClicked: root.model.tap(entry.index)
+            }
+            // Made only for a row that can go: a raised button costs a shadow of its own, and most rows
+            // offer none.
+            Loader {
+                id: removeOption
+                objectName: "removeOption_" + entry.index
+                x: entry.width - removeOption.width
+                y: Math.round((entry.height - 1 - removeOption.height) / 2)
+                active: entry.modelData.removable
+                visible: active
+                sourceComponent: RoundButton {
+                    flat: false
+                    Material.background: Theme.primaryAccentLight
+                    icon.source: ""
+                    contentItem: MaterialIcon { name: "close"; size: 20; color: Theme.text }
+                    onClicked: root.model.removeManualOption(entry.index)
                 }
             }
-            Rectangle { Layout.fillWidth: true; Layout.preferredHeight: 1; color: Theme.foreground }
+            Rectangle { y: entry.height - 1; width: entry.width; height: 1; color: Theme.foreground }
         }
     }
     Loader {

@@ -162,10 +162,30 @@ AbilityConfigListPreviewViewModel::AbilityConfigListPreviewViewModel(QObject *pa
     open(0);
 }
 
+/// The pages of a preview that went, and the records and presets they point into: the preview goes before
+/// the view of its page (a view's parts go in an order of their own), and a list view whose model went before
+/// it finds its rows gone while it still makes one of them.
+class AbilityConfigListPreviewViewModel::Remains : public QObject {
+public:
+    Remains(std::vector<std::unique_ptr<Fixture>> fixtures, std::unique_ptr<PresetState> presets, QList<QObject *> pages)
+        : m_fixtures(std::move(fixtures)), m_presets(std::move(presets)), m_pages(std::move(pages))
+    {
+        for (QObject *page : std::as_const(m_pages))
+            page->setParent(this);
+    }
+    // The pages and their editors go before the records they point into.
+    ~Remains() override { qDeleteAll(m_pages); }
+
+private:
+    std::vector<std::unique_ptr<Fixture>> m_fixtures;
+    std::unique_ptr<PresetState> m_presets;
+    QList<QObject *> m_pages;
+};
+
 AbilityConfigListPreviewViewModel::~AbilityConfigListPreviewViewModel()
 {
-    // The pages and their editors go before the records they point into.
-    qDeleteAll(m_pages);
+    // They go once the view has let go of them.
+    (new Remains(std::move(m_fixtures), std::move(m_presets), std::move(m_pages)))->deleteLater();
 }
 
 bool AbilityConfigListPreviewViewModel::fixtureUnchanged() const

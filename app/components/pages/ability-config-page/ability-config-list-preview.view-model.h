@@ -45,6 +45,7 @@ signals:
 
 private:
     struct Fixture;
+    class Remains;
     std::vector<std::unique_ptr<Fixture>> m_fixtures;
     QList<QObject *> m_pages;
     std::unique_ptr<PresetState> m_presets;
