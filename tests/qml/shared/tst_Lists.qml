@@ -239,11 +239,13 @@ TestCase {
         fixture.holdSearches = false;
     }
     // A page's loader may make the list before it is in a window: its selection must still take the window's
-    // width once placed there, and follow the window as it is resized.
+    // width once placed there, and follow the window as it is resized. Outside a window the width is unknown:
+    // no "Select" button is made there only to go again when a wide window takes the list.
     function test_theSelectionFollowsTheWindowOnceTheListIsPlacedInIt() {
         const view = createTemporaryObject(lazyComponent, null, { model: fixture.lazyList(3, 20) });
         verify(!view.Window.window);
-        tryVerify(() => findChild(view, "listSelect") !== null, 1000, "made outside a window, the list is narrow");
+        wait(50);
+        verify(findChild(view, "listSelect") === null, "made outside a window, the list is taken for no narrow screen");
         view.parent = testCase;
         const list = rows(view);
         tryCompare(list, "count", 3);

@@ -6,7 +6,9 @@ namespace movara::coaching {
 
 CoachingAppBarRules::Leading CoachingAppBarRules::leading(bool isMainNavigation, double windowWidth, bool canPop)
 {
-    if (isMainNavigation && breakpoints::isSmallScreen(windowWidth))
+    // A width of 0 is a bar not yet in a window: a menu button made for it would go again once the window's
+    // width comes, on every wide opening.
+    if (isMainNavigation && windowWidth > 0 && breakpoints::isSmallScreen(windowWidth))
         return MenuButton;
     return canPop ? BackButton : NoLeading;
 }

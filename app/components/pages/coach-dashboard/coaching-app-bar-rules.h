@@ -24,7 +24,7 @@ public:
     using QObject::QObject;
 
     /// Below 992 pixels a workspace page has the menu button; every other page the toolkit's own leading
-    /// control, a back button where the page can be left.
+    /// control, a back button where the page can be left. An unknown width (0, outside a window) has no menu.
     Q_INVOKABLE static movara::coaching::CoachingAppBarRules::Leading leading(bool isMainNavigation, double windowWidth,
                                                                              bool canPop);
     /// The title is centred below 992 pixels and starts at the bar's edge from there.

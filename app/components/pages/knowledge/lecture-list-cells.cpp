@@ -11,6 +11,8 @@ namespace movara::knowledge {
 namespace {
 
 constexpr int64_t kLectureDayMs = 24LL * 60 * 60 * 1000;
+/// The custom cell that carries a narrow window's title over its compact line.
+const QString kNarrowTitleCell = QStringLiteral("compactName");
 
 /// Absent dates read "-"; the compact line then shows none.
 QString lectureCreatedText(const std::optional<int64_t> &createdAt, int64_t nowMs)
@@ -49,10 +51,9 @@ QVariantMap lectureTypeChip(const Tutor &lecture)
     return {{QStringLiteral("chips"), QVariantList{QVariantMap{{QStringLiteral("label"), label}}}}};
 }
 
-ListRow lectureRow(const Tutor &lecture, bool narrowWindow, int64_t nowMs)
+QVariantList lectureCells(const Tutor &lecture, bool narrowWindow, int64_t nowMs)
 {
-    ListRow row;
-    row.id = QString::fromStdString(lecture.id.value_or(std::string()));
+    QVariantList cells;
     const QString title = lectureTitle(lecture);
     const coaching::Availability availability = coaching::availabilityOf(lecture.availability, lecture.assignedUserIds, false);
     if (narrowWindow) {
@@ -63,18 +64,31 @@ ListRow lectureRow(const Tutor &lecture, bool narrowWindow, int64_t nowMs)
             line.insert(QStringLiteral("text"), date.isEmpty() ? libraries->public_() : libraries->public_() + libraries->compactSeparator() + date);
         else
             line.insert(QStringLiteral("text"), date);
-        line.insert(QStringLiteral("custom"), QStringLiteral("compactName"));
+        line.insert(QStringLiteral("custom"), kNarrowTitleCell);
         line.insert(QStringLiteral("name"), title);
-        row.cells.append(line);
+        cells.append(line);
     } else {
-        row.cells.append(QVariantMap{{QStringLiteral("text"), title}, {QStringLiteral("emphasised"), true}});
+        cells.append(QVariantMap{{QStringLiteral("text"), title}, {QStringLiteral("emphasised"), true}});
     }
-    row.cells.append(lectureTypeChip(lecture));
-    row.cells.append(lectureCreatedText(lecture.createdAt, nowMs));
-    row.cells.append(coaching::availabilityCell(availability));
+    cells.append(lectureTypeChip(lecture));
+    cells.append(lectureCreatedText(lecture.createdAt, nowMs));
+    cells.append(coaching::availabilityCell(availability));
+    return cells;
+}
+
+ListRow lectureRow(const Tutor &lecture, bool narrowWindow, int64_t nowMs)
+{
+    ListRow row;
+    row.id = QString::fromStdString(lecture.id.value_or(std::string()));
+    row.cells = lectureCells(lecture, narrowWindow, nowMs);
     row.leading = lectureLeading(lecture);
     row.item = lecture;
     return row;
+}
+
+bool hasNarrowCells(const ListRow &row)
+{
+    return !row.cells.isEmpty() && row.cells.front().toMap().value(QStringLiteral("custom")).toString() == kNarrowTitleCell;
 }
 
 } // namespace movara::knowledge

@@ -18,8 +18,12 @@ QString formatLectureDate(int64_t nowMs, int64_t epochMs);
 QVariant lectureLeading(const Tutor &lecture);
 /// The type column's chip: the media type in upper case, "TEXT" without one.
 QVariantMap lectureTypeChip(const Tutor &lecture);
-/// A row of the lecture table: title (with the compact availability line on narrow windows), type chip,
-/// creation date ("-" when absent) and availability; the lecture itself as the row's item.
+/// The cells of a lecture's row: title (with the compact availability line on narrow windows), type chip,
+/// creation date ("-" when absent) and availability.
+QVariantList lectureCells(const Tutor &lecture, bool narrowWindow, int64_t nowMs);
+/// A row of the lecture table: its cells as above, the leading cell, and the lecture itself as the row's item.
 ListRow lectureRow(const Tutor &lecture, bool narrowWindow, int64_t nowMs);
+/// Whether the row's cells are those of a narrow window.
+bool hasNarrowCells(const ListRow &row);
 
 } // namespace movara::knowledge

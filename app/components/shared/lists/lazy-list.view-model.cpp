@@ -163,6 +163,10 @@ void DataConnectLazyListViewModel::setAvailableWidth(double width)
 
 void DataConnectLazyListViewModel::setScreenWidth(double width)
 {
+    // A list made before it stands in a window tells a width of 0: taken for a very small screen, it would
+    // make the "Select" button and drop the row check boxes until the real width comes.
+    if (width <= 0)
+        return;
     // On a very small screen, selecting needs "Select" first.
     const bool veryNarrow = breakpoints::isExtremeVerySmallScreen(width);
     if (veryNarrow == m_veryNarrowScreen)

@@ -202,7 +202,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BarCase{"pushedTabAt1200", true, 1200, true, CoachingAppBarRules::BackButton, false},
                       BarCase{"pickerAt700", false, 700, true, CoachingAppBarRules::BackButton, true},
                       BarCase{"pickerAt1280", false, 1280, true, CoachingAppBarRules::BackButton, false},
-                      BarCase{"unpoppablePickerAt700", false, 700, false, CoachingAppBarRules::NoLeading, true}),
+                      BarCase{"unpoppablePickerAt700", false, 700, false, CoachingAppBarRules::NoLeading, true},
+                      BarCase{"tabOutsideAWindow", true, 0, false, CoachingAppBarRules::NoLeading, true},
+                      BarCase{"pushedTabOutsideAWindow", true, 0, true, CoachingAppBarRules::BackButton, true},
+                      BarCase{"tabAt1", true, 1, false, CoachingAppBarRules::MenuButton, true}),
     [](const auto &info) { return std::string(info.param.name); });
 
 /// Members services whose lists answer empty pages at once.

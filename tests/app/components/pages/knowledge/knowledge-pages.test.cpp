@@ -13,6 +13,7 @@
 #include "support/event-loop.h"
 
 #include <QDateTime>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -265,7 +266,9 @@ TEST(LectureTable, TheFirstPageIsFiftyByTitle)
     EXPECT_FALSE(page.list()->hasMore()) << "45 rows fit one page of 50";
 }
 
-TEST(LectureTable, AWidthOfNoWindowYetAsksForNoPageOfItsOwn)
+// The widths come while the table opens and as the window is resized: the rows take the cells of the width
+// there is, and no width asks for a page of its own.
+TEST(LectureTable, TheWindowsWidthChangesTheCellsAndAsksForNoPage)
 {
     SilentLectureFeedback feedback;
     LecturePagesFake pages;
@@ -273,13 +276,37 @@ TEST(LectureTable, AWidthOfNoWindowYetAsksForNoPageOfItsOwn)
     drainEvents();
     const size_t opening = pages.requests.size();
     ASSERT_GT(opening, 0u);
+    const auto narrowCells = [&](size_t row) { return hasNarrowCells(page.list()->items().at(row)); };
     page.setScreenWidth(0);
     page.setScreenWidth(1280);
     drainEvents();
     EXPECT_EQ(pages.requests.size(), opening) << "made outside a window, then shown wide: the opening page holds";
+
+    // Narrowed while the opening page is on its way: the page, asked for wide, arrives with narrow cells.
     page.setScreenWidth(400);
     drainEvents();
-    EXPECT_EQ(pages.requests.size(), opening + 1) << "a narrow window asks once for its compact rows";
+    EXPECT_EQ(pages.requests.size(), opening) << "a narrow window asks for no page of its own";
+    pages.answer(opening - 1, "l");
+    ASSERT_EQ(page.list()->items().size(), 45u);
+    EXPECT_TRUE(narrowCells(0));
+    EXPECT_TRUE(narrowCells(44));
+    EXPECT_EQ(page.list()->items()[3].cells[0].toMap()["name"], "l3");
+
+    // Widened and narrowed again with the rows there: they change in place, each time told as cells.
+    QSignalSpy told(page.list(), &QAbstractItemModel::dataChanged);
+    page.setScreenWidth(1280);
+    EXPECT_FALSE(narrowCells(0));
+    EXPECT_FALSE(narrowCells(44));
+    EXPECT_EQ(page.list()->items()[3].cells[0].toMap()["text"], "l3");
+    page.setScreenWidth(1000);
+    EXPECT_EQ(told.count(), 1) << "still wide: nothing to tell";
+    page.setScreenWidth(500);
+    EXPECT_TRUE(narrowCells(7));
+    EXPECT_EQ(told.count(), 2);
+    drainEvents();
+    EXPECT_EQ(pages.requests.size(), opening);
+    EXPECT_EQ(lectureRow(std::any_cast<const Tutor &>(page.list()->items()[7].item), true, 0).cells, page.list()->items()[7].cells)
+        << "the cells are those a narrow page would have brought";
 }
 
 TEST(EditLecturePageLayout, TabsBelowSixHundredPixelsSideBySideFromThere)

@@ -421,13 +421,19 @@ TEST_F(LazyList, TheWidthsTellTheLayoutAndNotTheWholeState)
     EXPECT_TRUE(list.showSelectButton());
     EXPECT_FALSE(list.showRowCheckboxes());
     EXPECT_EQ(seen(), (std::vector<int>{2, 0, 1}));
+    list.setScreenWidth(800);
+    list.setScreenWidth(0);
+    EXPECT_FALSE(list.showSelectButton()) << "a width of 0 is a list outside a window, not a small screen";
+    EXPECT_TRUE(list.showRowCheckboxes());
+    EXPECT_EQ(seen(), (std::vector<int>{3, 0, 1}));
+    list.setScreenWidth(300);
     list.toggleSelectionMode();
     EXPECT_TRUE(list.showDoneButton());
     EXPECT_TRUE(list.showRowCheckboxes());
-    EXPECT_EQ(layout.count(), 3);
+    EXPECT_EQ(layout.count(), 5);
     EXPECT_GE(state.count(), 1) << "the selection's own state is told as well";
     list.setAvailableWidth(800);
     EXPECT_FALSE(list.isNarrow());
-    EXPECT_EQ(layout.count(), 4);
+    EXPECT_EQ(layout.count(), 6);
     EXPECT_EQ(columns.count(), 2);
 }
