@@ -15,7 +15,7 @@ TestCase {
     width: 300
     height: 100
 
-    // The two items as they were, a face under a mouse area.
+    // The two items as they were: a mouse area over plain items, the box's look in rectangles and a symbol.
     component TreeCheckBox: MouseArea {
         id: tree
         property bool checked: false
@@ -23,14 +23,30 @@ TestCase {
         implicitHeight: 34
         hoverEnabled: true
         activeFocusOnTab: true
-        CheckBoxFace {
-            anchors.fill: parent
-            checked: tree.checked
-            halo: tree.containsMouse || tree.activeFocus
-            fillColor: Theme.primaryAccent
-            outlineColor: Theme.mutedText
-            tickColor: Theme.colorForBackground(Theme.primaryAccent)
-            haloColor: Theme.textAlpha
+        Rectangle {
+            anchors.centerIn: parent
+            width: 28
+            height: 28
+            radius: 14
+            visible: tree.containsMouse || tree.activeFocus
+            color: Theme.textAlpha
+            opacity: 0.25
+        }
+        Rectangle {
+            anchors.centerIn: parent
+            width: 18
+            height: 18
+            radius: 2
+            color: tree.checked ? Theme.primaryAccent : "transparent"
+            border.width: tree.checked ? 0 : 2
+            border.color: Theme.mutedText
+            MaterialIcon {
+                anchors.centerIn: parent
+                visible: tree.checked
+                name: "check"
+                size: 16
+                color: Theme.colorForBackground(Theme.primaryAccent)
+            }
         }
     }
     component TreeMenuButton: MouseArea {
