@@ -15,7 +15,7 @@ TestCase {
     width: 300
     height: 100
 
-    // The two items as they were, a face under a mouse area.
+    // The two items as they were: a mouse area over plain items, the box's look in rectangles and a symbol.
     component TreeCheckBox: MouseArea {
         id: tree
         property bool checked: false
@@ -23,14 +23,30 @@ TestCase {
         implicitHeight: 34
         hoverEnabled: true
         activeFocusOnTab: true
-        CheckBoxFace {
-            anchors.fill: parent
-            checked: tree.checked
-            halo: tree.containsMouse || tree.activeFocus
-            fillColor: Theme.primaryAccent
-            outlineColor: Theme.mutedText
-            tickColor: Theme.colorForBackground(Theme.primaryAccent)
-            haloColor: Theme.textAlpha
+        Rectangle {
+            anchors.centerIn: parent
+            width: 28
+            height: 28
+            radius: 14
+            visible: tree.containsMouse || tree.activeFocus
+            color: Theme.textAlpha
+            opacity: 0.25
+        }
+        Rectangle {
+            anchors.centerIn: parent
+            width: 18
+            height: 18
+            radius: 2
+            color: tree.checked ? Theme.primaryAccent : "transparent"
+            border.width: tree.checked ? 0 : 2
+            border.color: Theme.mutedText
+            MaterialIcon {
+                anchors.centerIn: parent
+                visible: tree.checked
+                name: "check"
+                size: 16
+                color: Theme.colorForBackground(Theme.primaryAccent)
+            }
         }
     }
     component TreeMenuButton: MouseArea {
@@ -226,6 +242,74 @@ TestCase {
         compare(menuItem.text, "Edit")
         keyClick(Qt.Key_Escape)
         tryVerify(() => findChild(testCase.Window.window.contentItem, "rowAction") === null, 1000, "the menu closes")
+    }
+
+    // A row's leading picture draws what the kit's cached picture drew in the same box: a picture cropped to
+    // the box (wider and taller than the box), the error symbol of an address that cannot be loaded and of no
+    // address at all, and the spinner while it loads.
+    Component {
+        id: picturesComponent
+        Rectangle {
+            id: pictures
+            property string url
+            property real boxWidth
+            property real boxHeight
+            property alias tree: tree
+            property alias face: face
+            width: 2 * pictures.boxWidth + 20
+            height: pictures.boxHeight
+            color: Theme.background00
+            MyCachedNetworkImage { id: tree; width: pictures.boxWidth; height: pictures.boxHeight; url: pictures.url }
+            ListRowPicture { id: face; x: pictures.boxWidth + 20; width: pictures.boxWidth; height: pictures.boxHeight; url: pictures.url }
+        }
+    }
+    function test_aRowPictureDrawsWhatTheCachedPictureDrew_data() {
+        const rows = []
+        for (const dark of [false, true]) {
+            const theme = dark ? ", dark" : ", light"
+            rows.push({tag: "wide box" + theme, dark: dark, url: "qrc:/assets/icons/movara-icon.png", boxWidth: 100, boxHeight: 40, status: Image.Ready},
+                      {tag: "tall box" + theme, dark: dark, url: "qrc:/assets/icons/movara-icon.png", boxWidth: 31, boxHeight: 57, status: Image.Ready},
+                      {tag: "cannot load" + theme, dark: dark, url: "qrc:/assets/icons/no-such-picture.png", boxWidth: 100, boxHeight: 40, status: Image.Error},
+                      {tag: "no address" + theme, dark: dark, url: "", boxWidth: 89, boxHeight: 50, status: Image.Null})
+        }
+        return rows
+    }
+    function test_aRowPictureDrawsWhatTheCachedPictureDrew(data) {
+        const wasDark = Theme.dark
+        Theme.dark = data.dark
+        const pair = createTemporaryObject(picturesComponent, testCase,
+                                           {url: data.url, boxWidth: data.boxWidth, boxHeight: data.boxHeight})
+        tryCompare(pair.face, "status", data.status)
+        tryCompare(pair.tree, "status", data.status)
+        compare(findChild(pair.face, "cachedImageError").visible, data.status !== Image.Ready)
+        // A grab draws the scene as it is now.
+        const picture = grabImage(pair)
+        const ground = picture.pixel(data.boxWidth + 10, 0)
+        let differing = 0, ink = 0
+        for (let y = 0; y < data.boxHeight; ++y) {
+            for (let x = 0; x < data.boxWidth; ++x) {
+                const p = picture.pixel(x, y), q = picture.pixel(x + data.boxWidth + 20, y)
+                if (p.r !== q.r || p.g !== q.g || p.b !== q.b)
+                    ++differing
+                if (Math.abs(p.r - ground.r) + Math.abs(p.g - ground.g) + Math.abs(p.b - ground.b) > 0.1)
+                    ++ink
+            }
+        }
+        Theme.dark = wasDark
+        compare(differing, 0)
+        verify(ink > 100, "something is drawn: " + ink)
+    }
+    function test_aRowPictureShowsTheSpinnerOnlyWhileItLoads() {
+        // An address that no server answers at once: the picture stays loading for a while.
+        const pair = createTemporaryObject(picturesComponent, testCase,
+                                           {url: "http://192.0.2.1/picture.png", boxWidth: 100, boxHeight: 40})
+        const spinner = findChild(pair.face, "cachedImageSpinner")
+        compare(pair.face.status, Image.Loading)
+        verify(spinner.visible && spinner.running)
+        verify(!findChild(pair.face, "cachedImageError").visible)
+        pair.url = "qrc:/assets/icons/movara-icon.png"
+        tryCompare(pair.face, "status", Image.Ready)
+        verify(!spinner.visible && !spinner.running)
     }
 
     // A symbol face centred in a box draws what the symbol text centred there drew: the sizes and boxes of a

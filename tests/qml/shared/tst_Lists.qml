@@ -34,13 +34,13 @@ TestCase {
             width: 34
             height: 34
             color: "white"
-            CheckBoxFace {
+            CheckBoxButton {
                 id: face
                 anchors.fill: parent
                 fillColor: "#ff0000"
                 outlineColor: "#00ff00"
                 tickColor: "#000000"
-                haloColor: "#0000ff"
+                tint: "#0000ff"
             }
         }
     }
@@ -273,20 +273,24 @@ TestCase {
 
     // The check box's one picture: the box outlined or filled, its tick, and the halo under it only while it is
     // pointed at or focused. The points: the box's middle (beside the tick), its outline, and beside the box.
-    function test_aCheckBoxFaceDrawsItsStateAndItsHalo_data() {
+    function test_aCheckBoxDrawsItsStateAndItsHalo_data() {
         const white = Qt.rgba(1, 1, 1, 1), red = Qt.rgba(1, 0, 0, 1), green = Qt.rgba(0, 1, 0, 1);
         const halo = Qt.rgba(0.75, 0.75, 1, 1);
         return [
-            { tag: "open", checked: false, halo: false, middle: white, outline: green, beside: white },
-            { tag: "ticked", checked: true, halo: false, middle: red, outline: red, beside: white },
-            { tag: "open, pointed at", checked: false, halo: true, middle: halo, outline: green, beside: halo },
-            { tag: "ticked, focused", checked: true, halo: true, middle: red, outline: red, beside: halo },
+            { tag: "open", checked: false, reach: "", middle: white, outline: green, beside: white },
+            { tag: "ticked", checked: true, reach: "", middle: red, outline: red, beside: white },
+            { tag: "open, pointed at", checked: false, reach: "pointer", middle: halo, outline: green, beside: halo },
+            { tag: "ticked, focused", checked: true, reach: "focus", middle: red, outline: red, beside: halo },
         ];
     }
-    function test_aCheckBoxFaceDrawsItsStateAndItsHalo(data) {
+    function test_aCheckBoxDrawsItsStateAndItsHalo(data) {
         const ground = createTemporaryObject(faceComponent, testCase, { x: 10, y: 10 });
         ground.face.checked = data.checked;
-        ground.face.halo = data.halo;
+        if (data.reach === "pointer")
+            mouseMove(ground.face, 30, 30);
+        else if (data.reach === "focus")
+            ground.face.forceActiveFocus();
+        compare(ground.face.halo, data.reach !== "");
         waitForRendering(ground);
         const picture = grabImage(ground);
         fuzzyColour(picture.pixel(14, 15), data.middle, "the middle");
@@ -294,12 +298,13 @@ TestCase {
         fuzzyColour(picture.pixel(5, 17), data.beside, "beside the box");
         // The tick crosses the box below its middle.
         fuzzyColour(picture.pixel(16, 19), data.checked ? Qt.rgba(0, 0, 0, 1) : data.middle, "the tick");
-        // Toggled, the same face shows the other state.
+        // Toggled, the same box shows the other state.
         ground.face.checked = !data.checked;
         waitForRendering(ground);
         const toggled = grabImage(ground);
         fuzzyColour(toggled.pixel(16, 19), data.checked ? data.beside : Qt.rgba(0, 0, 0, 1), "the tick once toggled");
         fuzzyColour(toggled.pixel(5, 17), data.beside, "beside the box once toggled");
+        mouseMove(testCase, 700, 500);
     }
 
     function test_aRoundBadgeIsADiscInItsColour() {

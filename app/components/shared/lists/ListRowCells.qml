@@ -78,8 +78,8 @@ Item {
     }
     Component {
         id: picturePart
-        // Through the kit's picture view: bounded decoding, and only the addresses it lets through.
-        MyCachedNetworkImage {
+        // Through the disk cache, decoded at the size it is shown at.
+        ListRowPicture {
             objectName: "rowLeadingPicture"
             y: (root.height - height) / 2
             width: root.leadingWidth
@@ -98,7 +98,7 @@ Item {
             // The icon badge's tone, so that rows with and without a picture look alike.
             color: Qt.rgba(Theme.background10.r, Theme.background10.g, Theme.background10.b, 0.2)
             clip: true
-            MyCachedNetworkImage {
+            ListRowPicture {
                 id: framedPicture
                 objectName: "rowLeadingFramedPicture"
                 anchors.fill: parent

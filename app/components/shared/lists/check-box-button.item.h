@@ -7,10 +7,11 @@
 
 namespace movara {
 
-/// A list's check box as one item: the box of `CheckBoxFace` (outlined, or filled with its tick while
-/// `checked`) that takes the pointer and Space itself and tints while pointed at or focused, where a mouse
-/// area over a face makes two items of every row's box. A click toggles nothing: the list's selection
-/// decides `checked`. QML names it for screen readers.
+/// A list's check box as one item: an 18-pixel box with rounded corners, outlined while unticked and filled
+/// with a tick while `checked`, over a faint 28-pixel halo while pointed at or focused, that takes the pointer
+/// and Space itself. A table shows one in every row, all in a few looks, so they share their painted pictures
+/// where a mouse area over two rectangles and a symbol makes four items of every row's box. A click toggles
+/// nothing: the list's selection decides `checked`. QML names it for screen readers.
 class CheckBoxButton : public movara::SymbolButton {
     Q_OBJECT
     QML_ELEMENT
