@@ -405,7 +405,7 @@ TestCase {
     }
 
     // A name in bold is drawn by the same single text as a plain cell, in the title's font; a name with a pill
-    // needs the full cell, still in that font.
+    // is drawn with it by the strip (the offscreen tests paint with the software renderer), still in that font.
     function test_aTextCellInBoldIsItsTextAloneInTheTitleFont() {
         const row = createTemporaryObject(rowCellsComponent, testCase, {
             cells: [{ text: "Ann Berg", emphasised: true, inline: true, chips: [] }, "ann@example.com"] });
@@ -427,7 +427,7 @@ TestCase {
         compare(texts.length, 2);
         const name = texts.find(text => text.text === "Ann Berg");
         verify(name, "the name is shown");
-        verify(name.parent !== strip, "the pill's cell is a full cell");
+        verify(name.parent === strip && name.elide === undefined, "the strip draws the pill's cell");
         compare(name.font.weight, Theme.titleMedium.font.weight);
         compare(namedUnder(row, "cellChip", []).length, 1);
     }

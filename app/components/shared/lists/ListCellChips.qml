@@ -8,36 +8,25 @@ Flow {
     id: root
     required property var chips
 
-    function chipColor(chip) { return chip.color !== undefined ? chip.color : Theme.foreground }
-    // One font for every pill of the cell.
-    readonly property font chipFont: Qt.font({ family: Theme.bodySmall.font.family, pixelSize: 11 })
-
     spacing: Theme.spacing.xs
     Repeater {
         model: root.chips
-        delegate: Rectangle {
+        delegate: ListCellChip {
             id: pill
             required property var modelData
-            objectName: "cellChip"
-            readonly property color tone: root.chipColor(modelData)
+            chip: modelData
             implicitWidth: chipLabel.implicitWidth + 12
             implicitHeight: chipLabel.implicitHeight + 4
-            radius: 20
-            // Opaque, as drawn over the table, so that the label's shade is chosen for what is seen: a
-            // translucent dark tone would be taken for a dark fill and get a light label.
-            color: Qt.tint(Theme.background00, Qt.rgba(tone.r, tone.g, tone.b, 0.15))
-            border.width: 1
-            border.color: tone
             Text {
                 id: chipLabel
                 objectName: "chipLabel"
                 x: 6
                 y: 2
-                text: pill.modelData.label
+                text: pill.chip.label
                 elide: Text.ElideRight
                 maximumLineCount: 1
-                font: root.chipFont
-                color: Theme.textAlphaForBackground(pill.color)
+                font: pill.labelFont
+                color: pill.labelColor
             }
         }
     }

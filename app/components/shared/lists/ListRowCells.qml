@@ -208,11 +208,19 @@ Item {
         columns: root.list.columns
         cells: root.cells ? root.cells : []
         blank: root.isPlaceholder
-        // The plain texts in one node where the renderer allows, as the plain cell below would draw them.
+        // The plain texts, those with a second line and those with pills in one node where the renderer
+        // allows, as the plain and the subtitled cells below and ListCell would draw them.
         paintsTexts: true
         font: Theme.bodyMedium.font
         emphasisedFont: Theme.titleMedium.font
         textColor: Theme.text
+        subtitleFont: Theme.bodySmall.font
+        subtitleColor: Theme.mutedText
+        pill: Component {
+            ListCellChip {}
+        }
+        pillSpacing: Theme.spacing.xs
+        pillsGap: Theme.spacing.s
         cell: Component {
             ListCell { customCell: root.customCell }
         }

@@ -1,13 +1,18 @@
 #include "components/shared/lists/list-cell-strip.item.h"
 
+#include "components/shared/lists/list-cell-pills.h"
 #include "components/shared/lists/list-cell-text.item.h"
 #include "components/shared/lists/list-row-part.h"
 #include "components/shared/lists/list-texts.node.h"
 
+#include <QMetaProperty>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+
+#include <algorithm>
+#include <optional>
 
 namespace movara {
 
@@ -123,10 +128,54 @@ void ListCellStrip::setTextColor(const QColor &color)
     emit textColorChanged();
 }
 
+void ListCellStrip::setSubtitleFont(const QFont &font)
+{
+    if (font == m_subtitleFont)
+        return;
+    m_subtitleFont = font;
+    handOutTexts();
+    emit subtitleFontChanged();
+}
+
+void ListCellStrip::setSubtitleColor(const QColor &color)
+{
+    if (color == m_subtitleColor)
+        return;
+    m_subtitleColor = color;
+    handOutTexts();
+    emit subtitleColorChanged();
+}
+
+void ListCellStrip::setPill(QQmlComponent *component)
+{
+    if (setComponent(m_pillComponent, component))
+        emit pillChanged();
+}
+
+void ListCellStrip::setPillSpacing(qreal spacing)
+{
+    if (spacing == m_pillSpacing)
+        return;
+    m_pillSpacing = spacing;
+    placeSoon();
+    emit pillSpacingChanged();
+}
+
+void ListCellStrip::setPillsGap(qreal gap)
+{
+    if (gap == m_pillsGap)
+        return;
+    m_pillsGap = gap;
+    placeSoon();
+    emit pillsGapChanged();
+}
+
 void ListCellStrip::handOutTexts()
 {
     for (size_t column = 0; column < m_items.size(); ++column)
         handOutText(m_items[column], int(column));
+    // A line's height goes with its font, and a second line stands under the first.
+    placeSoon();
 }
 
 QQuickItem *ListCellStrip::cellAt(int column) const
@@ -162,8 +211,14 @@ void ListCellStrip::updatePolish()
     // The drawn texts are laid out here, before the frame takes them.
     if (m_textsChanged)
         for (const Cell &cell : m_items)
-            if (auto *text = cell.painted ? static_cast<ListCellText *>(cell.item.data()) : nullptr)
+            if (auto *text = cell.painted != Painted::No ? static_cast<ListCellText *>(cell.item.data()) : nullptr) {
                 text->glyphRuns();
+                if (cell.subtitleText)
+                    cell.subtitleText->glyphRuns();
+                for (const Pill &pill : cell.pills)
+                    if (pill.label)
+                        pill.label->glyphRuns();
+            }
 }
 
 QSGNode *ListCellStrip::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
@@ -181,9 +236,19 @@ QSGNode *ListCellStrip::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
     std::vector<ListTextsNode::Text> texts;
     texts.reserve(m_items.size());
     for (const Cell &cell : m_items) {
-        auto *text = cell.painted ? static_cast<ListCellText *>(cell.item.data()) : nullptr;
-        if (text && text->isVisible() && !text->text().isEmpty())
+        auto *text = cell.painted != Painted::No ? static_cast<ListCellText *>(cell.item.data()) : nullptr;
+        if (!text || !text->isVisible())
+            continue;
+        // The pills' labels over their frames, which stand under the strip's own drawing.
+        for (const Pill &pill : cell.pills)
+            if (pill.frame && pill.frame->isVisible() && pill.label && !pill.label->text().isEmpty())
+                texts.push_back({pill.frame->position() + pill.label->position() + QPointF(0, pill.label->lineTop()),
+                                 pill.label->color(), pill.label->glyphRuns()});
+        if (!text->text().isEmpty())
             texts.push_back({text->position() + QPointF(0, text->lineTop()), text->color(), text->glyphRuns()});
+        // The second line stands in the first one's item, as a text item under a text item.
+        if (ListCellText *line = cell.subtitleText; line && line->isVisible() && !line->text().isEmpty())
+            texts.push_back({text->position() + line->position() + QPointF(0, line->lineTop()), line->color(), line->glyphRuns()});
     }
     // A glyph may reach a little beyond its cell (a letter's overhang, an accent above the line).
     node->setTexts(std::move(texts), boundingRect().adjusted(-4, -4, 4, 4));
@@ -309,9 +374,23 @@ bool ListCellStrip::drawsTexts() const
     return softwareSeen;
 }
 
-bool ListCellStrip::paintedAt(int column) const
+ListCellStrip::Painted ListCellStrip::paintedAt(int column) const
 {
-    return drawsTexts() && isPlainCellValue(valueAt(column));
+    if (!drawsTexts())
+        return Painted::No;
+    const QVariant value = valueAt(column);
+    if (isPlainCellValue(value))
+        return Painted::Text;
+    if (isSubtitledCellValue(value))
+        return Painted::Subtitled;
+    // Pills beside a text drawn on one line; wrapped lines and the owner's views are the rich cell's.
+    if (m_pillComponent && value.typeId() == QMetaType::QVariantMap) {
+        const QVariantMap map = value.toMap();
+        if (!map.contains(QStringLiteral("custom")) && map.value(QStringLiteral("lines")).toInt() <= 1 &&
+            !map.value(QStringLiteral("chips")).toList().isEmpty())
+            return Painted::Pills;
+    }
+    return Painted::No;
 }
 
 QQmlComponent *ListCellStrip::componentFor(int column) const
@@ -327,33 +406,186 @@ QQmlComponent *ListCellStrip::componentFor(int column) const
     return m_component.data();
 }
 
-ListCellStrip::Cell ListCellStrip::makePainted(int column) const
+ListCellStrip::Cell ListCellStrip::makePainted(int column, Painted kind) const
 {
     auto *strip = const_cast<ListCellStrip *>(this);
     auto *text = new ListCellText;
     text->setObjectName(QStringLiteral("cellText"));
     Cell made;
     made.item = text;
-    made.painted = true;
-    // Given its text once it has its size, so that it is laid out once.
-    if (width() > 0) {
-        const Place at = placeOf(column);
-        text->setPosition(at.rect.topLeft());
-        text->setSize(at.rect.size());
-        text->setVisible(at.shown);
+    made.painted = kind;
+    // A text with more under it or beside it stands at its line's top, as high as its line.
+    if (kind != Painted::Text) {
+        text->setCentred(false);
+        connect(text, &QQuickItem::yChanged, strip, &ListCellStrip::textsChanged);
     }
+    if (kind == Painted::Subtitled)
+        made.subtitleText = makeSubtitle(text);
+    // In the strip before its texts, so that a screen reader's names reach them; given its texts before its
+    // size, so that it is laid out once, when it is placed.
     text->setParent(strip);
     text->setParentItem(strip);
     handOutText(made, column);
+    if (width() > 0)
+        placePainted(made, placeOf(column));
     connect(text, &ListCellText::drawnChanged, strip, &ListCellStrip::textsChanged);
     connect(text, &QQuickItem::visibleChanged, strip, &ListCellStrip::textsChanged);
     connect(text, &QQuickItem::xChanged, strip, &ListCellStrip::textsChanged);
     return made;
 }
 
+ListCellText *ListCellStrip::makeSubtitle(ListCellText *text) const
+{
+    auto *strip = const_cast<ListCellStrip *>(this);
+    // The second line is the first one's child, as the text items have it, and stands at its top.
+    auto *line = new ListCellText(text);
+    line->setObjectName(QStringLiteral("cellSubtitle"));
+    line->setParent(text);
+    line->setCentred(false);
+    connect(line, &ListCellText::drawnChanged, strip, &ListCellStrip::textsChanged);
+    connect(line, &QQuickItem::visibleChanged, strip, &ListCellStrip::textsChanged);
+    connect(line, &QQuickItem::xChanged, strip, &ListCellStrip::textsChanged);
+    connect(line, &QQuickItem::yChanged, strip, &ListCellStrip::textsChanged);
+    return line;
+}
+
+ListCellStrip::Pill ListCellStrip::makePill(const QVariant &chip) const
+{
+    auto *strip = const_cast<ListCellStrip *>(this);
+    QQmlContext *context = m_pillComponent->creationContext() ? m_pillComponent->creationContext() : qmlContext(this);
+    QQuickItem *frame = ListRowPart::beginItem(m_pillComponent, context, "ListCellStrip");
+    if (!frame)
+        return {};
+    m_pillComponent->setInitialProperties(frame, {{QStringLiteral("chip"), chip}});
+    m_pillComponent->completeCreate();
+    frame->setParent(strip);
+    frame->setParentItem(strip);
+    // Under the strip's own drawing, which draws the label over it.
+    frame->setZ(-1);
+    auto *label = new ListCellText(frame);
+    label->setObjectName(QStringLiteral("chipLabel"));
+    label->setParent(frame);
+    label->setCentred(false);
+    label->setFont(frame->property("labelFont").value<QFont>());
+    label->setColor(frame->property("labelColor").value<QColor>());
+    label->setText(chip.toMap().value(QStringLiteral("label")).toString());
+    const QMetaMethod looksChanged = metaObject()->method(metaObject()->indexOfSlot("pillLooksChanged()"));
+    for (const char *name : {"labelFont", "labelColor"})
+        if (const QMetaProperty property = frame->metaObject()->property(frame->metaObject()->indexOfProperty(name));
+            property.hasNotifySignal())
+            connect(frame, property.notifySignal(), strip, looksChanged);
+    connect(label, &ListCellText::drawnChanged, strip, &ListCellStrip::textsChanged);
+    connect(frame, &QQuickItem::visibleChanged, strip, &ListCellStrip::textsChanged);
+    connect(frame, &QQuickItem::xChanged, strip, &ListCellStrip::textsChanged);
+    connect(frame, &QQuickItem::yChanged, strip, &ListCellStrip::textsChanged);
+    return {frame, label, chip};
+}
+
+void ListCellStrip::handOutPills(Cell &cell, const QVariantList &chips) const
+{
+    if (cell.pills.size() > size_t(chips.size()))
+        const_cast<ListCellStrip *>(this)->textsChanged();
+    while (cell.pills.size() > size_t(chips.size())) {
+        delete cell.pills.back().frame.data();
+        cell.pills.pop_back();
+    }
+    for (qsizetype at = 0; at < chips.size(); ++at) {
+        if (size_t(at) == cell.pills.size()) {
+            cell.pills.push_back(makePill(chips.at(at)));
+            continue;
+        }
+        Pill &pill = cell.pills[size_t(at)];
+        if (!pill.frame || pill.chip == chips.at(at))
+            continue;
+        pill.chip = chips.at(at);
+        pill.frame->setProperty("chip", pill.chip);
+        pill.label->setText(pill.chip.toMap().value(QStringLiteral("label")).toString());
+    }
+}
+
+void ListCellStrip::pillLooksChanged()
+{
+    for (Cell &cell : m_items)
+        for (Pill &pill : cell.pills)
+            if (pill.frame && pill.label) {
+                pill.label->setFont(pill.frame->property("labelFont").value<QFont>());
+                pill.label->setColor(pill.frame->property("labelColor").value<QColor>());
+            }
+    placeSoon();
+}
+
+void ListCellStrip::placePainted(const Cell &cell, const Place &at) const
+{
+    if (cell.painted == Painted::Pills) {
+        placePills(cell, at);
+        return;
+    }
+    auto *text = static_cast<ListCellText *>(cell.item.data());
+    text->setVisible(at.shown);
+    ListCellText *line = cell.subtitleText;
+    if (!line) {
+        text->setPosition(at.rect.topLeft());
+        text->setSize(at.rect.size());
+        return;
+    }
+    // Each line's height comes from its text as laid out for its width.
+    text->setWidth(at.rect.width());
+    line->setWidth(at.rect.width());
+    const qreal textHeight = text->textHeight();
+    const qreal lineHeight = line->textHeight();
+    text->setHeight(textHeight);
+    line->setHeight(lineHeight);
+    text->setPosition({at.rect.x(), (at.rect.height() - textHeight - lineHeight) / 2});
+    line->setPosition({0, textHeight});
+}
+
+void ListCellStrip::placePills(const Cell &cell, const Place &at) const
+{
+    auto *text = static_cast<ListCellText *>(cell.item.data());
+    text->setVisible(at.shown);
+    // Each pill its label's natural size with its margins; the pills flow as the rich cell's do, on the
+    // text's line after it, or under it wrapping at the column's width.
+    std::vector<QSizeF> sizes;
+    sizes.reserve(cell.pills.size());
+    for (const Pill &pill : cell.pills) {
+        if (!pill.frame)
+            continue;
+        const QSizeF label(pill.label->naturalWidth(), pill.label->textHeight());
+        pill.label->setPosition({6, 2});
+        pill.label->setSize(label);
+        pill.frame->setSize(label + QSizeF(12, 4));
+        pill.frame->setVisible(at.shown && !m_blank);
+        sizes.push_back(pill.frame->size());
+    }
+    const qreal w = at.rect.width();
+    const qreal h = at.rect.height();
+    const PillsFlow flow = flowPills(sizes, m_pillSpacing, cell.pillsInline ? std::nullopt : std::optional<qreal>(w));
+    ListCellText *line = cell.subtitleText;
+    const bool hasLine = line && !line->text().isEmpty();
+    const qreal textHeight = text->textHeight();
+    const qreal lineHeight = hasLine ? line->textHeight() : 0;
+    const qreal block = textHeight + lineHeight;
+    // The rich cell keeps 2 pixels between a text and the pills under it.
+    const qreal gap = cell.pillsInline ? m_pillsGap : 2;
+    const qreal textWidth = cell.pillsInline ? std::max<qreal>(0, std::min(text->naturalWidth(), w - gap - flow.size.width())) : w;
+    text->setSize({textWidth, textHeight});
+    text->setPosition({at.rect.x(), cell.pillsInline ? (h - block) / 2 : (h - block - gap - flow.size.height()) / 2});
+    if (line) {
+        line->setVisible(hasLine);
+        line->setSize({w, lineHeight});
+        line->setPosition({0, textHeight});
+    }
+    const QPointF flowAt(at.rect.x() + (cell.pillsInline ? textWidth + gap : 0),
+                         cell.pillsInline ? (h - flow.size.height()) / 2 : (h + block + gap - flow.size.height()) / 2);
+    size_t placed = 0;
+    for (const Pill &pill : cell.pills)
+        if (pill.frame)
+            pill.frame->setPosition(flowAt + flow.at[placed++]);
+}
+
 void ListCellStrip::handOutText(Cell &cell, int column) const
 {
-    auto *text = cell.painted ? static_cast<ListCellText *>(cell.item.data()) : nullptr;
+    auto *text = cell.painted != Painted::No ? static_cast<ListCellText *>(cell.item.data()) : nullptr;
     if (!text)
         return;
     const bool emphasised = emphasisedAt(column);
@@ -363,12 +595,27 @@ void ListCellStrip::handOutText(Cell &cell, int column) const
     text->setText(shown.isNull() ? QString() : shown.toString());
     cell.shown = shown;
     cell.emphasised = emphasised;
+    const QString subtitle = subtitleAt(column);
+    // A cell with pills makes its second line only once a value has one.
+    if (cell.painted == Painted::Pills && !cell.subtitleText && !subtitle.isEmpty())
+        cell.subtitleText = makeSubtitle(text);
+    if (ListCellText *line = cell.subtitleText) {
+        line->setFont(m_subtitleFont);
+        line->setColor(m_subtitleColor);
+        line->setText(subtitle);
+    }
+    // A blank row hides the pills it has and keeps them for its next value.
+    if (cell.painted == Painted::Pills && !m_blank) {
+        const QVariantMap map = valueAt(column).toMap();
+        cell.pillsInline = map.value(QStringLiteral("inline")).toBool();
+        handOutPills(cell, map.value(QStringLiteral("chips")).toList());
+    }
 }
 
 ListCellStrip::Cell ListCellStrip::make(int column) const
 {
-    if (paintedAt(column))
-        return makePainted(column);
+    if (const Painted kind = paintedAt(column); kind != Painted::No)
+        return makePainted(column, kind);
     Cell made{nullptr, componentFor(column), shownAt(column), emphasisedAt(column), subtitleAt(column)};
     QQmlComponent *component = made.madeBy;
     if (!component)
@@ -412,10 +659,19 @@ ListCellStrip::Cell ListCellStrip::make(int column) const
     return made;
 }
 
+void ListCellStrip::drop(Cell &cell)
+{
+    // The pills' frames stand in the strip beside the cell's text, not in it.
+    for (const Pill &pill : cell.pills)
+        delete pill.frame.data();
+    cell.pills.clear();
+    delete cell.item.data();
+}
+
 void ListCellStrip::rebuild()
 {
-    for (const Cell &cell : m_items)
-        delete cell.item.data();
+    for (Cell &cell : m_items)
+        drop(cell);
     textsChanged();
     m_items.clear();
     m_items.reserve(size_t(m_columns.size()));
@@ -432,17 +688,17 @@ void ListCellStrip::handOutValues()
         const int at = int(column);
         // A value of the other kind (a text where a map was, or the reverse) needs the other cell; a blank
         // row keeps the cells it has, so that a reload through placeholders makes none anew.
-        if (!m_blank && (paintedAt(at) != cell.painted || (!cell.painted && componentFor(at) != cell.madeBy))) {
-            if (cell.painted)
+        if (!m_blank && (paintedAt(at) != cell.painted || (cell.painted == Painted::No && componentFor(at) != cell.madeBy))) {
+            if (cell.painted != Painted::No)
                 textsChanged();
-            delete cell.item.data();
+            drop(cell);
             cell = make(at);
             remade = true;
             continue;
         }
         handOutValue(cell, at);
         // The owner's view is hidden and shown as the strip turns blank and back.
-        remade = remade || (cell.item && !cell.painted && cell.madeBy == m_customComponent && cell.item->isVisible() == m_blank);
+        remade = remade || (cell.item && cell.painted == Painted::No && cell.madeBy == m_customComponent && cell.item->isVisible() == m_blank);
     }
     if (remade)
         placeSoon();
@@ -452,8 +708,11 @@ void ListCellStrip::handOutValue(Cell &cell, int column)
 {
     if (!cell.item)
         return;
-    if (cell.painted) {
+    if (cell.painted != Painted::No) {
         handOutText(cell, column);
+        // The pills are shown and hidden, and flow anew, where they are placed.
+        if (cell.painted == Painted::Pills)
+            placeSoon();
         return;
     }
     // A cell that hides itself keeps the value it has while the row is blank: an empty text would make it
@@ -517,7 +776,11 @@ void ListCellStrip::place()
     for (size_t column = 0; column < m_items.size(); ++column)
         if (QQuickItem *item = m_items[column].item) {
             const Place at = placeOf(int(column));
-            if (!m_items[column].painted && m_items[column].madeBy == m_customComponent) {
+            if (m_items[column].painted != Painted::No) {
+                placePainted(m_items[column], at);
+                continue;
+            }
+            if (m_items[column].madeBy == m_customComponent) {
                 // Centred on the row at the height it wants, as a rich cell stands its owner's view.
                 const qreal h = item->implicitHeight();
                 item->setVisible(at.shown && !m_blank);

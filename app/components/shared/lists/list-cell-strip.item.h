@@ -12,6 +12,8 @@
 
 namespace movara {
 
+class ListCellText;
+
 /// The cells of one list row side by side, one per column, each as wide as its column's share of the
 /// strip. A table makes many rows at once, and a row's cells are all it varies in: a repeater with its
 /// delegate model for every row costs more than the cells themselves, and rebuilds them whenever the list
@@ -46,15 +48,26 @@ class ListCellStrip : public QQuickItem {
     /// stands as wide as its column and as high as it wants to be, centred on the row, and is hidden while
     /// the strip is blank. Without it `cell` draws those.
     Q_PROPERTY(QQmlComponent *customCell READ customCell WRITE setCustomCell NOTIFY customCellChanged)
-    /// Draws the cells that `plainCell` would draw itself, where the renderer paints with a QPainter (the
-    /// software renderer): all their texts in one node, in `font` (`emphasisedFont` for a map's emphasised
-    /// text) and `textColor`, each cell an item without a picture of its own that says what it shows (see
-    /// ListCellText). A row shows several such cells, and an item and a node for each cost a table more than
-    /// its texts. Elsewhere `plainCell` draws them.
+    /// Draws the cells that `plainCell` and `subtitledCell` would draw themselves, and with `pill` the cells
+    /// with pills that `cell` would draw (but no wrapped lines), where the renderer paints with a QPainter
+    /// (the software renderer): all their texts in one node, in `font` (`emphasisedFont` for a map's
+    /// emphasised text) and `textColor`, a second line in `subtitleFont` and `subtitleColor`, each text an
+    /// item without a picture of its own that says what it shows (see ListCellText). A row shows several such
+    /// cells, and an item and a node for each text cost a table more than its texts. Elsewhere the
+    /// components draw them.
     Q_PROPERTY(bool paintsTexts READ paintsTexts WRITE setPaintsTexts NOTIFY paintsTextsChanged)
     Q_PROPERTY(QFont font READ font WRITE setFont NOTIFY fontChanged)
     Q_PROPERTY(QFont emphasisedFont READ emphasisedFont WRITE setEmphasisedFont NOTIFY emphasisedFontChanged)
     Q_PROPERTY(QColor textColor READ textColor WRITE setTextColor NOTIFY textColorChanged)
+    Q_PROPERTY(QFont subtitleFont READ subtitleFont WRITE setSubtitleFont NOTIFY subtitleFontChanged)
+    Q_PROPERTY(QColor subtitleColor READ subtitleColor WRITE setSubtitleColor NOTIFY subtitleColorChanged)
+    /// The frame of a pill of a cell the strip draws: it is given the chip's map as its `chip`, and says the
+    /// font and the shade its label is drawn in as its `labelFont` and `labelColor`. The frames stand under
+    /// the strip's texts; a pill is its label's natural size with 6 pixels at the sides and 2 above and below.
+    Q_PROPERTY(QQmlComponent *pill READ pill WRITE setPill NOTIFY pillChanged)
+    /// The room between two pills, and between a text and the pills on its line after it.
+    Q_PROPERTY(qreal pillSpacing READ pillSpacing WRITE setPillSpacing NOTIFY pillSpacingChanged)
+    Q_PROPERTY(qreal pillsGap READ pillsGap WRITE setPillsGap NOTIFY pillsGapChanged)
 public:
     explicit ListCellStrip(QQuickItem *parent = nullptr);
 
@@ -80,6 +93,16 @@ public:
     void setEmphasisedFont(const QFont &font);
     QColor textColor() const { return m_textColor; }
     void setTextColor(const QColor &color);
+    QFont subtitleFont() const { return m_subtitleFont; }
+    void setSubtitleFont(const QFont &font);
+    QColor subtitleColor() const { return m_subtitleColor; }
+    void setSubtitleColor(const QColor &color);
+    QQmlComponent *pill() const { return m_pillComponent; }
+    void setPill(QQmlComponent *component);
+    qreal pillSpacing() const { return m_pillSpacing; }
+    void setPillSpacing(qreal spacing);
+    qreal pillsGap() const { return m_pillsGap; }
+    void setPillsGap(qreal gap);
 
     /// The cell items in column order, for tests and for the row's own use.
     Q_INVOKABLE QQuickItem *cellAt(int column) const;
@@ -103,6 +126,11 @@ signals:
     void fontChanged();
     void emphasisedFontChanged();
     void textColorChanged();
+    void subtitleFontChanged();
+    void subtitleColorChanged();
+    void pillChanged();
+    void pillSpacingChanged();
+    void pillsGapChanged();
 
 protected:
     void componentComplete() override;
@@ -111,7 +139,21 @@ protected:
     void updatePolish() override;
     QSGNode *updatePaintNode(QSGNode *old, UpdatePaintNodeData *data) override;
 
+private slots:
+    /// A pill's frame changed the font or the shade of its label.
+    void pillLooksChanged();
+
 private:
+    /// How the strip draws a cell itself: not at all, as one text, as a text with a second line, or as a
+    /// text (and its second line) with pills after or under it.
+    enum class Painted { No, Text, Subtitled, Pills };
+
+    struct Pill {
+        QPointer<QQuickItem> frame;
+        QPointer<ListCellText> label;
+        QVariant chip;
+    };
+
     struct Cell {
         QPointer<QQuickItem> item;
         /// What made it, and the value it was last given.
@@ -122,8 +164,12 @@ private:
         /// It has a `blank` property of its own, and whether it was told to hide.
         bool hidesWhenBlank = false;
         bool hidden = false;
-        /// A text the strip draws itself (a ListCellText), made by no component.
-        bool painted = false;
+        /// How the strip draws it itself (its item a ListCellText made by no component), the second line
+        /// under its text, a ListCellText of its own, where it has one, and its pills, after its text or under.
+        Painted painted = Painted::No;
+        QPointer<ListCellText> subtitleText;
+        std::vector<Pill> pills;
+        bool pillsInline = false;
     };
 
     struct Place {
@@ -141,9 +187,19 @@ private:
     bool takesText(const QQmlComponent *component) const;
     QQmlComponent *componentFor(int column) const;
     /// Whether the strip draws the cell of this column itself, and whether it draws any.
-    bool paintedAt(int column) const;
+    Painted paintedAt(int column) const;
     bool drawsTexts() const;
-    Cell makePainted(int column) const;
+    Cell makePainted(int column, Painted kind) const;
+    /// Places a drawn cell: a text over the column's height, or a text and its second line as one block
+    /// centred on it, each line as high as a text item of its own would be.
+    void placePainted(const Cell &cell, const Place &at) const;
+    /// Places a cell's text (and its second line) with its pills after it or under it, as the rich cell does.
+    void placePills(const Cell &cell, const Place &at) const;
+    /// Makes the second line under a drawn text.
+    ListCellText *makeSubtitle(ListCellText *text) const;
+    /// Gives a drawn cell's pills their chips, making or dropping frames to match their number.
+    void handOutPills(Cell &cell, const QVariantList &chips) const;
+    Pill makePill(const QVariant &chip) const;
     /// Gives a drawn cell its text, its font and its colour as the value and the strip say.
     void handOutText(Cell &cell, int column) const;
     void handOutTexts();
@@ -152,6 +208,8 @@ private:
     Cell make(int column) const;
     /// Sets one of the cell components, making the cells again; whether it changed.
     bool setComponent(QPointer<QQmlComponent> &member, QQmlComponent *component);
+    /// Destroys what a cell made.
+    void drop(Cell &cell);
     void rebuild();
     void handOutValues();
     void handOutValue(Cell &cell, int column);
@@ -171,6 +229,11 @@ private:
     QFont m_font;
     QFont m_emphasisedFont;
     QColor m_textColor;
+    QFont m_subtitleFont;
+    QColor m_subtitleColor;
+    QPointer<QQmlComponent> m_pillComponent;
+    qreal m_pillSpacing = 0;
+    qreal m_pillsGap = 0;
     bool m_textsChanged = true;
 };
 

@@ -8,6 +8,7 @@
 #include <QTextLayout>
 
 #include <climits>
+#include <cmath>
 
 namespace movara {
 
@@ -107,11 +108,40 @@ qreal ListCellText::lineTop()
     return m_lineTop;
 }
 
+qreal ListCellText::textHeight()
+{
+    layOut();
+    return std::ceil(m_lineHeight);
+}
+
+qreal ListCellText::naturalWidth()
+{
+    layOut();
+    return m_naturalWidth;
+}
+
+void ListCellText::setCentred(bool centred)
+{
+    if (centred == m_centred)
+        return;
+    m_centred = centred;
+    invalidate();
+}
+
 void ListCellText::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
-    if (newGeometry.size() != oldGeometry.size())
+    // A line at the top is laid out for the width alone.
+    if (newGeometry.width() != oldGeometry.width() || (m_centred && newGeometry.height() != oldGeometry.height()))
         invalidate();
+}
+
+void ListCellText::itemChange(ItemChange change, const ItemChangeData &data)
+{
+    QQuickItem::itemChange(change, data);
+    // Named once it stands where a context reaches it.
+    if (change == ItemParentHasChanged)
+        nameForAccessibility();
 }
 
 void ListCellText::invalidate()
@@ -127,6 +157,8 @@ void ListCellText::layOut()
     m_laidOut = true;
     m_runs.clear();
     m_lineTop = 0;
+    m_lineHeight = 0;
+    m_naturalWidth = 0;
     const bool wasTruncated = m_truncated;
     m_truncated = false;
     if (!m_text.isEmpty()) {
@@ -135,10 +167,9 @@ void ListCellText::layOut()
         shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
         const Line whole(shown, m_font);
         if (whole.line.isValid()) {
-            // Centred on the cell's height, as a vertically centred single line.
-            const qreal dy = (height() - whole.line.height()) / 2;
             const bool cut = width() > 0 && whole.line.naturalTextWidth() > width();
-            m_lineTop = dy;
+            m_lineHeight = whole.line.height();
+            m_naturalWidth = whole.line.naturalTextWidth();
             if (cut) {
                 m_truncated = true;
                 const Line elided(elidedRight(shown, whole, m_font, width()), m_font);
@@ -147,10 +178,19 @@ void ListCellText::layOut()
             } else {
                 m_runs = whole.line.glyphRuns();
             }
+            // Centred on the cell's height, as a vertically centred single line.
+            if (m_centred)
+                m_lineTop = (height() - m_lineHeight) / 2;
         }
+    } else {
+        // An empty text item is as high as its font's line.
+        m_lineHeight = QFontMetricsF(m_font).height();
     }
     if (m_truncated != wasTruncated)
         emit truncatedChanged();
+    // Where it is given no size it takes this one, as a text item does, and is laid out again for it.
+    setImplicitSize(m_naturalWidth, std::ceil(m_lineHeight));
+    layOut();
 }
 
 void ListCellText::nameForAccessibility()
@@ -160,7 +200,11 @@ void ListCellText::nameForAccessibility()
     // properties of the strip's context, and only while something reads.
     if (!QAccessible::isActive())
         return;
-    QQmlContext *context = parentItem() ? qmlContext(parentItem()) : nullptr;
+    // The nearest item made in QML holds the context: a second line stands in its first line, a pill's label
+    // in its frame.
+    QQmlContext *context = nullptr;
+    for (QQuickItem *up = parentItem(); up && !context; up = up->parentItem())
+        context = qmlContext(up);
     if (!context)
         return;
     QQmlProperty(this, QStringLiteral("Accessible.role"), context).write(int(QAccessible::StaticText));

@@ -11,10 +11,11 @@
 
 namespace movara {
 
-/// A plain text cell of a list row that the row's strip draws: it has no picture of its own, only its text
-/// laid out as a single-line text item would lay it out (its font's line centred on the cell's height, elided
-/// at the right to the cell's width), so that the strip draws the texts of all its plain cells at once. It
-/// answers what a text item would (its text, font, colour, whether it is cut) for the row's readers.
+/// A single-line text of a list row that the row's strip draws: it has no picture of its own, only its text
+/// laid out as a single-line text item would lay it out (elided at the right to its width; its font's line
+/// centred on its height, or at its top, as a text item of its own height has it), so that the strip draws
+/// the texts of all its cells at once. It answers what a text item would (its text, font, colour, whether it
+/// is cut) for the row's readers.
 class ListCellText : public QQuickItem {
     Q_OBJECT
     QML_ANONYMOUS
@@ -34,10 +35,17 @@ public:
     void setColor(const QColor &color);
     bool isTruncated();
 
+    /// Whether its line stands centred on its height (a cell's text) or at its top (one of the lines of a
+    /// cell, which is as high as its line); centred unless told.
+    void setCentred(bool centred);
     /// The glyphs as drawn, placed on a line whose top is at `lineTop()` in the cell; laid out again when the
     /// text, the font or the size changed since.
     const QList<QGlyphRun> &glyphRuns();
     qreal lineTop();
+    /// The height a text item of this text takes: its line's, in whole pixels; and its line's width uncut.
+    /// Its implicit size is these two, as a text item's is.
+    qreal textHeight();
+    qreal naturalWidth();
 
 signals:
     void textChanged();
@@ -49,6 +57,7 @@ signals:
 
 protected:
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData &data) override;
 
 private:
     void layOut();
@@ -60,6 +69,9 @@ private:
     QColor m_color;
     QList<QGlyphRun> m_runs;
     qreal m_lineTop = 0;
+    qreal m_lineHeight = 0;
+    qreal m_naturalWidth = 0;
+    bool m_centred = true;
     bool m_laidOut = false;
     bool m_truncated = false;
 };

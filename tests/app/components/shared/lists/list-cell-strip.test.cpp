@@ -1,3 +1,4 @@
+#include "components/shared/lists/list-cell-pills.h"
 #include "components/shared/lists/list-cell-strip.item.h"
 #include "components/shared/lists/list-cell-text.item.h"
 
@@ -13,7 +14,9 @@
 #include <QQuickWindow>
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace movara {
 namespace {
@@ -436,8 +439,9 @@ TEST_F(CellStrip, InAWindowPlacesItsCellsOnceByTheNextFrameAfterAnyNumberOfResiz
     strip->setParentItem(nullptr);
 }
 
-// Asked to, the strip draws the plain texts itself: each such cell is a drawn text that says what it shows,
-// kept across values and placeholders as a plain cell is; the other values keep their components' cells.
+// Asked to, the strip draws the plain texts and those with a second line itself: each such cell is a drawn
+// text that says what it shows, kept across values and placeholders as a plain cell is; the other values keep
+// their components' cells (pills too, where the strip is given no frame for them).
 TEST_F(CellStrip, DrawsPlainTextsItselfAndTheOtherValuesWithTheirComponents)
 {
     QFont body;
@@ -452,7 +456,7 @@ TEST_F(CellStrip, DrawsPlainTextsItselfAndTheOtherValuesWithTheirComponents)
     strip->setParentItem(window.contentItem());
     const int before = made();
     strip->setPaintsTexts(true);
-    EXPECT_EQ(made(), before + 1) << "only the map with a second line is made from a component";
+    EXPECT_EQ(made(), before) << "no cell is made from a component";
     auto *anna = qobject_cast<ListCellText *>(cell(0));
     ASSERT_NE(anna, nullptr);
     EXPECT_EQ(anna->objectName(), "cellText");
@@ -461,14 +465,23 @@ TEST_F(CellStrip, DrawsPlainTextsItselfAndTheOtherValuesWithTheirComponents)
     EXPECT_EQ(anna->color(), QColor(Qt::blue));
     EXPECT_EQ(placeOf(0), QRectF(0, 0, 100, 50));
     EXPECT_FALSE(cell(1)->isVisible());
-    EXPECT_FALSE(plain(2));
+    auto *mobility = qobject_cast<ListCellText *>(cell(2));
+    ASSERT_NE(mobility, nullptr);
+    EXPECT_EQ(mobility->text(), "Mobility");
+    auto *intake = mobility->findChild<ListCellText *>(QStringLiteral("cellSubtitle"));
+    ASSERT_NE(intake, nullptr);
+    EXPECT_EQ(intake->text(), "Intake");
+    // The two lines stand as one block, centred on the row.
+    EXPECT_EQ(intake->y(), mobility->height());
+    EXPECT_NEAR(mobility->y() * 2 + mobility->height() + intake->height(), 50, 0.001);
 
     // An emphasised text in the title's font, a number as its text, in the cells there are.
     strip->setCells({QVariantMap{{"text", "Anna"}, {"emphasised", true}}, 42, richCell("Goals")});
     EXPECT_EQ(cell(0), anna);
     EXPECT_EQ(anna->font(), title);
     EXPECT_EQ(cell(1)->property("text").toString(), "42");
-    EXPECT_EQ(made(), before + 1) << "the map with pills keeps the cell of the map before it";
+    EXPECT_EQ(made(), before + 1) << "the map with pills is made from the component";
+    EXPECT_FALSE(plain(2));
     // A placeholder shows nothing in the same cells; the row's values come back into them.
     strip->setBlank(true);
     EXPECT_EQ(anna->text(), "");
@@ -527,6 +540,37 @@ TEST(ListCellTextLayout, ElidesToItsWidthAndSaysSo)
     text.setWidth(1000);
     EXPECT_FALSE(text.isTruncated());
 }
+
+/// Pills flowed as a flow of items lays them out, 4 pixels between them.
+struct FlowCase {
+    const char *name;
+    std::vector<QSizeF> pills;
+    std::optional<qreal> wrapAt;
+    std::vector<QPointF> at;
+    QSizeF size;
+};
+
+class PillFlow : public testing::TestWithParam<FlowCase> {};
+
+TEST_P(PillFlow, PlacesEachPillAfterTheOneBeforeOrOnANewLine)
+{
+    const FlowCase &c = GetParam();
+    const PillsFlow flow = flowPills(c.pills, 4, c.wrapAt);
+    EXPECT_EQ(flow.at, c.at);
+    EXPECT_EQ(flow.size, c.size);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , PillFlow,
+    testing::Values(FlowCase{"none", {}, 100, {}, QSizeF(0, 0)},
+                    FlowCase{"oneLineWithoutAWidth", {{30.5, 20}, {40, 20}, {50, 20}}, std::nullopt,
+                             {{0, 0}, {34.5, 0}, {78.5, 0}}, QSizeF(128.5, 20)},
+                    FlowCase{"fitsExactly", {{30, 20}, {30, 20}}, 64, {{0, 0}, {34, 0}}, QSizeF(64, 20)},
+                    // A line is as high as its tallest pill, the next one under it.
+                    FlowCase{"wrapsUnderTheTallest", {{30, 20}, {30, 24}, {30, 20}}, 64, {{0, 0}, {34, 0}, {0, 28}},
+                             QSizeF(64, 48)},
+                    FlowCase{"aWidePillStaysFirstOnItsLine", {{80, 20}, {10, 20}}, 50, {{0, 0}, {0, 24}}, QSizeF(80, 44)}),
+    [](const testing::TestParamInfo<FlowCase> &info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace movara
