@@ -90,27 +90,31 @@ Item {
             // A loader is its form's parent before any binding runs, and stops the bindings before it lets it go.
             readonly property var row: strip.parent
             objectName: "gapStrip"
-            implicitHeight: gapPreview.active ? gapPreview.implicitHeight : strip.row.gapHeight
+            implicitHeight: gapPreview.strip === strip ? gapPreview.implicitHeight : strip.row.gapHeight
             Behavior on implicitHeight { NumberAnimation { duration: 120 } }
-            // Made only while a drag of this list hovers the gap: most gaps never show one.
-            Loader {
-                id: gapPreview
-                width: parent.width
-                active: root.model.hoveredGap === strip.row.index && root.dragged !== null
-                opacity: 0.6
-                sourceComponent: DragListItem {
-                    forms: rowForms
-                    isPreview: true
-                    rowKind: root.dragged.rowKind
-                    name: root.dragged.name
-                    kindLabel: root.dragged.kindLabel
-                    exercise: root.dragged.exercise
-                    setCountOverwrite: undefined
-                    isCompact: strip.row.isCompact
-                    expanded: false
-                    helpText: ""
-                }
-            }
+        }
+    }
+    // The dragged item's copy in the gap that a drag of this list hovers, one for the list: most gaps never
+    // show one. It sits in that gap's strip, which grows to take it.
+    Loader {
+        id: gapPreview
+        readonly property Item strip: root.model.hoveredGap >= 0 && root.dragged !== null
+                                      ? column.itemAtIndex(root.model.hoveredGap).item : null
+        parent: gapPreview.strip ? gapPreview.strip : root
+        width: parent.width
+        active: gapPreview.strip !== null
+        opacity: 0.6
+        sourceComponent: DragListItem {
+            forms: rowForms
+            isPreview: true
+            rowKind: root.dragged.rowKind
+            name: root.dragged.name
+            kindLabel: root.dragged.kindLabel
+            exercise: root.dragged.exercise
+            setCountOverwrite: undefined
+            isCompact: root.model.state.isCompact
+            expanded: false
+            helpText: ""
         }
     }
 
