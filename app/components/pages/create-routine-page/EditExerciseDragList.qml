@@ -80,6 +80,44 @@ Item {
         root.model.endDrag()
     }
 
+    // The forms of the rows, made once for all of them.
+    DragListForms { id: rowForms }
+    // A gap row's strip, made once for all gaps; it reads its row, the loader that makes it.
+    Component {
+        id: gapStrip
+        Item {
+            id: strip
+            // A loader is its form's parent before any binding runs, and stops the bindings before it lets it go.
+            readonly property var row: strip.parent
+            objectName: "gapStrip"
+            implicitHeight: gapPreview.strip === strip ? gapPreview.implicitHeight : strip.row.gapHeight
+            Behavior on implicitHeight { NumberAnimation { duration: 120 } }
+        }
+    }
+    // The dragged item's copy in the gap that a drag of this list hovers, one for the list: most gaps never
+    // show one. It sits in that gap's strip, which grows to take it.
+    Loader {
+        id: gapPreview
+        readonly property Item strip: root.model.hoveredGap >= 0 && root.dragged !== null
+                                      ? column.itemAtIndex(root.model.hoveredGap).item : null
+        parent: gapPreview.strip ? gapPreview.strip : root
+        width: parent.width
+        active: gapPreview.strip !== null
+        opacity: 0.6
+        sourceComponent: DragListItem {
+            forms: rowForms
+            isPreview: true
+            rowKind: root.dragged.rowKind
+            name: root.dragged.name
+            kindLabel: root.dragged.kindLabel
+            exercise: root.dragged.exercise
+            setCountOverwrite: undefined
+            isCompact: root.model.state.isCompact
+            expanded: false
+            helpText: ""
+        }
+    }
+
     // The one drop target of the list: the model tells what the row under the drag would do with it, and a
     // library row let go off the rows joins the list at the end.
     DropArea {
@@ -144,31 +182,8 @@ Item {
             onToggleRequested: root.model.toggle(row.index)
             onReorderHintRequested: root.model.showReorderHint()
 
-            gapForm: Component {
-                Item {
-                    objectName: "gapStrip"
-                    implicitHeight: gapPreview.active ? gapPreview.implicitHeight : row.gapHeight
-                    Behavior on implicitHeight { NumberAnimation { duration: 120 } }
-                    // Made only while a drag of this list hovers the gap: most gaps never show one.
-                    Loader {
-                        id: gapPreview
-                        width: parent.width
-                        active: root.model.hoveredGap === row.index && root.dragged !== null
-                        opacity: 0.6
-                        sourceComponent: DragListItem {
-                            isPreview: true
-                            rowKind: root.dragged.rowKind
-                            name: root.dragged.name
-                            kindLabel: root.dragged.kindLabel
-                            exercise: root.dragged.exercise
-                            setCountOverwrite: undefined
-                            isCompact: row.isCompact
-                            expanded: false
-                            helpText: ""
-                        }
-                    }
-                }
-            }
+            forms: rowForms
+            gapForm: gapStrip
         }
     }
 
@@ -233,6 +248,7 @@ Item {
                 width: parent.width
                 active: root.dragged !== null
                 sourceComponent: DragListItem {
+                    forms: rowForms
                     width: proxyColumn.width
                     isPreview: true
                     enabled: false
