@@ -16,9 +16,29 @@ namespace movara {
 
 namespace {
 
+/// How many pages one read after a page brings: the page asked for and the one after it, which the next
+/// load takes up without a round trip to the store's thread.
+constexpr int kPagesReadAtOnce = 2;
+
 PostsState::Page pageOf(firestore::SocialPage<Post> page)
 {
     return PostsState::Page{std::move(page.items), std::move(page.lastDocument)};
+}
+
+std::vector<PostsState::Page> pagesOf(std::vector<firestore::SocialPage<Post>> read)
+{
+    std::vector<PostsState::Page> pages;
+    pages.reserve(read.size());
+    for (firestore::SocialPage<Post> &page : read)
+        pages.push_back(pageOf(std::move(page)));
+    return pages;
+}
+
+std::vector<PostsState::Page> onePage(PostsState::Page page)
+{
+    std::vector<PostsState::Page> pages;
+    pages.push_back(std::move(page));
+    return pages;
 }
 
 int64_t postedAtOf(const Post &post)
@@ -42,7 +62,9 @@ PostsState::Services PostsState::Services::live()
 {
     Services s;
     s.fetchFirstPage = [](int64_t before) { return thenTaking(firestore::fetchPostsPagination(before), pageOf); };
-    s.fetchPageAfter = [](const DocumentSnapshot &after) { return thenTaking(firestore::fetchPostsPagination(after), pageOf); };
+    s.fetchPagesAfter = [](const DocumentSnapshot &after) {
+        return thenTaking(firestore::fetchPostsPagination(after, kPagesReadAtOnce), pagesOf);
+    };
     s.pushPost = [](const Post &post) {
         return firestore::pushCommunityPost(post).then([](const std::optional<std::string> &) {});
     };
@@ -96,12 +118,20 @@ void PostsState::reset()
 QFuture<bool> PostsState::loadRecentPosts(bool refresh)
 {
     const bool fromStart = refresh || m_posts.empty() || !m_lastDocument;
-    std::optional<QFuture<Page>> prefetched = takePrefetched();
-    QFuture<Page> page = fromStart    ? m_services.fetchFirstPage(m_services.nowMs())
-                         : prefetched ? std::move(*prefetched)
-                                      : m_services.fetchPageAfter(*m_lastDocument);
-    // The page is this call's alone: it is taken from its future, and taken up as soon as it arrives.
-    return thenForTaking<bool>(this, std::move(page), [this, refresh, fromStart](Page loaded) {
+    std::optional<Prefetched> ahead = takePrefetched();
+    int64_t readAt = m_services.nowMs();
+    QFuture<std::vector<Page>> pages;
+    if (fromStart) {
+        pages = thenTaking(m_services.fetchFirstPage(readAt), onePage);
+    } else if (ahead) {
+        readAt = ahead->askedAt;
+        pages = std::move(ahead->pages);
+    } else {
+        pages = m_services.fetchPagesAfter(*m_lastDocument);
+    }
+    // The pages are this call's alone: they are taken from their future, and taken up as soon as they arrive.
+    return thenForTaking<bool>(this, std::move(pages), [this, refresh, fromStart, readAt](std::vector<Page> read) {
+        Page loaded = read.empty() ? Page{} : std::move(read.front());
         if (refresh) {
             // Only now, so that the old list stays on screen while the new first page travels; a page asked
             // for ahead of the old list meanwhile goes with it.
@@ -111,9 +141,14 @@ QFuture<bool> PostsState::loadRecentPosts(bool refresh)
         }
         if (fromStart || loaded.lastDocument)
             m_lastDocument = std::move(loaded.lastDocument);
-        // Before the page is taken in, so that the store reads the next one meanwhile.
-        if (!loaded.posts.empty())
+        // Nothing is read after an empty page. The pages read with this one are kept for the next loads;
+        // else the next ones are asked for before this page is taken in, so that the store reads them meanwhile.
+        if (!loaded.posts.empty() && read.size() > 1) {
+            read.erase(read.begin());
+            m_prefetched = Prefetched{m_lastDocument->path, readAt, QtFuture::makeReadyFuture(std::move(read))};
+        } else if (!loaded.posts.empty()) {
             prefetch();
+        }
         std::vector<std::string> blocked = blockedUserIds();
         const bool appended = !refresh && extendsShown(loaded.posts, blocked);
         for (const Post &post : loaded.posts)
@@ -229,18 +264,18 @@ void PostsState::publish(bool sorted)
 
 void PostsState::prefetch()
 {
-    if (!m_lastDocument || !m_services.fetchPageAfter)
+    if (!m_lastDocument || !m_services.fetchPagesAfter)
         return;
-    m_prefetched = Prefetched{m_lastDocument->path, m_services.nowMs(), m_services.fetchPageAfter(*m_lastDocument)};
+    m_prefetched = Prefetched{m_lastDocument->path, m_services.nowMs(), m_services.fetchPagesAfter(*m_lastDocument)};
 }
 
-std::optional<QFuture<PostsState::Page>> PostsState::takePrefetched()
+std::optional<PostsState::Prefetched> PostsState::takePrefetched()
 {
     std::optional<Prefetched> prefetched = std::exchange(m_prefetched, std::nullopt);
     if (!prefetched || !m_lastDocument || prefetched->afterPath != m_lastDocument->path ||
         m_services.nowMs() - prefetched->askedAt > kPrefetchKeptMs)
         return std::nullopt;
-    return std::move(prefetched->page);
+    return prefetched;
 }
 
 void PostsState::publishAppended(Posts page, std::vector<std::string> blocked)

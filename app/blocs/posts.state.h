@@ -41,8 +41,9 @@ public:
     struct Services {
         /// The first page: the posts published before the time (epoch milliseconds). A failure is an empty page.
         std::function<QFuture<Page>(int64_t before)> fetchFirstPage;
-        /// The page right after a document of an earlier page. A failure is an empty page.
-        std::function<QFuture<Page>(const DocumentSnapshot &after)> fetchPageAfter;
+        /// The pages right after a document of an earlier page, read at once (one or more, each right after
+        /// the one before it; empty ones past the feed's end). A failure is one empty page.
+        std::function<QFuture<std::vector<Page>>(const DocumentSnapshot &after)> fetchPagesAfter;
         std::function<QFuture<void>(const Post &post)> pushPost;
         std::function<QFuture<void>(const Post &post)> deletePost;
         std::function<QFuture<std::optional<Post>>(const std::string &id)> fetchPost;
@@ -82,12 +83,12 @@ public:
 
     /// Loads the next page of the feed, or the first page again when refreshing (the shown list is replaced
     /// only once it has arrived); true when the page was empty, so that there is nothing more to load.
-    /// The page after a page that was not empty is asked for as soon as that page arrives, and this takes
-    /// it up while it is fresh (see kPrefetchKeptMs): the store reads it meanwhile, so paging on waits for
-    /// no round trip.
+    /// The pages after a page that was not empty are asked for as soon as that page arrives, two in one
+    /// read, and the next loads take them up while they are fresh (see kPrefetchKeptMs): the store reads
+    /// them meanwhile, and paging on crosses to the store's thread and back once every two pages.
     QFuture<bool> loadRecentPosts(bool refresh = false);
-    /// How long a page asked for ahead stands for the page asked for now; past that it is read again, so
-    /// that what the store changed meanwhile is shown as a page read on demand would show it.
+    /// How long a page read ahead stands for the page asked for now; past that it is read again, so that
+    /// what the store changed meanwhile is shown as a page read on demand would show it.
     static constexpr int64_t kPrefetchKeptMs = 10'000;
     /// Writes the post (it carries its id) and caches it; a failure changes nothing.
     QFuture<void> addPost(const Post &post);
@@ -108,6 +109,16 @@ signals:
     void postsChanged();
 
 private:
+    /// Pages asked for ahead, with the document the first starts after and when they were asked for: those
+    /// of one read, or what is left of them once the first was taken up. Given up by what would make them
+    /// stale: a refresh, an added or edited post, a deletion. An author blocked since then is left out when
+    /// a page is taken up, as for any page.
+    struct Prefetched {
+        std::string afterPath;
+        int64_t askedAt = 0;
+        QFuture<std::vector<Page>> pages;
+    };
+
     /// What the shown list was last made from: whether it was sorted, how many cached posts it covered,
     /// and whom it left out.
     struct Shown {
@@ -125,11 +136,11 @@ private:
     /// Caches the post, in its place when it is cached already, else at the end.
     void put(Post post);
     void publish(bool sorted);
-    /// Asks for the page after the last document, to be taken up by the next load.
+    /// Asks for the pages after the last document, to be taken up by the next loads.
     void prefetch();
-    /// The page asked for ahead when it still answers the next load: asked for after the last document,
-    /// and not too long ago; it is given up either way.
-    std::optional<QFuture<Page>> takePrefetched();
+    /// The pages asked for ahead when they still answer the next load: asked for after the last document,
+    /// and not too long ago; they are given up either way.
+    std::optional<Prefetched> takePrefetched();
     /// Publishes the shown list with the page's posts (those not blocked) added at its end, without making
     /// the rest again: paging through a long feed stays linear.
     void publishAppended(Posts page, std::vector<std::string> blocked);
@@ -146,14 +157,6 @@ private:
     std::optional<DocumentSnapshot> m_lastDocument;
     LatestValue<Posts> m_postsSubject;
     std::optional<Shown> m_shown;
-    /// The page asked for ahead, with the document it starts after and when it was asked for. Given up by
-    /// what would make it stale: a refresh, an added or edited post, a deletion. An author blocked since
-    /// then is left out when the page is taken up, as for any page.
-    struct Prefetched {
-        std::string afterPath;
-        int64_t askedAt = 0;
-        QFuture<Page> page;
-    };
     std::optional<Prefetched> m_prefetched;
 };
 

@@ -83,15 +83,37 @@ std::optional<Query> postsQuery()
     return query;
 }
 
-QFuture<SocialPage<Post>> postsPage(const std::optional<Query> &query)
+/// The read of posts, with a failure logged and read as `failed`.
+template <typename T> QFuture<T> postsRead(QFuture<T> read, T failed)
 {
-    QFuture<SocialPage<Post>> read = failedOnThrow([&] { return socialPage<Post>(query, postOf); });
-    return onFailedTaking(std::move(read), [](const std::exception &error) {
+    return onFailedTaking(std::move(read), [failed = std::move(failed)](const std::exception &error) {
         if (const auto *database = dynamic_cast<const embedding::PlatformException *>(&error))
             debugPrint(database->what());
         logFailure("error fetching posts pagination", error);
-        return SocialPage<Post>{};
+        return failed;
     });
+}
+
+QFuture<SocialPage<Post>> postsPage(const std::optional<Query> &query)
+{
+    return postsRead(failedOnThrow([&] { return socialPage<Post>(query, postOf); }), SocialPage<Post>{});
+}
+
+/// The documents of one query cut into `pages` pages of kSocialPageSize posts, in order; a page ends with
+/// its last document, and the pages past the last document are empty.
+std::vector<SocialPage<Post>> postPagesOf(QuerySnapshot snapshot, int pages)
+{
+    std::vector<SocialPage<Post>> cut(size_t(std::max(pages, 1)));
+    std::vector<DocumentSnapshot> &documents = snapshot.docs;
+    for (size_t i = 0; i < documents.size() && i / kSocialPageSize < cut.size(); ++i) {
+        SocialPage<Post> &page = cut[i / kSocialPageSize];
+        if (page.items.empty())
+            page.items.reserve(kSocialPageSize);
+        page.items.push_back(postOf(documents[i].data, documents[i].id));
+        if ((i + 1) % kSocialPageSize == 0 || i + 1 == documents.size())
+            page.lastDocument = std::move(documents[i]);
+    }
+    return cut;
 }
 
 /// A listener whose set-up failure is logged and passed on.
@@ -258,6 +280,21 @@ QFuture<SocialPage<Post>> fetchPostsPagination(const DocumentSnapshot &after)
     if (query)
         query = std::move(*query).startAfterDocument(after).limit(kSocialPageSize);
     return postsPage(query);
+}
+
+QFuture<std::vector<SocialPage<Post>>> fetchPostsPagination(const DocumentSnapshot &after, int pages)
+{
+    using Pages = std::vector<SocialPage<Post>>;
+    std::optional<Query> query = postsQuery();
+    if (!query)
+        return QtFuture::makeReadyFuture(Pages(size_t(std::max(pages, 1))));
+    query = std::move(*query).startAfterDocument(after).limit(int64_t(kSocialPageSize) * std::max(pages, 1));
+    return postsRead(failedOnThrow([&] {
+                         return thenTaking(query->get(), [pages](QuerySnapshot snapshot) {
+                             return postPagesOf(std::move(snapshot), pages);
+                         });
+                     }),
+                     Pages(1));
 }
 
 QFuture<void> deleteCommunityPost(const Post &post)

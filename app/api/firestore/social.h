@@ -62,6 +62,10 @@ QFuture<SocialPage<Post>> fetchPostsPagination(int64_t cursor);
 /// The next page: the posts right after the previous page's last document, so that posts of the same
 /// millisecond are neither skipped nor repeated.
 QFuture<SocialPage<Post>> fetchPostsPagination(const DocumentSnapshot &after);
+/// The next `pages` pages at once: the posts right after the document, read in one query and cut into pages
+/// of 15, each starting right after the last document of the one before it, as the pages read one by one
+/// would; the pages past the feed's end are empty. One empty page on a failure (logged).
+QFuture<std::vector<SocialPage<Post>>> fetchPostsPagination(const DocumentSnapshot &after, int pages);
 QFuture<void> deleteCommunityPost(const Post &post);
 QFuture<SocialPage<PostComment>> fetchPostCommentsPagination(const std::string &postId, int64_t cursor);
 QFuture<SocialPage<PostComment>> fetchPostCommentsPagination(const std::string &postId, const DocumentSnapshot &after);

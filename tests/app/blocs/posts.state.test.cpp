@@ -63,6 +63,12 @@ protected:
         return ids;
     }
 
+    /// A page handed out as a read that brings it alone.
+    static QFuture<std::vector<PostsState::Page>> asPages(QFuture<PostsState::Page> page)
+    {
+        return page.then([](const PostsState::Page &one) { return std::vector<PostsState::Page>{one}; });
+    }
+
     static std::vector<std::string> shown(PostsState &state)
     {
         return state.postsSubject().value() ? ids(*state.postsSubject().value()) : std::vector<std::string>{};
@@ -211,7 +217,7 @@ TEST_F(PostsFeed, AFurtherPageShowsWhatTheWholeCacheSortedWouldShow)
     const auto nextPage = [&] { return QtFuture::makeReadyFuture(next < pages.size() ? pages[next++] : PostsState::Page{}); };
     PostsState::Services s = services();
     s.fetchFirstPage = [&](int64_t) { return nextPage(); };
-    s.fetchPageAfter = [&](const DocumentSnapshot &) { return nextPage(); };
+    s.fetchPagesAfter = [&](const DocumentSnapshot &) { return asPages(nextPage()); };
     s.fetchPost = [](const std::string &id) { return QtFuture::makeReadyFuture(std::optional<Post>(post(id, "bob", 450))); };
     PostsState state(s);
     ASSERT_TRUE(waitUntil([&] { return state.postsSubject().value().has_value(); }));
@@ -254,7 +260,7 @@ TEST_F(PostsFeed, APageAddedAtTheEndIsShownNewestFirstWhateverItsOrder)
     const auto nextPage = [&] { return QtFuture::makeReadyFuture(next < pages.size() ? pages[next++] : PostsState::Page{}); };
     PostsState::Services s = services();
     s.fetchFirstPage = [&](int64_t) { return nextPage(); };
-    s.fetchPageAfter = [&](const DocumentSnapshot &) { return nextPage(); };
+    s.fetchPagesAfter = [&](const DocumentSnapshot &) { return asPages(nextPage()); };
     PostsState state(s);
     ASSERT_TRUE(waitUntil([&] { return state.postsSubject().value().has_value(); }));
 
@@ -303,7 +309,7 @@ TEST_P(PageAskedForAhead, IsTakenUpOnlyWhileNothingMadeItStale)
     const AheadCase &c = GetParam();
     PostsState::Services s = services();
     int readsAfter = 0;
-    s.fetchPageAfter = [&readsAfter, live = s.fetchPageAfter](const DocumentSnapshot &after) {
+    s.fetchPagesAfter = [&readsAfter, live = s.fetchPagesAfter](const DocumentSnapshot &after) {
         ++readsAfter;
         return live(after);
     };
@@ -375,6 +381,102 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   false, false, "p17"}),
     [](const testing::TestParamInfo<AheadCase> &info) { return std::string(info.param.tag); });
+
+class PageReadWithTheOneBefore;
+
+/// What happens between the second load, which takes up the first of two pages read at once, and the third,
+/// which takes up the second unless something made it stale; what the third load then shows, which read the
+/// last post shown came from, and how many reads there were.
+struct ReadTogetherCase {
+    const char *tag;
+    std::function<void(PageReadWithTheOneBefore &feed, PostsState &state)> between;
+    std::vector<std::string> shown;
+    const char *lastTitle;
+    int reads;
+};
+
+void PrintTo(const ReadTogetherCase &c, std::ostream *out)
+{
+    *out << c.tag;
+}
+
+class PageReadWithTheOneBefore : public PostsFeed, public testing::WithParamInterface<ReadTogetherCase> {
+public:
+    using PostsFeed::now;
+    using PostsFeed::post;
+};
+
+TEST_P(PageReadWithTheOneBefore, IsTakenUpOnlyWhileNothingMadeItStale)
+{
+    const ReadTogetherCase &c = GetParam();
+    // A store of a, b on the first page, then c, d and e, f; each read after a page marks its posts with its
+    // number, so that the shown posts tell which read they came from.
+    int reads = 0;
+    const auto page = [&reads](std::vector<std::pair<std::string, int64_t>> posts) {
+        PostsState::Page made;
+        for (const auto &[id, postedAt] : posts) {
+            made.posts.push_back(post(id, "bob", postedAt));
+            made.posts.back().title = "read " + std::to_string(reads);
+        }
+        made.lastDocument.emplace();
+        made.lastDocument->id = posts.back().first;
+        made.lastDocument->path = "Posts/" + posts.back().first;
+        return made;
+    };
+    PostsState::Services s = services();
+    s.fetchFirstPage = [&](int64_t) { return QtFuture::makeReadyFuture(page({{"a", 900}, {"b", 800}})); };
+    s.fetchPagesAfter = [&](const DocumentSnapshot &after) {
+        ++reads;
+        std::vector<PostsState::Page> pages;
+        if (after.id == "b")
+            pages.push_back(page({{"c", 700}, {"d", 600}}));
+        if (after.id == "b" || after.id == "d")
+            pages.push_back(page({{"e", 500}, {"f", 400}}));
+        pages.emplace_back();
+        return QtFuture::makeReadyFuture(std::move(pages));
+    };
+    s.pushPost = [](const Post &) { return QtFuture::makeReadyFuture(); };
+    s.deletePost = [](const Post &) { return QtFuture::makeReadyFuture(); };
+    PostsState state(s);
+    ASSERT_TRUE(waitUntil([&] { return state.postsSubject().value().has_value(); }));
+    EXPECT_EQ(reads, 1) << "the next two pages are asked for as the first arrives";
+    EXPECT_FALSE(settled(state.loadRecentPosts()));
+    EXPECT_EQ(shown(state), (std::vector<std::string>{"a", "b", "c", "d"}));
+
+    c.between(*this, state);
+    EXPECT_FALSE(settled(state.loadRecentPosts()));
+    EXPECT_EQ(shown(state), c.shown);
+    EXPECT_EQ(state.postsSubject().value()->back().title, c.lastTitle);
+    EXPECT_EQ(reads, c.reads);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , PageReadWithTheOneBefore,
+    testing::Values(
+        ReadTogetherCase{"NothingHappened", [](PageReadWithTheOneBefore &, PostsState &) {},
+                         {"a", "b", "c", "d", "e", "f"}, "read 1", 1},
+        ReadTogetherCase{"KeptAsLongAsAllowed",
+                         [](PageReadWithTheOneBefore &feed, PostsState &) { feed.now += PostsState::kPrefetchKeptMs; },
+                         {"a", "b", "c", "d", "e", "f"}, "read 1", 1},
+        ReadTogetherCase{"KeptLongerThanAllowed",
+                         [](PageReadWithTheOneBefore &feed, PostsState &) { feed.now += PostsState::kPrefetchKeptMs + 1; },
+                         {"a", "b", "c", "d", "e", "f"}, "read 2", 2},
+        ReadTogetherCase{"Refreshed",
+                         [](PageReadWithTheOneBefore &, PostsState &state) {
+                             EXPECT_FALSE(settled(state.loadRecentPosts(true)));
+                         },
+                         {"a", "b", "c", "d"}, "read 2", 2},
+        ReadTogetherCase{"PostAdded",
+                         [](PageReadWithTheOneBefore &, PostsState &state) {
+                             settled(state.addPost(PageReadWithTheOneBefore::post("z", "bob", 1000)));
+                         },
+                         {"z", "a", "b", "c", "d", "e", "f"}, "read 2", 2},
+        ReadTogetherCase{"PostDeleted",
+                         [](PageReadWithTheOneBefore &, PostsState &state) {
+                             settled(state.deletePost(PageReadWithTheOneBefore::post("c", "bob", 0)));
+                         },
+                         {"a", "b", "d", "e", "f"}, "read 2", 2}),
+    [](const testing::TestParamInfo<ReadTogetherCase> &info) { return std::string(info.param.tag); });
 
 TEST_F(PostsFeed, FailuresChangeNothingAndAnUnreadablePostFails)
 {

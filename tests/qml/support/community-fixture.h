@@ -198,7 +198,9 @@ private:
             record("firstPage");
             return QtFuture::makeReadyFuture(pageFrom(std::nullopt));
         };
-        s.fetchPageAfter = [this](const DocumentSnapshot &after) { return QtFuture::makeReadyFuture(pageFrom(after.id)); };
+        s.fetchPagesAfter = [this](const DocumentSnapshot &after) {
+            return QtFuture::makeReadyFuture(std::vector<PostsState::Page>{pageFrom(after.id)});
+        };
         s.pushPost = [](const Post &) { return QtFuture::makeReadyFuture(); };
         s.deletePost = [](const Post &) { return QtFuture::makeReadyFuture(); };
         s.fetchPost = [](const std::string &) { return QtFuture::makeReadyFuture(std::optional<Post>()); };

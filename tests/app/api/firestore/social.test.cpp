@@ -2,6 +2,8 @@
 
 #include "document-routines-fixture.h"
 
+#include <algorithm>
+
 using namespace movara;
 using namespace movara::firestore;
 using namespace movara::test_support;
@@ -119,6 +121,43 @@ TEST_F(SocialDocuments, PostsCarryTheOrganisationAndPageAfterTheLastDocument)
     EXPECT_EQ(settled(fetchPost("p1"))->creatorUid, "alice");
     settled(deleteCommunityPost(post("p1", 100)));
     EXPECT_TRUE(stored("Posts/p1").is_null());
+}
+
+TEST_F(SocialDocuments, PagesReadAtOnceAreThePagesReadOneByOne)
+{
+    // 35 posts over five times, so that pages end inside a run of equal times.
+    for (int i = 0; i < 35; ++i)
+        settled(pushCommunityPost(post("p" + std::to_string(100 + i), 1000 - (i / 7))));
+    as("bob");
+    const auto idsOf = [](const SocialPage<Post> &page) {
+        std::vector<std::string> ids;
+        for (const Post &post : page.items)
+            ids.push_back(post.id.value_or(""));
+        return ids;
+    };
+    const auto first = settled(fetchPostsPagination(int64_t(2000)));
+    ASSERT_EQ(first.items.size(), 15u);
+    std::vector<SocialPage<Post>> oneByOne;
+    for (const SocialPage<Post> *last = &first; last->lastDocument && oneByOne.size() < 4; last = &oneByOne.back())
+        oneByOne.push_back(settled(fetchPostsPagination(*last->lastDocument)));
+    ASSERT_EQ(oneByOne.size(), 3u) << "15 and 5 posts, then an empty page";
+
+    const auto together = settled(fetchPostsPagination(*first.lastDocument, 2));
+    ASSERT_EQ(together.size(), 2u);
+    for (size_t i = 0; i < together.size(); ++i) {
+        EXPECT_EQ(idsOf(together[i]), idsOf(oneByOne[i])) << "page " << i;
+        ASSERT_TRUE(together[i].lastDocument);
+        EXPECT_EQ(together[i].lastDocument->path, oneByOne[i].lastDocument->path) << "page " << i;
+    }
+    const auto atTheEnd = settled(fetchPostsPagination(*oneByOne[0].lastDocument, 2));
+    ASSERT_EQ(atTheEnd.size(), 2u);
+    EXPECT_EQ(idsOf(atTheEnd[0]), idsOf(oneByOne[1]));
+    EXPECT_TRUE(atTheEnd[1].items.empty() && !atTheEnd[1].lastDocument) << "the page past the end is empty";
+
+    as("owen");
+    const auto otherOrganisation = settled(fetchPostsPagination(*first.lastDocument, 2));
+    EXPECT_TRUE(std::all_of(otherOrganisation.begin(), otherOrganisation.end(),
+                            [](const SocialPage<Post> &page) { return page.items.empty(); }));
 }
 
 } // namespace
