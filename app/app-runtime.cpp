@@ -12,6 +12,7 @@
 #include "questionnaire.services.h"
 #include "workout-runtime.h"
 #include "my-app.state.h"
+#include "icon-font.h"
 #include "sdk/network-information.loader.h"
 #include "utils/deployment-settings.h"
 #include "utils/then-for.h"
@@ -264,6 +265,7 @@ QFuture<void> AppRuntime::showRootView()
     auto shown = std::make_shared<QPromise<void>>();
     shown->start();
     if (!m_myApp) {
+        preferPlainIconFontFile();
         m_myApp = new MyAppState(
             MyAppState::Services{
                 .app = &m_services,
