@@ -12,6 +12,8 @@
 #include "questionnaire.services.h"
 #include "workout-runtime.h"
 #include "my-app.state.h"
+#include "icon-font.h"
+#include "sdk/network-information.loader.h"
 #include "utils/deployment-settings.h"
 #include "utils/then-for.h"
 
@@ -88,6 +90,12 @@ AppRuntime::AppRuntime(std::unique_ptr<embedding::BinaryMessenger> messenger, co
                 StartUp::Console{.print = &AppRuntime::print, .now = [] { return QDateTime::currentMSecsSinceEpoch(); }},
                 StartUp::Edition{.isCoachingPlatform = edition.isCoachingPlatform, .name = editionName(edition.id)}, this)
 {
+    // The network information is loaded once the root view is on the screen, or has failed to build.
+    connect(&m_rootView, &RootView::drawn, this, [](const QUrl &url) {
+        if (url == RootView::kMyAppUrl)
+            NetworkInformationLoader::release();
+    });
+    connect(&m_rootView, &RootView::failed, this, [] { NetworkInformationLoader::release(); });
     m_services.setInitialDataLoad([this] { m_initialData.fetchNeededData(); }, [this] { m_initialData.forgetFetchedUid(); });
     m_services.kit.setLauncher([this](const QString &address) { openLink(address); });
     m_services.questionnaire.setLinkOpener([this](const QString &address) { openLink(address); });
@@ -257,6 +265,7 @@ QFuture<void> AppRuntime::showRootView()
     auto shown = std::make_shared<QPromise<void>>();
     shown->start();
     if (!m_myApp) {
+        preferPlainIconFontFile();
         m_myApp = new MyAppState(
             MyAppState::Services{
                 .app = &m_services,

@@ -17,6 +17,7 @@
 #include "models/unique-id.h"
 #include "statistics.services.h"
 #include "utils/app-themes.h"
+#include "sdk/network-information.loader.h"
 #include "utils/deployment-settings.h"
 #include "utils/qt-tick-source.h"
 #include "utils/when-done.h"
@@ -422,16 +423,17 @@ void AppServices::follow(ConfigState &config)
     kit.setIsMobileConnection(config.isMobileConnection());
     QObject::connect(&config, &ConfigState::isMobileConnectionChanged, &kit,
                      [this, &config] { kit.setIsMobileConnection(config.isMobileConnection()); });
-    // Without a platform backend that reports the transport, the connection counts as mobile, so media
-    // views save data rather than spend it.
-    if (QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::TransportMedium)) {
-        QNetworkInformation *network = QNetworkInformation::instance();
+    // Without a platform backend that reports the transport, and until it is loaded, the connection counts
+    // as mobile, so media views save data rather than spend it.
+    NetworkInformationLoader::whenLoaded(QNetworkInformation::Feature::TransportMedium, &config, [&config](QNetworkInformation *network) {
+        if (!network)
+            return;
         const auto follow = [&config, network] {
             config.setConnectionIsMobile(network->transportMedium() == QNetworkInformation::TransportMedium::Cellular);
         };
         follow();
         QObject::connect(network, &QNetworkInformation::transportMediumChanged, &config, follow);
-    }
+    });
 }
 
 AuthState::Services AppServices::authServices()

@@ -2,6 +2,7 @@
 #include "embedding/api-binary-messenger.h"
 #include "logging/start-up-trace.h"
 #include "qml-registration.h"
+#include "sdk/network-information.loader.h"
 #include "utils/values.h"
 
 #include <QQuickView>
@@ -23,6 +24,8 @@ extern "C" Q_DECL_EXPORT int movaraAppMain(const MovaraMessengerApi *messenger, 
     movara::prepareQmlModules();
     movara::traceStartUp("App: QML modules readied");
     movara::configureEngine(*view->engine());
+    // The network information is first read by pages shown later; loading it waits for the first page.
+    movara::NetworkInformationLoader::defer();
     auto *runtime = new movara::AppRuntime(std::make_unique<movara::embedding::ApiBinaryMessenger>(messenger), kEdition, *view);
     movara::traceStartUp("App: runtime made");
     runtime->start();

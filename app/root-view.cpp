@@ -10,6 +10,7 @@
 #include <QQuickView>
 #include <QQuickWindow>
 
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -158,7 +159,25 @@ void RootView::finishReplacement(QQmlComponent *component, const QUrl &url, cons
     traceStartUp("root view: built, first route shown");
     if (url == kMyAppUrl)
         traceNextFrame(m_view, "first frame");
+    signalWhenDrawn(url);
     emit replaced(url);
+}
+
+void RootView::signalWhenDrawn(const QUrl &url)
+{
+    if (!m_view.isExposed()) {
+        QMetaObject::invokeMethod(this, [this, url] { emit drawn(url); }, Qt::QueuedConnection);
+        return;
+    }
+    // The frame is swapped on the render thread, and more may follow before this thread hears of the first.
+    auto once = std::make_shared<QMetaObject::Connection>();
+    *once = connect(&m_view, &QQuickWindow::frameSwapped, this, [this, url, once] {
+        if (!*once)
+            return;
+        const QUrl shown = url;
+        disconnect(std::exchange(*once, {}));
+        emit drawn(shown);
+    }, Qt::QueuedConnection);
 }
 
 } // namespace movara

@@ -33,11 +33,15 @@ public:
 
 signals:
     void replaced(const QUrl &url);
+    /// The view that replaced the last one has been drawn on the screen (at once when the window shows
+    /// nothing): what may wait for the first page can run now.
+    void drawn(const QUrl &url);
     void failed(const QString &errors);
 
 private:
     void finishReplacement(QQmlComponent *component, const QUrl &url, const QVariantMap &initialProperties);
     void stop();
+    void signalWhenDrawn(const QUrl &url);
 
     QQuickView &m_view;
     QPointer<QQmlComponent> m_pending;

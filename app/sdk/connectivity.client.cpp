@@ -1,5 +1,7 @@
 #include "sdk/connectivity.client.h"
 
+#include "sdk/network-information.loader.h"
+
 #include <QNetworkInformation>
 
 #include <algorithm>
@@ -36,14 +38,17 @@ ConnectivityClient::Medium connectivityMedium(QNetworkInformation::TransportMedi
 
 ConnectivityClient::ConnectivityClient(bool localBackend, QObject *parent) : QObject(parent), m_localBackend(localBackend)
 {
+    m_last = current();
     // Reachability is the feature every Qt network backend offers; the medium comes with it where known.
-    m_informationAvailable = QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability);
-    if (m_informationAvailable) {
-        QNetworkInformation *network = QNetworkInformation::instance();
+    // Until the backend is loaded nothing is known, as without one.
+    NetworkInformationLoader::whenLoaded(QNetworkInformation::Feature::Reachability, this, [this](QNetworkInformation *network) {
+        if (!network)
+            return;
+        m_informationAvailable = true;
         connect(network, &QNetworkInformation::reachabilityChanged, this, &ConnectivityClient::update);
         connect(network, &QNetworkInformation::transportMediumChanged, this, &ConnectivityClient::update);
-    }
-    m_last = current();
+        update();
+    });
 }
 
 ConnectivityResults ConnectivityClient::resultsFrom(bool informationAvailable, Reachability reachability, Medium medium,

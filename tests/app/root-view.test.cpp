@@ -114,3 +114,28 @@ TEST(RootView, CompilesAPreparedViewInTheBackgroundAndShowsItOnlyWhenAsked)
     ASSERT_TRUE(movara::test_support::waitUntil([&] { return replaced.size() == 2; }));
     EXPECT_EQ(f.view.rootObject()->objectName(), "macOSSplash");
 }
+
+TEST(RootView, SaysOnceWhenTheViewThatReplacedTheLastHasBeenDrawn)
+{
+    for (const bool shown : {true, false}) {
+        ViewFixture f;
+        if (shown) {
+            f.view.show();
+            ASSERT_TRUE(movara::test_support::waitUntil([&] { return f.view.isExposed(); }));
+        }
+        f.root.showSplash();
+        QSignalSpy replaced(&f.root, &RootView::replaced);
+        QSignalSpy drawn(&f.root, &RootView::drawn);
+        QSignalSpy swapped(&f.view, &QQuickWindow::frameSwapped);
+        const QUrl next = f.nextView();
+        f.root.replaceWith(next, {{"label", "drawn"}});
+        ASSERT_TRUE(movara::test_support::waitUntil([&] { return drawn.size() == 1; })) << "shown: " << shown;
+        ASSERT_EQ(replaced.size(), 1);
+        EXPECT_EQ(drawn.at(0).at(0).toUrl(), next);
+        // A shown window says so after a frame with the new view; one that shows nothing has none to wait for.
+        EXPECT_EQ(swapped.size() > 0, shown);
+        f.view.rootObject()->setProperty("color", QColor(Qt::red));
+        movara::test_support::waitUntil([] { return false; }, shown ? 200 : 50);
+        EXPECT_EQ(drawn.size(), 1) << "shown: " << shown;
+    }
+}
