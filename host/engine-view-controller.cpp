@@ -33,6 +33,10 @@ EngineViewController::EngineViewController(QObject *parent)
     m_view->setColor(QColor(0x08, 0x08, 0x08));
     // Keys reach the view when the container has the focus, as they reached the view widget.
     m_container->setFocusPolicy(Qt::StrongFocus);
+    // The view draws every pixel of the container on the screen, so the main window paints nothing beneath
+    // it: its backing store then holds only the pixels of the menu bar, not a window-sized fill that is
+    // never seen (about 4 MiB of shared memory written at the first paint).
+    m_container->setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 EngineViewController::~EngineViewController()

@@ -5,6 +5,8 @@
 #include "host/services/backend/backend-host.h"
 
 #include <QAction>
+#include <QImage>
+#include <QMenuBar>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -70,6 +72,28 @@ TEST(MainAppWindow, KeepsItsFrameWhenTheAppViewIsInstalled)
     EXPECT_EQ(window.geometry(), frame);
     ASSERT_NE(window.viewController(), nullptr);
     EXPECT_EQ(window.centralWidget(), window.viewController()->container());
+}
+
+TEST(MainAppWindow, PaintsItsMenuBarButNothingUnderTheAppView)
+{
+    MainAppWindow window;
+    window.resize(640, 480);
+    window.setUp("/nonexistent/libApp.so");
+    window.show();
+    QWidget *view = window.viewController()->container();
+    ASSERT_GT(view->height(), 100);
+
+    // What the window paints lands on a marker; whatever it leaves unpainted keeps the marker.
+    const QRgb marker = qRgb(0x12, 0x34, 0x56);
+    QImage painted(window.size(), QImage::Format_RGB32);
+    painted.fill(marker);
+    window.render(&painted);
+
+    const QPoint menuBar = window.menuBar()->geometry().center();
+    const QRect under = view->geometry();
+    EXPECT_NE(painted.pixel(menuBar), marker);
+    for (const QPoint point : {under.center(), under.topLeft() + QPoint(2, 2), under.bottomRight() - QPoint(2, 2)})
+        EXPECT_EQ(painted.pixel(point), marker) << point.x() << "," << point.y();
 }
 
 TEST(MainAppWindow, TheDeveloperMenuMakesEachGeneratorFail)
