@@ -208,6 +208,11 @@ void PostsState::updatePostState()
     publish(false);
 }
 
+size_t PostsState::unchangedSince(uint64_t revision) const
+{
+    return m_extended && m_extended->revision == revision ? m_extended->posts : 0;
+}
+
 PostsState::Posts PostsState::availablePosts() const
 {
     return availablePosts(blockedUserIds());
@@ -258,6 +263,8 @@ void PostsState::publish(bool sorted)
     if (sorted)
         std::stable_sort(posts.begin(), posts.end(), newerFirst);
     m_shown = Shown{sorted, m_posts.size(), std::move(blocked)};
+    m_extended.reset();
+    ++m_shownRevision;
     m_postsSubject.add(std::move(posts));
     emit postsChanged();
 }
@@ -285,6 +292,9 @@ void PostsState::publishAppended(Posts page, std::vector<std::string> blocked)
     if (!std::is_sorted(page.begin(), page.end(), newerFirst))
         std::stable_sort(page.begin(), page.end(), newerFirst);
     m_shown = Shown{true, m_posts.size(), std::move(blocked)};
+    // Listeners run inside the update: they must find the new revision already.
+    m_extended = Extended{m_shownRevision, m_postsSubject.value()->size()};
+    ++m_shownRevision;
     m_postsSubject.update([&page](Posts &shown) {
         shown.insert(shown.end(), std::make_move_iterator(page.begin()), std::make_move_iterator(page.end()));
     });
