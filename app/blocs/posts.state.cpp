@@ -16,9 +16,11 @@ namespace movara {
 
 namespace {
 
-/// How many pages one read after a page brings: the page asked for and the one after it, which the next
-/// load takes up without a round trip to the store's thread.
-constexpr int kPagesReadAtOnce = 2;
+/// How many pages one read after a page brings: the page asked for and those after it, which the next loads
+/// take up without a round trip to the store's thread. Each round trip waits twice for a sleeping thread to
+/// wake, which on another CPU takes about as long as reading a page; four pages keep that to a fraction
+/// of the reading while what is read ahead stays small (60 posts) and is given up as any page read ahead.
+constexpr int kPagesReadAtOnce = 4;
 
 PostsState::Page pageOf(firestore::SocialPage<Post> page)
 {

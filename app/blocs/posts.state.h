@@ -83,9 +83,9 @@ public:
 
     /// Loads the next page of the feed, or the first page again when refreshing (the shown list is replaced
     /// only once it has arrived); true when the page was empty, so that there is nothing more to load.
-    /// The pages after a page that was not empty are asked for as soon as that page arrives, two in one
+    /// The pages after a page that was not empty are asked for as soon as that page arrives, several in one
     /// read, and the next loads take them up while they are fresh (see kPrefetchKeptMs): the store reads
-    /// them meanwhile, and paging on crosses to the store's thread and back once every two pages.
+    /// them meanwhile, and paging on crosses to the store's thread and back once every few pages.
     QFuture<bool> loadRecentPosts(bool refresh = false);
     /// How long a page read ahead stands for the page asked for now; past that it is read again, so that
     /// what the store changed meanwhile is shown as a page read on demand would show it.
