@@ -16,9 +16,11 @@ namespace movara {
 
 namespace {
 
-/// How many pages one read after a page brings: the page asked for and the one after it, which the next
-/// load takes up without a round trip to the store's thread.
-constexpr int kPagesReadAtOnce = 2;
+/// How many pages one read after a page brings: the page asked for and those after it, which the next loads
+/// take up without a round trip to the store's thread. Each round trip waits twice for a sleeping thread to
+/// wake, which on another CPU takes about as long as reading a page; four pages keep that to a fraction
+/// of the reading while what is read ahead stays small (60 posts) and is given up as any page read ahead.
+constexpr int kPagesReadAtOnce = 4;
 
 PostsState::Page pageOf(firestore::SocialPage<Post> page)
 {
@@ -208,6 +210,11 @@ void PostsState::updatePostState()
     publish(false);
 }
 
+size_t PostsState::unchangedSince(uint64_t revision) const
+{
+    return m_extended && m_extended->revision == revision ? m_extended->posts : 0;
+}
+
 PostsState::Posts PostsState::availablePosts() const
 {
     return availablePosts(blockedUserIds());
@@ -258,6 +265,8 @@ void PostsState::publish(bool sorted)
     if (sorted)
         std::stable_sort(posts.begin(), posts.end(), newerFirst);
     m_shown = Shown{sorted, m_posts.size(), std::move(blocked)};
+    m_extended.reset();
+    ++m_shownRevision;
     m_postsSubject.add(std::move(posts));
     emit postsChanged();
 }
@@ -285,6 +294,9 @@ void PostsState::publishAppended(Posts page, std::vector<std::string> blocked)
     if (!std::is_sorted(page.begin(), page.end(), newerFirst))
         std::stable_sort(page.begin(), page.end(), newerFirst);
     m_shown = Shown{true, m_posts.size(), std::move(blocked)};
+    // Listeners run inside the update: they must find the new revision already.
+    m_extended = Extended{m_shownRevision, m_postsSubject.value()->size()};
+    ++m_shownRevision;
     m_postsSubject.update([&page](Posts &shown) {
         shown.insert(shown.end(), std::make_move_iterator(page.begin()), std::make_move_iterator(page.end()));
     });

@@ -83,9 +83,9 @@ public:
 
     /// Loads the next page of the feed, or the first page again when refreshing (the shown list is replaced
     /// only once it has arrived); true when the page was empty, so that there is nothing more to load.
-    /// The pages after a page that was not empty are asked for as soon as that page arrives, two in one
+    /// The pages after a page that was not empty are asked for as soon as that page arrives, several in one
     /// read, and the next loads take them up while they are fresh (see kPrefetchKeptMs): the store reads
-    /// them meanwhile, and paging on crosses to the store's thread and back once every two pages.
+    /// them meanwhile, and paging on crosses to the store's thread and back once every few pages.
     QFuture<bool> loadRecentPosts(bool refresh = false);
     /// How long a page read ahead stands for the page asked for now; past that it is read again, so that
     /// what the store changed meanwhile is shown as a page read on demand would show it.
@@ -104,6 +104,12 @@ public:
     /// The posts shown: sorted newest first after loads, additions and deletions, in cache order after
     /// updatePostState. No value before the first page has arrived.
     LatestValue<Posts> &postsSubject() { return m_postsSubject; }
+    /// The number of the shown list last published; each publication takes the next one.
+    uint64_t shownRevision() const { return m_shownRevision; }
+    /// How many posts at the head of the shown list are those of the given earlier publication, in place
+    /// and unchanged: all of that list's when the only change since was a page added after its end, else 0.
+    /// A listener that showed that list then has only the rest to look at.
+    size_t unchangedSince(uint64_t revision) const;
 
 signals:
     void postsChanged();
@@ -125,6 +131,12 @@ private:
         bool sorted = false;
         size_t cached = 0;
         std::vector<std::string> blocked;
+    };
+
+    /// The publication that the shown list extends with a page, and how many posts it had.
+    struct Extended {
+        uint64_t revision = 0;
+        size_t posts = 0;
     };
 
     std::vector<std::string> blockedUserIds() const;
@@ -157,6 +169,9 @@ private:
     std::optional<DocumentSnapshot> m_lastDocument;
     LatestValue<Posts> m_postsSubject;
     std::optional<Shown> m_shown;
+    uint64_t m_shownRevision = 0;
+    /// None after any change but a page added after the end.
+    std::optional<Extended> m_extended;
     std::optional<Prefetched> m_prefetched;
 };
 

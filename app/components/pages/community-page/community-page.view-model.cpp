@@ -13,7 +13,10 @@ CommunityPageViewModel::CommunityPageViewModel(Services services, QObject *paren
     // Two shimmering placeholders until the first page has arrived.
     m_feed.setPosts({PostView::skeletonPost(0), PostView::skeletonPost(1)});
     m_services.posts->postsSubject().listen(this, [this](const PostsState::Posts &posts) {
-        m_feed.setPosts(posts);
+        // The cards shown are those of the publication shown last; after a further page only the new ones
+        // are looked at.
+        m_feed.setPosts(posts, m_shownRevision ? m_services.posts->unchangedSince(*m_shownRevision) : 0);
+        m_shownRevision = m_services.posts->shownRevision();
         emit changed();
     });
 }

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -74,6 +75,8 @@ private:
     bool m_loadingMore = false;
     bool m_refreshing = false;
     bool m_atEnd = false;
+    /// The posts' publication that the feed shows; none while it shows the placeholders.
+    std::optional<uint64_t> m_shownRevision;
 };
 
 } // namespace movara

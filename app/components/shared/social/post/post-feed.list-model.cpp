@@ -9,10 +9,12 @@ namespace movara {
 
 PostFeedModel::PostFeedModel(Services services, QObject *parent) : QAbstractListModel(parent), m_services(std::move(services)) {}
 
-void PostFeedModel::setPosts(const std::vector<Post> &posts)
+void PostFeedModel::setPosts(const std::vector<Post> &posts, size_t unchangedRows)
 {
+    const size_t kept = std::min({unchangedRows, m_posts.size(), posts.size()});
+    const auto from = std::ptrdiff_t(kept);
     const bool continues = posts.size() >= m_posts.size() &&
-                           std::equal(m_posts.begin(), m_posts.end(), posts.begin(),
+                           std::equal(m_posts.begin() + from, m_posts.end(), posts.begin() + from,
                                       [](const Post &shown, const Post &next) { return shown.id == next.id; });
     if (!continues) {
         beginResetModel();
@@ -23,7 +25,7 @@ void PostFeedModel::setPosts(const std::vector<Post> &posts)
             load(post);
         return;
     }
-    for (size_t row = 0; row < m_posts.size(); ++row)
+    for (size_t row = kept; row < m_posts.size(); ++row)
         if (!(m_posts[row] == posts[row])) {
             m_posts[row] = posts[row];
             emit dataChanged(index(int(row)), index(int(row)), {PostRole, PostIdRole});

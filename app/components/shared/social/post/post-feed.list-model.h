@@ -34,8 +34,10 @@ public:
 
     /// Takes the posts to show: when they continue the shown ones (the same posts first, as after a further
     /// page) only the new and changed rows are told, so that the cards already made stay; any other list
-    /// makes the cards anew. A post keeps the author and program already loaded for it.
-    void setPosts(const std::vector<Post> &posts);
+    /// makes the cards anew. A post keeps the author and program already loaded for it. The first
+    /// `unchangedRows` posts are known to be the shown ones as they are (their source says so after a page
+    /// added at the end): they are not compared, so that paging through a long feed stays linear.
+    void setPosts(const std::vector<Post> &posts, size_t unchangedRows = 0);
     const std::vector<Post> &posts() const { return m_posts; }
     const Post *postAt(int row) const;
     std::optional<User> authorOf(const Post &post) const;

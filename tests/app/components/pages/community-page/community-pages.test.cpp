@@ -101,6 +101,22 @@ struct FakeFeedStore {
     }
 };
 
+/// What a feed model told its views since it was made.
+struct FeedSignals {
+    int resets = 0;
+    std::vector<std::pair<int, int>> inserted;
+    std::vector<int> changed;
+
+    explicit FeedSignals(PostFeedModel &feed)
+    {
+        QObject::connect(&feed, &QAbstractItemModel::modelReset, [this] { ++resets; });
+        QObject::connect(&feed, &QAbstractItemModel::rowsInserted,
+                         [this](const QModelIndex &, int first, int last) { inserted.emplace_back(first, last); });
+        QObject::connect(&feed, &QAbstractItemModel::dataChanged,
+                         [this](const QModelIndex &from, const QModelIndex &) { changed.push_back(from.row()); });
+    }
+};
+
 class CommunityFeedPage : public ::testing::Test {
 protected:
     CommunityWorld world;
@@ -166,27 +182,105 @@ TEST_F(CommunityFeedPage, AFurtherPageAddsItsCardsAndKeepsTheShownOnes)
     drainEvents();
     PostFeedModel &feed = *model->feed();
     ASSERT_EQ(feed.rowCount(), 15);
-    int resets = 0;
-    std::vector<std::pair<int, int>> inserted;
-    std::vector<int> changed;
-    QObject::connect(&feed, &QAbstractItemModel::modelReset, [&] { ++resets; });
-    QObject::connect(&feed, &QAbstractItemModel::rowsInserted,
-                     [&](const QModelIndex &, int first, int last) { inserted.emplace_back(first, last); });
-    QObject::connect(&feed, &QAbstractItemModel::dataChanged,
-                     [&](const QModelIndex &from, const QModelIndex &) { changed.push_back(from.row()); });
+    const FeedSignals told(feed);
     model->scrolled(0);
     drainEvents();
-    EXPECT_EQ(resets, 0);
-    EXPECT_EQ(inserted, (std::vector<std::pair<int, int>>{{15, 19}}));
-    EXPECT_TRUE(std::all_of(changed.begin(), changed.end(), [](int row) { return row >= 15; }))
+    EXPECT_EQ(told.resets, 0);
+    EXPECT_EQ(told.inserted, (std::vector<std::pair<int, int>>{{15, 19}}));
+    EXPECT_TRUE(std::all_of(told.changed.begin(), told.changed.end(), [](int row) { return row >= 15; }))
         << "the cards already shown are left alone (only new rows may get their author)";
     EXPECT_EQ(cardAt(*model, 19).title, QString::fromStdString(store.posts[19].title.value_or("")));
 
     world.blocked = {"alice"};
     posts->updatePostState();
-    EXPECT_EQ(resets, 1) << "a list that does not continue the shown one is shown anew";
+    EXPECT_EQ(told.resets, 1) << "a list that does not continue the shown one is shown anew";
     EXPECT_EQ(feed.rowCount(), 15);
 }
+
+enum class FeedStep { nextPage, edit, remove, refreshWithNewHead, refreshUnchanged };
+
+/// What the feed tells its views when the posts change after `before` (each step done and settled, from the
+/// first page on): the cards, as the posts are now, and which rows it said were new or changed.
+struct FeedChangeCase {
+    const char *name;
+    std::vector<FeedStep> before;
+    FeedStep step;
+    int resets;
+    std::vector<std::pair<int, int>> inserted;
+    std::vector<int> changed;
+};
+
+class CommunityFeedChange : public CommunityFeedPage, public ::testing::WithParamInterface<FeedChangeCase> {
+protected:
+    // The sixth post of the first page, by bob.
+    static constexpr size_t kMiddle = 5;
+
+    void take(CommunityPageViewModel &model, FeedStep step)
+    {
+        switch (step) {
+        case FeedStep::nextPage:
+            model.scrolled(0);
+            break;
+        case FeedStep::edit: {
+            Post edited = store.posts[kMiddle];
+            edited.title = "edited";
+            store.posts[kMiddle] = edited;
+            (void)posts->addPost(edited);
+            break;
+        }
+        case FeedStep::remove:
+            (void)posts->deletePost(store.posts[kMiddle]);
+            break;
+        case FeedStep::refreshWithNewHead: {
+            Post newest = feedPost("p99", "bob", *store.posts.front().postedAt + 100);
+            store.posts.insert(store.posts.begin(), newest);
+            model.refresh();
+            break;
+        }
+        case FeedStep::refreshUnchanged:
+            model.refresh();
+            break;
+        }
+        drainEvents();
+    }
+
+    static std::vector<std::string> idsOf(const std::vector<Post> &list)
+    {
+        std::vector<std::string> ids;
+        for (const Post &post : list)
+            ids.push_back(post.id.value_or("") + ":" + post.title.value_or(""));
+        return ids;
+    }
+};
+
+TEST_P(CommunityFeedChange, TellsOnlyTheRowsThatChanged)
+{
+    const FeedChangeCase &c = GetParam();
+    auto model = page();
+    drainEvents();
+    for (FeedStep step : c.before)
+        take(*model, step);
+    const FeedSignals told(*model->feed());
+    take(*model, c.step);
+    EXPECT_EQ(told.resets, c.resets);
+    EXPECT_EQ(told.inserted, c.inserted);
+    EXPECT_EQ(told.changed, c.changed);
+    ASSERT_TRUE(posts->postsSubject().value());
+    EXPECT_EQ(idsOf(model->feed()->posts()), idsOf(*posts->postsSubject().value())) << "the cards are the posts";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , CommunityFeedChange,
+    testing::Values(FeedChangeCase{"nextPageAddsOnlyItsRows", {}, FeedStep::nextPage, 0, {{15, 19}}, {}},
+                    FeedChangeCase{"editInTheMiddle", {}, FeedStep::edit, 0, {}, {5}},
+                    FeedChangeCase{"editAfterAFurtherPage", {FeedStep::nextPage}, FeedStep::edit, 0, {}, {5}},
+                    FeedChangeCase{"nextPageAfterAnEdit", {FeedStep::edit}, FeedStep::nextPage, 0, {{15, 19}}, {}},
+                    FeedChangeCase{"deleteShowsAnew", {}, FeedStep::remove, 1, {}, {}},
+                    FeedChangeCase{"nextPageAfterADelete", {FeedStep::remove}, FeedStep::nextPage, 0, {{14, 18}}, {}},
+                    FeedChangeCase{"refreshWithANewHeadShowsAnew", {FeedStep::nextPage}, FeedStep::refreshWithNewHead, 1, {},
+                                   {}},
+                    FeedChangeCase{"refreshOfTheSameFirstPage", {}, FeedStep::refreshUnchanged, 0, {}, {}}),
+    [](const testing::TestParamInfo<FeedChangeCase> &info) { return std::string(info.param.name); });
 
 TEST_F(CommunityFeedPage, ShowsTwoPlaceholdersUntilTheFirstPageArrives)
 {
