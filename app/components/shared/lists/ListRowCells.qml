@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import Qt5Compat.GraphicalEffects
 import Movara.Shared
 
 // The cells of one row, after its optional leading picture, then its checkbox and its actions menu. Both
@@ -50,13 +49,16 @@ Item {
                              checkbox.visible ? checkbox.implicitHeight : 0,
                              root.menuShown ? menu.item.implicitHeight : 0)
 
-    // Each kind of leading part stands in the leading column, centred on the row.
+    // Each kind of leading part stands in the leading column, centred on the row. Each kind, like the menu's
+    // button below, is a file of its own whose component all rows share: a component declared in this file
+    // would be made anew with every row, whether the row shows its part or not.
     ListRowPart {
         id: leadingPart
         active: root.leadingShown
-        component: root.leadingPicture ? picturePart : root.leadingFramed ? framedPart
-                   : root.leadingAvatar ? (root.leading.icon ? avatarSymbolPart : avatarPart)
-                   : root.leadingMap ? badgePart : null
+        component: root.leadingPicture ? ListRowComponents.of("ListRowLeadingPicture")
+                   : root.leadingFramed ? ListRowComponents.of("ListRowLeadingFramed")
+                   : root.leadingAvatar ? ListRowComponents.of(root.leading.icon ? "ListRowLeadingAvatarSymbol" : "ListRowLeadingAvatar")
+                   : root.leadingMap ? ListRowComponents.of("ListRowLeadingBadge") : null
     }
     // A symbol of the leading part (a badge's, a picture's stand-in), centred, as the symbol font draws it: one
     // painted picture that the rows showing it share, where a text item lays the symbol out in every row.
@@ -76,64 +78,6 @@ Item {
         objectName: "rowLeadingBadge"
         color: leading.icon ? Qt.rgba(tone.r, tone.g, tone.b, 0.2) : Theme.background10
     }
-    Component {
-        id: picturePart
-        // Through the disk cache, decoded at the size it is shown at.
-        ListRowPicture {
-            objectName: "rowLeadingPicture"
-            y: (root.height - height) / 2
-            width: root.leadingWidth
-            height: root.leadingHeight
-            url: root.isPlaceholder ? "" : root.leading
-        }
-    }
-    Component {
-        id: framedPart
-        Rectangle {
-            objectName: "rowLeadingFramed"
-            y: (root.height - height) / 2
-            width: root.leadingWidth
-            height: root.leadingHeight
-            radius: 8
-            // The icon badge's tone, so that rows with and without a picture look alike.
-            color: Qt.rgba(Theme.background10.r, Theme.background10.g, Theme.background10.b, 0.2)
-            clip: true
-            ListRowPicture {
-                id: framedPicture
-                objectName: "rowLeadingFramedPicture"
-                anchors.fill: parent
-                url: root.isPlaceholder ? "" : root.leading.picture
-                visible: status === Image.Ready
-            }
-            LeadingSymbol {
-                objectName: "rowLeadingFallbackIcon"
-                visible: framedPicture.status !== Image.Ready && !!root.leading.icon
-                text: visible ? root.leading.icon : ""
-                size: 24
-                color: Theme.text
-            }
-        }
-    }
-    // A person's picture and its stand-in are made only in rows that show one, a symbol only in rows that
-    // have one: a badge with a symbol (every row of a lecture table) pays for no picture, a person's row
-    // (every row of a members table) for no symbol.
-    Component {
-        id: badgePart
-        Badge {
-            id: badge
-            y: (root.height - height) / 2
-            width: root.leadingWidth
-            height: root.leadingHeight
-            leading: root.leading
-            LeadingSymbol {
-                visible: !!root.leading.icon
-                text: visible ? root.leading.icon : ""
-                size: 20
-                // Without a colour of its own the symbol takes the text's, on the neutral disc.
-                color: root.leading.color !== undefined ? badge.tone : Theme.text
-            }
-        }
-    }
     // A person's picture, and until it is there (and offline, where it never comes) the person's symbol; a
     // placeholder row shows the disc alone.
     component Avatar: Badge {
@@ -151,15 +95,7 @@ Item {
             asynchronous: true
             source: face.blank ? "" : face.leading.avatar
             layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software && GraphicsInfo.api !== GraphicsInfo.Unknown
-            layer.effect: OpacityMask {
-                maskSource: disc
-                Rectangle {
-                    id: disc
-                    anchors.fill: parent
-                    radius: width / 2
-                    visible: false
-                }
-            }
+            layer.effect: ListRowComponents.of("ListRowAvatarMask")
         }
         SymbolFace {
             objectName: "rowAvatarFallback"
@@ -173,33 +109,6 @@ Item {
             color: Theme.textAlpha
         }
     }
-    Component {
-        id: avatarPart
-        Avatar {
-            y: (root.height - height) / 2
-            width: root.leadingWidth
-            height: root.leadingHeight
-            leading: root.leading
-            blank: root.isPlaceholder
-        }
-    }
-    // A symbol as well is rare on a picture: only the rows that have one make it.
-    Component {
-        id: avatarSymbolPart
-        Avatar {
-            id: avatarBadge
-            y: (root.height - height) / 2
-            width: root.leadingWidth
-            height: root.leadingHeight
-            leading: root.leading
-            blank: root.isPlaceholder
-            LeadingSymbol {
-                text: root.leading.icon
-                size: 20
-                color: root.leading.color !== undefined ? avatarBadge.tone : Theme.text
-            }
-        }
-    }
     ListCellStrip {
         id: strip
         x: root.leadingRight
@@ -209,69 +118,25 @@ Item {
         cells: root.cells ? root.cells : []
         blank: root.isPlaceholder
         // The plain texts, those with a second line and those with pills in one node where the renderer
-        // allows, as the plain and the subtitled cells below and ListCell would draw them.
+        // allows, as ListCellPlainText, ListCellSubtitled and ListCell would draw them.
         paintsTexts: true
         font: Theme.bodyMedium.font
         emphasisedFont: Theme.titleMedium.font
         textColor: Theme.text
         subtitleFont: Theme.bodySmall.font
         subtitleColor: Theme.mutedText
-        pill: Component {
-            ListCellChip {}
-        }
+        // The components of its pills and cells, made once for all rows.
+        pill: ListRowComponents.of("ListCellChip")
         pillSpacing: Theme.spacing.xs
         pillsGap: Theme.spacing.s
-        cell: Component {
-            ListCell { customCell: root.customCell }
-        }
+        // A cell with pills or a second line that is not painted; the strip gives it the owner's view.
+        cell: ListRowComponents.of("ListCell")
         // The owner's view of its own cells, made by the strip without a cell around it.
         customCell: root.customCell
         // A cell that is a text alone (a name in bold too) is that text, as ListCell would draw it.
-        plainCell: Component {
-            Text {
-                required property var cell
-                property bool emphasised: false
-                objectName: "cellText"
-                text: cell ?? ""
-                color: Theme.text
-                elide: Text.ElideRight
-                verticalAlignment: Text.AlignVCenter
-                font: emphasised ? Theme.titleMedium.font : Theme.bodyMedium.font
-            }
-        }
-        // A text with a second line under it (a title and its contact) is those two texts, as ListCell would
-        // draw them; a placeholder row hides them rather than empties them.
-        subtitledCell: Component {
-            Item {
-                id: subtitled
-                required property string cell
-                property string subtitle
-                property bool emphasised: false
-                property bool blank: false
-                Text {
-                    id: subtitledText
-                    objectName: "cellText"
-                    visible: !subtitled.blank
-                    y: (subtitled.height - subtitledText.height - subtitledLine.height) / 2
-                    width: subtitled.width
-                    text: subtitled.cell
-                    color: Theme.text
-                    elide: Text.ElideRight
-                    maximumLineCount: 1
-                    font: subtitled.emphasised ? Theme.titleMedium.font : Theme.bodyMedium.font
-                    Text {
-                        id: subtitledLine
-                        objectName: "cellSubtitle"
-                        y: subtitledText.height
-                        width: subtitled.width
-                        text: subtitled.subtitle
-                        color: Theme.mutedText
-                        elide: Text.ElideRight
-                        font: Theme.bodySmall.font
-                    }
-                }
-            }
-        }
+        plainCell: ListRowComponents.of("ListCellPlainText")
+        // A text with a second line under it (a title and its contact) is those two texts.
+        subtitledCell: ListRowComponents.of("ListCellSubtitled")
     }
     ListCheckBox {
         id: checkbox
@@ -288,50 +153,6 @@ Item {
     ListRowPart {
         id: menu
         active: root.list.actionLabels.length > 0
-        component: menuButtonPart
-    }
-    Component {
-        id: menuButtonPart
-        // The dots and the hover and focus halo, one painted item whose look the rows share.
-        SymbolButton {
-            id: menuButton
-            objectName: "rowMenuButton"
-            x: root.width - width
-            y: (root.height - height) / 2
-            visible: root.menuShown
-            // The header keeps this place for it; the row's own margin makes up the rest.
-            implicitWidth: Theme.spacing.xxl - Theme.spacing.s
-            implicitHeight: 40
-            text: "\u22ee"
-            font: Theme.titleMedium.font
-            color: Theme.text
-            tint: Theme.textAlpha
-            tintSize: 28
-            Accessible.role: Accessible.Button
-            Accessible.name: "\u22ee"
-            Accessible.focusable: true
-            Accessible.onPressAction: menuButton.openMenu()
-            onClicked: menuButton.openMenu()
-            function openMenu() {
-                const menu = actionsMenu.createObject(menuButton)
-                menu.closed.connect(menu.destroy)
-                menu.open()
-            }
-        }
-    }
-    Component {
-        id: actionsMenu
-        Menu {
-            Repeater {
-                model: root.list.actionLabels
-                delegate: MenuItem {
-                    required property string modelData
-                    required property int index
-                    objectName: "rowAction"
-                    text: modelData
-                    onTriggered: root.list.triggerAction(root.index, index)
-                }
-            }
-        }
+        component: ListRowComponents.of("ListRowMenuButton")
     }
 }

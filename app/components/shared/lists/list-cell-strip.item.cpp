@@ -638,6 +638,9 @@ ListCellStrip::Cell ListCellStrip::make(int column) const
         initial.insert(QStringLiteral("emphasised"), true);
     if (component == m_subtitledComponent)
         initial.insert(QStringLiteral("subtitle"), made.subtitle);
+    // A cell made for all rows gets the owner's view from the strip rather than from where it was declared.
+    if (component == m_component && m_customComponent && item->metaObject()->indexOfProperty("customCell") >= 0)
+        initial.insert(QStringLiteral("customCell"), QVariant::fromValue(m_customComponent.data()));
     component->setInitialProperties(item, initial);
     // The owner's view takes its own height.
     if (width() > 0) {

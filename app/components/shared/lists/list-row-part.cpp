@@ -81,6 +81,10 @@ void ListRowPart::remake()
     QQuickItem *item = beginItem(m_component, context, "ListRowPart");
     if (!item)
         return;
+    // An item that declares `row` is given the row it stands in: a part from a file of its own sees the
+    // row's names through it.
+    if (item->metaObject()->indexOfProperty("row") >= 0)
+        m_component->setInitialProperties(item, {{QStringLiteral("row"), QVariant::fromValue(row)}});
     // In the row before it completes, so that its bindings to its parent hold from the first; the part
     // owns it.
     item->setParent(this);

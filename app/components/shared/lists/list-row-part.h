@@ -13,7 +13,8 @@ namespace movara {
 /// made from its component while `active`, as a child of the item the part is declared in. A table makes
 /// many rows at once: a loader is an item of its own in every row, shown or not, and gives what it makes a
 /// context of its own; the part is no item, and makes its item in the context its component was declared
-/// in, so that the item places itself by the row's own names.
+/// in, so that the item places itself by the row's own names. An item whose component has a file of its own
+/// (see ListRowComponents) and that declares a `row` is given the item the part is declared in as that row.
 class ListRowPart : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)

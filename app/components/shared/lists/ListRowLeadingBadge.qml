@@ -1,0 +1,20 @@
+import QtQuick
+import Movara.Shared
+
+// A row's round leading badge in its tone ("color"), with its symbol ("icon") where it has one: a badge with
+// a symbol (every row of a lecture table) pays for no picture.
+ListRowCells.Badge {
+    id: badge
+    required property ListRowCells row
+    y: (row.height - height) / 2
+    width: row.leadingWidth
+    height: row.leadingHeight
+    leading: row.leading
+    ListRowCells.LeadingSymbol {
+        visible: !!badge.row.leading.icon
+        text: visible ? badge.row.leading.icon : ""
+        size: 20
+        // Without a colour of its own the symbol takes the text's, on the neutral disc.
+        color: badge.row.leading.color !== undefined ? badge.tone : Theme.text
+    }
+}
