@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace movara {
@@ -55,12 +56,17 @@ struct LibraryListTexts {
 /// the create button in its empty state.
 LazyListConfiguration libraryListConfiguration(const LibraryListTexts &texts, std::vector<ListColumn> columns);
 
-/// A row that carries its item alone: what a page hands the list until the row is shown.
-template <typename Item> ListRow itemOnlyRow(const Item &item)
+/// A page whose rows carry their items alone, moved out of the page: what the list holds until the rows
+/// are shown.
+template <typename Page> ListPage itemRowsOf(Page page)
 {
-    ListRow row;
-    row.item = item;
-    return row;
+    ListPage rows;
+    rows.rows.resize(page.items.size());
+    for (size_t i = 0; i < page.items.size(); ++i)
+        rows.rows[i].item = std::move(page.items[i]);
+    rows.totalCount = page.totalCount;
+    rows.hasMore = page.hasMore;
+    return rows;
 }
 
 /// Makes the rows of each page as it is shown, from the items its rows carry, with the cell layout that
@@ -92,7 +98,7 @@ void readPagesFrom(LazyListConfiguration &c, std::function<PagedSource<Page>()> 
                    RowOf rowOf)
 {
     using Item = typename decltype(Page::items)::value_type;
-    const auto itemsOf = [](const Page &page) { return toListPage(page, itemOnlyRow<Item>); };
+    const auto itemsOf = [](Page page) { return itemRowsOf(std::move(page)); };
     c.fetchPage = [source, itemsOf](int size, int64_t offset, std::optional<SortConfig> sort) {
         const PagedSource<Page> pages = source();
         if (!pages.fetch)

@@ -43,7 +43,7 @@ void PresetsTabLazyViewModel::makeList()
         {{common->columnName(), QStringLiteral("name"), true, 2},
          {common->columnCreatedAt(), QStringLiteral("createdAt"), false, 1},
          {common->columnAvailability(), QStringLiteral("availability"), false, 1}});
-    const auto itemsOf = [](const PresetPage &page) { return toListPage(page, itemOnlyRow<ExercisePreset>); };
+    const auto itemsOf = [](PresetPage page) { return itemRowsOf(std::move(page)); };
     c.fetchPage = [this, itemsOf](int size, int64_t offset, std::optional<SortConfig> sort) {
         return thenTaking(m_services.fetchPresets(size, offset, m_filters, pageAscending(sort), pageSortKey(sort)), itemsOf);
     };
