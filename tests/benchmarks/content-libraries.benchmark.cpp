@@ -7,7 +7,8 @@
 //  - the add-exercise menu's cached list: 2,000 cached templates searched and sorted by the list's model,
 //    beside std::stable_sort and a plain substring filter over the same names.
 // Each figure is a median over many runs; the ratios are the cost of everything around the bare work.
-//   build-release/bin/content_libraries_benchmark      (a Release build gives the meaningful numbers)
+//   build-release/bin/content_libraries_benchmark [width]   (a Release build gives the meaningful numbers)
+// The window is 1280 pixels wide unless a width is given: below 576 the libraries show their narrow rows.
 
 #include "api/dataconnect/_base.h"
 #include "components/pages/coach-dashboard/exercises-tab.h"
@@ -49,7 +50,7 @@ namespace {
 constexpr int kRows = 10'000;
 constexpr int kTemplates = 2'000;
 constexpr int kRuns = 20;
-constexpr QSize kWindow{1280, 800};
+QSize kWindow{1280, 800};
 
 class AcceptingFeedback : public IListFeedback {
 public:
@@ -119,6 +120,8 @@ int main(int argc, char **argv)
 {
     movara::benchmarks::QuickBenchmark quick(argc, argv);
     QGuiApplication &application = quick.application;
+    if (const QStringList arguments = application.arguments(); arguments.size() > 1 && arguments[1].toInt() > 0)
+        kWindow.setWidth(arguments[1].toInt());
     QQmlEngine &engine = quick.engine;
     AcceptingFeedback feedback;
     DialogStack stack;
@@ -222,7 +225,7 @@ int main(int argc, char **argv)
         {"knowledge", "import Movara.Knowledge\nCoachingKnowledgeListPage {}\n", "model",
          [&]() -> QObject * { return new knowledge::CoachingLecturesListLazyPageViewModel(k, &application); }},
     };
-    std::printf("rows per library: %d, runs: %d\n", kRows, kRuns);
+    std::printf("rows per library: %d, runs: %d, window width: %d\n", kRows, kRuns, kWindow.width());
     for (const Library &library : libraries) {
         QQmlComponent component(&engine);
         component.setData(library.qml, QUrl(QString("%1.qml").arg(library.name)));

@@ -15,7 +15,9 @@ Item {
     property bool showDialogOnTap: false
 
     readonly property avatarRowLayout layout: ContentCards.avatarRow(users.count, root.maxVisible, root.size, root.spacing)
-    readonly property alias dialog: dialog
+    /// The list of everybody, made by the row at the first tap that opens it and kept from then on: a table
+    /// shows a row of avatars in every row, and few of them are ever tapped.
+    property Dialog dialog: null
 
     visible: users.count > 0
     implicitWidth: root.layout.width
@@ -58,51 +60,60 @@ Item {
     MouseArea {
         objectName: "avatarsTapArea"
         anchors.fill: parent
-        onClicked: if (root.showDialogOnTap) dialog.open()
+        onClicked: if (root.showDialogOnTap) root.openDialog()
     }
 
-    Dialog {
-        id: dialog
-        objectName: "assignedUsersDialog"
-        parent: T.Overlay.overlay
-        anchors.centerIn: parent
-        modal: true
-        width: Math.min(700, parent ? parent.width - 48 : 700)
-        Material.theme: Theme.dark ? Material.Dark : Material.Light
-        Material.background: Theme.background05
-        header: Row {
-            padding: 20
-            spacing: 8
-            MaterialIcon { name: "people"; size: 24; color: Theme.primaryAccent }
-            Text {
-                objectName: "assignedUsersDialogTitle"
-                anchors.verticalCenter: parent.verticalCenter
-                text: users.dialogTitle
-                color: Theme.text
-                font: Theme.titleMedium.font
+    function openDialog() {
+        if (root.dialog === null)
+            root.dialog = dialogComponent.createObject(root)
+        root.dialog.open()
+    }
+
+    Component {
+        id: dialogComponent
+        Dialog {
+            id: dialog
+            objectName: "assignedUsersDialog"
+            parent: T.Overlay.overlay
+            anchors.centerIn: parent
+            modal: true
+            width: Math.min(700, parent ? parent.width - 48 : 700)
+            Material.theme: Theme.dark ? Material.Dark : Material.Light
+            Material.background: Theme.background05
+            header: Row {
+                padding: 20
+                spacing: 8
+                MaterialIcon { name: "people"; size: 24; color: Theme.primaryAccent }
+                Text {
+                    objectName: "assignedUsersDialogTitle"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: users.dialogTitle
+                    color: Theme.text
+                    font: Theme.titleMedium.font
+                }
             }
-        }
-        contentItem: Flickable {
-            implicitHeight: Math.min(400, list.implicitHeight)
-            contentHeight: list.implicitHeight
-            clip: true
-            AssignedUsersList {
-                id: list
-                objectName: "assignedUsersDialogList"
-                width: parent.width
-                userIds: root.userIds
+            contentItem: Flickable {
+                implicitHeight: Math.min(400, list.implicitHeight)
+                contentHeight: list.implicitHeight
+                clip: true
+                AssignedUsersList {
+                    id: list
+                    objectName: "assignedUsersDialogList"
+                    width: parent.width
+                    userIds: root.userIds
+                }
             }
-        }
-        footer: Item {
-            implicitHeight: 52
-            Button {
-                objectName: "assignedUsersDialogClose"
-                anchors.right: parent.right
-                anchors.rightMargin: 12
-                anchors.verticalCenter: parent.verticalCenter
-                flat: true
-                text: "Close"
-                onClicked: dialog.close()
+            footer: Item {
+                implicitHeight: 52
+                Button {
+                    objectName: "assignedUsersDialogClose"
+                    anchors.right: parent.right
+                    anchors.rightMargin: 12
+                    anchors.verticalCenter: parent.verticalCenter
+                    flat: true
+                    text: "Close"
+                    onClicked: dialog.close()
+                }
             }
         }
     }

@@ -139,12 +139,20 @@ TestCase {
     function test_theDialogListsEveryAssignedUserUnderTheirCount() {
         fixture.setUser("u0", { uid: "u0", username: "Ann" })
         var row = createTemporaryObject(avatars, testCase, { userIds: ids(4), showDialogOnTap: true })
+        compare(row.dialog, null, "the list is made at the first tap")
         mouseClick(row)
+        verify(row.dialog !== null)
         tryCompare(row.dialog, "opened", true)
         compare(findChild(row.dialog.header, "assignedUsersDialogTitle").text, "Assigned Users (4)")
         var list = findChild(row.dialog.contentItem, "assignedUsersDialogList")
         compare(list.model.rowCount(), 4)
         mouseClick(findChild(row.dialog.footer, "assignedUsersDialogClose"))
+        tryCompare(row.dialog, "visible", false)
+        const first = row.dialog
+        mouseClick(row)
+        tryCompare(row.dialog, "opened", true)
+        compare(row.dialog, first, "a second tap opens the same list")
+        row.dialog.close()
         tryCompare(row.dialog, "visible", false)
     }
 

@@ -10,9 +10,12 @@
 #include <QPointer>
 #include <QString>
 
+#include <any>
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace movara {
 class CommonDialogs;
@@ -53,30 +56,62 @@ struct LibraryListTexts {
 /// the create button in its empty state.
 LazyListConfiguration libraryListConfiguration(const LibraryListTexts &texts, std::vector<ListColumn> columns);
 
-/// Reads the table's pages and searches from the source; the rows are made at each answer with the cell
-/// layout that narrowScreen gives when the request starts.
+/// A page whose rows carry their items alone, moved out of the page: what the list holds until the rows
+/// are shown.
+template <typename Page> ListPage itemRowsOf(Page page)
+{
+    ListPage rows;
+    rows.rows.resize(page.items.size());
+    for (size_t i = 0; i < page.items.size(); ++i)
+        rows.rows[i].item = std::move(page.items[i]);
+    rows.totalCount = page.totalCount;
+    rows.hasMore = page.hasMore;
+    return rows;
+}
+
+/// Makes the rows of each page as it is shown, from the items its rows carry, with the cell layout that
+/// narrowScreen gives then: a page asked for before the width crossed the narrow line shows the layout of
+/// the width there is, rather than being asked for again.
+template <typename Item, typename RowOf>
+void makeRowsWhenShown(LazyListConfiguration &c, std::function<bool()> narrowScreen, RowOf rowOf)
+{
+    c.prepareRows = [narrowScreen = std::move(narrowScreen), rowOf](std::vector<ListRow> &rows) {
+        const bool narrow = narrowScreen();
+        for (ListRow &row : rows)
+            row = rowOf(std::any_cast<const Item &>(row.item), narrow);
+    };
+}
+
+/// Gives the loaded rows the cells of the other layout in place: a width that crosses the narrow line
+/// changes how the same items are drawn, not which items there are, so nothing is asked for again.
+template <typename Item, typename RowOf> void relayoutRows(DataConnectLazyListViewModel &list, bool narrow, RowOf rowOf)
+{
+    list.updateCells([&](ListRow &row) {
+        row.cells = rowOf(std::any_cast<const Item &>(row.item), narrow).cells;
+        return true;
+    });
+}
+
+/// Reads the table's pages and searches from the source; the rows are made as above.
 template <typename Page, typename RowOf>
 void readPagesFrom(LazyListConfiguration &c, std::function<PagedSource<Page>()> source, std::function<bool()> narrowScreen,
                    RowOf rowOf)
 {
-    const auto rowsOf = [rowOf](bool narrow) {
-        return [rowOf, narrow](const Page &page) {
-            return toListPage(page, [&](const auto &item) { return rowOf(item, narrow); });
-        };
-    };
-    c.fetchPage = [source, narrowScreen, rowsOf](int size, int64_t offset, std::optional<SortConfig> sort) {
+    using Item = typename decltype(Page::items)::value_type;
+    const auto itemsOf = [](Page page) { return itemRowsOf(std::move(page)); };
+    c.fetchPage = [source, itemsOf](int size, int64_t offset, std::optional<SortConfig> sort) {
         const PagedSource<Page> pages = source();
         if (!pages.fetch)
             return QtFuture::makeReadyFuture(ListPage{});
-        return thenTaking(pages.fetch(size, offset, pageAscending(sort), pageSortKey(sort)), rowsOf(narrowScreen()));
+        return thenTaking(pages.fetch(size, offset, pageAscending(sort), pageSortKey(sort)), itemsOf);
     };
-    c.searchPage = [source, narrowScreen, rowsOf](const QString &query, int size, int64_t offset, std::optional<SortConfig> sort) {
+    c.searchPage = [source, itemsOf](const QString &query, int size, int64_t offset, std::optional<SortConfig> sort) {
         const PagedSource<Page> pages = source();
         if (!pages.search)
             return QtFuture::makeReadyFuture(ListPage{});
-        return thenTaking(pages.search(query.toStdString(), size, offset, pageAscending(sort), pageSortKey(sort)),
-                          rowsOf(narrowScreen()));
+        return thenTaking(pages.search(query.toStdString(), size, offset, pageAscending(sort), pageSortKey(sort)), itemsOf);
     };
+    makeRowsWhenShown<Item>(c, std::move(narrowScreen), std::move(rowOf));
 }
 
 /// Runs the change behind the busy spinner; afterwards onSuccess runs (while owner lives), and a failure

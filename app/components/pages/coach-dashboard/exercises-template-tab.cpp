@@ -131,7 +131,7 @@ ExercisesTemplateTabLazyViewModel::ExercisesTemplateTabLazyViewModel(ContentLibr
         templateColumns());
     readPagesFrom<TemplatePage>(
         c, [this] { return m_services.templatePages; }, [this] { return m_smallScreen; },
-        [](const ValuePtr<ExerciseRoutine> &exercise, bool small) { return templateListRow(exercise, small); });
+        templateListRow);
     c.createPlaceholder = [small = m_smallScreen] { return templatePlaceholderRow(small); };
     c.enableSelection = m_options.allowMultiSelection;
     c.onItemTap = [this, bump](const ListRow &row) {
@@ -169,7 +169,7 @@ void ExercisesTemplateTabLazyViewModel::setScreenWidth(double width)
     if (small == m_smallScreen)
         return;
     m_smallScreen = small;
-    m_refresh->bump();
+    relayoutRows<ValuePtr<ExerciseRoutine>>(*m_list, small, templateListRow);
 }
 
 void ExercisesTemplateTabLazyViewModel::openCreateMenu()

@@ -112,7 +112,7 @@ PrescriptionsTabLazyViewModel::PrescriptionsTabLazyViewModel(ContentLibraryServi
         prescriptionColumns(false));
     readPagesFrom<PrescriptionPage>(
         c, [this] { return m_services.prescriptionPages; }, [this] { return m_narrowScreen; },
-        [](const ExerciseBehavior &prescription, bool narrow) { return prescriptionRow(prescription, narrow); });
+        prescriptionRow);
     c.createPlaceholder = [this] { return prescriptionPlaceholderRow(m_narrowScreen); };
     c.actions = prescriptionActions(this, m_services, bump);
     c.onItemTap = [this, bump](const ListRow &row) { editPrescription(this, m_services, prescriptionOf(row), false, bump); };
@@ -141,7 +141,7 @@ void PrescriptionsTabLazyViewModel::setScreenWidth(double width)
     if (narrow == m_narrowScreen)
         return;
     m_narrowScreen = narrow;
-    m_refresh->bump();
+    relayoutRows<ExerciseBehavior>(*m_list, narrow, prescriptionRow);
 }
 
 void PrescriptionsTabLazyViewModel::createPrescription()

@@ -43,18 +43,16 @@ void PresetsTabLazyViewModel::makeList()
         {{common->columnName(), QStringLiteral("name"), true, 2},
          {common->columnCreatedAt(), QStringLiteral("createdAt"), false, 1},
          {common->columnAvailability(), QStringLiteral("availability"), false, 1}});
-    c.fetchPage = [this](int size, int64_t offset, std::optional<SortConfig> sort) {
-        return m_services.fetchPresets(size, offset, m_filters, pageAscending(sort), pageSortKey(sort))
-            .then([narrow = m_narrowScreen](const PresetPage &page) {
-                return toListPage(page, [narrow](const ExercisePreset &p) { return presetRow(p, narrow); });
-            });
+    const auto itemsOf = [](PresetPage page) { return itemRowsOf(std::move(page)); };
+    c.fetchPage = [this, itemsOf](int size, int64_t offset, std::optional<SortConfig> sort) {
+        return thenTaking(m_services.fetchPresets(size, offset, m_filters, pageAscending(sort), pageSortKey(sort)), itemsOf);
     };
-    c.searchPage = [this](const QString &query, int size, int64_t offset, std::optional<SortConfig> sort) {
-        return m_services.searchPresets(query.toStdString(), size, offset, pageAscending(sort), pageSortKey(sort), m_filters)
-            .then([narrow = m_narrowScreen](const PresetPage &page) {
-                return toListPage(page, [narrow](const ExercisePreset &p) { return presetRow(p, narrow); });
-            });
+    c.searchPage = [this, itemsOf](const QString &query, int size, int64_t offset, std::optional<SortConfig> sort) {
+        return thenTaking(
+            m_services.searchPresets(query.toStdString(), size, offset, pageAscending(sort), pageSortKey(sort), m_filters),
+            itemsOf);
     };
+    makeRowsWhenShown<ExercisePreset>(c, [this] { return m_narrowScreen; }, presetRow);
     c.createPlaceholder = [narrow = m_narrowScreen] { return presetRow(ExercisePreset::skeleton(), narrow); };
     c.enableSelection = m_options.allowMultiSelection;
     c.onItemTap = [this](const ListRow &row) {
@@ -115,7 +113,7 @@ void PresetsTabLazyViewModel::setScreenWidth(double width)
     if (narrow == m_narrowScreen)
         return;
     m_narrowScreen = narrow;
-    m_refresh->bump();
+    relayoutRows<ExercisePreset>(*m_list, narrow, presetRow);
 }
 
 void PresetsTabLazyViewModel::createPreset()

@@ -40,7 +40,7 @@ RoutinesListLazyPageViewModel::RoutinesListLazyPageViewModel(ContentLibraryServi
          {common->columnAvailability(), QStringLiteral("availability"), false, 1}});
     readPagesFrom<RoutinePage>(
         c, [this] { return m_services.routinePages; }, [this] { return m_narrowScreen; },
-        [](const Routine &routine, bool narrow) { return routineListRow(routine, narrow); });
+        routineListRow);
     c.createPlaceholder = [this] { return routineListRow(Routine::skeleton(), m_narrowScreen); };
     c.actions = {{QStringLiteral("visibility"), texts->view(),
                   [this](const ListRow &row) {
@@ -101,7 +101,7 @@ void RoutinesListLazyPageViewModel::setScreenWidth(double width)
     if (narrow == m_narrowScreen)
         return;
     m_narrowScreen = narrow;
-    m_refresh->bump();
+    relayoutRows<Routine>(*m_list, narrow, routineListRow);
 }
 
 void RoutinesListLazyPageViewModel::createRoutine()

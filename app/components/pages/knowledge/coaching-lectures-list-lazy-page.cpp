@@ -36,13 +36,6 @@ CoachingLecturesListLazyPageViewModel::CoachingLecturesListLazyPageViewModel(Kno
         c, [this] { return m_services.lecturePages; }, [this] { return m_narrowScreen; },
         [now](const Tutor &lecture, bool narrow) { return lectureRow(lecture, narrow, now()); });
     c.createPlaceholder = [this, now] { return lectureRow(Tutor::skeleton(), m_narrowScreen, now()); };
-    // A page asked for before the window's width came (the opening page of a narrow window) gets the cells
-    // of the width there is when it arrives, rather than being asked for again.
-    c.prepareRows = [this, now](std::vector<ListRow> &rows) {
-        for (ListRow &row : rows)
-            if (hasNarrowCells(row) != m_narrowScreen)
-                row.cells = lectureCells(lectureOfRow(row), m_narrowScreen, now());
-    };
     c.actions = {{QStringLiteral("visibility"), texts->view(),
                   [this](const ListRow &row) {
                       if (m_services.openLecture)
@@ -99,13 +92,9 @@ void CoachingLecturesListLazyPageViewModel::setScreenWidth(double width)
     if (narrow == m_narrowScreen)
         return;
     m_narrowScreen = narrow;
-    // The rows there take the cells of the new width in place: the lectures are the same, and a page still
-    // on its way takes them as it arrives.
     const int64_t now = m_services.nowMs();
-    m_list->updateCells([this, now](ListRow &row) {
-        row.cells = lectureCells(lectureOfRow(row), m_narrowScreen, now);
-        return true;
-    });
+    coaching::relayoutRows<Tutor>(*m_list, narrow,
+                                  [now](const Tutor &lecture, bool isNarrow) { return lectureRow(lecture, isNarrow, now); });
 }
 
 void CoachingLecturesListLazyPageViewModel::createLecture()

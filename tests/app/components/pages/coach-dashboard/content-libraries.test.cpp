@@ -20,6 +20,7 @@
 #include "support/event-loop.h"
 
 #include <QDateTime>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -625,34 +626,95 @@ TEST_F(ContentLibraryTest, ThePickerKeepsUnknownInitialIdsUntilSelectAllAndTells
     EXPECT_TRUE(list.shownRows().empty()) << "a client's name is not searched";
 }
 
-TEST_F(ContentLibraryTest, AWidthOfNoWindowYetLoadsNothingAndOnlyANewLayoutReloads)
+/// Shows a library made outside a window, then wide, narrow, reloaded narrow and wide again: the first page
+/// holds, the rows there take the other layout's cells in place and say so as their cells, nothing is asked
+/// for again, and a page that arrives later is made in the layout of the width there is.
+template <typename Tab, typename Item, typename RowOf>
+void expectTheCellsToFollowTheWidth(Tab &tab, const Item &item, RowOf rowOf, const std::function<size_t()> &loads,
+                                    double narrowWidth)
+{
+    drainEvents();
+    const size_t opening = loads();
+    ASSERT_GT(opening, 0u);
+    for (double width : {0.0, 1280.0})
+        tab.setScreenWidth(width);
+    drainEvents();
+    EXPECT_EQ(loads(), opening) << "the first page, loaded wide, was already right";
+    ASSERT_EQ(tab.list()->items().size(), 1u);
+    const QVariantList wide = rowOf(item, false).cells, narrow = rowOf(item, true).cells;
+    ASSERT_NE(wide, narrow);
+    EXPECT_EQ(tab.list()->items().front().cells, wide);
+
+    QSignalSpy told(tab.list(), &QAbstractItemModel::dataChanged);
+    tab.setScreenWidth(narrowWidth);
+    drainEvents();
+    EXPECT_EQ(loads(), opening) << "a narrow window asks for no page of its own";
+    EXPECT_EQ(tab.list()->items().front().cells, narrow);
+    ASSERT_EQ(told.count(), 1);
+    EXPECT_EQ(told.front().at(2).template value<QList<int>>(), QList<int>{DataConnectLazyListViewModel::CellsRole});
+
+    tab.list()->refresh();
+    drainEvents();
+    EXPECT_EQ(loads(), opening + 1);
+    EXPECT_EQ(tab.list()->items().front().cells, narrow) << "a page read while narrow has the narrow cells";
+    tab.setScreenWidth(1280);
+    EXPECT_EQ(tab.list()->items().front().cells, wide);
+    drainEvents();
+    EXPECT_EQ(loads(), opening + 1);
+}
+
+/// A source of one page holding the item, counting the pages asked for.
+template <typename Page, typename Item> auto pageOf(const Item &item, size_t &asked)
+{
+    return [item, &asked](auto &&...) {
+        ++asked;
+        Page page;
+        page.items = {item};
+        page.totalCount = 1;
+        return QtFuture::makeReadyFuture(page);
+    };
+}
+
+TEST_F(ContentLibraryTest, AWidthChangesTheCellsOfTheRowsInPlace)
 {
     presets = {presetNamed("p1")};
-    PresetsTabLazyViewModel tab(services(), {});
-    RoutinesListLazyPageViewModel routines(services(), {});
-    drainEvents();
-    const size_t presetLoads = presetRequests.size();
-    const int routineLoads = routinePages;
-    ASSERT_GT(presetLoads, 0u);
-    ASSERT_GT(routineLoads, 0);
-
-    // What a page made before it stands in a window reports, then the wide window it lands in.
-    for (double width : {0.0, 1280.0}) {
-        tab.setScreenWidth(width);
-        routines.setScreenWidth(width);
+    {
+        SCOPED_TRACE("presets");
+        PresetsTabLazyViewModel tab(services(), {});
+        expectTheCellsToFollowTheWidth(tab, presets.front(), presetRow, [this] { return presetRequests.size(); },
+                                       kNarrowScreenWidth - 1);
     }
-    drainEvents();
-    EXPECT_EQ(presetRequests.size(), presetLoads) << "the first page, loaded wide, was already right";
-    EXPECT_EQ(routinePages, routineLoads);
-
-    tab.setScreenWidth(kNarrowScreenWidth - 1);
-    routines.setScreenWidth(kNarrowScreenWidth - 1);
-    drainEvents();
-    EXPECT_EQ(presetRequests.size(), presetLoads + 1) << "a narrow window loads the compact rows once";
-    EXPECT_EQ(routinePages, routineLoads + 1);
-    ASSERT_FALSE(tab.list()->items().empty());
-    ASSERT_NE(presetRow(presets.front(), true).cells, presetRow(presets.front(), false).cells);
-    EXPECT_EQ(tab.list()->items().front().cells, presetRow(presets.front(), true).cells);
+    {
+        SCOPED_TRACE("routines");
+        RoutinesListLazyPageViewModel routines(services(), {});
+        Routine routine = Routine::empty();
+        routine.id = "r1";
+        expectTheCellsToFollowTheWidth(
+            routines, routine, [](Routine r, bool narrow) { return routineRow(r, narrow); },
+            [this] { return size_t(routinePages); }, kNarrowScreenWidth - 1);
+    }
+    ContentLibraryServices s = services();
+    size_t templatePages = 0, prescriptionPages = 0;
+    const ValuePtr<ExerciseRoutine> exercise = templateOf(baseJson("t1", "Squat"));
+    s.templatePages.fetch = pageOf<TemplatePage>(exercise, templatePages);
+    ExerciseBehavior prescription = newPrescription();
+    prescription.id = "rx1";
+    prescription.repRange = "8-12";
+    prescription.setCount = 3;
+    s.prescriptionPages.fetch = pageOf<PrescriptionPage>(prescription, prescriptionPages);
+    {
+        SCOPED_TRACE("templates");
+        ExercisesTemplateTabLazyViewModel tab(s, {});
+        expectTheCellsToFollowTheWidth(
+            tab, exercise, [](const ValuePtr<ExerciseRoutine> &e, bool small) { return templateRow(*e, small); },
+            [&] { return templatePages; }, kSmallScreenWidth);
+    }
+    {
+        SCOPED_TRACE("prescriptions");
+        PrescriptionsTabLazyViewModel tab(s);
+        expectTheCellsToFollowTheWidth(tab, prescription, prescriptionRow, [&] { return prescriptionPages; },
+                                       kNarrowScreenWidth - 1);
+    }
 }
 
 } // namespace
