@@ -1,8 +1,7 @@
 #include "models/schedule/ability-categorie-config.model.h"
 
+#include "logging/logging.h"
 #include "models/carried-keys.h"
-
-#include <iostream>
 
 namespace movara {
 
@@ -57,7 +56,8 @@ std::optional<int64_t> AbilityCategorieConfig::totalMaxVolume() const
             sum += ability.maxTotalVolume();
     const auto total = totalVolume();
     if (*total > sum) {
-        std::cout << "totalVolume: " << *total << ", t: " << sum << std::endl;
+        Logger::named("AbilityCategorieConfig")
+            .fine("totalVolume: " + std::to_string(*total) + " above the abilities' maximum " + std::to_string(sum));
         return total;
     }
     return sum;

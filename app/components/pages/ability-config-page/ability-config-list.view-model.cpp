@@ -76,8 +76,19 @@ bool ConfigListCardViewModel::hasMuscles() const
 
 bool ConfigListCardViewModel::excluded() const
 {
-    const auto *inclusion = qobject_cast<AbilityInclusionViewModel *>(m_inclusion);
+    const auto *inclusion = qobject_cast<AbilityInclusionViewModel *>(this->inclusion());
     return inclusion && inclusion->isExcluded();
+}
+
+void ConfigListCardViewModel::ensureEditors() const
+{
+    if (!makeEditors)
+        return;
+    // The card itself is never const: only its readers are.
+    auto &card = const_cast<ConfigListCardViewModel &>(*this);
+    const auto make = std::move(card.makeEditors);
+    card.makeEditors = nullptr;
+    make(card);
 }
 
 double ConfigListCardViewModel::sliderMaximum() const
@@ -138,6 +149,7 @@ void ConfigListCardViewModel::refresh()
 {
     if (texts)
         texts(*this);
+    // Editors not made yet read the records when they are.
     QList<QObject *> editors = m_volumes + m_prescriptions + m_exerciseSelections;
     editors << m_volume << m_prescription << m_inclusion;
     for (QObject *editor : std::as_const(editors)) {
@@ -157,32 +169,47 @@ void ConfigListCardViewModel::refresh()
 
 namespace {
 
-/// Whether the sections at each place are open alike: a section handed to a view open at another state would
-/// slide there.
-bool sameOpenSections(const QList<QObject *> &some, const QList<QObject *> &others)
+/// Which of the editors are open; an editor without an open state counts as closed.
+std::vector<bool> openStates(const QList<QObject *> &editors)
 {
-    for (qsizetype i = 0; i < some.size() && i < others.size(); ++i) {
-        const auto *one = qobject_cast<const CollapsibleEditorViewModel *>(some[i]);
-        const auto *other = qobject_cast<const CollapsibleEditorViewModel *>(others[i]);
-        if ((one && one->expanded()) != (other && other->expanded()))
-            return false;
+    std::vector<bool> open;
+    open.reserve(static_cast<size_t>(editors.size()));
+    for (const QObject *editor : editors) {
+        const auto *collapsible = qobject_cast<const CollapsibleEditorViewModel *>(editor);
+        open.push_back(collapsible && collapsible->expanded());
     }
-    return true;
+    return open;
 }
 
 } // namespace
 
+const ConfigListCardViewModel::Sections &ConfigListCardViewModel::sectionsIn(Sections &scratch) const
+{
+    // A query matches every card that leaves against those that come: the plans are read where they are.
+    if (makeEditors && plannedSections)
+        return *plannedSections;
+    ensureEditors();
+    scratch = {m_volume != nullptr,    m_prescription != nullptr, m_selection != nullptr,
+               m_inclusion != nullptr, openStates(m_volumes),     openStates(m_prescriptions),
+               openStates(m_exerciseSelections)};
+    return scratch;
+}
+
+ConfigListCardViewModel::Sections ConfigListCardViewModel::sections() const
+{
+    Sections scratch;
+    return sectionsIn(scratch);
+}
+
 bool ConfigListCardViewModel::hasSectionsOf(const ConfigListCardViewModel &other) const
 {
-    const auto same = [](const QObject *a, const QObject *b) { return (a == nullptr) == (b == nullptr); };
-    return m_isCategory == other.m_isCategory && m_noConfig == other.m_noConfig &&
-           bool(m_slider) == bool(other.m_slider) && same(m_volume, other.m_volume) &&
-           same(m_prescription, other.m_prescription) && same(m_selection, other.m_selection) &&
-           same(m_inclusion, other.m_inclusion) && m_volumes.size() == other.m_volumes.size() &&
-           m_prescriptions.size() == other.m_prescriptions.size() &&
-           m_exerciseSelections.size() == other.m_exerciseSelections.size() &&
-           sameOpenSections(m_volumes, other.m_volumes) && sameOpenSections(m_prescriptions, other.m_prescriptions) &&
-           sameOpenSections(m_exerciseSelections, other.m_exerciseSelections);
+    if (m_isCategory != other.m_isCategory || m_noConfig != other.m_noConfig ||
+        bool(m_slider) != bool(other.m_slider))
+        return false;
+    // A section handed to a view open at another state would slide there, so open states count too.
+    Sections mine;
+    Sections theirs;
+    return sectionsIn(mine) == other.sectionsIn(theirs);
 }
 
 // ---- AbilityConfigListViewModel -------------------------------------------------------------------------
@@ -288,18 +315,19 @@ AbilityConfigListViewModel::~AbilityConfigListViewModel()
 void AbilityConfigListViewModel::buildCards()
 {
     const auto rebuildPage = [this] { rebuild(); };
-    ExerciseSelectionEnvironment environment;
-    environment.presets = m_services.presets;
-    environment.dialogs = m_dialogs;
-    environment.snackbars = m_snackbars;
-    environment.selectedEquipment = [this] { return m_equipment; };
-    environment.onEquipmentAdded = [this](const std::vector<std::string> &names) {
+    // One environment for every editor made later: the cards' makers share it rather than copy it.
+    auto environment = std::make_shared<ExerciseSelectionEnvironment>();
+    environment->presets = m_services.presets;
+    environment->dialogs = m_dialogs;
+    environment->snackbars = m_snackbars;
+    environment->selectedEquipment = [this] { return m_equipment; };
+    environment->onEquipmentAdded = [this](const std::vector<std::string> &names) {
         m_equipment.insert(m_equipment.end(), names.begin(), names.end());
         rebuild();
     };
-    environment.openExerciseLibrary = m_services.openExerciseLibrary;
-    environment.getPersonalProgram = m_services.getPersonalProgram;
-    environment.allAbilityConfigs = [this] {
+    environment->openExerciseLibrary = m_services.openExerciseLibrary;
+    environment->getPersonalProgram = m_services.getPersonalProgram;
+    environment->allAbilityConfigs = [this] {
         std::vector<const AbilityConfig *> all;
         for (const auto &group : m_records->groups)
             if (group.categories)
@@ -311,7 +339,10 @@ void AbilityConfigListViewModel::buildCards()
     };
 
     Texts &texts = m_texts;
+    DialogStack *dialogs = m_dialogs;
     auto *program = texts.program();
+    // A card's editors are made when it is first shown. What they show is read from the records then, but
+    // which sections a card has is settled here, on opening, as the records stood.
     if (m_kind == Kind::Program) {
         ProgramConfig &config = *m_records->program;
         const SequentialSchedule &schedule = *m_records->schedule;
@@ -322,6 +353,7 @@ void AbilityConfigListViewModel::buildCards()
             ProgramAbilityCategory &category = (*config.categories)[static_cast<size_t>(item.category)];
             auto *card = new ConfigListCardViewModel(item.isCategory, this);
             card->key = item.key;
+            ConfigListCardViewModel::Sections planned;
             if (item.isCategory) {
                 card->m_title = category.name ? QString::fromStdString(*category.name) : program->unknown();
                 std::vector<std::string> keys;
@@ -331,13 +363,19 @@ void AbilityConfigListViewModel::buildCards()
                         for (const auto &key : phaseKeysOf(ability.weeklyVolume))
                             keys.push_back(key);
                     }
-                const std::vector<std::string> firstKeys =
+                std::vector<std::string> firstKeys =
                     category.abilities && !category.abilities->empty() ? phaseKeysOf(category.abilities->front().weeklyVolume)
                                                                        : std::vector<std::string>{};
-                for (const auto &key : sectionKeys(schedule, keys))
-                    card->m_volumes << new ProgramVolumeSelectorViewModel(
-                        &category, key, getConfigPhaseTitle(key, firstKeys, schedule, texts),
-                        currentId && key == *currentId, rebuildPage, texts, card);
+                std::vector<std::string> volumeKeys = sectionKeys(schedule, keys);
+                for (const auto &key : volumeKeys)
+                    planned.volumes.push_back(currentId && key == *currentId);
+                card->makeEditors = [&category, &schedule, &texts, currentId, rebuildPage, firstKeys = std::move(firstKeys),
+                                     volumeKeys = std::move(volumeKeys)](ConfigListCardViewModel &c) {
+                    for (const auto &key : volumeKeys)
+                        c.m_volumes << new ProgramVolumeSelectorViewModel(
+                            &category, key, getConfigPhaseTitle(key, firstKeys, schedule, texts),
+                            currentId && key == *currentId, rebuildPage, texts, &c);
+                };
                 const size_t count = category.abilities ? category.abilities->size() : 0;
                 card->m_countText = program->movementPatternsCount(QString::number(count),
                                                                    QString::fromStdString(category.name.value_or("")));
@@ -346,34 +384,51 @@ void AbilityConfigListViewModel::buildCards()
                 card->m_title = abilityTitle(ability.name, texts);
                 card->m_description = QString::fromStdString(ability.description.value_or(""));
                 addCardMuscles(card->m_muscles, ability);
-                const auto volumeKeys = phaseKeysOf(ability.weeklyVolume);
-                for (const auto &key : sectionKeys(schedule, volumeKeys)) {
-                    const SchedulePhase *phase = schedule.getPhaseById(key);
-                    card->m_volumes << new ProgramVolumeSelectorViewModel(
-                        &ability, key, getConfigPhaseTitle(key, volumeKeys, schedule, texts),
-                        phase ? static_cast<int64_t>(phase->schedule.size()) : 0,
-                        startsExpanded(key, volumeKeys, currentId), rebuildPage, texts, card);
-                }
-                if (ability.prescription) {
-                    const auto prescriptionKeys = phaseKeysOf(ability.prescription);
-                    for (auto &[key, prescription] : *ability.prescription) {
+                std::vector<std::string> volumeKeys = phaseKeysOf(ability.weeklyVolume);
+                std::vector<std::string> volumeSections = sectionKeys(schedule, volumeKeys);
+                for (const auto &key : volumeSections)
+                    planned.volumes.push_back(startsExpanded(key, volumeKeys, currentId));
+                std::vector<std::string> prescriptionKeys = phaseKeysOf(ability.prescription);
+                for (const auto &key : prescriptionKeys)
+                    planned.prescriptions.push_back(startsExpanded(key, prescriptionKeys, currentId));
+                std::vector<std::string> selectionKeys = phaseKeysOf(ability.selectedOptions);
+                std::vector<std::string> selectionSections = sectionKeys(schedule, selectionKeys);
+                for (const auto &key : selectionSections)
+                    planned.exerciseSelections.push_back(startsExpanded(key, selectionKeys, currentId));
+                card->makeEditors = [&ability, &schedule, &texts, dialogs, currentId, rebuildPage, environment,
+                                     volumeKeys = std::move(volumeKeys), volumeSections = std::move(volumeSections),
+                                     prescriptionKeys = std::move(prescriptionKeys),
+                                     selectionKeys = std::move(selectionKeys),
+                                     selectionSections = std::move(selectionSections)](ConfigListCardViewModel &c) {
+                    for (const auto &key : volumeSections) {
+                        const SchedulePhase *phase = schedule.getPhaseById(key);
+                        c.m_volumes << new ProgramVolumeSelectorViewModel(
+                            &ability, key, getConfigPhaseTitle(key, volumeKeys, schedule, texts),
+                            phase ? static_cast<int64_t>(phase->schedule.size()) : 0,
+                            startsExpanded(key, volumeKeys, currentId), rebuildPage, texts, &c);
+                    }
+                    // The entries as they stood on opening, one editor each.
+                    for (size_t i = 0; ability.prescription && i < prescriptionKeys.size() &&
+                                       i < ability.prescription->size();
+                         ++i) {
+                        const std::string &key = prescriptionKeys[i];
                         auto *editor = new AbilityPrescriptionConfigViewModel(
-                            &prescription, &ability.isManualBehavior,
-                            getConfigPhaseTitle(key, prescriptionKeys, schedule, texts), {}, m_dialogs, texts, card);
+                            &(*ability.prescription)[i].second, &ability.isManualBehavior,
+                            getConfigPhaseTitle(key, prescriptionKeys, schedule, texts), {}, dialogs, texts, &c);
                         if (startsExpanded(key, prescriptionKeys, currentId))
                             editor->toggleExpanded();
-                        card->m_prescriptions << editor;
+                        c.m_prescriptions << editor;
                     }
-                }
-                const auto selectionKeys = phaseKeysOf(ability.selectedOptions);
-                for (const auto &key : sectionKeys(schedule, selectionKeys)) {
-                    auto *selection = new ProgramAbilityExerciseSelectionViewModel(
-                        &ability, key, environment, [card] { card->refresh(); }, texts);
-                    card->m_exerciseSelections << new CollapsibleExerciseSelectionViewModel(
-                        getConfigPhaseTitle(key, selectionKeys, schedule, texts),
-                        startsExpanded(key, selectionKeys, currentId), selection, card);
-                }
+                    for (const auto &key : selectionSections) {
+                        auto *selection = new ProgramAbilityExerciseSelectionViewModel(
+                            &ability, key, *environment, [card = &c] { card->refresh(); }, texts);
+                        c.m_exerciseSelections << new CollapsibleExerciseSelectionViewModel(
+                            getConfigPhaseTitle(key, selectionKeys, schedule, texts),
+                            startsExpanded(key, selectionKeys, currentId), selection, &c);
+                    }
+                };
             }
+            card->plannedSections = std::move(planned);
             m_cards << card;
         }
     } else {
@@ -430,53 +485,72 @@ void AbilityConfigListViewModel::buildCards()
                 if (m_kind == Kind::Phase) {
                     card->m_description = QString::fromStdString(ability.description.value_or(""));
                     addCardMuscles(card->m_muscles, ability);
-                    const QString groupName = QString::fromStdString(first.name.value_or(""));
-                    card->m_volume = new AbilityVolumeSliderViewModel(
-                        &ability, groupWeekCount(first.weekCount), {}, AbilityVolumeSliderViewModel::Form::Inline,
-                        rebuildPage, texts, card);
-                    if (ability.prescription)
-                        card->m_prescription = new AbilityPrescriptionConfigViewModel(
-                            &*ability.prescription, &ability.isManualBehavior, groupName, {}, m_dialogs, texts, card);
-                    if (!ability.weeklyVolume)
-                        card->m_inclusion = new AbilityInclusionViewModel({&ability}, m_dialogs, texts, card);
-                    card->m_selection = new AbilityExerciseSelectionViewModel(
-                        AbilityExerciseSelectionViewModel::Mode::Inline, &ability, environment, {}, texts, card);
+                    card->makeEditors = [&ability, &first, &texts, dialogs, rebuildPage, environment,
+                                         hasPrescription = ability.prescription.has_value(),
+                                         hasVolume = ability.weeklyVolume.has_value()](ConfigListCardViewModel &c) {
+                        const QString groupName = QString::fromStdString(first.name.value_or(""));
+                        c.m_volume = new AbilityVolumeSliderViewModel(&ability, groupWeekCount(first.weekCount), {},
+                                                                      AbilityVolumeSliderViewModel::Form::Inline,
+                                                                      rebuildPage, texts, &c);
+                        if (hasPrescription && ability.prescription)
+                            c.m_prescription = new AbilityPrescriptionConfigViewModel(
+                                &*ability.prescription, &ability.isManualBehavior, groupName, {}, dialogs, texts, &c);
+                        if (!hasVolume)
+                            c.m_inclusion = new AbilityInclusionViewModel({&ability}, dialogs, texts, &c);
+                        c.m_selection = new AbilityExerciseSelectionViewModel(
+                            AbilityExerciseSelectionViewModel::Mode::Inline, &ability, *environment, {}, texts, &c);
+                    };
                 } else {
                     card->m_figureSize = 80;
-                    std::vector<AbilityConfig *> configs;
+                    // Each group's configuration of this ability, the first of the group's categories to hold it.
+                    struct Found {
+                        AbilityConfig *config;
+                        const AbilityConfigGroup *group;
+                        bool hasPrescription;
+                    };
+                    std::vector<Found> found;
                     for (auto &group : m_records->groups) {
                         if (!group.categories)
                             continue;
-                        AbilityConfig *found = nullptr;
+                        AbilityConfig *config = nullptr;
                         for (auto &other : *group.categories)
-                            if (other.abilities && !found)
+                            if (other.abilities && !config)
                                 for (auto &candidate : *other.abilities)
                                     if (candidate.key && *candidate.key == item.key) {
-                                        found = &candidate;
+                                        config = &candidate;
                                         break;
                                     }
-                        if (!found)
-                            continue;
-                        configs.push_back(found);
-                        const QString title = QString::fromStdString(group.name.value_or(""));
-                        card->m_volumes << new AbilityVolumeSliderViewModel(
-                            found, groupWeekCount(group.weekCount), title,
-                            AbilityVolumeSliderViewModel::Form::Collapsible, rebuildPage, texts, card);
-                        if (found->prescription)
-                            card->m_prescriptions << new AbilityPrescriptionConfigViewModel(
-                                &*found->prescription, &found->isManualBehavior, title, {}, m_dialogs, texts, card);
+                        if (config)
+                            found.push_back({config, &group, config->prescription.has_value()});
                     }
-                    card->m_noConfig = configs.empty();
-                    if (!configs.empty()) {
-                        card->m_title = abilityTitle(configs.front()->name, texts);
-                        addCardMuscles(card->m_muscles, *configs.front());
-                        card->m_inclusion = new AbilityInclusionViewModel(configs, m_dialogs, texts, card);
+                    card->m_noConfig = found.empty();
+                    if (!found.empty()) {
+                        card->m_title = abilityTitle(found.front().config->name, texts);
+                        addCardMuscles(card->m_muscles, *found.front().config);
+                    }
+                    card->makeEditors = [this, &texts, dialogs, rebuildPage, environment,
+                                         found = std::move(found)](ConfigListCardViewModel &c) {
+                        std::vector<AbilityConfig *> configs;
+                        for (const Found &entry : found) {
+                            AbilityConfig *config = entry.config;
+                            const QString title = QString::fromStdString(entry.group->name.value_or(""));
+                            configs.push_back(config);
+                            c.m_volumes << new AbilityVolumeSliderViewModel(
+                                config, groupWeekCount(entry.group->weekCount), title,
+                                AbilityVolumeSliderViewModel::Form::Collapsible, rebuildPage, texts, &c);
+                            if (entry.hasPrescription && config->prescription)
+                                c.m_prescriptions << new AbilityPrescriptionConfigViewModel(
+                                    &*config->prescription, &config->isManualBehavior, title, {}, dialogs, texts, &c);
+                        }
+                        if (configs.empty())
+                            return;
+                        c.m_inclusion = new AbilityInclusionViewModel(configs, dialogs, texts, &c);
                         auto *selection = new AbilityExerciseConfigViewModel(texts.app()->abilityConfig()->allPhases(),
-                                                                             configs, environment, texts, card);
+                                                                             configs, *environment, texts, &c);
                         // An edited selection changes what the rest of the card and the page show.
                         connect(selection, &AbilityExerciseConfigViewModel::changed, this, rebuildPage);
-                        card->m_selection = selection;
-                    }
+                        c.m_selection = selection;
+                    };
                 }
             }
             if (card->texts)

@@ -56,13 +56,13 @@ class ConfigListCardViewModel : public QObject {
     Q_PROPERTY(double sliderStep READ sliderStep NOTIFY changed)
     Q_PROPERTY(double sliderValue READ sliderValue NOTIFY changed)
     Q_PROPERTY(QString sliderLabel READ sliderLabel NOTIFY changed)
-    Q_PROPERTY(QObject *volume MEMBER m_volume CONSTANT)
-    Q_PROPERTY(QObject *prescription MEMBER m_prescription CONSTANT)
-    Q_PROPERTY(QObject *selection MEMBER m_selection CONSTANT)
-    Q_PROPERTY(QObject *inclusion MEMBER m_inclusion CONSTANT)
-    Q_PROPERTY(QList<QObject *> volumes MEMBER m_volumes CONSTANT)
-    Q_PROPERTY(QList<QObject *> prescriptions MEMBER m_prescriptions CONSTANT)
-    Q_PROPERTY(QList<QObject *> exerciseSelections MEMBER m_exerciseSelections CONSTANT)
+    Q_PROPERTY(QObject *volume READ volume CONSTANT)
+    Q_PROPERTY(QObject *prescription READ prescription CONSTANT)
+    Q_PROPERTY(QObject *selection READ selection CONSTANT)
+    Q_PROPERTY(QObject *inclusion READ inclusion CONSTANT)
+    Q_PROPERTY(QList<QObject *> volumes READ volumes CONSTANT)
+    Q_PROPERTY(QList<QObject *> prescriptions READ prescriptions CONSTANT)
+    Q_PROPERTY(QList<QObject *> exerciseSelections READ exerciseSelections CONSTANT)
 public:
     explicit ConfigListCardViewModel(bool isCategory, QObject *parent = nullptr);
 
@@ -84,6 +84,14 @@ public:
     double sliderStep() const;
     double sliderValue() const;
     QString sliderLabel() const;
+    // The editors, made on the first read.
+    QObject *volume() const { return made(m_volume); }
+    QObject *prescription() const { return made(m_prescription); }
+    QObject *selection() const { return made(m_selection); }
+    QObject *inclusion() const { return made(m_inclusion); }
+    QList<QObject *> volumes() const { return made(m_volumes); }
+    QList<QObject *> prescriptions() const { return made(m_prescriptions); }
+    QList<QObject *> exerciseSelections() const { return made(m_exerciseSelections); }
 
     /// Starting a drag takes the category's total; the dragged value stays on this card only.
     Q_INVOKABLE void beginDrag();
@@ -98,6 +106,20 @@ public:
     /// Whether a view made for this card shows the other one with the same parts: the same kind of card
     /// with as many sections of each editor.
     bool hasSectionsOf(const ConfigListCardViewModel &other) const;
+
+    /// The editors a card has and, for each list of them, which are open.
+    struct Sections {
+        bool volume = false;
+        bool prescription = false;
+        bool selection = false;
+        bool inclusion = false;
+        std::vector<bool> volumes;
+        std::vector<bool> prescriptions;
+        std::vector<bool> exerciseSelections;
+        bool operator==(const Sections &) const = default;
+    };
+    /// The card's sections: those of its editors, or those planned for editors not made yet.
+    Sections sections() const;
 
     // Filled by the page that makes the card.
     std::string key;
@@ -122,12 +144,28 @@ public:
     };
     std::optional<Slider> m_slider;
     std::function<void(ConfigListCardViewModel &)> texts;
+    /// Fills the editor members the first time one is read: a page shows a few of its cards, and the rest
+    /// never need editors unless a query or a scroll shows them.
+    std::function<void(ConfigListCardViewModel &)> makeEditors;
+    /// The sections that `makeEditors` makes, known before it runs, so that a query can match a card with a
+    /// view without making the card's editors.
+    std::optional<Sections> plannedSections;
     std::function<void()> onRebuild;
 
 signals:
     void changed();
 
 private:
+    /// Runs the maker once; the members it fills read as constant from then on.
+    void ensureEditors() const;
+    template <typename Editors> const Editors &made(const Editors &editors) const
+    {
+        ensureEditors();
+        return editors;
+    }
+    /// The planned sections, or those of the editors written to `scratch`.
+    const Sections &sectionsIn(Sections &scratch) const;
+
     bool m_isCategory;
     bool m_expanded = false;
     std::optional<double> m_dragged;
@@ -164,7 +202,8 @@ public:
         std::function<QFuture<void>(const std::vector<AbilityConfigGroup> &, const std::vector<std::string> &)>;
     using ProgramSave = std::function<QFuture<void>(const ProgramConfig &, const std::vector<std::string> &)>;
 
-    /// The caller's records are sorted in place on opening; the page edits copies of them.
+    /// The caller's records are sorted in place on opening; the page edits copies of them. The program page
+    /// reads the schedule while it is open, as it makes the editors of the cards it shows.
     AbilityConfigListViewModel(AbilityConfigGroup &group, GroupSave save, std::vector<std::string> equipment,
                                std::optional<std::string> focusKey, AbilityConfigListServices services,
                                Texts &texts, QObject *parent = nullptr);

@@ -1,5 +1,6 @@
 #include "models/schedule/ability-config-group.model.h"
 
+#include "logging/logging.h"
 #include "support/fake-model-services.h"
 #include "support/json-round-trip.h"
 
@@ -141,7 +142,18 @@ TEST(AbilityCategorieConfig, VolumeTotals)
     EXPECT_EQ(mixed.totalVolume(), 7);
     EXPECT_EQ(mixed.totalMaxVolume(), 6 + 6);
 
-    // A volume already above what the options take is the bar's room.
+    // A volume already above what the options take is the bar's room, noted at debug level in the log and
+    // never printed to the console.
     const auto over = AbilityCategorieConfig::fromJson(Json::parse(R"({"abilities": [{"totalVolume": 10}]})"));
+    const LogLevel level = Logger::rootLevel();
+    Logger::setRootLevel(LogLevel::all);
+    std::vector<LogRecord> records;
+    auto subscription = Logger::listen([&](const LogRecord &record) { records.push_back(record); });
+    testing::internal::CaptureStdout();
     EXPECT_EQ(over.totalMaxVolume(), 10);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    Logger::setRootLevel(level);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].level, LogLevel::fine);
+    EXPECT_EQ(records[0].loggerName, "AbilityCategorieConfig");
 }

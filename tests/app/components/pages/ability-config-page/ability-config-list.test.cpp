@@ -649,6 +649,87 @@ TEST_F(ConfigListPage, AProgramAbilityChoosesItsExercisesPerPhaseKey)
               (Json{{"default", {"ring-row"}}, {"build", {"ring-row"}}}));
 }
 
+// A page shows a few of its cards, so a card's editors are made when something first reads them. The
+// sections a query matches views by are known before that and are the sections the editors then have, also
+// after the records changed under a card not yet shown.
+TEST_F(ConfigListPage, AProgramCardMakesItsEditorsOnFirstReadWithThePlannedSections)
+{
+    ProgramConfig config;
+    config.categories = std::vector<ProgramAbilityCategory>(2);
+    const auto ability = [](const char *key, PhaseMap<double> volume, PhaseMap<std::vector<std::string>> selected,
+                            std::optional<PhaseMap<ExercisePrescription>> prescription) {
+        ProgramAbility a;
+        a.key = key;
+        a.weeklyVolume = std::move(volume);
+        a.selectedOptions = std::move(selected);
+        a.prescription = std::move(prescription);
+        return a;
+    };
+    (*config.categories)[0].abilities = std::vector<ProgramAbility>{
+        ability("row", {{"base", 3}, {"default", 2}}, {{"default", {"a"}}}, PhaseMap<ExercisePrescription>{{"default", {}}}),
+        ability("pull", {{"default", 2}}, {{"build", {"a"}}, {"default", {"b"}}},
+                PhaseMap<ExercisePrescription>{{"build", {}}, {"default", {}}}),
+        ability("hang", {{"peak", 1}}, {{"default", {"a"}}}, std::nullopt)};
+    (*config.categories)[1].abilities =
+        std::vector<ProgramAbility>{ability("dip", {{"base", 2}, {"default", 2}}, {{"default", {"a"}}}, std::nullopt)};
+    const SequentialSchedule schedule = listThreePhaseSchedule();
+    std::optional<ProgramConfig> edited;
+    AbilityConfigListViewModel page(
+        config, schedule,
+        [&edited](const ProgramConfig &saved, const std::vector<std::string> &) {
+            edited = saved;
+            return QtFuture::makeReadyFuture();
+        },
+        {}, std::nullopt, services(), Texts::instance());
+    const QList<QObject *> items = page.items();
+    ASSERT_EQ(items.size(), 6);
+    std::vector<ConfigListCardViewModel *> cards;
+    for (QObject *item : items)
+        cards.push_back(qobject_cast<ConfigListCardViewModel *>(item));
+
+    std::vector<ConfigListCardViewModel::Sections> planned;
+    std::vector<std::vector<bool>> matches(cards.size());
+    for (auto *card : cards) {
+        EXPECT_TRUE(card->children().isEmpty()) << card->key << ": no editor before the card is read";
+        planned.push_back(card->sections());
+        for (auto *other : cards)
+            matches[planned.size() - 1].push_back(card->hasSectionsOf(*other));
+        EXPECT_TRUE(card->children().isEmpty()) << card->key << ": matching a card makes no editor";
+    }
+    // A query that hands rows over matches cards by their plans alone.
+    page.setQuery(QStringLiteral("pu"));
+    page.setQuery({});
+    for (auto *card : cards)
+        EXPECT_TRUE(card->children().isEmpty()) << card->key;
+    EXPECT_EQ(planned[1].volumes, (std::vector<bool>{true, false})) << "row: its base entry opens";
+    EXPECT_EQ(planned[2].prescriptions, (std::vector<bool>{false, true})) << "pull: the default entry opens";
+
+    // The category's base total spread over its abilities gives "hang" a base entry before its card is read;
+    // its card still has the one section it opened with.
+    const auto categoryVolumes = cards[0]->property("volumes").value<QList<QObject *>>();
+    ASSERT_EQ(categoryVolumes.size(), 3);
+    QMetaObject::invokeMethod(categoryVolumes.front(), "startDrag");
+    QMetaObject::invokeMethod(categoryVolumes.front(), "endDrag", Q_ARG(double, 6.0));
+    page.done();
+    test_support::drainEvents();
+    ASSERT_TRUE(edited);
+    const ProgramAbility &hang = (*edited->categories)[0].abilities->at(2);
+    ASSERT_EQ(*hang.key, "hang");
+    ASSERT_EQ(hang.weeklyVolume->size(), 2u) << "the spread adds the base entry";
+    ASSERT_EQ(cards[3]->key, "hang");
+    EXPECT_TRUE(cards[3]->children().isEmpty());
+
+    for (size_t i = 0; i < cards.size(); ++i) {
+        const auto volumes = cards[i]->property("volumes").value<QList<QObject *>>();
+        EXPECT_EQ(static_cast<size_t>(volumes.size()), planned[i].volumes.size()) << cards[i]->key;
+        EXPECT_EQ(cards[i]->sections(), planned[i]) << cards[i]->key << ": the editors have the planned sections";
+    }
+    for (size_t i = 0; i < cards.size(); ++i)
+        for (size_t j = 0; j < cards.size(); ++j)
+            EXPECT_EQ(cards[i]->hasSectionsOf(*cards[j]), matches[i][j]) << cards[i]->key << " / " << cards[j]->key;
+    EXPECT_FALSE(cards[1]->children().isEmpty());
+}
+
 TEST_F(ConfigListPage, CardsShowOnlyWhatTheirRecordsHold)
 {
     groups.front().categories->front().abilities->front().primaryMuscleGroups = std::vector<std::string>{"triceps"};
