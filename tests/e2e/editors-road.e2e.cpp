@@ -304,7 +304,12 @@ TEST(Editors, ANewUserBuildsACircuitAndChangesItDuringAWorkout)
     ASSERT_TRUE(app.clickNamed("editWorkoutButton"));
     ASSERT_TRUE(app.waitUntil([&] { return listedExercises(app) == kRoutineExercises; }))
         << listedExercises(app).join(", ").toStdString();
-    ASSERT_TRUE(app.click(inside(app, "item:1", "deleteButton"))) << app.shownNames().toStdString();
+    // An item's actions are drawn until first used: the first click on the delete symbol makes the buttons
+    // and clicks that one.
+    QQuickItem *squatActions = inside(app, "item:1", "itemActions");
+    ASSERT_TRUE(squatActions && app.waitStill(squatActions)) << app.shownNames().toStdString();
+    // The middle of the delete symbol, the first of the two 48-pixel buttons.
+    app.clickAt(squatActions, QPointF(24, squatActions->height() / 2));
     ASSERT_TRUE(app.clickNamed("dialogButton_Confirm")) << "the delete asks first: " << app.shownNames().toStdString();
     ASSERT_TRUE(app.waitUntil([&] { return listedExercises(app) == QStringList{"Press and Row"}; }))
         << listedExercises(app).join(", ").toStdString();

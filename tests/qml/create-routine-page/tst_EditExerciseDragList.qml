@@ -66,7 +66,7 @@ TestCase {
         compare(note !== null && note.visible, data.note)
         compare(tutor !== null && tutor.visible, data.tutor)
         const titleBox = title.mapToItem(card, 0, 0, title.width, title.height)
-        const actions = findChild(card, "deleteButton").mapToItem(card, 0, 0)
+        const actions = findChild(card, "itemActions").mapToItem(card, 0, 0)
         let end = actions.x
         for (const button of [tutor, note]) {
             if (!button || !button.visible)

@@ -79,16 +79,21 @@ void SymbolFace::paintLook(QPainter &painter, const QSizeF &size) const
 {
     if (m_halo)
         paintHalo(painter, size, m_haloSize, m_haloColor);
+    paintSymbol(painter, size, m_text, m_font, m_color);
+}
+
+void SymbolFace::paintSymbol(QPainter &painter, const QSizeF &size, const QString &text, const QFont &font, const QColor &color)
+{
     // Laid out and placed as a text item of its own size centred by anchors is, on whole pixels: a glyph
     // that the font lacks comes from a fallback font whose line is taller than the font's own.
-    QTextLayout layout(m_text, m_font);
+    QTextLayout layout(text, font);
     layout.beginLayout();
     QTextLine line = layout.createLine();
     line.setLineWidth(size.width() * 4 + 1000);
     layout.endLayout();
     const qreal left = std::floor((size.width() - std::ceil(line.naturalTextWidth())) / 2);
     const qreal top = std::floor((size.height() - std::ceil(line.height())) / 2);
-    painter.setPen(m_color);
+    painter.setPen(color);
     layout.draw(&painter, QPointF(left, top));
 }
 

@@ -37,6 +37,9 @@ public:
     qreal haloSize() const { return m_haloSize; }
     void setHaloSize(qreal size);
 
+    /// Paints a symbol centred in a box of this size at the painter's origin, as a face of that size draws it.
+    static void paintSymbol(QPainter &painter, const QSizeF &size, const QString &text, const QFont &font, const QColor &color);
+
 signals:
     void lookPropertyChanged();
 

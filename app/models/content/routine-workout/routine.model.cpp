@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iostream>
 #include <stdexcept>
 
 namespace movara {
@@ -131,7 +130,6 @@ ExerciseRoutineList &Routine::exercises()
     m_copyTime = now;
     const Json written = exercisesToJsonNull(*storedExercises);
     m_copy = *exercisesFromJsonNull(&written);
-    std::cout << "Get Exercises took " << services::nowMs() - m_copyTime << " MS" << std::endl;
     return *m_copy;
 }
 

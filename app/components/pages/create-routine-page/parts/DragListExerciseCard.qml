@@ -167,6 +167,7 @@ Rectangle {
 
     DragListItemActions {
         id: actions
+        objectName: "itemActions"
         x: root.width - root.insets - actions.width
         anchors.verticalCenter: parent.verticalCenter
         canDelete: root.canDelete

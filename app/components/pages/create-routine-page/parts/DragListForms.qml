@@ -134,6 +134,7 @@ QtObject {
             }
             DragListItemActions {
                 id: groupActions
+                objectName: "itemActions"
                 x: header.width - Theme.spacing.s - groupActions.width
                 anchors.verticalCenter: parent.verticalCenter
                 canDelete: header.row.canDelete

@@ -102,7 +102,9 @@ TEST(Routine, ExercisesAreCopiedAndCachedForHalfASecond)
 {
     test::FakeModelServices services;
     auto r = routine(R"(, "exercises": [{"id": "e", "name": "Push-up"}])");
+    testing::internal::CaptureStdout();
     r.exercises()[0]->name = "Changed in the copy";
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), ""); // a copy is made without a word on standard output
     services.now += 100;
     EXPECT_EQ(r.exercises()[0]->name, "Changed in the copy"); // the same copy within 500 ms
     services.now += 500;
