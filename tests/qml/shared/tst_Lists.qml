@@ -370,6 +370,40 @@ TestCase {
         compare(namedUnder(list.contentItem, "rowLeadingBadge", []).length, 2);
     }
 
+    // A person's symbol stands in a leading disc only while the picture loads or when it fails, and is made
+    // only then: a picture that is there at once (from the cache) and a placeholder's blank disc make none.
+    Component {
+        id: avatarComponent
+        ListRowCells.Avatar { width: 50; height: 50 }
+    }
+    function test_anAvatarMakesThePersonsSymbolOnlyWhileItStandsIn_data() {
+        return [
+            { tag: "loaded", url: "qrc:/assets/icons/movara-icon.png", blank: false, status: Image.Ready, symbol: false },
+            { tag: "fails", url: "file:///nowhere/ann.png", blank: false, status: Image.Error, symbol: true },
+            { tag: "loading", url: "http://192.0.2.1/ann.png", blank: false, status: Image.Loading, symbol: true },
+            { tag: "placeholder", url: "http://192.0.2.1/ann.png", blank: true, status: Image.Null, symbol: false },
+        ];
+    }
+    function test_anAvatarMakesThePersonsSymbolOnlyWhileItStandsIn(data) {
+        const disc = createTemporaryObject(avatarComponent, testCase,
+                                           { leading: { avatar: data.url }, blank: data.blank });
+        const picture = findChild(disc, "rowAvatar");
+        tryCompare(picture, "status", data.status);
+        if (!data.symbol) {
+            tryVerify(() => findChild(disc, "rowAvatarFallback") === null, 1000, "no symbol");
+            return;
+        }
+        const symbol = findChild(disc, "rowAvatarFallback");
+        verify(symbol !== null && symbol.visible);
+        compare(symbol.parent, disc);
+        if (data.status !== Image.Loading)
+            return;
+        // Once the picture is there the symbol goes.
+        disc.leading = { avatar: "qrc:/assets/icons/movara-icon.png" };
+        tryCompare(picture, "status", Image.Ready);
+        tryVerify(() => findChild(disc, "rowAvatarFallback") === null, 1000, "the symbol goes");
+    }
+
     // A cell's text stands centred with its subtitle under it, or above its pills, as one block, for the first
     // value and for the next one a reused row hands it; placing it never runs into a binding loop.
     function test_aCellCentresItsTextWithItsSubtitleOrItsPills_data() {

@@ -97,16 +97,11 @@ Item {
             layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software && GraphicsInfo.api !== GraphicsInfo.Unknown
             layer.effect: ListRowComponents.of("ListRowAvatarMask")
         }
-        SymbolFace {
-            objectName: "rowAvatarFallback"
-            anchors.centerIn: parent
-            width: 24
-            height: 24
-            visible: !face.blank && avatar.status !== Image.Ready
-            text: "person"
-            font.family: "Material Icons"
-            font.pixelSize: 24
-            color: Theme.textAlpha
+        // The person's symbol while the picture loads or when it fails; a picture not yet asked for (before
+        // the row is complete) makes none, as it comes from the cache at once in most rows.
+        ListRowPart {
+            active: !face.blank && (avatar.status === Image.Loading || avatar.status === Image.Error)
+            component: ListRowComponents.of("ListRowAvatarFallback")
         }
     }
     ListCellStrip {
