@@ -374,7 +374,7 @@ TestCase {
     // only then: a picture that is there at once (from the cache) and a placeholder's blank disc make none.
     Component {
         id: avatarComponent
-        ListRowCells.Avatar { width: 50; height: 50 }
+        ListRowAvatarFace { width: 50; height: 50 }
     }
     function test_anAvatarMakesThePersonsSymbolOnlyWhileItStandsIn_data() {
         return [

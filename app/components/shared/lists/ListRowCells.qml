@@ -60,50 +60,6 @@ Item {
                    : root.leadingAvatar ? ListRowComponents.of(root.leading.icon ? "ListRowLeadingAvatarSymbol" : "ListRowLeadingAvatar")
                    : root.leadingMap ? ListRowComponents.of("ListRowLeadingBadge") : null
     }
-    // A symbol of the leading part (a badge's, a picture's stand-in), centred, as the symbol font draws it: one
-    // painted picture that the rows showing it share, where a text item lays the symbol out in every row.
-    component LeadingSymbol: SymbolFace {
-        property real size: 24
-        anchors.centerIn: parent
-        width: size
-        height: size
-        font.family: "Material Icons"
-        font.pixelSize: size
-    }
-    // The round leading disc, in the tone of the row's leading map ("color", faint behind a symbol), one
-    // painted disc that the rows share. An inline component does not see the row's names: it is given the map.
-    component Badge: RoundBadge {
-        required property var leading
-        readonly property color tone: leading.color !== undefined ? leading.color : Theme.background10
-        objectName: "rowLeadingBadge"
-        color: leading.icon ? Qt.rgba(tone.r, tone.g, tone.b, 0.2) : Theme.background10
-    }
-    // A person's picture, and until it is there (and offline, where it never comes) the person's symbol; a
-    // placeholder row shows the disc alone.
-    component Avatar: Badge {
-        id: face
-        required property bool blank
-        clip: true
-        // A picture of its own rather than a rounded image: a table shows one in every row, and the rounded
-        // image's mask and stand-in cost a row more than the picture itself. The software renderer clips to
-        // the disc's square; the others mask the picture to the disc, with a disc made only there.
-        Image {
-            id: avatar
-            objectName: "rowAvatar"
-            anchors.fill: parent
-            fillMode: Image.PreserveAspectCrop
-            asynchronous: true
-            source: face.blank ? "" : face.leading.avatar
-            layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software && GraphicsInfo.api !== GraphicsInfo.Unknown
-            layer.effect: ListRowComponents.of("ListRowAvatarMask")
-        }
-        // The person's symbol while the picture loads or when it fails; a picture not yet asked for (before
-        // the row is complete) makes none, as it comes from the cache at once in most rows.
-        ListRowPart {
-            active: !face.blank && (avatar.status === Image.Loading || avatar.status === Image.Error)
-            component: ListRowComponents.of("ListRowAvatarFallback")
-        }
-    }
     ListCellStrip {
         id: strip
         x: root.leadingRight

@@ -2,7 +2,7 @@ import QtQuick
 import Movara.Shared
 
 // A person's picture in a row's leading disc (every row of a members table), with no symbol.
-ListRowCells.Avatar {
+ListRowAvatarFace {
     required property ListRowCells row
     y: (row.height - height) / 2
     width: row.leadingWidth

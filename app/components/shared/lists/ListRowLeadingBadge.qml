@@ -3,14 +3,14 @@ import Movara.Shared
 
 // A row's round leading badge in its tone ("color"), with its symbol ("icon") where it has one: a badge with
 // a symbol (every row of a lecture table) pays for no picture.
-ListRowCells.Badge {
+ListRowBadgeFace {
     id: badge
     required property ListRowCells row
     y: (row.height - height) / 2
     width: row.leadingWidth
     height: row.leadingHeight
     leading: row.leading
-    ListRowCells.LeadingSymbol {
+    ListRowLeadingSymbol {
         visible: !!badge.row.leading.icon
         text: visible ? badge.row.leading.icon : ""
         size: 20

@@ -21,7 +21,7 @@ Rectangle {
         url: root.row.isPlaceholder ? "" : root.row.leading.picture
         visible: status === Image.Ready
     }
-    ListRowCells.LeadingSymbol {
+    ListRowLeadingSymbol {
         objectName: "rowLeadingFallbackIcon"
         visible: framedPicture.status !== Image.Ready && !!root.row.leading.icon
         text: visible ? root.row.leading.icon : ""
