@@ -404,6 +404,19 @@ TestCase {
         tryVerify(() => findChild(disc, "rowAvatarFallback") === null, 1000, "the symbol goes");
     }
 
+    // Where the renderer draws effects the picture is seen through a disc: the layer makes its mask beside the
+    // picture, in the disc, without failing. The software renderer of the tests never turns the layer on itself.
+    function test_anAvatarsPictureIsMaskedToItsDiscWhereTheLayerIsOn() {
+        const disc = createTemporaryObject(avatarComponent, testCase,
+                                           { leading: { avatar: "qrc:/assets/icons/movara-icon.png" }, blank: false });
+        const picture = findChild(disc, "rowAvatar");
+        verify(!picture.layer.enabled);
+        picture.layer.enabled = true;
+        const masks = Array.from(disc.children).filter(child => child.maskSource !== undefined);
+        compare(masks.length, 1);
+        compare(masks[0].width, disc.width);
+    }
+
     // A cell's text stands centred with its subtitle under it, or above its pills, as one block, for the first
     // value and for the next one a reused row hands it; placing it never runs into a binding loop.
     function test_aCellCentresItsTextWithItsSubtitleOrItsPills_data() {
