@@ -17,23 +17,55 @@ RowLayout {
         id: titlesArea
         Layout.fillWidth: true
         implicitHeight: titles.implicitHeight
-        ListColumnTitles {
+        Row {
             id: titles
             // Centred on the area rather than put at its top: the layout may place the area before the
             // titles are made (its height still 0), and the titles then stand centred on the row all the same.
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width
-            // The list hands out new states when its width arrives or its sort changes: the titles take
-            // them and stay the items they were while the number of columns is the same.
-            columns: root.model.columns
-            font: Qt.font({ pixelSize: Theme.titleSmall.font.pixelSize })
-            textColor: Theme.text
-            activeColor: Theme.primaryAccent
-            arrowColor: Theme.faintText
-            arrowFont: Qt.font({ family: "Material Icons", pixelSize: Theme.sizes.iconSmall })
-            spacing: Theme.spacing.xs
-            padding: Theme.spacing.s
-            onSortRequested: (sortKey) => root.model.sortBy(sortKey)
+            // Over the number of columns, not their states: the list hands out new states when its width
+            // arrives or its sort changes, and titles over the states themselves would all be made again;
+            // over the count they only take the new state.
+            Repeater {
+                model: root.model.columns.length
+                delegate: Item {
+                    id: header
+                    required property int index
+                    readonly property var modelData: root.model.columns[header.index]
+                    visible: header.modelData.visible
+                    width: titlesArea.width * header.modelData.share
+                    implicitHeight: title.implicitHeight + Theme.spacing.s
+                    height: implicitHeight
+                    Row {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: parent.width
+                        spacing: Theme.spacing.xs
+                        Text {
+                            id: title
+                            objectName: "listColumnTitle"
+                            width: Math.min(implicitWidth, header.width - arrow.width - Theme.spacing.xs)
+                            text: header.modelData.title
+                            font.pixelSize: Theme.titleSmall.font.pixelSize
+                            font.bold: header.modelData.active
+                            color: header.modelData.active ? Theme.primaryAccent : Theme.text
+                            elide: Text.ElideRight
+                        }
+                        MaterialIcon {
+                            id: arrow
+                            objectName: "listColumnArrow"
+                            visible: header.modelData.sortable
+                            name: header.modelData.ascending ? "arrow_upward" : "arrow_downward"
+                            size: Theme.sizes.iconSmall
+                            color: header.modelData.active ? Theme.primaryAccent : Theme.faintText
+                        }
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        enabled: header.modelData.sortable
+                        onClicked: root.model.sortBy(header.modelData.sortKey)
+                    }
+                }
+            }
         }
     }
     ListCheckBox {
