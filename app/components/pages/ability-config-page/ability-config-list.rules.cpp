@@ -37,6 +37,8 @@ QString phaseName(const SchedulePhase &phase, const std::optional<std::string> &
     return name;
 }
 
+QString lowered(const std::string &text) { return QString::fromStdString(text).toLower(); }
+
 template <typename Ability> void appendListAbilities(std::vector<ListItem> &items, int category,
                                                  const std::optional<std::vector<Ability>> &abilities)
 {
@@ -49,9 +51,12 @@ template <typename Ability> void appendListAbilities(std::vector<ListItem> &item
         item.ability = static_cast<int>(i);
         item.key = ability.key.value_or(std::string());
         item.name = ability.name.value_or(std::string());
+        item.searchTexts << lowered(item.name);
         if (ability.options)
-            for (const auto &option : *ability.options)
+            for (const auto &option : *ability.options) {
                 item.optionNames.push_back(option.name);
+                item.searchTexts << lowered(option.name);
+            }
         items.push_back(std::move(item));
     }
 }
@@ -68,15 +73,11 @@ template <typename Category> std::vector<ListItem> listItemsOf(const std::option
         item.category = static_cast<int>(c);
         item.key = category.key.value_or(std::string());
         item.name = category.name.value_or(std::string());
+        item.searchTexts << lowered(item.name);
         items.push_back(std::move(item));
         appendListAbilities(items, static_cast<int>(c), category.abilities);
     }
     return items;
-}
-
-bool lowerContains(const std::string &text, const QString &lowerQuery)
-{
-    return QString::fromStdString(text).toLower().contains(lowerQuery);
 }
 
 void clearFlag(std::optional<bool> &flag, ClearedFlag cleared)
@@ -210,10 +211,8 @@ std::vector<int> passingIndices(const std::vector<ListItem> &items, const QStrin
     std::vector<int> passing;
     for (size_t i = 0; i < items.size(); ++i) {
         const ListItem &item = items[i];
-        bool passes = lower.isEmpty() || lowerContains(item.name, lower);
-        if (!passes && !item.isCategory)
-            passes = std::any_of(item.optionNames.begin(), item.optionNames.end(),
-                                 [&lower](const std::string &name) { return lowerContains(name, lower); });
+        const bool passes = lower.isEmpty() || std::any_of(item.searchTexts.begin(), item.searchTexts.end(),
+                                                           [&lower](const QString &text) { return text.contains(lower); });
         if (passes)
             passing.push_back(static_cast<int>(i));
     }

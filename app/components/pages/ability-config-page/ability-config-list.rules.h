@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <optional>
@@ -59,6 +60,9 @@ struct ListItem {
     std::string name;
     /// The names of the ability's exercise options, which the search also reads.
     std::vector<std::string> optionNames;
+    /// The name and then the option names in lower case, as the search compares them: made once with the
+    /// item, so that a typed key does not convert and lower every name again.
+    QStringList searchTexts;
 };
 
 /// The categories of the group in stored order, each followed by its abilities.
