@@ -47,18 +47,22 @@ ConfigCardFrame {
             opacity: 0.7
             wrapMode: Text.Wrap
         }
+        // The lists are read from the figure that cards of the same muscles share: a view handed another card
+        // of the same figure writes none of them again, and its drawings stay as they are.
         AnatomyDetailView {
+            id: muscles
             objectName: "muscles"
+            readonly property ConfigCardFigure figure: root.card.figure
             visible: root.card.hasMuscles && !root.card.noConfig
             Layout.fillWidth: true
             wrap: true
             cardWidth: root.card.figureSize
             cardHeight: root.card.figureSize
             hideMuscleList: root.card.isCategory
-            primaryMuscleGroups: root.card.primaryMuscleGroups
-            secondaryMuscleGroups: root.card.secondaryMuscleGroups
-            primaryStretchedMuscleGroups: root.card.primaryStretchedMuscleGroups
-            secondaryStretchedMuscleGroups: root.card.secondaryStretchedMuscleGroups
+            primaryMuscleGroups: muscles.figure.primaryMuscleGroups
+            secondaryMuscleGroups: muscles.figure.secondaryMuscleGroups
+            primaryStretchedMuscleGroups: muscles.figure.primaryStretchedMuscleGroups
+            secondaryStretchedMuscleGroups: muscles.figure.secondaryStretchedMuscleGroups
         }
 
         // Category: the lines of the page's kind, the phase page's slider, the program page's selectors.

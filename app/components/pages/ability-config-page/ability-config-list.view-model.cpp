@@ -62,6 +62,18 @@ QString volumeText(double value) { return QString::fromStdString(doubleToStringW
 
 } // namespace
 
+// ---- ConfigCardFigure -----------------------------------------------------------------------------------
+
+ConfigCardFigure::ConfigCardFigure(const QStringList (&muscles)[4], QObject *parent) : QObject(parent)
+{
+    std::copy(std::begin(muscles), std::end(muscles), std::begin(m_muscles));
+}
+
+bool ConfigCardFigure::shows(const QStringList (&muscles)[4]) const
+{
+    return std::equal(std::begin(muscles), std::end(muscles), std::begin(m_muscles));
+}
+
 // ---- ConfigListCardViewModel ----------------------------------------------------------------------------
 
 ConfigListCardViewModel::ConfigListCardViewModel(bool isCategory, QObject *parent)
@@ -558,8 +570,13 @@ void AbilityConfigListViewModel::buildCards()
             m_cards << card;
         }
     }
-    for (auto *card : std::as_const(m_cards))
+    std::vector<ConfigCardFigure *> figures;
+    for (auto *card : std::as_const(m_cards)) {
         card->onRebuild = rebuildPage;
+        const auto same = std::find_if(figures.begin(), figures.end(),
+                                       [card](const ConfigCardFigure *figure) { return figure->shows(card->m_muscles); });
+        card->m_figure = same != figures.end() ? *same : figures.emplace_back(new ConfigCardFigure(card->m_muscles, this));
+    }
     m_cardsModel->setCards(m_cards);
     applyFilter();
 }

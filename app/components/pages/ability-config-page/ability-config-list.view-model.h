@@ -32,6 +32,29 @@ struct AbilityConfigListServices {
     std::function<QFuture<std::shared_ptr<SequentialSchedule>>()> getPersonalProgram;
 };
 
+/// The muscle lists a card's figure shows. Cards of the same lists share one, so that a view handed another
+/// card of the same muscles keeps the figure it has drawn rather than making it again.
+class ConfigCardFigure : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by its configuration list page")
+    Q_PROPERTY(QStringList primaryMuscleGroups READ primaryMuscleGroups CONSTANT)
+    Q_PROPERTY(QStringList secondaryMuscleGroups READ secondaryMuscleGroups CONSTANT)
+    Q_PROPERTY(QStringList primaryStretchedMuscleGroups READ primaryStretchedMuscleGroups CONSTANT)
+    Q_PROPERTY(QStringList secondaryStretchedMuscleGroups READ secondaryStretchedMuscleGroups CONSTANT)
+public:
+    ConfigCardFigure(const QStringList (&muscles)[4], QObject *parent);
+
+    QStringList primaryMuscleGroups() const { return m_muscles[0]; }
+    QStringList secondaryMuscleGroups() const { return m_muscles[1]; }
+    QStringList primaryStretchedMuscleGroups() const { return m_muscles[2]; }
+    QStringList secondaryStretchedMuscleGroups() const { return m_muscles[3]; }
+    bool shows(const QStringList (&muscles)[4]) const;
+
+private:
+    QStringList m_muscles[4];
+};
+
 /// One card of a configuration list page: a category with its volume part, or an ability with the editors of
 /// its settings card.
 class ConfigListCardViewModel : public QObject {
@@ -42,10 +65,8 @@ class ConfigListCardViewModel : public QObject {
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(QString description READ description CONSTANT)
     Q_PROPERTY(bool hasMuscles READ hasMuscles CONSTANT)
-    Q_PROPERTY(QStringList primaryMuscleGroups READ primaryMuscleGroups CONSTANT)
-    Q_PROPERTY(QStringList secondaryMuscleGroups READ secondaryMuscleGroups CONSTANT)
-    Q_PROPERTY(QStringList primaryStretchedMuscleGroups READ primaryStretchedMuscleGroups CONSTANT)
-    Q_PROPERTY(QStringList secondaryStretchedMuscleGroups READ secondaryStretchedMuscleGroups CONSTANT)
+    /// The card's muscle lists, as the figure that cards of the same muscles share.
+    Q_PROPERTY(movara::ConfigCardFigure *figure READ figure CONSTANT)
     Q_PROPERTY(int figureSize READ figureSize CONSTANT)
     Q_PROPERTY(QStringList lines READ lines NOTIFY changed)
     Q_PROPERTY(QString countText READ countText NOTIFY changed)
@@ -70,10 +91,7 @@ public:
     QString title() const { return m_title; }
     QString description() const { return m_description; }
     bool hasMuscles() const;
-    QStringList primaryMuscleGroups() const { return m_muscles[0]; }
-    QStringList secondaryMuscleGroups() const { return m_muscles[1]; }
-    QStringList primaryStretchedMuscleGroups() const { return m_muscles[2]; }
-    QStringList secondaryStretchedMuscleGroups() const { return m_muscles[3]; }
+    ConfigCardFigure *figure() const { return m_figure; }
     int figureSize() const { return m_figureSize; }
     QStringList lines() const { return m_lines; }
     QString countText() const { return m_countText; }
@@ -125,7 +143,10 @@ public:
     std::string key;
     QString m_title;
     QString m_description;
+    /// The primary, secondary, primary stretched and secondary stretched muscle groups.
     QStringList m_muscles[4];
+    /// Set by the page once every card's muscles are known.
+    ConfigCardFigure *m_figure = nullptr;
     int m_figureSize = 100;
     QStringList m_lines;
     QString m_countText;

@@ -748,6 +748,44 @@ TEST_F(ConfigListPage, CardsShowOnlyWhatTheirRecordsHold)
     EXPECT_EQ(page->title(), "Ability Config");
 }
 
+TEST_F(ConfigListPage, CardsOfTheSameMusclesShareOneFigure)
+{
+    // Push holds Dip and Bench Press of one primary list, Dip with a secondary one too; Pull holds Row alone,
+    // so the category and its ability show the same muscles; Mobility and the unnamed category show none.
+    auto &push = *groups.front().categories->front().abilities;
+    for (auto &ability : push)
+        ability.primaryMuscleGroups = std::vector<std::string>{"triceps"};
+    push.front().secondaryMuscleGroups = std::vector<std::string>{"chest"};
+    auto &row = groups.front().categories->at(2).abilities->front();
+    row.primaryMuscleGroups = std::vector<std::string>{"lats"};
+    row.secondaryStretchedMuscleGroups = std::vector<std::string>{"biceps"};
+    const auto page = phasePage();
+    std::vector<ConfigListCardViewModel *> cards;
+    for (QObject *item : page->items())
+        cards.push_back(qobject_cast<ConfigListCardViewModel *>(item));
+    const auto lists = [](const ConfigListCardViewModel &card) {
+        return std::vector<QStringList>(std::begin(card.m_muscles), std::end(card.m_muscles));
+    };
+    const auto figureLists = [](const ConfigCardFigure &figure) {
+        return std::vector<QStringList>{figure.primaryMuscleGroups(), figure.secondaryMuscleGroups(),
+                                        figure.primaryStretchedMuscleGroups(), figure.secondaryStretchedMuscleGroups()};
+    };
+    ASSERT_EQ(cards.size(), 7u);
+    for (const auto *card : cards) {
+        ASSERT_NE(card->figure(), nullptr) << card->key;
+        EXPECT_EQ(figureLists(*card->figure()), lists(*card)) << card->key << ": the figure shows the card's muscles";
+    }
+    for (const auto *card : cards)
+        for (const auto *other : cards)
+            EXPECT_EQ(card->figure() == other->figure(), lists(*card) == lists(*other))
+                << card->key << " / " << other->key << ": one figure for the same four lists, and only for them";
+    // The opening sort puts Dip, of more volume, before Bench Press.
+    ASSERT_EQ(cards[2]->key, "bench");
+    EXPECT_EQ(cards[2]->figure()->secondaryMuscleGroups(), QStringList{"chest"});
+    EXPECT_NE(cards[1]->figure(), cards[2]->figure()) << "a secondary list of its own parts Bench Press from Dip";
+    EXPECT_EQ(cards[4]->figure(), cards[5]->figure()) << "Pull shows the muscles of its one ability";
+}
+
 TEST_F(ConfigListPage, TheStripFollowsTheListAndFocusScrolls)
 {
     auto page = phasePage(std::string("row"));
