@@ -83,11 +83,13 @@ void makeRowsWhenShown(LazyListConfiguration &c, std::function<bool()> narrowScr
 }
 
 /// Gives the loaded rows the cells of the other layout in place: a width that crosses the narrow line
-/// changes how the same items are drawn, not which items there are, so nothing is asked for again.
-template <typename Item, typename RowOf> void relayoutRows(DataConnectLazyListViewModel &list, bool narrow, RowOf rowOf)
+/// changes how the same items are drawn, not which items there are, so nothing is asked for again. Only the
+/// cells are made anew: the rows keep their items and pictures, which a whole row made for its cells would
+/// copy and work out again for every row.
+template <typename Item, typename CellsOf> void relayoutRows(DataConnectLazyListViewModel &list, bool narrow, CellsOf cellsOf)
 {
     list.updateCells([&](ListRow &row) {
-        row.cells = rowOf(std::any_cast<const Item &>(row.item), narrow).cells;
+        row.cells = cellsOf(std::any_cast<const Item &>(row.item), narrow);
         return true;
     });
 }

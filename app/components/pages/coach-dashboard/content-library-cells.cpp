@@ -191,30 +191,36 @@ QVariantMap nameWithCompactLine(const QString &name, const QVariantMap &line)
 
 } // namespace
 
+QVariantList presetCells(const ExercisePreset &preset, bool narrowScreen)
+{
+    QVariantList cells;
+    const QString name = qText(preset.localizedName());
+    const Availability availability = availabilityOf(preset.availability, preset.assignedUserIds, false);
+    if (narrowScreen) {
+        cells.append(nameWithCompactLine(name, compactAvailabilityLine(availability, preset.createdAt)));
+    } else {
+        const int64_t progressions = preset.progressionCount.value_or(0);
+        cells.append(nameCell(name, progressions > 0 ? Texts::instance().app()->exerciseLibrary()->progressions(progressions)
+                                                     : QString()));
+    }
+    cells.append(createdAtText(preset.createdAt));
+    cells.append(availabilityCell(availability));
+    return cells;
+}
+
 ListRow presetRow(const ExercisePreset &preset, bool narrowScreen)
 {
     ListRow row;
     row.id = qText(preset.id);
-    const QString name = qText(preset.localizedName());
-    const Availability availability = availabilityOf(preset.availability, preset.assignedUserIds, false);
-    if (narrowScreen) {
-        row.cells.append(nameWithCompactLine(name, compactAvailabilityLine(availability, preset.createdAt)));
-    } else {
-        const int64_t progressions = preset.progressionCount.value_or(0);
-        row.cells.append(nameCell(name, progressions > 0 ? Texts::instance().app()->exerciseLibrary()->progressions(progressions)
-                                                         : QString()));
-    }
-    row.cells.append(createdAtText(preset.createdAt));
-    row.cells.append(availabilityCell(availability));
+    row.cells = presetCells(preset, narrowScreen);
     row.leading = qText(preset.thumbnailAnimation().value_or(ExercisePreset::kDefaultPreviewImageUrl));
     row.item = preset;
     return row;
 }
 
-ListRow templateRow(const ExerciseRoutine &exercise, bool showInfoChips)
+QVariantList templateCells(const ExerciseRoutine &exercise, bool showInfoChips)
 {
-    ListRow row;
-    row.id = qText(exercise.id);
+    QVariantList cells;
     const QString name = qText(exercise.localizedName());
     const bool hasTitle = exercise.internalTemplateTitle.has_value();
     QVariantList chips;
@@ -224,10 +230,18 @@ ListRow templateRow(const ExerciseRoutine &exercise, bool showInfoChips)
         options.compact = true;
         chips = infoChipCells(ExerciseInfoWrap::buildItems(const_cast<ExerciseRoutine *>(&exercise), options));
     }
-    row.cells.append(nameCell(hasTitle ? qText(*exercise.internalTemplateTitle) : name, hasTitle ? name : QString(), chips));
-    row.cells.append(createdAtText(exercise.createdAt));
-    row.cells.append(getExerciseType(exercise));
-    row.cells.append(QString::number(templateSetCount(exercise)));
+    cells.append(nameCell(hasTitle ? qText(*exercise.internalTemplateTitle) : name, hasTitle ? name : QString(), chips));
+    cells.append(createdAtText(exercise.createdAt));
+    cells.append(getExerciseType(exercise));
+    cells.append(QString::number(templateSetCount(exercise)));
+    return cells;
+}
+
+ListRow templateRow(const ExerciseRoutine &exercise, bool showInfoChips)
+{
+    ListRow row;
+    row.id = qText(exercise.id);
+    row.cells = templateCells(exercise, showInfoChips);
     // The kind picture: a base kind's thumbnail, a superset's repeat and an alternatives group's swap symbol.
     if (const auto *base = dynamic_cast<const BaseExerciseRoutine *>(&exercise))
         row.leading = qText(base->thumbnailUrl.value_or(ExercisePreset::kDefaultPreviewImageUrl));
@@ -238,28 +252,34 @@ ListRow templateRow(const ExerciseRoutine &exercise, bool showInfoChips)
     return row;
 }
 
+QVariantList routineCells(const Routine &routine, bool narrowScreen)
+{
+    QVariantList cells;
+    const QString name = qText(routine.localizedName());
+    const Availability availability = availabilityOf(routine.availability, routine.assignedUserIds, true);
+    if (narrowScreen)
+        cells.append(nameWithCompactLine(name, compactAvailabilityLine(availability, routine.createdAt)));
+    else
+        cells.append(nameCell(name));
+    cells.append(createdAtText(routine.createdAt));
+    cells.append(availabilityCell(availability));
+    return cells;
+}
+
 ListRow routineRow(Routine &routine, bool narrowScreen)
 {
     ListRow row;
     row.id = qText(routine.id);
-    const QString name = qText(routine.localizedName());
-    const Availability availability = availabilityOf(routine.availability, routine.assignedUserIds, true);
-    if (narrowScreen)
-        row.cells.append(nameWithCompactLine(name, compactAvailabilityLine(availability, routine.createdAt)));
-    else
-        row.cells.append(nameCell(name));
-    row.cells.append(createdAtText(routine.createdAt));
-    row.cells.append(availabilityCell(availability));
+    row.cells = routineCells(routine, narrowScreen);
     row.leading = qText(routine.thumbnail().value_or(ExercisePreset::kDefaultPreviewImageUrl));
     return row;
 }
 
-ListRow prescriptionRow(const ExerciseBehavior &prescription, bool narrowScreen)
+QVariantList prescriptionCells(const ExerciseBehavior &prescription, bool narrowScreen)
 {
     auto *texts = Texts::instance().coaching()->prescriptions();
     const QString none = Texts::instance().coaching()->libraries()->none();
-    ListRow row;
-    row.id = qText(prescription.id.value_or(""));
+    QVariantList cells;
     QVariantList chips;
     if (narrowScreen) {
         ExerciseInfoOptions options;
@@ -267,11 +287,19 @@ ListRow prescriptionRow(const ExerciseBehavior &prescription, bool narrowScreen)
         options.setCount = prescription.setCount;
         chips = infoChipCells(ExerciseInfoWrap::buildItems(static_cast<ExerciseRoutine *>(nullptr), options));
     }
-    row.cells.append(nameCell(prescription.name ? qText(*prescription.name) : texts->unnamed(), {}, chips));
-    row.cells.append(createdAtText(prescription.createdAt));
-    row.cells.append(prescription.repRange ? qText(*prescription.repRange) : none);
-    row.cells.append(QString::number(prescription.setCount.value_or(0)));
-    row.cells.append(prescription.rest ? QString::number(*prescription.rest) : none);
+    cells.append(nameCell(prescription.name ? qText(*prescription.name) : texts->unnamed(), {}, chips));
+    cells.append(createdAtText(prescription.createdAt));
+    cells.append(prescription.repRange ? qText(*prescription.repRange) : none);
+    cells.append(QString::number(prescription.setCount.value_or(0)));
+    cells.append(prescription.rest ? QString::number(*prescription.rest) : none);
+    return cells;
+}
+
+ListRow prescriptionRow(const ExerciseBehavior &prescription, bool narrowScreen)
+{
+    ListRow row;
+    row.id = qText(prescription.id.value_or(""));
+    row.cells = prescriptionCells(prescription, narrowScreen);
     row.item = prescription;
     return row;
 }

@@ -74,6 +74,13 @@ ListRow routineRow(Routine &routine, bool narrowScreen);
 /// at, rep range, sets and rest ("-" where absent).
 ListRow prescriptionRow(const ExerciseBehavior &prescription, bool narrowScreen);
 
+/// The cells of the rows above alone: a change of the window's width gives the rows these in place, and
+/// keeps their pictures and items.
+QVariantList presetCells(const ExercisePreset &preset, bool narrowScreen);
+QVariantList templateCells(const ExerciseRoutine &exercise, bool showInfoChips);
+QVariantList routineCells(const Routine &routine, bool narrowScreen);
+QVariantList prescriptionCells(const ExerciseBehavior &prescription, bool narrowScreen);
+
 /// The picker's completion cell: "Not Started", "Paused" or the whole percentage with "%".
 QString scheduleCompletionText(const SequentialSchedule &schedule);
 

@@ -169,7 +169,9 @@ void ExercisesTemplateTabLazyViewModel::setScreenWidth(double width)
     if (small == m_smallScreen)
         return;
     m_smallScreen = small;
-    relayoutRows<ValuePtr<ExerciseRoutine>>(*m_list, small, templateListRow);
+    relayoutRows<ValuePtr<ExerciseRoutine>>(*m_list, small, [](const ValuePtr<ExerciseRoutine> &exercise, bool isSmall) {
+        return templateCells(*exercise, isSmall);
+    });
 }
 
 void ExercisesTemplateTabLazyViewModel::openCreateMenu()

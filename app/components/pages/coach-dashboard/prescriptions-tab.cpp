@@ -141,7 +141,7 @@ void PrescriptionsTabLazyViewModel::setScreenWidth(double width)
     if (narrow == m_narrowScreen)
         return;
     m_narrowScreen = narrow;
-    relayoutRows<ExerciseBehavior>(*m_list, narrow, prescriptionRow);
+    relayoutRows<ExerciseBehavior>(*m_list, narrow, prescriptionCells);
 }
 
 void PrescriptionsTabLazyViewModel::createPrescription()

@@ -113,7 +113,7 @@ void PresetsTabLazyViewModel::setScreenWidth(double width)
     if (narrow == m_narrowScreen)
         return;
     m_narrowScreen = narrow;
-    relayoutRows<ExercisePreset>(*m_list, narrow, presetRow);
+    relayoutRows<ExercisePreset>(*m_list, narrow, presetCells);
 }
 
 void PresetsTabLazyViewModel::createPreset()

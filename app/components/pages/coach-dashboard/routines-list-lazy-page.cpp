@@ -101,7 +101,7 @@ void RoutinesListLazyPageViewModel::setScreenWidth(double width)
     if (narrow == m_narrowScreen)
         return;
     m_narrowScreen = narrow;
-    relayoutRows<Routine>(*m_list, narrow, routineListRow);
+    relayoutRows<Routine>(*m_list, narrow, routineCells);
 }
 
 void RoutinesListLazyPageViewModel::createRoutine()

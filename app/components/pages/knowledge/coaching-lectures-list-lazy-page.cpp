@@ -94,7 +94,7 @@ void CoachingLecturesListLazyPageViewModel::setScreenWidth(double width)
     m_narrowScreen = narrow;
     const int64_t now = m_services.nowMs();
     coaching::relayoutRows<Tutor>(*m_list, narrow,
-                                  [now](const Tutor &lecture, bool isNarrow) { return lectureRow(lecture, isNarrow, now); });
+                                  [now](const Tutor &lecture, bool isNarrow) { return lectureCells(lecture, isNarrow, now); });
 }
 
 void CoachingLecturesListLazyPageViewModel::createLecture()

@@ -650,6 +650,9 @@ void expectTheCellsToFollowTheWidth(Tab &tab, const Item &item, RowOf rowOf, con
     drainEvents();
     EXPECT_EQ(loads(), opening) << "a narrow window asks for no page of its own";
     EXPECT_EQ(tab.list()->items().front().cells, narrow);
+    // Only the cells change: the row keeps its picture and the item its actions act on.
+    EXPECT_EQ(tab.list()->items().front().leading, rowOf(item, true).leading);
+    EXPECT_TRUE(tab.list()->items().front().item.has_value());
     ASSERT_EQ(told.count(), 1);
     EXPECT_EQ(told.front().at(2).template value<QList<int>>(), QList<int>{DataConnectLazyListViewModel::CellsRole});
 

@@ -307,6 +307,9 @@ TEST(LectureTable, TheWindowsWidthChangesTheCellsAndAsksForNoPage)
     EXPECT_EQ(pages.requests.size(), opening);
     EXPECT_EQ(lectureRow(std::any_cast<const Tutor &>(page.list()->items()[7].item), true, 0).cells, page.list()->items()[7].cells)
         << "the cells are those a narrow page would have brought";
+    EXPECT_EQ(lectureRow(std::any_cast<const Tutor &>(page.list()->items()[7].item), true, 0).leading,
+              page.list()->items()[7].leading)
+        << "the row keeps its picture";
 }
 
 TEST(EditLecturePageLayout, TabsBelowSixHundredPixelsSideBySideFromThere)
