@@ -410,6 +410,35 @@ INSTANTIATE_TEST_SUITE_P(
                     RowMoveCase{"outOfASupersetByADrag", {2, 0}, {0}, "C,A,B,D,G,I", 2, 3, true}),
     [](const auto &info) { return std::string(info.param.tag); });
 
+// A move among the members of a closed group changes no row: the view hears of nothing, and the rows still
+// read as rows laid out afresh once the group opens.
+TEST(DragListRows, AMoveInsideAClosedGroupChangesNoRow)
+{
+    ExerciseRoutineList exercises{libraryDropPlain("A"), dragListRowsSuperset("S", {"C", "D"}), libraryDropPlain("E")};
+    ExerciseDragListState state(exercises, nullptr, {}, {});
+    EditExerciseDragListModel model(&state, false, true);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    const std::string before = dragListRowsText(model);
+    int heard = 0;
+    const auto count = [&heard] { ++heard; };
+    QObject::connect(&model, &QAbstractItemModel::rowsMoved, count);
+    QObject::connect(&model, &QAbstractItemModel::rowsInserted, count);
+    QObject::connect(&model, &QAbstractItemModel::rowsRemoved, count);
+    QObject::connect(&model, &QAbstractItemModel::modelReset, count);
+    QObject::connect(&model, &QAbstractItemModel::dataChanged, count);
+
+    (void)state.reorderExercise(DraggedExercise{state.exerciseAt({1, 1}), nullptr, ExerciseIndexPath{1, 1}, std::nullopt}, {1, 0});
+    drainEvents();
+
+    EXPECT_EQ(exercises[1]->children().front()->name, "D");
+    EXPECT_EQ(dragListRowsText(model), before);
+    EXPECT_EQ(heard, 0);
+    state.toggleExpanded({1});
+    drainEvents();
+    EditExerciseDragListModel fresh(&state, false, true);
+    EXPECT_EQ(dragListRowsText(model), dragListRowsText(fresh));
+}
+
 // The views hear when the list empties or fills again (the empty state shows or goes), and not of every edit.
 TEST(DragListRows, TellTheViewsWhenTheListEmptiesOrFills)
 {
