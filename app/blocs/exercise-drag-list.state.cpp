@@ -83,6 +83,8 @@ public:
     virtual Kind kindOf(const Exercise *exercise) const = 0;
     virtual Kind kindOf(const DragListExercise &exercise) const = 0;
     virtual size_t memberCount(Exercise *group) const = 0;
+    /// How many items the list holding the place has.
+    virtual size_t listSize(const ExerciseIndexPath &path) = 0;
     virtual std::optional<int64_t> supersetSets(Exercise *group) const = 0;
     virtual DragListExercise blank() const = 0;
     /// A copy for this list, of this list's form.
@@ -175,6 +177,8 @@ public:
                                                                                               : Kind::none;
         return Kind::none;
     }
+
+    size_t listSize(const ExerciseIndexPath &path) override { return listOf(path).size(); }
 
     size_t memberCount(Exercise *group) const override
     {
@@ -515,8 +519,10 @@ void ExerciseDragListState::afterEdit()
 void ExerciseDragListState::notifyListeners()
 {
     const bool placesOnly = std::exchange(m_placesOnly, false);
+    std::optional<SiblingMove> siblingMove = std::exchange(m_siblingMove, std::nullopt);
     emit changed();
     m_placesOnly = placesOnly;
+    m_siblingMove = std::move(siblingMove);
 }
 
 void ExerciseDragListState::notifyPlacesChanged()
@@ -710,9 +716,24 @@ QFuture<void> ExerciseDragListState::reorderExercise(const DraggedExercise &drag
         if (targetPath.size() > source.size() && std::equal(source.begin(), source.end(), targetPath.begin()))
             return QtFuture::makeReadyFuture();
         return gated([this, source, targetPath]() -> QFuture<void> {
+            const size_t sizeBefore = m_tree->listSize(source);
             m_tree->move(source, targetPath);
             afterEdit();
+            std::optional<SiblingMove> siblingMove;
+            // Within one list the tree lands a move down in front of the target, so one place up; a move to
+            // another list may dissolve the group it left, and changes more than one list.
+            if (source.size() == targetPath.size() && std::equal(source.begin(), source.end() - 1, targetPath.begin()) &&
+                m_tree->listSize(source) == sizeBefore && sizeBefore > 0) {
+                const int from = source.back();
+                const int to = std::clamp(targetPath.back() > from ? targetPath.back() - 1 : targetPath.back(), 0,
+                                          static_cast<int>(sizeBefore) - 1);
+                ExerciseIndexPath first = source;
+                first.back() = 0;
+                siblingMove = SiblingMove{std::move(first), from, to};
+            }
+            const auto was = std::exchange(m_siblingMove, std::move(siblingMove));
             notifyPlacesChanged();
+            m_siblingMove = was;
             return QtFuture::makeReadyFuture();
         });
     });

@@ -205,6 +205,16 @@ public:
     /// opened or closed): every record still in the list has the content it had, so a view may keep what it
     /// made of it. Any other `changed` may come with records edited in place.
     bool isChangingPlacesOnly() const { return m_placesOnly; }
+    /// A reorder that kept an item in its own list: the list (by the place of its first item) and the item's
+    /// place before and after the move. Only the items between the two places changed places.
+    struct SiblingMove {
+        ExerciseIndexPath firstOfList;
+        int from = 0;
+        int to = 0;
+    };
+    /// While the views hear of such a reorder, what moved, so that a view may lay out again only the items
+    /// between the two places; none for any other change, a receiver's own `notifyListeners()` inside it too.
+    const std::optional<SiblingMove> &siblingMove() const { return m_siblingMove; }
     void showSnackBar(const QString &message) const
     {
         if (m_services.showSnackBar)
@@ -241,6 +251,7 @@ private:
     /// Groups shown open, by id: expansion is a view matter and never stored with the record.
     std::set<std::string> m_expanded;
     bool m_placesOnly = false;
+    std::optional<SiblingMove> m_siblingMove;
 };
 
 } // namespace movara

@@ -183,7 +183,19 @@ struct DragListMoveCase {
     const char *shape;
     /// A refused move shows this snack bar, asks no gate and notifies nothing.
     const char *snackBar;
+    /// What the views hear moved within one list ("list: from>to", the list by its first place), or "".
+    const char *siblingMove;
 };
+
+std::string dragListSiblingMoveText(const std::optional<ExerciseDragListState::SiblingMove> &move)
+{
+    if (!move)
+        return {};
+    std::string list;
+    for (int index : move->firstOfList)
+        list += (list.empty() ? "" : ".") + std::to_string(index);
+    return list + ": " + std::to_string(move->from) + ">" + std::to_string(move->to);
+}
 
 class ExerciseDragListMoves : public ExerciseDragListFixture, public testing::WithParamInterface<DragListMoveCase> {};
 
@@ -191,9 +203,14 @@ TEST_P(ExerciseDragListMoves, ReorderLandsWhereTheGapWas)
 {
     const DragListMoveCase &c = GetParam();
     make();
+    std::vector<std::string> heard;
+    QObject::connect(state.get(), &ExerciseDragListState::changed, state.get(),
+                     [this, &heard] { heard.push_back(dragListSiblingMoveText(state->siblingMove())); });
     settled(state->dropOnGap(ownItem(c.source), c.target));
     EXPECT_EQ(dragListShape(exercises), c.shape);
     const bool refused = *c.snackBar != '\0';
+    EXPECT_EQ(heard, refused ? std::vector<std::string>{} : std::vector<std::string>{c.siblingMove});
+    EXPECT_EQ(dragListSiblingMoveText(state->siblingMove()), "") << "only while the views hear of the move";
     EXPECT_EQ(snackBars, refused ? std::vector<std::string>{c.snackBar} : std::vector<std::string>{});
     EXPECT_EQ(changes->count(), refused ? 0 : 1);
     EXPECT_EQ(afterEdits, refused ? 0 : 1);
@@ -202,17 +219,40 @@ TEST_P(ExerciseDragListMoves, ReorderLandsWhereTheGapWas)
 INSTANTIATE_TEST_SUITE_P(
     , ExerciseDragListMoves,
     testing::Values(
-        DragListMoveCase{"downLandsAtTargetMinusOne", {0}, {2}, "B,A,S[s1,s2],G[g1,g2,N[n1,n2]]", ""},
-        DragListMoveCase{"upLandsAtTarget", {3}, {0}, "G[g1,g2,N[n1,n2]],A,B,S[s1,s2]", ""},
-        DragListMoveCase{"gapRightAfterItselfKeepsOrder", {1}, {2}, kDragListFixtureShape, ""},
-        DragListMoveCase{"outOfTwoMemberSupersetDissolvesIt", {2, 0}, {0}, "s1,A,B,s2,G[g1,g2,N[n1,n2]]", ""},
-        DragListMoveCase{"plainIntoSuperset", {0}, {2, 1}, "B,S[s1,A,s2],G[g1,g2,N[n1,n2]]", ""},
-        DragListMoveCase{"insertionPastTheEndAppends", {1}, {2, 9}, "A,S[s1,s2,B],G[g1,g2,N[n1,n2]]", ""},
-        DragListMoveCase{"alternativesIntoSuperset", {3}, {2, 1}, "A,B,S[s1,G[g1,g2,N[n1,n2]],s2]", ""},
-        DragListMoveCase{"supersetIntoAlternatives", {2}, {3, 0}, "A,B,G[S[s1,s2],g1,g2,N[n1,n2]]", ""},
+        DragListMoveCase{"downLandsAtTargetMinusOne", {0}, {2}, "B,A,S[s1,s2],G[g1,g2,N[n1,n2]]", "", "0: 0>1"},
+        DragListMoveCase{"upLandsAtTarget", {3}, {0}, "G[g1,g2,N[n1,n2]],A,B,S[s1,s2]", "", "0: 3>0"},
+        DragListMoveCase{"gapRightAfterItselfKeepsOrder", {1}, {2}, kDragListFixtureShape, "", "0: 1>1"},
+        DragListMoveCase{"withinASuperset", {2, 0}, {2, 2}, "A,B,S[s2,s1],G[g1,g2,N[n1,n2]]", "", "2.0: 0>1"},
+        DragListMoveCase{"withinANestedGroup", {3, 2, 1}, {3, 2, 0}, "A,B,S[s1,s2],G[g1,g2,N[n2,n1]]", "", "3.2.0: 1>0"},
+        DragListMoveCase{"pastTheEndOfItsOwnList", {0}, {9}, "B,S[s1,s2],G[g1,g2,N[n1,n2]],A", "", "0: 0>3"},
+        DragListMoveCase{"outOfTwoMemberSupersetDissolvesIt", {2, 0}, {0}, "s1,A,B,s2,G[g1,g2,N[n1,n2]]", "", ""},
+        DragListMoveCase{"plainIntoSuperset", {0}, {2, 1}, "B,S[s1,A,s2],G[g1,g2,N[n1,n2]]", "", ""},
+        DragListMoveCase{"insertionPastTheEndAppends", {1}, {2, 9}, "A,S[s1,s2,B],G[g1,g2,N[n1,n2]]", "", ""},
+        DragListMoveCase{"alternativesIntoSuperset", {3}, {2, 1}, "A,B,S[s1,G[g1,g2,N[n1,n2]],s2]", "", ""},
+        DragListMoveCase{"supersetIntoAlternatives", {2}, {3, 0}, "A,B,G[S[s1,s2],g1,g2,N[n1,n2]]", "", ""},
         DragListMoveCase{"supersetIntoSupersetRefused", {2}, {3, 2, 1}, kDragListFixtureShape,
-                         "Cannot move superset exercise into another superset exercise"}),
+                         "Cannot move superset exercise into another superset exercise", ""}),
     [](const auto &info) { return std::string(info.param.tag); });
+
+// A receiver that edits a record while it hears of a move tells the views of an edit, not of a move: they
+// must compare the records again.
+TEST_F(ExerciseDragListFixture, AReceiversOwnNotificationInsideAMoveTellsNoMove)
+{
+    make();
+    std::vector<std::string> heard;
+    QObject::connect(state.get(), &ExerciseDragListState::changed, state.get(), [this, &heard] {
+        heard.push_back(dragListSiblingMoveText(state->siblingMove()));
+        if (heard.size() == 1)
+            state->notifyListeners();
+    });
+    // A receiver after it hears the edit first, then still the move.
+    std::vector<std::string> heardLater;
+    QObject::connect(state.get(), &ExerciseDragListState::changed, state.get(),
+                     [this, &heardLater] { heardLater.push_back(dragListSiblingMoveText(state->siblingMove())); });
+    settled(state->dropOnGap(ownItem({0}), {2}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"0: 0>1", ""}));
+    EXPECT_EQ(heardLater, (std::vector<std::string>{"", "0: 0>1"}));
+}
 
 TEST_F(ExerciseDragListFixture, AGroupDroppedIntoItselfChangesNothingAndDoesNotNotify)
 {

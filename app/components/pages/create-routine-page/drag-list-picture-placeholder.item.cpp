@@ -16,6 +16,29 @@ DragListPicturePlaceholder::DragListPicturePlaceholder(QQuickItem *parent) : Pic
     setText(Texts::instance().app()->videoPlayer()->noPreviewAvailable());
 }
 
+QString DragListPicturePlaceholder::lookKey() const
+{
+    struct Look {
+        QColor color;
+        qreal radius = 0;
+        bool roundClip = false;
+        QUrl placeholder;
+        QString text;
+        QFont font;
+        QColor textColor;
+        bool operator==(const Look &) const = default;
+    };
+    // Per thread: each window may paint on a render thread of its own.
+    static thread_local Look lastLook;
+    static thread_local QString lastKey;
+    const Look look{color(), radius(), roundClip(), placeholder(), text(), font(), textColor()};
+    if (lastKey.isEmpty() || !(look == lastLook)) {
+        lastKey = PicturePlaceholderFace::lookKey();
+        lastLook = look;
+    }
+    return lastKey;
+}
+
 void DragListPicturePlaceholder::componentComplete()
 {
     PicturePlaceholderFace::componentComplete();

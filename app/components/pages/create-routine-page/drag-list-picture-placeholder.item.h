@@ -25,6 +25,9 @@ public:
     explicit DragListPicturePlaceholder(QQuickItem *parent = nullptr);
 
 protected:
+    /// Every placeholder of the lists shows the same look, and writing its key out costs more than the rest of
+    /// showing it: the key of the last look is kept for all of them and written anew only for another look.
+    QString lookKey() const override;
     void componentComplete() override;
     void itemChange(ItemChange change, const ItemChangeData &value) override;
 

@@ -217,16 +217,18 @@ private:
 
 } // namespace
 
-std::vector<EditExerciseDragListModel::Row> EditExerciseDragListModel::layOut() const
+std::vector<EditExerciseDragListModel::Row> EditExerciseDragListModel::layOut(const ItemRange *range) const
 {
     std::vector<Row> rows;
     // An edit seldom changes the count of rows by much: the shown ones are a fair guess.
-    rows.reserve(m_rows.size());
-    const auto walk = [this, &rows](auto &self, auto &list, const ExerciseIndexPath &parent, int level,
-                                    const void *owner) -> void {
+    rows.reserve(range ? 0 : m_rows.size());
+    // The rows of the items from `first` up to `last` of one list (and of their open members), and the list's
+    // closing gap where it `closes`.
+    const auto walk = [this, &rows](auto &self, auto &list, const ExerciseIndexPath &parent, int level, const void *owner,
+                                    size_t first, size_t last, bool closes) -> void {
         using Family = std::remove_const_t<std::remove_reference_t<decltype(*list.front())>>;
         using Rows = DragListRowsOf<Family>;
-        for (size_t i = 0; i < list.size(); ++i) {
+        for (size_t i = first; i < last; ++i) {
             ExerciseIndexPath path = parent;
             path.push_back(static_cast<int>(i));
             Row gap;
@@ -261,8 +263,10 @@ std::vector<EditExerciseDragListModel::Row> EditExerciseDragListModel::layOut() 
             rows.push_back(std::move(item));
             // A closed group offers no gaps inside it.
             if (rows.back().expanded)
-                self(self, *members, ExerciseIndexPath(rows.back().path), level + 1, list[i].get());
+                self(self, *members, ExerciseIndexPath(rows.back().path), level + 1, list[i].get(), 0, members->size(), true);
         }
+        if (!closes)
+            return;
         Row closing;
         closing.path = parent;
         closing.path.push_back(static_cast<int>(list.size()));
@@ -271,12 +275,19 @@ std::vector<EditExerciseDragListModel::Row> EditExerciseDragListModel::layOut() 
         closing.record = owner;
         rows.push_back(std::move(closing));
     };
-    if (ExerciseRoutineList *plan = m_state->getPlanList({})) {
+    if (range) {
+        const ExerciseIndexPath parent(range->firstOfList.begin(), range->firstOfList.end() - 1);
+        const int level = int(parent.size());
+        if (ExerciseRoutineList *plan = m_state->getPlanList(range->firstOfList))
+            walk(walk, *plan, parent, level, nullptr, range->first, std::min(range->last, plan->size()), false);
+        else if (ExerciseWorkoutList *log = m_state->getLogList(range->firstOfList))
+            walk(walk, *log, parent, level, nullptr, range->first, std::min(range->last, log->size()), false);
+    } else if (ExerciseRoutineList *plan = m_state->getPlanList({})) {
         if (!plan->empty() || !m_showEmptyState)
-            walk(walk, *plan, {}, 0, nullptr);
+            walk(walk, *plan, {}, 0, nullptr, 0, plan->size(), true);
     } else if (ExerciseWorkoutList *log = m_state->getLogList({})) {
         if (!log->empty() || !m_showEmptyState)
-            walk(walk, *log, {}, 0, nullptr);
+            walk(walk, *log, {}, 0, nullptr, 0, log->size(), true);
     }
     return rows;
 }
@@ -293,7 +304,8 @@ void EditExerciseDragListModel::refresh()
     m_stale = false;
     // The hovered row's number may stand for another row once they are laid out again.
     hoverRow(-1);
-    applyRows(layOut());
+    if (!refreshMovedItems())
+        applyRows(layOut(nullptr), 0, int(m_rows.size()));
     m_contentStale = false;
     if (isEmpty() != m_shownEmpty) {
         m_shownEmpty = isEmpty();
@@ -301,7 +313,49 @@ void EditExerciseDragListModel::refresh()
     }
 }
 
-void EditExerciseDragListModel::applyRows(std::vector<Row> next)
+bool EditExerciseDragListModel::refreshMovedItems()
+{
+    const auto move = std::exchange(m_pendingMove, std::nullopt);
+    if (!move || m_contentStale || !m_rowsUnique || m_rows.empty())
+        return false;
+    // The rows from the gap in front of the first item that changed places to the gap after the last one:
+    // every other row reads as it did.
+    ItemRange range{move->firstOfList, size_t(std::min(move->from, move->to)), size_t(std::max(move->from, move->to)) + 1};
+    ExerciseIndexPath firstGap = move->firstOfList;
+    firstGap.back() = int(range.first);
+    ExerciseIndexPath endGap = move->firstOfList;
+    endGap.back() = int(range.last);
+    int first = -1;
+    int end = -1;
+    for (int i = 0; i < int(m_rows.size()) && end < 0; ++i) {
+        const Row &row = m_rows[size_t(i)];
+        if (row.kind != Row::Kind::gap)
+            continue;
+        if (first < 0 && row.path == firstGap)
+            first = i;
+        else if (first >= 0 && row.path == endGap)
+            end = i;
+    }
+    // A list that shows no rows (a closed group's) has none to change.
+    if (first < 0 || end < 0)
+        return first < 0 && end < 0 && !isShown(move->firstOfList);
+    std::vector<Row> next = layOut(&range);
+    if (int(next.size()) != end - first)
+        return false;
+    return applyRows(std::move(next), first, end - first);
+}
+
+bool EditExerciseDragListModel::isShown(const ExerciseIndexPath &placeInList) const
+{
+    // The top list always shows; a member list shows while every group above it is open.
+    for (size_t length = 1; length < placeInList.size(); ++length) {
+        if (!m_state->isExpanded(ExerciseIndexPath(placeInList.begin(), placeInList.begin() + long(length))))
+            return false;
+    }
+    return true;
+}
+
+bool EditExerciseDragListModel::applyRows(std::vector<Row> next, int base, int count)
 {
     const auto keyOf = [](const Row &row) {
         return DragListRowKey{row.record, row.kind != Row::Kind::gap ? 0 : row.closing ? 2 : 1};
@@ -343,22 +397,28 @@ void EditExerciseDragListModel::applyRows(std::vector<Row> next)
     };
 
     const DragListRowIndex nextIndex(next, keyOf);
+    const bool whole = base == 0 && count == int(m_rows.size());
     if (!nextIndex.isUnique() || !m_rowsUnique || m_rows.empty() || next.empty()) {
+        // Only the whole list is laid out afresh.
+        if (!whole)
+            return false;
         beginResetModel();
         for (Row &row : next)
             copyInto(row, nullptr);
         m_rows = std::move(next);
         m_rowsUnique = nextIndex.isUnique();
         endResetModel();
-        return;
+        return true;
     }
 
+    // Rows are counted within the window of `count` shown rows from `base`, which the walk turns into `next`.
+    const auto shownAt = [this, base](int i) -> Row & { return m_rows[size_t(base + i)]; };
     // Each shown row's place among the new rows, looked up once for the removals and the moves.
-    std::vector<int> target(m_rows.size());
-    for (size_t i = 0; i < m_rows.size(); ++i)
-        target[i] = nextIndex.find(keyOf(m_rows[i]));
+    std::vector<int> target(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i)
+        target[size_t(i)] = nextIndex.find(keyOf(shownAt(i)));
     // Rows whose record left the list go, in runs from the end.
-    for (int i = int(m_rows.size()) - 1; i >= 0;) {
+    for (int i = count - 1; i >= 0;) {
         if (target[size_t(i)] >= 0) {
             --i;
             continue;
@@ -366,9 +426,10 @@ void EditExerciseDragListModel::applyRows(std::vector<Row> next)
         int first = i;
         while (first > 0 && target[size_t(first - 1)] < 0)
             --first;
-        beginRemoveRows({}, first, i);
-        m_rows.erase(m_rows.begin() + first, m_rows.begin() + i + 1);
+        beginRemoveRows({}, base + first, base + i);
+        m_rows.erase(m_rows.begin() + base + first, m_rows.begin() + base + i + 1);
         target.erase(target.begin() + first, target.begin() + i + 1);
+        count -= i - first + 1;
         endRemoveRows();
         i = first - 1;
     }
@@ -391,11 +452,11 @@ void EditExerciseDragListModel::applyRows(std::vector<Row> next)
     for (int i = tailAt.empty() ? -1 : tailAt.back(); i >= 0; i = previous[size_t(i)])
         staysInNext[size_t(target[size_t(i)])] = true;
 
-    const auto moveRow = [this](int from, int to) {
+    const auto moveRow = [this, base](int from, int to) {
         // `to` is the place in front of which the row goes, counted before the move.
-        beginMoveRows({}, from, from, {}, to);
+        beginMoveRows({}, base + from, base + from, {}, base + to);
         // Only the rows between the two places shift, by one: a move near the top leaves the hundreds below.
-        const auto at = m_rows.begin();
+        const auto at = m_rows.begin() + base;
         if (to > from)
             std::rotate(at + from, at + from + 1, at + to);
         else
@@ -404,20 +465,21 @@ void EditExerciseDragListModel::applyRows(std::vector<Row> next)
     };
     for (int j = 0; j < int(next.size());) {
         const DragListRowKey wanted = keyOf(next[size_t(j)]);
-        if (j < int(m_rows.size()) && keyOf(m_rows[size_t(j)]) == wanted) {
+        if (j < count && keyOf(shownAt(j)) == wanted) {
             ++j;
             continue;
         }
         int from = -1;
-        for (int k = j + 1; k < int(m_rows.size()) && from < 0; ++k) {
-            if (keyOf(m_rows[size_t(k)]) == wanted)
+        for (int k = j + 1; k < count && from < 0; ++k) {
+            if (keyOf(shownAt(k)) == wanted)
                 from = k;
         }
         if (from < 0) {
             Row added = next[size_t(j)];
             copyInto(added, nullptr);
-            beginInsertRows({}, j, j);
-            m_rows.insert(m_rows.begin() + j, std::move(added));
+            beginInsertRows({}, base + j, base + j);
+            m_rows.insert(m_rows.begin() + base + j, std::move(added));
+            ++count;
             endInsertRows();
             ++j;
         } else if (!staysInNext[size_t(j)]) {
@@ -427,14 +489,14 @@ void EditExerciseDragListModel::applyRows(std::vector<Row> next)
             // The wanted row stays; the one in its way is out of order. It goes straight in front of the first
             // staying row that follows it in the new order, so that it moves once: the rows meant to stand
             // between come to their places as the walk reaches them, and staying rows never move.
-            const int end = int(m_rows.size());
+            const int end = count;
             int before = end;
-            for (int t = nextIndex.find(keyOf(m_rows[size_t(j)])) + 1; t < int(next.size()) && before == end; ++t) {
+            for (int t = nextIndex.find(keyOf(shownAt(j))) + 1; t < int(next.size()) && before == end; ++t) {
                 if (!staysInNext[size_t(t)])
                     continue;
                 const DragListRowKey staying = keyOf(next[size_t(t)]);
-                for (int k = j + 1; k < int(m_rows.size()); ++k) {
-                    if (keyOf(m_rows[size_t(k)]) == staying) {
+                for (int k = j + 1; k < count; ++k) {
+                    if (keyOf(shownAt(k)) == staying) {
                         before = k;
                         break;
                     }
@@ -444,15 +506,19 @@ void EditExerciseDragListModel::applyRows(std::vector<Row> next)
         }
     }
 
-    // What the kept rows show now.
-    std::vector<Row> shown = std::move(m_rows);
-    m_rows = std::move(next);
+    // What the kept rows show now; the window holds the rows of `next`, in its order.
+    std::vector<Row> shown;
+    shown.reserve(next.size());
+    for (size_t i = 0; i < next.size(); ++i)
+        shown.push_back(std::move(shownAt(int(i))));
+    for (size_t i = 0; i < next.size(); ++i)
+        shownAt(int(i)) = std::move(next[i]);
     // Every row is whole before the view hears of the first change: a delegate told of its own row may read
     // another.
-    for (size_t i = 0; i < m_rows.size(); ++i)
-        copyInto(m_rows[i], &shown[i]);
-    for (size_t i = 0; i < m_rows.size(); ++i) {
-        const Row &row = m_rows[i];
+    for (size_t i = 0; i < shown.size(); ++i)
+        copyInto(shownAt(int(i)), &shown[i]);
+    for (size_t i = 0; i < shown.size(); ++i) {
+        const Row &row = shownAt(int(i));
         const Row &was = shown[i];
         QList<int> roles;
         if (row.kind != was.kind)
@@ -470,8 +536,9 @@ void EditExerciseDragListModel::applyRows(std::vector<Row> next)
         if (row.path != was.path || row.closing != was.closing)
             roles << PathTextRole << GapHeightRole;
         if (!roles.isEmpty())
-            emit dataChanged(index(int(i)), index(int(i)), roles);
+            emit dataChanged(index(base + int(i)), index(base + int(i)), roles);
     }
+    return true;
 }
 
 bool EditExerciseDragListModel::isHidden(const Row &row) const
@@ -653,6 +720,9 @@ void EditExerciseDragListModel::onStateChanged()
 {
     if (!m_state->isChangingPlacesOnly())
         m_contentStale = true;
+    // The rows wait for a drag to end; a single move of items within one list while they wait still changes
+    // only the rows of those items.
+    m_pendingMove = m_stale ? std::nullopt : m_state->siblingMove();
     if (m_dragRow) {
         m_stale = true;
         return;

@@ -137,11 +137,24 @@ private:
         const Exercise *nameSource = nullptr;
     };
 
+    /// Items of one list, by the place of the list's first item: from `first` up to `last`.
+    struct ItemRange {
+        ExerciseIndexPath firstOfList;
+        size_t first = 0;
+        size_t last = 0;
+    };
+
     /// `rebuild()` after the state's own change: records are compared only when one may have changed.
     void refresh();
-    std::vector<Row> layOut() const;
-    /// Turns the shown rows into `next` by removals, moves and insertions, and tells which rows changed.
-    void applyRows(std::vector<Row> next);
+    /// After a move within one list, only the rows of the items between its two places are laid out again;
+    /// false when the change was of another kind and the whole list is to be laid out.
+    bool refreshMovedItems();
+    bool isShown(const ExerciseIndexPath &placeInList) const;
+    /// The rows of the whole list, or only those of the items of `range` without the list's closing gap.
+    std::vector<Row> layOut(const ItemRange *range) const;
+    /// Turns the `count` shown rows from `base` into `next` by removals, moves and insertions, and tells which
+    /// rows changed. False, changing nothing, where only a reset would do and the window is not the whole list.
+    bool applyRows(std::vector<Row> next, int base, int count);
     bool isHidden(const Row &row) const;
     int gapHeight(const Row &row) const;
     DraggedExercise draggedPayload() const;
@@ -157,6 +170,8 @@ private:
     /// The row a drag over the list is over, or -1.
     int m_hoverRow = -1;
     bool m_stale = false;
+    /// The move within one list that is all the state changed since the rows were laid out, if it is.
+    std::optional<ExerciseDragListState::SiblingMove> m_pendingMove;
     /// Records may have been edited in place since the rows were last laid out.
     bool m_contentStale = true;
     bool m_shownCompact = false;

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -302,6 +303,8 @@ struct RowMoveCase {
     const char *names;
     int moved;
     int removed;
+    /// Dropped by a drag of the list, which lays the rows out once the drag ends, rather than moved at once.
+    bool byDrag = false;
 };
 
 class RowMove : public testing::TestWithParam<RowMoveCase> {};
@@ -340,9 +343,35 @@ TEST_P(RowMove, MovesOnlyTheRowsOfWhatMoved)
         if (!name.isEmpty() && name.toStdString() != movedName)
             cards.emplace(name, model.index(row));
     }
+    // Each row the view keeps, with the place it shows, and the rows the view is told show another place now.
+    std::vector<std::pair<QPersistentModelIndex, QString>> places;
+    for (int row = 0; row < model.rowCount(); ++row)
+        places.emplace_back(model.index(row), model.data(model.index(row), EditExerciseDragListModel::PathTextRole).toString());
+    std::vector<QPersistentModelIndex> toldOfPlace;
+    QObject::connect(&model, &QAbstractItemModel::dataChanged,
+                     [&model, &toldOfPlace](const QModelIndex &first, const QModelIndex &last, const QList<int> &roles) {
+                         if (!roles.contains(EditExerciseDragListModel::PathTextRole))
+                             return;
+                         for (int row = first.row(); row <= last.row(); ++row)
+                             toldOfPlace.emplace_back(model.index(row));
+                     });
 
-    (void)state.reorderExercise(DraggedExercise{state.exerciseAt(GetParam().from), nullptr, GetParam().from, std::nullopt},
-                                GetParam().to);
+    if (GetParam().byDrag) {
+        const auto rowAt = [&model](const ExerciseIndexPath &path, bool gap) {
+            for (int row = 0; row < model.rowCount(); ++row) {
+                if (model.pathOf(row) == path && (model.data(model.index(row), EditExerciseDragListModel::RowKindRole).toString() == "gap") == gap)
+                    return row;
+            }
+            return -1;
+        };
+        const int gapRow = rowAt(GetParam().to, true);
+        model.startDrag(rowAt(GetParam().from, false));
+        model.dropOnGap(gapRow);
+        model.endDrag();
+    } else {
+        (void)state.reorderExercise(DraggedExercise{state.exerciseAt(GetParam().from), nullptr, GetParam().from, std::nullopt},
+                                    GetParam().to);
+    }
     drainEvents();
 
     EXPECT_EQ(libraryDropNames(exercises), GetParam().names);
@@ -351,6 +380,13 @@ TEST_P(RowMove, MovesOnlyTheRowsOfWhatMoved)
     EXPECT_EQ(moved, GetParam().moved);
     EXPECT_EQ(removed, GetParam().removed);
     EXPECT_EQ(other, 0) << "no row is made anew";
+    for (const auto &[index, place] : places) {
+        if (!index.isValid() || model.data(index, EditExerciseDragListModel::PathTextRole).toString() == place)
+            continue;
+        EXPECT_TRUE(std::find(toldOfPlace.begin(), toldOfPlace.end(), index) != toldOfPlace.end())
+            << "the view's row of " << place.toStdString() << " is told it shows "
+            << model.data(index, EditExerciseDragListModel::PathTextRole).toString().toStdString();
+    }
     for (const auto &[name, index] : cards) {
         if (!index.isValid())
             continue; // the dissolved group's header
@@ -366,8 +402,42 @@ INSTANTIATE_TEST_SUITE_P(
                     RowMoveCase{"outOfASupersetOfTwoWhichDissolves", {2, 0}, {0}, "C,A,B,D,G,I", 2, 3},
                     RowMoveCase{"aWholeGroupWithItsMembers", {3}, {0}, "G,A,B,S,I", 9, 0},
                     RowMoveCase{"theLastItemToTheTop", {4}, {0}, "I,A,B,S,G", 2, 0},
-                    RowMoveCase{"theFirstItemPastTheEnd", {0}, {5}, "B,S,G,I,A", 2, 0}),
+                    RowMoveCase{"theFirstItemPastTheEnd", {0}, {5}, "B,S,G,I,A", 2, 0},
+                    RowMoveCase{"withinAnOpenGroupToItsEnd", {3, 0}, {3, 3}, "A,B,S,G,I", 2, 0},
+                    RowMoveCase{"withinAnOpenSupersetToItsTop", {2, 1}, {2, 0}, "A,B,S,G,I", 2, 0},
+                    RowMoveCase{"aWholeGroupDroppedByADrag", {3}, {0}, "G,A,B,S,I", 9, 0, true},
+                    RowMoveCase{"aMemberDroppedByADragWithinItsGroup", {3, 2}, {3, 0}, "A,B,S,G,I", 2, 0, true},
+                    RowMoveCase{"outOfASupersetByADrag", {2, 0}, {0}, "C,A,B,D,G,I", 2, 3, true}),
     [](const auto &info) { return std::string(info.param.tag); });
+
+// A move among the members of a closed group changes no row: the view hears of nothing, and the rows still
+// read as rows laid out afresh once the group opens.
+TEST(DragListRows, AMoveInsideAClosedGroupChangesNoRow)
+{
+    ExerciseRoutineList exercises{libraryDropPlain("A"), dragListRowsSuperset("S", {"C", "D"}), libraryDropPlain("E")};
+    ExerciseDragListState state(exercises, nullptr, {}, {});
+    EditExerciseDragListModel model(&state, false, true);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    const std::string before = dragListRowsText(model);
+    int heard = 0;
+    const auto count = [&heard] { ++heard; };
+    QObject::connect(&model, &QAbstractItemModel::rowsMoved, count);
+    QObject::connect(&model, &QAbstractItemModel::rowsInserted, count);
+    QObject::connect(&model, &QAbstractItemModel::rowsRemoved, count);
+    QObject::connect(&model, &QAbstractItemModel::modelReset, count);
+    QObject::connect(&model, &QAbstractItemModel::dataChanged, count);
+
+    (void)state.reorderExercise(DraggedExercise{state.exerciseAt({1, 1}), nullptr, ExerciseIndexPath{1, 1}, std::nullopt}, {1, 0});
+    drainEvents();
+
+    EXPECT_EQ(exercises[1]->children().front()->name, "D");
+    EXPECT_EQ(dragListRowsText(model), before);
+    EXPECT_EQ(heard, 0);
+    state.toggleExpanded({1});
+    drainEvents();
+    EditExerciseDragListModel fresh(&state, false, true);
+    EXPECT_EQ(dragListRowsText(model), dragListRowsText(fresh));
+}
 
 // The views hear when the list empties or fills again (the empty state shows or goes), and not of every edit.
 TEST(DragListRows, TellTheViewsWhenTheListEmptiesOrFills)
