@@ -159,6 +159,71 @@ TestCase {
         verify(title.font.bold);
     }
 
+    // The header's parts stand where a row of them would: the titles from a small indent up to the control at
+    // the end, a row's spacing of 5 between them, each part centred on the header; the rows take the rest.
+    function test_theHeaderLinesUpItsTitlesAndControl_data() {
+        return [
+            { tag: "paged list, wide window: the select-all box", paged: true, windowWidth: 800, control: "listSelectAll" },
+            { tag: "paged list, narrow window: the Select button", paged: true, windowWidth: 500, control: "listSelect" },
+            { tag: "in-memory list: the select-all box", paged: false, windowWidth: 800, control: "listSelectAll" }
+        ];
+    }
+    function test_theHeaderLinesUpItsTitlesAndControl(data) {
+        const window = testCase.Window.window;
+        const wide = window.width;
+        window.width = data.windowWidth;
+        try {
+            const view = createTemporaryObject(data.paged ? lazyComponent : listComponent, testCase,
+                                               { model: data.paged ? fixture.lazyList(3, 20) : fixture.genericList(3) });
+            tryVerify(() => findChild(view, data.control) !== null && findChild(view, data.control).visible, 1000,
+                      data.control + " shows");
+            waitForRendering(view);
+            const header = findChild(view, "listHeader");
+            const control = findChild(header, data.control);
+            const box = control.mapToItem(header, 0, 0, control.width, control.height);
+            const end = header.model.actionLabels.length > 0 ? Theme.spacing.xxl + 5 : 0;
+            fuzzyCompare(box.x + box.width, header.width - end, 0.5, "the control ends the header");
+            compare(box.x, Math.round(box.x), "the control stands on a whole pixel");
+            fuzzyCompare(box.y + box.height / 2, header.height / 2, 0.5, "the control is centred on the header");
+            const titles = namedUnder(header, "listColumnTitle", []).filter(title => title.visible && title.text.length > 0);
+            verify(titles.length > 0);
+            const shown = titles.filter(title => title.mapToItem(header, 0, 0).x >= 0 && title.width > 0);
+            compare(shown[0].mapToItem(header, 0, 0).x, Theme.spacing.s + 5, "the titles start after the indent");
+            for (const title of shown) {
+                const text = title.mapToItem(header, 0, 0, title.width, title.height);
+                verify(text.x + text.width <= box.x - 5, title.text + " ends before the control");
+                fuzzyCompare(text.y + text.height / 2, header.height / 2, 1, title.text + " is centred on the header");
+            }
+            const list = rows(view);
+            const area = list.mapToItem(view, 0, 0, list.width, list.height);
+            const line = header.mapToItem(view, 0, 0, header.width, header.height);
+            compare(area.y, line.y + line.height + Theme.spacing.s, "the rows start below the header");
+            compare(area.y + area.height, view.height, "the rows take the rest of the list");
+        } finally {
+            window.width = wide;
+        }
+    }
+
+    // The keyboard reaches the header's box from the search field, and Space there selects every row.
+    function test_tabFromTheSearchReachesSelectAll_data() {
+        return [{ tag: "paged list", paged: true }, { tag: "in-memory list", paged: false }];
+    }
+    function test_tabFromTheSearchReachesSelectAll(data) {
+        const view = createTemporaryObject(data.paged ? lazyComponent : listComponent, testCase,
+                                           { model: data.paged ? fixture.lazyList(3, 20) : fixture.genericList(3) });
+        tryCompare(rows(view), "count", 3);
+        waitForRendering(view);
+        findChild(view, "listSearch").forceActiveFocus();
+        keyClick(Qt.Key_Tab);
+        const selectAll = findChild(view, "listSelectAll");
+        verify(selectAll.activeFocus, "Tab goes from the search field to the select-all box");
+        verify(!selectAll.checked);
+        keyClick(Qt.Key_Space);
+        tryCompare(selectAll, "checked", true);
+        compare(namedUnder(rows(view).contentItem, "rowCheckbox", []).filter(box => box.visible && box.checked).length, 3,
+                "every row is selected");
+    }
+
     function test_selectAllThenDeleteTheSelection() {
         const view = makeList(4);
         const selectAll = findChild(view, "listSelectAll");

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls.Material
-import QtQuick.Layouts
 import Movara.Shared
 
 // A filled button that shows its icon and label from the smallest breakpoint on and only its icon below
@@ -44,14 +43,19 @@ Item {
         }
     }
 
-    RowLayout {
+    // Placed by hand, not by a layout: both parts take their own widths at the control's height, and the
+    // button stands on many pages' openings. The drop-down starts on a whole pixel, as a layout puts it, so
+    // that its symbol is drawn sharp; the width stays the parts' own.
+    Item {
         id: row
-        spacing: 2
+        readonly property real spacing: 2
+        implicitWidth: root.hasMenu ? main.width + row.spacing + dropDown.width : main.width
+        implicitHeight: Theme.sizes.control
 
         Button {
             id: main
             objectName: "responsiveMainButton"
-            Layout.preferredHeight: Theme.sizes.control
+            height: Theme.sizes.control
             topInset: 0
             bottomInset: 0
             leftPadding: root.wide ? Theme.spacing.l : Theme.spacing.s
@@ -84,8 +88,9 @@ Item {
         AbstractButton {
             id: dropDown
             objectName: "responsiveDropDown"
+            x: Math.round(main.width + row.spacing)
             visible: root.hasMenu
-            Layout.preferredHeight: Theme.sizes.control
+            height: Theme.sizes.control
             leftPadding: root.wide ? Theme.spacing.m : Theme.spacing.s
             rightPadding: leftPadding
             onClicked: dropDown.openMenu()

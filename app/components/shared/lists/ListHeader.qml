@@ -1,22 +1,31 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Movara.Shared
 
 // The column titles (sortable ones with their direction arrow) and the selection control.
-RowLayout {
+// Placed as a row layout would place them (the titles from a small indent up to the controls at the end, each
+// part centred on the tallest, whole pixels), but by bindings and a row: every table opens with its header,
+// and a layout cost more to make and place than the titles themselves.
+Item {
     id: root
     /// A list view model: its columns, sort, and selection state.
     required property QtObject model
     property bool showSelectAll: root.model.showSelectAll
     /// The narrow layout's "Select" / "Done" button, which only the paged list has.
     property bool showSelectionModeButton: root.model.showSelectButton || root.model.showDoneButton
+    // A row layout's own spacing, kept between the parts.
+    readonly property real partSpacing: 5
 
-    Item { Layout.preferredWidth: Theme.spacing.s }
+    objectName: "listHeader"
+    implicitHeight: Math.max(titlesArea.implicitHeight, controls.height)
+
     Item {
         id: titlesArea
-        Layout.fillWidth: true
+        x: Theme.spacing.s + root.partSpacing
+        y: Math.round((root.height - titlesArea.height) / 2)
+        width: Math.max(0, (controls.width > 0 ? controls.x - root.partSpacing : root.width) - titlesArea.x)
         implicitHeight: titles.implicitHeight
+        height: titlesArea.implicitHeight
         Row {
             id: titles
             // Centred on the area rather than put at its top: the layout may place the area before the
@@ -68,22 +77,33 @@ RowLayout {
             }
         }
     }
-    ListCheckBox {
-        objectName: "listSelectAll"
-        visible: root.showSelectAll
-        checked: root.model.allSelected
-        onClicked: root.model.toggleSelectAll()
-    }
-    // Only very small screens show it.
-    Loader {
-        active: root.showSelectionModeButton
-        visible: active
-        sourceComponent: Button {
-            objectName: "listSelect"
-            flat: true
-            text: root.model.showSelectButton ? root.model.texts.select : root.model.texts.done
-            onClicked: root.model.toggleSelectionMode()
+    Row {
+        id: controls
+        // On a whole pixel, as a layout places its parts: a button's label drawn between pixels blurs.
+        x: Math.round(root.width - controls.width)
+        y: Math.round((root.height - controls.height) / 2)
+        spacing: root.partSpacing
+        ListCheckBox {
+            objectName: "listSelectAll"
+            y: Math.round((controls.height - height) / 2)
+            visible: root.showSelectAll
+            checked: root.model.allSelected
+            onClicked: root.model.toggleSelectAll()
         }
+        // Only very small screens show it.
+        Loader {
+            // Whole pixels wide, as a layout makes its parts, so that the button's label stands where it did.
+            width: Math.round(implicitWidth)
+            y: Math.round((controls.height - height) / 2)
+            active: root.showSelectionModeButton
+            visible: active
+            sourceComponent: Button {
+                objectName: "listSelect"
+                flat: true
+                text: root.model.showSelectButton ? root.model.texts.select : root.model.texts.done
+                onClicked: root.model.toggleSelectionMode()
+            }
+        }
+        Item { width: Theme.spacing.xxl; height: 1; visible: root.model.actionLabels.length > 0 }
     }
-    Item { Layout.preferredWidth: Theme.spacing.xxl; visible: root.model.actionLabels.length > 0 }
 }
