@@ -145,7 +145,12 @@ void RootView::finishReplacement(QQmlComponent *component, const QUrl &url, cons
         return;
     m_pending = nullptr;
     traceStartUp("root view: compiled");
-    QObject *created = component->isReady() ? component->createWithInitialProperties(initialProperties, m_view.rootContext())
+    // Made at the window's size: a root made at no size lays its pages out for the narrowest window first,
+    // and then again for the window's.
+    QVariantMap properties = initialProperties;
+    properties.insert(QStringLiteral("width"), m_view.width());
+    properties.insert(QStringLiteral("height"), m_view.height());
+    QObject *created = component->isReady() ? component->createWithInitialProperties(properties, m_view.rootContext())
                                             : nullptr;
     auto *item = qobject_cast<QQuickItem *>(created);
     if (!item) {

@@ -165,3 +165,19 @@ TEST(RootView, CountsOnlyAFrameSynchronisedAfterTheReplacementAsDrawn)
     movara::test_support::waitUntil([] { return false; }, 100);
     EXPECT_EQ(synchronisedWhenDrawn.size(), 1u);
 }
+
+TEST(RootView, MakesTheRootViewAtTheWindowsSize)
+{
+    // Whatever the root lays out as it is made sees the window's size, not none.
+    ViewFixture f;
+    f.root.showSplash();
+    const QString path = f.dir.filePath("Sized.qml");
+    std::ofstream(path.toStdString()) << "import QtQuick\nItem {\n    property size sizeWhenMade\n"
+                                         "    Item { id: child; width: parent.width; height: parent.height\n"
+                                         "           Component.onCompleted: parent.sizeWhenMade = Qt.size(width, height) }\n}\n";
+    QSignalSpy replaced(&f.root, &RootView::replaced);
+    f.root.replaceWith(QUrl::fromLocalFile(path));
+    ASSERT_TRUE(movara::test_support::waitUntil([&] { return replaced.size() == 1; }));
+    EXPECT_EQ(f.view.rootObject()->property("sizeWhenMade").toSizeF(), QSizeF(640, 480));
+    EXPECT_EQ(f.view.rootObject()->size(), QSizeF(640, 480));
+}
