@@ -10,6 +10,7 @@
 #include <QQuickView>
 #include <QQuickWindow>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -18,23 +19,29 @@ namespace movara {
 
 namespace {
 
-/// Traces the next frame the view puts on the screen, once.
-class NextFrameTrace : public QObject {
+/// Calls back once the window has put on the screen a frame that was synchronised after the watch began:
+/// the first frame that can hold what this thread has just set. A frame already being drawn then, as the
+/// splash's often is on a busy machine, is swapped later but holds the old view, and does not count.
+class NextFrameWatch : public QObject {
 public:
-    NextFrameTrace(QQuickView &view, std::string phase) : QObject(&view), m_phase(std::move(phase))
+    NextFrameWatch(QQuickWindow &window, std::function<void()> shown) : QObject(&window), m_shown(std::move(shown))
     {
-        // The frame is swapped on the render thread; the phase is traced on this one, as soon as it can.
-        connect(&view, &QQuickWindow::frameSwapped, this, [this] {
-            if (std::exchange(m_traced, true))
+        // Both come from the thread that renders, a frame's synchronising before its swap, and reach this
+        // thread in that order; the scene is synchronised only while this thread waits for it (or on this
+        // thread), so no synchronising that began before the watch is heard by it.
+        connect(&window, &QQuickWindow::afterSynchronizing, this, [this] { m_synchronised = true; }, Qt::QueuedConnection);
+        connect(&window, &QQuickWindow::frameSwapped, this, [this] {
+            if (!m_synchronised || std::exchange(m_done, true))
                 return;
-            traceStartUp(m_phase);
+            m_shown();
             deleteLater();
         }, Qt::QueuedConnection);
     }
 
 private:
-    std::string m_phase;
-    bool m_traced = false;
+    std::function<void()> m_shown;
+    bool m_synchronised = false;
+    bool m_done = false;
 };
 
 /// Imports the toolkit's modules that the splash and the root view import, on this thread and at once.
@@ -52,7 +59,7 @@ void importToolkitModules(QQmlEngine &engine)
 void traceNextFrame(QQuickView &view, const char *phase)
 {
     if (startUpTraced())
-        new NextFrameTrace(view, phase);
+        new NextFrameWatch(view, [phase] { traceStartUp(phase); });
 }
 
 } // namespace
@@ -138,7 +145,12 @@ void RootView::finishReplacement(QQmlComponent *component, const QUrl &url, cons
         return;
     m_pending = nullptr;
     traceStartUp("root view: compiled");
-    QObject *created = component->isReady() ? component->createWithInitialProperties(initialProperties, m_view.rootContext())
+    // Made at the window's size: a root made at no size lays its pages out for the narrowest window first,
+    // and then again for the window's.
+    QVariantMap properties = initialProperties;
+    properties.insert(QStringLiteral("width"), m_view.width());
+    properties.insert(QStringLiteral("height"), m_view.height());
+    QObject *created = component->isReady() ? component->createWithInitialProperties(properties, m_view.rootContext())
                                             : nullptr;
     auto *item = qobject_cast<QQuickItem *>(created);
     if (!item) {
@@ -169,15 +181,10 @@ void RootView::signalWhenDrawn(const QUrl &url)
         QMetaObject::invokeMethod(this, [this, url] { emit drawn(url); }, Qt::QueuedConnection);
         return;
     }
-    // The frame is swapped on the render thread, and more may follow before this thread hears of the first.
-    auto once = std::make_shared<QMetaObject::Connection>();
-    *once = connect(&m_view, &QQuickWindow::frameSwapped, this, [this, url, once] {
-        if (!*once)
-            return;
-        const QUrl shown = url;
-        disconnect(std::exchange(*once, {}));
-        emit drawn(shown);
-    }, Qt::QueuedConnection);
+    new NextFrameWatch(m_view, [root = QPointer<RootView>(this), url] {
+        if (root)
+            emit root->drawn(url);
+    });
 }
 
 } // namespace movara

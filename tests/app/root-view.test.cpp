@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
 #include <memory>
+#include <vector>
 
 using movara::RootView;
 
@@ -138,4 +140,44 @@ TEST(RootView, SaysOnceWhenTheViewThatReplacedTheLastHasBeenDrawn)
         movara::test_support::waitUntil([] { return false; }, shown ? 200 : 50);
         EXPECT_EQ(drawn.size(), 1) << "shown: " << shown;
     }
+}
+
+TEST(RootView, CountsOnlyAFrameSynchronisedAfterTheReplacementAsDrawn)
+{
+    ViewFixture f;
+    f.view.show();
+    ASSERT_TRUE(movara::test_support::waitUntil([&] { return f.view.isExposed(); }));
+    f.root.showSplash();
+    movara::test_support::waitUntil([] { return false; }, 100); // the splash's frames run
+    std::atomic<int> synchronised = 0;
+    QObject::connect(&f.view, &QQuickWindow::afterSynchronizing, &f.view, [&] { ++synchronised; }, Qt::DirectConnection);
+    std::vector<int> synchronisedWhenDrawn;
+    QObject::connect(&f.root, &RootView::drawn, [&] { synchronisedWhenDrawn.push_back(synchronised); });
+
+    QObject::connect(&f.root, &RootView::replaced, &f.view, [&] {
+        synchronised = 0;
+        // The swap of a splash frame that was still being drawn while the view was replaced.
+        emit f.view.frameSwapped();
+    });
+    f.root.replaceWith(f.nextView(), {{"label", "late frame"}});
+    ASSERT_TRUE(movara::test_support::waitUntil([&] { return !synchronisedWhenDrawn.empty(); }));
+    EXPECT_GE(synchronisedWhenDrawn.front(), 1) << "a frame that holds the new view was synchronised first";
+    movara::test_support::waitUntil([] { return false; }, 100);
+    EXPECT_EQ(synchronisedWhenDrawn.size(), 1u);
+}
+
+TEST(RootView, MakesTheRootViewAtTheWindowsSize)
+{
+    // Whatever the root lays out as it is made sees the window's size, not none.
+    ViewFixture f;
+    f.root.showSplash();
+    const QString path = f.dir.filePath("Sized.qml");
+    std::ofstream(path.toStdString()) << "import QtQuick\nItem {\n    property size sizeWhenMade\n"
+                                         "    Item { id: child; width: parent.width; height: parent.height\n"
+                                         "           Component.onCompleted: parent.sizeWhenMade = Qt.size(width, height) }\n}\n";
+    QSignalSpy replaced(&f.root, &RootView::replaced);
+    f.root.replaceWith(QUrl::fromLocalFile(path));
+    ASSERT_TRUE(movara::test_support::waitUntil([&] { return replaced.size() == 1; }));
+    EXPECT_EQ(f.view.rootObject()->property("sizeWhenMade").toSizeF(), QSizeF(640, 480));
+    EXPECT_EQ(f.view.rootObject()->size(), QSizeF(640, 480));
 }

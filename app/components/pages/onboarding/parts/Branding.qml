@@ -15,7 +15,9 @@ Item {
         id: icon
         objectName: "brandingIcon"
         x: root.stacked ? (root.width - width) / 2 : (root.width - root.implicitWidth) / 2
-        source: "qrc:/assets/icons/movara-icon.png"
+        // Read only while shown: the icon is a large picture read and scaled on this thread as the page is
+        // made, and each layout of the landing pages keeps a mark it hides.
+        source: root.visible ? "qrc:/assets/icons/movara-icon.png" : ""
         sourceSize: Qt.size(root.size, root.size)
         width: root.size
         height: root.size

@@ -18,9 +18,12 @@ Column {
     Column {
         id: upper
         width: root.width
-        Branding {
-            visible: !root.large
+        // Made only in the narrow layout: the wide one shows the branding beside the pane.
+        Loader {
+            active: !root.large
+            visible: active
             width: root.width
+            sourceComponent: Branding {}
         }
         Text {
             objectName: "chooserHeading"

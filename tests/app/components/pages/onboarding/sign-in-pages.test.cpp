@@ -11,6 +11,7 @@
 #include "qml-registration.h"
 #include "support/event-loop.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QQuickItem>
 #include <QQuickView>
@@ -427,6 +428,34 @@ TEST_F(SignInPages, TheBannerIsReadJustLargeEnoughToCoverTheBrandingSide)
     fromTheWeb.homePageBanner = "https://example.com/banner.jpg";
     EXPECT_FALSE(make<MovaraLandingViewModel>(fromTheWeb, false).bannerLoadSize(side).isValid())
         << "a banner whose size is not known is read whole";
+}
+
+TEST_F(SignInPages, EachLayoutMakesAndReadsOnlyWhatItShows)
+{
+    // The wide layout shows the mark beside the pane and no backdrop; the narrow one the mark in the pane
+    // over the backdrop. Whatever a layout hides reads no picture, and the backdrop's shapes are not made.
+    auto &landing = make<MovaraLandingViewModel>(services(), false);
+    QQuickItem *page = show("MovaraLandingPage.qml", &landing, 1400);
+    for (const int width : {1400, 900, 1400}) {
+        const bool narrow = width < 992;
+        view->resize(width, 860);
+        ASSERT_TRUE(waitUntil([&] { return page->property("small").toBool() == narrow; })) << "at " << width;
+        drainEvents();
+        // What a loader lets go of goes later.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        int shown = 0;
+        for (QQuickItem *mark : view->rootObject()->findChildren<QQuickItem *>(QStringLiteral("brandingIcon"))) {
+            const bool visible = mark->isVisible();
+            shown += visible ? 1 : 0;
+            EXPECT_EQ(mark->property("status").toInt(), visible ? 1 : 0) << "at " << width << ", shown: " << visible;
+            EXPECT_EQ(mark->implicitWidth() > 0, visible) << "at " << width << ", shown: " << visible;
+        }
+        EXPECT_EQ(shown, 1) << "at " << width;
+        auto *backdrop = view->rootObject()->findChild<QQuickItem *>(QStringLiteral("narrowBackdrop"));
+        ASSERT_TRUE(backdrop);
+        EXPECT_EQ(backdrop->property("item").value<QObject *>() != nullptr, narrow) << "at " << width;
+        EXPECT_EQ(backdrop->isVisible(), narrow) << "at " << width;
+    }
 }
 
 struct CoverCase {
