@@ -15,6 +15,7 @@
 #include "logging/start-up-trace.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -35,6 +36,9 @@ struct Phase {
     double ms = 0;
     double mib = 0;
 };
+
+/// How long a run goes on after its first frame before it is ended.
+constexpr int kAfterFirstFrameMs = 500;
 
 /// What one traced program printed until its first frame; empty when it never showed one.
 using Trace = std::vector<Phase>;
@@ -74,6 +78,17 @@ Trace traced(const QString &path, const QString &home)
                 continue;
             trace.push_back({match.captured(3).toStdString(), match.captured(1).toDouble(), match.captured(2).toDouble()});
             shown = trace.back().name == "first frame";
+        }
+    }
+    // A user's program goes on after its first frame, and the caches it writes in the background then
+    // (the GL driver's compiled shaders above all) are there for its next start. Ended at once, a run would
+    // leave them half written and the next start would compile again: every run is left the same short
+    // while, reading what it prints meanwhile so that it never waits on a full pipe.
+    if (shown) {
+        const QDeadlineTimer settled(kAfterFirstFrameMs);
+        while (!settled.hasExpired() && run.state() == QProcess::Running) {
+            run.waitForReadyRead(int(std::max<qint64>(1, settled.remainingTime())));
+            run.readAllStandardError();
         }
     }
     run.terminate();
