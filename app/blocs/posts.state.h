@@ -100,8 +100,9 @@ public:
     static constexpr int kPagesReadAtOnce = 4;
     /// The most pages a read asked for in turn brings (see loadRecentPosts). Such a read brings twice the
     /// pages of the read before it: the feed is being paged on, and each round trip also costs the store a
-    /// query's own work, so the reads grow while the pages they bring are taken up.
-    static constexpr int kMostPagesReadAtOnce = 16;
+    /// query's own work, so the reads grow while the pages they bring are taken up; never beyond 120 posts,
+    /// so that what is read ahead of the reader stays a few screens of scrolling.
+    static constexpr int kMostPagesReadAtOnce = 8;
     /// Writes the post (it carries its id) and caches it; a failure changes nothing.
     QFuture<void> addPost(const Post &post);
     /// Deletes the post and forgets it; a failure changes nothing.
