@@ -16,12 +16,6 @@ namespace movara {
 
 namespace {
 
-/// How many pages one read after a page brings: the page asked for and those after it, which the next loads
-/// take up without a round trip to the store's thread. Each round trip waits twice for a sleeping thread to
-/// wake, which on another CPU takes about as long as reading a page; four pages keep that to a fraction
-/// of the reading while what is read ahead stays small (60 posts) and is given up as any page read ahead.
-constexpr int kPagesReadAtOnce = 4;
-
 PostsState::Page pageOf(firestore::SocialPage<Post> page)
 {
     return PostsState::Page{std::move(page.items), std::move(page.lastDocument)};
@@ -64,8 +58,8 @@ PostsState::Services PostsState::Services::live()
 {
     Services s;
     s.fetchFirstPage = [](int64_t before) { return thenTaking(firestore::fetchPostsPagination(before), pageOf); };
-    s.fetchPagesAfter = [](const DocumentSnapshot &after) {
-        return thenTaking(firestore::fetchPostsPagination(after, kPagesReadAtOnce), pagesOf);
+    s.fetchPagesAfter = [](const DocumentSnapshot &after, int pages) {
+        return thenTaking(firestore::fetchPostsPagination(after, pages), pagesOf);
     };
     s.pushPost = [](const Post &post) {
         return firestore::pushCommunityPost(post).then([](const std::optional<std::string> &) {});
@@ -122,34 +116,42 @@ QFuture<bool> PostsState::loadRecentPosts(bool refresh)
     const bool fromStart = refresh || m_posts.empty() || !m_lastDocument;
     std::optional<Prefetched> ahead = takePrefetched();
     int64_t readAt = m_services.nowMs();
+    int pagesAsked = 0;
     QFuture<std::vector<Page>> pages;
     if (fromStart) {
+        m_prefetched.clear();
         pages = thenTaking(m_services.fetchFirstPage(readAt), onePage);
     } else if (ahead) {
         readAt = ahead->askedAt;
+        pagesAsked = ahead->pagesAsked;
         pages = std::move(ahead->pages);
     } else {
-        pages = m_services.fetchPagesAfter(*m_lastDocument);
+        pagesAsked = kPagesReadAtOnce;
+        pages = m_services.fetchPagesAfter(*m_lastDocument, pagesAsked);
     }
     // The pages are this call's alone: they are taken from their future, and taken up as soon as they arrive.
-    return thenForTaking<bool>(this, std::move(pages), [this, refresh, fromStart, readAt](std::vector<Page> read) {
+    return thenForTaking<bool>(this, std::move(pages), [this, refresh, fromStart, readAt, pagesAsked](std::vector<Page> read) {
         Page loaded = read.empty() ? Page{} : std::move(read.front());
         if (refresh) {
             // Only now, so that the old list stays on screen while the new first page travels; a page asked
             // for ahead of the old list meanwhile goes with it.
             m_posts.clear();
             m_places.clear();
-            m_prefetched.reset();
+            m_prefetched.clear();
         }
         if (fromStart || loaded.lastDocument)
             m_lastDocument = std::move(loaded.lastDocument);
-        // Nothing is read after an empty page. The pages read with this one are kept for the next loads;
-        // else the next ones are asked for before this page is taken in, so that the store reads them meanwhile.
+        // Nothing is read after an empty page. The pages read with this one are kept for the next loads (the
+        // read after them asked for now, when this page is the first); else the next ones are asked for
+        // before this page is taken in, unless they are on their way already, so that the store reads them
+        // meanwhile.
         if (!loaded.posts.empty() && read.size() > 1) {
             read.erase(read.begin());
-            m_prefetched = Prefetched{m_lastDocument->path, readAt, QtFuture::makeReadyFuture(std::move(read))};
-        } else if (!loaded.posts.empty()) {
-            prefetch();
+            keepRest(std::move(read), readAt, pagesAsked);
+        } else if (!loaded.posts.empty() && m_lastDocument &&
+                   (m_prefetched.empty() || m_prefetched.front().afterPath != m_lastDocument->path)) {
+            m_prefetched.clear();
+            prefetch(*m_lastDocument, kPagesReadAtOnce);
         }
         std::vector<std::string> blocked = blockedUserIds();
         const bool appended = !refresh && extendsShown(loaded.posts, blocked);
@@ -171,7 +173,7 @@ QFuture<void> PostsState::addPost(const Post &post)
         return QtFuture::makeExceptionalFuture<void>(std::make_exception_ptr(std::invalid_argument("a post needs its id")));
     return thenFor<void>(this, m_services.pushPost(post), [this, post] {
         // A page asked for earlier may hold the post as it was.
-        m_prefetched.reset();
+        m_prefetched.clear();
         put(post);
         publish(true);
     });
@@ -181,7 +183,7 @@ QFuture<void> PostsState::deletePost(const Post &post)
 {
     return thenFor<void>(this, m_services.deletePost(post), [this, id = post.id.value_or(std::string())] {
         // A page asked for earlier may hold the post, which it would bring back.
-        m_prefetched.reset();
+        m_prefetched.clear();
         if (const auto found = m_places.find(id); found != m_places.end()) {
             const size_t place = found->second;
             m_places.erase(found);
@@ -271,20 +273,39 @@ void PostsState::publish(bool sorted)
     emit postsChanged();
 }
 
-void PostsState::prefetch()
+void PostsState::prefetch(const DocumentSnapshot &after, int pages)
 {
-    if (!m_lastDocument || !m_services.fetchPagesAfter)
+    if (!m_services.fetchPagesAfter)
         return;
-    m_prefetched = Prefetched{m_lastDocument->path, m_services.nowMs(), m_services.fetchPagesAfter(*m_lastDocument)};
+    m_prefetched.push_back(Prefetched{after.path, m_services.nowMs(), m_services.fetchPagesAfter(after, pages), pages});
 }
 
 std::optional<PostsState::Prefetched> PostsState::takePrefetched()
 {
-    std::optional<Prefetched> prefetched = std::exchange(m_prefetched, std::nullopt);
-    if (!prefetched || !m_lastDocument || prefetched->afterPath != m_lastDocument->path ||
-        m_services.nowMs() - prefetched->askedAt > kPrefetchKeptMs)
+    if (m_prefetched.empty())
         return std::nullopt;
-    return prefetched;
+    Prefetched first = std::move(m_prefetched.front());
+    m_prefetched.pop_front();
+    if (!m_lastDocument || first.afterPath != m_lastDocument->path ||
+        m_services.nowMs() - first.askedAt > kPrefetchKeptMs) {
+        // The reads after it start where it ends: they go with it.
+        m_prefetched.clear();
+        return std::nullopt;
+    }
+    return first;
+}
+
+void PostsState::keepRest(std::vector<Page> rest, int64_t readAt, int pagesAsked)
+{
+    if (!m_lastDocument)
+        return;
+    if (pagesAsked > 0)
+        m_prefetched.clear();
+    // A read that ended on an empty page reached the feed's end; one that did not may have more after it.
+    std::optional<DocumentSnapshot> end = pagesAsked > 0 && !rest.back().posts.empty() ? rest.back().lastDocument : std::nullopt;
+    m_prefetched.push_front(Prefetched{m_lastDocument->path, readAt, QtFuture::makeReadyFuture(std::move(rest)), 0});
+    if (end)
+        prefetch(*end, std::min(2 * pagesAsked, kMostPagesReadAtOnce));
 }
 
 void PostsState::publishAppended(Posts page, std::vector<std::string> blocked)

@@ -41,9 +41,9 @@ public:
     struct Services {
         /// The first page: the posts published before the time (epoch milliseconds). A failure is an empty page.
         std::function<QFuture<Page>(int64_t before)> fetchFirstPage;
-        /// The pages right after a document of an earlier page, read at once (one or more, each right after
-        /// the one before it; empty ones past the feed's end). A failure is one empty page.
-        std::function<QFuture<std::vector<Page>>(const DocumentSnapshot &after)> fetchPagesAfter;
+        /// The given number of pages right after a document of an earlier page, read at once (each right
+        /// after the one before it; empty ones past the feed's end). A failure is one empty page.
+        std::function<QFuture<std::vector<Page>>(const DocumentSnapshot &after, int pages)> fetchPagesAfter;
         std::function<QFuture<void>(const Post &post)> pushPost;
         std::function<QFuture<void>(const Post &post)> deletePost;
         std::function<QFuture<std::optional<Post>>(const std::string &id)> fetchPost;
@@ -85,11 +85,24 @@ public:
     /// only once it has arrived); true when the page was empty, so that there is nothing more to load.
     /// The pages after a page that was not empty are asked for as soon as that page arrives, several in one
     /// read, and the next loads take them up while they are fresh (see kPrefetchKeptMs): the store reads
-    /// them meanwhile, and paging on crosses to the store's thread and back once every few pages.
+    /// them meanwhile, and paging on crosses to the store's thread and back once every few pages. As the
+    /// first page of such a read is taken up, the read after its last page is asked for in turn, so that the
+    /// store reads it while the pages already here are taken up: at most one read is on its way at a time.
     QFuture<bool> loadRecentPosts(bool refresh = false);
     /// How long a page read ahead stands for the page asked for now; past that it is read again, so that
     /// what the store changed meanwhile is shown as a page read on demand would show it.
     static constexpr int64_t kPrefetchKeptMs = 10'000;
+    /// How many pages a read after a page brings when it is asked for as that page arrives, or by a load
+    /// that found nothing asked for ahead: the page asked for and those after it, which the next loads take
+    /// up without a round trip to the store's thread. Each round trip waits twice for a sleeping thread to
+    /// wake, which on another CPU takes about as long as reading a page; a few pages keep that to a fraction
+    /// of the reading while what is read ahead stays small (60 posts) for a feed that is hardly paged.
+    static constexpr int kPagesReadAtOnce = 4;
+    /// The most pages a read asked for in turn brings (see loadRecentPosts). Such a read brings twice the
+    /// pages of the read before it: the feed is being paged on, and each round trip also costs the store a
+    /// query's own work, so the reads grow while the pages they bring are taken up; never beyond 120 posts,
+    /// so that what is read ahead of the reader stays a few screens of scrolling.
+    static constexpr int kMostPagesReadAtOnce = 8;
     /// Writes the post (it carries its id) and caches it; a failure changes nothing.
     QFuture<void> addPost(const Post &post);
     /// Deletes the post and forgets it; a failure changes nothing.
@@ -123,6 +136,9 @@ private:
         std::string afterPath;
         int64_t askedAt = 0;
         QFuture<std::vector<Page>> pages;
+        /// How many pages the read asked for; 0 for what is left of a read whose first page was taken up,
+        /// since the read after it is asked for already.
+        int pagesAsked = 0;
     };
 
     /// What the shown list was last made from: whether it was sorted, how many cached posts it covered,
@@ -148,11 +164,15 @@ private:
     /// Caches the post, in its place when it is cached already, else at the end.
     void put(Post post);
     void publish(bool sorted);
-    /// Asks for the pages after the last document, to be taken up by the next loads.
-    void prefetch();
-    /// The pages asked for ahead when they still answer the next load: asked for after the last document,
-    /// and not too long ago; they are given up either way.
+    /// Asks for that many pages after the document, to be taken up by the next loads once those before them are.
+    void prefetch(const DocumentSnapshot &after, int pages);
+    /// The first pages asked for ahead when they still answer the next load: asked for after the last
+    /// document, and not too long ago; they are given up either way, and all after them too when they do not.
     std::optional<Prefetched> takePrefetched();
+    /// Keeps the pages read with the one just taken up (their read asked for at `readAt`) for the next loads
+    /// and, when the page taken up was the first of a read of `pagesAsked` pages (not 0) that ended on a page
+    /// that was not empty, asks for the read after it.
+    void keepRest(std::vector<Page> rest, int64_t readAt, int pagesAsked);
     /// Publishes the shown list with the page's posts (those not blocked) added at its end, without making
     /// the rest again: paging through a long feed stays linear.
     void publishAppended(Posts page, std::vector<std::string> blocked);
@@ -172,7 +192,8 @@ private:
     uint64_t m_shownRevision = 0;
     /// None after any change but a page added after the end.
     std::optional<Extended> m_extended;
-    std::optional<Prefetched> m_prefetched;
+    /// The reads asked for ahead, in the feed's order, each starting right after the one before it.
+    std::deque<Prefetched> m_prefetched;
 };
 
 } // namespace movara

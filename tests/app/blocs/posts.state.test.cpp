@@ -217,7 +217,7 @@ TEST_F(PostsFeed, AFurtherPageShowsWhatTheWholeCacheSortedWouldShow)
     const auto nextPage = [&] { return QtFuture::makeReadyFuture(next < pages.size() ? pages[next++] : PostsState::Page{}); };
     PostsState::Services s = services();
     s.fetchFirstPage = [&](int64_t) { return nextPage(); };
-    s.fetchPagesAfter = [&](const DocumentSnapshot &) { return asPages(nextPage()); };
+    s.fetchPagesAfter = [&](const DocumentSnapshot &, int) { return asPages(nextPage()); };
     s.fetchPost = [](const std::string &id) { return QtFuture::makeReadyFuture(std::optional<Post>(post(id, "bob", 450))); };
     PostsState state(s);
     ASSERT_TRUE(waitUntil([&] { return state.postsSubject().value().has_value(); }));
@@ -260,7 +260,7 @@ TEST_F(PostsFeed, APageAddedAtTheEndIsShownNewestFirstWhateverItsOrder)
     const auto nextPage = [&] { return QtFuture::makeReadyFuture(next < pages.size() ? pages[next++] : PostsState::Page{}); };
     PostsState::Services s = services();
     s.fetchFirstPage = [&](int64_t) { return nextPage(); };
-    s.fetchPagesAfter = [&](const DocumentSnapshot &) { return asPages(nextPage()); };
+    s.fetchPagesAfter = [&](const DocumentSnapshot &, int) { return asPages(nextPage()); };
     PostsState state(s);
     ASSERT_TRUE(waitUntil([&] { return state.postsSubject().value().has_value(); }));
 
@@ -309,9 +309,9 @@ TEST_P(PageAskedForAhead, IsTakenUpOnlyWhileNothingMadeItStale)
     const AheadCase &c = GetParam();
     PostsState::Services s = services();
     int readsAfter = 0;
-    s.fetchPagesAfter = [&readsAfter, live = s.fetchPagesAfter](const DocumentSnapshot &after) {
+    s.fetchPagesAfter = [&readsAfter, live = s.fetchPagesAfter](const DocumentSnapshot &after, int pages) {
         ++readsAfter;
-        return live(after);
+        return live(after, pages);
     };
     PostsState state(s);
     ASSERT_TRUE(waitUntil([&] { return state.postsSubject().value().has_value(); }));
@@ -382,23 +382,27 @@ INSTANTIATE_TEST_SUITE_P(
                   false, false, "p17"}),
     [](const testing::TestParamInfo<AheadCase> &info) { return std::string(info.param.tag); });
 
+/// What happens between two loads of a feed whose posts are marked with the read they came from; what the
+/// feed then shows, which read the last post shown came from, and what was read.
+template <typename Feed, typename Reads> struct BetweenLoads {
+    const char *tag;
+    std::function<void(Feed &feed, PostsState &state)> between;
+    std::vector<std::string> shown;
+    const char *lastTitle;
+    Reads reads;
+};
+
+template <typename Feed, typename Reads> void PrintTo(const BetweenLoads<Feed, Reads> &c, std::ostream *out)
+{
+    *out << c.tag;
+}
+
 class PageReadWithTheOneBefore;
 
 /// What happens between the second load, which takes up the first of two pages read at once, and the third,
 /// which takes up the second unless something made it stale; what the third load then shows, which read the
 /// last post shown came from, and how many reads there were.
-struct ReadTogetherCase {
-    const char *tag;
-    std::function<void(PageReadWithTheOneBefore &feed, PostsState &state)> between;
-    std::vector<std::string> shown;
-    const char *lastTitle;
-    int reads;
-};
-
-void PrintTo(const ReadTogetherCase &c, std::ostream *out)
-{
-    *out << c.tag;
-}
+using ReadTogetherCase = BetweenLoads<PageReadWithTheOneBefore, int>;
 
 class PageReadWithTheOneBefore : public PostsFeed, public testing::WithParamInterface<ReadTogetherCase> {
 public:
@@ -425,7 +429,7 @@ TEST_P(PageReadWithTheOneBefore, IsTakenUpOnlyWhileNothingMadeItStale)
     };
     PostsState::Services s = services();
     s.fetchFirstPage = [&](int64_t) { return QtFuture::makeReadyFuture(page({{"a", 900}, {"b", 800}})); };
-    s.fetchPagesAfter = [&](const DocumentSnapshot &after) {
+    s.fetchPagesAfter = [&](const DocumentSnapshot &after, int) {
         ++reads;
         std::vector<PostsState::Page> pages;
         if (after.id == "b")
@@ -477,6 +481,162 @@ INSTANTIATE_TEST_SUITE_P(
                          },
                          {"a", "b", "d", "e", "f"}, "read 2", 2}),
     [](const testing::TestParamInfo<ReadTogetherCase> &info) { return std::string(info.param.tag); });
+
+class ReadsInTurn;
+
+/// What happens between the second load, which takes up the first of the two pages of a read (and so asks
+/// for the read after it), and two more loads; what they then show, which read the last post shown came
+/// from, and after which post each read was asked for.
+using InTurnCase = BetweenLoads<ReadsInTurn, std::vector<std::string>>;
+
+/// A store of the posts a to l, newest first: a and b on the first page; a read after a post brings the next
+/// four as two pages of two (empty past the end) however many it asked for, each post marked with the read's number ("read 0" for the
+/// first page). While reads are held, each arrives only once released.
+class ReadsInTurn : public PostsFeed, public testing::WithParamInterface<InTurnCase> {
+public:
+    using PostsFeed::now;
+    using PostsFeed::post;
+
+    std::vector<std::string> asked;
+    /// How many pages each read asked for (the store brings two whatever the number).
+    std::vector<int> askedPages;
+    bool holdReads = false;
+    std::vector<std::function<void()>> held;
+
+    PostsState::Services store()
+    {
+        PostsState::Services s = services();
+        s.fetchFirstPage = [this](int64_t) { return QtFuture::makeReadyFuture(pageOf(0, 0)); };
+        s.fetchPagesAfter = [this](const DocumentSnapshot &after, int count) {
+            asked.push_back(after.id);
+            askedPages.push_back(count);
+            const int read = int(asked.size());
+            const size_t from = size_t(std::find(kIds.begin(), kIds.end(), after.id) - kIds.begin()) + 1;
+            std::vector<PostsState::Page> pages{pageOf(from, read), pageOf(from + 2, read)};
+            if (!holdReads)
+                return QtFuture::makeReadyFuture(std::move(pages));
+            auto promise = std::make_shared<QPromise<std::vector<PostsState::Page>>>();
+            promise->start();
+            held.push_back([promise, pages] {
+                promise->addResult(pages);
+                promise->finish();
+            });
+            return promise->future();
+        };
+        s.pushPost = [](const Post &) { return QtFuture::makeReadyFuture(); };
+        s.deletePost = [](const Post &) { return QtFuture::makeReadyFuture(); };
+        return s;
+    }
+
+    /// Lets the held reads arrive.
+    void release()
+    {
+        for (const auto &arrive : std::exchange(held, {}))
+            arrive();
+    }
+
+    static std::vector<std::string> ids(size_t from, size_t to)
+    {
+        return std::vector<std::string>(kIds.begin() + std::ptrdiff_t(from), kIds.begin() + std::ptrdiff_t(to));
+    }
+
+private:
+    static inline const std::vector<std::string> kIds{"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l"};
+
+    static PostsState::Page pageOf(size_t from, int read)
+    {
+        PostsState::Page page;
+        for (size_t i = from; i < from + 2 && i < kIds.size(); ++i) {
+            page.posts.push_back(post(kIds[i], "bob", 1200 - 100 * int64_t(i)));
+            page.posts.back().title = "read " + std::to_string(read);
+        }
+        if (!page.posts.empty()) {
+            page.lastDocument.emplace();
+            page.lastDocument->id = page.posts.back().id.value_or("");
+            page.lastDocument->path = "Posts/" + page.lastDocument->id;
+        }
+        return page;
+    }
+};
+
+TEST_P(ReadsInTurn, TheReadAfterIsAskedForAsTheFirstPageOfTheOneBeforeIsTakenUp)
+{
+    const InTurnCase &c = GetParam();
+    PostsState state(store());
+    ASSERT_TRUE(waitUntil([&] { return state.postsSubject().value().has_value(); }));
+    EXPECT_EQ(asked, (std::vector<std::string>{"b"}));
+    EXPECT_FALSE(settled(state.loadRecentPosts()));
+    EXPECT_EQ(shown(state), ids(0, 4));
+    EXPECT_EQ(asked, (std::vector<std::string>{"b", "f"}))
+        << "the next read is asked for as the first page of this one is taken up, before its second";
+
+    c.between(*this, state);
+    EXPECT_FALSE(settled(state.loadRecentPosts()));
+    EXPECT_FALSE(settled(state.loadRecentPosts()));
+    EXPECT_EQ(shown(state), c.shown);
+    EXPECT_EQ(state.postsSubject().value()->back().title, c.lastTitle);
+    EXPECT_EQ(asked, c.reads);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , ReadsInTurn,
+    testing::Values(
+        InTurnCase{"NothingHappened", [](ReadsInTurn &, PostsState &) {}, ReadsInTurn::ids(0, 8), "read 2",
+                   {"b", "f", "j"}},
+        InTurnCase{"KeptAsLongAsAllowed", [](ReadsInTurn &feed, PostsState &) { feed.now += PostsState::kPrefetchKeptMs; },
+                   ReadsInTurn::ids(0, 8), "read 2", {"b", "f", "j"}},
+        InTurnCase{"KeptLongerThanAllowed",
+                   [](ReadsInTurn &feed, PostsState &) { feed.now += PostsState::kPrefetchKeptMs + 1; },
+                   ReadsInTurn::ids(0, 8), "read 3", {"b", "f", "d", "h"}},
+        InTurnCase{"Refreshed",
+                   [](ReadsInTurn &, PostsState &state) { EXPECT_FALSE(settled(state.loadRecentPosts(true))); },
+                   ReadsInTurn::ids(0, 6), "read 3", {"b", "f", "b", "f"}},
+        InTurnCase{"PostAdded",
+                   [](ReadsInTurn &, PostsState &state) { settled(state.addPost(ReadsInTurn::post("z", "bob", 5000))); },
+                   {"z", "a", "b", "c", "d", "e", "f", "g", "h"}, "read 3", {"b", "f", "d", "h"}},
+        InTurnCase{"PostDeleted",
+                   [](ReadsInTurn &, PostsState &state) { settled(state.deletePost(ReadsInTurn::post("c", "bob", 0))); },
+                   {"a", "b", "d", "e", "f", "g", "h"}, "read 3", {"b", "f", "d", "h"}}),
+    [](const testing::TestParamInfo<InTurnCase> &info) { return std::string(info.param.tag); });
+
+TEST_F(ReadsInTurn, AReadOnItsWayIsTakenUpWhenItArrivesAndNoneIsAskedForPastTheEnd)
+{
+    holdReads = true;
+    PostsState state(store());
+    ASSERT_TRUE(waitUntil([&] { return state.postsSubject().value().has_value(); }));
+    // Each load: whether it waits for a read still on its way (which then arrives), what it shows, after
+    // which posts reads were asked for by then, and whether its page was empty.
+    struct Step {
+        bool waits;
+        std::vector<std::string> shown;
+        std::vector<std::string> asked;
+        bool empty;
+    };
+    const std::vector<Step> steps{
+        {true, ids(0, 4), {"b", "f"}, false},       {false, ids(0, 6), {"b", "f"}, false},
+        {true, ids(0, 8), {"b", "f", "j"}, false},  {false, ids(0, 10), {"b", "f", "j"}, false},
+        {true, ids(0, 12), {"b", "f", "j"}, false}, {false, ids(0, 12), {"b", "f", "j"}, true},
+        {true, ids(0, 12), {"b", "f", "j", "l"}, true},
+    };
+    for (size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE("load " + std::to_string(i + 2));
+        EXPECT_LE(held.size(), 1u) << "one read at most is on its way";
+        QFuture<bool> loaded = state.loadRecentPosts();
+        drainEvents();
+        const bool waits = !loaded.isFinished();
+        EXPECT_EQ(waits, steps[i].waits);
+        if (waits)
+            release();
+        EXPECT_EQ(settled(loaded), steps[i].empty);
+        EXPECT_EQ(shown(state), steps[i].shown);
+        EXPECT_EQ(asked, steps[i].asked);
+    }
+    ASSERT_EQ(askedPages.size(), 4u);
+    EXPECT_EQ(askedPages[0], PostsState::kPagesReadAtOnce);
+    EXPECT_EQ(askedPages[1], 2 * askedPages[0]) << "a read asked for in turn brings twice the pages of the one before";
+    EXPECT_EQ(askedPages[2], std::min(2 * askedPages[1], PostsState::kMostPagesReadAtOnce));
+    EXPECT_EQ(askedPages[3], PostsState::kPagesReadAtOnce) << "a read on demand starts small again";
+}
 
 TEST_F(PostsFeed, FailuresChangeNothingAndAnUnreadablePostFails)
 {

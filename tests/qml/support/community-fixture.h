@@ -198,7 +198,7 @@ private:
             record("firstPage");
             return QtFuture::makeReadyFuture(pageFrom(std::nullopt));
         };
-        s.fetchPagesAfter = [this](const DocumentSnapshot &after) {
+        s.fetchPagesAfter = [this](const DocumentSnapshot &after, int) {
             return QtFuture::makeReadyFuture(std::vector<PostsState::Page>{pageFrom(after.id)});
         };
         s.pushPost = [](const Post &) { return QtFuture::makeReadyFuture(); };

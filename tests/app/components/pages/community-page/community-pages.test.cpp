@@ -89,7 +89,7 @@ struct FakeFeedStore {
     {
         PostsState::Services s;
         s.fetchFirstPage = [this](int64_t) { return QtFuture::makeReadyFuture(pageFrom(std::nullopt)); };
-        s.fetchPagesAfter = [this](const DocumentSnapshot &after) {
+        s.fetchPagesAfter = [this](const DocumentSnapshot &after, int) {
             return QtFuture::makeReadyFuture(std::vector<PostsState::Page>{pageFrom(after.id)});
         };
         s.pushPost = [](const Post &) { return QtFuture::makeReadyFuture(); };
