@@ -294,6 +294,57 @@ TestCase {
         compare(row.toggled, data.toggled)
     }
 
+    // Tab goes from a row's check box to its menu's button and then on to what follows the row, also in a row
+    // that was a placeholder first and made its check box only once it had values.
+    Component {
+        id: rowAndNextComponent
+        Column {
+            id: tabScene
+            required property bool startsAsPlaceholder
+            property alias row: tabbedRow
+            ListRowCells {
+                id: tabbedRow
+                width: 600
+                height: 54
+                list: QtObject {
+                    property var columns: [{visible: true, share: 1}]
+                    property var actionLabels: ["Edit"]
+                    property bool showRowCheckboxes: true
+                }
+                index: 0
+                itemId: "a"
+                cells: ["Squat"]
+                leading: null
+                selected: false
+                isPlaceholder: tabScene.startsAsPlaceholder
+                isLoadMore: false
+            }
+            SymbolButton {
+                objectName: "afterTheRow"
+                width: 34
+                height: 34
+                text: "x"
+            }
+        }
+    }
+    function test_tabGoesFromTheCheckBoxToTheMenuButton_data() {
+        return [{tag: "a row", placeholder: false}, {tag: "a placeholder first", placeholder: true}]
+    }
+    function test_tabGoesFromTheCheckBoxToTheMenuButton(data) {
+        const scene = createTemporaryObject(rowAndNextComponent, testCase, {startsAsPlaceholder: data.placeholder})
+        scene.row.isPlaceholder = false
+        waitForRendering(scene)
+        const box = findChild(scene, "rowCheckbox")
+        const button = findChild(scene, "rowMenuButton")
+        const after = findChild(scene, "afterTheRow")
+        verify(box && button && box.visible && button.visible)
+        box.forceActiveFocus()
+        keyClick(Qt.Key_Tab)
+        verify(button.activeFocus, "the menu's button follows the check box")
+        keyClick(Qt.Key_Tab)
+        verify(after.activeFocus, "and what follows the row comes after the button")
+    }
+
     // A row's leading picture draws what the kit's cached picture drew in the same box: a picture cropped to
     // the box (wider and taller than the box), the error symbol of an address that cannot be loaded and of no
     // address at all, and the spinner while it loads.

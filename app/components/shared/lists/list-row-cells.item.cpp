@@ -403,6 +403,10 @@ void ListRowCells::partMade()
     QQuickItem *item = part ? part->item() : nullptr;
     if (item && part == m_checkboxPart) {
         item->setObjectName(QStringLiteral("rowCheckbox"));
+        // Tab reaches the box before the menu's button, also when the row showed no box at first (a
+        // placeholder row) and made the button before it.
+        if (QQuickItem *menu = m_menuPart->item())
+            item->stackBefore(menu);
         if (auto *box = qobject_cast<CheckBoxButton *>(item)) {
             box->setChecked(m_selected);
             connect(box, &SymbolButton::clicked, this, &ListRowCells::checkboxClicked);
