@@ -103,6 +103,7 @@ TestCase {
                 leading: null
                 selected: false
                 isPlaceholder: false
+                isLoadMore: false
                 showCheckbox: false
             }
             property alias face: row
@@ -217,6 +218,7 @@ TestCase {
             leading: null
             selected: false
             isPlaceholder: false
+            isLoadMore: false
         }
     }
 
@@ -242,6 +244,105 @@ TestCase {
         compare(menuItem.text, "Edit")
         keyClick(Qt.Key_Escape)
         tryVerify(() => findChild(testCase.Window.window.contentItem, "rowAction") === null, 1000, "the menu closes")
+    }
+
+    // The row takes the tap itself: a press released over its cells taps it, in the list, by its index; a
+    // press on its check box selects it and taps nothing; a placeholder row and a press dragged away from where
+    // it began tap nothing.
+    Component {
+        id: tappedRowComponent
+        ListRowCells {
+            id: tapped
+            property var taps: []
+            property var toggled: []
+            width: 600
+            height: 54
+            list: QtObject {
+                property var columns: [{visible: true, share: 1}]
+                property var actionLabels: []
+                function tapRow(index) { tapped.taps = tapped.taps.concat([index]) }
+                function toggleItemSelection(id) { tapped.toggled = tapped.toggled.concat([id]) }
+            }
+            index: 3
+            itemId: "squat"
+            cells: ["Squat"]
+            leading: null
+            selected: false
+            isPlaceholder: false
+            isLoadMore: false
+        }
+    }
+    function test_aRowTakesItsTap_data() {
+        return [{tag: "click on the cells", placeholder: false, at: "cells", drag: 0, taps: [3], toggled: []},
+                {tag: "click on the check box", placeholder: false, at: "box", drag: 0, taps: [], toggled: ["squat"]},
+                {tag: "a placeholder", placeholder: true, at: "cells", drag: 0, taps: [], toggled: []},
+                {tag: "a press dragged away", placeholder: false, at: "cells", drag: 40, taps: [], toggled: []},
+                {tag: "a press that trembles", placeholder: false, at: "cells", drag: 1, taps: [3], toggled: []}]
+    }
+    function test_aRowTakesItsTap(data) {
+        const row = createTemporaryObject(tappedRowComponent, testCase, {isPlaceholder: data.placeholder})
+        waitForRendering(row)
+        const box = findChild(row, "rowCheckbox")
+        compare(box !== null && box.visible, !data.placeholder, "the check box shows on a row")
+        const target = data.at === "box" ? box : row
+        const x = data.at === "box" ? box.width / 2 : 100
+        const y = target.height / 2
+        mousePress(target, x, y)
+        mouseMove(target, x + data.drag, y, -1, Qt.LeftButton)
+        mouseRelease(target, x + data.drag, y)
+        compare(row.taps, data.taps)
+        compare(row.toggled, data.toggled)
+    }
+
+    // Tab goes from a row's check box to its menu's button and then on to what follows the row, also in a row
+    // that was a placeholder first and made its check box only once it had values.
+    Component {
+        id: rowAndNextComponent
+        Column {
+            id: tabScene
+            required property bool startsAsPlaceholder
+            property alias row: tabbedRow
+            ListRowCells {
+                id: tabbedRow
+                width: 600
+                height: 54
+                list: QtObject {
+                    property var columns: [{visible: true, share: 1}]
+                    property var actionLabels: ["Edit"]
+                    property bool showRowCheckboxes: true
+                }
+                index: 0
+                itemId: "a"
+                cells: ["Squat"]
+                leading: null
+                selected: false
+                isPlaceholder: tabScene.startsAsPlaceholder
+                isLoadMore: false
+            }
+            SymbolButton {
+                objectName: "afterTheRow"
+                width: 34
+                height: 34
+                text: "x"
+            }
+        }
+    }
+    function test_tabGoesFromTheCheckBoxToTheMenuButton_data() {
+        return [{tag: "a row", placeholder: false}, {tag: "a placeholder first", placeholder: true}]
+    }
+    function test_tabGoesFromTheCheckBoxToTheMenuButton(data) {
+        const scene = createTemporaryObject(rowAndNextComponent, testCase, {startsAsPlaceholder: data.placeholder})
+        scene.row.isPlaceholder = false
+        waitForRendering(scene)
+        const box = findChild(scene, "rowCheckbox")
+        const button = findChild(scene, "rowMenuButton")
+        const after = findChild(scene, "afterTheRow")
+        verify(box && button && box.visible && button.visible)
+        box.forceActiveFocus()
+        keyClick(Qt.Key_Tab)
+        verify(button.activeFocus, "the menu's button follows the check box")
+        keyClick(Qt.Key_Tab)
+        verify(after.activeFocus, "and what follows the row comes after the button")
     }
 
     // A row's leading picture draws what the kit's cached picture drew in the same box: a picture cropped to

@@ -57,6 +57,7 @@ TestCase {
                 leading: null
                 selected: false
                 isPlaceholder: false
+                isLoadMore: false
             }
         }
     }

@@ -80,6 +80,7 @@ TestCase {
             leading: null
             selected: false
             isPlaceholder: false
+            isLoadMore: false
             width: 600
             height: 50
         }

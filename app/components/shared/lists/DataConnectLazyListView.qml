@@ -110,8 +110,10 @@ Item {
                 cacheBuffer: 0
                 // The view's own width rather than the attached view's, which a row only gets once it is
                 // complete: a row made at no width would lay its cells' texts out a second time.
-                delegate: LazyListRow {
+                delegate: ListRowCells {
                     width: rowList.width
+                    inset: Theme.spacing.s
+                    minimumHeight: 50
                     list: root.model
                     customCell: root.customCell
                 }

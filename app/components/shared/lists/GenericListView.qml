@@ -70,37 +70,14 @@ Item {
                 visible: !root.model.showEmptyState
                 model: root.model
                 reuseItems: true
-                delegate: Item {
-                    id: row
-                    required property int index
-                    required property string itemId
-                    required property var cells
-                    required property var leading
-                    required property bool selected
-                    required property bool isPlaceholder
-                    // The view's own width rather than the attached view's, which a row only gets once it
-                    // is complete, and its cells placed by bindings rather than anchors, which apply only
-                    // once the cells are complete: the cells are made at their size and laid out once.
+                // The view's own width rather than the attached view's, which a row only gets once it is
+                // complete: the row is made at its size and its cells laid out once.
+                delegate: ListRowCells {
                     width: rowList.width
-                    implicitHeight: 50
-
-                    ListRowCells {
-                        x: Theme.spacing.s
-                        width: row.width - 2 * Theme.spacing.s
-                        height: row.height
-                        list: root.model
-                        index: row.index
-                        itemId: row.itemId
-                        cells: row.cells
-                        leading: row.leading
-                        selected: row.selected
-                        isPlaceholder: row.isPlaceholder
-                        customCell: root.customCell
-                    }
-                    TapHandler {
-                        enabled: !row.isPlaceholder
-                        onTapped: root.model.tapRow(row.index)
-                    }
+                    height: 50
+                    inset: Theme.spacing.s
+                    list: root.model
+                    customCell: root.customCell
                 }
             }
         }

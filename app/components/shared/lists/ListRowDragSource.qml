@@ -6,7 +6,7 @@ import Movara.Shared
 // when a drag starts: every row of such a list is a source, and few are ever dragged.
 Item {
     id: dragArea
-    required property LazyListRow row
+    required property ListRowCells row
     width: row.width
     height: row.height
     // What the handler moves, and the drag's source.

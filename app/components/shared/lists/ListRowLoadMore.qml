@@ -5,7 +5,7 @@ import Movara.Shared
 // The load-more entry at the end of a list: the spinner while the next page loads, else its text and button.
 Item {
     id: root
-    required property LazyListRow row
+    required property ListRowCells row
     width: row.width
     height: row.height
     implicitHeight: loadMoreColumn.implicitHeight

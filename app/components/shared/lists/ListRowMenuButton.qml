@@ -7,9 +7,7 @@ SymbolButton {
     id: menuButton
     required property ListRowCells row
     objectName: "rowMenuButton"
-    x: row.width - width
-    y: (row.height - height) / 2
-    visible: row.menuShown
+    // The row places it and shows it while it shows its values.
     // The header keeps this place for it; the row's own margin makes up the rest.
     implicitWidth: Theme.spacing.xxl - Theme.spacing.s
     implicitHeight: 40

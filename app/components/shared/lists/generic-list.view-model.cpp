@@ -43,6 +43,9 @@ QVariant GenericListViewModel::data(const QModelIndex &index, int role) const
     const bool placeholder = !isLoaded();
     if (role == PlaceholderRole)
         return placeholder;
+    // The list holds all its items: none of its rows is a load-more entry.
+    if (role == LoadMoreRole)
+        return false;
     const ListRow row = placeholder ? (m_config.createPlaceholder ? m_config.createPlaceholder() : ListRow{})
                                     : m_shown[size_t(index.row())];
     switch (role) {
@@ -62,7 +65,7 @@ QVariant GenericListViewModel::data(const QModelIndex &index, int role) const
 QHash<int, QByteArray> GenericListViewModel::roleNames() const
 {
     return {{IdRole, "itemId"}, {CellsRole, "cells"}, {LeadingRole, "leading"}, {SelectedRole, "selected"},
-            {PlaceholderRole, "isPlaceholder"}};
+            {PlaceholderRole, "isPlaceholder"}, {LoadMoreRole, "isLoadMore"}};
 }
 
 void GenericListViewModel::updateColumns()

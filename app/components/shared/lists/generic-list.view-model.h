@@ -61,7 +61,7 @@ class GenericListViewModel : public QAbstractListModel {
 public:
     static constexpr int kPlaceholderRows = 8;
 
-    enum Role { IdRole = Qt::UserRole + 1, CellsRole, LeadingRole, SelectedRole, PlaceholderRole };
+    enum Role { IdRole = Qt::UserRole + 1, CellsRole, LeadingRole, SelectedRole, PlaceholderRole, LoadMoreRole };
     Q_ENUM(Role)
 
     GenericListViewModel(GenericListConfiguration configuration, IListFeedback &feedback, QObject *parent = nullptr);

@@ -18,6 +18,14 @@ namespace movara {
 
 ListCellStrip::ListCellStrip(QQuickItem *parent) : QQuickItem(parent) {}
 
+ListCellStrip::~ListCellStrip()
+{
+    // The item's own destructor takes its texts out of it, which changes whether they show: their signals
+    // must no longer reach what is left of the strip.
+    for (QQuickItem *child : findChildren<QQuickItem *>())
+        disconnect(child, nullptr, this, nullptr);
+}
+
 void ListCellStrip::setColumns(const QVariantList &columns)
 {
     // The list hands out its columns again on every change of its state; most leave them as they were.

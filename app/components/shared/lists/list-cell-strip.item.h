@@ -70,6 +70,7 @@ class ListCellStrip : public QQuickItem {
     Q_PROPERTY(qreal pillsGap READ pillsGap WRITE setPillsGap NOTIFY pillsGapChanged)
 public:
     explicit ListCellStrip(QQuickItem *parent = nullptr);
+    ~ListCellStrip() override;
 
     QVariantList columns() const { return m_columns; }
     void setColumns(const QVariantList &columns);

@@ -77,7 +77,10 @@ void ListRowPart::remake()
         qWarning("ListRowPart: a part must be declared in an Item");
         return;
     }
-    QQmlContext *context = m_component->creationContext() ? m_component->creationContext() : qmlContext(this);
+    // A part made from C++ has no context of its own: it makes its item in the row's.
+    QQmlContext *context = m_component->creationContext();
+    if (!context)
+        context = qmlContext(this) ? qmlContext(this) : qmlContext(row);
     QQuickItem *item = beginItem(m_component, context, "ListRowPart");
     if (!item)
         return;

@@ -174,6 +174,7 @@ Column {
             leading: [{icon: "star", color: "#2a7"}, {avatar: "file:///nowhere.png"}, {avatar: "file:///nowhere.png", icon: "star"}][index]
             selected: false
             isPlaceholder: false
+            isLoadMore: false
             customCell: table.custom
         }
     }

@@ -1,0 +1,541 @@
+#include "components/shared/lists/list-row-cells.item.h"
+
+#include "components/shared/lists/check-box-button.item.h"
+#include "components/shared/lists/list-cell-strip.item.h"
+#include "components/shared/lists/list-row-components.h"
+#include "components/shared/lists/list-row-part.h"
+#include "components/shared/theme.singleton.h"
+
+#include <QJSValue>
+#include <QMetaProperty>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlListReference>
+
+#include <algorithm>
+#include <cmath>
+
+namespace movara {
+
+namespace {
+
+/// The room between the row's parts.
+constexpr qreal kGap = 5;
+
+/// A value as QML sees it once it leaves a `var` property.
+QVariant plain(const QVariant &value)
+{
+    return value.metaType() == QMetaType::fromType<QJSValue>() ? value.value<QJSValue>().toVariant() : value;
+}
+
+/// Whether a value counts as true, as `!!value` says it in QML.
+bool truthy(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::UnknownType:
+    case QMetaType::Nullptr:
+        return false;
+    case QMetaType::Bool:
+        return value.toBool();
+    case QMetaType::QString:
+        return !value.toString().isEmpty();
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double number = value.toDouble();
+        return number != 0 && !std::isnan(number);
+    }
+    default:
+        return true;
+    }
+}
+
+int componentsType()
+{
+    static const int type = qmlTypeId("Movara.Shared", 1, 0, "ListRowComponents");
+    return type;
+}
+
+} // namespace
+
+ListRowCells::ListRowCells(QQuickItem *parent) : QQuickItem(parent)
+{
+    m_strip = new ListCellStrip(this);
+    // Completed with the row, once the row has the context its cells are made in.
+    static_cast<QQmlParserStatus *>(m_strip)->classBegin();
+}
+
+ListRowCells::Leading ListRowCells::leadingKind(const QVariant &value)
+{
+    const QVariant leading = plain(value);
+    if (leading.typeId() == QMetaType::QString)
+        return leading.toString().isEmpty() ? Leading::None : Leading::Picture;
+    if (leading.typeId() == QMetaType::QVariantList)
+        return Leading::Badge;
+    if (leading.typeId() != QMetaType::QVariantMap)
+        return Leading::None;
+    const QVariantMap map = leading.toMap();
+    if (truthy(map.value(QStringLiteral("picture"))))
+        return Leading::Framed;
+    if (truthy(map.value(QStringLiteral("avatar"))))
+        return truthy(map.value(QStringLiteral("icon"))) ? Leading::AvatarSymbol : Leading::Avatar;
+    return Leading::Badge;
+}
+
+qreal ListRowCells::leadingWidth() const
+{
+    return m_leadingKind == Leading::Picture ? 100 : m_leadingKind == Leading::Framed ? std::round(50.0 * 16 / 9) : 50;
+}
+
+qreal ListRowCells::leadingHeight() const
+{
+    return m_leadingKind == Leading::Picture ? 40 : 50;
+}
+
+bool ListRowCells::isMenuShown() const
+{
+    return m_menuPart && m_menuPart->item() && !m_placeholder;
+}
+
+bool ListRowCells::isCheckboxShown() const
+{
+    return m_showCheckbox && m_listHasCheckboxes && !m_placeholder && !m_loadMore;
+}
+
+bool ListRowCells::isTappable() const
+{
+    return !m_loadMore && !m_placeholder;
+}
+
+void ListRowCells::setList(QObject *list)
+{
+    if (list == m_list)
+        return;
+    for (const QMetaObject::Connection &connection : std::as_const(m_listConnections))
+        disconnect(connection);
+    m_listConnections.clear();
+    m_list = list;
+    if (list) {
+        // The list's states that its rows follow; several may share one signal.
+        const QMetaObject *meta = list->metaObject();
+        const QMetaMethod slot = metaObject()->method(metaObject()->indexOfSlot("listStateChanged()"));
+        QList<int> signalIndexes;
+        for (const char *name : {"columns", "actionLabels", "showRowCheckboxes", "canDrag"}) {
+            const int at = meta->indexOfProperty(name);
+            if (at < 0 || !meta->property(at).hasNotifySignal())
+                continue;
+            const QMetaMethod signal = meta->property(at).notifySignal();
+            if (signalIndexes.contains(signal.methodIndex()))
+                continue;
+            signalIndexes << signal.methodIndex();
+            m_listConnections << connect(list, signal, this, slot);
+        }
+    }
+    if (isComponentComplete())
+        listStateChanged();
+    emit listChanged();
+}
+
+void ListRowCells::listStateChanged()
+{
+    const QVariant labels = m_list ? plain(m_list->property("actionLabels")) : QVariant();
+    m_listHasActions = labels.isValid() && !labels.toList().isEmpty();
+    const QVariant checkboxes = m_list ? m_list->property("showRowCheckboxes") : QVariant();
+    m_listHasCheckboxes = !checkboxes.isValid() || checkboxes.toBool();
+    m_listCanDrag = m_list && m_list->property("canDrag").toBool();
+    m_strip->setColumns(m_list ? plain(m_list->property("columns")).toList() : QVariantList());
+    updateParts();
+}
+
+void ListRowCells::setIndex(int index)
+{
+    if (index == m_index)
+        return;
+    m_index = index;
+    emit indexChanged();
+}
+
+void ListRowCells::setItemId(const QString &id)
+{
+    if (id == m_itemId)
+        return;
+    m_itemId = id;
+    emit itemIdChanged();
+}
+
+void ListRowCells::setCells(const QVariant &cells)
+{
+    const QVariant value = plain(cells);
+    if (value == m_cells)
+        return;
+    m_cells = value;
+    m_strip->setCells(value.toList());
+    emit cellsChanged();
+}
+
+void ListRowCells::setLeading(const QVariant &leading)
+{
+    const QVariant value = plain(leading);
+    if (value == m_leading)
+        return;
+    m_leading = value;
+    m_leadingKind = leadingKind(value);
+    if (isComponentComplete()) {
+        updateLeading();
+        relayout();
+    }
+    emit leadingChanged();
+}
+
+void ListRowCells::setSelected(bool selected)
+{
+    if (selected == m_selected)
+        return;
+    m_selected = selected;
+    if (m_checkboxPart)
+        if (auto *box = qobject_cast<CheckBoxButton *>(m_checkboxPart->item()))
+            box->setChecked(selected);
+    emit selectedChanged();
+}
+
+void ListRowCells::setPlaceholder(bool placeholder)
+{
+    if (placeholder == m_placeholder)
+        return;
+    m_placeholder = placeholder;
+    setOpacity(placeholder ? 0.3 : 1);
+    m_strip->setBlank(placeholder);
+    if (isComponentComplete())
+        updateParts();
+    emit isPlaceholderChanged();
+}
+
+void ListRowCells::setLoadMore(bool loadMore)
+{
+    if (loadMore == m_loadMore)
+        return;
+    m_loadMore = loadMore;
+    m_strip->setVisible(!loadMore);
+    if (isComponentComplete())
+        updateParts();
+    emit isLoadMoreChanged();
+}
+
+void ListRowCells::setShowCheckbox(bool show)
+{
+    if (show == m_showCheckbox)
+        return;
+    m_showCheckbox = show;
+    if (isComponentComplete())
+        updateParts();
+    emit showCheckboxChanged();
+}
+
+void ListRowCells::setCustomCell(QQmlComponent *component)
+{
+    if (component == m_customCell)
+        return;
+    m_customCell = component;
+    m_strip->setCustomCell(component);
+    emit customCellChanged();
+}
+
+void ListRowCells::setInset(qreal inset)
+{
+    if (inset == m_inset)
+        return;
+    m_inset = inset;
+    relayout();
+    emit insetChanged();
+}
+
+void ListRowCells::setMinimumHeight(qreal height)
+{
+    if (height == m_minimumHeight)
+        return;
+    m_minimumHeight = height;
+    relayout();
+    emit minimumHeightChanged();
+}
+
+QQmlComponent *ListRowCells::component(const char *name) const
+{
+    return m_components ? m_components->of(QString::fromLatin1(name)) : nullptr;
+}
+
+void ListRowCells::componentComplete()
+{
+    QQuickItem::componentComplete();
+    QQmlEngine *engine = qmlEngine(this);
+    if (!engine) {
+        qWarning("ListRowCells: made outside of an engine");
+        static_cast<QQmlParserStatus *>(m_strip)->componentComplete();
+        return;
+    }
+    m_components = engine->singletonInstance<ListRowComponents *>(componentsType());
+    m_theme = Theme::create(engine, engine);
+    connect(m_theme, &Theme::changed, this, &ListRowCells::lookChanged);
+
+    // The strip's texts are painted in one node where the renderer allows, as ListCellPlainText,
+    // ListCellSubtitled and ListCell would draw them; its pills and cells are made from the components all
+    // rows share.
+    QQmlEngine::setContextForObject(m_strip, qmlContext(this));
+    m_strip->setPaintsTexts(true);
+    m_strip->setPill(component("ListCellChip"));
+    m_strip->setCell(component("ListCell"));
+    m_strip->setPlainCell(component("ListCellPlainText"));
+    m_strip->setSubtitledCell(component("ListCellSubtitled"));
+    lookChanged();
+
+    const auto makePart = [this] {
+        auto *part = new ListRowPart(this);
+        connect(part, &ListRowPart::itemChanged, this, &ListRowCells::partMade);
+        part->componentComplete();
+        return part;
+    };
+    m_leadingPart = makePart();
+    m_checkboxPart = makePart();
+    m_menuPart = makePart();
+    m_extraPart = makePart();
+    for (ListRowPart *part : {m_leadingPart, m_checkboxPart, m_menuPart, m_extraPart})
+        part->setActive(false);
+    makeTapHandler();
+    listStateChanged();
+    // The strip makes its cells as it completes: at the size the row gives it now, not in the next frame.
+    place();
+    static_cast<QQmlParserStatus *>(m_strip)->componentComplete();
+}
+
+void ListRowCells::lookChanged()
+{
+    if (!m_theme)
+        return;
+    const ThemeSpacing spacing = m_theme->spacing();
+    m_strip->setFont(m_theme->bodyMedium().font);
+    m_strip->setEmphasisedFont(m_theme->titleMedium().font);
+    m_strip->setTextColor(m_theme->text());
+    m_strip->setSubtitleFont(m_theme->bodySmall().font);
+    m_strip->setSubtitleColor(m_theme->mutedText());
+    m_strip->setPillSpacing(spacing.xs);
+    m_strip->setPillsGap(spacing.s);
+}
+
+void ListRowCells::updateParts()
+{
+    if (!isComponentComplete() || !m_leadingPart)
+        return;
+    updateLeading();
+    updateCheckbox();
+    updateMenu();
+    if (m_tapHandler)
+        m_tapHandler->setProperty("enabled", isTappable());
+    // Only the entry that is one makes the spinner and the button, and only a row of a list that hands out
+    // drag data makes the drag source; one part serves both, as the load-more entry is never dragged.
+    const bool extra = m_loadMore || (m_listCanDrag && !m_placeholder);
+    if (!extra) {
+        m_extraPart->setActive(false);
+    } else {
+        m_extraPart->setComponent(component(m_loadMore ? "ListRowLoadMore" : "ListRowDragSource"));
+        m_extraPart->setActive(true);
+    }
+    relayout();
+}
+
+void ListRowCells::updateLeading()
+{
+    if (!m_leadingPart)
+        return;
+    const char *name = nullptr;
+    switch (m_leadingKind) {
+    case Leading::None: break;
+    case Leading::Picture: name = "ListRowLeadingPicture"; break;
+    case Leading::Framed: name = "ListRowLeadingFramed"; break;
+    case Leading::Avatar: name = "ListRowLeadingAvatar"; break;
+    case Leading::AvatarSymbol: name = "ListRowLeadingAvatarSymbol"; break;
+    case Leading::Badge: name = "ListRowLeadingBadge"; break;
+    }
+    if (!name) {
+        m_leadingPart->setActive(false);
+        return;
+    }
+    m_leadingPart->setComponent(component(name));
+    m_leadingPart->setActive(true);
+    if (QQuickItem *item = m_leadingPart->item())
+        item->setVisible(!m_loadMore);
+}
+
+void ListRowCells::updateCheckbox()
+{
+    // Made the first time the row shows it, and hidden rather than destroyed while a placeholder: the row's
+    // next values show it again.
+    const bool shown = isCheckboxShown();
+    if (shown && !m_checkboxPart->item()) {
+        m_checkboxPart->setComponent(component("ListCheckBox"));
+        m_checkboxPart->setActive(true);
+    }
+    if (QQuickItem *box = m_checkboxPart->item())
+        box->setVisible(shown);
+}
+
+void ListRowCells::updateMenu()
+{
+    // A placeholder row hides the button rather than makes it anew.
+    if (m_listHasActions) {
+        m_menuPart->setComponent(component("ListRowMenuButton"));
+        m_menuPart->setActive(true);
+    } else {
+        m_menuPart->setActive(false);
+    }
+    if (QQuickItem *button = m_menuPart->item())
+        button->setVisible(isMenuShown() && !m_loadMore);
+    if (isMenuShown() != m_menuWasShown) {
+        m_menuWasShown = isMenuShown();
+        emit menuShownChanged();
+    }
+}
+
+void ListRowCells::partMade()
+{
+    auto *part = qobject_cast<ListRowPart *>(sender());
+    QQuickItem *item = part ? part->item() : nullptr;
+    if (item && part == m_checkboxPart) {
+        item->setObjectName(QStringLiteral("rowCheckbox"));
+        // Tab reaches the box before the menu's button, also when the row showed no box at first (a
+        // placeholder row) and made the button before it.
+        if (QQuickItem *menu = m_menuPart->item())
+            item->stackBefore(menu);
+        if (auto *box = qobject_cast<CheckBoxButton *>(item)) {
+            box->setChecked(m_selected);
+            connect(box, &SymbolButton::clicked, this, &ListRowCells::checkboxClicked);
+        }
+    } else if (item && part == m_extraPart) {
+        // Over the row's other parts, as the drag source takes the presses that start a drag first.
+        item->setZ(1);
+        connect(item, &QQuickItem::implicitHeightChanged, this, &ListRowCells::relayout);
+    }
+    relayout();
+}
+
+void ListRowCells::checkboxClicked()
+{
+    callList("toggleItemSelection", {m_itemId});
+}
+
+void ListRowCells::callList(const char *method, const QVariantList &arguments)
+{
+    QJSEngine *engine = qjsEngine(this);
+    if (!m_list || !engine)
+        return;
+    QJSValue list = engine->toScriptValue(m_list.data());
+    QJSValue function = list.property(QString::fromLatin1(method));
+    if (!function.isCallable())
+        return;
+    QJSValueList values;
+    for (const QVariant &argument : arguments)
+        values << engine->toScriptValue(argument);
+    const QJSValue result = function.callWithInstance(list, values);
+    if (result.isError())
+        qWarning("ListRowCells: %s: %s", method, qPrintable(result.toString()));
+}
+
+void ListRowCells::relayout()
+{
+    if (!isComponentComplete())
+        return;
+    QQuickItem *extra = m_extraPart ? m_extraPart->item() : nullptr;
+    if (m_loadMore && extra) {
+        setImplicitHeight(extra->implicitHeight() + 2 * ThemeSpacing{}.l);
+    } else {
+        const QQuickItem *box = m_checkboxPart ? m_checkboxPart->item() : nullptr;
+        const QQuickItem *menu = m_menuPart ? m_menuPart->item() : nullptr;
+        qreal parts = 0;
+        if (m_leadingKind != Leading::None)
+            parts = leadingHeight() + (m_leadingKind == Leading::Picture ? 0 : 4);
+        if (box && isCheckboxShown())
+            parts = std::max(parts, box->implicitHeight());
+        if (menu && isMenuShown())
+            parts = std::max(parts, menu->implicitHeight());
+        setImplicitHeight(std::max(m_minimumHeight, parts));
+    }
+    if (window())
+        polish();
+    else
+        place();
+}
+
+void ListRowCells::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size())
+        relayout();
+}
+
+void ListRowCells::updatePolish()
+{
+    place();
+}
+
+void ListRowCells::place()
+{
+    if (!m_leadingPart)
+        return;
+    const qreal left = m_inset;
+    const qreal right = width() - m_inset;
+    const qreal rowHeight = height();
+    QQuickItem *menu = m_menuPart->item();
+    const bool menuShown = isMenuShown();
+    const qreal menuRoom = menuShown ? menu->implicitWidth() + kGap : 0;
+    if (menu) {
+        menu->setX(right - menu->width());
+        menu->setY((rowHeight - menu->height()) / 2);
+    }
+    qreal trailingLeft = right - menuRoom;
+    if (QQuickItem *box = m_checkboxPart->item()) {
+        box->setSize({box->implicitWidth(), box->implicitHeight()});
+        box->setX(right - menuRoom - box->width());
+        box->setY((rowHeight - box->height()) / 2);
+        if (isCheckboxShown())
+            trailingLeft = box->x() - kGap;
+    }
+    qreal leadingRight = 0;
+    if (QQuickItem *leading = m_leadingPart->item(); leading && m_leadingKind != Leading::None) {
+        // Its size and its height on the row it takes itself, as it completes: a picture is asked for at the
+        // size it is shown at.
+        leading->setX(left);
+        leadingRight = leadingWidth() + (m_leadingKind == Leading::Picture ? 0 : ThemeSpacing{}.s) + kGap;
+    }
+    m_strip->setX(left + leadingRight);
+    m_strip->setY(0);
+    m_strip->setSize({std::max<qreal>(0, trailingLeft - m_strip->x()), rowHeight});
+}
+
+void ListRowCells::handleTap()
+{
+    if (isTappable())
+        callList("tapRow", {m_index});
+}
+
+void ListRowCells::makeTapHandler()
+{
+    QQmlComponent *made = component("ListRowTapHandler");
+    if (!made)
+        return;
+    QObject *handler = made->beginCreate(qmlContext(this));
+    if (!handler) {
+        qWarning("ListRowCells: %s", qPrintable(made->errorString()));
+        return;
+    }
+    // A handler is the item's through its data, as a handler declared in it would be.
+    QQmlListReference(this, "data").append(handler);
+    made->completeCreate();
+    const QMetaObject *meta = handler->metaObject();
+    const QMetaMethod tapped = meta->method(meta->indexOfSignal("tapped(QEventPoint,Qt::MouseButton)"));
+    connect(handler, tapped, this, metaObject()->method(metaObject()->indexOfSlot("handleTap()")));
+    m_tapHandler = handler;
+    m_tapHandler->setProperty("enabled", isTappable());
+}
+
+} // namespace movara

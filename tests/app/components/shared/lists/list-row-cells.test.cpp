@@ -1,0 +1,140 @@
+#include "components/shared/lists/list-row-cells.item.h"
+
+#include "qml-registration.h"
+
+#include <gtest/gtest.h>
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+
+#include <memory>
+
+namespace movara {
+namespace {
+
+using Leading = ListRowCells::Leading;
+
+struct KindCase {
+    const char *name;
+    QVariant leading;
+    Leading kind;
+};
+
+class LeadingKinds : public testing::TestWithParam<KindCase> {};
+
+TEST_P(LeadingKinds, FollowWhatTheValueHolds)
+{
+    EXPECT_EQ(ListRowCells::leadingKind(GetParam().leading), GetParam().kind);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , LeadingKinds,
+    testing::Values(KindCase{"Nothing", QVariant(), Leading::None}, KindCase{"EmptyAddress", QString(), Leading::None},
+                    KindCase{"Address", QStringLiteral("file:///a.png"), Leading::Picture},
+                    KindCase{"Framed", QVariantMap{{"picture", "file:///a.png"}, {"icon", "star"}}, Leading::Framed},
+                    // An empty picture address is no frame: the map is a person's picture.
+                    KindCase{"EmptyFrame", QVariantMap{{"picture", ""}, {"avatar", "file:///a.png"}}, Leading::Avatar},
+                    KindCase{"Avatar", QVariantMap{{"avatar", "file:///a.png"}}, Leading::Avatar},
+                    KindCase{"AvatarWithSymbol", QVariantMap{{"avatar", "file:///a.png"}, {"icon", "star"}},
+                             Leading::AvatarSymbol},
+                    KindCase{"EmptySymbol", QVariantMap{{"avatar", "file:///a.png"}, {"icon", ""}}, Leading::Avatar},
+                    KindCase{"Badge", QVariantMap{{"icon", "star"}, {"color", "#2a7"}}, Leading::Badge},
+                    KindCase{"EmptyMap", QVariantMap(), Leading::Badge}),
+    [](const testing::TestParamInfo<KindCase> &info) { return std::string(info.param.name); });
+
+/// A row kept 8 pixels in from both sides, of one cell, in a list with actions and check boxes.
+constexpr const char *kInsetRowScene = R"(
+import QtQuick
+import Movara.Shared
+ListRowCells {
+    width: 600
+    inset: 8
+    minimumHeight: 50
+    list: QtObject {
+        property var columns: [{visible: true, share: 1}]
+        property var actionLabels: ["Edit"]
+        property bool showRowCheckboxes: true
+    }
+    index: 0
+    itemId: "a"
+    cells: ["Anna"]
+    selected: true
+    isPlaceholder: false
+    isLoadMore: false
+}
+)";
+
+struct PlaceCase {
+    const char *name;
+    QVariant leading;
+    const char *partName;
+    QRectF part;
+    qreal stripLeft;
+    qreal height;
+};
+
+class RowPlaces : public testing::TestWithParam<PlaceCase> {};
+
+QQuickItem *namedBelow(QQuickItem *item, const QString &name)
+{
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem *child : item->childItems())
+        if (QQuickItem *found = namedBelow(child, name))
+            return found;
+    return nullptr;
+}
+
+TEST_P(RowPlaces, ItsPartsBetweenItsInsets)
+{
+    registerQmlTypes();
+    QQmlEngine engine;
+    configureEngine(engine);
+    QQmlComponent component(&engine);
+    component.setData(kInsetRowScene, QUrl("qrc:/row-places-scene.qml"));
+    std::unique_ptr<QObject> made(component.createWithInitialProperties({{"leading", GetParam().leading}}));
+    ASSERT_TRUE(made) << component.errorString().toStdString();
+    auto *row = qobject_cast<QQuickItem *>(made.get());
+    row->setHeight(row->implicitHeight());
+    EXPECT_EQ(row->implicitHeight(), GetParam().height);
+
+    QQuickItem *menu = namedBelow(row, "rowMenuButton");
+    QQuickItem *box = namedBelow(row, "rowCheckbox");
+    ASSERT_TRUE(menu && box);
+    EXPECT_EQ(menu->x() + menu->width(), 592);
+    EXPECT_EQ(box->x() + box->width(), menu->x() - 5);
+    EXPECT_TRUE(box->property("checked").toBool());
+    EXPECT_EQ(box->y(), (row->height() - box->height()) / 2);
+
+    QQuickItem *strip = namedBelow(row, "cellText")->parentItem();
+    EXPECT_EQ(strip->x(), GetParam().stripLeft);
+    EXPECT_EQ(strip->x() + strip->width(), box->x() - 5);
+    EXPECT_EQ(strip->height(), row->height());
+    if (GetParam().partName) {
+        QQuickItem *part = namedBelow(row, GetParam().partName);
+        ASSERT_NE(part, nullptr);
+        // The part's face may be a child of the item the row places.
+        while (part->parentItem() != row)
+            part = part->parentItem();
+        EXPECT_EQ(QRectF(part->position(), part->size()), GetParam().part);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , RowPlaces,
+    testing::Values(
+        // No leading part: the cells begin at the inset, and the check box and the button set the height.
+        PlaceCase{"Nothing", QVariant(), nullptr, {}, 8, 50},
+        // A picture address fills 100 pixels, with the gap alone after it.
+        PlaceCase{"Address", QStringLiteral("qrc:/assets/icons/movara-icon.png"), "rowLeadingPicture",
+                  {8, 5, 100, 40}, 8 + 100 + 5, 50},
+        // A round badge or picture takes 50, with a margin and the gap after it, and 4 pixels above and below.
+        PlaceCase{"Badge", QVariantMap{{"icon", "star"}, {"color", "#2a7"}}, "rowLeadingBadge", {8, 2, 50, 50},
+                  8 + 50 + 8 + 5, 54},
+        PlaceCase{"Framed", QVariantMap{{"picture", "qrc:/assets/icons/movara-icon.png"}}, "rowLeadingFramed",
+                  {8, 2, 89, 50}, 8 + 89 + 8 + 5, 54}),
+    [](const testing::TestParamInfo<PlaceCase> &info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace movara
