@@ -181,6 +181,34 @@ TestCase {
         }
     }
 
+    // A row shows its picture once loaded, the media icon in its place before, when it fails and without
+    // one; a row without a picture, or a placeholder, makes none.
+    function test_aLectureRowShowsItsPictureOrTheMediaIcon_data() {
+        return [
+            { tag: "a picture", thumbnail: "qrc:/assets/icons/movara-icon.png", skeleton: false, status: Image.Ready },
+            { tag: "a missing picture", thumbnail: "qrc:/assets/icons/no-such-picture.png", skeleton: false, status: Image.Error },
+            { tag: "no picture", thumbnail: "", skeleton: false, status: Image.Null },
+            { tag: "a placeholder", thumbnail: "qrc:/assets/icons/movara-icon.png", skeleton: true, status: Image.Null }
+        ]
+    }
+    function test_aLectureRowShowsItsPictureOrTheMediaIcon(data) {
+        const item = createTemporaryObject(lectureRowComponent, testCase, {
+            row: { title: "Bracing", body: "", icon: "article", thumbnail: data.thumbnail, badge: "", skeleton: data.skeleton } })
+        const icon = findChild(item, "lectureMediaIcon")
+        const picture = findChild(item, "lectureThumbnail")
+        compare(picture !== null, data.status !== Image.Null, "a picture only for a row that shows one")
+        if (picture) {
+            compare(picture.source.toString(), data.thumbnail)
+            tryCompare(picture, "status", data.status)
+            compare(picture.visible, data.status === Image.Ready)
+        }
+        compare(icon.visible, data.status !== Image.Ready)
+        // The row turning into a placeholder drops the picture, and the icon stands there.
+        item.row = { title: "", body: "", icon: "article", thumbnail: data.thumbnail, badge: "", skeleton: true }
+        verify(icon.visible)
+        tryVerify(() => findChild(item, "lectureThumbnail") === null)
+    }
+
     function test_theAthleteListShowsRowsWithBadgesAndOpensTheTappedLecture() {
         const gallery = createTemporaryObject(galleryComponent, testCase)
         const holder = createTemporaryObject(holderComponent, testCase, { width: 700, height: 800 })

@@ -178,18 +178,22 @@ QString defaultPlaceholderPicture()
     return QString::fromLatin1(ExercisePreset::kDefaultPreviewImageUrl);
 }
 
-namespace {
-
-/// A name cell with the compact availability line under it, drawn by the library's own cell.
-QVariantMap nameWithCompactLine(const QString &name, const QVariantMap &line)
+QVariantMap compactNameCell(const QString &name, const QVariantMap &line)
 {
     QVariantMap cell = line;
     cell.insert(QStringLiteral("custom"), QStringLiteral("compactName"));
     cell.insert(QStringLiteral("name"), name);
+    // Without avatars the cell is two texts: a list that draws its texts itself draws them as the cell does,
+    // the name over the line 4 pixels under it, the line faded; a narrow table shows one in every row.
+    const QString text = line.value(QStringLiteral("text")).toString();
+    if (!text.isEmpty() && line.value(QStringLiteral("userIds")).toList().isEmpty())
+        cell.insert(QStringLiteral("painted"), QVariantMap{{QStringLiteral("text"), name},
+                                                           {QStringLiteral("emphasised"), true},
+                                                           {QStringLiteral("subtitle"), text},
+                                                           {QStringLiteral("gap"), 4},
+                                                           {QStringLiteral("subtitleOpacity"), 0.7}});
     return cell;
 }
-
-} // namespace
 
 QVariantList presetCells(const ExercisePreset &preset, bool narrowScreen)
 {
@@ -197,7 +201,7 @@ QVariantList presetCells(const ExercisePreset &preset, bool narrowScreen)
     const QString name = qText(preset.localizedName());
     const Availability availability = availabilityOf(preset.availability, preset.assignedUserIds, false);
     if (narrowScreen) {
-        cells.append(nameWithCompactLine(name, compactAvailabilityLine(availability, preset.createdAt)));
+        cells.append(compactNameCell(name, compactAvailabilityLine(availability, preset.createdAt)));
     } else {
         const int64_t progressions = preset.progressionCount.value_or(0);
         cells.append(nameCell(name, progressions > 0 ? Texts::instance().app()->exerciseLibrary()->progressions(progressions)
@@ -258,7 +262,7 @@ QVariantList routineCells(const Routine &routine, bool narrowScreen)
     const QString name = qText(routine.localizedName());
     const Availability availability = availabilityOf(routine.availability, routine.assignedUserIds, true);
     if (narrowScreen)
-        cells.append(nameWithCompactLine(name, compactAvailabilityLine(availability, routine.createdAt)));
+        cells.append(compactNameCell(name, compactAvailabilityLine(availability, routine.createdAt)));
     else
         cells.append(nameCell(name));
     cells.append(createdAtText(routine.createdAt));

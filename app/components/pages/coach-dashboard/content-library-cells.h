@@ -60,6 +60,10 @@ QVariant availabilityCell(const Availability &availability);
 /// the time; the time only when known.
 QVariantMap compactAvailabilityLine(const Availability &availability, const std::optional<int64_t> &createdAt);
 
+/// A narrow screen's name cell: the name over the compact line, drawn by the library's own cell ("compactName"),
+/// or, where the line shows no avatars, as the two texts it is by a list that draws its texts itself.
+QVariantMap compactNameCell(const QString &name, const QVariantMap &line);
+
 /// The filter button's tooltip: "Filters", with " (<count>)" while filters are active.
 QString presetFilterTooltip(const PresetFilters &filters);
 

@@ -14,25 +14,36 @@ MyCard {
 
     Rectangle {
         id: thumb
+        // Most lectures have no picture: the picture is made only for a row that has one.
+        readonly property Item picture: picturePart.item
         width: 80
         height: parent.height
         color: Theme.primaryAccentLight
-        Image {
-            id: picture
-            objectName: "lectureThumbnail"
-            anchors.fill: parent
-            source: root.row.skeleton ? "" : root.row.thumbnail
-            fillMode: Image.PreserveAspectCrop
-            asynchronous: true
-            visible: status === Image.Ready
+        ListRowPart {
+            id: picturePart
+            active: !root.row.skeleton && root.row.thumbnail.length > 0
+            component: pictureComponent
         }
         MaterialIcon {
             objectName: "lectureMediaIcon"
             anchors.centerIn: parent
-            visible: picture.status !== Image.Ready
+            // The picture shows only once loaded.
+            visible: !thumb.picture || !thumb.picture.visible
             name: root.row.icon
             size: 32
             color: Theme.primaryText
+        }
+    }
+    Component {
+        id: pictureComponent
+        Image {
+            id: picture
+            objectName: "lectureThumbnail"
+            anchors.fill: parent
+            source: root.row.thumbnail
+            fillMode: Image.PreserveAspectCrop
+            asynchronous: true
+            visible: picture.status === Image.Ready
         }
     }
     // Placed by bindings rather than laid out: a list shows a screenful of these at once, and the two layouts

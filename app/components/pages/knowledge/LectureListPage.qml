@@ -65,11 +65,16 @@ Rectangle {
             width: list.width
             height: root.model.showLoadMore ? 72 : 0
             visible: root.model.showLoadMore
-            BusyIndicator {
-                objectName: "lectureLoadingMore"
-                anchors.centerIn: parent
-                visible: root.model.isLoadingMore
-                running: visible
+            // The spinner is made only while a further page is on its way.
+            ListRowPart {
+                active: root.model.isLoadingMore
+                component: Component {
+                    BusyIndicator {
+                        objectName: "lectureLoadingMore"
+                        anchors.centerIn: parent
+                        running: true
+                    }
+                }
             }
             Button {
                 objectName: "lectureLoadMore"
@@ -83,22 +88,27 @@ Rectangle {
         }
     }
 
-    ColumnLayout {
-        objectName: "lectureListEmpty"
-        anchors.centerIn: list
-        visible: root.model.showEmpty
-        spacing: Theme.spacing.l
-        MaterialIcon {
-            Layout.alignment: Qt.AlignHCenter
-            name: "school"
-            size: 64
-            color: Theme.textAlpha
-        }
-        Text {
-            Layout.alignment: Qt.AlignHCenter
-            text: root.model.texts.noResults
-            font: Theme.titleMedium.font
-            color: Theme.textAlpha
+    // Made only while no lecture came.
+    ListRowPart {
+        active: root.model.showEmpty
+        component: Component {
+            ColumnLayout {
+                objectName: "lectureListEmpty"
+                anchors.centerIn: list
+                spacing: Theme.spacing.l
+                MaterialIcon {
+                    Layout.alignment: Qt.AlignHCenter
+                    name: "school"
+                    size: 64
+                    color: Theme.textAlpha
+                }
+                Text {
+                    Layout.alignment: Qt.AlignHCenter
+                    text: root.model.texts.noResults
+                    font: Theme.titleMedium.font
+                    color: Theme.textAlpha
+                }
+            }
         }
     }
 }

@@ -64,9 +64,7 @@ QVariantList lectureCells(const Tutor &lecture, bool narrowWindow, int64_t nowMs
             line.insert(QStringLiteral("text"), date.isEmpty() ? libraries->public_() : libraries->public_() + libraries->compactSeparator() + date);
         else
             line.insert(QStringLiteral("text"), date);
-        line.insert(QStringLiteral("custom"), kNarrowTitleCell);
-        line.insert(QStringLiteral("name"), title);
-        cells.append(line);
+        cells.append(coaching::compactNameCell(title, line));
     } else {
         cells.append(QVariantMap{{QStringLiteral("text"), title}, {QStringLiteral("emphasised"), true}});
     }

@@ -256,7 +256,8 @@ QSGNode *ListCellStrip::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
             texts.push_back({text->position() + QPointF(0, text->lineTop()), text->color(), text->glyphRuns()});
         // The second line stands in the first one's item, as a text item under a text item.
         if (ListCellText *line = cell.subtitleText; line && line->isVisible() && !line->text().isEmpty())
-            texts.push_back({text->position() + line->position() + QPointF(0, line->lineTop()), line->color(), line->glyphRuns()});
+            texts.push_back({text->position() + line->position() + QPointF(0, line->lineTop()), line->color(), line->glyphRuns(),
+                             cell.subtitleOpacity});
     }
     // A glyph may reach a little beyond its cell (a letter's overhang, an accent above the line).
     node->setTexts(std::move(texts), boundingRect().adjusted(-4, -4, 4, 4));
@@ -287,6 +288,16 @@ void ListCellStrip::placeSoon()
 QVariant ListCellStrip::valueAt(int column) const
 {
     return column < m_cells.size() ? m_cells.at(column) : QVariant(QString());
+}
+
+QVariant ListCellStrip::paintedValueAt(int column) const
+{
+    const QVariant value = valueAt(column);
+    if (value.typeId() != QMetaType::QVariantMap)
+        return value;
+    const QVariantMap map = value.toMap();
+    const QVariant painted = map.value(QStringLiteral("painted"));
+    return map.contains(QStringLiteral("custom")) && painted.typeId() == QMetaType::QVariantMap ? painted : value;
 }
 
 namespace {
@@ -386,7 +397,7 @@ ListCellStrip::Painted ListCellStrip::paintedAt(int column) const
 {
     if (!drawsTexts())
         return Painted::No;
-    const QVariant value = valueAt(column);
+    const QVariant value = paintedValueAt(column);
     if (isPlainCellValue(value))
         return Painted::Text;
     if (isSubtitledCellValue(value))
@@ -543,8 +554,8 @@ void ListCellStrip::placePainted(const Cell &cell, const Place &at) const
     const qreal lineHeight = line->textHeight();
     text->setHeight(textHeight);
     line->setHeight(lineHeight);
-    text->setPosition({at.rect.x(), (at.rect.height() - textHeight - lineHeight) / 2});
-    line->setPosition({0, textHeight});
+    text->setPosition({at.rect.x(), (at.rect.height() - textHeight - cell.subtitleGap - lineHeight) / 2});
+    line->setPosition({0, textHeight + cell.subtitleGap});
 }
 
 void ListCellStrip::placePills(const Cell &cell, const Place &at) const
@@ -596,25 +607,29 @@ void ListCellStrip::handOutText(Cell &cell, int column) const
     auto *text = cell.painted != Painted::No ? static_cast<ListCellText *>(cell.item.data()) : nullptr;
     if (!text)
         return;
-    const bool emphasised = emphasisedAt(column);
+    const QVariant value = m_blank ? QVariant() : paintedValueAt(column);
+    const QVariantMap map = value.typeId() == QMetaType::QVariantMap ? value.toMap() : QVariantMap();
+    const bool emphasised = stripIsEmphasised(value);
     text->setFont(emphasised ? m_emphasisedFont : m_font);
     text->setColor(m_textColor);
-    const QVariant shown = m_blank ? QVariant(QString()) : stripPlainShown(valueAt(column));
+    const QVariant shown = m_blank ? QVariant(QString()) : stripPlainShown(value);
     text->setText(shown.isNull() ? QString() : shown.toString());
     cell.shown = shown;
     cell.emphasised = emphasised;
-    const QString subtitle = subtitleAt(column);
+    const QString subtitle = stripSubtitle(map);
+    cell.subtitleGap = map.value(QStringLiteral("gap")).toReal();
+    cell.subtitleOpacity = map.value(QStringLiteral("subtitleOpacity"), 1.0).toReal();
+    const bool fadedSubtitle = map.contains(QStringLiteral("subtitleOpacity"));
     // A cell with pills makes its second line only once a value has one.
     if (cell.painted == Painted::Pills && !cell.subtitleText && !subtitle.isEmpty())
         cell.subtitleText = makeSubtitle(text);
     if (ListCellText *line = cell.subtitleText) {
         line->setFont(m_subtitleFont);
-        line->setColor(m_subtitleColor);
+        line->setColor(fadedSubtitle ? m_textColor : m_subtitleColor);
         line->setText(subtitle);
     }
     // A blank row hides the pills it has and keeps them for its next value.
     if (cell.painted == Painted::Pills && !m_blank) {
-        const QVariantMap map = valueAt(column).toMap();
         cell.pillsInline = map.value(QStringLiteral("inline")).toBool();
         handOutPills(cell, map.value(QStringLiteral("chips")).toList());
     }

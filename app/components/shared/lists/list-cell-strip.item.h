@@ -46,7 +46,10 @@ class ListCellStrip : public QQuickItem {
     Q_PROPERTY(QQmlComponent *subtitledCell READ subtitledCell WRITE setSubtitledCell NOTIFY subtitledCellChanged)
     /// The owner's view of a cell whose value is a map with "custom"; it is given the map as its `cellData`,
     /// stands as wide as its column and as high as it wants to be, centred on the row, and is hidden while
-    /// the strip is blank. Without it `cell` draws those.
+    /// the strip is blank. Without it `cell` draws those. Where the strip draws texts itself, a map with
+    /// "custom" that also says how it reads as texts ("painted": a text, or a text and its second line, as
+    /// `plainCell` and `subtitledCell` take them, with the room between the lines as "gap" and, as
+    /// "subtitleOpacity", the second line in the text colour at that opacity) is drawn by the strip as that.
     Q_PROPERTY(QQmlComponent *customCell READ customCell WRITE setCustomCell NOTIFY customCellChanged)
     /// Draws the cells that `plainCell` and `subtitledCell` would draw themselves, and with `pill` the cells
     /// with pills that `cell` would draw (but no wrapped lines), where the renderer paints with a QPainter
@@ -169,6 +172,9 @@ private:
         /// under its text, a ListCellText of its own, where it has one, and its pills, after its text or under.
         Painted painted = Painted::No;
         QPointer<ListCellText> subtitleText;
+        /// The room between a drawn text and its second line, and the second line's opacity.
+        qreal subtitleGap = 0;
+        qreal subtitleOpacity = 1;
         std::vector<Pill> pills;
         bool pillsInline = false;
     };
@@ -181,6 +187,8 @@ private:
     /// Where a column's cell goes in the strip as it is now.
     Place placeOf(int column) const;
     QVariant valueAt(int column) const;
+    /// The value as the strip draws it itself: an owner's view's "painted" form where it has one.
+    QVariant paintedValueAt(int column) const;
     QVariant shownAt(int column) const;
     bool emphasisedAt(int column) const;
     QString subtitleAt(int column) const;

@@ -25,9 +25,9 @@ void ListTextsNode::render(const RenderState *state)
     if (const QRegion *clip = state->clipRegion(); clip && !clip->isEmpty())
         painter->setClipRegion(*clip, Qt::ReplaceClip);
     painter->setTransform(matrix()->toTransform());
-    painter->setOpacity(inheritedOpacity());
     painter->setBrush(QBrush());
     for (const Text &text : m_texts) {
+        painter->setOpacity(inheritedOpacity() * text.opacity);
         painter->setPen(text.color);
         for (const QGlyphRun &run : text.runs)
             painter->drawGlyphRun(text.at, run);

@@ -23,6 +23,8 @@ public:
         QPointF at;
         QColor color;
         QList<QGlyphRun> runs;
+        /// Drawn at this share of the node's opacity, as a text inside a faded item.
+        qreal opacity = 1;
     };
 
     explicit ListTextsNode(QQuickWindow *window) : m_window(window) {}

@@ -14,12 +14,20 @@
 #include "components/shared/dialogs/common-dialogs.h"
 #include "components/shared/feedback/snackbar-host.h"
 #include "components/shared/lists/generic-list.view-model.h"
+#include "components/shared/lists/list-cell-strip.item.h"
+#include "components/shared/lists/list-cell-text.item.h"
 #include "components/shared/lists/kit-list-feedback.h"
 #include "components/shared/lists/lazy-list.view-model.h"
 #include "i18n/translations.generated.h"
+#include "qml-registration.h"
 #include "support/event-loop.h"
 
 #include <QDateTime>
+#include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -176,6 +184,89 @@ TEST(PresetCells, ProgressionsOnWideScreensAndTheCompactLineOnNarrowOnes)
     EXPECT_EQ(narrow["custom"], "compactName");
     EXPECT_EQ(narrow["name"], "Pull-up");
     EXPECT_EQ(narrow["text"], "Public");
+}
+
+struct NarrowNameCase {
+    const char *name;
+    QString title;
+    Availability availability;
+    std::optional<int64_t> createdAt;
+    bool twoTexts;
+};
+
+const NarrowNameCase kNarrowNames[] = {
+    {"public", "Pull-up", {true, {}}, int64_t(1'700'000'000'000), true},
+    {"publicWithoutTime", "Pull-up", {true, {}}, std::nullopt, true},
+    {"privateToNobody", "Bulgarian split squat with a pause at the bottom of every repetition", {false, {}},
+     int64_t(1'700'000'000'000), true},
+    {"privateWithoutTime", "Pull-up", {false, {}}, std::nullopt, false},
+    {"assigned", "Pull-up", {false, {"u1", "u2"}}, int64_t(1'700'000'000'000), false},
+};
+
+// A narrow name cell is two texts unless it shows avatars or has no line; then only the library's own view
+// draws it. Where a list draws its texts itself, those two texts come out in the pixels of the library's view.
+TEST(NarrowNameCells, AreDrawnAsTwoTextsInThePixelsOfTheLibrarysOwnCell)
+{
+    registerQmlTypes();
+    QQmlEngine engine;
+    configureEngine(engine);
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        import Movara.Shared
+        import Movara.CoachDashboard
+        ListCellStrip {
+            width: 300
+            height: 60
+            columns: [{ "visible": true, "share": 1 }]
+            cell: Component { Item { required property var cell } }
+            customCell: Component { LibraryCustomCell {} }
+            font: Theme.bodyMedium.font
+            emphasisedFont: Theme.titleMedium.font
+            textColor: Theme.text
+            subtitleFont: Theme.bodySmall.font
+            subtitleColor: Theme.mutedText
+        })",
+                      QUrl("qrc:/narrow-name.qml"));
+    std::unique_ptr<QObject> made(component.create());
+    auto *strip = qobject_cast<ListCellStrip *>(made.get());
+    ASSERT_NE(strip, nullptr) << component.errorString().toStdString();
+    QQuickWindow window;
+    window.resize(300, 60);
+    window.setColor(Qt::gray);
+    window.show();
+    strip->setParentItem(window.contentItem());
+    for (const NarrowNameCase &c : kNarrowNames) {
+        const QVariantMap cell = compactNameCell(c.title, compactAvailabilityLine(c.availability, c.createdAt));
+        EXPECT_EQ(cell["custom"], "compactName") << c.name;
+        EXPECT_EQ(cell["name"], c.title) << c.name;
+        EXPECT_EQ(cell.contains("painted"), c.twoTexts) << c.name;
+        strip->setPaintsTexts(false);
+        strip->setCells({cell});
+        const QImage own = window.grabWindow();
+        ASSERT_EQ(qobject_cast<ListCellText *>(strip->cellAt(0)), nullptr) << c.name;
+        strip->setPaintsTexts(true);
+        const QImage drawn = window.grabWindow();
+        auto *title = qobject_cast<ListCellText *>(strip->cellAt(0));
+        EXPECT_EQ(title != nullptr, c.twoTexts) << c.name;
+        if (title) {
+            EXPECT_EQ(title->text(), c.title) << c.name;
+            auto *line = title->findChild<ListCellText *>(QStringLiteral("cellSubtitle"));
+            ASSERT_NE(line, nullptr) << c.name;
+            EXPECT_EQ(line->text(), cell["text"].toString()) << c.name;
+        }
+        EXPECT_TRUE(own == drawn) << c.name;
+    }
+    // A placeholder row shows nothing in the drawn cell, and the row's value comes back into it.
+    strip->setCells({compactNameCell("Pull-up", compactAvailabilityLine({true, {}}, std::nullopt))});
+    const QImage shown = window.grabWindow();
+    strip->setBlank(true);
+    QImage empty(shown.size(), shown.format());
+    empty.fill(Qt::gray);
+    EXPECT_TRUE(window.grabWindow() == empty);
+    strip->setBlank(false);
+    EXPECT_TRUE(window.grabWindow() == shown);
+    strip->setParentItem(nullptr);
 }
 
 TEST(PrescriptionCells, UnnamedAndAbsentValues)
