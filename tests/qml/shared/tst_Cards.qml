@@ -150,6 +150,7 @@ TestCase {
         compare(findChild(b, "responsiveLabel").visible, data.label);
         verify(findChild(b, "responsiveIcon").visible);
         verify(!findChild(b, "responsiveDropDown").visible);
+        compare(findChild(b, "responsiveMainButton").Accessible.name, "New Exercise");
     }
 
     function test_responsiveButtonMenu() {

@@ -55,6 +55,8 @@ Item {
         Button {
             id: main
             objectName: "responsiveMainButton"
+            // Named by its label also where only the icon shows, so that a screen reader says what it does.
+            Accessible.name: root.label
             height: Theme.sizes.control
             topInset: 0
             bottomInset: 0
