@@ -294,6 +294,43 @@ TestCase {
         compare(row.toggled, data.toggled)
     }
 
+    // The row's own check box and menu button tell screen readers what they are and what the box shows, a
+    // screen reader's press selects the row as a click does, and both take the theme's look again when it
+    // changes.
+    function test_theRowsButtonsTellScreenReadersAndFollowTheTheme() {
+        const wasDark = Theme.dark
+        const row = createTemporaryObject(tappedRowComponent, testCase)
+        verify(findChild(row, "rowMenuButton") === null, "no button while the list has no actions")
+        row.list.actionLabels = ["Edit"]
+        waitForRendering(row)
+        const box = findChild(row, "rowCheckbox")
+        const button = findChild(row, "rowMenuButton")
+        verify(box && button)
+        compare(box.Accessible.role, Accessible.CheckBox)
+        verify(box.Accessible.checkable)
+        verify(box.Accessible.focusable)
+        verify(!box.Accessible.checked)
+        row.selected = true
+        verify(box.checked)
+        verify(box.Accessible.checked, "the box tells the row's selection")
+        row.selected = false
+        verify(!box.Accessible.checked)
+        box.Accessible.pressAction()
+        compare(row.toggled, ["squat"])
+        compare(row.taps, [])
+        compare(button.Accessible.role, Accessible.Button)
+        compare(button.Accessible.name, "\u22ee")
+        verify(button.Accessible.focusable)
+        for (const dark of [!wasDark, wasDark]) {
+            Theme.dark = dark
+            compare(box.outlineColor, Theme.mutedText)
+            compare(box.fillColor, Theme.primaryAccent)
+            compare(box.tint, Theme.textAlpha)
+            compare(button.color, Theme.text)
+            compare(button.tint, Theme.textAlpha)
+        }
+    }
+
     // Tab goes from a row's check box to its menu's button and then on to what follows the row, also in a row
     // that was a placeholder first and made its check box only once it had values.
     Component {

@@ -1,10 +1,9 @@
 import QtQuick
 import Movara.Shared
 
-// The check box of a list's rows and of its header: a box drawn in the theme's colours that a click, or
-// Space with the keyboard, toggles through `clicked`; the list's selection decides `checked`. A table
-// shows one per row, so it is one painted item, its look a picture the rows share, rather than a styled
-// control with its own ripple.
+// The check box of a list's header: a box drawn in the theme's colours that a click, or Space with the
+// keyboard, toggles through `clicked`; the list's selection decides `checked`. One painted item whose look is
+// a picture the list's boxes share; the rows make theirs from C++ in the same look (see ListRowCells).
 CheckBoxButton {
     id: root
 

@@ -1,11 +1,14 @@
 #include "components/shared/lists/list-row-cells.item.h"
 
 #include "components/shared/lists/check-box-button.item.h"
+#include "components/shared/lists/item-accessibility.h"
 #include "components/shared/lists/list-cell-strip.item.h"
 #include "components/shared/lists/list-row-components.h"
 #include "components/shared/lists/list-row-part.h"
+#include "components/shared/lists/symbol-button.item.h"
 #include "components/shared/theme.singleton.h"
 
+#include <QAccessible>
 #include <QJSValue>
 #include <QMetaProperty>
 #include <QQmlContext>
@@ -97,7 +100,7 @@ qreal ListRowCells::leadingHeight() const
 
 bool ListRowCells::isMenuShown() const
 {
-    return m_menuPart && m_menuPart->item() && !m_placeholder;
+    return m_menuButton && !m_placeholder;
 }
 
 bool ListRowCells::isCheckboxShown() const
@@ -195,9 +198,11 @@ void ListRowCells::setSelected(bool selected)
     if (selected == m_selected)
         return;
     m_selected = selected;
-    if (m_checkboxPart)
-        if (auto *box = qobject_cast<CheckBoxButton *>(m_checkboxPart->item()))
-            box->setChecked(selected);
+    if (m_checkbox) {
+        m_checkbox->setChecked(selected);
+        if (m_checkboxAccessible)
+            m_checkboxAccessible->setProperty("checked", selected);
+    }
     emit selectedChanged();
 }
 
@@ -297,10 +302,8 @@ void ListRowCells::componentComplete()
         return part;
     };
     m_leadingPart = makePart();
-    m_checkboxPart = makePart();
-    m_menuPart = makePart();
     m_extraPart = makePart();
-    for (ListRowPart *part : {m_leadingPart, m_checkboxPart, m_menuPart, m_extraPart})
+    for (ListRowPart *part : {m_leadingPart, m_extraPart})
         part->setActive(false);
     makeTapHandler();
     listStateChanged();
@@ -321,6 +324,26 @@ void ListRowCells::lookChanged()
     m_strip->setSubtitleColor(m_theme->mutedText());
     m_strip->setPillSpacing(spacing.xs);
     m_strip->setPillsGap(spacing.s);
+    styleButtons();
+}
+
+void ListRowCells::styleButtons()
+{
+    if (!m_theme)
+        return;
+    if (m_checkbox) {
+        m_checkbox->setFillColor(m_theme->primaryAccent());
+        m_checkbox->setOutlineColor(m_theme->mutedText());
+        m_checkbox->setTickColor(m_theme->colorForBackground(m_theme->primaryAccent()));
+        m_checkbox->setTint(m_theme->textAlpha());
+    }
+    if (m_menuButton) {
+        const ThemeSpacing spacing = m_theme->spacing();
+        m_menuButton->setImplicitWidth(spacing.xxl - spacing.s);
+        m_menuButton->setFont(m_theme->titleMedium().font);
+        m_menuButton->setColor(m_theme->text());
+        m_menuButton->setTint(m_theme->textAlpha());
+    }
 }
 
 void ListRowCells::updateParts()
@@ -372,46 +395,103 @@ void ListRowCells::updateCheckbox()
     // Made the first time the row shows it, and hidden rather than destroyed while a placeholder: the row's
     // next values show it again.
     const bool shown = isCheckboxShown();
-    if (shown && !m_checkboxPart->item()) {
-        m_checkboxPart->setComponent(component("ListCheckBox"));
-        m_checkboxPart->setActive(true);
+    if (shown && !m_checkbox) {
+        auto *box = new CheckBoxButton;
+        box->setObjectName(QStringLiteral("rowCheckbox"));
+        box->setImplicitWidth(34);
+        box->setImplicitHeight(34);
+        box->setChecked(m_selected);
+        QQmlEngine::setContextForObject(box, qmlContext(this));
+        box->setParentItem(this);
+        box->setParent(this);
+        // Tab reaches the box before the menu's button, also when the row showed no box at first (a
+        // placeholder row) and made the button before it.
+        if (m_menuButton)
+            box->stackBefore(m_menuButton);
+        connect(box, &SymbolButton::clicked, this, &ListRowCells::checkboxClicked);
+        if (QObject *accessible = accessibleOf(box, qmlContext(this))) {
+            accessible->setProperty("role", QVariant::fromValue(QAccessible::CheckBox));
+            accessible->setProperty("checkable", true);
+            accessible->setProperty("checked", m_selected);
+            accessible->setProperty("focusable", true);
+            connectPressAction(accessible, "checkboxClicked()");
+            m_checkboxAccessible = accessible;
+        }
+        m_checkbox = box;
+        styleButtons();
+        relayout();
     }
-    if (QQuickItem *box = m_checkboxPart->item())
-        box->setVisible(shown);
+    if (m_checkbox)
+        m_checkbox->setVisible(shown);
 }
 
 void ListRowCells::updateMenu()
 {
     // A placeholder row hides the button rather than makes it anew.
-    if (m_listHasActions) {
-        m_menuPart->setComponent(component("ListRowMenuButton"));
-        m_menuPart->setActive(true);
-    } else {
-        m_menuPart->setActive(false);
+    if (m_listHasActions && !m_menuButton) {
+        auto *button = new SymbolButton;
+        button->setObjectName(QStringLiteral("rowMenuButton"));
+        button->setImplicitHeight(40);
+        button->setText(QStringLiteral("\u22ee"));
+        button->setTintSize(28);
+        QQmlEngine::setContextForObject(button, qmlContext(this));
+        button->setParentItem(this);
+        button->setParent(this);
+        connect(button, &SymbolButton::clicked, this, &ListRowCells::openMenu);
+        if (QObject *accessible = accessibleOf(button, qmlContext(this))) {
+            accessible->setProperty("role", QVariant::fromValue(QAccessible::Button));
+            accessible->setProperty("name", QStringLiteral("\u22ee"));
+            accessible->setProperty("focusable", true);
+            connectPressAction(accessible, "openMenu()");
+        }
+        m_menuButton = button;
+        styleButtons();
+    } else if (!m_listHasActions && m_menuButton) {
+        delete m_menuButton.data();
     }
-    if (QQuickItem *button = m_menuPart->item())
-        button->setVisible(isMenuShown() && !m_loadMore);
+    if (m_menuButton)
+        m_menuButton->setVisible(isMenuShown() && !m_loadMore);
     if (isMenuShown() != m_menuWasShown) {
         m_menuWasShown = isMenuShown();
         emit menuShownChanged();
     }
 }
 
+void ListRowCells::connectPressAction(QObject *accessible, const char *slot)
+{
+    const QMetaObject *meta = accessible->metaObject();
+    const int signal = meta->indexOfSignal("pressAction()");
+    const int method = metaObject()->indexOfSlot(slot);
+    if (signal >= 0 && method >= 0)
+        connect(accessible, meta->method(signal), this, metaObject()->method(method));
+}
+
+void ListRowCells::openMenu()
+{
+    QQmlComponent *made = component("ListRowActionsMenu");
+    if (!made || !m_menuButton)
+        return;
+    QObject *menu = made->beginCreate(qmlContext(this));
+    if (!menu) {
+        qWarning("ListRowCells: %s", qPrintable(made->errorString()));
+        return;
+    }
+    // The menu opens at its button, which holds it as its parent until it closes.
+    menu->setParent(m_menuButton);
+    made->setInitialProperties(menu, {{QStringLiteral("row"), QVariant::fromValue<QObject *>(this)}});
+    made->completeCreate();
+    const QMetaObject *meta = menu->metaObject();
+    const int closed = meta->indexOfSignal("closed()");
+    if (closed >= 0)
+        connect(menu, meta->method(closed), menu, QObject::staticMetaObject.method(QObject::staticMetaObject.indexOfSlot("deleteLater()")));
+    QMetaObject::invokeMethod(menu, "open");
+}
+
 void ListRowCells::partMade()
 {
     auto *part = qobject_cast<ListRowPart *>(sender());
     QQuickItem *item = part ? part->item() : nullptr;
-    if (item && part == m_checkboxPart) {
-        item->setObjectName(QStringLiteral("rowCheckbox"));
-        // Tab reaches the box before the menu's button, also when the row showed no box at first (a
-        // placeholder row) and made the button before it.
-        if (QQuickItem *menu = m_menuPart->item())
-            item->stackBefore(menu);
-        if (auto *box = qobject_cast<CheckBoxButton *>(item)) {
-            box->setChecked(m_selected);
-            connect(box, &SymbolButton::clicked, this, &ListRowCells::checkboxClicked);
-        }
-    } else if (item && part == m_extraPart) {
+    if (item && part == m_extraPart) {
         // Over the row's other parts, as the drag source takes the presses that start a drag first.
         item->setZ(1);
         connect(item, &QQuickItem::implicitHeightChanged, this, &ListRowCells::relayout);
@@ -449,8 +529,8 @@ void ListRowCells::relayout()
     if (m_loadMore && extra) {
         setImplicitHeight(extra->implicitHeight() + 2 * ThemeSpacing{}.l);
     } else {
-        const QQuickItem *box = m_checkboxPart ? m_checkboxPart->item() : nullptr;
-        const QQuickItem *menu = m_menuPart ? m_menuPart->item() : nullptr;
+        const QQuickItem *box = m_checkbox;
+        const QQuickItem *menu = m_menuButton;
         qreal parts = 0;
         if (m_leadingKind != Leading::None)
             parts = leadingHeight() + (m_leadingKind == Leading::Picture ? 0 : 4);
@@ -485,7 +565,7 @@ void ListRowCells::place()
     const qreal left = m_inset;
     const qreal right = width() - m_inset;
     const qreal rowHeight = height();
-    QQuickItem *menu = m_menuPart->item();
+    QQuickItem *menu = m_menuButton;
     const bool menuShown = isMenuShown();
     const qreal menuRoom = menuShown ? menu->implicitWidth() + kGap : 0;
     if (menu) {
@@ -493,7 +573,7 @@ void ListRowCells::place()
         menu->setY((rowHeight - menu->height()) / 2);
     }
     qreal trailingLeft = right - menuRoom;
-    if (QQuickItem *box = m_checkboxPart->item()) {
+    if (QQuickItem *box = m_checkbox) {
         box->setSize({box->implicitWidth(), box->implicitHeight()});
         box->setX(right - menuRoom - box->width());
         box->setY((rowHeight - box->height()) / 2);

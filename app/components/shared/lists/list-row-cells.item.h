@@ -8,9 +8,11 @@
 
 namespace movara {
 
+class CheckBoxButton;
 class ListCellStrip;
 class ListRowComponents;
 class ListRowPart;
+class SymbolButton;
 class Theme;
 
 /// One row of a kit list: its optional leading picture, its cells, its check box and the button of its
@@ -18,8 +20,9 @@ class Theme;
 /// goes to the list's `tapRow`. Both list views make it as their delegate. A table shows many rows at once,
 /// and a row written in QML paid for an item and tens of bindings of its own before it drew a text: this one
 /// takes the theme's look itself, places its few parts itself, and makes each part that only some rows show
-/// (the leading picture, the check box, the menu's button, the load-more entry, the drag source) from the
-/// components that all rows share (see ListRowComponents), only once the row shows it. `list` is the view
+/// (the leading picture, the load-more entry, the drag source) from the components that all rows share (see
+/// ListRowComponents), only once the row shows it. Its check box and its menu's button, which most rows show,
+/// it makes itself: painted items whose looks and accessible names it sets once rather than binds. `list` is the view
 /// model, which knows the columns (`columns`), the actions (`actionLabels`), whether rows have check boxes
 /// (`showRowCheckboxes`, where it says), whether rows hand out drag data (`canDrag`) and the selection
 /// (`toggleItemSelection`).
@@ -109,6 +112,7 @@ private slots:
     /// The theme changed its look.
     void lookChanged();
     void checkboxClicked();
+    void openMenu();
     void partMade();
     void handleTap();
 
@@ -119,6 +123,10 @@ private:
     void updateLeading();
     void updateCheckbox();
     void updateMenu();
+    /// Gives the check box and the menu's button the theme's look.
+    void styleButtons();
+    /// Calls the slot of this row when a screen reader presses the item whose attached object this is.
+    void connectPressAction(QObject *accessible, const char *slot);
     /// Gives the strip its values, and the parts their states.
     void handOutCells();
     bool isCheckboxShown() const;
@@ -154,8 +162,10 @@ private:
     QPointer<ListRowComponents> m_components;
     ListCellStrip *m_strip = nullptr;
     ListRowPart *m_leadingPart = nullptr;
-    ListRowPart *m_checkboxPart = nullptr;
-    ListRowPart *m_menuPart = nullptr;
+    QPointer<CheckBoxButton> m_checkbox;
+    QPointer<SymbolButton> m_menuButton;
+    /// Their `Accessible` attached objects.
+    QPointer<QObject> m_checkboxAccessible;
     ListRowPart *m_extraPart = nullptr;
     bool m_menuWasShown = false;
 

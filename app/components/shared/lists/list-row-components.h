@@ -8,7 +8,7 @@
 
 namespace movara {
 
-/// The components of the list rows' parts (the leading pictures, the menu's button and its menu, the cells'
+/// The components of the list rows' parts (the leading pictures, the actions menu, the cells'
 /// texts, the pills, the load-more entry, the drag source), each loaded from its file of the kit's lists the
 /// first time a row asks for it and kept for the engine's life. A `Component { }` declared inside a row's
 /// file is a new component object in every row that is made, shown part or not; these are made once.

@@ -9,7 +9,7 @@
 
 namespace movara {
 
-/// A part of a list row that only some rows show (the menu's button, the load-more entry, the drag source),
+/// A part of a list row that only some rows show (the leading picture, the load-more entry, the drag source),
 /// made from its component while `active`, as a child of the item the part is declared in. A table makes
 /// many rows at once: a loader is an item of its own in every row, shown or not, and gives what it makes a
 /// context of its own; the part is no item, and makes its item in the context its component was declared

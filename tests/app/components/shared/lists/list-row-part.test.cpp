@@ -199,9 +199,9 @@ TEST(RowComponents, EveryRowMakesItsPartsFromComponentsMadeOnceForTheEngine)
 
     auto *shared = engine.singletonInstance<ListRowComponents *>(qmlTypeId("Movara.Shared", 1, 0, "ListRowComponents"));
     ASSERT_NE(shared, nullptr);
-    QQmlComponent *menuButton = shared->of("ListRowMenuButton");
-    ASSERT_NE(menuButton, nullptr);
-    EXPECT_EQ(shared->of("ListRowMenuButton"), menuButton);
+    QQmlComponent *loadMore = shared->of("ListRowLoadMore");
+    ASSERT_NE(loadMore, nullptr);
+    EXPECT_EQ(shared->of("ListRowLoadMore"), loadMore);
     EXPECT_EQ(shared->of("NoSuchPart"), nullptr);
 
     const auto named = [](QQuickItem *item, const char *name) {
@@ -226,7 +226,7 @@ TEST(RowComponents, EveryRowMakesItsPartsFromComponentsMadeOnceForTheEngine)
         // Yet each shows what it did, every part placed in its own row.
         const QList<QQuickItem *> buttons = named(row, "rowMenuButton");
         ASSERT_EQ(buttons.size(), 1);
-        EXPECT_EQ(buttons[0]->property("row").value<QQuickItem *>(), row);
+        EXPECT_EQ(buttons[0]->parentItem(), row);
         EXPECT_EQ(buttons[0]->x() + buttons[0]->width(), row->width());
         EXPECT_EQ(named(row, "rowLeadingBadge").size(), 1);
         EXPECT_EQ(named(row, "rowCheckbox").size(), 1);
