@@ -52,6 +52,23 @@ TestCase {
         compare(findChild(log, "workoutLogNote").visible, data.wide)
     }
 
+    SignalSpy { id: layoutLoads; signalName: "loaded" }
+
+    // A page sizes its log only after making it: the layout waits for that width instead of making the one
+    // column at no width and replacing it by the two columns at once.
+    function test_layoutIsMadeOnceForTheWidthTheLogIsGiven() {
+        var log = createTemporaryObject(logComponent, testCase, { model: fixture.open(thread("athlete"), {}), height: 800 })
+        verify(log)
+        var layout = findChild(log, "logLayout")
+        compare(layout.item, null)
+        layoutLoads.clear()
+        layoutLoads.target = layout
+        log.width = 1300
+        compare(layoutLoads.count, 1)
+        compare(layout.item.objectName, "wideLayout")
+        compare(findChild(log, "workoutName").text, "Leg Day")
+    }
+
     function test_headerShowsTheWholeDuration() {
         var log = openLog(thread("athlete"), {})
         compare(findChild(log, "workoutName").text, "Leg Day")

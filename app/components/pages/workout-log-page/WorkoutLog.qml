@@ -68,6 +68,9 @@ Item {
             width: scroller.width
             enabled: !scroller.loading
             opacity: scroller.loading ? 0.35 : 1
+            // Made once the log has its width: a log made before its container sizes it would build the
+            // one-column layout first and throw it away for the two columns a moment later.
+            active: root.width > 0
             sourceComponent: root.wide ? wideLayout : narrowLayout
         }
 
