@@ -3,6 +3,8 @@
 #include "components/pages/personal-program-questionnaire-page/questionnaire-demo.flow.h"
 #include "components/pages/tolvern-questionnaire/tolvern-questionnaire.page.h"
 #include "components/shared/media/cached-network-access.h"
+#include "components/shared/media/picture-disk-cache.h"
+#include "components/shared/media/shipped-picture.image-provider.h"
 
 #include <QQmlEngine>
 
@@ -184,6 +186,8 @@ void configureEngine(QQmlEngine &engine)
 {
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine.setNetworkAccessManagerFactory(&CachedNetworkAccessFactory::instance());
+    // The engine owns its providers.
+    engine.addImageProvider(QString::fromLatin1(ShippedPictureProvider::kId), new ShippedPictureProvider(PictureDiskCache::forApp()));
 }
 
 } // namespace movara

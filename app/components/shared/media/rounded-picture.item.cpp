@@ -1,5 +1,8 @@
 #include "rounded-picture.item.h"
 
+#include "components/shared/media/picture-disk-cache.h"
+
+#include <QFile>
 #include <QMetaObject>
 #include <QPainter>
 #include <QPainterPath>
@@ -18,11 +21,8 @@ QString localPath(const QUrl &source)
     return source.isLocalFile() ? source.toLocalFile() : source.toString();
 }
 
-} // namespace
-
-QImage roundedPicture(const QUrl &source, int pixels, qreal radius)
+QImage rounded(const QImage &picture, int pixels, qreal radius)
 {
-    const QImage picture(localPath(source));
     if (picture.isNull() || pixels <= 0)
         return {};
     QImage drawn(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
@@ -33,6 +33,28 @@ QImage roundedPicture(const QUrl &source, int pixels, qreal radius)
     corners.addRoundedRect(QRectF(drawn.rect()), radius, radius);
     painter.setClipPath(corners);
     painter.drawImage(QRectF(drawn.rect()), picture);
+    return drawn;
+}
+
+} // namespace
+
+QImage roundedPicture(const QUrl &source, int pixels, qreal radius)
+{
+    return rounded(QImage(localPath(source)), pixels, radius);
+}
+
+QImage keptRoundedPicture(PictureDiskCache &cache, const QUrl &source, int pixels, qreal radius)
+{
+    QFile file(localPath(source));
+    if (pixels <= 0 || !file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray content = file.readAll();
+    const QString key = PictureDiskCache::key(content, QStringLiteral("rounded %1 %2").arg(pixels).arg(radius));
+    if (QImage kept = cache.find(key); kept.size() == QSize(pixels, pixels))
+        return kept;
+    QImage drawn = rounded(QImage::fromData(content), pixels, radius);
+    if (!drawn.isNull())
+        cache.keep(key, drawn);
     return drawn;
 }
 
@@ -67,10 +89,11 @@ void RoundedPicture::setDrawn(bool drawn)
 void RoundedPicture::paint(QPainter *painter)
 {
     // The file is read for each paint and not kept: an item paints again only when its size, picture or
-    // screen changes, and the whole decoded picture is many times the drawn one.
+    // screen changes, and the whole decoded picture is many times the drawn one. The drawn picture is kept
+    // on disk: the splash paints the same one at each start, while the window waits for its first frame.
     const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
     const qreal side = std::min(width(), height());
-    const QImage drawn = roundedPicture(m_source, int(std::ceil(side * ratio)), m_radius * ratio);
+    const QImage drawn = keptRoundedPicture(PictureDiskCache::forApp(), m_source, int(std::ceil(side * ratio)), m_radius * ratio);
     if (!drawn.isNull())
         painter->drawImage(QRectF(0, 0, side, side), drawn);
     // Painting happens while the scene is synchronised; the property is told afterwards.

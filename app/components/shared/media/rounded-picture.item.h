@@ -7,10 +7,15 @@
 
 namespace movara {
 
+class PictureDiskCache;
+
 /// The picture of a local or resource file, scaled to `pixels` by `pixels` and clipped to a square of those
 /// sides with corners of `radius`, as a two-dimensional canvas draws it: smooth scaling, hard clip edges.
 /// A null image for a file that cannot be read.
 QImage roundedPicture(const QUrl &source, int pixels, qreal radius);
+/// roundedPicture(), kept in `cache` under the file's content, the sides and the radius, and read back
+/// from there when the same picture is drawn again.
+QImage keptRoundedPicture(PictureDiskCache &cache, const QUrl &source, int pixels, qreal radius);
 
 /// A picture clipped to rounded corners, painted once per size. It costs a picture of its own size; a canvas
 /// doing the same keeps a script context and the file's whole decoded picture besides.

@@ -1,5 +1,9 @@
 #include "components/shared/media/rounded-picture.item.h"
 
+#include "components/shared/media/picture-disk-cache.h"
+
+#include <QDir>
+
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -49,6 +53,35 @@ TEST(RoundedPicture, DrawsNothingForAFileItCannotReadOrNoPixels)
     EXPECT_TRUE(roundedPicture(QUrl::fromLocalFile(folder.filePath("none-such.png")), 32, 8).isNull());
     EXPECT_TRUE(roundedPicture(QUrl(), 32, 8).isNull());
     EXPECT_TRUE(roundedPicture(twoColourPicture(folder), 0, 8).isNull());
+}
+
+TEST(RoundedPicture, KeepsTheDrawnPictureAndReadsItBackForTheSameFileSizeAndRadius)
+{
+    const QTemporaryDir folder;
+    PictureDiskCache cache(folder.filePath("pictures"));
+    const QUrl icon(QStringLiteral("qrc:/assets/icons/movara-icon.png"));
+    const QImage drawn = roundedPicture(icon, 120, 24);
+    EXPECT_EQ(keptRoundedPicture(cache, icon, 120, 24), drawn) << "made";
+    cache.waitForWrites();
+    ASSERT_EQ(QDir(cache.directory()).entryList(QDir::Files).size(), 1);
+    EXPECT_EQ(keptRoundedPicture(cache, icon, 120, 24), drawn) << "read back";
+
+    // What is kept is what is shown: a marked copy in the entry's place proves it is read.
+    const QString entry = QDir(cache.directory()).entryList(QDir::Files).constFirst().chopped(int(sizeof(".picture") - 1));
+    QImage marked = drawn;
+    marked.setPixel(0, 0, qRgba(1, 2, 3, 4));
+    cache.keep(entry, marked);
+    cache.waitForWrites();
+    EXPECT_EQ(keptRoundedPicture(cache, icon, 120, 24), marked);
+    // Another size, radius or file is another entry.
+    EXPECT_EQ(keptRoundedPicture(cache, icon, 60, 24), roundedPicture(icon, 60, 24));
+    EXPECT_EQ(keptRoundedPicture(cache, icon, 120, 12), roundedPicture(icon, 120, 12));
+    EXPECT_EQ(keptRoundedPicture(cache, twoColourPicture(folder), 120, 24), roundedPicture(twoColourPicture(folder), 120, 24));
+    cache.waitForWrites();
+    EXPECT_EQ(QDir(cache.directory()).entryList(QDir::Files).size(), 4);
+
+    EXPECT_TRUE(keptRoundedPicture(cache, QUrl::fromLocalFile(folder.filePath("none-such.png")), 32, 8).isNull());
+    EXPECT_TRUE(keptRoundedPicture(cache, icon, 0, 8).isNull());
 }
 
 } // namespace

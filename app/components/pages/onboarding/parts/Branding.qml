@@ -15,9 +15,10 @@ Item {
         id: icon
         objectName: "brandingIcon"
         x: root.stacked ? (root.width - width) / 2 : (root.width - root.implicitWidth) / 2
-        // Read only while shown: the icon is a large picture read and scaled on this thread as the page is
-        // made, and each layout of the landing pages keeps a mark it hides.
-        source: root.visible ? "qrc:/assets/icons/movara-icon.png" : ""
+        // Read only while shown, as each layout of the landing pages keeps a mark it hides. The icon is a
+        // large picture: the shipped pictures' provider keeps it scaled to this size, so that it is not
+        // decoded and scaled again on this thread at each start while the page is made.
+        source: root.visible ? "image://shipped/assets/icons/movara-icon.png" : ""
         sourceSize: Qt.size(root.size, root.size)
         width: root.size
         height: root.size
