@@ -187,28 +187,31 @@ Item {
         }
     }
 
-    Item {
+    // What an empty list says, made only while the list is empty: a list with rows never shows it.
+    Loader {
         id: emptyPanel
         objectName: "emptyPanel"
-        visible: root.model.isEmpty && root.model.showEmptyState
+        active: root.model.isEmpty && root.model.showEmptyState
         width: root.width
         height: Math.max(200, (root.Window.height > 0 ? root.Window.height : 400) / 2)
-        Column {
-            anchors.centerIn: parent
-            spacing: Theme.spacing.s
-            Text {
-                objectName: "emptyTitle"
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: root.model.emptyTitle
-                color: root.model.showError ? Theme.error : Theme.text
-                font: Theme.titleMedium.font
-            }
-            Row {
-                anchors.horizontalCenter: parent.horizontalCenter
-                spacing: 4
-                Text { text: Texts.editRoutine.exerciseDragList.addFirstExercise; color: Theme.textAlpha; font: Theme.bodyMedium.font }
-                MaterialIcon { name: "add"; size: Theme.sizes.iconSmall; color: Theme.textAlpha }
-                Text { text: Texts.editRoutine.exerciseDragList.button; color: Theme.textAlpha; font: Theme.bodyMedium.font }
+        sourceComponent: Item {
+            Column {
+                anchors.centerIn: parent
+                spacing: Theme.spacing.s
+                Text {
+                    objectName: "emptyTitle"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: root.model.emptyTitle
+                    color: root.model.showError ? Theme.error : Theme.text
+                    font: Theme.titleMedium.font
+                }
+                Row {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: 4
+                    Text { text: Texts.editRoutine.exerciseDragList.addFirstExercise; color: Theme.textAlpha; font: Theme.bodyMedium.font }
+                    MaterialIcon { name: "add"; size: Theme.sizes.iconSmall; color: Theme.textAlpha }
+                    Text { text: Texts.editRoutine.exerciseDragList.button; color: Theme.textAlpha; font: Theme.bodyMedium.font }
+                }
             }
         }
     }
