@@ -105,24 +105,33 @@ TestCase {
 
     function test_aTitleOfOneLineDrawsWhatTheSharedTitleDraws_data() {
         return [
-            {tag: "fits", name: "Dip", width: 200},
-            {tag: "shrinks", name: "Bulgarian Split Squat", width: 140},
-            {tag: "is cut", name: "Bulgarian Split Squat With A Pause", width: 120},
+            {tag: "fits", name: "Dip", width: 200, dark: false},
+            {tag: "fits, dark", name: "Dip", width: 200, dark: true},
+            {tag: "shrinks", name: "Bulgarian Split Squat", width: 140, dark: false},
+            {tag: "is cut", name: "Bulgarian Split Squat With A Pause", width: 120, dark: false},
+            {tag: "is cut, dark", name: "Bulgarian Split Squat With A Pause", width: 120, dark: true},
         ]
     }
 
     function test_aTitleOfOneLineDrawsWhatTheSharedTitleDraws(data) {
         const pair = createTemporaryObject(titlePair, testCase, {name: data.name, titleWidth: data.width})
         waitForRendering(pair)
+        // The theme changes under a card already shown: the title follows it.
+        Theme.dark = data.dark
+        waitForRendering(pair)
         const own = findChild(pair.card, "exerciseName")
         verify(own)
+        compare(own.text, data.name)
+        // Only a name that must shrink is handed to a text item of its own, unless the renderer draws no
+        // glyphs through a painter.
+        compare(own.fitted, !data.tag.startsWith("fits") || GraphicsInfo.api !== GraphicsInfo.Software)
         // The line stands where the shared title would: at the top of the card's title line, as high.
         const at = own.mapToItem(pair, 0, 0)
         compare(at.x, 0)
         compare(own.width, data.width)
         compare(own.height, pair.shared.height)
         // The names that shrink or are cut are wider than their line at the title's own size.
-        compare(own.implicitWidth > data.width, data.tag !== "fits")
+        compare(own.implicitWidth > data.width, !data.tag.startsWith("fits"))
         const picture = grabImage(pair)
         // The card's own line is centred in its line; the shared title stands at the top of its box.
         const shift = Math.round(at.y - 100)

@@ -190,10 +190,13 @@ TestCase {
         const page = createTemporaryObject(listComponent, testCase)
         const list = page.list
         waitForRendering(list)
+        // A list only looked at gives its gaps their heights without making a strip for any of them.
+        compare(findChild(list, "gapStrip"), null)
         compare(rowOf(list, "gap:1").height, 8)
         compare(rowOf(list, "gap:4").height, 50)
         AnimationClock.freeze()
         const start = startDrag(list, "item:0")
+        verify(findChild(rowOf(list, "gap:2"), "gapStrip") !== null, "a drag gives the gaps their strips")
         compare(rowOf(list, "gap:2").height, 8)
         AnimationClock.advanceBy(60)
         const midway = rowOf(list, "gap:2").height

@@ -16,6 +16,10 @@ Item {
     // What the item under the pointer shows, and where the pointer holds it.
     property var dragged: null
     property point grabPoint: Qt.point(0, 0)
+    // Whether the gaps have their strips. A gap needs one only once a drag of this list has begun, to grow
+    // and shrink smoothly and to take the dragged item's copy; until then it is as high as its row says, and
+    // a list that is only looked at makes no strips.
+    property bool gapStrips: false
 
     implicitWidth: 320
     // A list that scrolls itself takes the height it is given: were it as tall as its rows until its anchors
@@ -34,6 +38,8 @@ Item {
         const at = row.mapToItem(root, x, y)
         dragProxy.x = at.x - x
         dragProxy.y = at.y - y
+        // The strips are made at the heights the gaps have before the drag, so that they grow from there.
+        root.gapStrips = true
         root.model.startDrag(row.index)
     }
     // A press that became a drag picks up the item under it; one on a gap picks up nothing.
@@ -183,32 +189,35 @@ Item {
             onReorderHintRequested: root.model.showReorderHint()
 
             forms: rowForms
-            gapForm: gapStrip
+            gapForm: root.gapStrips ? gapStrip : null
         }
     }
 
-    Item {
+    // What an empty list says, made only while the list is empty: a list with rows never shows it.
+    Loader {
         id: emptyPanel
         objectName: "emptyPanel"
-        visible: root.model.isEmpty && root.model.showEmptyState
+        active: root.model.isEmpty && root.model.showEmptyState
         width: root.width
         height: Math.max(200, (root.Window.height > 0 ? root.Window.height : 400) / 2)
-        Column {
-            anchors.centerIn: parent
-            spacing: Theme.spacing.s
-            Text {
-                objectName: "emptyTitle"
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: root.model.emptyTitle
-                color: root.model.showError ? Theme.error : Theme.text
-                font: Theme.titleMedium.font
-            }
-            Row {
-                anchors.horizontalCenter: parent.horizontalCenter
-                spacing: 4
-                Text { text: Texts.editRoutine.exerciseDragList.addFirstExercise; color: Theme.textAlpha; font: Theme.bodyMedium.font }
-                MaterialIcon { name: "add"; size: Theme.sizes.iconSmall; color: Theme.textAlpha }
-                Text { text: Texts.editRoutine.exerciseDragList.button; color: Theme.textAlpha; font: Theme.bodyMedium.font }
+        sourceComponent: Item {
+            Column {
+                anchors.centerIn: parent
+                spacing: Theme.spacing.s
+                Text {
+                    objectName: "emptyTitle"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: root.model.emptyTitle
+                    color: root.model.showError ? Theme.error : Theme.text
+                    font: Theme.titleMedium.font
+                }
+                Row {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: 4
+                    Text { text: Texts.editRoutine.exerciseDragList.addFirstExercise; color: Theme.textAlpha; font: Theme.bodyMedium.font }
+                    MaterialIcon { name: "add"; size: Theme.sizes.iconSmall; color: Theme.textAlpha }
+                    Text { text: Texts.editRoutine.exerciseDragList.button; color: Theme.textAlpha; font: Theme.bodyMedium.font }
+                }
             }
         }
     }

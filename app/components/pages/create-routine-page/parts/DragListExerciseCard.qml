@@ -134,7 +134,7 @@ Rectangle {
         height: Math.max(root.shownTitle.implicitHeight, extras.item ? extras.item.buttonsHeight : 0)
         // A title of one line, as most exercises have, is the name shrinking to fit as the shared title draws
         // it; one with a second name or a badge is the shared title, made with the extras.
-        Text {
+        DragListCardTitle {
             id: title
             objectName: root.look.title.twoLines ? "" : "exerciseName"
             x: extras.item ? extras.item.lockWidth : 0
@@ -142,14 +142,6 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             visible: !root.look.title.twoLines
             text: root.look.title.name
-            maximumLineCount: 1
-            elide: Text.ElideRight
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: 12
-            font.family: Theme.titleMedium.font.family
-            font.weight: Font.Bold
-            font.pixelSize: ExerciseViews.titleFontSize(false, false, false)
-            color: Theme.text
         }
     }
     // The wrap's chips drawn as one picture; a tap on the goal chip stays the chip's, as in the wrap.

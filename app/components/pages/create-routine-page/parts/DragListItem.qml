@@ -18,7 +18,7 @@ Loader {
     // A copy under the pointer or inside a gap: no controls work, and it is tinted.
     property bool isPreview: false
     property bool canDelete: !root.isPreview
-    // What a gap row shows; the list that has gaps gives it.
+    // What a gap row shows, if anything (a gap row without it is only its height); the list gives it.
     property Component gapForm: null
     // The forms of the other kinds, which the list makes once.
     required property DragListForms forms
