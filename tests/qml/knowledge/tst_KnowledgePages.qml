@@ -209,6 +209,27 @@ TestCase {
         tryVerify(() => findChild(item, "lectureThumbnail") === null)
     }
 
+    // A tap anywhere on a loaded row opens it, over its texts and its badge as well; a placeholder takes none.
+    function test_aLectureRowIsTappedUnlessItIsAPlaceholder_data() {
+        return [
+            { tag: "a lecture", skeleton: false, taps: 1 },
+            { tag: "a placeholder", skeleton: true, taps: 0 }
+        ]
+    }
+    function test_aLectureRowIsTappedUnlessItIsAPlaceholder(data) {
+        const item = createTemporaryObject(lectureRowComponent, testCase, {
+            row: { title: "Bracing", body: "Brace before the lift.", icon: "article", thumbnail: "", badge: "VIDEO",
+                   skeleton: data.skeleton } })
+        let taps = 0
+        item.tapped.connect(() => ++taps)
+        waitForRendering(item)
+        for (const name of ["lectureTitle", "lectureTypeBadge", "lectureMediaIcon"]) {
+            const part = findChild(item, name)
+            mouseClick(part, part.width / 2, part.height / 2)
+        }
+        compare(taps, 3 * data.taps)
+    }
+
     function test_theAthleteListShowsRowsWithBadgesAndOpensTheTappedLecture() {
         const gallery = createTemporaryObject(galleryComponent, testCase)
         const holder = createTemporaryObject(holderComponent, testCase, { width: 700, height: 800 })
