@@ -76,6 +76,30 @@ TestCase {
         tryCompare(view.tab, "filterDialog", null)
     }
 
+    // The filter button makes its ripple once pressed, and Space opens the filters as a tap does.
+    function test_theFilterButtonAnswersThePointerAndTheKeys() {
+        fixture.clear()
+        const view = createTemporaryObject(presetsComponent, testCase, { tab: fixture.presets() })
+        tryVerify(() => findChild(view, "listRows") !== null && findChild(view, "listRows").count === 1)
+        const button = findChild(view, "presetFilterButton")
+        const ripple = findChild(button, "firstTouchRipple")
+        verify(ripple !== null && ripple.item === null, "an untouched button makes no ripple")
+        mousePress(button, button.width / 2, button.height / 2)
+        verify(ripple.item !== null, "a press shows the ripple")
+        mouseRelease(button, button.width / 2, button.height / 2)
+        tryVerify(() => view.tab.filterDialog !== null)
+        let sheet = null
+        tryVerify(() => (sheet = findChild(view, "presetFilterDialog")) !== null && sheet.opened)
+        sheet.close()
+        tryCompare(view.tab, "filterDialog", null)
+        button.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Space)
+        verify(view.tab.filterDialog !== null, "Space opens the filters")
+        tryCompare(sheet, "opened", true)
+        sheet.close()
+        tryCompare(view.tab, "filterDialog", null)
+    }
+
     function test_aPickerTapHandsTheTemplateOverAndOpensNothing() {
         fixture.clear()
         const view = createTemporaryObject(templatesComponent, testCase, { tab: fixture.templatePicker() })

@@ -161,6 +161,8 @@ TestCase {
         const badge = findChild(item, "lectureTypeBadge")
         const column = title.parent
         waitForRendering(item)
+        // Under a renderer of its own thread the frame waited for may have been begun before the column's layout.
+        waitForItemPolished(column)
         const start = title.mapToItem(item, 0, 0)
         compare(start.x, 80 + Theme.spacing.s)
         compare(body.visible, data.body.length > 0)
@@ -209,6 +211,27 @@ TestCase {
         tryVerify(() => findChild(item, "lectureThumbnail") === null)
     }
 
+    // A tap anywhere on a loaded row opens it, over its texts and its badge as well; a placeholder takes none.
+    function test_aLectureRowIsTappedUnlessItIsAPlaceholder_data() {
+        return [
+            { tag: "a lecture", skeleton: false, taps: 1 },
+            { tag: "a placeholder", skeleton: true, taps: 0 }
+        ]
+    }
+    function test_aLectureRowIsTappedUnlessItIsAPlaceholder(data) {
+        const item = createTemporaryObject(lectureRowComponent, testCase, {
+            row: { title: "Bracing", body: "Brace before the lift.", icon: "article", thumbnail: "", badge: "VIDEO",
+                   skeleton: data.skeleton } })
+        let taps = 0
+        item.tapped.connect(() => ++taps)
+        waitForRendering(item)
+        for (const name of ["lectureTitle", "lectureTypeBadge", "lectureMediaIcon"]) {
+            const part = findChild(item, name)
+            mouseClick(part, part.width / 2, part.height / 2)
+        }
+        compare(taps, 3 * data.taps)
+    }
+
     function test_theAthleteListShowsRowsWithBadgesAndOpensTheTappedLecture() {
         const gallery = createTemporaryObject(galleryComponent, testCase)
         const holder = createTemporaryObject(holderComponent, testCase, { width: 700, height: 800 })
@@ -217,7 +240,8 @@ TestCase {
         compare(findChild(page, "lectureSearchField").placeholderText, "Search Lectures")
         const list = findChild(page, "lectureList")
         tryCompare(list, "count", 7)
-        verify(!findChild(page, "lectureLoadMore").visible, "seven lectures fit one page")
+        const more = findChild(page, "lectureLoadMore")
+        verify(more === null || !more.visible, "seven lectures fit one page")
         // The rows came as a new list: the view makes their delegates on its next layout, not at once.
         let first = null
         tryVerify(() => (first = list.itemAtIndex(0)) !== null && !first.row.skeleton)
@@ -227,6 +251,31 @@ TestCase {
         compare(gallery.opened, ["gallery-0"])
         wait(50)
         shoot(page, "lecture-list-athlete.png")
+    }
+
+    // "Load More" is made once the list's end shows, or once Tab reaches its place; until then the place stands
+    // in for it, for the keys and for screen readers.
+    function test_loadMoreIsMadeOnceItShowsOrTheKeysReachIt() {
+        const gallery = createTemporaryObject(galleryComponent, testCase)
+        const holder = createTemporaryObject(holderComponent, testCase, { width: 700, height: 800 })
+        const page = createTemporaryObject(athleteListComponent, holder, { model: gallery.manyLectures })
+        const list = findChild(page, "lectureList")
+        tryCompare(list, "count", 20)
+        waitForRendering(page)
+        compare(findChild(page, "lectureLoadMore"), null, "the list's end is out of view")
+        const place = findChild(page, "lectureLoadMorePlace")
+        compare(place.Accessible.role, Accessible.Button)
+        compare(place.Accessible.name, "Load More")
+        verify(!place.Accessible.ignored)
+
+        findChild(page, "lectureSearchField").forceActiveFocus()
+        keyClick(Qt.Key_Tab)
+        let more = null
+        tryVerify(() => (more = findChild(page, "lectureLoadMore")) !== null && more.activeFocus, 1000,
+                  "Tab from the search field reaches the button it made")
+        verify(place.Accessible.ignored, "screen readers now reach the button itself")
+        keyClick(Qt.Key_Space)
+        tryCompare(list, "count", 40)
     }
 
     function test_loadMoreAppendsTheNextPageWhereTheListWas() {

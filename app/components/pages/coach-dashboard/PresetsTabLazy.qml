@@ -39,7 +39,10 @@ Item {
         RowLayout {
             spacing: Theme.spacing.s
             ToolButton {
+                id: filterButton
                 objectName: "presetFilterButton"
+                // The stock ripple's look, made only once the button is touched.
+                background: FirstTouchRipple { control: filterButton; centred: true }
                 contentItem: MaterialIcon {
                     name: "filter_list"
                     color: root.tab.hasActiveFilters ? Theme.primaryAccent : Theme.text

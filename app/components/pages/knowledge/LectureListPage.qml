@@ -62,9 +62,38 @@ Rectangle {
             onTapped: root.model.openLecture(index)
         }
         footer: Item {
+            id: footer
+            objectName: "lectureLoadMorePlace"
+            // Whether the footer has come into the list's view: a first page fills more than a screen, and most
+            // openings never scroll to its end, so "Load More" is made only once it shows.
+            // The rows stand above it once laid out: a footer still at the top is one whose rows are not made yet.
+            readonly property bool reached: footer.y > 0 && footer.y < list.contentY + list.height
+                                            && footer.y + footer.height > list.contentY
+            // Made once shown or focused, and kept from then on (set, not bound, as the part it makes is kept).
+            readonly property bool wanted: footer.visible && (footer.reached || footer.activeFocus)
+            onWantedChanged: if (footer.wanted) loadMorePart.active = true
+            readonly property bool standsIn: root.model.showLoadMore && loadMorePart.item === null
+
             width: list.width
             height: root.model.showLoadMore ? 72 : 0
             visible: root.model.showLoadMore
+            // Until the button is made the footer stands in for it: Tab and screen readers reach it, Space and a
+            // screen reader's press load more, and it hands the focus that Tab gave it to the button it makes.
+            activeFocusOnTab: footer.standsIn
+            Accessible.role: Accessible.Button
+            Accessible.name: root.model.texts.loadMore
+            Accessible.focusable: true
+            Accessible.ignored: !footer.standsIn
+            Accessible.onPressAction: root.model.loadMore()
+            Keys.onSpacePressed: root.model.loadMore()
+            onActiveFocusChanged: if (footer.activeFocus) Qt.callLater(footer.handFocus)
+
+            function handFocus() {
+                const button = loadMorePart.item
+                if (footer.activeFocus && button)
+                    button.forceActiveFocus(Qt.TabFocusReason)
+            }
+
             // The spinner is made only while a further page is on its way.
             ListRowPart {
                 active: root.model.isLoadingMore
@@ -76,14 +105,20 @@ Rectangle {
                     }
                 }
             }
-            Button {
-                objectName: "lectureLoadMore"
-                anchors.centerIn: parent
-                visible: !root.model.isLoadingMore
-                flat: true
-                icon.source: ""
-                text: root.model.texts.loadMore
-                onClicked: root.model.loadMore()
+            ListRowPart {
+                id: loadMorePart
+                active: false
+                component: Component {
+                    Button {
+                        objectName: "lectureLoadMore"
+                        anchors.centerIn: parent
+                        visible: !root.model.isLoadingMore
+                        flat: true
+                        icon.source: ""
+                        text: root.model.texts.loadMore
+                        onClicked: root.model.loadMore()
+                    }
+                }
             }
         }
     }
