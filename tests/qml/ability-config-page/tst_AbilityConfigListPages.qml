@@ -394,6 +394,10 @@ TestCase {
         list.positionViewAtIndex(next, ListView.Beginning)
         let other = null
         tryVerify(() => (other = findChild(page, "card_" + next)) !== null && !list.moving)
+        // The jump, as the page makes to its focused ability, lands on the card while its lower rows stand in.
+        tryVerify(() => Math.abs(other.mapToItem(list, 0, 0).y) < 1, 2000, "the card stands at the list's top")
+        wait(100)
+        verify(Math.abs(other.mapToItem(list, 0, 0).y) < 1, "and stays there as its rows are made")
         const otherRows = findChild(other, "programOptions")
         tryVerify(() => otherRows.count > 1)
         const otherLast = otherRows.count - 1
