@@ -16,6 +16,7 @@ TestCase {
     height: 900
 
     Component { id: previewComponent; AbilityConfigListPreview { width: 1280; height: 900 } }
+    Component { id: shortPreviewComponent; AbilityConfigListPreview { width: 1280; height: 520 } }
 
     function openCombined() {
         const preview = createTemporaryObject(previewComponent, testCase)
@@ -176,6 +177,8 @@ TestCase {
         compare(findChild(view, "cardTitle").text, "Squat")
         const section = findChild(view, "exerciseSelection")
         compare(section.model, view.card.exerciseSelections[0])
+        bringIntoView(page, findChild(section, "programOptions").itemAt(0))
+        tryVerify(() => findChild(section, "programOption_0") !== null, 2000, "the first row is made once it shows")
         compare(findChild(section, "programOption_0").name, view.card.exerciseSelections[0].selection.rows[0].name)
         const opened = section.model.expanded
         const header = findChild(section, "exerciseSelectionHeader")
@@ -345,5 +348,63 @@ TestCase {
         tryCompare(page.model.dialogs, "count", 1)
         page.model.dialogs.close(findChild(page, "kitDialogHost").dialogId, true)
         tryVerify(() => model.rows[1].selected && model.rows[0].selected)
+    }
+    // The exercise rows of a card are made with it where they show, or would show were the card at the list's
+    // top (where a query, a category or the focused ability puts it); the rows further down stand in at the
+    // height they take once made, and are made as they are scrolled to. Once the keys work in the list every
+    // row is made, so that Tab reaches each one.
+    function test_rowsFurtherDownAreMadeAsTheyAreScrolledTo() {
+        const preview = createTemporaryObject(shortPreviewComponent, testCase)
+        mouseClick(findChild(preview, "previewProgram"))
+        tryVerify(() => findChild(preview, "programConfigListPage") !== null)
+        const page = findChild(preview, "programConfigListPage")
+        const list = findChild(page, "configList")
+        const at = Array.from(page.model.items).findIndex(item => item.title === "Vertical Pull")
+        verify(at > 0)
+        list.positionViewAtIndex(at, ListView.Beginning)
+        let card = null
+        tryVerify(() => (card = findChild(page, "card_" + at)) !== null && !list.moving)
+        const rows = findChild(card, "programOptions")
+        verify(rows.count >= 2, "the fixture's ability offers several exercises")
+        const made = index => findChild(rows.itemAt(index), "programOption_" + index) !== null
+        const gate = index => findChild(rows.itemAt(index), "optionGate")
+        const cardTop = () => card.mapToItem(list, 0, 0).y
+        tryVerify(() => Math.abs(cardTop()) < 1, 2000, "the card stands at the list's top")
+        const last = rows.count - 1
+        const lastTop = rows.itemAt(last).mapToItem(card, 0, 0).y
+        verify(lastTop >= list.height, "the last row lies lower than the list is high")
+        verify(!made(last) && !gate(last).open, "and is not made")
+        for (let i = 0; i < rows.count; ++i)
+            compare(made(i), rows.itemAt(i).mapToItem(card, 0, 0).y < list.height, "row " + i)
+
+        const section = findChild(card, "exerciseSelections")
+        const standIn = rows.itemAt(last).height
+        const sectionHeight = section.height
+        bringIntoView(page, rows.itemAt(last))
+        tryVerify(() => made(last), 2000, "scrolled to, the row is made")
+        compare(rows.itemAt(last).height, standIn, "at the height it stood in at")
+        compare(section.height, sectionHeight, "and the section keeps its height")
+        compare(findChild(rows.itemAt(last), "programOption_" + last).name, card.card.exerciseSelections[0].selection.rows[last].name)
+
+        // Another ability further down, reached with the keys: its rows are all made as the focus enters the list.
+        const next = Array.from(page.model.items).findIndex((item, index) => index > at && !item.isCategory
+                                                 && item.exerciseSelections.length > 0
+                                                 && item.exerciseSelections[0].selection.rows.length > 1)
+        verify(next > at)
+        list.positionViewAtIndex(next, ListView.Beginning)
+        let other = null
+        tryVerify(() => (other = findChild(page, "card_" + next)) !== null && !list.moving)
+        // The jump, as the page makes to its focused ability, lands on the card while its lower rows stand in.
+        tryVerify(() => Math.abs(other.mapToItem(list, 0, 0).y) < 1, 2000, "the card stands at the list's top")
+        wait(100)
+        verify(Math.abs(other.mapToItem(list, 0, 0).y) < 1, "and stays there as its rows are made")
+        const otherRows = findChild(other, "programOptions")
+        tryVerify(() => otherRows.count > 1)
+        const otherLast = otherRows.count - 1
+        const lowest = findChild(otherRows.itemAt(otherLast), "optionGate")
+        verify(!lowest.open, "its last row is not made yet")
+        findChild(other, "selectorHeader").forceActiveFocus(Qt.TabFocusReason)
+        tryVerify(() => lowest.open, 2000, "the focus in the list makes the rows")
+        verify(findChild(otherRows.itemAt(otherLast), "programOption_" + otherLast) !== null)
     }
 }

@@ -17,49 +17,75 @@ ColumnLayout {
     // the shorter list before the count drops, and shows an empty row until then.
     readonly property var rows: root.model.rows
     readonly property var goingRow: ({ name: "", image: "", chips: [], selected: false, removable: false })
+    // Rows not made yet stand in at their preview's height while every row takes it, in ExerciseOptionRow's
+    // look: the preview 90 high with 8 above and under it, the texts 8 + 90 + 12 in from the left, the name
+    // in the medium title font, the chips' titles at 12 pixels with 8 beside and 4 above and below them in
+    // the pill, the pill 8 from the next, and the chips 4 under the name.
+    readonly property bool rowsStandIn: root.width > 0
+        && root.model.rowsTakePreviewHeight(root.width - Theme.spacing.s - 90 - Theme.spacing.m, Theme.titleMedium.font,
+                                            Qt.font({ family: Theme.bodySmall.font.family, pixelSize: 12 }),
+                                            Qt.size(24, 16), Theme.spacing.xs, 90)
 
     Repeater {
         objectName: "programOptions"
         model: root.rows.length
-        // Each row and its button are placed where a row layout placed them, without one: the button at the
-        // right 8 after the row, centred on its height on whole pixels, and the divider under them.
+        // A row is made with its card when it shows, or would show were its card at the list's top; one
+        // further down is made when it is scrolled to, and stands in until then at its preview's height and
+        // the divider under it.
         delegate: Item {
             id: entry
             required property int index
             readonly property var modelData: root.rows[entry.index] ?? root.goingRow
             Layout.fillWidth: true
-            implicitHeight: Math.max(option.implicitHeight, removeOption.implicitHeight) + 1
-            ExerciseOptionRow {
-                id: option
-                objectName: "programOption_" + entry.index
-                y: Math.round((entry.height - 1 - option.height) / 2)
-                width: removeOption.active ? removeOption.x - Theme.spacing.s : entry.width
-                height: option.implicitHeight
-                name: entry.modelData.name
-                image: entry.modelData.image
-                chips: entry.modelData.chips
-                selected: entry.modelData.selected
-                placeholder: false
-                onClicked: root.model.tap(entry.index)
+            implicitHeight: made.item ? made.item.implicitHeight : 90 + 2 * Theme.spacing.s + 1
+            FirstShownGate {
+                id: gate
+                objectName: "optionGate"
+                anchors.fill: parent
+                standsIn: root.rowsStandIn
             }
-            // Made only for a row that can go: a raised button costs a shadow of its own, and most rows
-            // offer none.
             Loader {
-                id: removeOption
-                objectName: "removeOption_" + entry.index
-                x: entry.width - removeOption.width
-                y: Math.round((entry.height - 1 - removeOption.height) / 2)
-                active: entry.modelData.removable
-                visible: active
-                sourceComponent: RoundButton {
-                    flat: false
-                    Material.background: Theme.primaryAccentLight
-                    icon.source: ""
-                    contentItem: MaterialIcon { name: "close"; size: 20; color: Theme.text }
-                    onClicked: root.model.removeManualOption(entry.index)
+                id: made
+                width: entry.width
+                active: gate.open
+                // The row and its button are placed where a row layout placed them, without one: the button
+                // at the right 8 after the row, centred on its height on whole pixels, and the divider under
+                // them.
+                sourceComponent: Item {
+                    implicitHeight: Math.max(option.implicitHeight, removeOption.implicitHeight) + 1
+                    ExerciseOptionRow {
+                        id: option
+                        objectName: "programOption_" + entry.index
+                        y: Math.round((entry.height - 1 - option.height) / 2)
+                        width: removeOption.active ? removeOption.x - Theme.spacing.s : entry.width
+                        height: option.implicitHeight
+                        name: entry.modelData.name
+                        image: entry.modelData.image
+                        chips: entry.modelData.chips
+                        selected: entry.modelData.selected
+                        placeholder: false
+                        onClicked: root.model.tap(entry.index)
+                    }
+                    // Made only for a row that can go: a raised button costs a shadow of its own, and most rows
+                    // offer none.
+                    Loader {
+                        id: removeOption
+                        objectName: "removeOption_" + entry.index
+                        x: entry.width - removeOption.width
+                        y: Math.round((entry.height - 1 - removeOption.height) / 2)
+                        active: entry.modelData.removable
+                        visible: active
+                        sourceComponent: RoundButton {
+                            flat: false
+                            Material.background: Theme.primaryAccentLight
+                            icon.source: ""
+                            contentItem: MaterialIcon { name: "close"; size: 20; color: Theme.text }
+                            onClicked: root.model.removeManualOption(entry.index)
+                        }
+                    }
+                    Rectangle { y: entry.height - 1; width: entry.width; height: 1; color: Theme.foreground }
                 }
             }
-            Rectangle { y: entry.height - 1; width: entry.width; height: 1; color: Theme.foreground }
         }
     }
     Loader {

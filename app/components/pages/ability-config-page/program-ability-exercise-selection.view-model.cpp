@@ -1,5 +1,6 @@
 #include "components/pages/ability-config-page/program-ability-exercise-selection.view-model.h"
 
+#include "components/pages/ability-config-page/exercise-option-rows.layout.h"
 #include "components/pages/ability-config-page/exercise-selection.questions.h"
 #include "components/pages/ability-config-page/exercise-selection.rules.h"
 #include "components/pages/ability-config-page/program-ability-selection.rules.h"
@@ -53,6 +54,13 @@ QVariantList ProgramAbilityExerciseSelectionViewModel::rows() const
                                       {"removable", rules::isManuallyAdded(*m_ability, id)}});
         }
     return m_rows;
+}
+
+bool ProgramAbilityExerciseSelectionViewModel::rowsTakePreviewHeight(qreal textWidth, const QFont &nameFont,
+                                                                     const QFont &chipFont, QSizeF chipInsets,
+                                                                     qreal textGap, qreal previewHeight) const
+{
+    return movara::rowsTakePreviewHeight(rows(), textWidth, {nameFont, chipFont, chipInsets, textGap, previewHeight});
 }
 
 void ProgramAbilityExerciseSelectionViewModel::finish(bool changed)

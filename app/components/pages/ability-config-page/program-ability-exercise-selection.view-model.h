@@ -2,7 +2,9 @@
 
 #include "components/pages/ability-config-page/exercise-selection.environment.h"
 
+#include <QFont>
 #include <QObject>
+#include <QSizeF>
 #include <QString>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -35,6 +37,10 @@ public:
     /// key, and shows the rows only of the sections it has opened.
     QVariantList rows() const;
     bool canOpenLibrary() const { return bool(m_environment.openExerciseLibrary); }
+    /// Whether every row takes its preview's height with its texts `textWidth` wide, in the look the rows
+    /// have: the height a stand-in of a row not made yet may take.
+    Q_INVOKABLE bool rowsTakePreviewHeight(qreal textWidth, const QFont &nameFont, const QFont &chipFont,
+                                           QSizeF chipInsets, qreal textGap, qreal previewHeight) const;
 
     Q_INVOKABLE void tap(int row);
     Q_INVOKABLE void removeManualOption(int row);

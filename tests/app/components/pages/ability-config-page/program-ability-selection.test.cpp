@@ -1,5 +1,6 @@
 // The exercise choice of one phase of a program ability: taps, the add-or-replace question, removing an
 // option the user added, library picks, and the rows with their chips.
+#include "components/pages/ability-config-page/exercise-option-rows.layout.h"
 #include "components/pages/ability-config-page/program-ability-exercise-selection.view-model.h"
 #include "components/pages/ability-config-page/program-ability-selection.rules.h"
 
@@ -9,9 +10,12 @@
 #include "models/content/routine-workout/exercises/exercise-meta/exercise-preset.model.h"
 #include "models/schedule/program-config-models/program-ability.model.h"
 
+#include <QFontMetricsF>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace movara {
 namespace {
@@ -297,6 +301,64 @@ TEST(ProgramAbilitySelectionView, RemovingAndLibraryPicks)
     page.model->removeManualOption(0);
     EXPECT_EQ(page.model->rows().size(), 3) << "an option of the program is not removed";
 }
+
+/// A row of an exercise selection as the view model gives it.
+QVariantMap selectionRow(const QString &name, const QStringList &chips = {}, bool removable = false)
+{
+    QVariantList chipMaps;
+    for (const QString &chip : chips)
+        chipMaps.append(QVariantMap{{"text", chip}, {"fill", "text"}, {"opacity", 0.1}});
+    return {{"name", name}, {"chips", chipMaps}, {"removable", removable}};
+}
+
+struct PreviewHeightCase {
+    const char *what;
+    QVariantList rows;
+    /// The texts' width as a share of the longest text's width on one line.
+    double widthShare;
+    qreal previewHeight;
+    bool takesPreviewHeight;
+};
+
+class OptionRowsPreviewHeight : public testing::TestWithParam<PreviewHeightCase> {};
+
+// A yes lets a stand-in take the rows' height before they are made: it must hold only where each row's texts
+// stand on one line each within the preview's height, and a row that can go (whose button may stand taller)
+// is always made to learn its height.
+TEST_P(OptionRowsPreviewHeight, HoldsOnlyForTextsOnOneLineWithinThePreview)
+{
+    const PreviewHeightCase &c = GetParam();
+    OptionRowLook look;
+    look.nameFont.setPixelSize(16);
+    look.chipFont.setPixelSize(12);
+    look.chipInsets = {24, 16};
+    look.textGap = 4;
+    look.previewHeight = c.previewHeight;
+    const QFontMetricsF name(look.nameFont);
+    const QFontMetricsF chip(look.chipFont);
+    qreal longest = 0;
+    for (const QVariant &value : c.rows) {
+        const QVariantMap row = value.toMap();
+        longest = std::max(longest, name.horizontalAdvance(row["name"].toString()));
+        qreal chips = 0;
+        for (const QVariant &entry : row["chips"].toList())
+            chips += chip.horizontalAdvance(entry.toMap()["text"].toString()) + look.chipInsets.width();
+        longest = std::max(longest, chips);
+    }
+    EXPECT_EQ(rowsTakePreviewHeight(c.rows, longest * c.widthShare, look), c.takesPreviewHeight) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , OptionRowsPreviewHeight,
+    testing::Values(
+        PreviewHeightCase{"short texts with room", {selectionRow("Pull Up", {"Pull Up Bar", "Strength"})}, 1.5, 90, true},
+        PreviewHeightCase{"no rows", {}, 1, 90, true},
+        PreviewHeightCase{"a name with no chips", {selectionRow("Chin Up")}, 1.5, 90, true},
+        PreviewHeightCase{"a name that wraps", {selectionRow("Pull Up"), selectionRow("Archer Pull Up On Rings")}, 0.8, 90, false},
+        PreviewHeightCase{"chips that wrap", {selectionRow("Row", {"Rings", "Strength", "Bodyweight", "Pulling"})}, 0.7, 90, false},
+        PreviewHeightCase{"a row that can go", {selectionRow("Pull Up"), selectionRow("Dip", {}, true)}, 1.5, 90, false},
+        PreviewHeightCase{"texts taller than the preview", {selectionRow("Pull Up", {"Strength"})}, 1.5, 30, false}),
+    [](const testing::TestParamInfo<PreviewHeightCase> &info) { return std::to_string(info.index); });
 
 } // namespace
 } // namespace movara
