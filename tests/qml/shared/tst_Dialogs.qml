@@ -136,9 +136,11 @@ TestCase {
         const dialog = openDialog();
         const id = findChild(layer, "kitDialogHost").dialogId;
         const seen = [];
-        const record = id => seen.push({ id: id, count: model.dialogs.count, visible: dialog.visible });
+        const record = answeredId => seen.push({ id: answeredId, count: model.dialogs.count, visible: dialog.visible });
         model.dialogs.answered.connect(record);
+        const cancel = button(dialog, "Cancel");
         mouseClick(button(dialog, "Confirm"));
+        mouseClick(cancel); // a second click while the dialog goes
         tryCompare(model.dialogs, "count", 0);
         model.dialogs.answered.disconnect(record);
         compare(seen.length, 1, "answered once");
