@@ -6,8 +6,9 @@
 //   logging one set                  the tick on a typed set until the stored unfinished workout holds it
 //                                    ticked, as a thread beside the App finds it in the file
 //   finishing                        the confirmation of the finish until the log shows the workout
-// Beside them, in the same runs, the same kind of work done directly by Qt Quick: a plain page of a few
-// texts loaded into a fresh view until it is shown. Prints each step's median and its ratio to that.
+// Transitions play at a person's pace. Beside them, in the same runs, the same kind of work done directly
+// by Qt Quick: a plain page of a few texts loaded into a fresh view until it is shown. Prints each step's
+// median and its ratio to that.
 //
 //   xvfb-run -a build/bin/road_benchmark [runs]        (or QT_QPA_PLATFORM=offscreen; default 5 runs)
 
@@ -187,6 +188,11 @@ int main(int argc, char *argv[])
     sinceStart.start();
     const bool single = argc > 1 && std::string(argv[1]) == movara::benchmarks::kOneRunFlag;
     if (single) {
+        // The steps are timed as a user feels them, transitions at their own pace. A faster animation
+        // clock could not be had anyway under the threaded render loop (the App's default on a GL
+        // screen): that loop installs its own driver first, and a second is refused.
+        if (qEnvironmentVariableIsEmpty("MOVARA_ROAD_ANIMATION_SPEED"))
+            qputenv("MOVARA_ROAD_ANIMATION_SPEED", "1");
         const movara::ConsoleLogging logging("host", stderr);
         QApplication application(argc, argv);
         return oneRun(sinceStart);

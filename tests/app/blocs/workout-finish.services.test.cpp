@@ -195,6 +195,32 @@ TEST_F(AppWorkoutFinishTest, TheAppFinishesAProgramDayIntoEntriesThreadScheduleA
     EXPECT_FALSE(preferences.values.contains(WorkoutBloc::kUnfinishedWorkoutKey));
 }
 
+TEST_F(AppWorkoutFinishTest, TheProgressDialogWaitsUntilAnAnsweredDialogIsGone)
+{
+    // The finish dialog answers at its click and plays its exit while the finish starts.
+    const DialogStack::Shown finishDialog = stack.show({});
+    stack.answer(finishDialog.id, true);
+    dialog->show();
+    drainEvents();
+    EXPECT_FALSE(dialog->isOpen());
+    EXPECT_EQ(stack.count(), 1) << "two modal dialogs would cross";
+    stack.close(finishDialog.id, true);
+    drainEvents();
+    EXPECT_TRUE(dialog->isOpen()) << "shown once the exit is over, with the work still running";
+    dialog->close();
+    EXPECT_EQ(stack.count(), 0);
+
+    // Work that ends before the exit is over shows none.
+    const DialogStack::Shown next = stack.show({});
+    stack.answer(next.id, true);
+    dialog->show();
+    dialog->close();
+    stack.close(next.id, true);
+    drainEvents();
+    EXPECT_FALSE(dialog->isOpen());
+    EXPECT_EQ(stack.count(), 0);
+}
+
 TEST_F(AppWorkoutFinishTest, TheCoachGetsTheWorkoutAndItsNotedSetsInOneThread)
 {
     ASSERT_NO_FATAL_FAILURE(signInWithProgram({{"coachUid", "coach-9"}}));

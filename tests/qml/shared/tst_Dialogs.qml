@@ -130,4 +130,22 @@ TestCase {
         verify(dialog.opened);
         dialog.close();
     }
+
+    function test_aButtonAnswersWhileTheDialogStillPlaysItsExit() {
+        model.showConfirmDialog();
+        const dialog = openDialog();
+        const id = findChild(layer, "kitDialogHost").dialogId;
+        const seen = [];
+        const record = answeredId => seen.push({ id: answeredId, count: model.dialogs.count, visible: dialog.visible });
+        model.dialogs.answered.connect(record);
+        const cancel = button(dialog, "Cancel");
+        mouseClick(button(dialog, "Confirm"));
+        mouseClick(cancel); // a second click while the dialog goes
+        tryCompare(model.dialogs, "count", 0);
+        model.dialogs.answered.disconnect(record);
+        compare(seen.length, 1, "answered once");
+        compare(seen[0].id, id);
+        verify(seen[0].count === 1 && seen[0].visible, "the answer came while the dialog was still on screen");
+        compare(model.lastAnswer, "confirm: true");
+    }
 }

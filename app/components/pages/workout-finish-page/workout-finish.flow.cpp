@@ -49,59 +49,92 @@ WorkoutFinishFlow::WorkoutFinishFlow(Services services, IWorkoutFinishUi &ui, QO
 QFuture<void> WorkoutFinishFlow::showFinishWorkoutDialog(std::function<std::optional<QFuture<void>>()> onFinish)
 {
     FinishFlowDone done = finishFlowPromise();
-    finishFlowStep(this, m_ui.showFinishDialog(), done,
-        [this, done, onFinish](FinishDialogAnswer answer) {
+    const FinishDialogShown shown = m_ui.showFinishDialog();
+    finishFlowStep(this, shown.answer, done,
+        [this, done, onFinish, gone = shown.gone](FinishDialogAnswer answer) {
             if (answer == FinishDialogAnswer::discard)
-                return finishFlowSettle(this, onStopWorkout(), done);
+                return finishFlowSettle(this, onceGone(gone, [this] { return onStopWorkout(); }), done);
             if (answer == FinishDialogAnswer::finish)
-                return finishFlowSettle(this, startFinish(onFinish), done);
+                return finishFlowSettle(this, startFinish(onFinish, gone), done);
             done->finish();
         },
         [this](const std::exception &error) { failed(error); });
     return done->future();
 }
 
-QFuture<void> WorkoutFinishFlow::startFinish(std::function<std::optional<QFuture<void>>()> onFinish)
+QFuture<void> WorkoutFinishFlow::startFinish(std::function<std::optional<QFuture<void>>()> onFinish,
+                                             QFuture<void> dialogGone)
 {
     if (!m_services.isSignedIn()) {
         // Nothing is finished without an account; the workout stays stored so that it can be finished after
         // signing in.
         FinishFlowDone done = finishFlowPromise();
         finishFlowStep(this, failedOnThrow(m_services.persistUnfinishedWorkout), done,
-            [this, done] {
-                m_ui.showNotSignedInDialog();
-                done->finish();
+            [this, done, dialogGone] {
+                finishFlowSettle(this, onceGone(dialogGone, [this] {
+                                     m_ui.showNotSignedInDialog();
+                                     return QtFuture::makeReadyFuture();
+                                 }),
+                                 done);
             },
             [this](const std::exception &error) { failed(error); });
         return done->future();
     }
     if (onFinish) {
-        if (std::optional<QFuture<void>> own = onFinish())
-            return *own;
+        // A caller's own routine has dialogs of its own: it starts once the finish dialog is gone.
+        return onceGone(dialogGone, [this, onFinish] {
+            if (std::optional<QFuture<void>> own = onFinish())
+                return *own;
+            return finishWorkout();
+        });
     }
-    return finishWorkout();
+    return finishWorkout(dialogGone);
 }
 
-QFuture<void> WorkoutFinishFlow::finishWorkout()
+QFuture<void> WorkoutFinishFlow::finishWorkout(QFuture<void> dialogGone)
 {
     FinishFlowDone done = finishFlowPromise();
-    finishFlowStep(this, failedOnThrow(m_services.finishingSequence), done,
-        [this, done](bool finished) {
+    whenDone(this, failedOnThrow(m_services.finishingSequence),
+        [this, done, dialogGone](bool finished) {
             try {
-                finishFlowSettle(this, afterSequence(finished), done);
+                finishFlowSettle(this, afterSequence(finished, dialogGone), done);
             } catch (const std::exception &error) {
                 failed(error);
                 done->finish();
             }
         },
-        [this](const std::exception &error) { failed(error); });
+        [this, done, dialogGone](const std::exception &error) {
+            finishFlowSettle(this, onceGone(dialogGone, [this, what = std::string(error.what())] {
+                                 failed(std::runtime_error(what));
+                                 return QtFuture::makeReadyFuture();
+                             }),
+                             done);
+        });
     return done->future();
 }
 
-QFuture<void> WorkoutFinishFlow::afterSequence(bool finished)
+QFuture<void> WorkoutFinishFlow::onceGone(QFuture<void> gone, std::function<QFuture<void>()> next)
 {
+    if (gone.isFinished())
+        return next();
+    FinishFlowDone done = finishFlowPromise();
+    const auto run = [this, done, next] {
+        try {
+            finishFlowSettle(this, next(), done);
+        } catch (const std::exception &error) {
+            failed(error);
+            done->finish();
+        }
+    };
+    whenDone(this, std::move(gone), run, [run](const std::exception &) { run(); });
+    return done->future();
+}
+
+QFuture<void> WorkoutFinishFlow::afterSequence(bool finished, QFuture<void> dialogGone)
+{
+    // Only the log may come while the finish dialog still plays its exit: a dialog over it must not.
     if (!finished)
-        return statusNotUpdated();
+        return onceGone(std::move(dialogGone), [this] { return statusNotUpdated(); });
     const std::optional<WorkoutThread> thread = m_services.takeFinishedThread();
     popWorkoutRoute(m_services.startedFromProgramPage());
     if (!thread)

@@ -16,6 +16,12 @@ class SequentialSchedule;
 
 /// How the finish dialog was left.
 enum class FinishDialogAnswer { cancel, finish, discard };
+/// The finish dialog as shown: the user's choice, known at the click, and the dialog gone from the window
+/// after its exit.
+struct FinishDialogShown {
+    QFuture<FinishDialogAnswer> answer;
+    QFuture<void> gone;
+};
 /// How the dialog after a finish that could not update the status was left.
 enum class StatusNotUpdatedAnswer { dismissed, finishAnyways, tryAgain };
 
@@ -24,7 +30,7 @@ class IWorkoutFinishUi {
 public:
     virtual ~IWorkoutFinishUi() = default;
     /// The dialog with the workout's name, note and recordings choice; dismissing it is a cancel.
-    virtual QFuture<FinishDialogAnswer> showFinishDialog() = 0;
+    virtual FinishDialogShown showFinishDialog() = 0;
     virtual void showNotSignedInDialog() = 0;
     virtual QFuture<StatusNotUpdatedAnswer> showStatusNotUpdatedDialog() = 0;
     virtual void showErrorDialog(const std::string &error) = 0;
@@ -69,19 +75,25 @@ public:
     WorkoutFinishFlow(Services services, IWorkoutFinishUi &ui, QObject *parent = nullptr);
 
     /// The finish dialog, then the finish or the discard it asks for. A caller's own finishing routine
-    /// (cardio, follow-along) replaces the finishing flow when it yields one.
+    /// (cardio, follow-along) replaces the finishing flow when it yields one. The finishing sequence starts
+    /// at the choice, while the dialog plays its exit; every dialog that follows waits until it is gone.
     QFuture<void> showFinishWorkoutDialog(std::function<std::optional<QFuture<void>>()> onFinish = {});
     /// The finish after the user confirmed it: signed out, the workout is stored as unfinished and the
     /// sign-in is offered; signed in, the finishing flow runs. Every way to finish goes through here.
-    QFuture<void> startFinish(std::function<std::optional<QFuture<void>>()> onFinish = {});
+    /// `dialogGone` settles once the dialog that asked for the finish has left the window.
+    QFuture<void> startFinish(std::function<std::optional<QFuture<void>>()> onFinish = {},
+                              QFuture<void> dialogGone = QtFuture::makeReadyFuture());
     /// The finishing sequence, then the route closed, the log and the completion dialog. Settles when
-    /// this run is over; a retry runs on its own.
-    QFuture<void> finishWorkout();
+    /// this run is over; a retry runs on its own. What the sequence leads to other than the log (the dialog
+    /// of a status not updated, an error) waits for `dialogGone`.
+    QFuture<void> finishWorkout(QFuture<void> dialogGone = QtFuture::makeReadyFuture());
     /// Asks once more, then discards the workout and closes its route.
     QFuture<void> onStopWorkout();
 
 private:
-    QFuture<void> afterSequence(bool finished);
+    QFuture<void> afterSequence(bool finished, QFuture<void> dialogGone);
+    /// Runs `next` once `gone` has settled, either way; settles when what `next` started has.
+    QFuture<void> onceGone(QFuture<void> gone, std::function<QFuture<void>()> next);
     QFuture<void> statusNotUpdated();
     QFuture<void> showCompletionDialog();
     void popWorkoutRoute(bool startedFromProgramPage);

@@ -26,7 +26,7 @@ KitWorkoutFinishUi::KitWorkoutFinishUi(CommonDialogs &dialogs,
 {
 }
 
-QFuture<FinishDialogAnswer> KitWorkoutFinishUi::showFinishDialog()
+FinishDialogShown KitWorkoutFinishUi::showFinishDialog()
 {
     auto *texts = Texts::instance().workout()->finishPage()->completeDialog();
     WorkoutFinishDialogViewModel *model = m_makeDialogModel();
@@ -42,12 +42,14 @@ QFuture<FinishDialogAnswer> KitWorkoutFinishUi::showFinishDialog()
     DialogStack::Shown shown = stack.show(std::move(request));
     QObject::connect(model, &WorkoutFinishDialogViewModel::discardRequested, &stack,
                      [stack = &stack, id = shown.id] { stack->close(id, QString::fromLatin1(kFinishDialogDiscard)); });
-    return shown.outcome.then([model](const DialogOutcome &outcome) {
-        model->deleteLater();
+    // The body shows the model until the dialog is gone, after its exit.
+    QFuture<void> gone = shown.outcome.then([model](const DialogOutcome &) { model->deleteLater(); });
+    QFuture<FinishDialogAnswer> answer = shown.answer.then([](const DialogOutcome &outcome) {
         if (outcome.value.toString() == QLatin1String(kFinishDialogDiscard))
             return FinishDialogAnswer::discard;
         return outcome.value.toBool() ? FinishDialogAnswer::finish : FinishDialogAnswer::cancel;
     });
+    return FinishDialogShown{std::move(answer), std::move(gone)};
 }
 
 void KitWorkoutFinishUi::showNotSignedInDialog()

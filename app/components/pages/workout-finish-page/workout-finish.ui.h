@@ -26,7 +26,7 @@ public:
     KitWorkoutFinishUi(CommonDialogs &dialogs, std::function<WorkoutFinishDialogViewModel *()> makeDialogModel,
                        Routes routes);
 
-    QFuture<FinishDialogAnswer> showFinishDialog() override;
+    FinishDialogShown showFinishDialog() override;
     void showNotSignedInDialog() override;
     QFuture<StatusNotUpdatedAnswer> showStatusNotUpdatedDialog() override;
     void showErrorDialog(const std::string &error) override;

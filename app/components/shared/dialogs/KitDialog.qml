@@ -131,10 +131,21 @@ Item {
         }
     }
 
+    // The stack hears the choice once the exit has begun, out of the click's own handling; whoever waits
+    // only for the choice goes on while the dialog plays its exit.
     function closeWith(value) {
+        // A second click during the exit changes nothing: the first choice is the answer and the outcome.
+        if (root.closingByButton)
+            return;
         root.closingValue = value;
         root.closingByButton = true;
         dialog.close();
+        Qt.callLater(root.answer);
+    }
+
+    function answer() {
+        if (!root.closedByStack)
+            root.stack.answer(root.dialogId, root.closingValue);
     }
 
     // A button's value closes the dialog; anything else is a dismissal, which the stack may refuse.

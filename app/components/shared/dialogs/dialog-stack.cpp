@@ -2,6 +2,7 @@
 
 #include <QPromise>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -24,7 +25,9 @@ struct DialogStack::Open {
     int id;
     Request request;
     bool checked = false;
+    bool answered = false;
     QPromise<DialogOutcome> promise;
+    QPromise<DialogOutcome> answer;
 };
 
 DialogStack::DialogStack(QObject *parent) : QAbstractListModel(parent) {}
@@ -35,9 +38,11 @@ DialogStack::~DialogStack()
     // and may open or close a dialog here, so the answered ones are taken out of the list first.
     const std::vector<std::unique_ptr<Open>> open = std::exchange(m_open, {});
     for (const auto &dialog : open) {
+        settleAnswer(*dialog, QVariant());
         dialog->promise.addResult(DialogOutcome{QVariant(), dialog->checked});
         dialog->promise.finish();
     }
+    settleNoneLeaving();
 }
 
 DialogStack::Shown DialogStack::show(Request request)
@@ -46,7 +51,8 @@ DialogStack::Shown DialogStack::show(Request request)
     open->id = m_nextId++;
     open->request = std::move(request);
     open->promise.start();
-    Shown shown{open->id, open->promise.future()};
+    open->answer.start();
+    Shown shown{open->id, open->promise.future(), open->answer.future()};
     const int row = count();
     beginInsertRows({}, row, row);
     m_open.push_back(std::move(open));
@@ -60,6 +66,33 @@ bool DialogStack::isOpen(int id) const
     return rowOf(id) >= 0;
 }
 
+void DialogStack::answer(int id, const QVariant &value)
+{
+    const int row = rowOf(id);
+    if (row < 0 || m_open[static_cast<size_t>(row)]->answered)
+        return;
+    settleAnswer(*m_open[static_cast<size_t>(row)], value);
+    emit answered(id);
+}
+
+bool DialogStack::isLeaving(int id) const
+{
+    const int row = rowOf(id);
+    return row >= 0 && m_open[static_cast<size_t>(row)]->answered;
+}
+
+QFuture<void> DialogStack::whenNoneLeaving()
+{
+    auto waiter = std::make_shared<QPromise<void>>();
+    waiter->start();
+    QFuture<void> settled = waiter->future();
+    if (anyLeaving())
+        m_noneLeaving.push_back(std::move(waiter));
+    else
+        waiter->finish();
+    return settled;
+}
+
 void DialogStack::close(int id, const QVariant &value)
 {
     const int row = rowOf(id);
@@ -71,9 +104,38 @@ void DialogStack::close(int id, const QVariant &value)
     m_open.erase(m_open.begin() + row);
     endRemoveRows();
     emit countChanged();
-    // The outcome goes out after the dialog is gone, so whoever continues sees it closed.
+    // The outcome goes out after the dialog is gone, so whoever continues sees it closed; an answer not
+    // given at a click goes first, so that a waiter on it never comes after one on the outcome.
+    const bool answeredNow = !open->answered;
+    settleAnswer(*open, value);
+    if (answeredNow)
+        emit answered(id);
     open->promise.addResult(DialogOutcome{value, open->checked});
     open->promise.finish();
+    if (!anyLeaving())
+        settleNoneLeaving();
+}
+
+bool DialogStack::anyLeaving() const
+{
+    return std::any_of(m_open.begin(), m_open.end(), [](const auto &open) { return open->answered; });
+}
+
+void DialogStack::settleAnswer(Open &open, const QVariant &value)
+{
+    if (open.answered)
+        return;
+    open.answered = true;
+    open.answer.addResult(DialogOutcome{value, open.checked});
+    open.answer.finish();
+}
+
+void DialogStack::settleNoneLeaving()
+{
+    // A waiter may open and answer another dialog at once: it waits anew, in the list taken afresh.
+    const std::vector<std::shared_ptr<QPromise<void>>> waiters = std::exchange(m_noneLeaving, {});
+    for (const auto &waiter : waiters)
+        waiter->finish();
 }
 
 void DialogStack::dismiss(int id)

@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+template <typename T> class QPromise;
+
 namespace movara {
 
 /// The fraction of an upload that a progress dialog shows (0 to 1); the caller owns it and sets it.
@@ -91,7 +93,11 @@ public:
 
     struct Shown {
         int id;
+        /// Once the dialog is gone from the window.
         QFuture<DialogOutcome> outcome;
+        /// As soon as the user chose a button, while the dialog may still play its exit; a dialog closed
+        /// any other way gives it together with its outcome. Whoever only needs the choice starts on it here.
+        QFuture<DialogOutcome> answer;
     };
 
     explicit DialogStack(QObject *parent = nullptr);
@@ -101,6 +107,13 @@ public:
     bool isOpen(int id) const;
     int count() const { return static_cast<int>(m_open.size()); }
 
+    /// The user chose the button of this value; the dialog stays until its view closes it after its exit.
+    /// Only the first answer counts.
+    Q_INVOKABLE void answer(int id, const QVariant &value);
+    /// Whether the dialog has answered but is still on screen, going.
+    bool isLeaving(int id) const;
+    /// Settles once no dialog that has answered is still on screen (at once when none is).
+    QFuture<void> whenNoneLeaving();
     /// Closes the dialog with a button's value.
     Q_INVOKABLE void close(int id, const QVariant &value);
     /// A click beside the dialog or Escape: closes it with null where the dialog allows it.
@@ -116,6 +129,8 @@ public:
 signals:
     void countChanged();
     void linkActivated(const QString &link);
+    /// A dialog's answer is known (it may still be on screen, going).
+    void answered(int id);
     /// Sent just before the dialog leaves the stack, so that a view still showing it can take it down at
     /// once: a popup torn down in the middle of its own closing breaks the window's next press.
     void closing(int id);
@@ -123,8 +138,12 @@ signals:
 private:
     struct Open;
     int rowOf(int id) const;
+    bool anyLeaving() const;
+    static void settleAnswer(Open &open, const QVariant &value);
+    void settleNoneLeaving();
 
     std::vector<std::unique_ptr<Open>> m_open;
+    std::vector<std::shared_ptr<QPromise<void>>> m_noneLeaving;
     int m_nextId = 1;
 };
 

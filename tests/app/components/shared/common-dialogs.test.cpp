@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
+
 #include <stdexcept>
 
 namespace movara {
@@ -313,6 +315,61 @@ TEST(DialogStackTeardown, AWaiterThatOpensADialogAsTheStackGoesLeavesTheOtherWai
     EXPECT_FALSE(second.outcome.isCanceled());
     EXPECT_FALSE(second.outcome.result().value.isValid()) << "closed without a choice";
 }
+
+TEST(DialogStackAnswer, AButtonsAnswerComesAtTheClickOnceAndTheOutcomeWhenTheDialogIsGone)
+{
+    DialogStack stack;
+    QSignalSpy answered(&stack, &DialogStack::answered);
+    const DialogStack::Shown shown = stack.show({});
+    EXPECT_TRUE(stack.whenNoneLeaving().isFinished()) << "nothing is going yet";
+
+    stack.answer(shown.id, true);
+    stack.answer(shown.id, false); // a second click while the dialog plays its exit
+    ASSERT_TRUE(shown.answer.isFinished());
+    EXPECT_EQ(shown.answer.resultCount(), 1);
+    EXPECT_TRUE(shown.answer.result().value.toBool());
+    EXPECT_FALSE(shown.outcome.isFinished()) << "still on screen, going";
+    EXPECT_TRUE(stack.isLeaving(shown.id));
+    const QFuture<void> gone = stack.whenNoneLeaving();
+    EXPECT_FALSE(gone.isFinished());
+
+    // Another dialog closing meanwhile does not end the wait for the one going.
+    stack.close(stack.show({}).id, QVariant());
+    EXPECT_FALSE(gone.isFinished());
+
+    stack.close(shown.id, true);
+    EXPECT_TRUE(gone.isFinished());
+    ASSERT_TRUE(shown.outcome.isFinished());
+    EXPECT_TRUE(shown.outcome.result().value.toBool());
+    EXPECT_EQ(shown.answer.resultCount(), 1);
+    EXPECT_EQ(answered.count(), 2) << "once for each dialog";
+}
+
+enum class Without { ButtonAtOnce, Dismissal, StackGone };
+
+class DialogAnswerWithoutAClick : public ::testing::TestWithParam<Without> {};
+
+// A dialog left any way but a click on a button answers with its outcome, before it.
+TEST_P(DialogAnswerWithoutAClick, GivesTheOutcomeAsTheAnswer)
+{
+    auto stack = std::make_unique<DialogStack>();
+    DialogStack::Shown shown = stack->show({});
+    bool answerFirst = false;
+    shown.outcome.then([&](const DialogOutcome &) { answerFirst = shown.answer.isFinished(); });
+    switch (GetParam()) {
+    case Without::ButtonAtOnce: stack->close(shown.id, 7); break;
+    case Without::Dismissal: stack->dismiss(shown.id); break;
+    case Without::StackGone: stack.reset(); break;
+    }
+    ASSERT_TRUE(shown.outcome.isFinished());
+    ASSERT_TRUE(shown.answer.isFinished());
+    EXPECT_TRUE(answerFirst);
+    EXPECT_EQ(shown.answer.resultCount(), 1);
+    EXPECT_EQ(shown.answer.result().value, shown.outcome.result().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(, DialogAnswerWithoutAClick,
+                         ::testing::Values(Without::ButtonAtOnce, Without::Dismissal, Without::StackGone));
 
 } // namespace
 } // namespace movara

@@ -2,6 +2,7 @@
 
 #include "components/pages/workout-page/finish/finishing-workout-progress.view-model.h"
 #include "components/shared/dialogs/dialog-stack.h"
+#include "utils/when-done.h"
 
 #include <QJSEngine>
 
@@ -21,11 +22,28 @@ FinishingWorkoutProgressDialog::~FinishingWorkoutProgressDialog()
 void FinishingWorkoutProgressDialog::show()
 {
     // A second finish while the first one's dialog is up shows the one dialog.
-    if (isOpen())
+    if (isOpen() || m_waiting)
         return;
     DialogStack *stack = m_stack ? m_stack() : nullptr;
     if (!stack)
         return;
+    QFuture<void> noneLeaving = stack->whenNoneLeaving();
+    if (noneLeaving.isFinished())
+        return open(*stack);
+    // Two modal dialogs would cross on screen, one going and this one coming.
+    m_waiting = true;
+    const auto openNow = [this, stack = QPointer<DialogStack>(stack)] {
+        if (!m_waiting)
+            return;
+        m_waiting = false;
+        if (stack)
+            open(*stack);
+    };
+    whenDone(&m_alive, std::move(noneLeaving), openNow, [openNow](const std::exception &) { openNow(); });
+}
+
+void FinishingWorkoutProgressDialog::open(DialogStack &stack)
+{
     auto *model = new FinishingWorkoutProgressViewModel(m_bloc());
     QJSEngine::setObjectOwnership(model, QJSEngine::CppOwnership);
     DialogStack::Request request;
@@ -33,14 +51,15 @@ void FinishingWorkoutProgressDialog::show()
     request.dismissible = false;
     request.body = QUrl(QStringLiteral("qrc:/qt/qml/Movara/WorkoutPage/finish/FinishingWorkoutProgressDialog.qml"));
     request.bodyModel = model;
-    const DialogStack::Shown shown = stack->show(std::move(request));
-    m_openOn = stack;
+    const DialogStack::Shown shown = stack.show(std::move(request));
+    m_openOn = &stack;
     m_id = shown.id;
     m_model = model;
 }
 
 void FinishingWorkoutProgressDialog::close()
 {
+    m_waiting = false;
     if (m_openOn && m_id && m_openOn->isOpen(*m_id))
         m_openOn->close(*m_id, QVariant());
     m_id.reset();

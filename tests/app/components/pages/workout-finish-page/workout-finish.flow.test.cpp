@@ -9,6 +9,7 @@
 #include <QPromise>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,10 +22,20 @@ namespace {
 /// Records every dialog and move in one list, in order, and answers the dialogs from scripted queues.
 class RecordingFinishUi : public IWorkoutFinishUi {
 public:
-    QFuture<FinishDialogAnswer> showFinishDialog() override
+    FinishDialogShown showFinishDialog() override
     {
         events.push_back("finish dialog");
-        return QtFuture::makeReadyFuture(finishAnswer);
+        if (!holdDialogExit)
+            return {QtFuture::makeReadyFuture(finishAnswer), QtFuture::makeReadyFuture()};
+        dialogExit = std::make_shared<QPromise<void>>();
+        dialogExit->start();
+        return {QtFuture::makeReadyFuture(finishAnswer), dialogExit->future()};
+    }
+    /// The held finish dialog ends its exit and is gone.
+    void endDialogExit()
+    {
+        events.push_back("finish dialog gone");
+        dialogExit->finish();
     }
     void showNotSignedInDialog() override { events.push_back("not signed in"); }
     QFuture<StatusNotUpdatedAnswer> showStatusNotUpdatedDialog() override
@@ -70,6 +81,9 @@ public:
     std::deque<StatusNotUpdatedAnswer> statusAnswers;
     bool discardConfirmed = true;
     bool logGoesUnleft = false;
+    /// The finish dialog answers at once but plays its exit until endDialogExit.
+    bool holdDialogExit = false;
+    std::shared_ptr<QPromise<void>> dialogExit;
 };
 
 class WorkoutFinishFlowTest : public ::testing::Test {
@@ -234,6 +248,61 @@ TEST_F(WorkoutFinishFlowTest, AnOwnFinishingRoutineReplacesTheFlowUnlessItYields
     ASSERT_TRUE(waitFor(flow().startFinish([]() -> std::optional<QFuture<void>> { return std::nullopt; })));
     EXPECT_EQ(ui.events, (std::vector<std::string>{"sequence", "close workout route", "log thread-1"}));
 }
+
+struct ExitCase {
+    const char *name;
+    std::deque<bool> sequenceResults;
+    bool signedIn;
+    bool ownRoutine;
+    /// What happens at the answer, while the finish dialog still plays its exit.
+    std::vector<std::string> duringExit;
+    /// What follows once it is gone.
+    std::vector<std::string> afterExit;
+};
+
+class FinishDialogExit : public WorkoutFinishFlowTest, public ::testing::WithParamInterface<ExitCase> {};
+
+// The finish starts at the choice; only the log may come while the dialog is still going, never a dialog.
+TEST_P(FinishDialogExit, TheSequenceStartsAtTheAnswerAndEveryDialogWaitsForTheExit)
+{
+    const ExitCase &c = GetParam();
+    sequenceResults = c.sequenceResults;
+    signedIn = c.signedIn;
+    ui.holdDialogExit = true;
+    std::function<std::optional<QFuture<void>>()> own;
+    if (c.ownRoutine)
+        own = [this]() -> std::optional<QFuture<void>> {
+            ui.events.push_back("own finish");
+            return QtFuture::makeReadyFuture();
+        };
+    QFuture<void> finishing = flow().showFinishWorkoutDialog(own);
+    drainEvents();
+    EXPECT_EQ(ui.events, c.duringExit);
+    if (!c.afterExit.empty())
+        EXPECT_FALSE(finishing.isFinished()) << "settled before what waits for the exit";
+
+    ui.endDialogExit();
+    ASSERT_TRUE(waitFor(finishing));
+    std::vector<std::string> all = c.duringExit;
+    all.push_back("finish dialog gone");
+    all.insert(all.end(), c.afterExit.begin(), c.afterExit.end());
+    EXPECT_EQ(ui.events, all);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , FinishDialogExit,
+    ::testing::Values(
+        ExitCase{"finished", {true}, true, false, {"finish dialog", "sequence", "close workout route", "log thread-1"}, {}},
+        ExitCase{"statusNotUpdated", {false}, true, false, {"finish dialog", "sequence"}, {"status not updated"}},
+        ExitCase{"failed",
+                 {},
+                 true,
+                 false,
+                 {"finish dialog", "sequence"},
+                 {"report Error finishing workout: storage down", "error: storage down"}},
+        ExitCase{"signedOut", {true}, false, false, {"finish dialog", "persist"}, {"not signed in"}},
+        ExitCase{"ownRoutine", {true}, true, true, {"finish dialog"}, {"own finish"}}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(WorkoutFinishFlowTest, DiscardClosesTheRouteOnlyAfterTheStopAndOnlyWhenConfirmed)
 {
