@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QSGRendererInterface>
 
 #include <bit>
 #include <cmath>
@@ -98,12 +99,16 @@ QSGNode *SharedPictureItem::updatePaintNode(QSGNode *node, UpdatePaintNodeData *
     if (!image) {
         image = window()->createImageNode();
         image->setOwnsTexture(true);
-        image->setFiltering(QSGTexture::Linear);
     }
     if (key != m_shownKey || !image->texture()) {
         image->setTexture(window()->createTextureFromImage(pictureFor(key, ratio)));
         m_shownKey = key;
     }
+    // A picture shown at exactly its own pixels looks the same unfiltered, and the software renderer then
+    // blits it rather than filtering every pixel; scaled, or under another renderer, it is filtered.
+    const bool exact = std::ceil(width() * ratio) == width() * ratio && std::ceil(height() * ratio) == height() * ratio;
+    const bool software = window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+    image->setFiltering(exact && software ? QSGTexture::Nearest : QSGTexture::Linear);
     image->setRect(boundingRect());
     return image;
 }
