@@ -69,13 +69,14 @@ QImage SharedPictureItem::pictureFor(const QString &key, qreal ratio) const
     QHash<QString, QImage> &pictures = sharedPictures();
     if (const auto found = pictures.constFind(key); found != pictures.constEnd())
         return *found;
-    QImage picture(int(std::ceil(width() * ratio)), int(std::ceil(height() * ratio)), QImage::Format_ARGB32_Premultiplied);
+    const QSizeF size = pictureSize();
+    QImage picture(int(std::ceil(size.width() * ratio)), int(std::ceil(size.height() * ratio)), QImage::Format_ARGB32_Premultiplied);
     picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::transparent);
     {
         QPainter painter(&picture);
         painter.setRenderHint(QPainter::Antialiasing);
-        paintLook(painter, size());
+        paintLook(painter, size);
     }
     if (pictures.size() >= kMostSharedPictures)
         pictures.clear();
@@ -86,7 +87,8 @@ QImage SharedPictureItem::pictureFor(const QString &key, qreal ratio) const
 QSGNode *SharedPictureItem::updatePaintNode(QSGNode *node, UpdatePaintNodeData *)
 {
     const QString look = lookKey();
-    if (look.isEmpty() || width() <= 0 || height() <= 0 || !window()) {
+    const QSizeF size = pictureSize();
+    if (look.isEmpty() || size.width() <= 0 || size.height() <= 0 || !window()) {
         delete node;
         m_shownKey.clear();
         return nullptr;
@@ -94,7 +96,7 @@ QSGNode *SharedPictureItem::updatePaintNode(QSGNode *node, UpdatePaintNodeData *
     const qreal ratio = window()->effectiveDevicePixelRatio();
     // Built for every item a view makes: the numbers go in as their bits.
     const QString key = QLatin1String(metaObject()->className()) + QLatin1Char('|') + look + QLatin1Char('|')
-                        + keyNumber(width()) + QLatin1Char('x') + keyNumber(height()) + QLatin1Char('@') + keyNumber(ratio);
+                        + keyNumber(size.width()) + QLatin1Char('x') + keyNumber(size.height()) + QLatin1Char('@') + keyNumber(ratio);
     auto *image = static_cast<QSGImageNode *>(node);
     if (!image) {
         image = window()->createImageNode();
@@ -106,10 +108,11 @@ QSGNode *SharedPictureItem::updatePaintNode(QSGNode *node, UpdatePaintNodeData *
     }
     // A picture shown at exactly its own pixels looks the same unfiltered, and the software renderer then
     // blits it rather than filtering every pixel; scaled, or under another renderer, it is filtered.
-    const bool exact = std::ceil(width() * ratio) == width() * ratio && std::ceil(height() * ratio) == height() * ratio;
+    const bool exact = std::ceil(size.width() * ratio) == size.width() * ratio
+                       && std::ceil(size.height() * ratio) == size.height() * ratio;
     const bool software = window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
     image->setFiltering(exact && software ? QSGTexture::Nearest : QSGTexture::Linear);
-    image->setRect(boundingRect());
+    image->setRect(QRectF(QPointF(0, 0), size));
     return image;
 }
 

@@ -26,6 +26,9 @@ protected:
     virtual QString lookKey() const = 0;
     /// Paints the look over a transparent picture of that size, in item pixels.
     virtual void paintLook(QPainter &painter, const QSizeF &size) const = 0;
+    /// The part of the item, from its top left corner, that the look paints into; the rest stays clear and
+    /// is neither kept nor drawn. The whole item unless a subclass knows better.
+    virtual QSizeF pictureSize() const { return size(); }
     /// Called by a subclass whenever a property of its look changed.
     void lookChanged();
     /// Sets a property of the look; whether it changed (the subclass then tells its own signal).
