@@ -32,6 +32,23 @@ SharedPictureItem::SharedPictureItem(QQuickItem *parent) : QQuickItem(parent)
 void SharedPictureItem::lookChanged()
 {
     update();
+    hostChanged();
+}
+
+void SharedPictureItem::hostChanged()
+{
+    if (m_drawnBy)
+        m_drawnBy->update();
+}
+
+void SharedPictureItem::setDrawnBy(QQuickItem *host)
+{
+    if (host == m_drawnBy)
+        return;
+    hostChanged();
+    m_drawnBy = host;
+    hostChanged();
+    update();
 }
 
 QString SharedPictureItem::keyNumber(qreal value)
@@ -55,6 +72,8 @@ void SharedPictureItem::geometryChange(const QRectF &newGeometry, const QRectF &
     QQuickItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.size() != oldGeometry.size())
         update();
+    // The host draws the picture at the item's place.
+    hostChanged();
 }
 
 void SharedPictureItem::itemChange(ItemChange change, const ItemChangeData &value)
@@ -62,6 +81,8 @@ void SharedPictureItem::itemChange(ItemChange change, const ItemChangeData &valu
     QQuickItem::itemChange(change, value);
     if (change == ItemDevicePixelRatioHasChanged)
         update();
+    if (change == ItemDevicePixelRatioHasChanged || change == ItemVisibleHasChanged || change == ItemOpacityHasChanged)
+        hostChanged();
 }
 
 QImage SharedPictureItem::pictureFor(const QString &key, qreal ratio) const
@@ -84,19 +105,38 @@ QImage SharedPictureItem::pictureFor(const QString &key, qreal ratio) const
     return picture;
 }
 
+QString SharedPictureItem::pictureKey(const QString &look, const QSizeF &size, qreal ratio) const
+{
+    // Built for every item a view makes: the numbers go in as their bits.
+    return QLatin1String(metaObject()->className()) + QLatin1Char('|') + look + QLatin1Char('|') + keyNumber(size.width())
+           + QLatin1Char('x') + keyNumber(size.height()) + QLatin1Char('@') + keyNumber(ratio);
+}
+
+SharedPictureItem::Shown SharedPictureItem::shownPicture(qreal ratio) const
+{
+    const QString look = lookKey();
+    const QSizeF size = pictureSize();
+    if (look.isEmpty() || size.width() <= 0 || size.height() <= 0)
+        return {};
+    return {pictureFor(pictureKey(look, size, ratio), ratio), size};
+}
+
+bool SharedPictureItem::fallsOnPixels(const QSizeF &size, qreal ratio)
+{
+    return std::ceil(size.width() * ratio) == size.width() * ratio && std::ceil(size.height() * ratio) == size.height() * ratio;
+}
+
 QSGNode *SharedPictureItem::updatePaintNode(QSGNode *node, UpdatePaintNodeData *)
 {
     const QString look = lookKey();
     const QSizeF size = pictureSize();
-    if (look.isEmpty() || size.width() <= 0 || size.height() <= 0 || !window()) {
+    if (m_drawnBy || look.isEmpty() || size.width() <= 0 || size.height() <= 0 || !window()) {
         delete node;
         m_shownKey.clear();
         return nullptr;
     }
     const qreal ratio = window()->effectiveDevicePixelRatio();
-    // Built for every item a view makes: the numbers go in as their bits.
-    const QString key = QLatin1String(metaObject()->className()) + QLatin1Char('|') + look + QLatin1Char('|')
-                        + keyNumber(size.width()) + QLatin1Char('x') + keyNumber(size.height()) + QLatin1Char('@') + keyNumber(ratio);
+    const QString key = pictureKey(look, size, ratio);
     auto *image = static_cast<QSGImageNode *>(node);
     if (!image) {
         image = window()->createImageNode();
@@ -108,10 +148,8 @@ QSGNode *SharedPictureItem::updatePaintNode(QSGNode *node, UpdatePaintNodeData *
     }
     // A picture shown at exactly its own pixels looks the same unfiltered, and the software renderer then
     // blits it rather than filtering every pixel; scaled, or under another renderer, it is filtered.
-    const bool exact = std::ceil(size.width() * ratio) == size.width() * ratio
-                       && std::ceil(size.height() * ratio) == size.height() * ratio;
     const bool software = window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
-    image->setFiltering(exact && software ? QSGTexture::Nearest : QSGTexture::Linear);
+    image->setFiltering(software && fallsOnPixels(size, ratio) ? QSGTexture::Nearest : QSGTexture::Linear);
     image->setRect(QRectF(QPointF(0, 0), size));
     return image;
 }

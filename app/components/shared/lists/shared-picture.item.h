@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPointer>
 #include <QQuickItem>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -20,6 +21,20 @@ class SharedPictureItem : public QQuickItem {
     QML_ANONYMOUS
 public:
     explicit SharedPictureItem(QQuickItem *parent = nullptr);
+
+    /// The picture of the current look at a pixel ratio and the part of the item it covers from its top left
+    /// corner; a null picture while the item shows nothing.
+    struct Shown {
+        QImage picture;
+        QSizeF size;
+    };
+    Shown shownPicture(qreal ratio) const;
+    /// Whether a picture of that size at that ratio falls on whole pixels, where it looks the same unfiltered.
+    static bool fallsOnPixels(const QSizeF &size, qreal ratio);
+    /// Hands the drawing of the picture to `host`, which draws it among others in a node of its own (none:
+    /// back to this item). The item then makes no node and asks the host to draw again whenever its picture,
+    /// its place or its visibility changes.
+    void setDrawnBy(QQuickItem *host);
 
 protected:
     /// What sets this look apart from the others of its kind at the same size; empty when nothing is drawn.
@@ -59,9 +74,13 @@ protected:
 
 private:
     QImage pictureFor(const QString &key, qreal ratio) const;
+    /// The shared pictures' key of this look at that size and ratio.
+    QString pictureKey(const QString &look, const QSizeF &size, qreal ratio) const;
+    void hostChanged();
 
     /// The picture the node shows, so that an update that leaves the look as it was keeps its texture.
     QString m_shownKey;
+    QPointer<QQuickItem> m_drawnBy;
 };
 
 } // namespace movara
