@@ -7,6 +7,7 @@ import Movara.CreateRoutinePage
 // An exercise list card draws its picture's stand-in and a title of one line itself, with less than the
 // shared pieces cost: the stand-in draws what the shared placeholder face draws in the card's look, and the
 // title what the shared exercise title draws, for a name that fits, one that shrinks and one that is cut.
+// The card's shared pictures drawn together look as each drawn by itself, through the changes they follow.
 TestCase {
     id: testCase
     name: "DragListExerciseCardLook"
@@ -69,6 +70,21 @@ TestCase {
                 }
             }
             property alias card: card
+        }
+    }
+
+    Component {
+        id: cardComponent
+        Rectangle {
+            property alias card: card
+            width: 420
+            height: 120
+            color: Theme.background
+            DragListExerciseCard {
+                id: card
+                width: 400
+                exercise: ExerciseViews.fromJson({type: "BASE_EXERCISE", id: "e", name: "Dip", sets: 3}, false)
+            }
         }
     }
 
@@ -149,5 +165,43 @@ TestCase {
         for (let x = 0; x < data.width; ++x)
             inked += Qt.colorEqual(picture.pixel(x, Math.round(pair.shared.height / 2)), picture.pixel(390, 5)) ? 0 : 1
         verify(inked > 0, "the name is drawn")
+    }
+
+    function test_theCardsPicturesDrawnTogetherLookAsEachDrawnByItself_data() {
+        return [
+            {tag: "as the card opens", change: ""},
+            {tag: "with the stand-in hidden", change: "hide"},
+            {tag: "with the actions' buttons made", change: "focus"},
+            {tag: "after a switch to the dark theme", change: "dark"},
+        ]
+    }
+
+    function test_theCardsPicturesDrawnTogetherLookAsEachDrawnByItself(data) {
+        const ground = createTemporaryObject(cardComponent, testCase)
+        // The pointer off the card, where no earlier row left it over the actions.
+        mouseMove(ground, 410, 115)
+        waitForRendering(ground)
+        const pictures = findChild(ground.card, "cardPictures")
+        verify(pictures)
+        // Only a renderer that paints with a QPainter draws them together.
+        compare(pictures.drawsPictures, GraphicsInfo.api === GraphicsInfo.Software)
+        const before = grabImage(ground)
+        const actions = findChild(ground.card, "itemActions")
+        if (data.change === "hide") {
+            findChild(ground.card, "picturePlaceholder").visible = false
+        } else if (data.change === "focus") {
+            // Reached by the keys, as Tab reaches them.
+            actions.forceActiveFocus(Qt.TabFocusReason)
+            verify(actions.buttonsMade)
+        } else if (data.change === "dark") {
+            Theme.dark = true
+        }
+        // A focused button shows its halo as it fades in.
+        tryVerify(() => data.change === "" || !grabImage(ground).equals(before), 1000, "the change shows")
+        const together = grabImage(ground)
+        // Each picture draws itself again.
+        pictures.pictures = []
+        waitForRendering(ground)
+        verify(grabImage(ground).equals(together), "the pictures drawn together differ from the pictures drawn alone")
     }
 }

@@ -96,6 +96,20 @@ TestCase {
         return differing;
     }
 
+    // How many pixels of the columns differ, however faintly, from the bare ground between the wrap and the face.
+    function inkedPixels(picture, left, width, height) {
+        let inked = 0;
+        for (let y = 0; y < height; ++y) {
+            const ground = picture.pixel(405, y);
+            for (let x = left; x < left + width; ++x) {
+                const at = picture.pixel(x, y);
+                if (Math.abs(at.r - ground.r) + Math.abs(at.g - ground.g) + Math.abs(at.b - ground.b) > 0.03)
+                    ++inked;
+            }
+        }
+        return inked;
+    }
+
     function wrapEntries(wrap) {
         const entries = [];
         for (let i = 0; i < wrap.children.length; ++i) {
@@ -135,6 +149,15 @@ TestCase {
         const area = data.rowWidth * ground.wrap.height;
         verify(differingPixels(picture, 0, 0, data.rowWidth, ground.wrap.height, 410) < area / 50,
                "differing pixels: " + differingPixels(picture, 0, 0, data.rowWidth, ground.wrap.height, 410));
+        // The face keeps only the part of its width that its entries cover: the right end of its widest line
+        // is drawn as the wrap draws it, its last glyphs' faint edges too.
+        let right = 0;
+        for (let i = 0; i < entries.length; ++i)
+            right = Math.max(right, ground.face.entryRect(i).x + ground.face.entryRect(i).width);
+        const edge = Math.ceil(right) - 4;
+        const wrapInk = inkedPixels(picture, edge, 6, ground.wrap.height);
+        const faceInk = inkedPixels(picture, edge + 410, 6, ground.wrap.height);
+        verify(wrapInk > 0 && faceInk > wrapInk / 2, "pixels drawn at the right end: wrap " + wrapInk + ", face " + faceInk);
     }
 
     // The goal chip keeps its tap, as the wrap's chip does; a press anywhere else is left to what lies below.

@@ -27,6 +27,8 @@ constexpr qreal kIconSize = 12;
 constexpr qreal kIconGap = 4;
 constexpr qreal kDotSize = 3;
 constexpr qsizetype kMostChipTextSizes = 512;
+// What a text's last glyph may paint past its advance.
+constexpr qreal kOverhang = 4;
 
 bool isChip(const InfoChip &chip) { return chip.kind == QLatin1String("chip"); }
 bool isDot(const InfoChip &chip) { return chip.kind == QLatin1String("dot"); }
@@ -245,6 +247,11 @@ QString InfoChipsFace::lookKey() const
     }
     // The colours and fonts come from the theme, which a switch to the dark look changes.
     return key + QStringLiteral("%1|%2").arg(m_theme->isDark()).arg(m_theme->displayName());
+}
+
+QSizeF InfoChipsFace::pictureSize() const
+{
+    return {std::min(width(), std::ceil(implicitWidth()) + kOverhang), height()};
 }
 
 void InfoChipsFace::paintLook(QPainter &painter, const QSizeF &) const

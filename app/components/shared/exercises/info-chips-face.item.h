@@ -55,6 +55,8 @@ signals:
 protected:
     QString lookKey() const override;
     void paintLook(QPainter &painter, const QSizeF &size) const override;
+    /// Only as wide as the entries: a card gives the chips its whole width and most rows fill a small part.
+    QSizeF pictureSize() const override;
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
     void componentComplete() override;
     void mousePressEvent(QMouseEvent *event) override;

@@ -13,12 +13,21 @@ void ListTextsNode::setTexts(std::vector<Text> texts, const QRectF &bounds)
     markDirty(QSGNode::DirtyMaterial);
 }
 
+void ListTextsNode::setPictures(std::vector<Picture> pictures)
+{
+    m_pictures = std::move(pictures);
+    m_bounds = {};
+    for (const Picture &picture : m_pictures)
+        m_bounds = m_bounds.united(picture.place);
+    markDirty(QSGNode::DirtyMaterial);
+}
+
 void ListTextsNode::render(const RenderState *state)
 {
     QSGRendererInterface *renderer = m_window ? m_window->rendererInterface() : nullptr;
     auto *painter = renderer ? static_cast<QPainter *>(renderer->getResource(m_window, QSGRendererInterface::PainterResource))
                              : nullptr;
-    if (!painter || m_texts.empty())
+    if (!painter || (m_texts.empty() && m_pictures.empty()))
         return;
     painter->save();
     // The clip is in the window's coordinates: it goes in before the item's transform.
@@ -26,6 +35,18 @@ void ListTextsNode::render(const RenderState *state)
         painter->setClipRegion(*clip, Qt::ReplaceClip);
     painter->setTransform(matrix()->toTransform());
     painter->setBrush(QBrush());
+    if (!m_pictures.empty()) {
+        // As the software renderer's image node draws its picture; the texts keep the painter's hints.
+        const QPainter::RenderHints hints = painter->renderHints();
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        for (const Picture &picture : m_pictures) {
+            painter->setOpacity(inheritedOpacity() * picture.opacity);
+            painter->setRenderHint(QPainter::SmoothPixmapTransform, !picture.unfiltered);
+            painter->drawImage(picture.place, picture.picture, QRectF(picture.picture.rect()));
+        }
+        painter->setRenderHints(hints, true);
+        painter->setRenderHints(~hints, false);
+    }
     for (const Text &text : m_texts) {
         painter->setOpacity(inheritedOpacity() * text.opacity);
         painter->setPen(text.color);

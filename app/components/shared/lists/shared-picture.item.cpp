@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QSGRendererInterface>
 
 #include <bit>
 #include <cmath>
@@ -31,6 +32,23 @@ SharedPictureItem::SharedPictureItem(QQuickItem *parent) : QQuickItem(parent)
 void SharedPictureItem::lookChanged()
 {
     update();
+    hostChanged();
+}
+
+void SharedPictureItem::hostChanged()
+{
+    if (m_drawnBy)
+        m_drawnBy->update();
+}
+
+void SharedPictureItem::setDrawnBy(QQuickItem *host)
+{
+    if (host == m_drawnBy)
+        return;
+    hostChanged();
+    m_drawnBy = host;
+    hostChanged();
+    update();
 }
 
 QString SharedPictureItem::keyNumber(qreal value)
@@ -54,6 +72,8 @@ void SharedPictureItem::geometryChange(const QRectF &newGeometry, const QRectF &
     QQuickItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.size() != oldGeometry.size())
         update();
+    // The host draws the picture at the item's place.
+    hostChanged();
 }
 
 void SharedPictureItem::itemChange(ItemChange change, const ItemChangeData &value)
@@ -61,6 +81,8 @@ void SharedPictureItem::itemChange(ItemChange change, const ItemChangeData &valu
     QQuickItem::itemChange(change, value);
     if (change == ItemDevicePixelRatioHasChanged)
         update();
+    if (change == ItemDevicePixelRatioHasChanged || change == ItemVisibleHasChanged || change == ItemOpacityHasChanged)
+        hostChanged();
 }
 
 QImage SharedPictureItem::pictureFor(const QString &key, qreal ratio) const
@@ -68,13 +90,14 @@ QImage SharedPictureItem::pictureFor(const QString &key, qreal ratio) const
     QHash<QString, QImage> &pictures = sharedPictures();
     if (const auto found = pictures.constFind(key); found != pictures.constEnd())
         return *found;
-    QImage picture(int(std::ceil(width() * ratio)), int(std::ceil(height() * ratio)), QImage::Format_ARGB32_Premultiplied);
+    const QSizeF size = pictureSize();
+    QImage picture(int(std::ceil(size.width() * ratio)), int(std::ceil(size.height() * ratio)), QImage::Format_ARGB32_Premultiplied);
     picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::transparent);
     {
         QPainter painter(&picture);
         painter.setRenderHint(QPainter::Antialiasing);
-        paintLook(painter, size());
+        paintLook(painter, size);
     }
     if (pictures.size() >= kMostSharedPictures)
         pictures.clear();
@@ -82,29 +105,52 @@ QImage SharedPictureItem::pictureFor(const QString &key, qreal ratio) const
     return picture;
 }
 
+QString SharedPictureItem::pictureKey(const QString &look, const QSizeF &size, qreal ratio) const
+{
+    // Built for every item a view makes: the numbers go in as their bits.
+    return QLatin1String(metaObject()->className()) + QLatin1Char('|') + look + QLatin1Char('|') + keyNumber(size.width())
+           + QLatin1Char('x') + keyNumber(size.height()) + QLatin1Char('@') + keyNumber(ratio);
+}
+
+SharedPictureItem::Shown SharedPictureItem::shownPicture(qreal ratio) const
+{
+    const QString look = lookKey();
+    const QSizeF size = pictureSize();
+    if (look.isEmpty() || size.width() <= 0 || size.height() <= 0)
+        return {};
+    return {pictureFor(pictureKey(look, size, ratio), ratio), size};
+}
+
+bool SharedPictureItem::fallsOnPixels(const QSizeF &size, qreal ratio)
+{
+    return std::ceil(size.width() * ratio) == size.width() * ratio && std::ceil(size.height() * ratio) == size.height() * ratio;
+}
+
 QSGNode *SharedPictureItem::updatePaintNode(QSGNode *node, UpdatePaintNodeData *)
 {
     const QString look = lookKey();
-    if (look.isEmpty() || width() <= 0 || height() <= 0 || !window()) {
+    const QSizeF size = pictureSize();
+    if (m_drawnBy || look.isEmpty() || size.width() <= 0 || size.height() <= 0 || !window()) {
         delete node;
         m_shownKey.clear();
         return nullptr;
     }
     const qreal ratio = window()->effectiveDevicePixelRatio();
-    // Built for every item a view makes: the numbers go in as their bits.
-    const QString key = QLatin1String(metaObject()->className()) + QLatin1Char('|') + look + QLatin1Char('|')
-                        + keyNumber(width()) + QLatin1Char('x') + keyNumber(height()) + QLatin1Char('@') + keyNumber(ratio);
+    const QString key = pictureKey(look, size, ratio);
     auto *image = static_cast<QSGImageNode *>(node);
     if (!image) {
         image = window()->createImageNode();
         image->setOwnsTexture(true);
-        image->setFiltering(QSGTexture::Linear);
     }
     if (key != m_shownKey || !image->texture()) {
         image->setTexture(window()->createTextureFromImage(pictureFor(key, ratio)));
         m_shownKey = key;
     }
-    image->setRect(boundingRect());
+    // A picture shown at exactly its own pixels looks the same unfiltered, and the software renderer then
+    // blits it rather than filtering every pixel; scaled, or under another renderer, it is filtered.
+    const bool software = window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+    image->setFiltering(software && fallsOnPixels(size, ratio) ? QSGTexture::Nearest : QSGTexture::Linear);
+    image->setRect(QRectF(QPointF(0, 0), size));
     return image;
 }
 

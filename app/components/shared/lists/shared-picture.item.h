@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPointer>
 #include <QQuickItem>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -21,11 +22,28 @@ class SharedPictureItem : public QQuickItem {
 public:
     explicit SharedPictureItem(QQuickItem *parent = nullptr);
 
+    /// The picture of the current look at a pixel ratio and the part of the item it covers from its top left
+    /// corner; a null picture while the item shows nothing.
+    struct Shown {
+        QImage picture;
+        QSizeF size;
+    };
+    Shown shownPicture(qreal ratio) const;
+    /// Whether a picture of that size at that ratio falls on whole pixels, where it looks the same unfiltered.
+    static bool fallsOnPixels(const QSizeF &size, qreal ratio);
+    /// Hands the drawing of the picture to `host`, which draws it among others in a node of its own (none:
+    /// back to this item). The item then makes no node and asks the host to draw again whenever its picture,
+    /// its place or its visibility changes.
+    void setDrawnBy(QQuickItem *host);
+
 protected:
     /// What sets this look apart from the others of its kind at the same size; empty when nothing is drawn.
     virtual QString lookKey() const = 0;
     /// Paints the look over a transparent picture of that size, in item pixels.
     virtual void paintLook(QPainter &painter, const QSizeF &size) const = 0;
+    /// The part of the item, from its top left corner, that the look paints into; the rest stays clear and
+    /// is neither kept nor drawn. The whole item unless a subclass knows better.
+    virtual QSizeF pictureSize() const { return size(); }
     /// Called by a subclass whenever a property of its look changed.
     void lookChanged();
     /// Sets a property of the look; whether it changed (the subclass then tells its own signal).
@@ -56,9 +74,13 @@ protected:
 
 private:
     QImage pictureFor(const QString &key, qreal ratio) const;
+    /// The shared pictures' key of this look at that size and ratio.
+    QString pictureKey(const QString &look, const QSizeF &size, qreal ratio) const;
+    void hostChanged();
 
     /// The picture the node shows, so that an update that leaves the look as it was keeps its texture.
     QString m_shownKey;
+    QPointer<QQuickItem> m_drawnBy;
 };
 
 } // namespace movara

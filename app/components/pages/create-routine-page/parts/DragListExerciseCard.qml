@@ -42,6 +42,7 @@ Rectangle {
     // Without a preset's picture the card shows the stand-in that every such card shows, drawn once for all
     // of them: the card frame, media item and placeholder layers would cost a dozen items a row.
     DragListPicturePlaceholder {
+        id: placeholder
         objectName: "picturePlaceholder"
         x: root.insets
         y: root.insets
@@ -125,9 +126,13 @@ Rectangle {
         }
     }
 
-    // The texts beside the picture, placed by hand: the title line, then the chips.
-    Item {
+    // The texts beside the picture, placed by hand: the title line, then the chips. Where the renderer paints
+    // with a QPainter the line also draws the card's shared pictures, together as one node; nothing of the
+    // card overlaps them.
+    DragListCardPictures {
         id: titleLine
+        objectName: "cardPictures"
+        pictures: [placeholder, chips, actions]
         x: root.textsX
         y: root.insets + (extras.item ? extras.item.subtitleHeight : 0)
         width: root.textsWidth

@@ -1,0 +1,102 @@
+#include "components/pages/create-routine-page/drag-list-card-pictures.item.h"
+
+#include "components/shared/lists/list-texts.node.h"
+
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+
+namespace movara {
+
+DragListCardPictures::DragListCardPictures(QQuickItem *parent) : QQuickItem(parent)
+{
+    setFlag(ItemHasContents);
+}
+
+DragListCardPictures::~DragListCardPictures()
+{
+    for (const QPointer<SharedPictureItem> &picture : m_pictures) {
+        if (picture)
+            picture->setDrawnBy(nullptr);
+    }
+}
+
+QVariantList DragListCardPictures::pictures() const
+{
+    QVariantList pictures;
+    for (const QPointer<SharedPictureItem> &picture : m_pictures)
+        pictures.append(QVariant::fromValue(static_cast<QObject *>(picture.data())));
+    return pictures;
+}
+
+void DragListCardPictures::setPictures(const QVariantList &pictures)
+{
+    for (const QPointer<SharedPictureItem> &picture : m_pictures) {
+        if (picture)
+            picture->setDrawnBy(nullptr);
+    }
+    m_pictures.clear();
+    for (const QVariant &picture : pictures) {
+        if (auto *item = qobject_cast<SharedPictureItem *>(picture.value<QObject *>()))
+            m_pictures.emplace_back(item);
+    }
+    takePictures();
+    emit picturesChanged();
+}
+
+void DragListCardPictures::itemChange(ItemChange change, const ItemChangeData &data)
+{
+    QQuickItem::itemChange(change, data);
+    if (change == ItemSceneChange)
+        takePictures();
+}
+
+void DragListCardPictures::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    // The pictures stand where they are in the card: moving this item moves them in its node.
+    if (m_draws && newGeometry.topLeft() != oldGeometry.topLeft())
+        update();
+}
+
+void DragListCardPictures::takePictures()
+{
+    const QSGRendererInterface *renderer = window() ? window()->rendererInterface() : nullptr;
+    const bool draws = renderer && renderer->graphicsApi() == QSGRendererInterface::Software;
+    for (const QPointer<SharedPictureItem> &picture : m_pictures) {
+        if (picture)
+            picture->setDrawnBy(draws ? this : nullptr);
+    }
+    update();
+    if (draws != m_draws) {
+        m_draws = draws;
+        emit drawsPicturesChanged();
+    }
+}
+
+QSGNode *DragListCardPictures::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
+{
+    std::vector<ListTextsNode::Picture> shown;
+    if (m_draws && window()) {
+        const qreal ratio = window()->effectiveDevicePixelRatio();
+        for (const QPointer<SharedPictureItem> &item : m_pictures) {
+            if (!item || !item->isVisible() || item->opacity() <= 0)
+                continue;
+            const SharedPictureItem::Shown picture = item->shownPicture(ratio);
+            if (picture.picture.isNull())
+                continue;
+            shown.push_back({picture.picture, item->mapRectToItem(this, QRectF(QPointF(0, 0), picture.size)), item->opacity(),
+                             SharedPictureItem::fallsOnPixels(picture.size, ratio)});
+        }
+    }
+    if (shown.empty()) {
+        delete old;
+        return nullptr;
+    }
+    auto *node = static_cast<ListTextsNode *>(old);
+    if (!node)
+        node = new ListTextsNode(window());
+    node->setPictures(std::move(shown));
+    return node;
+}
+
+} // namespace movara
