@@ -23,6 +23,19 @@ TestCase {
         id: presetsComponent
         PresetsTabLazy { x: 0; y: 0; width: 600; height: 500 }
     }
+    // A page that does not show yet, as a library's tab is made behind the one shown.
+    Component {
+        id: hiddenPageComponent
+        Rectangle {
+            property alias tab: presets.tab
+            property alias view: presets
+            visible: false
+            width: 1000
+            height: 500
+            color: Theme.background00
+            PresetsTabLazy { id: presets; anchors.fill: parent }
+        }
+    }
     Component {
         id: routinesComponent
         RoutinesListLazyPage { x: 0; y: 0; width: 600; height: 500 }
@@ -132,5 +145,50 @@ TestCase {
         tryVerify(() => target.received !== null, 2000, "dropped")
         compare(target.received.workoutId, "r1")
         compare(target.received.name, "Upper Body")
+    }
+
+    function namedUnder(item, name, found) {
+        for (let i = 0; i < item.children.length; ++i) {
+            const child = item.children[i];
+            if (child.objectName === name)
+                found.push(child);
+            namedUnder(child, name, found);
+        }
+        return found;
+    }
+
+    // The presets table's columns are the tab's own, handed to a list it makes in a page that may not show
+    // yet: once shown, its header shows and draws every title, and a click on the sortable one sorts.
+    function test_thePresetsTableShowsItsColumnTitlesOnceShown() {
+        fixture.clear()
+        const page = createTemporaryObject(hiddenPageComponent, testCase, { tab: fixture.presets() })
+        // Frames go by while the page is hidden.
+        wait(50)
+        page.visible = true
+        tryVerify(() => findChild(page, "listRows") !== null && findChild(page, "listRows").count === 1)
+        const header = findChild(page, "listHeader")
+        const titles = namedUnder(header, "listColumnTitle", []).filter(title => title.visible)
+        compare(titles.map(title => title.text), ["Name", "Created At", "Availability"])
+        for (const title of titles)
+            verify(title.width > 0 && title.height > 0, title.text + " has room")
+        waitForRendering(page)
+        const image = grabImage(header)
+        const titleArea = titles[0].mapToItem(header, 0, 0, titles[2].mapToItem(titles[0], 0, 0).x + titles[2].width,
+                                              titles[0].height)
+        let inked = 0
+        for (let y = Math.floor(titleArea.y); y < titleArea.y + titleArea.height; ++y)
+            for (let x = Math.floor(titleArea.x); x < titleArea.x + titleArea.width; ++x)
+                if (!Qt.colorEqual(image.pixel(x, y), page.color))
+                    ++inked
+        verify(inked > 300, "the titles are drawn (" + inked + " pixels)")
+
+        const arrows = () => namedUnder(header, "listColumnArrow", []).filter(arrow => arrow.visible)
+        compare(arrows().length, 3, "every column sorts")
+        // The first click sorts by the name, the second flips its direction.
+        mouseClick(titles[0])
+        tryVerify(() => titles[0].font.bold, 2000, "the name is the sorted column")
+        const direction = arrows()[0].name
+        mouseClick(titles[0])
+        tryVerify(() => arrows()[0].name !== direction, 2000, "a second click flips the sort")
     }
 }

@@ -32,7 +32,7 @@ Rectangle {
             }
         }
         tabRow: Component {
-            TabBar {
+            CoachingTabBar {
                 objectName: "automationTabBar"
                 currentIndex: pages.currentIndex
                 onCurrentIndexChanged: pages.currentIndex = currentIndex

@@ -23,7 +23,7 @@ Rectangle {
         title: root.model.title
         routedPage: root.routedPage
         tabRow: Component {
-            TabBar {
+            CoachingTabBar {
                 objectName: "exerciseLibraryTabBar"
                 currentIndex: pages.currentIndex
                 onCurrentIndexChanged: pages.currentIndex = currentIndex

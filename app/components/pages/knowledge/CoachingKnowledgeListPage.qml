@@ -21,7 +21,7 @@ Rectangle {
         title: root.model.texts.title
         routedPage: root.routedPage
         tabRow: Component {
-            TabBar {
+            CoachingTabBar {
                 objectName: "knowledgeTabBar"
                 currentIndex: pages.currentIndex
                 onCurrentIndexChanged: pages.currentIndex = currentIndex

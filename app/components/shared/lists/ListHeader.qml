@@ -15,6 +15,9 @@ Item {
     property bool showSelectionModeButton: root.model.showSelectButton || root.model.showDoneButton
     // A row layout's own spacing, kept between the parts.
     readonly property real partSpacing: 5
+    readonly property bool paintsTitles: root.GraphicsInfo.api === GraphicsInfo.Software
+    readonly property bool drawsTitleItems: root.GraphicsInfo.api !== GraphicsInfo.Software
+                                            && root.GraphicsInfo.api !== GraphicsInfo.Unknown
 
     objectName: "listHeader"
     implicitHeight: Math.max(titlesArea.implicitHeight, controls.height)
@@ -24,8 +27,27 @@ Item {
         x: Theme.spacing.s + root.partSpacing
         y: Math.round((root.height - titlesArea.height) / 2)
         width: Math.max(0, (controls.width > 0 ? controls.x - root.partSpacing : root.width) - titlesArea.x)
-        implicitHeight: titles.implicitHeight
+        implicitHeight: root.paintsTitles ? paintedTitles.implicitHeight : titles.implicitHeight
         height: titlesArea.implicitHeight
+        // Where the renderer paints with a QPainter, one item places and draws every title; elsewhere a text
+        // item and a symbol per column draw them. Until the header is in a window neither is made.
+        ListColumnTitles {
+            id: paintedTitles
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width
+            visible: root.paintsTitles
+            // The list hands out new states when its width arrives or its sort changes: the titles take
+            // them and stay the items they were while the number of columns is the same.
+            columns: root.paintsTitles ? root.model.columns : []
+            font: Qt.font({ pixelSize: Theme.titleSmall.font.pixelSize })
+            textColor: Theme.text
+            activeColor: Theme.primaryAccent
+            arrowColor: Theme.faintText
+            arrowFont: Qt.font({ family: "Material Icons", pixelSize: Theme.sizes.iconSmall })
+            spacing: Theme.spacing.xs
+            padding: Theme.spacing.s
+            onSortRequested: (sortKey) => root.model.sortBy(sortKey)
+        }
         Row {
             id: titles
             // Centred on the area rather than put at its top: the layout may place the area before the
@@ -36,7 +58,7 @@ Item {
             // arrives or its sort changes, and titles over the states themselves would all be made again;
             // over the count they only take the new state.
             Repeater {
-                model: root.model.columns.length
+                model: root.drawsTitleItems ? root.model.columns.length : 0
                 delegate: Item {
                     id: header
                     required property int index
