@@ -2,6 +2,7 @@
 
 #include "engine-view-controller.h"
 #include "register-generated-plugins.h"
+#include "session-bus-opener.h"
 
 #include "host/services/appearance/appearance.service.h"
 #include "host/services/backend/backend-host.h"
@@ -15,6 +16,12 @@ MainAppWindow::MainAppWindow(QWidget *parent) : QMainWindow(parent)
 {
     setWindowTitle(QStringLiteral("Movara"));
     resize(1280, 800);
+    // The menu bar's first question to the session bus opens the connection, which waits on the bus (or for
+    // one to be started): it is opened on a worker while the view and its engine are made, and the menu
+    // comes after them.
+    movara::host::openSessionBusInBackground();
+    m_viewController = new EngineViewController(this);
+    movara::traceStartUp("view and QML engine made");
     buildMainMenu();
 }
 
@@ -49,8 +56,6 @@ void MainAppWindow::buildMainMenu()
 
 QString MainAppWindow::setUp(const QString &appLibraryPath)
 {
-    m_viewController = new EngineViewController(this);
-    movara::traceStartUp("view and QML engine made");
     // Installing the view would resize the window to it; the window keeps the frame it had.
     const QRect frame = geometry();
     setCentralWidget(m_viewController->container());
