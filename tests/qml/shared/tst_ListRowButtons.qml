@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Movara.Shared
+import Movara.Testing
 
 // A list row's check box and its menu button are one painted item each: each draws what a mouse area over
 // its face drew, at rest, pointed at, pressed and focused (the box ticked and not), and clicks as it did: by a
@@ -14,6 +15,12 @@ TestCase {
     visible: true
     width: 300
     height: 100
+
+    ListFixture { id: lists }
+    // A test that starts a screen reader leaves none running for the next.
+    function cleanup() {
+        lists.setScreenReaderActive(false)
+    }
 
     // The two items as they were: a mouse area over plain items, the box's look in rectangles and a symbol.
     component TreeCheckBox: MouseArea {
@@ -226,6 +233,8 @@ TestCase {
         return [{tag: "click"}, {tag: "Space"}, {tag: "screen reader"}]
     }
     function test_theRowsMenuButtonOpensTheRowsMenu(data) {
+        // A row makes its controls' accessible objects while a screen reader reads.
+        lists.setScreenReaderActive(true)
         const row = createTemporaryObject(rowComponent, testCase)
         const button = findChild(row, "rowMenuButton")
         verify(button)
@@ -298,6 +307,7 @@ TestCase {
     // screen reader's press selects the row as a click does, and both take the theme's look again when it
     // changes.
     function test_theRowsButtonsTellScreenReadersAndFollowTheTheme() {
+        lists.setScreenReaderActive(true)
         const wasDark = Theme.dark
         const row = createTemporaryObject(tappedRowComponent, testCase)
         verify(findChild(row, "rowMenuButton") === null, "no button while the list has no actions")
