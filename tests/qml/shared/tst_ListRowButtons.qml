@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 import QtTest
 import Movara.Shared
 import Movara.Testing
@@ -429,7 +430,11 @@ TestCase {
                                            {url: data.url, boxWidth: data.boxWidth, boxHeight: data.boxHeight})
         tryCompare(pair.face, "status", data.status)
         tryCompare(pair.tree, "status", data.status)
-        compare(findChild(pair.face, "cachedImageError").visible, data.status !== Image.Ready)
+        // Decoded at the width the cached picture asks for: the box's width in the window's pixels.
+        compare(pair.face.sourceSize.width, pair.tree.decodeWidth)
+        // The error symbol is made the first time it shows.
+        const error = findChild(pair.face, "cachedImageError")
+        compare(error !== null && error.visible, data.status !== Image.Ready)
         // A grab draws the scene as it is now.
         const picture = grabImage(pair)
         const ground = picture.pixel(data.boxWidth + 10, 0)
@@ -447,6 +452,16 @@ TestCase {
         compare(differing, 0)
         verify(ink > 100, "something is drawn: " + ink)
     }
+    function test_aRowPictureIsDecodedAtTheWidthItIsShownAt() {
+        const pair = createTemporaryObject(picturesComponent, testCase,
+                                           {url: "qrc:/assets/icons/movara-icon.png", boxWidth: 100, boxHeight: 40})
+        tryCompare(pair.face, "status", Image.Ready)
+        compare(pair.face.sourceSize.width, Math.round(100 * Screen.devicePixelRatio))
+        pair.boxWidth = 57
+        compare(pair.face.sourceSize.width, Math.round(57 * Screen.devicePixelRatio))
+        compare(pair.face.sourceSize.width, pair.tree.decodeWidth)
+        tryCompare(pair.face, "status", Image.Ready)
+    }
     function test_aRowPictureShowsTheSpinnerOnlyWhileItLoads() {
         // An address that no server answers at once: the picture stays loading for a while.
         const pair = createTemporaryObject(picturesComponent, testCase,
@@ -454,10 +469,18 @@ TestCase {
         const spinner = findChild(pair.face, "cachedImageSpinner")
         compare(pair.face.status, Image.Loading)
         verify(spinner.visible && spinner.running)
-        verify(!findChild(pair.face, "cachedImageError").visible)
+        verify(findChild(pair.face, "cachedImageError") === null, "no error symbol while it loads")
         pair.url = "qrc:/assets/icons/movara-icon.png"
         tryCompare(pair.face, "status", Image.Ready)
         verify(!spinner.visible && !spinner.running)
+        // A picture whose address goes away shows the error symbol, and no spinner; one that loads again
+        // hides the symbol.
+        pair.url = ""
+        verify(findChild(pair.face, "cachedImageError").visible)
+        verify(!spinner.visible)
+        pair.url = "qrc:/assets/icons/movara-icon.png"
+        tryCompare(pair.face, "status", Image.Ready)
+        verify(!findChild(pair.face, "cachedImageError").visible, "the error symbol hides")
     }
 
     // A symbol face centred in a box draws what the symbol text centred there drew: the sizes and boxes of a
