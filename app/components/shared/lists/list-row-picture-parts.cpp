@@ -93,7 +93,9 @@ void ListRowPictureParts::statusChanged()
         error->setObjectName(QStringLiteral("cachedImageError"));
         error->setSize({side, side});
         error->setText(QStringLiteral("error"));
-        QFont font(QStringLiteral("Material Icons"));
+        // The face's own font with the family and size set, as QML sets them in a font group.
+        QFont font = error->font();
+        font.setFamily(QStringLiteral("Material Icons"));
         font.setPixelSize(int(side));
         error->setFont(font);
         m_error = error;
