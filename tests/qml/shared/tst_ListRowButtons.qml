@@ -1,6 +1,8 @@
 import QtQuick
+import QtQuick.Window
 import QtTest
 import Movara.Shared
+import Movara.Testing
 
 // A list row's check box and its menu button are one painted item each: each draws what a mouse area over
 // its face drew, at rest, pointed at, pressed and focused (the box ticked and not), and clicks as it did: by a
@@ -14,6 +16,12 @@ TestCase {
     visible: true
     width: 300
     height: 100
+
+    ListFixture { id: lists }
+    // A test that starts a screen reader leaves none running for the next.
+    function cleanup() {
+        lists.setScreenReaderActive(false)
+    }
 
     // The two items as they were: a mouse area over plain items, the box's look in rectangles and a symbol.
     component TreeCheckBox: MouseArea {
@@ -226,6 +234,8 @@ TestCase {
         return [{tag: "click"}, {tag: "Space"}, {tag: "screen reader"}]
     }
     function test_theRowsMenuButtonOpensTheRowsMenu(data) {
+        // A row makes its controls' accessible objects while a screen reader reads.
+        lists.setScreenReaderActive(true)
         const row = createTemporaryObject(rowComponent, testCase)
         const button = findChild(row, "rowMenuButton")
         verify(button)
@@ -298,6 +308,7 @@ TestCase {
     // screen reader's press selects the row as a click does, and both take the theme's look again when it
     // changes.
     function test_theRowsButtonsTellScreenReadersAndFollowTheTheme() {
+        lists.setScreenReaderActive(true)
         const wasDark = Theme.dark
         const row = createTemporaryObject(tappedRowComponent, testCase)
         verify(findChild(row, "rowMenuButton") === null, "no button while the list has no actions")
@@ -419,7 +430,11 @@ TestCase {
                                            {url: data.url, boxWidth: data.boxWidth, boxHeight: data.boxHeight})
         tryCompare(pair.face, "status", data.status)
         tryCompare(pair.tree, "status", data.status)
-        compare(findChild(pair.face, "cachedImageError").visible, data.status !== Image.Ready)
+        // Decoded at the width the cached picture asks for: the box's width in the window's pixels.
+        compare(pair.face.sourceSize.width, pair.tree.decodeWidth)
+        // The error symbol is made the first time it shows.
+        const error = findChild(pair.face, "cachedImageError")
+        compare(error !== null && error.visible, data.status !== Image.Ready)
         // A grab draws the scene as it is now.
         const picture = grabImage(pair)
         const ground = picture.pixel(data.boxWidth + 10, 0)
@@ -437,6 +452,16 @@ TestCase {
         compare(differing, 0)
         verify(ink > 100, "something is drawn: " + ink)
     }
+    function test_aRowPictureIsDecodedAtTheWidthItIsShownAt() {
+        const pair = createTemporaryObject(picturesComponent, testCase,
+                                           {url: "qrc:/assets/icons/movara-icon.png", boxWidth: 100, boxHeight: 40})
+        tryCompare(pair.face, "status", Image.Ready)
+        compare(pair.face.sourceSize.width, Math.round(100 * Screen.devicePixelRatio))
+        pair.boxWidth = 57
+        compare(pair.face.sourceSize.width, Math.round(57 * Screen.devicePixelRatio))
+        compare(pair.face.sourceSize.width, pair.tree.decodeWidth)
+        tryCompare(pair.face, "status", Image.Ready)
+    }
     function test_aRowPictureShowsTheSpinnerOnlyWhileItLoads() {
         // An address that no server answers at once: the picture stays loading for a while.
         const pair = createTemporaryObject(picturesComponent, testCase,
@@ -444,10 +469,18 @@ TestCase {
         const spinner = findChild(pair.face, "cachedImageSpinner")
         compare(pair.face.status, Image.Loading)
         verify(spinner.visible && spinner.running)
-        verify(!findChild(pair.face, "cachedImageError").visible)
+        verify(findChild(pair.face, "cachedImageError") === null, "no error symbol while it loads")
         pair.url = "qrc:/assets/icons/movara-icon.png"
         tryCompare(pair.face, "status", Image.Ready)
         verify(!spinner.visible && !spinner.running)
+        // A picture whose address goes away shows the error symbol, and no spinner; one that loads again
+        // hides the symbol.
+        pair.url = ""
+        verify(findChild(pair.face, "cachedImageError").visible)
+        verify(!spinner.visible)
+        pair.url = "qrc:/assets/icons/movara-icon.png"
+        tryCompare(pair.face, "status", Image.Ready)
+        verify(!findChild(pair.face, "cachedImageError").visible, "the error symbol hides")
     }
 
     // A symbol face centred in a box draws what the symbol text centred there drew: the sizes and boxes of a

@@ -5,6 +5,7 @@
 #include "components/shared/lists/generic-list.view-model.h"
 #include "components/shared/lists/lazy-list.view-model.h"
 
+#include <QAccessible>
 #include <QFuture>
 #include <QPromise>
 #include <QObject>
@@ -25,6 +26,9 @@ class ListFixture : public DoneRecorder, public IListFeedback {
     Q_PROPERTY(bool holdSearches MEMBER m_holdSearches)
 public:
     using DoneRecorder::DoneRecorder;
+
+    /// Starts or stops what a screen reader starts: the views' accessibility.
+    Q_INVOKABLE void setScreenReaderActive(bool active) { QAccessible::setActive(active); }
 
 
     /// A generic list of `count` items; deleting removes them from the fixture's items. With `custom` the

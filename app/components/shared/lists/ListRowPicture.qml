@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Material
 import QtQuick.Controls.Material.impl
-import QtQuick.Window
 import Movara.Shared
 
 // A row's leading picture through the disk cache, drawn as the kit's cached picture draws it: decoded at the
@@ -13,13 +12,12 @@ Image {
     required property string url
 
     source: root.url
-    sourceSize.width: MediaRules.cachedImageDecodeWidth(root.width, Screen.devicePixelRatio)
     fillMode: Image.PreserveAspectCrop
     asynchronous: true
     clip: true
 
     // The spinner is the Material spinner's own drawing, sized as the control draws it within its padding of
-    // 6 on each side.
+    // 6 on each side. It is made with the picture: one from the disk cache still loads as it is made.
     BusyIndicatorImpl {
         objectName: "cachedImageSpinner"
         anchors.centerIn: parent
@@ -29,16 +27,6 @@ Image {
         running: visible
         color: Material.accentColor
     }
-    // Painted only while it shows: most pictures load.
-    SymbolFace {
-        objectName: "cachedImageError"
-        anchors.centerIn: parent
-        width: Theme.sizes.iconLarge
-        height: Theme.sizes.iconLarge
-        visible: root.status === Image.Error || root.url.length === 0
-        text: visible ? "error" : ""
-        font.family: "Material Icons"
-        font.pixelSize: Theme.sizes.iconLarge
-        color: Theme.textAlpha
-    }
+    // The error symbol, made the first time it shows (most pictures load), and the width the picture is decoded at.
+    ListRowPictureParts {}
 }

@@ -12,4 +12,13 @@ namespace movara {
 /// which must import QtQuick; nothing when it is not found there.
 QObject *accessibleOf(QQuickItem *item, QQmlContext *context);
 
+/// Whether a screen reader reads: the platform says so, or accessibility was started since (as a platform
+/// starts it, or a test).
+bool isScreenReaderActive();
+
+/// Calls `make` with `object` once a screen reader starts, if the object is still there then: for an item
+/// that makes its controls' accessible objects only while something reads them (isScreenReaderActive()),
+/// as a view makes many such controls and most runs have no reader. Each call is answered once.
+void whenScreenReaderStarts(QObject *object, void (*make)(QObject *));
+
 } // namespace movara

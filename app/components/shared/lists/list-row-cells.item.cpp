@@ -56,12 +56,6 @@ bool truthy(const QVariant &value)
     }
 }
 
-int componentsType()
-{
-    static const int type = qmlTypeId("Movara.Shared", 1, 0, "ListRowComponents");
-    return type;
-}
-
 } // namespace
 
 ListRowCells::ListRowCells(QQuickItem *parent) : QQuickItem(parent)
@@ -280,7 +274,7 @@ void ListRowCells::componentComplete()
         static_cast<QQmlParserStatus *>(m_strip)->componentComplete();
         return;
     }
-    m_components = engine->singletonInstance<ListRowComponents *>(componentsType());
+    m_components = ListRowComponents::instance(engine);
     m_theme = Theme::create(engine, engine);
     connect(m_theme, &Theme::changed, this, &ListRowCells::lookChanged);
 
@@ -409,15 +403,8 @@ void ListRowCells::updateCheckbox()
         if (m_menuButton)
             box->stackBefore(m_menuButton);
         connect(box, &SymbolButton::clicked, this, &ListRowCells::checkboxClicked);
-        if (QObject *accessible = accessibleOf(box, qmlContext(this))) {
-            accessible->setProperty("role", QVariant::fromValue(QAccessible::CheckBox));
-            accessible->setProperty("checkable", true);
-            accessible->setProperty("checked", m_selected);
-            accessible->setProperty("focusable", true);
-            connectPressAction(accessible, "checkboxClicked()");
-            m_checkboxAccessible = accessible;
-        }
         m_checkbox = box;
+        makeAccessibles();
         styleButtons();
         relayout();
     }
@@ -438,13 +425,8 @@ void ListRowCells::updateMenu()
         button->setParentItem(this);
         button->setParent(this);
         connect(button, &SymbolButton::clicked, this, &ListRowCells::openMenu);
-        if (QObject *accessible = accessibleOf(button, qmlContext(this))) {
-            accessible->setProperty("role", QVariant::fromValue(QAccessible::Button));
-            accessible->setProperty("name", QStringLiteral("\u22ee"));
-            accessible->setProperty("focusable", true);
-            connectPressAction(accessible, "openMenu()");
-        }
         m_menuButton = button;
+        makeAccessibles();
         styleButtons();
     } else if (!m_listHasActions && m_menuButton) {
         delete m_menuButton.data();
@@ -454,6 +436,42 @@ void ListRowCells::updateMenu()
     if (isMenuShown() != m_menuWasShown) {
         m_menuWasShown = isMenuShown();
         emit menuShownChanged();
+    }
+}
+
+void ListRowCells::makeAccessibles()
+{
+    // Most runs have no screen reader, and a table makes two controls in every row: their accessible objects
+    // are made once one reads, for the rows there are then.
+    if (!isScreenReaderActive()) {
+        if (!m_waitsForScreenReader) {
+            m_waitsForScreenReader = true;
+            whenScreenReaderStarts(this, [](QObject *row) {
+                auto *cells = static_cast<ListRowCells *>(row);
+                cells->m_waitsForScreenReader = false;
+                cells->makeAccessibles();
+            });
+        }
+        return;
+    }
+    if (m_checkbox && !m_checkboxAccessible) {
+        if (QObject *accessible = accessibleOf(m_checkbox, qmlContext(this))) {
+            accessible->setProperty("role", QVariant::fromValue(QAccessible::CheckBox));
+            accessible->setProperty("checkable", true);
+            accessible->setProperty("checked", m_selected);
+            accessible->setProperty("focusable", true);
+            connectPressAction(accessible, "checkboxClicked()");
+            m_checkboxAccessible = accessible;
+        }
+    }
+    if (m_menuButton && !m_menuAccessible) {
+        if (QObject *accessible = accessibleOf(m_menuButton, qmlContext(this))) {
+            accessible->setProperty("role", QVariant::fromValue(QAccessible::Button));
+            accessible->setProperty("name", QStringLiteral("\u22ee"));
+            accessible->setProperty("focusable", true);
+            connectPressAction(accessible, "openMenu()");
+            m_menuAccessible = accessible;
+        }
     }
 }
 

@@ -22,7 +22,8 @@ class Theme;
 /// takes the theme's look itself, places its few parts itself, and makes each part that only some rows show
 /// (the leading picture, the load-more entry, the drag source) from the components that all rows share (see
 /// ListRowComponents), only once the row shows it. Its check box and its menu's button, which most rows show,
-/// it makes itself: painted items whose looks and accessible names it sets once rather than binds. `list` is the view
+/// it makes itself: painted items whose looks it sets once rather than binds, and whose accessible roles and names
+/// it sets where a screen reader is active or once one starts. `list` is the view
 /// model, which knows the columns (`columns`), the actions (`actionLabels`), whether rows have check boxes
 /// (`showRowCheckboxes`, where it says), whether rows hand out drag data (`canDrag`) and the selection
 /// (`toggleItemSelection`).
@@ -125,6 +126,9 @@ private:
     void updateMenu();
     /// Gives the check box and the menu's button the theme's look.
     void styleButtons();
+    /// Gives the check box and the menu's button their accessible roles, names and states where a screen
+    /// reader is active, or once one starts.
+    void makeAccessibles();
     /// Calls the slot of this row when a screen reader presses the item whose attached object this is.
     void connectPressAction(QObject *accessible, const char *slot);
     /// Gives the strip its values, and the parts their states.
@@ -164,8 +168,10 @@ private:
     ListRowPart *m_leadingPart = nullptr;
     QPointer<CheckBoxButton> m_checkbox;
     QPointer<SymbolButton> m_menuButton;
-    /// Their `Accessible` attached objects.
+    /// Their `Accessible` attached objects, made while a screen reader is active.
     QPointer<QObject> m_checkboxAccessible;
+    QPointer<QObject> m_menuAccessible;
+    bool m_waitsForScreenReader = false;
     ListRowPart *m_extraPart = nullptr;
     bool m_menuWasShown = false;
 

@@ -12,6 +12,12 @@ QString ListRowComponents::baseUrl()
     return QStringLiteral("qrc:/qt/qml/Movara/Shared/lists/");
 }
 
+ListRowComponents *ListRowComponents::instance(QQmlEngine *engine)
+{
+    static const int type = qmlTypeId("Movara.Shared", 1, 0, "ListRowComponents");
+    return engine->singletonInstance<ListRowComponents *>(type);
+}
+
 QQmlComponent *ListRowComponents::of(const QString &name)
 {
     if (QQmlComponent *known = m_components.value(name))

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+class QQmlEngine;
+
 namespace movara {
 
 /// The components of the list rows' parts (the leading pictures, the actions menu, the cells'
@@ -25,6 +27,8 @@ public:
 
     /// Where the kit's list files are.
     static QString baseUrl();
+    /// The engine's instance, for the C++ items that make parts from these components.
+    static ListRowComponents *instance(QQmlEngine *engine);
 
 private:
     QHash<QString, QQmlComponent *> m_components;

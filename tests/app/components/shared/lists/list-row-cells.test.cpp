@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 
 #include <memory>
 
@@ -135,6 +137,93 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{"Framed", QVariantMap{{"picture", "qrc:/assets/icons/movara-icon.png"}}, "rowLeadingFramed",
                   {8, 2, 89, 50}, 8 + 89 + 8 + 5, 54}),
     [](const testing::TestParamInfo<PlaceCase> &info) { return std::string(info.param.name); });
+
+/// A selected row of a list with actions that notes the selections asked of it.
+constexpr const char *kReadRowScene = R"(
+import QtQuick
+import Movara.Shared
+ListRowCells {
+    width: 600
+    list: QtObject {
+        property var columns: [{visible: true, share: 1}]
+        property var actionLabels: ["Edit"]
+        property var toggled: []
+        function toggleItemSelection(id) { toggled = toggled.concat([id]) }
+    }
+    index: 0
+    itemId: "a"
+    cells: ["Anna"]
+    leading: null
+    selected: true
+    isPlaceholder: false
+    isLoadMore: false
+}
+)";
+
+/// The `Accessible` attached object made for an item, which is the item's child; nothing when none was made.
+QObject *accessibleMadeFor(QQuickItem *item)
+{
+    for (QObject *child : item->children())
+        if (qstrcmp(child->metaObject()->className(), "QQuickAccessibleAttached") == 0)
+            return child;
+    return nullptr;
+}
+
+// Rows made while no screen reader runs make no accessible objects for their check box and menu button; a
+// reader that starts later finds both in every row still there, as it finds them in a row made while it
+// reads: their roles, the button's name, the box's state as the selection changes, and a press on the box
+// that selects the row.
+TEST(RowScreenReader, FindsTheRowsControlsAlsoWhenItStartsLater)
+{
+    registerQmlTypes();
+    QQmlEngine engine;
+    configureEngine(engine);
+    ASSERT_FALSE(QAccessible::isActive());
+    QQuickWindow window;
+    QQmlComponent component(&engine);
+    component.setData(kReadRowScene, QUrl("qrc:/row-reader-scene.qml"));
+    const auto makeRow = [&] {
+        std::unique_ptr<QObject> made(component.create());
+        EXPECT_TRUE(made) << component.errorString().toStdString();
+        if (auto *row = qobject_cast<QQuickItem *>(made.get()))
+            row->setParentItem(window.contentItem());
+        return made;
+    };
+    std::unique_ptr<QObject> before = makeRow();
+    ASSERT_TRUE(before);
+    makeRow().reset();
+    auto *row = qobject_cast<QQuickItem *>(before.get());
+    for (const char *name : {"rowCheckbox", "rowMenuButton"}) {
+        QQuickItem *control = namedBelow(row, name);
+        ASSERT_NE(control, nullptr) << name;
+        EXPECT_EQ(accessibleMadeFor(control), nullptr) << name;
+    }
+
+    QAccessible::setActive(true);
+    std::unique_ptr<QObject> during = makeRow();
+    ASSERT_TRUE(during);
+    for (QObject *made : {before.get(), during.get()}) {
+        auto *read = qobject_cast<QQuickItem *>(made);
+        SCOPED_TRACE(made == before.get() ? "made before" : "made while it reads");
+        QAccessibleInterface *box = QAccessible::queryAccessibleInterface(namedBelow(read, "rowCheckbox"));
+        QAccessibleInterface *menu = QAccessible::queryAccessibleInterface(namedBelow(read, "rowMenuButton"));
+        ASSERT_TRUE(box && menu);
+        EXPECT_EQ(box->role(), QAccessible::CheckBox);
+        EXPECT_TRUE(box->state().checkable);
+        EXPECT_TRUE(box->state().focusable);
+        EXPECT_TRUE(box->state().checked);
+        made->setProperty("selected", false);
+        EXPECT_FALSE(box->state().checked);
+        EXPECT_EQ(menu->role(), QAccessible::Button);
+        EXPECT_EQ(menu->text(QAccessible::Name), QStringLiteral("\u22ee"));
+        EXPECT_TRUE(menu->state().focusable);
+        ASSERT_NE(box->actionInterface(), nullptr);
+        box->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        auto *list = made->property("list").value<QObject *>();
+        EXPECT_EQ(list->property("toggled").toStringList(), QStringList{QStringLiteral("a")});
+    }
+    QAccessible::setActive(false);
+}
 
 } // namespace
 } // namespace movara
