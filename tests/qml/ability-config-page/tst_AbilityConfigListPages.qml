@@ -115,6 +115,23 @@ TestCase {
         compare(model.items.length, 10)
     }
 
+    // The bar's menu button opens the page's menu, entry by entry, and an entry reaches the page.
+    function test_menuButtonOpensThePageMenu() {
+        const page = openProgram()
+        const model = page.model
+        const button = findChild(page, "menu")
+        verify(button.visible)
+        mouseClick(button)
+        let menu = null
+        tryVerify(() => (menu = findChild(page, "pageMenu")) !== null && menu.opened)
+        compare(menu.count, model.menuEntries.length)
+        const search = menu.itemAt(2)
+        compare(search.text, model.menuEntries[2])
+        mouseClick(search)
+        tryCompare(model, "searchMode", true)
+        tryCompare(menu, "opened", false)
+    }
+
     function openProgram() {
         const preview = createTemporaryObject(previewComponent, testCase)
         mouseClick(findChild(preview, "previewProgram"))

@@ -61,19 +61,25 @@ Rectangle {
                     onClicked: root.model.menu(["reset", "help", "search"].indexOf(modelData[0]))
                 }
             }
-            ToolButton {
+            // Drawn as the bar's other buttons are until it is first pointed at, focused or pressed: the
+            // menu is seldom opened, and a tool button's style costs the opening more than its symbol.
+            ToolButtonPlace {
                 id: menuButton
                 objectName: "menu"
-                background: FirstTouchRipple { control: menuButton; centred: true }
+                symbol: "more_vert"
+                // The button has no name of its own: its symbol says what it does.
+                name: ""
                 visible: !root.iconActions
-                contentItem: MaterialIcon { name: "more_vert"; color: Theme.text }
                 // The menu and its entries are made on the first tap: most visits never open it.
                 onClicked: {
                     menu.active = true
                     menu.item.open()
                 }
+                // A child of the place itself rather than of its look, which hides once the button is made:
+                // the menu opens where the place stands.
                 Loader {
                     id: menu
+                    parent: menuButton
                     active: false
                     sourceComponent: Menu {
                         objectName: "pageMenu"

@@ -1,9 +1,11 @@
 #include "components/pages/ability-config-page/exercise-option-rows.layout.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QVariantMap>
 
 #include <cmath>
+#include <utility>
 
 namespace movara {
 
@@ -12,23 +14,58 @@ namespace {
 /// A pixel more than a text item may take for a text on one line.
 qreal oneLine(qreal size) { return std::ceil(size) + 1; }
 
+/// The one-line widths of texts in a font, measured once. Option rows repeat a few names and, above all,
+/// the same equipment and tag chips in every card, and a card handed another ability (a query) is asked
+/// again: shaping a text costs far more than finding its width. Read on the interface thread only.
+class TextWidths {
+public:
+    TextWidths(const QFont &font) : m_metrics(font), m_font(font.key()) {}
+
+    qreal of(const QString &text)
+    {
+        auto &widths = cache();
+        const auto key = std::make_pair(m_font, text);
+        if (const auto found = widths.constFind(key); found != widths.constEnd())
+            return *found;
+        // Names and chips come from a catalogue, so the cache stays small; the bound only guards a long
+        // session of typed texts.
+        if (widths.size() >= kMostWidths)
+            widths.clear();
+        const qreal width = m_metrics.horizontalAdvance(text);
+        widths.insert(key, width);
+        return width;
+    }
+    qreal height() const { return m_metrics.height(); }
+
+private:
+    static constexpr qsizetype kMostWidths = 4096;
+    static QHash<std::pair<QString, QString>, qreal> &cache()
+    {
+        static QHash<std::pair<QString, QString>, qreal> widths;
+        return widths;
+    }
+
+    QFontMetricsF m_metrics;
+    QString m_font;
+};
+
 } // namespace
 
 bool rowsTakePreviewHeight(const QVariantList &rows, qreal textWidth, const OptionRowLook &look)
 {
-    const QFontMetricsF name(look.nameFont);
-    const QFontMetricsF chip(look.chipFont);
+    TextWidths name(look.nameFont);
+    TextWidths chip(look.chipFont);
     const qreal chipHeight = oneLine(chip.height()) + look.chipInsets.height();
     for (const QVariant &value : rows) {
         const QVariantMap row = value.toMap();
         if (row.value(QStringLiteral("removable")).toBool())
             return false;
-        if (oneLine(name.horizontalAdvance(row.value(QStringLiteral("name")).toString())) > textWidth)
+        if (oneLine(name.of(row.value(QStringLiteral("name")).toString())) > textWidth)
             return false;
         const QVariantList chips = row.value(QStringLiteral("chips")).toList();
         qreal chipsWidth = 0;
         for (const QVariant &entry : chips)
-            chipsWidth += oneLine(chip.horizontalAdvance(entry.toMap().value(QStringLiteral("text")).toString())) +
+            chipsWidth += oneLine(chip.of(entry.toMap().value(QStringLiteral("text")).toString())) +
                           look.chipInsets.width();
         if (chipsWidth > textWidth)
             return false;

@@ -360,5 +360,22 @@ INSTANTIATE_TEST_SUITE_P(
         PreviewHeightCase{"texts taller than the preview", {selectionRow("Pull Up", {"Strength"})}, 1.5, 30, false}),
     [](const testing::TestParamInfo<PreviewHeightCase> &info) { return std::to_string(info.index); });
 
+// The answer follows the fonts it is told, also for texts measured before in another font: a name that fits
+// at one size does not fit at twice that size, and fits again at the first.
+TEST(OptionRowWidths, AreMeasuredInEachFontOnItsOwn)
+{
+    const QVariantList rows{selectionRow("Pull Up")};
+    OptionRowLook small;
+    small.nameFont.setPixelSize(12);
+    small.chipFont.setPixelSize(12);
+    small.previewHeight = 90;
+    OptionRowLook large = small;
+    large.nameFont.setPixelSize(24);
+    const qreal room = QFontMetricsF(small.nameFont).horizontalAdvance("Pull Up") * 1.4;
+    EXPECT_TRUE(rowsTakePreviewHeight(rows, room, small));
+    EXPECT_FALSE(rowsTakePreviewHeight(rows, room, large));
+    EXPECT_TRUE(rowsTakePreviewHeight(rows, room, small));
+}
+
 } // namespace
 } // namespace movara
