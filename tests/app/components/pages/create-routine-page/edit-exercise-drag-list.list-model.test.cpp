@@ -273,7 +273,7 @@ TEST(DragListRows, FollowEveryEditWithoutAReset)
     EXPECT_EQ(libraryDropNames(exercises), "C,E,D,A,T");
 }
 
-// A moved exercise's rows move once each, straight to their places: the view moves what the user moved.
+// A moved exercise's rows move together, straight to their places: the view moves what the user moved.
 TEST(DragListRows, AMoveMovesOnlyTheMovedRows)
 {
     ExerciseRoutineList exercises{libraryDropPlain("A"), libraryDropPlain("B"), libraryDropPlain("C"),
@@ -282,14 +282,23 @@ TEST(DragListRows, AMoveMovesOnlyTheMovedRows)
     EditExerciseDragListModel model(&state, false, true);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     int moves = 0;
-    QObject::connect(&model, &QAbstractItemModel::rowsMoved, [&moves] { ++moves; });
+    int movedRows = 0;
+    QObject::connect(&model, &QAbstractItemModel::rowsMoved,
+                     [&moves, &movedRows](const QModelIndex &, int first, int last, const QModelIndex &, int to) {
+                         ++moves;
+                         movedRows += last - first + 1;
+                         // The card and its gap, from the top to below C: in front of the gap of D.
+                         EXPECT_EQ(first, 0);
+                         EXPECT_EQ(to, 6);
+                     });
     (void)state.reorderExercise(DraggedExercise{state.exerciseAt({0}), nullptr, ExerciseIndexPath{0}, std::nullopt}, {3});
     drainEvents();
     EditExerciseDragListModel fresh(&state, false, true);
     EXPECT_EQ(dragListRowsText(model), dragListRowsText(fresh));
     EXPECT_EQ(libraryDropNames(exercises), "B,C,A,D,E");
-    // The card and the gap in front of it.
-    EXPECT_EQ(moves, 2);
+    // The card and the gap in front of it, in one move.
+    EXPECT_EQ(movedRows, 2);
+    EXPECT_EQ(moves, 1);
 }
 
 namespace {
@@ -301,6 +310,7 @@ struct RowMoveCase {
     ExerciseIndexPath from;
     ExerciseIndexPath to;
     const char *names;
+    /// How many rows move; they move in one go, as the rows of one item follow one another.
     int moved;
     int removed;
     /// Dropped by a drag of the list, which lays the rows out once the drag ends, rather than moved at once.
@@ -328,9 +338,14 @@ TEST_P(RowMove, MovesOnlyTheRowsOfWhatMoved)
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     ASSERT_EQ(model.rowCount(), 23);
     int moved = 0;
+    int moves = 0;
     int removed = 0;
     int other = 0;
-    QObject::connect(&model, &QAbstractItemModel::rowsMoved, [&moved] { ++moved; });
+    QObject::connect(&model, &QAbstractItemModel::rowsMoved,
+                     [&moved, &moves](const QModelIndex &, int first, int last, const QModelIndex &, int) {
+                         moved += last - first + 1;
+                         ++moves;
+                     });
     QObject::connect(&model, &QAbstractItemModel::rowsRemoved,
                      [&removed](const QModelIndex &, int first, int last) { removed += last - first + 1; });
     QObject::connect(&model, &QAbstractItemModel::rowsInserted, [&other] { ++other; });
@@ -378,6 +393,7 @@ TEST_P(RowMove, MovesOnlyTheRowsOfWhatMoved)
     EditExerciseDragListModel fresh(&state, false, true);
     EXPECT_EQ(dragListRowsText(model), dragListRowsText(fresh));
     EXPECT_EQ(moved, GetParam().moved);
+    EXPECT_EQ(moves, 1);
     EXPECT_EQ(removed, GetParam().removed);
     EXPECT_EQ(other, 0) << "no row is made anew";
     for (const auto &[index, place] : places) {
