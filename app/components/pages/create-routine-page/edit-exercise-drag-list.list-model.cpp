@@ -1,6 +1,7 @@
 #include "components/pages/create-routine-page/edit-exercise-drag-list.list-model.h"
 
 #include "components/pages/coach-dashboard/dragged-exercise.h"
+#include "components/shared/exercises/exercise-card.h"
 #include "components/shared/exercises/exercise-family.h"
 #include "i18n/translations.generated.h"
 #include "utils/logging.h"
@@ -22,6 +23,15 @@ QString dragListPathText(const ExerciseIndexPath &path)
     for (int index : path)
         parts.append(QString::number(index));
     return parts.join(QLatin1Char('.'));
+}
+
+/// What a base exercise's full card shows beyond its name, chips and picture stand-in, as the card draws it.
+bool dragListCardHasExtras(const ExerciseHandle &exercise, std::optional<int64_t> setCount)
+{
+    const ExerciseCardLook look =
+        exercise.visit([&setCount](auto &slot) { return exerciseCard(slot, setCount); }, ExerciseCardLook());
+    return !look.previewUrl.isEmpty() || look.showLock || !look.note.isEmpty() || look.showTutor ||
+           !look.alternativesLine.isEmpty() || look.title.twoLines();
 }
 
 /// Logs what an edit of the list failed with; the list state has shown what the user needs to see.
@@ -82,7 +92,8 @@ QHash<int, QByteArray> EditExerciseDragListModel::roleNames() const
             {ExpandedRole, "expanded"},
             {IsCompactRole, "isCompact"},
             {PathTextRole, "pathText"},
-            {HelpTextRole, "helpText"}};
+            {HelpTextRole, "helpText"},
+            {HasExtrasRole, "hasExtras"}};
 }
 
 QVariant EditExerciseDragListModel::data(const QModelIndex &index, int role) const
@@ -128,6 +139,8 @@ QVariant EditExerciseDragListModel::data(const QModelIndex &index, int role) con
         return dragListPathText(row.path);
     case HelpTextRole:
         return texts->exerciseEditors()->supersetHelp();
+    case HasExtrasRole:
+        return row.kind == Row::Kind::base && dragListCardHasExtras(row.exercise, row.setCount);
     default:
         return {};
     }
@@ -541,7 +554,7 @@ bool EditExerciseDragListModel::applyRows(std::vector<Row> next, int base, int c
         if (row.name != was.name)
             roles << NameRole;
         if (!(row.exercise == was.exercise))
-            roles << ExerciseRole;
+            roles << ExerciseRole << HasExtrasRole;
         if (row.setCount != was.setCount)
             roles << SetCountOverwriteRole;
         if (row.expanded != was.expanded)

@@ -641,3 +641,67 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      "C"}),
     [](const auto &info) { return std::string(info.param.tag); });
+
+namespace {
+
+/// An edit of a plain exercise "A", and whether its full card shows more than its name and chips.
+struct CardExtrasCase {
+    const char *tag;
+    std::function<void(BaseExerciseRoutine &)> edit;
+    bool hasExtras;
+};
+
+class CardExtras : public testing::TestWithParam<CardExtrasCase> {};
+
+} // namespace
+
+// A row tells whether its card makes the parts only some exercises show, in the list as it opens and after
+// the record is edited in place, which the view hears of.
+TEST_P(CardExtras, FollowWhatTheExerciseShows)
+{
+    ExerciseRoutineList exercises{libraryDropPlain("A"), dragListRowsSuperset("S", {"C", "D"})};
+    ExerciseDragListState state(exercises, nullptr, {}, {});
+    state.toggleExpanded({1});
+    const auto rowOf = [](const EditExerciseDragListModel &model, const QString &name) {
+        for (int row = 0; row < model.rowCount(); ++row) {
+            if (model.data(model.index(row), EditExerciseDragListModel::NameRole).toString() == name)
+                return row;
+        }
+        return -1;
+    };
+    const auto hasExtras = [](const EditExerciseDragListModel &model, int row) {
+        return model.data(model.index(row), EditExerciseDragListModel::HasExtrasRole).toBool();
+    };
+
+    EditExerciseDragListModel shown(&state, false, true);
+    const int aRow = rowOf(shown, "A");
+    ASSERT_GE(aRow, 0);
+    EXPECT_FALSE(hasExtras(shown, aRow)) << "a plain exercise";
+    // Neither a group's header nor a gap makes a full card.
+    EXPECT_FALSE(hasExtras(shown, rowOf(shown, "S")));
+    EXPECT_FALSE(hasExtras(shown, aRow - 1));
+    bool told = false;
+    QObject::connect(&shown, &QAbstractItemModel::dataChanged,
+                     [&told, aRow](const QModelIndex &first, const QModelIndex &last, const QList<int> &roles) {
+                         told = told || (first.row() <= aRow && aRow <= last.row() &&
+                                         roles.contains(EditExerciseDragListModel::HasExtrasRole));
+                     });
+
+    GetParam().edit(static_cast<BaseExerciseRoutine &>(*exercises[0]));
+    shown.rebuild();
+    EXPECT_EQ(hasExtras(shown, aRow), GetParam().hasExtras);
+    // Every edit of the record makes its card again, which asks anew.
+    EXPECT_TRUE(told);
+    EditExerciseDragListModel opened(&state, false, true);
+    EXPECT_EQ(hasExtras(opened, rowOf(opened, "A")), GetParam().hasExtras);
+    // A member of the superset is a plain exercise too.
+    EXPECT_FALSE(hasExtras(opened, rowOf(opened, "C")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , CardExtras,
+    testing::Values(CardExtrasCase{"moreSets", [](BaseExerciseRoutine &a) { a.sets = 5; }, false},
+                    CardExtrasCase{"aNote", [](BaseExerciseRoutine &a) { a.note = "Lower slowly"; }, true},
+                    CardExtrasCase{"aPresetsTutor", [](BaseExerciseRoutine &a) { a.presetId = "dip-preset"; }, true},
+                    CardExtrasCase{"notIncludedYet", [](BaseExerciseRoutine &a) { a.prerequisiteFulfilled = false; }, true}),
+    [](const auto &info) { return std::string(info.param.tag); });
