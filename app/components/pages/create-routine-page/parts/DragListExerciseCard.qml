@@ -63,6 +63,7 @@ Rectangle {
         id: titleLine
         objectName: "cardPictures"
         pictures: [placeholder, chips, actions]
+        title: title
         x: root.textsX
         y: root.insets + (root.extras ? root.extras.subtitleHeight : 0)
         width: root.textsWidth
