@@ -7,7 +7,8 @@ import Movara.CreateRoutinePage
 // An exercise list card draws its picture's stand-in and a title of one line itself, with less than the
 // shared pieces cost: the stand-in draws what the shared placeholder face draws in the card's look, and the
 // title what the shared exercise title draws, for a name that fits, one that shrinks and one that is cut.
-// The card's shared pictures drawn together look as each drawn by itself, through the changes they follow.
+// The card's shared pictures and its title drawn together look as each drawn by itself, through the changes
+// they follow.
 TestCase {
     id: testCase
     name: "DragListExerciseCardLook"
@@ -199,8 +200,10 @@ TestCase {
         // A focused button shows its halo as it fades in.
         tryVerify(() => data.change === "" || !grabImage(ground).equals(before), 1000, "the change shows")
         const together = grabImage(ground)
-        // Each picture draws itself again.
+        // Each picture, and the title, draws itself again.
+        verify(pictures.title !== null, "the title is drawn with the pictures")
         pictures.pictures = []
+        pictures.title = null
         waitForRendering(ground)
         verify(grabImage(ground).equals(together), "the pictures drawn together differ from the pictures drawn alone")
     }

@@ -32,10 +32,18 @@ TestCase {
         }
     }
 
-    // A card alone, for what only some exercises show.
+    // A card alone, with the parts only some exercises show, as the list makes it for such an exercise.
     Component {
         id: cardComponent
-        DragListExerciseCard { width: 600 }
+        DragListExerciseCard {
+            id: card
+            width: 600
+            extras: cardExtras
+            DragListCardExtras {
+                id: cardExtras
+                card: card
+            }
+        }
     }
 
     function cardOf(json) {

@@ -34,7 +34,7 @@ Item {
         root.grabPoint = Qt.point(x, y)
         root.dragged = {rowKind: row.rowKind, name: row.name, kindLabel: row.kindLabel, exercise: row.exercise,
                         setCountOverwrite: row.setCountOverwrite, expanded: false, helpText: row.helpText,
-                        height: row.height}
+                        hasExtras: row.hasExtras, height: row.height}
         const at = row.mapToItem(root, x, y)
         dragProxy.x = at.x - x
         dragProxy.y = at.y - y
@@ -121,6 +121,7 @@ Item {
             isCompact: root.model.state.isCompact
             expanded: false
             helpText: ""
+            hasExtras: root.dragged.hasExtras
         }
     }
 
@@ -269,6 +270,7 @@ Item {
                     isCompact: root.model.state.isCompact
                     expanded: false
                     helpText: root.dragged.helpText
+                    hasExtras: root.dragged.hasExtras
                 }
             }
         }

@@ -18,6 +18,19 @@ DragListCardPictures::~DragListCardPictures()
         if (picture)
             picture->setDrawnBy(nullptr);
     }
+    if (m_title)
+        m_title->setDrawnBy(nullptr);
+}
+
+void DragListCardPictures::setTitle(DragListCardTitle *title)
+{
+    if (m_title == title)
+        return;
+    if (m_title)
+        m_title->setDrawnBy(nullptr);
+    m_title = title;
+    takePictures();
+    emit titleChanged();
 }
 
 QVariantList DragListCardPictures::pictures() const
@@ -66,6 +79,8 @@ void DragListCardPictures::takePictures()
         if (picture)
             picture->setDrawnBy(draws ? this : nullptr);
     }
+    if (m_title)
+        m_title->setDrawnBy(draws ? this : nullptr);
     update();
     if (draws != m_draws) {
         m_draws = draws;
@@ -88,14 +103,22 @@ QSGNode *DragListCardPictures::updatePaintNode(QSGNode *old, UpdatePaintNodeData
                              SharedPictureItem::fallsOnPixels(picture.size, ratio)});
         }
     }
-    if (shown.empty()) {
+    std::vector<ListTextsNode::Text> texts;
+    QRectF textBounds;
+    if (m_draws && m_title) {
+        if (auto text = m_title->handedText(this)) {
+            texts.push_back(std::move(*text));
+            textBounds = m_title->handedBounds(this);
+        }
+    }
+    if (shown.empty() && texts.empty()) {
         delete old;
         return nullptr;
     }
     auto *node = static_cast<ListTextsNode *>(old);
     if (!node)
         node = new ListTextsNode(window());
-    node->setPictures(std::move(shown));
+    node->setTextsAndPictures(std::move(texts), textBounds, std::move(shown));
     return node;
 }
 

@@ -107,6 +107,8 @@ void DragListCardTitle::choose()
         setImplicitSize(naturalWidth(), textHeight());
         emit fittedChanged();
         update();
+        if (m_drawnBy)
+            m_drawnBy->update();
     } else if (m_fitted) {
         takeFittedSize();
     }
@@ -132,6 +134,8 @@ void DragListCardTitle::makeFitted()
     takeFittedSize();
     emit fittedChanged();
     update();
+    if (m_drawnBy)
+        m_drawnBy->update();
 }
 
 void DragListCardTitle::takeFittedSize()
@@ -150,11 +154,40 @@ void DragListCardTitle::handOutToFitted()
     m_fitted->setWidth(width());
 }
 
+void DragListCardTitle::setDrawnBy(QQuickItem *drawer)
+{
+    if (m_drawnBy == drawer)
+        return;
+    if (m_drawnBy)
+        m_drawnBy->update();
+    m_drawnBy = drawer;
+    m_drawnChanged = true;
+    update();
+    if (m_drawnBy)
+        m_drawnBy->update();
+}
+
+std::optional<ListTextsNode::Text> DragListCardTitle::handedText(QQuickItem *into)
+{
+    if (m_fitted || !window() || text().isEmpty() || !paintsItself() || !isVisible() || opacity() <= 0)
+        return std::nullopt;
+    return ListTextsNode::Text{mapToItem(into, QPointF(0, lineTop())), color(), glyphRuns(), opacity()};
+}
+
+QRectF DragListCardTitle::handedBounds(QQuickItem *into) const
+{
+    // A glyph may reach a little beyond its line (a letter's overhang, an accent above it).
+    return mapRectToItem(into, boundingRect().adjusted(-4, -4, 4, 4));
+}
+
 void DragListCardTitle::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
     ListCellText::geometryChange(newGeometry, oldGeometry);
     if (m_fitted && newGeometry.width() != oldGeometry.width())
         m_fitted->setWidth(newGeometry.width());
+    // The item drawing the name draws it where the title stands in it.
+    if (m_drawnBy && newGeometry.topLeft() != oldGeometry.topLeft())
+        m_drawnBy->update();
 }
 
 void DragListCardTitle::itemChange(ItemChange change, const ItemChangeData &data)
@@ -163,6 +196,8 @@ void DragListCardTitle::itemChange(ItemChange change, const ItemChangeData &data
     // Another window may paint another way.
     if (change == ItemSceneChange && data.window && isComponentComplete())
         polish();
+    if (m_drawnBy && (change == ItemVisibleHasChanged || change == ItemOpacityHasChanged))
+        m_drawnBy->update();
 }
 
 void DragListCardTitle::drawnAnew()
@@ -173,6 +208,8 @@ void DragListCardTitle::drawnAnew()
     if (isComponentComplete() && window()) {
         polish();
         update();
+        if (m_drawnBy)
+            m_drawnBy->update();
     }
 }
 
@@ -184,7 +221,7 @@ void DragListCardTitle::updatePolish()
 
 QSGNode *DragListCardTitle::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
 {
-    if (m_fitted || !window() || text().isEmpty() || !paintsItself()) {
+    if (m_drawnBy || m_fitted || !window() || text().isEmpty() || !paintsItself()) {
         delete old;
         m_drawnChanged = true;
         return nullptr;

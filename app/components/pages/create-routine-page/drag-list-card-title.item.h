@@ -1,8 +1,11 @@
 #pragma once
 
 #include "components/shared/lists/list-cell-text.item.h"
+#include "components/shared/lists/list-texts.node.h"
 
 #include <QPointer>
+
+#include <optional>
 #include <QtQml/qqmlregistration.h>
 
 namespace movara {
@@ -29,6 +32,13 @@ public:
     bool isFitted() const { return !m_fitted.isNull(); }
     /// The text item that draws a name the title does not draw itself, or none.
     QQuickItem *fittedText() const { return m_fitted; }
+    /// Hands the drawing of the name to an item that holds the title (its card's pictures), which draws it
+    /// with its own in one node; none takes it back. Only a name the title would draw itself is handed.
+    void setDrawnBy(QQuickItem *drawer);
+    /// The name as the title would draw it, placed in `into`; none while the title does not draw it so.
+    std::optional<ListTextsNode::Text> handedText(QQuickItem *into);
+    /// Where the name may draw, in `into`.
+    QRectF handedBounds(QQuickItem *into) const;
 
 signals:
     void fittedChanged();
@@ -54,6 +64,7 @@ private:
 
     QPointer<Theme> m_theme;
     QPointer<QQuickItem> m_fitted;
+    QPointer<QQuickItem> m_drawnBy;
     bool m_drawnChanged = true;
 };
 

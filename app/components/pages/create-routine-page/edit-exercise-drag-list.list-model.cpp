@@ -1,6 +1,7 @@
 #include "components/pages/create-routine-page/edit-exercise-drag-list.list-model.h"
 
 #include "components/pages/coach-dashboard/dragged-exercise.h"
+#include "components/shared/exercises/exercise-card.h"
 #include "components/shared/exercises/exercise-family.h"
 #include "i18n/translations.generated.h"
 #include "utils/logging.h"
@@ -22,6 +23,15 @@ QString dragListPathText(const ExerciseIndexPath &path)
     for (int index : path)
         parts.append(QString::number(index));
     return parts.join(QLatin1Char('.'));
+}
+
+/// What a base exercise's full card shows beyond its name, chips and picture stand-in, as the card draws it.
+bool dragListCardHasExtras(const ExerciseHandle &exercise, std::optional<int64_t> setCount)
+{
+    const ExerciseCardLook look =
+        exercise.visit([&setCount](auto &slot) { return exerciseCard(slot, setCount); }, ExerciseCardLook());
+    return !look.previewUrl.isEmpty() || look.showLock || !look.note.isEmpty() || look.showTutor ||
+           !look.alternativesLine.isEmpty() || look.title.twoLines();
 }
 
 /// Logs what an edit of the list failed with; the list state has shown what the user needs to see.
@@ -82,7 +92,8 @@ QHash<int, QByteArray> EditExerciseDragListModel::roleNames() const
             {ExpandedRole, "expanded"},
             {IsCompactRole, "isCompact"},
             {PathTextRole, "pathText"},
-            {HelpTextRole, "helpText"}};
+            {HelpTextRole, "helpText"},
+            {HasExtrasRole, "hasExtras"}};
 }
 
 QVariant EditExerciseDragListModel::data(const QModelIndex &index, int role) const
@@ -128,6 +139,8 @@ QVariant EditExerciseDragListModel::data(const QModelIndex &index, int role) con
         return dragListPathText(row.path);
     case HelpTextRole:
         return texts->exerciseEditors()->supersetHelp();
+    case HasExtrasRole:
+        return row.kind == Row::Kind::base && dragListCardHasExtras(row.exercise, row.setCount);
     default:
         return {};
     }
@@ -452,16 +465,25 @@ bool EditExerciseDragListModel::applyRows(std::vector<Row> next, int base, int c
     for (int i = tailAt.empty() ? -1 : tailAt.back(); i >= 0; i = previous[size_t(i)])
         staysInNext[size_t(target[size_t(i)])] = true;
 
-    const auto moveRow = [this, base](int from, int to) {
-        // `to` is the place in front of which the row goes, counted before the move.
-        beginMoveRows({}, base + from, base + from, {}, base + to);
-        // Only the rows between the two places shift, by one: a move near the top leaves the hundreds below.
+    const auto moveRows = [this, base](int from, int n, int to) {
+        // `to` is the place in front of which the rows go, counted before the move.
+        beginMoveRows({}, base + from, base + from + n - 1, {}, base + to);
+        // Only the rows between the two places shift: a move near the top leaves the hundreds below.
         const auto at = m_rows.begin() + base;
         if (to > from)
-            std::rotate(at + from, at + from + 1, at + to);
+            std::rotate(at + from, at + from + n, at + to);
         else
-            std::rotate(at + to, at + from, at + from + 1);
+            std::rotate(at + to, at + from, at + from + n);
         endMoveRows();
+    };
+    // How many rows from `from` on follow one another among the new rows from `into` on, none of them staying:
+    // they move as one, as an item's gap and card or a group with its members, which the view moves at once.
+    const auto runFrom = [&](int from, int into) {
+        int n = 1;
+        while (from + n < count && into + n < int(next.size()) && !staysInNext[size_t(into + n)] &&
+               keyOf(shownAt(from + n)) == keyOf(next[size_t(into + n)]))
+            ++n;
+        return n;
     };
     for (int j = 0; j < int(next.size());) {
         const DragListRowKey wanted = keyOf(next[size_t(j)]);
@@ -483,15 +505,17 @@ bool EditExerciseDragListModel::applyRows(std::vector<Row> next, int base, int c
             endInsertRows();
             ++j;
         } else if (!staysInNext[size_t(j)]) {
-            moveRow(from, j);
-            ++j;
+            const int n = runFrom(from, j);
+            moveRows(from, n, j);
+            j += n;
         } else {
             // The wanted row stays; the one in its way is out of order. It goes straight in front of the first
             // staying row that follows it in the new order, so that it moves once: the rows meant to stand
             // between come to their places as the walk reaches them, and staying rows never move.
             const int end = count;
             int before = end;
-            for (int t = nextIndex.find(keyOf(shownAt(j))) + 1; t < int(next.size()) && before == end; ++t) {
+            const int into = nextIndex.find(keyOf(shownAt(j)));
+            for (int t = into + 1; t < int(next.size()) && before == end; ++t) {
                 if (!staysInNext[size_t(t)])
                     continue;
                 const DragListRowKey staying = keyOf(next[size_t(t)]);
@@ -502,7 +526,9 @@ bool EditExerciseDragListModel::applyRows(std::vector<Row> next, int base, int c
                     }
                 }
             }
-            moveRow(j, before);
+            // The rows after it that follow it among the new rows go along; the staying row found is none of
+            // them, so it stands past them.
+            moveRows(j, runFrom(j, into), before);
         }
     }
 
@@ -528,7 +554,7 @@ bool EditExerciseDragListModel::applyRows(std::vector<Row> next, int base, int c
         if (row.name != was.name)
             roles << NameRole;
         if (!(row.exercise == was.exercise))
-            roles << ExerciseRole;
+            roles << ExerciseRole << HasExtrasRole;
         if (row.setCount != was.setCount)
             roles << SetCountOverwriteRole;
         if (row.expanded != was.expanded)

@@ -49,6 +49,9 @@ public:
         IsCompactRole,
         PathTextRole,
         HelpTextRole,
+        /// A base exercise's full card shows more than its name, chips and picture stand-in: a preset's
+        /// picture, the lock, a note or tutor button, a title of two lines. Only such cards make those parts.
+        HasExtrasRole,
     };
     Q_ENUM(Role)
 

@@ -22,6 +22,14 @@ void ListTextsNode::setPictures(std::vector<Picture> pictures)
     markDirty(QSGNode::DirtyMaterial);
 }
 
+void ListTextsNode::setTextsAndPictures(std::vector<Text> texts, const QRectF &textBounds, std::vector<Picture> pictures)
+{
+    setPictures(std::move(pictures));
+    m_texts = std::move(texts);
+    if (!m_texts.empty())
+        m_bounds = m_bounds.isEmpty() ? textBounds : m_bounds.united(textBounds);
+}
+
 void ListTextsNode::render(const RenderState *state)
 {
     QSGRendererInterface *renderer = m_window ? m_window->rendererInterface() : nullptr;

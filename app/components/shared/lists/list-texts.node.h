@@ -44,6 +44,8 @@ public:
     void setTexts(std::vector<Text> texts, const QRectF &bounds);
     /// The pictures to draw, which bound the part of the item they draw in.
     void setPictures(std::vector<Picture> pictures);
+    /// Both: the texts may draw in `textBounds`, the pictures in their places.
+    void setTextsAndPictures(std::vector<Text> texts, const QRectF &textBounds, std::vector<Picture> pictures);
 
     void render(const RenderState *state) override;
     StateFlags changedStates() const override { return {}; }

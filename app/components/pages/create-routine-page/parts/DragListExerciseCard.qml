@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Material
 import Movara.Shared
 import Movara.Texts
 import Movara.CreateRoutinePage
@@ -21,8 +20,15 @@ Rectangle {
     readonly property real previewSize: 78
     readonly property real textsX: root.insets + root.previewSize + 16
     readonly property real textsWidth: Math.max(0, actions.x - root.textsX)
+    // What only some exercises show (a preset's picture, the lock, the note and tutor buttons, the
+    // alternatives line, a title of two lines): a DragListCardExtras over this card, which whoever makes the
+    // card for such an exercise makes with it; none for the others.
+    property DragListCardExtras extras: null
     // The title the card shows: its own line, or the shared title of two lines.
-    readonly property Item shownTitle: extras.item && extras.item.twoLineTitle ? extras.item.twoLineTitle : title
+    readonly property Item shownTitle: root.extras && root.extras.twoLineTitle ? root.extras.twoLineTitle : title
+    // Where the extras place themselves.
+    readonly property alias titleRow: titleLine
+    readonly property alias oneLineTitle: title
 
     signal tapped()
     signal deleteRequested()
@@ -50,82 +56,6 @@ Rectangle {
         height: root.previewSize
         visible: root.look.previewUrl === ""
     }
-    // What only some exercises show (a preset's picture, the lock, the note and tutor buttons, the
-    // alternatives line, a title of two lines) is made by one loader, for the exercises that show any of it:
-    // most rows of a new routine show none, and a loader for each would cost two objects a row.
-    Loader {
-        id: extras
-        active: root.look.previewUrl !== "" || root.look.showLock || root.look.note !== "" || root.look.showTutor
-                || root.look.alternativesLine !== "" || root.look.title.twoLines
-        sourceComponent: Item {
-            // How the title line makes room: the subtitle above it, the lock before it, the buttons after it.
-            readonly property real subtitleHeight: subtitle.visible ? subtitle.implicitHeight + 4 : 0
-            readonly property real lockWidth: lock.visible ? lock.x - root.textsX + lock.width : 0
-            readonly property real buttonsWidth: buttons.width
-            readonly property real buttonsHeight: buttons.height
-            readonly property Item twoLineTitle: twoLines.item
-
-            Loader {
-                id: twoLines
-                active: root.look.title.twoLines
-                sourceComponent: ExerciseTitle {
-                    parent: titleLine
-                    x: title.x
-                    width: title.width
-                    anchors.verticalCenter: parent.verticalCenter
-                    exercise: root.exercise
-                }
-            }
-
-            MyCard {
-                x: root.insets
-                y: root.insets
-                width: root.previewSize
-                height: root.previewSize
-                visible: root.look.previewUrl !== ""
-                radius: 12
-                ExercisePreviewHero {
-                    tag: root.look.heroTag
-                    width: root.previewSize
-                    height: root.previewSize
-                    MediaItem { url: root.look.previewUrl; type: "image" }
-                }
-            }
-            Text {
-                id: subtitle
-                objectName: "headerSubtitle"
-                x: root.textsX
-                y: root.insets
-                visible: root.look.alternativesLine !== ""
-                text: root.look.alternativesLine
-                font: Theme.bodySmall.font
-                color: Theme.bodySmall.color
-            }
-            MaterialIcon {
-                id: lock
-                x: root.textsX + 8
-                y: titleLine.y + (titleLine.height - lock.height) / 2
-                visible: root.look.showLock
-                name: "lock"
-                size: Theme.sizes.iconMedium
-            }
-            Row {
-                id: buttons
-                x: root.textsX + root.textsWidth - buttons.width
-                y: titleLine.y + (titleLine.height - buttons.height) / 2
-                ToolButton {
-                    objectName: "exerciseNoteButton"
-                    visible: root.look.note !== ""
-                    contentItem: MaterialIcon { name: "info_outline"; size: Theme.sizes.iconMedium; color: Theme.text }
-                }
-                PresetTutorButton {
-                    visible: root.look.showTutor
-                    exercise: root.exercise
-                }
-            }
-        }
-    }
-
     // The texts beside the picture, placed by hand: the title line, then the chips. Where the renderer paints
     // with a QPainter the line also draws the card's shared pictures, together as one node; nothing of the
     // card overlaps them.
@@ -133,17 +63,18 @@ Rectangle {
         id: titleLine
         objectName: "cardPictures"
         pictures: [placeholder, chips, actions]
+        title: title
         x: root.textsX
-        y: root.insets + (extras.item ? extras.item.subtitleHeight : 0)
+        y: root.insets + (root.extras ? root.extras.subtitleHeight : 0)
         width: root.textsWidth
-        height: Math.max(root.shownTitle.implicitHeight, extras.item ? extras.item.buttonsHeight : 0)
+        height: Math.max(root.shownTitle.implicitHeight, root.extras ? root.extras.buttonsHeight : 0)
         // A title of one line, as most exercises have, is the name shrinking to fit as the shared title draws
         // it; one with a second name or a badge is the shared title, made with the extras.
         DragListCardTitle {
             id: title
             objectName: root.look.title.twoLines ? "" : "exerciseName"
-            x: extras.item ? extras.item.lockWidth : 0
-            width: Math.max(0, titleLine.width - (extras.item ? extras.item.buttonsWidth : 0) - 8 - title.x)
+            x: root.extras ? root.extras.lockWidth : 0
+            width: Math.max(0, titleLine.width - (root.extras ? root.extras.buttonsWidth : 0) - 8 - title.x)
             anchors.verticalCenter: parent.verticalCenter
             visible: !root.look.title.twoLines
             text: root.look.title.name

@@ -8,20 +8,17 @@ import Movara.CreateRoutinePage
 // be one more object in every row in view. A form reads what it shows from its row.
 QtObject {
     readonly property Component fullBase: Component {
-        DragListExerciseCard {
+        DragListRowCard {}
+    }
+    // The full card of an exercise that shows more than its name and chips, as the row's model tells.
+    readonly property Component fullBaseWithExtras: Component {
+        DragListRowCard {
             id: form
-            // The row that makes this form: a loader is its parent before any binding runs, and stops its
-            // bindings before it lets it go.
-            readonly property var row: form.parent
-            objectName: "fullCard"
-            exercise: form.row.exercise
-            setCountOverwrite: form.row.setCountOverwrite
-            isPreview: form.row.isPreview
-            canDelete: form.row.canDelete
-            isCompact: form.row.isCompact
-            onTapped: form.row.editRequested()
-            onDeleteRequested: form.row.deleteRequested()
-            onReorderHintRequested: form.row.reorderHintRequested()
+            extras: formExtras
+            DragListCardExtras {
+                id: formExtras
+                card: form
+            }
         }
     }
 

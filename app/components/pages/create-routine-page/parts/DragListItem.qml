@@ -15,6 +15,8 @@ Loader {
     required property bool isCompact
     required property bool expanded
     required property string helpText
+    // A base exercise whose full card shows more than its name and chips: the card is made with its extras.
+    required property bool hasExtras
     // A copy under the pointer or inside a gap: no controls work, and it is tinted.
     property bool isPreview: false
     property bool canDelete: !root.isPreview
@@ -29,6 +31,8 @@ Loader {
     signal reorderHintRequested()
 
     sourceComponent: root.rowKind === "gap" ? root.gapForm
-                                            : root.rowKind === "base" ? (root.isCompact ? root.forms.compactBase : root.forms.fullBase)
+                                            : root.rowKind === "base" ? (root.isCompact ? root.forms.compactBase
+                                                                                        : root.hasExtras ? root.forms.fullBaseWithExtras
+                                                                                                         : root.forms.fullBase)
                                                                       : root.forms.groupHeader
 }

@@ -273,7 +273,7 @@ TEST(DragListRows, FollowEveryEditWithoutAReset)
     EXPECT_EQ(libraryDropNames(exercises), "C,E,D,A,T");
 }
 
-// A moved exercise's rows move once each, straight to their places: the view moves what the user moved.
+// A moved exercise's rows move together, straight to their places: the view moves what the user moved.
 TEST(DragListRows, AMoveMovesOnlyTheMovedRows)
 {
     ExerciseRoutineList exercises{libraryDropPlain("A"), libraryDropPlain("B"), libraryDropPlain("C"),
@@ -282,14 +282,23 @@ TEST(DragListRows, AMoveMovesOnlyTheMovedRows)
     EditExerciseDragListModel model(&state, false, true);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     int moves = 0;
-    QObject::connect(&model, &QAbstractItemModel::rowsMoved, [&moves] { ++moves; });
+    int movedRows = 0;
+    QObject::connect(&model, &QAbstractItemModel::rowsMoved,
+                     [&moves, &movedRows](const QModelIndex &, int first, int last, const QModelIndex &, int to) {
+                         ++moves;
+                         movedRows += last - first + 1;
+                         // The card and its gap, from the top to below C: in front of the gap of D.
+                         EXPECT_EQ(first, 0);
+                         EXPECT_EQ(to, 6);
+                     });
     (void)state.reorderExercise(DraggedExercise{state.exerciseAt({0}), nullptr, ExerciseIndexPath{0}, std::nullopt}, {3});
     drainEvents();
     EditExerciseDragListModel fresh(&state, false, true);
     EXPECT_EQ(dragListRowsText(model), dragListRowsText(fresh));
     EXPECT_EQ(libraryDropNames(exercises), "B,C,A,D,E");
-    // The card and the gap in front of it.
-    EXPECT_EQ(moves, 2);
+    // The card and the gap in front of it, in one move.
+    EXPECT_EQ(movedRows, 2);
+    EXPECT_EQ(moves, 1);
 }
 
 namespace {
@@ -301,6 +310,7 @@ struct RowMoveCase {
     ExerciseIndexPath from;
     ExerciseIndexPath to;
     const char *names;
+    /// How many rows move; they move in one go, as the rows of one item follow one another.
     int moved;
     int removed;
     /// Dropped by a drag of the list, which lays the rows out once the drag ends, rather than moved at once.
@@ -328,9 +338,14 @@ TEST_P(RowMove, MovesOnlyTheRowsOfWhatMoved)
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     ASSERT_EQ(model.rowCount(), 23);
     int moved = 0;
+    int moves = 0;
     int removed = 0;
     int other = 0;
-    QObject::connect(&model, &QAbstractItemModel::rowsMoved, [&moved] { ++moved; });
+    QObject::connect(&model, &QAbstractItemModel::rowsMoved,
+                     [&moved, &moves](const QModelIndex &, int first, int last, const QModelIndex &, int) {
+                         moved += last - first + 1;
+                         ++moves;
+                     });
     QObject::connect(&model, &QAbstractItemModel::rowsRemoved,
                      [&removed](const QModelIndex &, int first, int last) { removed += last - first + 1; });
     QObject::connect(&model, &QAbstractItemModel::rowsInserted, [&other] { ++other; });
@@ -378,6 +393,7 @@ TEST_P(RowMove, MovesOnlyTheRowsOfWhatMoved)
     EditExerciseDragListModel fresh(&state, false, true);
     EXPECT_EQ(dragListRowsText(model), dragListRowsText(fresh));
     EXPECT_EQ(moved, GetParam().moved);
+    EXPECT_EQ(moves, 1);
     EXPECT_EQ(removed, GetParam().removed);
     EXPECT_EQ(other, 0) << "no row is made anew";
     for (const auto &[index, place] : places) {
@@ -624,4 +640,68 @@ INSTANTIATE_TEST_SUITE_P(
                          model.endDrag();
                      },
                      "C"}),
+    [](const auto &info) { return std::string(info.param.tag); });
+
+namespace {
+
+/// An edit of a plain exercise "A", and whether its full card shows more than its name and chips.
+struct CardExtrasCase {
+    const char *tag;
+    std::function<void(BaseExerciseRoutine &)> edit;
+    bool hasExtras;
+};
+
+class CardExtras : public testing::TestWithParam<CardExtrasCase> {};
+
+} // namespace
+
+// A row tells whether its card makes the parts only some exercises show, in the list as it opens and after
+// the record is edited in place, which the view hears of.
+TEST_P(CardExtras, FollowWhatTheExerciseShows)
+{
+    ExerciseRoutineList exercises{libraryDropPlain("A"), dragListRowsSuperset("S", {"C", "D"})};
+    ExerciseDragListState state(exercises, nullptr, {}, {});
+    state.toggleExpanded({1});
+    const auto rowOf = [](const EditExerciseDragListModel &model, const QString &name) {
+        for (int row = 0; row < model.rowCount(); ++row) {
+            if (model.data(model.index(row), EditExerciseDragListModel::NameRole).toString() == name)
+                return row;
+        }
+        return -1;
+    };
+    const auto hasExtras = [](const EditExerciseDragListModel &model, int row) {
+        return model.data(model.index(row), EditExerciseDragListModel::HasExtrasRole).toBool();
+    };
+
+    EditExerciseDragListModel shown(&state, false, true);
+    const int aRow = rowOf(shown, "A");
+    ASSERT_GE(aRow, 0);
+    EXPECT_FALSE(hasExtras(shown, aRow)) << "a plain exercise";
+    // Neither a group's header nor a gap makes a full card.
+    EXPECT_FALSE(hasExtras(shown, rowOf(shown, "S")));
+    EXPECT_FALSE(hasExtras(shown, aRow - 1));
+    bool told = false;
+    QObject::connect(&shown, &QAbstractItemModel::dataChanged,
+                     [&told, aRow](const QModelIndex &first, const QModelIndex &last, const QList<int> &roles) {
+                         told = told || (first.row() <= aRow && aRow <= last.row() &&
+                                         roles.contains(EditExerciseDragListModel::HasExtrasRole));
+                     });
+
+    GetParam().edit(static_cast<BaseExerciseRoutine &>(*exercises[0]));
+    shown.rebuild();
+    EXPECT_EQ(hasExtras(shown, aRow), GetParam().hasExtras);
+    // Every edit of the record makes its card again, which asks anew.
+    EXPECT_TRUE(told);
+    EditExerciseDragListModel opened(&state, false, true);
+    EXPECT_EQ(hasExtras(opened, rowOf(opened, "A")), GetParam().hasExtras);
+    // A member of the superset is a plain exercise too.
+    EXPECT_FALSE(hasExtras(opened, rowOf(opened, "C")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , CardExtras,
+    testing::Values(CardExtrasCase{"moreSets", [](BaseExerciseRoutine &a) { a.sets = 5; }, false},
+                    CardExtrasCase{"aNote", [](BaseExerciseRoutine &a) { a.note = "Lower slowly"; }, true},
+                    CardExtrasCase{"aPresetsTutor", [](BaseExerciseRoutine &a) { a.presetId = "dip-preset"; }, true},
+                    CardExtrasCase{"notIncludedYet", [](BaseExerciseRoutine &a) { a.prerequisiteFulfilled = false; }, true}),
     [](const auto &info) { return std::string(info.param.tag); });
