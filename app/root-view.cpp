@@ -1,5 +1,6 @@
 #include "root-view.h"
 
+#include "components/shared/layout/next-frame-watch.h"
 #include "logging/start-up-trace.h"
 #include "utils/logging.h"
 
@@ -18,31 +19,6 @@
 namespace movara {
 
 namespace {
-
-/// Calls back once the window has put on the screen a frame that was synchronised after the watch began:
-/// the first frame that can hold what this thread has just set. A frame already being drawn then, as the
-/// splash's often is on a busy machine, is swapped later but holds the old view, and does not count.
-class NextFrameWatch : public QObject {
-public:
-    NextFrameWatch(QQuickWindow &window, std::function<void()> shown) : QObject(&window), m_shown(std::move(shown))
-    {
-        // Both come from the thread that renders, a frame's synchronising before its swap, and reach this
-        // thread in that order; the scene is synchronised only while this thread waits for it (or on this
-        // thread), so no synchronising that began before the watch is heard by it.
-        connect(&window, &QQuickWindow::afterSynchronizing, this, [this] { m_synchronised = true; }, Qt::QueuedConnection);
-        connect(&window, &QQuickWindow::frameSwapped, this, [this] {
-            if (!m_synchronised || std::exchange(m_done, true))
-                return;
-            m_shown();
-            deleteLater();
-        }, Qt::QueuedConnection);
-    }
-
-private:
-    std::function<void()> m_shown;
-    bool m_synchronised = false;
-    bool m_done = false;
-};
 
 /// Imports the toolkit's modules that the splash and the root view import, on this thread and at once.
 /// Compiling in the background, the engine's loading thread hands each such module's start to this thread

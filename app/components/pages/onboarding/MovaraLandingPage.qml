@@ -19,6 +19,8 @@ ThemeBrightnessOverride {
     objectName: "movaraLandingPage"
     Material.theme: Material.Dark
 
+    Binding { target: root.model; property: "window"; value: root.Window.window }
+
     // The page opens on the chooser. The other panes are named by address only, so that they and the form,
     // field and effect types only they use are compiled when one is first shown, not with the page.
     Component {
@@ -128,9 +130,14 @@ ThemeBrightnessOverride {
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}
 
+        // Each pane fades in from nothing, so it is made in the background, and the first one once the page
+        // has been drawn: the page's first frame waits neither for the pane's texts to be laid out nor for
+        // their glyphs, and looks as it would have looked with the pane at no opacity.
         Loader {
             id: pane
             objectName: "pane"
+            active: root.model.drawn
+            asynchronous: true
             width: root.small ? scroller.width : Math.min(scroller.width, 500)
             x: (scroller.width - width) / 2
             y: root.small ? root.height * 0.05 : Math.max(32, (scroller.height - implicitHeight) / 2)

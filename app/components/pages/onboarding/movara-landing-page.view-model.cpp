@@ -4,10 +4,13 @@
 #include "components/pages/onboarding/sign-in-account.h"
 #include "components/shared/dialogs/common-dialogs.h"
 #include "components/shared/layout/breakpoints.h"
+#include "components/shared/layout/next-frame-watch.h"
 #include "i18n/translations.generated.h"
 #include "utils/when-done.h"
 
 #include <QVariantMap>
+
+#include <utility>
 
 namespace movara::onboarding {
 
@@ -30,6 +33,31 @@ QVariantList MovaraLandingViewModel::featureBullets() const
     return {bullet("fitness_center", "Interactive workouts with video guidance"),
             bullet("videocam", "Video submission & form review"),
             bullet("insights", "Detailed progress tracking & statistics")};
+}
+
+void MovaraLandingViewModel::setWindow(QQuickWindow *window)
+{
+    if (m_window == window)
+        return;
+    m_window = window;
+    emit windowChanged();
+    if (m_drawn || !window)
+        return;
+    if (!window->isExposed()) {
+        setDrawn();
+        return;
+    }
+    new NextFrameWatch(*window, [model = QPointer<MovaraLandingViewModel>(this)] {
+        if (model)
+            model->setDrawn();
+    });
+}
+
+void MovaraLandingViewModel::setDrawn()
+{
+    if (std::exchange(m_drawn, true))
+        return;
+    emit drawnChanged();
 }
 
 void MovaraLandingViewModel::goBack()

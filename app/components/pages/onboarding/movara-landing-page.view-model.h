@@ -4,6 +4,8 @@
 #include "components/pages/onboarding/login-form.view-model.h"
 #include "components/pages/onboarding/sign-in-page.view-model.h"
 
+#include <QPointer>
+#include <QQuickWindow>
 #include <QVariantList>
 
 namespace movara::onboarding {
@@ -21,6 +23,8 @@ class MovaraLandingViewModel : public SignInPageViewModel {
     Q_PROPERTY(QVariantList featureBullets READ featureBullets CONSTANT)
     Q_PROPERTY(QString signInLink READ signInLink WRITE setSignInLink NOTIFY signInLinkChanged)
     Q_PROPERTY(QString signInLinkError READ signInLinkError NOTIFY signInLinkChanged)
+    Q_PROPERTY(QQuickWindow *window READ window WRITE setWindow NOTIFY windowChanged)
+    Q_PROPERTY(bool drawn READ isDrawn NOTIFY drawnChanged)
 public:
     enum class View { Chooser, Login, Signup, Link };
     Q_ENUM(View)
@@ -46,12 +50,22 @@ public:
     /// Below 992 the panes fill the page; from 992 the page splits into a branding and a form side.
     Q_INVOKABLE static bool isSmallLayout(qreal width);
 
+    QQuickWindow *window() const { return m_window; }
+    /// The window the page is shown in. The page counts as drawn once that window has put a frame of it
+    /// on the screen, or at once while it shows none.
+    void setWindow(QQuickWindow *window);
+    /// Whether the page has been drawn once: what it does not show in its first frame waits for this.
+    bool isDrawn() const { return m_drawn; }
+
 signals:
     void viewChanged();
     void signInLinkChanged();
+    void windowChanged();
+    void drawnChanged();
 
 private:
     void setView(View view);
+    void setDrawn();
     /// Loads the user document when only the account is known yet, then routes by it.
     void complete();
 
@@ -60,6 +74,8 @@ private:
     EmailSignupViewModel *m_signup;
     QString m_signInLink;
     QString m_signInLinkError;
+    QPointer<QQuickWindow> m_window;
+    bool m_drawn = false;
 };
 
 } // namespace movara::onboarding

@@ -78,7 +78,16 @@ protected:
         EXPECT_EQ(view->status(), QQuickView::Ready) << view->errors().value(0).toString().toStdString();
         view->show();
         drainEvents();
+        settlePane();
         return view->rootObject();
+    }
+    /// Waits until the landing page's pane, which is made in the background, is ready; other pages have none.
+    void settlePane() const
+    {
+        constexpr int kLoaderReady = 1; // Loader.Ready
+        QQuickItem *pane = view->rootObject()->findChild<QQuickItem *>(QStringLiteral("pane"));
+        if (pane)
+            EXPECT_TRUE(waitUntil([pane] { return pane->property("status").toInt() == kLoaderReady; }));
     }
     /// The visible item of that name: panes built again carry the same names.
     QQuickItem *find(const char *name) const
@@ -90,16 +99,19 @@ protected:
     }
     void type(const char *field, const QString &text)
     {
+        settlePane();
         QQuickItem *item = find(field);
         ASSERT_TRUE(item) << field;
         QMetaObject::invokeMethod(item, "edited", Q_ARG(QString, text));
     }
     void click(const char *button)
     {
+        settlePane();
         QQuickItem *item = find(button);
         ASSERT_TRUE(item) << button;
         QMetaObject::invokeMethod(item, "clicked");
         drainEvents();
+        settlePane();
     }
     /// The error line under a field; empty while none is shown.
     QString errorLine(const char *field) const
@@ -456,6 +468,35 @@ TEST_F(SignInPages, EachLayoutMakesAndReadsOnlyWhatItShows)
         EXPECT_EQ(backdrop->property("item").value<QObject *>() != nullptr, narrow) << "at " << width;
         EXPECT_EQ(backdrop->isVisible(), narrow) << "at " << width;
     }
+}
+
+TEST_F(SignInPages, APageShownInAShownWindowMakesItsPaneAfterItsFirstFrame)
+{
+    // The pane fades in from nothing: in a window already on the screen, the page's first frame goes out
+    // without it, and the pane follows.
+    auto &landing = make<MovaraLandingViewModel>(services(), false);
+    view = std::make_unique<QQuickView>();
+    view->setResizeMode(QQuickView::SizeRootObjectToView);
+    configureEngine(*view->engine());
+    view->resize(1400, 860);
+    view->show();
+    ASSERT_TRUE(waitUntil([&] { return view->isExposed(); }));
+    int framesWithoutPane = 0;
+    QObject::connect(view.get(), &QQuickWindow::frameSwapped, view.get(), [&] {
+        if (!landing.isDrawn())
+            ++framesWithoutPane;
+    }, Qt::QueuedConnection);
+    view->setInitialProperties({{"model", QVariant::fromValue(&landing)}});
+    view->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Movara/Onboarding/MovaraLandingPage.qml")));
+    ASSERT_EQ(view->status(), QQuickView::Ready) << view->errors().value(0).toString().toStdString();
+    QQuickItem *pane = view->rootObject()->findChild<QQuickItem *>(QStringLiteral("pane"));
+    ASSERT_TRUE(pane);
+    EXPECT_FALSE(landing.isDrawn());
+    EXPECT_FALSE(pane->property("item").value<QQuickItem *>());
+    settlePane();
+    EXPECT_TRUE(landing.isDrawn());
+    EXPECT_GE(framesWithoutPane, 1);
+    EXPECT_TRUE(find("signUpButton"));
 }
 
 struct CoverCase {
