@@ -29,6 +29,10 @@ TestCase {
         CoachingLecturesListLazyPage { anchors.fill: parent }
     }
     Component {
+        id: knowledgeComponent
+        CoachingKnowledgeListPage { anchors.fill: parent }
+    }
+    Component {
         id: lectureComponent
         LecturePage { anchors.fill: parent }
     }
@@ -85,6 +89,34 @@ TestCase {
         compare(fallback.text, "play_circle_outline")
         wait(50)
         shoot(holder, "knowledge-list-" + data.tag + ".png")
+    }
+
+    // The page opens on the lecture table under the title bar; the courses are made when their tab is first
+    // chosen, and each tab shows its own page alone, filling the room under the bar.
+    function test_theKnowledgeTabsShowOnePageAtATime() {
+        const gallery = createTemporaryObject(galleryComponent, testCase)
+        const holder = createTemporaryObject(holderComponent, testCase, { width: 1280, height: 800 })
+        const page = createTemporaryObject(knowledgeComponent, holder, { model: gallery.listPage })
+        const lectures = findChild(page, "coachingLecturesListLazyPage")
+        const pages = findChild(page, "knowledgePages")
+        waitForRendering(page)
+        verify(lectures.visible)
+        compare(findChild(page, "coachingCoursesListPage"), null, "no courses until their tab is chosen")
+        const bar = findChild(page, "coachingNavigationAppBar")
+        compare(pages.y, bar.height)
+        compare(lectures.width, page.width)
+        compare(lectures.height, page.height - bar.height)
+        mouseClick(findChild(page, "knowledgeTab1"))
+        let courses = null
+        tryVerify(() => (courses = findChild(page, "coachingCoursesListPage")) !== null)
+        verify(courses.visible)
+        verify(!lectures.visible)
+        compare(courses.width, page.width)
+        compare(courses.height, page.height - bar.height)
+        mouseClick(findChild(page, "knowledgeTab0"))
+        verify(lectures.visible)
+        verify(!courses.visible)
+        compare(findChild(page, "coachingCoursesListPage"), courses, "the courses are kept")
     }
 
     function test_theReaderShowsTheOverviewAndTheSectionCards() {

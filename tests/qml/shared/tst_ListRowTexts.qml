@@ -259,7 +259,7 @@ TestCase {
         compare(kept, [frames[0], frames[1], frames[2]]);
         verify(kept.every(frame => frame.visible));
         compare(findChild(kept[1], "chipLabel").text, "PDF");
-        verify(Qt.colorEqual(kept[2].border.color, "#d32f2f"));
+        verify(Qt.colorEqual(kept[2].borderColor, "#d32f2f"));
         verify(Qt.colorEqual(findChild(kept[2], "chipLabel").color, Theme.textAlphaForBackground(kept[2].color)));
         compare(line.text, "", "no second line");
         verify(!line.visible);

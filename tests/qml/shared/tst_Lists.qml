@@ -426,7 +426,7 @@ TestCase {
             compare(chip.color.a, 1);
         }
         const red = chips.find(chip => findChild(chip, "chipLabel").text === "Lead");
-        verify(Qt.colorEqual(red.border.color, "#d32f2f"));
+        verify(Qt.colorEqual(red.borderColor, "#d32f2f"));
         // Ann's picture never comes: her symbol stands in. Bob's disc has his symbol and no picture at all.
         const pictures = namedUnder(list.contentItem, "rowAvatar", []);
         compare(pictures.length, 1);

@@ -19,7 +19,9 @@ Item {
     height: 80
     opacity: root.row.skeleton ? 0.4 : 1
 
-    Rectangle {
+    // The card's face and the badge are shared pictures: the software renderer would paint the rounded corners
+    // of each row's rectangles into pictures of their own, the face as large as the row.
+    RoundedBoxFace {
         objectName: "cardShape"
         anchors.fill: parent
         radius: 20
@@ -109,7 +111,7 @@ Item {
                 maximumLineCount: 2
             }
         }
-        Rectangle {
+        RoundedBoxFace {
             id: badge
             objectName: "lectureTypeBadge"
             visible: root.row.badge.length > 0

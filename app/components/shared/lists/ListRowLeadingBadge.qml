@@ -10,11 +10,12 @@ ListRowBadgeFace {
     width: row.leadingWidth
     height: row.leadingHeight
     leading: row.leading
+    // The symbol reads the face's copy of the map: every read of the row's own makes a script map anew.
     ListRowLeadingSymbol {
-        visible: !!badge.row.leading.icon
-        text: visible ? badge.row.leading.icon : ""
+        visible: !!badge.leading.icon
+        text: visible ? badge.leading.icon : ""
         size: 20
         // Without a colour of its own the symbol takes the text's, on the neutral disc.
-        color: badge.row.leading.color !== undefined ? badge.tone : Theme.text
+        color: badge.leading.color !== undefined ? badge.tone : Theme.text
     }
 }

@@ -4,6 +4,7 @@
 #include "components/shared/lists/list-cell-text.item.h"
 #include "components/shared/lists/list-row-part.h"
 #include "components/shared/lists/list-texts.node.h"
+#include "components/shared/lists/shared-picture.item.h"
 
 #include <QMetaProperty>
 #include <QQmlContext>
@@ -238,7 +239,10 @@ QSGNode *ListCellStrip::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
     auto *node = static_cast<ListTextsNode *>(old);
     if (!node)
         node = new ListTextsNode(window());
-    else if (!m_textsChanged)
+    // The pills' frames ask for a frame whenever their look, place or visibility changes, and say no more:
+    // their pictures are taken each time, the few there are.
+    node->setPictures(pillPictures());
+    if (old && !m_textsChanged)
         return node;
     m_textsChanged = false;
     std::vector<ListTextsNode::Text> texts;
@@ -262,6 +266,23 @@ QSGNode *ListCellStrip::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
     // A glyph may reach a little beyond its cell (a letter's overhang, an accent above the line).
     node->setTexts(std::move(texts), boundingRect().adjusted(-4, -4, 4, 4));
     return node;
+}
+
+std::vector<ListTextsNode::Picture> ListCellStrip::pillPictures() const
+{
+    std::vector<ListTextsNode::Picture> pictures;
+    const qreal ratio = window()->effectiveDevicePixelRatio();
+    for (const Cell &cell : m_items)
+        for (const Pill &pill : cell.pills) {
+            auto *face = qobject_cast<SharedPictureItem *>(pill.frame.data());
+            if (!face || !face->isVisible() || face->opacity() <= 0)
+                continue;
+            const SharedPictureItem::Shown shown = face->shownPicture(ratio);
+            if (!shown.picture.isNull())
+                pictures.push_back({shown.picture, QRectF(face->position(), shown.size), face->opacity(),
+                                    SharedPictureItem::fallsOnPixels(shown.size, ratio)});
+        }
+    return pictures;
 }
 
 void ListCellStrip::textsChanged()
@@ -479,8 +500,12 @@ ListCellStrip::Pill ListCellStrip::makePill(const QVariant &chip) const
     m_pillComponent->completeCreate();
     frame->setParent(strip);
     frame->setParentItem(strip);
-    // Under the strip's own drawing, which draws the label over it.
+    // Under the strip's own drawing, which draws the label over it; a frame that is a shared picture the
+    // strip draws in its own node too, as the software renderer would paint a stroked rounded rectangle
+    // for every pill of every row.
     frame->setZ(-1);
+    if (auto *face = qobject_cast<SharedPictureItem *>(frame))
+        face->setDrawnBy(strip);
     auto *label = new ListCellText(frame);
     label->setObjectName(QStringLiteral("chipLabel"));
     label->setParent(frame);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "components/shared/lists/list-texts.node.h"
+
 #include <QColor>
 #include <QFont>
 #include <QPointer>
@@ -214,6 +216,8 @@ private:
     void handOutTexts();
     /// The drawn texts changed: laid out before the next frame and drawn in it.
     void textsChanged();
+    /// The pictures of the pills' frames that the strip draws, where they stand in it.
+    std::vector<ListTextsNode::Picture> pillPictures() const;
     Cell make(int column) const;
     /// Sets one of the cell components, making the cells again; whether it changed.
     bool setComponent(QPointer<QQmlComponent> &member, QQmlComponent *component);

@@ -42,7 +42,7 @@ public:
 
     /// The texts to draw and the part of the item they may draw in.
     void setTexts(std::vector<Text> texts, const QRectF &bounds);
-    /// The pictures to draw, which bound the part of the item they draw in.
+    /// The pictures to draw, which bound the part of the item they draw in beside the texts' part.
     void setPictures(std::vector<Picture> pictures);
     /// Both: the texts may draw in `textBounds`, the pictures in their places.
     void setTextsAndPictures(std::vector<Text> texts, const QRectF &textBounds, std::vector<Picture> pictures);
@@ -50,13 +50,14 @@ public:
     void render(const RenderState *state) override;
     StateFlags changedStates() const override { return {}; }
     RenderingFlags flags() const override { return BoundedRectRendering; }
-    QRectF rect() const override { return m_bounds; }
+    QRectF rect() const override { return m_textBounds.united(m_pictureBounds); }
 
 private:
     QQuickWindow *m_window;
     std::vector<Text> m_texts;
     std::vector<Picture> m_pictures;
-    QRectF m_bounds;
+    QRectF m_textBounds;
+    QRectF m_pictureBounds;
 };
 
 } // namespace movara
