@@ -260,6 +260,8 @@ TestCase {
         const holder = createTemporaryObject(holderComponent, testCase, { width: 1200, height: 800 })
         const gallery = createTemporaryObject(galleryComponent, testCase)
         const page = createTemporaryObject(automationComponent, holder, { model: gallery.automationPage })
+        // The tab the page stands on is made for its first frame.
+        verify(waitForRendering(page))
         verify(findChild(page, "assessmentFormListItem1"))
         wait(50)
         shoot(holder, "automation-assessments.png")
@@ -277,6 +279,22 @@ TestCase {
         verify(Math.abs(boxCentre - titleCentre) < 1.5,
                "the titles' centre " + titleCentre + " stands off the select-all box's " + boxCentre)
         shoot(holder, "automation-results.png")
+    }
+
+    // A page switched to its results before its first frame never makes the templates' tab, and makes it once
+    // the tab is chosen.
+    function test_aPageOpenedOnItsResultsMakesTheTemplatesTabOnlyWhenChosen() {
+        const holder = createTemporaryObject(holderComponent, testCase, { width: 1200, height: 800 })
+        const gallery = createTemporaryObject(galleryComponent, testCase)
+        const page = createTemporaryObject(automationComponent, holder, { model: gallery.automationPage })
+        const pages = findChild(page, "automationPages")
+        pages.currentIndex = 1
+        verify(waitForRendering(page))
+        verify(findChild(page, "assessmentResultsList") !== null)
+        compare(findChild(page, "assessmentFormsList"), null)
+        mouseClick(findChild(page, "automationTab0"))
+        compare(pages.currentIndex, 0)
+        verify(findChild(page, "assessmentFormsList") !== null)
     }
 
     // A reload of the results goes through placeholder rows: the submitter's view in a row is kept through

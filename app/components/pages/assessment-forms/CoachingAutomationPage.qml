@@ -52,15 +52,18 @@ Rectangle {
         }
     }
 
+    FirstFrameGate { id: firstFrame }
+
     StackLayout {
         id: pages
         objectName: "automationPages"
         anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom }
 
         // Each tab is made when it is first shown and kept from then on, so that switching back finds it as
-        // it was left.
+        // it was left. The page stands on this tab as it is made: the tab waits for the first frame, so that
+        // a page switched to its results before it is drawn never makes it.
         Loader {
-            active: StackLayout.isCurrentItem
+            active: StackLayout.isCurrentItem && firstFrame.open
             onLoaded: active = true
             sourceComponent: Flickable {
                 id: assessments

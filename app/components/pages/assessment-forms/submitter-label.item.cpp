@@ -1,15 +1,26 @@
 #include "components/pages/assessment-forms/submitter-label.item.h"
 
+#include "components/pages/assessment-forms/letter-badge.item.h"
+
 #include <QMouseEvent>
+#include <QQmlEngine>
 
 #include <algorithm>
 #include <cmath>
 
 namespace movara::assessments {
 
-SubmitterLabel::SubmitterLabel(QQuickItem *parent) : QQuickItem(parent)
+SubmitterLabel::SubmitterLabel(QQuickItem *parent) : QQuickItem(parent), m_avatar(new LetterBadge(this))
 {
     setAcceptedMouseButtons(Qt::NoButton);
+    m_avatar->setSize({20, 20});
+    m_avatar->setVisible(false);
+    connect(m_avatar, &QQuickItem::heightChanged, this, &SubmitterLabel::place);
+}
+
+QQuickItem *SubmitterLabel::avatar() const
+{
+    return m_avatar;
 }
 
 void SubmitterLabel::setCellData(const QVariantMap &cellData)
@@ -32,19 +43,6 @@ QString SubmitterLabel::userId() const
     return m_cellData.value(QStringLiteral("userId")).toString();
 }
 
-void SubmitterLabel::setAvatar(QQuickItem *avatar)
-{
-    if (avatar == m_avatar)
-        return;
-    if (m_avatar)
-        disconnect(m_avatar, nullptr, this, nullptr);
-    m_avatar = avatar;
-    if (m_avatar)
-        connect(m_avatar, &QQuickItem::heightChanged, this, &SubmitterLabel::place);
-    arrange();
-    emit partsChanged();
-}
-
 void SubmitterLabel::setNameLabel(QQuickItem *label)
 {
     if (label == m_nameLabel)
@@ -55,6 +53,7 @@ void SubmitterLabel::setNameLabel(QQuickItem *label)
     // A text's height follows its font and lines, which the label does not decide.
     if (m_nameLabel)
         connect(m_nameLabel, &QQuickItem::heightChanged, this, &SubmitterLabel::place);
+    lookChanged();
     arrange();
     emit partsChanged();
 }
@@ -71,7 +70,31 @@ void SubmitterLabel::setSpacing(qreal spacing)
 void SubmitterLabel::componentComplete()
 {
     QQuickItem::componentComplete();
+    if (QQmlEngine *engine = qmlEngine(this)) {
+        m_theme = Theme::create(engine, engine);
+        connect(m_theme, &Theme::changed, this, &SubmitterLabel::lookChanged);
+    }
+    lookChanged();
     arrange();
+}
+
+void SubmitterLabel::lookChanged()
+{
+    if (!m_theme || !isComponentComplete())
+        return;
+    m_avatar->setDiscColor(m_theme->primaryAccentLight());
+    m_avatar->setFont(m_theme->labelSmall().font);
+    m_avatar->setColor(m_theme->darkText());
+    // The font before the text, so that the name is laid out once.
+    if (m_nameLabel)
+        m_nameLabel->setProperty("font", m_theme->bodySmall().font);
+    colourName();
+}
+
+void SubmitterLabel::colourName()
+{
+    if (m_theme && m_nameLabel)
+        m_nameLabel->setProperty("color", m_found ? m_theme->primaryAccent() : m_theme->mutedText());
 }
 
 void SubmitterLabel::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
@@ -86,10 +109,9 @@ void SubmitterLabel::arrange()
     // Set up as the parts are given, yet arranged once: the parts are complete only with the label.
     if (!isComponentComplete())
         return;
-    if (m_avatar) {
-        m_avatar->setVisible(m_found);
-        m_avatar->setProperty("text", m_cellData.value(QStringLiteral("letter")).toString());
-    }
+    m_avatar->setVisible(m_found);
+    m_avatar->setText(m_cellData.value(QStringLiteral("letter")).toString());
+    colourName();
     if (m_nameLabel)
         m_nameLabel->setProperty("text", m_cellData.value(QStringLiteral("name")).toString());
     place();
@@ -99,13 +121,12 @@ void SubmitterLabel::place()
 {
     if (!isComponentComplete())
         return;
-    const qreal avatarHeight = m_found && m_avatar ? m_avatar->height() : 0;
+    const qreal avatarHeight = m_found ? m_avatar->height() : 0;
     const qreal lineHeight = std::max(avatarHeight, m_nameLabel ? m_nameLabel->height() : 0);
     const qreal lineY = std::floor((height() - lineHeight) / 2);
-    if (m_avatar)
-        m_avatar->setY(lineY);
+    m_avatar->setY(lineY);
     if (m_nameLabel) {
-        m_nameLabel->setX(m_found && m_avatar ? m_avatar->width() + m_spacing : 0);
+        m_nameLabel->setX(m_found ? m_avatar->width() + m_spacing : 0);
         m_nameLabel->setY(lineY);
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "components/shared/theme.singleton.h"
+
 #include <QPointer>
 #include <QQuickItem>
 #include <QString>
@@ -8,21 +10,24 @@
 
 namespace movara::assessments {
 
+class LetterBadge;
+
 /// The compact submitter label of a results row, from the row's cell ("found", "letter", "name", "userId"):
 /// the name alone while the user is unknown, else the letter disc before it, the two on one line centred on
 /// the label at its top whole pixel; a found submitter's label takes a click for itself, an unknown one's is
-/// left to the row. Every row of the table shows one, so the label places its two parts and takes the
-/// click itself, where a mouse area and a dozen bindings in each row did it before. What the parts look like
-/// stays with them.
+/// left to the row. Every row of the table shows one, so the label makes its disc itself, gives the disc and
+/// the name the theme's look itself (the name in the accent colour once the user is found, muted before),
+/// places the two and takes the click itself, where a mouse area and a dozen bindings in each row did it
+/// before.
 class SubmitterLabel : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QVariantMap cellData READ cellData WRITE setCellData NOTIFY cellDataChanged)
     Q_PROPERTY(bool found READ found NOTIFY cellDataChanged)
     Q_PROPERTY(QString userId READ userId NOTIFY cellDataChanged)
-    /// The disc, shown for a found submitter; given the letter as its `text`.
-    Q_PROPERTY(QQuickItem *avatar READ avatar WRITE setAvatar NOTIFY partsChanged)
-    /// The name's text; given the name as its `text`.
+    /// The disc, shown for a found submitter, with its letter.
+    Q_PROPERTY(QQuickItem *avatar READ avatar CONSTANT)
+    /// The name's text; given the name as its `text`, and the theme's `font` and `color`.
     Q_PROPERTY(QQuickItem *nameLabel READ nameLabel WRITE setNameLabel NOTIFY partsChanged)
     /// The space between the disc and the name.
     Q_PROPERTY(qreal spacing READ spacing WRITE setSpacing NOTIFY partsChanged)
@@ -33,8 +38,7 @@ public:
     void setCellData(const QVariantMap &cellData);
     bool found() const { return m_found; }
     QString userId() const;
-    QQuickItem *avatar() const { return m_avatar; }
-    void setAvatar(QQuickItem *avatar);
+    QQuickItem *avatar() const;
     QQuickItem *nameLabel() const { return m_nameLabel; }
     void setNameLabel(QQuickItem *label);
     qreal spacing() const { return m_spacing; }
@@ -53,7 +57,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseUngrabEvent() override;
 
+private slots:
+    /// The theme changed its look.
+    void lookChanged();
+
 private:
+    /// Gives the name the colour of what the label shows.
+    void colourName();
     /// Hands the parts their texts and places them; once the label is complete, and again whenever what
     /// they show or their heights change.
     void arrange();
@@ -62,9 +72,10 @@ private:
     QVariantMap m_cellData;
     bool m_found = false;
     bool m_pressed = false;
-    QPointer<QQuickItem> m_avatar;
+    LetterBadge *m_avatar = nullptr;
+    QPointer<Theme> m_theme;
     QPointer<QQuickItem> m_nameLabel;
-    qreal m_spacing = 0;
+    qreal m_spacing = ThemeSpacing{}.xs;
 };
 
 } // namespace movara::assessments
