@@ -26,8 +26,8 @@ void ListTextsNode::setTextsAndPictures(std::vector<Text> texts, const QRectF &t
 {
     setPictures(std::move(pictures));
     m_texts = std::move(texts);
-    if (!m_texts.empty())
-        m_bounds = m_bounds.isEmpty() ? textBounds : m_bounds.united(textBounds);
+    // No texts, no part of their own: the pictures alone bound what is drawn.
+    m_textBounds = m_texts.empty() ? QRectF() : textBounds;
 }
 
 void ListTextsNode::render(const RenderState *state)
