@@ -260,8 +260,21 @@ QSGNode *ListCellStrip::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
                              cell.subtitleOpacity});
     }
     // A glyph may reach a little beyond its cell (a letter's overhang, an accent above the line).
-    node->setTexts(std::move(texts), boundingRect().adjusted(-4, -4, 4, 4));
+    QRectF bounds = boundingRect().adjusted(-4, -4, 4, 4);
+    if (!m_claimedArea.isEmpty())
+        bounds = bounds.united(m_claimedArea);
+    node->setTexts(std::move(texts), bounds);
     return node;
+}
+
+void ListCellStrip::setClaimedArea(const QRectF &area)
+{
+    if (area == m_claimedArea)
+        return;
+    m_claimedArea = area;
+    // Only the node's bounds change: the texts stay where they are.
+    m_textsChanged = true;
+    update();
 }
 
 void ListCellStrip::textsChanged()

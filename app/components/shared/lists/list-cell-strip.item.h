@@ -108,6 +108,14 @@ public:
     qreal pillsGap() const { return m_pillsGap; }
     void setPillsGap(qreal gap);
 
+    /// The part of the strip, in its own coordinates, that its drawing claims besides its texts; empty by
+    /// default. A row gives its whole width and height: the software renderer keeps one region of what it
+    /// draws, split into bands wherever the parts' edges fall, and a row claimed whole adds one rectangle
+    /// that its other parts fall inside, where each part at its own height would add bands of its own and
+    /// make every later part's bookkeeping dearer.
+    void setClaimedArea(const QRectF &area);
+    QRectF claimedArea() const { return m_claimedArea; }
+
     /// The cell items in column order, for tests and for the row's own use.
     Q_INVOKABLE QQuickItem *cellAt(int column) const;
 
@@ -244,6 +252,7 @@ private:
     qreal m_pillSpacing = 0;
     qreal m_pillsGap = 0;
     bool m_textsChanged = true;
+    QRectF m_claimedArea;
 };
 
 } // namespace movara

@@ -608,6 +608,9 @@ void ListRowCells::place()
     m_strip->setX(left + leadingRight);
     m_strip->setY(0);
     m_strip->setSize({std::max<qreal>(0, trailingLeft - m_strip->x()), rowHeight});
+    // The whole row, so that the rows of a view add up to one rectangle in the renderer's region of what
+    // it draws, with the row's other parts inside it.
+    m_strip->setClaimedArea({-m_strip->x(), 0, width(), rowHeight});
 }
 
 void ListRowCells::handleTap()

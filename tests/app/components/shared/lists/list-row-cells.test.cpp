@@ -1,3 +1,4 @@
+#include "components/shared/lists/list-cell-strip.item.h"
 #include "components/shared/lists/list-row-cells.item.h"
 
 #include "qml-registration.h"
@@ -113,6 +114,10 @@ TEST_P(RowPlaces, ItsPartsBetweenItsInsets)
     EXPECT_EQ(strip->x(), GetParam().stripLeft);
     EXPECT_EQ(strip->x() + strip->width(), box->x() - 5);
     EXPECT_EQ(strip->height(), row->height());
+    // The strip's drawing claims the whole row, wherever the strip begins.
+    auto *cells = qobject_cast<ListCellStrip *>(strip);
+    ASSERT_NE(cells, nullptr);
+    EXPECT_EQ(cells->mapRectToItem(row, cells->claimedArea()), QRectF(0, 0, 600, row->height()));
     if (GetParam().partName) {
         QQuickItem *part = namedBelow(row, GetParam().partName);
         ASSERT_NE(part, nullptr);
