@@ -4,6 +4,7 @@
 #include "components/shared/lists/list-cell-text.item.h"
 #include "components/shared/lists/list-row-part.h"
 #include "components/shared/lists/list-texts.node.h"
+#include "components/shared/lists/shared-picture.item.h"
 
 #include <QMetaProperty>
 #include <QQmlContext>
@@ -24,6 +25,26 @@ ListCellStrip::~ListCellStrip()
     // must no longer reach what is left of the strip.
     for (QQuickItem *child : findChildren<QQuickItem *>())
         disconnect(child, nullptr, this, nullptr);
+    for (const QPointer<SharedPictureItem> &picture : m_pictures)
+        if (picture)
+            picture->setDrawnBy(nullptr);
+}
+
+void ListCellStrip::drawPicture(SharedPictureItem *picture)
+{
+    if (!picture)
+        return;
+    m_pictures.emplace_back(picture);
+    takePictures();
+}
+
+void ListCellStrip::takePictures()
+{
+    const bool draws = drawsTexts();
+    for (const QPointer<SharedPictureItem> &picture : m_pictures)
+        if (picture)
+            picture->setDrawnBy(draws ? this : nullptr);
+    update();
 }
 
 void ListCellStrip::setColumns(const QVariantList &columns)
@@ -106,6 +127,7 @@ void ListCellStrip::setPaintsTexts(bool paints)
         setFlag(ItemHasContents);
     if (isComponentComplete())
         rebuild();
+    takePictures();
     emit paintsTextsChanged();
 }
 
@@ -203,6 +225,8 @@ void ListCellStrip::itemChange(ItemChange change, const ItemChangeData &data)
     // In a window that draws the texts the other way, the cells of the other kind are made anew.
     if (change == ItemSceneChange && data.window && m_paintsTexts && isComponentComplete())
         handOutValues();
+    if (change == ItemSceneChange && !m_pictures.empty())
+        takePictures();
 }
 
 void ListCellStrip::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
@@ -210,6 +234,9 @@ void ListCellStrip::geometryChange(const QRectF &newGeometry, const QRectF &oldG
     QQuickItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.size() != oldGeometry.size())
         placeSoon();
+    // The pictures stand where they are in the row: moving the strip moves them in its node.
+    if (newGeometry.topLeft() != oldGeometry.topLeft() && !m_pictures.empty())
+        update();
 }
 
 void ListCellStrip::updatePolish()
@@ -238,7 +265,10 @@ QSGNode *ListCellStrip::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
     auto *node = static_cast<ListTextsNode *>(old);
     if (!node)
         node = new ListTextsNode(window());
-    else if (!m_textsChanged)
+    // The pictures tell the strip when they change, not what: they are taken again on every update.
+    if (!m_pictures.empty())
+        node->setPictures(SharedPictureItem::picturesIn(this, m_pictures));
+    if (old && !m_textsChanged)
         return node;
     m_textsChanged = false;
     std::vector<ListTextsNode::Text> texts;

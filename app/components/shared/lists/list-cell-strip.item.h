@@ -13,6 +13,7 @@
 namespace movara {
 
 class ListCellText;
+class SharedPictureItem;
 
 /// The cells of one list row side by side, one per column, each as wide as its column's share of the
 /// strip. A table makes many rows at once, and a row's cells are all it varies in: a repeater with its
@@ -115,6 +116,12 @@ public:
     /// make every later part's bookkeeping dearer.
     void setClaimedArea(const QRectF &area);
     QRectF claimedArea() const { return m_claimedArea; }
+
+    /// Draws this picture of the strip's row in the strip's own node, under its texts, wherever the strip
+    /// draws its texts itself; the picture stays an item of its own, at its place and taking the pointer.
+    /// A row shows its check box and its menu's button in every row, and the renderer weighs each node of a
+    /// row it paints. The picture must stand clear of the texts; it is let go when the strip goes.
+    void drawPicture(SharedPictureItem *picture);
 
     /// The cell items in column order, for tests and for the row's own use.
     Q_INVOKABLE QQuickItem *cellAt(int column) const;
@@ -222,6 +229,8 @@ private:
     void handOutTexts();
     /// The drawn texts changed: laid out before the next frame and drawn in it.
     void textsChanged();
+    /// Hands the drawing of the row's pictures to the strip where it draws its texts, and back elsewhere.
+    void takePictures();
     Cell make(int column) const;
     /// Sets one of the cell components, making the cells again; whether it changed.
     bool setComponent(QPointer<QQmlComponent> &member, QQmlComponent *component);
@@ -253,6 +262,7 @@ private:
     qreal m_pillsGap = 0;
     bool m_textsChanged = true;
     QRectF m_claimedArea;
+    std::vector<QPointer<SharedPictureItem>> m_pictures;
 };
 
 } // namespace movara

@@ -403,6 +403,7 @@ void ListRowCells::updateCheckbox()
         if (m_menuButton)
             box->stackBefore(m_menuButton);
         connect(box, &SymbolButton::clicked, this, &ListRowCells::checkboxClicked);
+        m_strip->drawPicture(box);
         m_checkbox = box;
         makeAccessibles();
         styleButtons();
@@ -425,6 +426,7 @@ void ListRowCells::updateMenu()
         button->setParentItem(this);
         button->setParent(this);
         connect(button, &SymbolButton::clicked, this, &ListRowCells::openMenu);
+        m_strip->drawPicture(button);
         m_menuButton = button;
         makeAccessibles();
         styleButtons();

@@ -9,16 +9,18 @@ namespace movara {
 void ListTextsNode::setTexts(std::vector<Text> texts, const QRectF &bounds)
 {
     m_texts = std::move(texts);
-    m_bounds = bounds;
+    m_textBounds = bounds;
+    m_bounds = m_textBounds.united(m_pictureBounds);
     markDirty(QSGNode::DirtyMaterial);
 }
 
 void ListTextsNode::setPictures(std::vector<Picture> pictures)
 {
     m_pictures = std::move(pictures);
-    m_bounds = {};
+    m_pictureBounds = {};
     for (const Picture &picture : m_pictures)
-        m_bounds = m_bounds.united(picture.place);
+        m_pictureBounds = m_pictureBounds.united(picture.place);
+    m_bounds = m_textBounds.united(m_pictureBounds);
     markDirty(QSGNode::DirtyMaterial);
 }
 

@@ -42,7 +42,7 @@ public:
 
     /// The texts to draw and the part of the item they may draw in.
     void setTexts(std::vector<Text> texts, const QRectF &bounds);
-    /// The pictures to draw, which bound the part of the item they draw in.
+    /// The pictures to draw, which bound the part of the item they draw in besides the texts' part.
     void setPictures(std::vector<Picture> pictures);
 
     void render(const RenderState *state) override;
@@ -54,6 +54,8 @@ private:
     QQuickWindow *m_window;
     std::vector<Text> m_texts;
     std::vector<Picture> m_pictures;
+    QRectF m_textBounds;
+    QRectF m_pictureBounds;
     QRectF m_bounds;
 };
 
