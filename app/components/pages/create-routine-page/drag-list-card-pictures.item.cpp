@@ -91,18 +91,8 @@ void DragListCardPictures::takePictures()
 QSGNode *DragListCardPictures::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
 {
     std::vector<ListTextsNode::Picture> shown;
-    if (m_draws && window()) {
-        const qreal ratio = window()->effectiveDevicePixelRatio();
-        for (const QPointer<SharedPictureItem> &item : m_pictures) {
-            if (!item || !item->isVisible() || item->opacity() <= 0)
-                continue;
-            const SharedPictureItem::Shown picture = item->shownPicture(ratio);
-            if (picture.picture.isNull())
-                continue;
-            shown.push_back({picture.picture, item->mapRectToItem(this, QRectF(QPointF(0, 0), picture.size)), item->opacity(),
-                             SharedPictureItem::fallsOnPixels(picture.size, ratio)});
-        }
-    }
+    if (m_draws)
+        shown = SharedPictureItem::picturesIn(this, m_pictures);
     std::vector<ListTextsNode::Text> texts;
     QRectF textBounds;
     if (m_draws && m_title) {

@@ -25,6 +25,26 @@ ListCellStrip::~ListCellStrip()
     // must no longer reach what is left of the strip.
     for (QQuickItem *child : findChildren<QQuickItem *>())
         disconnect(child, nullptr, this, nullptr);
+    for (const QPointer<SharedPictureItem> &picture : m_pictures)
+        if (picture)
+            picture->setDrawnBy(nullptr);
+}
+
+void ListCellStrip::drawPicture(SharedPictureItem *picture)
+{
+    if (!picture)
+        return;
+    m_pictures.emplace_back(picture);
+    takePictures();
+}
+
+void ListCellStrip::takePictures()
+{
+    const bool draws = drawsTexts();
+    for (const QPointer<SharedPictureItem> &picture : m_pictures)
+        if (picture)
+            picture->setDrawnBy(draws ? this : nullptr);
+    update();
 }
 
 void ListCellStrip::setColumns(const QVariantList &columns)
@@ -107,6 +127,7 @@ void ListCellStrip::setPaintsTexts(bool paints)
         setFlag(ItemHasContents);
     if (isComponentComplete())
         rebuild();
+    takePictures();
     emit paintsTextsChanged();
 }
 
@@ -204,6 +225,8 @@ void ListCellStrip::itemChange(ItemChange change, const ItemChangeData &data)
     // In a window that draws the texts the other way, the cells of the other kind are made anew.
     if (change == ItemSceneChange && data.window && m_paintsTexts && isComponentComplete())
         handOutValues();
+    if (change == ItemSceneChange && !m_pictures.empty())
+        takePictures();
 }
 
 void ListCellStrip::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
@@ -211,6 +234,9 @@ void ListCellStrip::geometryChange(const QRectF &newGeometry, const QRectF &oldG
     QQuickItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.size() != oldGeometry.size())
         placeSoon();
+    // The pictures stand where they are in the row: moving the strip moves them in its node.
+    if (newGeometry.topLeft() != oldGeometry.topLeft() && !m_pictures.empty())
+        update();
 }
 
 void ListCellStrip::updatePolish()
@@ -239,9 +265,14 @@ QSGNode *ListCellStrip::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
     auto *node = static_cast<ListTextsNode *>(old);
     if (!node)
         node = new ListTextsNode(window());
-    // The pills' frames ask for a frame whenever their look, place or visibility changes, and say no more:
-    // their pictures are taken each time, the few there are.
-    node->setPictures(pillPictures());
+    // The pills' frames and the row's pictures ask for a frame whenever their look, place or visibility
+    // changes, and say no more: their pictures are taken again on every update, the few there are.
+    std::vector<ListTextsNode::Picture> pictures = pillPictures();
+    if (!m_pictures.empty()) {
+        std::vector<ListTextsNode::Picture> rowPictures = SharedPictureItem::picturesIn(this, m_pictures);
+        pictures.insert(pictures.end(), std::make_move_iterator(rowPictures.begin()), std::make_move_iterator(rowPictures.end()));
+    }
+    node->setPictures(std::move(pictures));
     if (old && !m_textsChanged)
         return node;
     m_textsChanged = false;
@@ -264,25 +295,31 @@ QSGNode *ListCellStrip::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
                              cell.subtitleOpacity});
     }
     // A glyph may reach a little beyond its cell (a letter's overhang, an accent above the line).
-    node->setTexts(std::move(texts), boundingRect().adjusted(-4, -4, 4, 4));
+    QRectF bounds = boundingRect().adjusted(-4, -4, 4, 4);
+    if (!m_claimedArea.isEmpty())
+        bounds = bounds.united(m_claimedArea);
+    node->setTexts(std::move(texts), bounds);
     return node;
 }
 
 std::vector<ListTextsNode::Picture> ListCellStrip::pillPictures() const
 {
-    std::vector<ListTextsNode::Picture> pictures;
-    const qreal ratio = window()->effectiveDevicePixelRatio();
+    std::vector<QPointer<SharedPictureItem>> faces;
     for (const Cell &cell : m_items)
-        for (const Pill &pill : cell.pills) {
-            auto *face = qobject_cast<SharedPictureItem *>(pill.frame.data());
-            if (!face || !face->isVisible() || face->opacity() <= 0)
-                continue;
-            const SharedPictureItem::Shown shown = face->shownPicture(ratio);
-            if (!shown.picture.isNull())
-                pictures.push_back({shown.picture, QRectF(face->position(), shown.size), face->opacity(),
-                                    SharedPictureItem::fallsOnPixels(shown.size, ratio)});
-        }
-    return pictures;
+        for (const Pill &pill : cell.pills)
+            if (auto *face = qobject_cast<SharedPictureItem *>(pill.frame.data()))
+                faces.emplace_back(face);
+    return SharedPictureItem::picturesIn(this, faces);
+}
+
+void ListCellStrip::setClaimedArea(const QRectF &area)
+{
+    if (area == m_claimedArea)
+        return;
+    m_claimedArea = area;
+    // Only the node's bounds change: the texts stay where they are.
+    m_textsChanged = true;
+    update();
 }
 
 void ListCellStrip::textsChanged()

@@ -15,6 +15,7 @@
 namespace movara {
 
 class ListCellText;
+class SharedPictureItem;
 
 /// The cells of one list row side by side, one per column, each as wide as its column's share of the
 /// strip. A table makes many rows at once, and a row's cells are all it varies in: a repeater with its
@@ -109,6 +110,20 @@ public:
     void setPillSpacing(qreal spacing);
     qreal pillsGap() const { return m_pillsGap; }
     void setPillsGap(qreal gap);
+
+    /// The part of the strip, in its own coordinates, that its drawing claims besides its texts; empty by
+    /// default. A row gives its whole width and height: the software renderer keeps one region of what it
+    /// draws, split into bands wherever the parts' edges fall, and a row claimed whole adds one rectangle
+    /// that its other parts fall inside, where each part at its own height would add bands of its own and
+    /// make every later part's bookkeeping dearer.
+    void setClaimedArea(const QRectF &area);
+    QRectF claimedArea() const { return m_claimedArea; }
+
+    /// Draws this picture of the strip's row in the strip's own node, under its texts, wherever the strip
+    /// draws its texts itself; the picture stays an item of its own, at its place and taking the pointer.
+    /// A row shows its check box and its menu's button in every row, and the renderer weighs each node of a
+    /// row it paints. The picture must stand clear of the texts; it is let go when the strip goes.
+    void drawPicture(SharedPictureItem *picture);
 
     /// The cell items in column order, for tests and for the row's own use.
     Q_INVOKABLE QQuickItem *cellAt(int column) const;
@@ -218,6 +233,8 @@ private:
     void textsChanged();
     /// The pictures of the pills' frames that the strip draws, where they stand in it.
     std::vector<ListTextsNode::Picture> pillPictures() const;
+    /// Hands the drawing of the row's pictures to the strip where it draws its texts, and back elsewhere.
+    void takePictures();
     Cell make(int column) const;
     /// Sets one of the cell components, making the cells again; whether it changed.
     bool setComponent(QPointer<QQmlComponent> &member, QQmlComponent *component);
@@ -248,6 +265,8 @@ private:
     qreal m_pillSpacing = 0;
     qreal m_pillsGap = 0;
     bool m_textsChanged = true;
+    QRectF m_claimedArea;
+    std::vector<QPointer<SharedPictureItem>> m_pictures;
 };
 
 } // namespace movara

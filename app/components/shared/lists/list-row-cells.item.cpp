@@ -403,6 +403,7 @@ void ListRowCells::updateCheckbox()
         if (m_menuButton)
             box->stackBefore(m_menuButton);
         connect(box, &SymbolButton::clicked, this, &ListRowCells::checkboxClicked);
+        m_strip->drawPicture(box);
         m_checkbox = box;
         makeAccessibles();
         styleButtons();
@@ -425,6 +426,7 @@ void ListRowCells::updateMenu()
         button->setParentItem(this);
         button->setParent(this);
         connect(button, &SymbolButton::clicked, this, &ListRowCells::openMenu);
+        m_strip->drawPicture(button);
         m_menuButton = button;
         makeAccessibles();
         styleButtons();
@@ -608,6 +610,9 @@ void ListRowCells::place()
     m_strip->setX(left + leadingRight);
     m_strip->setY(0);
     m_strip->setSize({std::max<qreal>(0, trailingLeft - m_strip->x()), rowHeight});
+    // The whole row, so that the rows of a view add up to one rectangle in the renderer's region of what
+    // it draws, with the row's other parts inside it.
+    m_strip->setClaimedArea({-m_strip->x(), 0, width(), rowHeight});
 }
 
 void ListRowCells::handleTap()

@@ -29,6 +29,11 @@ SharedPictureItem::SharedPictureItem(QQuickItem *parent) : QQuickItem(parent)
     setFlag(ItemHasContents);
 }
 
+SharedPictureItem::~SharedPictureItem()
+{
+    hostChanged();
+}
+
 void SharedPictureItem::lookChanged()
 {
     update();
@@ -119,6 +124,24 @@ SharedPictureItem::Shown SharedPictureItem::shownPicture(qreal ratio) const
     if (look.isEmpty() || size.width() <= 0 || size.height() <= 0)
         return {};
     return {pictureFor(pictureKey(look, size, ratio), ratio), size};
+}
+
+std::vector<ListTextsNode::Picture> SharedPictureItem::picturesIn(const QQuickItem *host, const std::vector<QPointer<SharedPictureItem>> &items)
+{
+    std::vector<ListTextsNode::Picture> shown;
+    if (!host->window())
+        return shown;
+    const qreal ratio = host->window()->effectiveDevicePixelRatio();
+    for (const QPointer<SharedPictureItem> &item : items) {
+        if (!item || !item->isVisible() || item->opacity() <= 0)
+            continue;
+        const Shown picture = item->shownPicture(ratio);
+        if (picture.picture.isNull())
+            continue;
+        shown.push_back({picture.picture, item->mapRectToItem(host, QRectF(QPointF(0, 0), picture.size)), item->opacity(),
+                         fallsOnPixels(picture.size, ratio)});
+    }
+    return shown;
 }
 
 bool SharedPictureItem::fallsOnPixels(const QSizeF &size, qreal ratio)

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "components/shared/lists/list-texts.node.h"
+
 #include <QImage>
 #include <QPointer>
 #include <QQuickItem>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
+
+#include <vector>
 
 class QColor;
 class QPainter;
@@ -21,6 +25,8 @@ class SharedPictureItem : public QQuickItem {
     QML_ANONYMOUS
 public:
     explicit SharedPictureItem(QQuickItem *parent = nullptr);
+    /// A host that draws the picture draws again without it.
+    ~SharedPictureItem() override;
 
     /// The picture of the current look at a pixel ratio and the part of the item it covers from its top left
     /// corner; a null picture while the item shows nothing.
@@ -35,6 +41,9 @@ public:
     /// back to this item). The item then makes no node and asks the host to draw again whenever its picture,
     /// its place or its visibility changes.
     void setDrawnBy(QQuickItem *host);
+    /// The pictures of these items as `host` draws them in its node: each shown one at its place in the host
+    /// at the window's ratio, in the order given; hidden, faded out and missing ones are left out.
+    static std::vector<ListTextsNode::Picture> picturesIn(const QQuickItem *host, const std::vector<QPointer<SharedPictureItem>> &items);
 
 protected:
     /// What sets this look apart from the others of its kind at the same size; empty when nothing is drawn.

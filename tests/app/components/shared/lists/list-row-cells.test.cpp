@@ -1,3 +1,4 @@
+#include "components/shared/lists/list-cell-strip.item.h"
 #include "components/shared/lists/list-row-cells.item.h"
 
 #include "qml-registration.h"
@@ -5,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -113,6 +115,10 @@ TEST_P(RowPlaces, ItsPartsBetweenItsInsets)
     EXPECT_EQ(strip->x(), GetParam().stripLeft);
     EXPECT_EQ(strip->x() + strip->width(), box->x() - 5);
     EXPECT_EQ(strip->height(), row->height());
+    // The strip's drawing claims the whole row, wherever the strip begins.
+    auto *cells = qobject_cast<ListCellStrip *>(strip);
+    ASSERT_NE(cells, nullptr);
+    EXPECT_EQ(cells->mapRectToItem(row, cells->claimedArea()), QRectF(0, 0, 600, row->height()));
     if (GetParam().partName) {
         QQuickItem *part = namedBelow(row, GetParam().partName);
         ASSERT_NE(part, nullptr);
@@ -223,6 +229,50 @@ TEST(RowScreenReader, FindsTheRowsControlsAlsoWhenItStartsLater)
         EXPECT_EQ(list->property("toggled").toStringList(), QStringList{QStringLiteral("a")});
     }
     QAccessible::setActive(false);
+}
+
+/// The part of a window's picture that an item covers.
+QImage shownPart(const QImage &shot, const QQuickItem *item)
+{
+    return shot.copy(item->mapRectToScene(QRectF(QPointF(0, 0), item->size())).toRect());
+}
+
+// The check box and the menu's button show in the row's picture where they stand (in whichever node draws
+// them), and the box is drawn again when the selection changes its look.
+TEST(RowPictures, ShowWhereTheyStandAndFollowTheSelection)
+{
+    registerQmlTypes();
+    QQmlEngine engine;
+    configureEngine(engine);
+    QQmlComponent component(&engine);
+    component.setData(kInsetRowScene, QUrl("qrc:/row-pictures-scene.qml"));
+    std::unique_ptr<QObject> made(component.createWithInitialProperties({{"leading", QVariant()}}));
+    ASSERT_TRUE(made) << component.errorString().toStdString();
+    auto *row = qobject_cast<QQuickItem *>(made.get());
+    QQuickWindow window;
+    // Dark, as the theme's texts and symbols are light.
+    window.setColor(Qt::black);
+    window.resize(600, 80);
+    window.show();
+    row->setParentItem(window.contentItem());
+    row->setHeight(row->implicitHeight());
+    QQuickItem *box = namedBelow(row, "rowCheckbox");
+    QQuickItem *menu = namedBelow(row, "rowMenuButton");
+    ASSERT_TRUE(box && menu);
+
+    QImage blank(box->size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    blank.fill(Qt::black);
+    const QImage checked = window.grabWindow();
+    EXPECT_NE(shownPart(checked, box).convertToFormat(blank.format()), blank);
+    QImage blankMenu(menu->size().toSize(), blank.format());
+    blankMenu.fill(Qt::black);
+    EXPECT_NE(shownPart(checked, menu).convertToFormat(blank.format()), blankMenu);
+
+    row->setProperty("selected", false);
+    const QImage unchecked = window.grabWindow();
+    EXPECT_NE(shownPart(unchecked, box), shownPart(checked, box));
+    EXPECT_EQ(shownPart(unchecked, menu), shownPart(checked, menu));
+    row->setParentItem(nullptr);
 }
 
 } // namespace
