@@ -23,6 +23,12 @@ enum class AvatarPictureStatus { Null, Ready, Loading, Error };
 
 constexpr qreal kAvatarFallbackSide = 24;
 
+/// The picture's address in the leading map; none on a blank disc.
+QUrl pictureAddress(const QVariant &leading, bool blank)
+{
+    return QUrl(blank ? QString() : leading.toMap().value(QStringLiteral("avatar")).toString());
+}
+
 } // namespace
 
 ListRowAvatarFace::ListRowAvatarFace(QQuickItem *parent) : RoundBadge(parent)
@@ -69,6 +75,8 @@ void ListRowAvatarFace::componentComplete()
         return;
     picture->setParent(this);
     picture->setParentItem(this);
+    // Given its address before it completes, so that it asks for its picture once.
+    picture->setProperty("source", pictureAddress(m_leading, m_blank));
     component->completeCreate();
     // Under what the face's owner declared in it, as a picture declared first would be.
     if (const QList<QQuickItem *> children = childItems(); children.first() != picture)
@@ -80,7 +88,7 @@ void ListRowAvatarFace::componentComplete()
     static const QMetaMethod slot = staticMetaObject.method(staticMetaObject.indexOfSlot("pictureStatusChanged()"));
     connect(picture, changed, this, slot);
     updateMask();
-    updatePicture();
+    updateFallback();
 }
 
 void ListRowAvatarFace::updateLook()
@@ -109,8 +117,7 @@ void ListRowAvatarFace::updatePicture()
 {
     if (!m_picture)
         return;
-    const QString address = m_blank ? QString() : m_leading.toMap().value(QStringLiteral("avatar")).toString();
-    m_picture->setProperty("source", QUrl(address));
+    m_picture->setProperty("source", pictureAddress(m_leading, m_blank));
     updateFallback();
 }
 

@@ -659,9 +659,15 @@ void ListRowCells::makeTapHandler()
     // A handler is the item's through its data, as a handler declared in it would be.
     QQmlListReference(this, "data").append(handler);
     made->completeCreate();
-    const QMetaObject *meta = handler->metaObject();
-    const QMetaMethod tapped = meta->method(meta->indexOfSignal("tapped(QEventPoint,Qt::MouseButton)"));
-    connect(handler, tapped, this, metaObject()->method(metaObject()->indexOfSlot("handleTap()")));
+    // Every row's handler is of the one type of the shared component: its signal is looked up by name once.
+    static const QMetaObject *handlerType = nullptr;
+    static QMetaMethod tapped;
+    if (handler->metaObject() != handlerType) {
+        handlerType = handler->metaObject();
+        tapped = handlerType->method(handlerType->indexOfSignal("tapped(QEventPoint,Qt::MouseButton)"));
+    }
+    static const QMetaMethod handle = staticMetaObject.method(staticMetaObject.indexOfSlot("handleTap()"));
+    connect(handler, tapped, this, handle);
     m_tapHandler = handler;
     m_tapHandler->setProperty("enabled", isTappable());
 }
