@@ -2,6 +2,7 @@
 
 #include "components/shared/lists/check-box-button.item.h"
 #include "components/shared/lists/item-accessibility.h"
+#include "components/shared/lists/list-row-avatar-face.item.h"
 #include "components/shared/lists/list-cell-strip.item.h"
 #include "components/shared/lists/list-row-components.h"
 #include "components/shared/lists/list-row-part.h"
@@ -365,12 +366,13 @@ void ListRowCells::updateLeading()
 {
     if (!m_leadingPart)
         return;
+    updateAvatar();
     const char *name = nullptr;
     switch (m_leadingKind) {
     case Leading::None: break;
     case Leading::Picture: name = "ListRowLeadingPicture"; break;
     case Leading::Framed: name = "ListRowLeadingFramed"; break;
-    case Leading::Avatar: name = "ListRowLeadingAvatar"; break;
+    case Leading::Avatar: break;
     case Leading::AvatarSymbol: name = "ListRowLeadingAvatarSymbol"; break;
     case Leading::Badge: name = "ListRowLeadingBadge"; break;
     }
@@ -382,6 +384,30 @@ void ListRowCells::updateLeading()
     m_leadingPart->setActive(true);
     if (QQuickItem *item = m_leadingPart->item())
         item->setVisible(!m_loadMore);
+}
+
+void ListRowCells::updateAvatar()
+{
+    if (m_leadingKind != Leading::Avatar) {
+        delete m_avatar.data();
+        return;
+    }
+    if (!m_avatar) {
+        // Given its values before it completes, so that it asks for its picture once.
+        auto *face = new ListRowAvatarFace;
+        static_cast<QQmlParserStatus *>(face)->classBegin();
+        QQmlEngine::setContextForObject(face, qmlContext(this));
+        face->setParentItem(this);
+        face->setParent(this);
+        face->setSize({leadingWidth(), leadingHeight()});
+        face->setLeading(m_leading);
+        face->setBlank(m_placeholder);
+        static_cast<QQmlParserStatus *>(face)->componentComplete();
+        m_avatar = face;
+    }
+    m_avatar->setLeading(m_leading);
+    m_avatar->setBlank(m_placeholder);
+    m_avatar->setVisible(!m_loadMore);
 }
 
 void ListRowCells::updateCheckbox()
@@ -601,7 +627,11 @@ void ListRowCells::place()
             trailingLeft = box->x() - kGap;
     }
     qreal leadingRight = 0;
-    if (QQuickItem *leading = m_leadingPart->item(); leading && m_leadingKind != Leading::None) {
+    if (m_avatar) {
+        m_avatar->setPosition({left, (rowHeight - leadingHeight()) / 2});
+        m_avatar->setSize({leadingWidth(), leadingHeight()});
+    }
+    if (QQuickItem *leading = m_avatar ? m_avatar.data() : m_leadingPart->item(); leading && m_leadingKind != Leading::None) {
         // Its size and its height on the row it takes itself, as it completes: a picture is asked for at the
         // size it is shown at.
         leading->setX(left);
@@ -634,9 +664,15 @@ void ListRowCells::makeTapHandler()
     // A handler is the item's through its data, as a handler declared in it would be.
     QQmlListReference(this, "data").append(handler);
     made->completeCreate();
-    const QMetaObject *meta = handler->metaObject();
-    const QMetaMethod tapped = meta->method(meta->indexOfSignal("tapped(QEventPoint,Qt::MouseButton)"));
-    connect(handler, tapped, this, metaObject()->method(metaObject()->indexOfSlot("handleTap()")));
+    // Every row's handler is of the one type of the shared component: its signal is looked up by name once.
+    static const QMetaObject *handlerType = nullptr;
+    static QMetaMethod tapped;
+    if (handler->metaObject() != handlerType) {
+        handlerType = handler->metaObject();
+        tapped = handlerType->method(handlerType->indexOfSignal("tapped(QEventPoint,Qt::MouseButton)"));
+    }
+    static const QMetaMethod handle = staticMetaObject.method(staticMetaObject.indexOfSlot("handleTap()"));
+    connect(handler, tapped, this, handle);
     m_tapHandler = handler;
     m_tapHandler->setProperty("enabled", isTappable());
 }

@@ -9,6 +9,7 @@
 namespace movara {
 
 class CheckBoxButton;
+class ListRowAvatarFace;
 class ListCellStrip;
 class ListRowComponents;
 class ListRowPart;
@@ -122,6 +123,7 @@ private:
     /// Makes or drops the parts as the row's values now say.
     void updateParts();
     void updateLeading();
+    void updateAvatar();
     void updateCheckbox();
     void updateMenu();
     /// Gives the check box and the menu's button the theme's look.
@@ -166,6 +168,8 @@ private:
     QPointer<ListRowComponents> m_components;
     ListCellStrip *m_strip = nullptr;
     ListRowPart *m_leadingPart = nullptr;
+    /// A person's picture, the leading part of every row of a members table, is made by the row itself.
+    QPointer<ListRowAvatarFace> m_avatar;
     QPointer<CheckBoxButton> m_checkbox;
     QPointer<SymbolButton> m_menuButton;
     /// Their `Accessible` attached objects, made while a screen reader is active.

@@ -89,16 +89,7 @@ void ListRowPictureParts::statusChanged()
             return;
         m_theme = Theme::create(engine, engine);
         const qreal side = m_theme->sizes().iconLarge;
-        auto *error = new SymbolFace(m_picture);
-        error->setObjectName(QStringLiteral("cachedImageError"));
-        error->setSize({side, side});
-        error->setText(QStringLiteral("error"));
-        // The face's own font with the family and size set, as QML sets them in a font group.
-        QFont font = error->font();
-        font.setFamily(QStringLiteral("Material Icons"));
-        font.setPixelSize(int(side));
-        error->setFont(font);
-        m_error = error;
+        m_error = SymbolFace::makeSymbol(m_picture, QStringLiteral("cachedImageError"), QStringLiteral("error"), side);
         connect(m_picture, &QQuickItem::heightChanged, this, &ListRowPictureParts::placeError);
         connect(m_theme, &Theme::changed, this, &ListRowPictureParts::lookChanged);
         lookChanged();

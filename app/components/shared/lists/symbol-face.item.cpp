@@ -9,6 +9,20 @@ namespace movara {
 
 SymbolFace::SymbolFace(QQuickItem *parent) : SharedPictureItem(parent) {}
 
+SymbolFace *SymbolFace::makeSymbol(QQuickItem *parent, const QString &name, const QString &symbol, qreal side)
+{
+    auto *face = new SymbolFace(parent);
+    face->setObjectName(name);
+    face->setSize({side, side});
+    face->setText(symbol);
+    // The face's own font with the family and size set, as QML sets them in a font group.
+    QFont font = face->font();
+    font.setFamily(QStringLiteral("Material Icons"));
+    font.setPixelSize(int(side));
+    face->setFont(font);
+    return face;
+}
+
 void SymbolFace::setText(const QString &text)
 {
     if (setLookValue(m_text, text))

@@ -37,6 +37,9 @@ public:
     qreal haloSize() const { return m_haloSize; }
     void setHaloSize(qreal size);
 
+    /// A symbol of the symbol font, `side` pixels high, in a box of that side in `parent`, named `name`: a
+    /// picture's stand-in, made by the C++ item that shows the picture.
+    static SymbolFace *makeSymbol(QQuickItem *parent, const QString &name, const QString &symbol, qreal side);
     /// Paints a symbol centred in a box of this size at the painter's origin, as a face of that size draws it.
     static void paintSymbol(QPainter &painter, const QSizeF &size, const QString &text, const QFont &font, const QColor &color);
 

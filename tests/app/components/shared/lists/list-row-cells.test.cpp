@@ -140,6 +140,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A round badge or picture takes 50, with a margin and the gap after it, and 4 pixels above and below.
         PlaceCase{"Badge", QVariantMap{{"icon", "star"}, {"color", "#2a7"}}, "rowLeadingBadge", {8, 2, 50, 50},
                   8 + 50 + 8 + 5, 54},
+        PlaceCase{"Avatar", QVariantMap{{"avatar", "qrc:/assets/icons/movara-icon.png"}}, "rowAvatar", {8, 2, 50, 50},
+                  8 + 50 + 8 + 5, 54},
         PlaceCase{"Framed", QVariantMap{{"picture", "qrc:/assets/icons/movara-icon.png"}}, "rowLeadingFramed",
                   {8, 2, 89, 50}, 8 + 89 + 8 + 5, 54}),
     [](const testing::TestParamInfo<PlaceCase> &info) { return std::string(info.param.name); });
