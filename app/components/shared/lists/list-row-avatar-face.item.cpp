@@ -75,8 +75,9 @@ void ListRowAvatarFace::componentComplete()
         return;
     picture->setParent(this);
     picture->setParentItem(this);
-    // Given its address before it completes, so that it asks for its picture once.
+    // Given its address and size before it completes, so that it asks for its picture once.
     picture->setProperty("source", pictureAddress(m_leading, m_blank));
+    updatePictureSize(picture);
     component->completeCreate();
     // Under what the face's owner declared in it, as a picture declared first would be.
     if (const QList<QQuickItem *> children = childItems(); children.first() != picture)
@@ -159,9 +160,20 @@ void ListRowAvatarFace::placeFallback()
 void ListRowAvatarFace::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
     RoundBadge::geometryChange(newGeometry, oldGeometry);
-    if (m_picture)
+    if (m_picture) {
         m_picture->setSize(newGeometry.size());
+        updatePictureSize(m_picture);
+    }
     placeFallback();
+}
+
+void ListRowAvatarFace::updatePictureSize(QQuickItem *picture) const
+{
+    // Decoded and kept at the disc's size rather than at the picture's own (often several hundred pixels a
+    // side): every frame then draws it without scaling it down, and the picture cache holds a small image.
+    const QSize shown = size().toSize();
+    if (!shown.isEmpty() && picture->property("sourceSize").toSize() != shown)
+        picture->setProperty("sourceSize", shown);
 }
 
 void ListRowAvatarFace::itemChange(ItemChange change, const ItemChangeData &value)

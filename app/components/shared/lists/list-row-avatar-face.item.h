@@ -51,6 +51,8 @@ private slots:
 
 private:
     void updatePicture();
+    /// The picture is asked for at the disc's size.
+    void updatePictureSize(QQuickItem *picture) const;
     /// The picture is seen through the disc where the renderer draws effects; the software renderer clips
     /// it to the disc's square.
     void updateMask();
