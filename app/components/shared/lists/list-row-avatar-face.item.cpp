@@ -130,6 +130,8 @@ void ListRowAvatarFace::pictureStatusChanged()
 void ListRowAvatarFace::updateFallback()
 {
     const auto status = m_picture ? AvatarPictureStatus(m_picture->property("status").toInt()) : AvatarPictureStatus::Null;
+    if (status == AvatarPictureStatus::Ready && !m_blank)
+        keepShownPicture();
     const bool standsIn = !m_blank && (status == AvatarPictureStatus::Loading || status == AvatarPictureStatus::Error);
     if (!standsIn) {
         // Freed once the event that ended it is over: the picture's own signal may have.
@@ -148,6 +150,16 @@ void ListRowAvatarFace::updateFallback()
     symbol->stackAfter(m_picture);
     m_fallback = symbol;
     placeFallback();
+}
+
+void ListRowAvatarFace::keepShownPicture()
+{
+    QQmlEngine *engine = qmlEngine(this);
+    if (!engine)
+        return;
+    ListRowComponents *components = ListRowComponents::instance(engine);
+    components->pictures().keep(components->of(QStringLiteral("ListRowAvatarPicture")),
+                                m_picture->property("source").toUrl(), m_picture->property("sourceSize").toSize());
 }
 
 void ListRowAvatarFace::placeFallback()

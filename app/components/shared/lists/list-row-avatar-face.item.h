@@ -57,6 +57,8 @@ private:
     /// it to the disc's square.
     void updateMask();
     void updateFallback();
+    /// Keeps the picture that is there for the rows made next, in this window or another.
+    void keepShownPicture();
     void placeFallback();
 
     QVariant m_leading;
