@@ -470,6 +470,17 @@ TestCase {
         tryVerify(() => findChild(disc, "rowAvatarFallback") === null, 1000, "the symbol goes");
     }
 
+    // A person's picture is read at its disc's size rather than at the file's own (512 pixels a side here).
+    function test_anAvatarsPictureIsReadAtItsDiscsSize() {
+        const disc = createTemporaryObject(avatarComponent, testCase,
+                                           { leading: { avatar: "qrc:/assets/icons/movara-icon.png" }, blank: false });
+        const picture = findChild(disc, "rowAvatar");
+        tryCompare(picture, "status", Image.Ready);
+        compare(picture.sourceSize, Qt.size(50, 50));
+        compare(picture.implicitWidth, 50);
+        compare(picture.implicitHeight, 50);
+    }
+
     // Where the renderer draws effects the picture is seen through a disc: the layer makes its mask beside the
     // picture, in the disc, without failing. The software renderer of the tests never turns the layer on itself.
     function test_anAvatarsPictureIsMaskedToItsDiscWhereTheLayerIsOn() {

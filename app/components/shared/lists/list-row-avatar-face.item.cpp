@@ -75,8 +75,9 @@ void ListRowAvatarFace::componentComplete()
         return;
     picture->setParent(this);
     picture->setParentItem(this);
-    // Given its address before it completes, so that it asks for its picture once.
+    // Given its address and size before it completes, so that it asks for its picture once.
     picture->setProperty("source", pictureAddress(m_leading, m_blank));
+    updatePictureSize(picture);
     component->completeCreate();
     // Under what the face's owner declared in it, as a picture declared first would be.
     if (const QList<QQuickItem *> children = childItems(); children.first() != picture)
@@ -129,6 +130,8 @@ void ListRowAvatarFace::pictureStatusChanged()
 void ListRowAvatarFace::updateFallback()
 {
     const auto status = m_picture ? AvatarPictureStatus(m_picture->property("status").toInt()) : AvatarPictureStatus::Null;
+    if (status == AvatarPictureStatus::Ready && !m_blank)
+        keepShownPicture();
     const bool standsIn = !m_blank && (status == AvatarPictureStatus::Loading || status == AvatarPictureStatus::Error);
     if (!standsIn) {
         // Freed once the event that ended it is over: the picture's own signal may have.
@@ -149,6 +152,16 @@ void ListRowAvatarFace::updateFallback()
     placeFallback();
 }
 
+void ListRowAvatarFace::keepShownPicture()
+{
+    QQmlEngine *engine = qmlEngine(this);
+    if (!engine)
+        return;
+    ListRowComponents *components = ListRowComponents::instance(engine);
+    components->pictures().keep(components->of(QStringLiteral("ListRowAvatarPicture")),
+                                m_picture->property("source").toUrl(), m_picture->property("sourceSize").toSize());
+}
+
 void ListRowAvatarFace::placeFallback()
 {
     // Centred on whole pixels, as a centred anchor places it.
@@ -159,9 +172,20 @@ void ListRowAvatarFace::placeFallback()
 void ListRowAvatarFace::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
     RoundBadge::geometryChange(newGeometry, oldGeometry);
-    if (m_picture)
+    if (m_picture) {
         m_picture->setSize(newGeometry.size());
+        updatePictureSize(m_picture);
+    }
     placeFallback();
+}
+
+void ListRowAvatarFace::updatePictureSize(QQuickItem *picture) const
+{
+    // Decoded and kept at the disc's size rather than at the picture's own (often several hundred pixels a
+    // side): every frame then draws it without scaling it down, and the picture cache holds a small image.
+    const QSize shown = size().toSize();
+    if (!shown.isEmpty() && picture->property("sourceSize").toSize() != shown)
+        picture->setProperty("sourceSize", shown);
 }
 
 void ListRowAvatarFace::itemChange(ItemChange change, const ItemChangeData &value)

@@ -51,10 +51,14 @@ private slots:
 
 private:
     void updatePicture();
+    /// The picture is asked for at the disc's size.
+    void updatePictureSize(QQuickItem *picture) const;
     /// The picture is seen through the disc where the renderer draws effects; the software renderer clips
     /// it to the disc's square.
     void updateMask();
     void updateFallback();
+    /// Keeps the picture that is there for the rows made next, in this window or another.
+    void keepShownPicture();
     void placeFallback();
 
     QVariant m_leading;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "components/shared/lists/list-row-picture-keeper.h"
+
 #include <QHash>
 #include <QObject>
 #include <QQmlComponent>
@@ -30,8 +32,12 @@ public:
     /// The engine's instance, for the C++ items that make parts from these components.
     static ListRowComponents *instance(QQmlEngine *engine);
 
+    /// The pictures the engine's rows showed last, kept for the next rows.
+    ListRowPictureKeeper &pictures() { return m_pictures; }
+
 private:
     QHash<QString, QQmlComponent *> m_components;
+    ListRowPictureKeeper m_pictures{this};
 };
 
 } // namespace movara
