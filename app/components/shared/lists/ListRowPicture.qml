@@ -13,7 +13,6 @@ Image {
     source: root.url
     fillMode: Image.PreserveAspectCrop
     asynchronous: true
-    clip: true
 
     // The spinner and the error symbol, each made the first time it shows (most pictures load at once), and the
     // width the picture is decoded at.
