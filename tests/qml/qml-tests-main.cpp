@@ -32,6 +32,7 @@
 #include "support/workout-settings-fixture.h"
 #include "support/set-row-fixture.h"
 #include "support/tavik-fixture.h"
+#include "support/unanswered-pictures.h"
 #include "support/last-views-fixture.h"
 #include "support/exercise-actions-fixture.h"
 #include "support/workout-controls-fixture.h"
@@ -202,6 +203,9 @@ public slots:
     {
         m_clock->thaw();
         movara::configureEngine(*engine);
+        // The engine owns its providers.
+        engine->addImageProvider(QString::fromLatin1(movara::test_support::UnansweredPictures::kId),
+                                 new movara::test_support::UnansweredPictures);
     }
 
     /// Called once after the last test file: animations go back to Qt's own clock before the application ends.

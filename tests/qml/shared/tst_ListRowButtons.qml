@@ -452,6 +452,14 @@ TestCase {
         compare(differing, 0)
         verify(ink > 100, "something is drawn: " + ink)
     }
+    function test_aPictureThatLoadsAtOnceShowsNoSpinner() {
+        const pair = createTemporaryObject(picturesComponent, testCase,
+                                           {url: "qrc:/assets/icons/movara-icon.png", boxWidth: 100, boxHeight: 40})
+        tryCompare(pair.face, "status", Image.Ready)
+        // Past the moment a picture that still loaded would show its spinner.
+        wait(600)
+        verify(findChild(pair.face, "cachedImageSpinner") === null)
+    }
     function test_aRowPictureIsDecodedAtTheWidthItIsShownAt() {
         const pair = createTemporaryObject(picturesComponent, testCase,
                                            {url: "qrc:/assets/icons/movara-icon.png", boxWidth: 100, boxHeight: 40})
@@ -463,12 +471,20 @@ TestCase {
         tryCompare(pair.face, "status", Image.Ready)
     }
     function test_aRowPictureShowsTheSpinnerOnlyWhileItLoads() {
-        // An address that no server answers at once: the picture stays loading for a while.
+        // A picture that stays loading. Its spinner shows once it has loaded for a moment, not in the frames
+        // a cached picture takes.
         const pair = createTemporaryObject(picturesComponent, testCase,
-                                           {url: "http://192.0.2.1/picture.png", boxWidth: 100, boxHeight: 40})
+                                           {url: "image://unanswered/picture.png", boxWidth: 100, boxHeight: 40})
+        compare(pair.face.status, Image.Loading)
+        verify(findChild(pair.face, "cachedImageSpinner") === null, "no spinner the moment it starts loading")
+        tryVerify(() => findChild(pair.face, "cachedImageSpinner") !== null, 5000, "the spinner shows while it still loads")
         const spinner = findChild(pair.face, "cachedImageSpinner")
         compare(pair.face.status, Image.Loading)
         verify(spinner.visible && spinner.running)
+        // Centred in the picture at the size the control draws.
+        compare(spinner.width, Math.min(Theme.sizes.spinner, 100) - 12)
+        compare(spinner.x + spinner.width / 2, 50)
+        compare(spinner.y + spinner.height / 2, 20)
         verify(findChild(pair.face, "cachedImageError") === null, "no error symbol while it loads")
         pair.url = "qrc:/assets/icons/movara-icon.png"
         tryCompare(pair.face, "status", Image.Ready)

@@ -367,10 +367,11 @@ void ListRowCells::updateLeading()
     if (!m_leadingPart)
         return;
     updateAvatar();
+    updatePicture();
     const char *name = nullptr;
     switch (m_leadingKind) {
     case Leading::None: break;
-    case Leading::Picture: name = "ListRowLeadingPicture"; break;
+    case Leading::Picture: break;
     case Leading::Framed: name = "ListRowLeadingFramed"; break;
     case Leading::Avatar: break;
     case Leading::AvatarSymbol: name = "ListRowLeadingAvatarSymbol"; break;
@@ -408,6 +409,32 @@ void ListRowCells::updateAvatar()
     m_avatar->setLeading(m_leading);
     m_avatar->setBlank(m_placeholder);
     m_avatar->setVisible(!m_loadMore);
+}
+
+void ListRowCells::updatePicture()
+{
+    if (m_leadingKind != Leading::Picture) {
+        delete m_picture.data();
+        return;
+    }
+    const QString address = m_placeholder ? QString() : m_leading.toString();
+    if (!m_picture) {
+        QQmlComponent *made = component("ListRowPicture");
+        QQuickItem *picture = made ? ListRowPart::beginItem(made, qmlContext(this), "ListRowCells") : nullptr;
+        if (!picture)
+            return;
+        made->setInitialProperties(picture, {{QStringLiteral("url"), address}});
+        picture->setObjectName(QStringLiteral("rowLeadingPicture"));
+        picture->setParent(this);
+        picture->setParentItem(this);
+        // At the size it is shown at before it completes, so that it asks for its picture once, at that size.
+        picture->setSize({leadingWidth(), leadingHeight()});
+        made->completeCreate();
+        m_picture = picture;
+    } else {
+        m_picture->setProperty("url", address);
+    }
+    m_picture->setVisible(!m_loadMore);
 }
 
 void ListRowCells::updateCheckbox()
@@ -627,11 +654,14 @@ void ListRowCells::place()
             trailingLeft = box->x() - kGap;
     }
     qreal leadingRight = 0;
-    if (m_avatar) {
-        m_avatar->setPosition({left, (rowHeight - leadingHeight()) / 2});
-        m_avatar->setSize({leadingWidth(), leadingHeight()});
+    for (QQuickItem *made : {static_cast<QQuickItem *>(m_avatar.data()), m_picture.data()}) {
+        if (made) {
+            made->setPosition({left, (rowHeight - leadingHeight()) / 2});
+            made->setSize({leadingWidth(), leadingHeight()});
+        }
     }
-    if (QQuickItem *leading = m_avatar ? m_avatar.data() : m_leadingPart->item(); leading && m_leadingKind != Leading::None) {
+    QQuickItem *madeLeading = m_avatar ? static_cast<QQuickItem *>(m_avatar.data()) : m_picture.data();
+    if (QQuickItem *leading = madeLeading ? madeLeading : m_leadingPart->item(); leading && m_leadingKind != Leading::None) {
         // Its size and its height on the row it takes itself, as it completes: a picture is asked for at the
         // size it is shown at.
         leading->setX(left);

@@ -21,8 +21,8 @@ class Theme;
 /// goes to the list's `tapRow`. Both list views make it as their delegate. A table shows many rows at once,
 /// and a row written in QML paid for an item and tens of bindings of its own before it drew a text: this one
 /// takes the theme's look itself, places its few parts itself, and makes each part that only some rows show
-/// (the leading picture, the load-more entry, the drag source) from the components that all rows share (see
-/// ListRowComponents), only once the row shows it. Its check box and its menu's button, which most rows show,
+/// (the leading badge or picture, the load-more entry, the drag source) from the components that all rows
+/// share (see ListRowComponents), only once the row shows it. Its check box and its menu's button, which most rows show,
 /// it makes itself: painted items whose looks it sets once rather than binds, and whose accessible roles and names
 /// it sets where a screen reader is active or once one starts. `list` is the view
 /// model, which knows the columns (`columns`), the actions (`actionLabels`), whether rows have check boxes
@@ -124,6 +124,7 @@ private:
     void updateParts();
     void updateLeading();
     void updateAvatar();
+    void updatePicture();
     void updateCheckbox();
     void updateMenu();
     /// Gives the check box and the menu's button the theme's look.
@@ -170,6 +171,8 @@ private:
     ListRowPart *m_leadingPart = nullptr;
     /// A person's picture, the leading part of every row of a members table, is made by the row itself.
     QPointer<ListRowAvatarFace> m_avatar;
+    /// So is a picture address's picture, the leading part of every row of a content library.
+    QPointer<QQuickItem> m_picture;
     QPointer<CheckBoxButton> m_checkbox;
     QPointer<SymbolButton> m_menuButton;
     /// Their `Accessible` attached objects, made while a screen reader is active.

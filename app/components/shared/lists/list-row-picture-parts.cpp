@@ -1,15 +1,21 @@
 #include "components/shared/lists/list-row-picture-parts.h"
 
+#include "components/shared/lists/list-row-components.h"
+#include "components/shared/lists/list-row-part.h"
 #include "components/shared/lists/symbol-face.item.h"
 #include "components/shared/media/media-rules.singleton.h"
 #include "components/shared/theme.singleton.h"
 
 #include <QGuiApplication>
+#include <QHash>
 #include <QMetaMethod>
+#include <QMetaProperty>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QTimerEvent>
 #include <QUrl>
 
 #include <cmath>
@@ -21,13 +27,28 @@ namespace {
 /// The picture's states, as an Image names them.
 enum class PictureStatus { Null, Ready, Loading, Error };
 
-void connectByName(QObject *sender, const char *signal, QObject *receiver, const char *slot)
+/// The picture's signals and properties that the parts use. Every picture is an Image, which declares them:
+/// they are looked up once, on the first picture, and stand for the Image's own members in any picture.
+struct PictureMembers {
+    explicit PictureMembers(const QMetaObject *picture)
+        : statusChanged(picture->method(picture->indexOfSignal("statusChanged(QQuickImageBase::Status)"))),
+          sourceChanged(picture->method(picture->indexOfSignal("sourceChanged(QUrl)"))),
+          status(picture->property(picture->indexOfProperty("status"))),
+          source(picture->property(picture->indexOfProperty("source"))),
+          sourceSize(picture->property(picture->indexOfProperty("sourceSize")))
+    {
+    }
+    QMetaMethod statusChanged;
+    QMetaMethod sourceChanged;
+    QMetaProperty status;
+    QMetaProperty source;
+    QMetaProperty sourceSize;
+};
+
+const PictureMembers &pictureMembers(const QObject *picture)
 {
-    const QMetaObject *meta = sender->metaObject();
-    const int at = meta->indexOfSignal(signal);
-    const int method = receiver->metaObject()->indexOfSlot(slot);
-    if (at >= 0 && method >= 0)
-        QObject::connect(sender, meta->method(at), receiver, receiver->metaObject()->method(method));
+    static const PictureMembers members(picture->metaObject());
+    return members;
 }
 
 } // namespace
@@ -37,12 +58,15 @@ ListRowPictureParts::ListRowPictureParts(QObject *parent) : QObject(parent) {}
 void ListRowPictureParts::componentComplete()
 {
     m_picture = qobject_cast<QQuickItem *>(parent());
-    if (!m_picture || m_picture->metaObject()->indexOfProperty("status") < 0) {
+    if (!m_picture || !m_picture->inherits("QQuickImageBase")) {
         qWarning("ListRowPictureParts: must be declared in an Image");
+        m_picture = nullptr;
         return;
     }
-    connectByName(m_picture, "statusChanged(QQuickImageBase::Status)", this, "statusChanged()");
-    connectByName(m_picture, "sourceChanged(QUrl)", this, "statusChanged()");
+    const PictureMembers &members = pictureMembers(m_picture);
+    static const QMetaMethod changed = staticMetaObject.method(staticMetaObject.indexOfSlot("statusChanged()"));
+    connect(m_picture, members.statusChanged, this, changed);
+    connect(m_picture, members.sourceChanged, this, changed);
     connect(m_picture, &QQuickItem::widthChanged, this, &ListRowPictureParts::decodeWidthChanged);
     connect(m_picture, &QQuickItem::windowChanged, this, &ListRowPictureParts::windowChanged);
     windowChanged();
@@ -66,21 +90,31 @@ void ListRowPictureParts::decodeWidthChanged()
     const QScreen *screen = window && window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     const qreal ratio = screen ? screen->devicePixelRatio() : 1.0;
     // Only the width is asked for: the height follows the picture's own proportions.
-    QSize size = m_picture->property("sourceSize").toSize();
+    const PictureMembers &members = pictureMembers(m_picture);
+    QSize size = members.sourceSize.read(m_picture).toSize();
     const int width = MediaRules::cachedImageDecodeWidth(m_picture->width(), ratio);
     placeError();
     if (size.width() == width)
         return;
     size.setWidth(width);
-    m_picture->setProperty("sourceSize", size);
+    members.sourceSize.write(m_picture, size);
 }
 
 void ListRowPictureParts::statusChanged()
 {
     if (!m_picture)
         return;
-    const auto status = PictureStatus(m_picture->property("status").toInt());
-    const bool failed = status == PictureStatus::Error || m_picture->property("source").toUrl().isEmpty();
+    const PictureMembers &members = pictureMembers(m_picture);
+    const auto status = PictureStatus(members.status.read(m_picture).toInt());
+    if (status == PictureStatus::Loading) {
+        if (!m_spinner || !m_spinner->isVisible()) {
+            if (!m_spinnerDelay.isActive())
+                m_spinnerDelay.start(kSpinnerDelayMs, this);
+        }
+    } else {
+        hideSpinner();
+    }
+    const bool failed = status == PictureStatus::Error || members.source.read(m_picture).toUrl().isEmpty();
     if (!failed && !m_error)
         return;
     if (!m_error) {
@@ -96,6 +130,44 @@ void ListRowPictureParts::statusChanged()
         placeError();
     }
     m_error->setVisible(failed);
+}
+
+void ListRowPictureParts::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() != m_spinnerDelay.timerId()) {
+        QObject::timerEvent(event);
+        return;
+    }
+    m_spinnerDelay.stop();
+    if (m_picture && PictureStatus(pictureMembers(m_picture).status.read(m_picture).toInt()) == PictureStatus::Loading)
+        showSpinner();
+}
+
+void ListRowPictureParts::showSpinner()
+{
+    if (!m_spinner) {
+        QQmlEngine *engine = qmlEngine(this);
+        QQmlComponent *component = engine ? ListRowComponents::instance(engine)->of(QStringLiteral("ListRowPictureSpinner")) : nullptr;
+        QQuickItem *spinner = component ? ListRowPart::beginItem(component, qmlContext(this), "ListRowPictureParts") : nullptr;
+        if (!spinner)
+            return;
+        component->setInitialProperties(spinner, {{QStringLiteral("picture"), QVariant::fromValue(m_picture.data())}});
+        spinner->setParent(this);
+        spinner->setParentItem(m_picture);
+        component->completeCreate();
+        m_spinner = spinner;
+    }
+    m_spinner->setVisible(true);
+    m_spinner->setProperty("running", true);
+}
+
+void ListRowPictureParts::hideSpinner()
+{
+    m_spinnerDelay.stop();
+    if (m_spinner && m_spinner->isVisible()) {
+        m_spinner->setVisible(false);
+        m_spinner->setProperty("running", false);
+    }
 }
 
 void ListRowPictureParts::lookChanged()
