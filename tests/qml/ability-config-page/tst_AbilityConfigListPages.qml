@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Movara.Shared
 import Movara.AbilityConfigPage
+import Movara.Testing
 
 // The configuration list pages over the fixture: edits made on the combined page's cards are guarded on
 // leaving and reach the save callback as a copy, while the fixture's own records stay as they were; on the
@@ -14,6 +15,12 @@ TestCase {
     visible: true
     width: 1280
     height: 900
+
+    ListFixture { id: lists }
+    // A test that starts a screen reader leaves none running for the next.
+    function cleanup() {
+        lists.setScreenReaderActive(false)
+    }
 
     Component { id: previewComponent; AbilityConfigListPreview { width: 1280; height: 900 } }
     Component { id: shortPreviewComponent; AbilityConfigListPreview { width: 1280; height: 520 } }
@@ -113,6 +120,33 @@ TestCase {
         compare(model.query, "")
         verify(findChild(page, "categoryStrip").visible)
         compare(model.items.length, 10)
+    }
+
+    // A tap on a tile of the strip brings its category up the list, and the strip marks it; a screen reader
+    // finds each tile's title and detail as texts of their own.
+    function test_aTileShowsItsCategoryAndIsRead() {
+        const page = openProgram()
+        const model = page.model
+        const tiles = findChild(page, "categoryTiles")
+        verify(model.categories.length > 1)
+        compare(model.currentCategory, 0)
+        compare(findChild(page, "categoryTile1"), null, "no texts for a screen reader while none reads")
+        tryCompare(tiles.placedTiles, "length", model.categories.length)
+        const second = tiles.placedTiles[1].box
+        mouseClick(tiles, second.x + second.width / 2, second.height / 2)
+        tryCompare(model, "currentCategory", 1)
+        compare(tiles.currentIndex, 1)
+
+        lists.setScreenReaderActive(true)
+        tryVerify(() => findChild(page, "categoryTile1") !== null)
+        const tile = findChild(page, "categoryTile1")
+        compare(tile.x, second.x)
+        const texts = tile.children
+        compare(texts.length, 2)
+        compare(texts[0].Accessible.role, Accessible.StaticText)
+        compare(texts[0].Accessible.name, model.categories[1].title)
+        compare(texts[1].Accessible.name, model.categories[1].detail)
+        verify(texts[1].y >= texts[0].y + texts[0].height, "the detail is read under the title")
     }
 
     // The bar's menu button opens the page's menu, entry by entry, and an entry reaches the page.

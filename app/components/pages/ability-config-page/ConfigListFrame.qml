@@ -13,6 +13,21 @@ Rectangle {
 
     color: Theme.background00
 
+    // A line that the category strip paints, as a screen reader reads it, where the strip shows it.
+    component ReadLine: Item {
+        id: readLine
+        required property rect line
+        /// Where the line's tile starts.
+        required property real tileX
+        required property string text
+        x: readLine.line.x - readLine.tileX
+        y: readLine.line.y
+        width: readLine.line.width
+        height: readLine.line.height
+        Accessible.role: Accessible.StaticText
+        Accessible.name: readLine.text
+    }
+
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
@@ -108,37 +123,53 @@ Rectangle {
             Layout.fillWidth: true
             Layout.preferredHeight: root.model.searchMode ? search.implicitHeight + Theme.spacing.s
                                     : (root.model.kind === AbilityConfigListViewModel.Program ? 57 : 54)
-            ListView {
+            Flickable {
                 id: strip
                 objectName: "categoryStrip"
                 anchors.fill: parent
                 visible: !root.model.searchMode
-                orientation: ListView.Horizontal
+                flickableDirection: Flickable.HorizontalFlick
                 boundsBehavior: Flickable.StopAtBounds
                 clip: true
-                model: root.model.categories
-                highlightMoveDuration: 300
-                delegate: Rectangle {
-                    id: tile
-                    required property var modelData
-                    required property int index
-                    objectName: "categoryTile" + index
+                contentWidth: tiles.implicitWidth
+                contentHeight: height
+                CategoryStrip {
+                    id: tiles
+                    objectName: "categoryTiles"
+                    width: implicitWidth
                     height: strip.height
-                    width: tileText.implicitWidth + 32
-                    radius: 8
-                    color: index === root.model.currentCategory ? Theme.primaryAccentLight : "transparent"
-                    Column {
-                        id: tileText
-                        anchors.centerIn: parent
-                        Text { text: tile.modelData.title; font.pixelSize: 14; font.bold: true; color: Theme.text }
-                        Text {
-                            text: tile.modelData.detail
-                            font: Theme.bodySmall.font
-                            color: Theme.text
-                            opacity: root.model.kind === AbilityConfigListViewModel.Combined ? 0.5 : 1
+                    tiles: root.model.categories
+                    currentIndex: root.model.currentCategory
+                    titleFont.pixelSize: 14
+                    titleFont.bold: true
+                    detailFont: Theme.bodySmall.font
+                    textColor: Theme.text
+                    highlightColor: Theme.primaryAccentLight
+                    detailOpacity: root.model.kind === AbilityConfigListViewModel.Combined ? 0.5 : 1
+                    onTapped: index => root.model.showCategory(index)
+                    // The painted texts as a screen reader reads them, made only once one reads.
+                    Repeater {
+                        model: tiles.screenReaderActive ? tiles.placedTiles : []
+                        delegate: Item {
+                            id: tileTexts
+                            required property var modelData
+                            required property int index
+                            objectName: "categoryTile" + index
+                            x: tileTexts.modelData.box.x
+                            width: tileTexts.modelData.box.width
+                            height: tileTexts.modelData.box.height
+                            ReadLine {
+                                line: tileTexts.modelData.titleBox
+                                tileX: tileTexts.x
+                                text: tileTexts.modelData.title
+                            }
+                            ReadLine {
+                                line: tileTexts.modelData.detailBox
+                                tileX: tileTexts.x
+                                text: tileTexts.modelData.detail
+                            }
                         }
                     }
-                    TapHandler { onTapped: root.model.showCategory(tile.index) }
                 }
             }
             // The search bar is made while search mode is on; the query stays with the model.
@@ -211,7 +242,7 @@ Rectangle {
         target: root.model
         function onScrollToItem(index) { list.positionViewAtIndex(index, ListView.Beginning) }
         function onFiltered() { list.positionViewAtBeginning() }
-        function onScrollStripTo(index) { strip.positionViewAtIndex(index, ListView.Contain) }
+        function onScrollStripTo(index) { strip.contentX = tiles.scrollShowing(index, strip.contentX, strip.width) }
     }
     Component.onCompleted: Qt.callLater(root.model.scrollToFocus)
 
