@@ -3,6 +3,7 @@
 #include "components/shared/lists/check-box-button.item.h"
 #include "components/shared/lists/item-accessibility.h"
 #include "components/shared/lists/list-row-avatar-face.item.h"
+#include "components/shared/lists/list-row-badge.item.h"
 #include "components/shared/lists/list-cell-strip.item.h"
 #include "components/shared/lists/list-row-components.h"
 #include "components/shared/lists/list-row-part.h"
@@ -320,6 +321,8 @@ void ListRowCells::lookChanged()
     m_strip->setPillSpacing(spacing.xs);
     m_strip->setPillsGap(spacing.s);
     styleButtons();
+    if (m_badge)
+        updateBadge();
 }
 
 void ListRowCells::styleButtons()
@@ -367,6 +370,7 @@ void ListRowCells::updateLeading()
     if (!m_leadingPart)
         return;
     updateAvatar();
+    updateBadge();
     const char *name = nullptr;
     switch (m_leadingKind) {
     case Leading::None: break;
@@ -374,7 +378,7 @@ void ListRowCells::updateLeading()
     case Leading::Framed: name = "ListRowLeadingFramed"; break;
     case Leading::Avatar: break;
     case Leading::AvatarSymbol: name = "ListRowLeadingAvatarSymbol"; break;
-    case Leading::Badge: name = "ListRowLeadingBadge"; break;
+    case Leading::Badge: break;
     }
     if (!name) {
         m_leadingPart->setActive(false);
@@ -408,6 +412,45 @@ void ListRowCells::updateAvatar()
     m_avatar->setLeading(m_leading);
     m_avatar->setBlank(m_placeholder);
     m_avatar->setVisible(!m_loadMore);
+}
+
+void ListRowCells::updateBadge()
+{
+    if (m_leadingKind != Leading::Badge) {
+        delete m_badge.data();
+        return;
+    }
+    if (!m_badge) {
+        auto *badge = new ListRowBadge;
+        QQmlEngine::setContextForObject(badge, qmlContext(this));
+        badge->setParentItem(this);
+        badge->setParent(this);
+        badge->setSize({leadingWidth(), leadingHeight()});
+        m_strip->drawPicture(badge);
+        m_badge = badge;
+    }
+    if (m_theme) {
+        // The map's tone, faint behind a symbol; the symbol in the tone, or in the text's colour on the
+        // neutral disc.
+        const QVariantMap map = m_leading.toMap();
+        const QVariant color = map.value(QStringLiteral("color"));
+        const QString symbol = map.value(QStringLiteral("icon")).toString();
+        const QColor tone = color.isValid() ? color.value<QColor>() : m_theme->background10();
+        QColor disc = m_theme->background10();
+        if (!symbol.isEmpty()) {
+            disc = tone;
+            disc.setAlphaF(0.2f);
+        }
+        m_badge->setLook(disc, symbol, color.isValid() ? tone : m_theme->text());
+    }
+    m_badge->setVisible(!m_loadMore);
+}
+
+QQuickItem *ListRowCells::ownLeading() const
+{
+    if (m_avatar)
+        return m_avatar;
+    return m_badge;
 }
 
 void ListRowCells::updateCheckbox()
@@ -627,11 +670,12 @@ void ListRowCells::place()
             trailingLeft = box->x() - kGap;
     }
     qreal leadingRight = 0;
-    if (m_avatar) {
-        m_avatar->setPosition({left, (rowHeight - leadingHeight()) / 2});
-        m_avatar->setSize({leadingWidth(), leadingHeight()});
+    QQuickItem *own = ownLeading();
+    if (own) {
+        own->setPosition({left, (rowHeight - leadingHeight()) / 2});
+        own->setSize({leadingWidth(), leadingHeight()});
     }
-    if (QQuickItem *leading = m_avatar ? m_avatar.data() : m_leadingPart->item(); leading && m_leadingKind != Leading::None) {
+    if (QQuickItem *leading = own ? own : m_leadingPart->item(); leading && m_leadingKind != Leading::None) {
         // Its size and its height on the row it takes itself, as it completes: a picture is asked for at the
         // size it is shown at.
         leading->setX(left);
