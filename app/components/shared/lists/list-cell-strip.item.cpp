@@ -34,6 +34,8 @@ void ListCellStrip::drawPicture(SharedPictureItem *picture)
 {
     if (!picture)
         return;
+    // A row that changes its kind of leading part drops the old one's picture.
+    std::erase_if(m_pictures, [](const QPointer<SharedPictureItem> &drawn) { return drawn.isNull(); });
     m_pictures.emplace_back(picture);
     takePictures();
 }

@@ -3,6 +3,7 @@
 #include "components/shared/lists/check-box-button.item.h"
 #include "components/shared/lists/item-accessibility.h"
 #include "components/shared/lists/list-row-avatar-face.item.h"
+#include "components/shared/lists/list-row-badge.item.h"
 #include "components/shared/lists/list-cell-strip.item.h"
 #include "components/shared/lists/list-row-components.h"
 #include "components/shared/lists/list-row-part.h"
@@ -320,6 +321,8 @@ void ListRowCells::lookChanged()
     m_strip->setPillSpacing(spacing.xs);
     m_strip->setPillsGap(spacing.s);
     styleButtons();
+    if (m_badge)
+        updateBadge();
 }
 
 void ListRowCells::styleButtons()
@@ -368,6 +371,7 @@ void ListRowCells::updateLeading()
         return;
     updateAvatar();
     updatePicture();
+    updateBadge();
     const char *name = nullptr;
     switch (m_leadingKind) {
     case Leading::None: break;
@@ -375,7 +379,7 @@ void ListRowCells::updateLeading()
     case Leading::Framed: name = "ListRowLeadingFramed"; break;
     case Leading::Avatar: break;
     case Leading::AvatarSymbol: name = "ListRowLeadingAvatarSymbol"; break;
-    case Leading::Badge: name = "ListRowLeadingBadge"; break;
+    case Leading::Badge: break;
     }
     if (!name) {
         m_leadingPart->setActive(false);
@@ -435,6 +439,47 @@ void ListRowCells::updatePicture()
         m_picture->setProperty("url", address);
     }
     m_picture->setVisible(!m_loadMore);
+}
+
+void ListRowCells::updateBadge()
+{
+    if (m_leadingKind != Leading::Badge) {
+        delete m_badge.data();
+        return;
+    }
+    if (!m_badge) {
+        auto *badge = new ListRowBadge;
+        QQmlEngine::setContextForObject(badge, qmlContext(this));
+        badge->setParentItem(this);
+        badge->setParent(this);
+        badge->setSize({leadingWidth(), leadingHeight()});
+        m_strip->drawPicture(badge);
+        m_badge = badge;
+    }
+    if (m_theme) {
+        // The map's tone, faint behind a symbol; the symbol in the tone, or in the text's colour on the
+        // neutral disc.
+        const QVariantMap map = m_leading.toMap();
+        const QVariant color = map.value(QStringLiteral("color"));
+        const QString symbol = map.value(QStringLiteral("icon")).toString();
+        const QColor tone = color.isValid() ? color.value<QColor>() : m_theme->background10();
+        QColor disc = m_theme->background10();
+        if (!symbol.isEmpty()) {
+            disc = tone;
+            disc.setAlphaF(0.2f);
+        }
+        m_badge->setLook(disc, symbol, color.isValid() ? tone : m_theme->text());
+    }
+    m_badge->setVisible(!m_loadMore);
+}
+
+QQuickItem *ListRowCells::ownLeading() const
+{
+    if (m_avatar)
+        return m_avatar;
+    if (m_picture)
+        return m_picture;
+    return m_badge;
 }
 
 void ListRowCells::updateCheckbox()
@@ -654,14 +699,12 @@ void ListRowCells::place()
             trailingLeft = box->x() - kGap;
     }
     qreal leadingRight = 0;
-    for (QQuickItem *made : {static_cast<QQuickItem *>(m_avatar.data()), m_picture.data()}) {
-        if (made) {
-            made->setPosition({left, (rowHeight - leadingHeight()) / 2});
-            made->setSize({leadingWidth(), leadingHeight()});
-        }
+    QQuickItem *own = ownLeading();
+    if (own) {
+        own->setPosition({left, (rowHeight - leadingHeight()) / 2});
+        own->setSize({leadingWidth(), leadingHeight()});
     }
-    QQuickItem *madeLeading = m_avatar ? static_cast<QQuickItem *>(m_avatar.data()) : m_picture.data();
-    if (QQuickItem *leading = madeLeading ? madeLeading : m_leadingPart->item(); leading && m_leadingKind != Leading::None) {
+    if (QQuickItem *leading = own ? own : m_leadingPart->item(); leading && m_leadingKind != Leading::None) {
         // Its size and its height on the row it takes itself, as it completes: a picture is asked for at the
         // size it is shown at.
         leading->setX(left);

@@ -10,6 +10,7 @@ namespace movara {
 
 class CheckBoxButton;
 class ListRowAvatarFace;
+class ListRowBadge;
 class ListCellStrip;
 class ListRowComponents;
 class ListRowPart;
@@ -125,6 +126,9 @@ private:
     void updateLeading();
     void updateAvatar();
     void updatePicture();
+    void updateBadge();
+    /// The leading item the row makes itself, if it shows one.
+    QQuickItem *ownLeading() const;
     void updateCheckbox();
     void updateMenu();
     /// Gives the check box and the menu's button the theme's look.
@@ -173,6 +177,8 @@ private:
     QPointer<ListRowAvatarFace> m_avatar;
     /// So is a picture address's picture, the leading part of every row of a content library.
     QPointer<QQuickItem> m_picture;
+    /// So is a round badge with its symbol, the leading part of every row of a lecture table; the strip draws it.
+    QPointer<ListRowBadge> m_badge;
     QPointer<CheckBoxButton> m_checkbox;
     QPointer<SymbolButton> m_menuButton;
     /// Their `Accessible` attached objects, made while a screen reader is active.

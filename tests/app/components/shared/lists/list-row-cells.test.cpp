@@ -277,5 +277,60 @@ TEST(RowPictures, ShowWhereTheyStandAndFollowTheSelection)
     row->setParentItem(nullptr);
 }
 
+/// Whether some pixel of the picture is bright in the channels that `wanted` is bright in and dark in the others.
+bool showsColourLike(const QImage &picture, QColor wanted)
+{
+    const QImage pixels = picture.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < pixels.height(); ++y)
+        for (int x = 0; x < pixels.width(); ++x) {
+            const QColor seen = pixels.pixelColor(x, y);
+            const auto near = [](int channel, int wantedChannel) { return wantedChannel > 127 ? channel > 150 : channel < 60; };
+            if (near(seen.red(), wanted.red()) && near(seen.green(), wanted.green()) && near(seen.blue(), wanted.blue()))
+                return true;
+        }
+    return false;
+}
+
+// A round badge shows where it stands, with no item of its own drawing it: its disc a faint shade of the
+// map's tone, its symbol in the tone in its middle; without a tone the symbol takes the light text colour of
+// the dark theme.
+TEST(RowPictures, ABadgeShowsItsSymbolOnAFaintDiscOfItsTone)
+{
+    registerQmlTypes();
+    QQmlEngine engine;
+    configureEngine(engine);
+    QQmlComponent component(&engine);
+    component.setData(kInsetRowScene, QUrl("qrc:/row-badge-scene.qml"));
+    std::unique_ptr<QObject> made(
+        component.createWithInitialProperties({{"leading", QVariantMap{{"icon", "star"}, {"color", "#ff0000"}}}}));
+    ASSERT_TRUE(made) << component.errorString().toStdString();
+    auto *row = qobject_cast<QQuickItem *>(made.get());
+    QQuickWindow window;
+    window.setColor(Qt::black);
+    window.resize(600, 80);
+    window.show();
+    row->setParentItem(window.contentItem());
+    row->setHeight(row->implicitHeight());
+    QQuickItem *badge = namedBelow(row, "rowLeadingBadge");
+    ASSERT_NE(badge, nullptr);
+
+    const QImage red = window.grabWindow();
+    // Inside the disc, above the symbol: a fifth of the tone over the black window.
+    const QPoint inDisc = badge->mapToScene(QPointF(25, 4)).toPoint();
+    const QColor disc = red.pixelColor(inDisc);
+    EXPECT_NEAR(disc.red(), 51, 4);
+    EXPECT_LT(disc.green() + disc.blue(), 8);
+    // Outside it, at the badge's corner, the window.
+    EXPECT_EQ(red.pixelColor(badge->mapToScene(QPointF(1, 1)).toPoint()).rgb(), QColor(Qt::black).rgb());
+    const QRectF symbolBox = badge->mapRectToScene(QRectF(15, 15, 20, 20));
+    EXPECT_TRUE(showsColourLike(red.copy(symbolBox.toRect()), Qt::red));
+
+    row->setProperty("leading", QVariantMap{{"icon", "star"}});
+    const QImage neutral = window.grabWindow();
+    EXPECT_FALSE(showsColourLike(neutral.copy(symbolBox.toRect()), Qt::red));
+    EXPECT_TRUE(showsColourLike(neutral.copy(symbolBox.toRect()), Qt::white));
+    row->setParentItem(nullptr);
+}
+
 } // namespace
 } // namespace movara
