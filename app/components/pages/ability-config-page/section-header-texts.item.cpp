@@ -1,8 +1,6 @@
 #include "components/pages/ability-config-page/section-header-texts.item.h"
 
-#include <QHash>
-#include <QPainter>
-#include <QTextLayout>
+#include "components/pages/ability-config-page/text-lines.h"
 
 #include <cmath>
 
@@ -10,65 +8,8 @@ namespace movara {
 
 namespace {
 
-/// Wider than any line a header shows: its lines never wrap.
-constexpr qreal kUnbounded = 100000;
-
-/// One line of a text in a font, laid out as a one-line text item lays it out.
-struct Line {
-    qreal width = 0;
-    qreal height = 0;
-};
-
-Line layOut(const QString &text, const QFont &font)
-{
-    QTextLayout layout(text, font);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    if (!line.isValid()) {
-        layout.endLayout();
-        return {};
-    }
-    line.setLineWidth(kUnbounded);
-    layout.endLayout();
-    return {line.naturalTextWidth(), line.height()};
-}
-
-/// What tells two fonts apart in a look key, far quicker to write than the whole font.
-QString fontKey(const QFont &font)
-{
-    return QStringLiteral("%1 %2 %3 %4 %5")
-        .arg(font.family())
-        .arg(font.pointSizeF())
-        .arg(font.pixelSize())
-        .arg(font.weight())
-        .arg(int(font.style()));
-}
-
-/// A line measured once for its text and font, for the interface thread: the headers of a page show the
-/// same few phase titles and labels in every card, and shaping a text costs more than the rest of a header.
-/// Kept to a few hundred lines, then begun again.
-Line measure(const QString &text, const QFont &font)
-{
-    static QHash<QString, Line> measured;
-    const QString key = fontKey(font) + QLatin1Char('|') + text;
-    if (const auto found = measured.constFind(key); found != measured.constEnd())
-        return *found;
-    if (measured.size() >= 512)
-        measured.clear();
-    return *measured.insert(key, layOut(text, font));
-}
-
-void draw(QPainter &painter, const QString &text, const QFont &font, const QColor &color, qreal y)
-{
-    QTextLayout layout(text, font);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    if (line.isValid())
-        line.setLineWidth(kUnbounded);
-    layout.endLayout();
-    painter.setPen(color);
-    layout.draw(&painter, QPointF(0, y));
-}
+using textLines::Line;
+using textLines::measure;
 
 QFont atPointSize(QFont font, qreal size)
 {
@@ -78,7 +19,7 @@ QFont atPointSize(QFont font, qreal size)
 
 } // namespace
 
-SectionHeaderTexts::SectionHeaderTexts(QQuickItem *parent) : SharedPictureItem(parent) {}
+SectionHeaderTexts::SectionHeaderTexts(QQuickItem *parent) : TextLinesPicture(parent) {}
 
 void SectionHeaderTexts::setTitle(const QString &title)
 {
@@ -129,23 +70,15 @@ QFont SectionHeaderTexts::fittedTitleFont() const
     return atPointSize(m_titleFont, m_fittedPointSize > 0 ? m_fittedPointSize : m_titleFont.pointSizeF());
 }
 
-void SectionHeaderTexts::componentComplete()
-{
-    SharedPictureItem::componentComplete();
-    remeasure();
-}
-
 void SectionHeaderTexts::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
     if (newGeometry.width() != oldGeometry.width() && isComponentComplete())
         refit();
-    SharedPictureItem::geometryChange(newGeometry, oldGeometry);
+    TextLinesPicture::geometryChange(newGeometry, oldGeometry);
 }
 
-void SectionHeaderTexts::remeasure()
+void SectionHeaderTexts::measureLines()
 {
-    if (!isComponentComplete())
-        return;
     const Line title = measure(m_title, m_titleFont);
     const Line label = measure(m_label, m_labelFont);
     m_titleHeight = std::ceil(title.height);
@@ -180,7 +113,7 @@ QString SectionHeaderTexts::lookKey() const
     if (m_title.isEmpty() && m_label.isEmpty())
         return {};
     return QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
-        .arg(m_title, m_label, fontKey(fittedTitleFont()), fontKey(m_labelFont), m_titleColor.name(QColor::HexArgb),
+        .arg(m_title, m_label, textLines::fontKey(fittedTitleFont()), textLines::fontKey(m_labelFont), m_titleColor.name(QColor::HexArgb),
              m_labelColor.name(QColor::HexArgb), keyNumber(m_titleHeight));
 }
 
@@ -191,8 +124,8 @@ QSizeF SectionHeaderTexts::pictureSize() const
 
 void SectionHeaderTexts::paintLook(QPainter &painter, const QSizeF &) const
 {
-    draw(painter, m_title, fittedTitleFont(), m_titleColor, 0);
-    draw(painter, m_label, m_labelFont, m_labelColor, m_titleHeight);
+    textLines::draw(painter, m_title, fittedTitleFont(), m_titleColor, {0, 0});
+    textLines::draw(painter, m_label, m_labelFont, m_labelColor, {0, m_titleHeight});
 }
 
 } // namespace movara

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/shared/lists/shared-picture.item.h"
+#include "components/pages/ability-config-page/text-lines-picture.item.h"
 
 #include <QColor>
 #include <QFont>
@@ -14,7 +14,7 @@ namespace movara {
 /// share. The title shrinks, a point at a time down to its smallest size, until it fits the item's width.
 /// A program's card shows a header for every phase key of each of its sections, each of them two text items
 /// with their fonts, bindings and layouts.
-class SectionHeaderTexts : public movara::SharedPictureItem {
+class SectionHeaderTexts : public movara::TextLinesPicture {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY textsChanged)
@@ -60,22 +60,10 @@ protected:
     /// As wide as the longer line, which may pass the item's width as a text item's line does.
     QSizeF pictureSize() const override;
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
-    void componentComplete() override;
 
 private:
-    /// Measures the lines and takes their size as the implicit size; skipped until the item is complete, so
-    /// that the first measure sees every property the item was made with.
-    void remeasure();
+    void measureLines() override;
     void refit();
-    /// Sets a property that the lines' sizes depend on and, when it changed, measures them again and tells.
-    template <typename T>
-    void setMeasured(T &member, const T &value, void (SectionHeaderTexts::*changed)())
-    {
-        if (!setLookValue(member, value))
-            return;
-        remeasure();
-        (this->*changed)();
-    }
 
     QString m_title;
     QString m_label;
