@@ -51,20 +51,20 @@ TestCase {
     function test_restStepsReachThePill() {
         const gallery = openGallery()
         const card = findChild(gallery, "phaseCard")
-        const value = findChild(findChild(card, "restPill"), "infoItemValue")
-        compare(value.text, "01:30")
+        const value = findChild(findChild(card, "restPill"), "pillTexts")
+        compare(value.value, "01:30")
         mouseClick(findChild(card, "restUp"))
-        compare(value.text, "01:40")
+        compare(value.value, "01:40")
         mouseClick(findChild(card, "restDown"))
         mouseClick(findChild(card, "restDown"))
-        compare(value.text, "01:20")
+        compare(value.value, "01:20")
     }
 
     function test_cancelledRepRangeDialogKeepsThePill() {
         const gallery = openGallery()
         const card = findChild(gallery, "phaseCard")
         const pill = findChild(card, "repRangePill")
-        compare(findChild(pill, "infoItemValue").text, "6-10 Reps (20-30 Sec.)")
+        compare(findChild(pill, "pillTexts").value, "6-10 Reps (20-30 Sec.)")
         mouseClick(pill)
         const host = topDialog(gallery)
         const field = findChild(host.dialog.contentItem, "repRangeField")
@@ -74,7 +74,7 @@ TestCase {
         keyClick("3")
         tryCompare(field, "text", "3")
         closeTop(gallery, false)
-        compare(findChild(pill, "infoItemValue").text, "6-10 Reps (20-30 Sec.)")
+        compare(findChild(pill, "pillTexts").value, "6-10 Reps (20-30 Sec.)")
     }
 
     function test_injuryOverrideAsksAndThenOffersExcludeAgain() {

@@ -363,11 +363,11 @@ TestCase {
         tryVerify(() => findChild(page, "card_0") !== null)
         const categoryVolume = findChild(findChild(page, "card_0"), "categoryVolume")
         verify(categoryVolume, "the category card has a volume section")
-        compare(findChild(categoryVolume, "sectionLabel").text, "Total Sets per Week: 7/24")
+        compare(findChild(categoryVolume, "sectionTexts").label, "Total Sets per Week: 7/24")
         const card = pullCard(page)
         const section = findChild(card, "exerciseSelection")
         verify(section, "the card has an exercise selection section")
-        compare(findChild(section, "sectionLabel").text, "Select Exercises")
+        compare(findChild(section, "sectionTexts").label, "Select Exercises")
         const body = findChild(section, "exerciseSelectionBody")
         tryVerify(() => body.height > 0, 2000, "the only entry, the default one, starts open")
 

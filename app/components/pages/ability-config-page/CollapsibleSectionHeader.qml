@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Material
 import Movara.Shared
+import Movara.AbilityConfigPage
 
 // The tappable header of a per-phase section of a program ability card: the phase title above what the
 // section edits, its help, and the open or closed arrow. A card shows several headers, so they are drawn
@@ -35,35 +36,23 @@ FirstUsePlace {
         onClicked: root.clicked()
     }
 
-    Item {
+    SectionHeaderTexts {
         id: texts
+        objectName: "sectionTexts"
         x: 16
         // A layout puts its parts on whole pixels.
         y: 8 + Math.round((root.rowHeight - texts.height) / 2)
         width: help.x - Theme.spacing.s - 16
-        height: phase.implicitHeight + sectionLabel.implicitHeight
-        Text {
-            id: phase
-            // No width of its own before the header has one: a text fitted into no room shapes itself at
-            // every size down to its smallest first.
-            width: texts.width > 0 ? texts.width : undefined
-            text: root.title
-            font.family: Theme.bodyMedium.font.family
-            font.pointSize: 14
-            // Shrinks down to 10 points, so that a long phase title stays on one line.
-            fontSizeMode: Text.HorizontalFit
-            minimumPointSize: 10
-            maximumLineCount: 1
-            color: Theme.bodyMedium.color
-        }
-        Text {
-            id: sectionLabel
-            objectName: "sectionLabel"
-            y: phase.implicitHeight
-            text: root.label
-            font: Theme.titleMedium.font
-            color: Theme.titleMedium.color
-        }
+        height: texts.implicitHeight
+        title: root.title
+        label: root.label
+        titleFamily: Theme.bodyMedium.font.family
+        titlePointSize: 14
+        // Down to 10 points, so that a long phase title stays on one line.
+        minimumTitlePointSize: 10
+        titleColor: Theme.bodyMedium.color
+        labelFont: Theme.titleMedium.font
+        labelColor: Theme.titleMedium.color
     }
     SectionHelpButton {
         id: help

@@ -1,5 +1,6 @@
 import QtQuick
 import Movara.Shared
+import Movara.AbilityConfigPage
 
 // A value pill that opens its dialog when tapped: the value in a title style above its label, in a rounded
 // box, drawn as the kit's value pill draws them. The pill shows no hover or press look, so it takes the
@@ -12,7 +13,7 @@ Rectangle {
     required property string label
     signal clicked()
 
-    implicitWidth: content.width + 32
+    implicitWidth: content.implicitWidth + 32
     implicitHeight: 48
     radius: 99
     color: Theme.background10
@@ -27,28 +28,15 @@ Rectangle {
     TapHandler { onTapped: root.clicked() }
 
     // The two lines centred as a block with 4 above and below, each line centred in the block.
-    Item {
+    ValuePillTexts {
         id: content
+        objectName: "pillTexts"
         anchors.centerIn: parent
-        width: Math.max(valueText.implicitWidth, labelText.implicitWidth)
-        height: valueText.implicitHeight + labelText.implicitHeight + 8
-        Text {
-            id: valueText
-            objectName: "infoItemValue"
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 4
-            text: root.value
-            font: Theme.titleMedium.font
-            color: Theme.titleMedium.color
-        }
-        Text {
-            id: labelText
-            objectName: "infoItemLabel"
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 4 + valueText.implicitHeight
-            text: root.label
-            font: Theme.bodySmall.font
-            color: Theme.bodySmall.color
-        }
+        value: root.value
+        label: root.label
+        valueFont: Theme.titleMedium.font
+        valueColor: Theme.titleMedium.color
+        labelFont: Theme.bodySmall.font
+        labelColor: Theme.bodySmall.color
     }
 }

@@ -1,0 +1,103 @@
+// A section header's two lines drawn as one picture: as large as the two text items it stands for stacked,
+// and its title shrunk a point at a time until it fits the width, never under its smallest size.
+#include "components/pages/ability-config-page/section-header-texts.item.h"
+
+#include "qml-registration.h"
+
+#include <gtest/gtest.h>
+
+#include <QFontMetricsF>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+
+#include <memory>
+
+namespace movara {
+namespace {
+
+/// The header's texts beside the two text items they stand for, in the fonts a header gives them.
+constexpr const char *kHeaderScene = R"qml(
+import QtQuick
+import Movara.AbilityConfigPage
+Item {
+    SectionHeaderTexts {
+        objectName: "texts"
+        title: "Foundation (Current)"
+        label: "Total Sets per Week: 7/24"
+        titleFamily: "DejaVu Sans"
+        titlePointSize: 14
+        minimumTitlePointSize: 10
+        labelFont.family: "DejaVu Sans"
+        labelFont.pixelSize: 16
+        labelFont.bold: true
+    }
+    Text { objectName: "title"; text: "Foundation (Current)"; font.family: "DejaVu Sans"; font.pointSize: 14 }
+    Text {
+        objectName: "label"
+        text: "Total Sets per Week: 7/24"
+        font.family: "DejaVu Sans"
+        font.pixelSize: 16
+        font.bold: true
+    }
+}
+)qml";
+
+class SectionHeaderTextsTest : public ::testing::Test {
+protected:
+    QQmlEngine engine;
+    std::unique_ptr<QQuickItem> scene;
+
+    void SetUp() override
+    {
+        registerQmlTypes();
+        configureEngine(engine);
+        QQmlComponent component(&engine);
+        component.setData(kHeaderScene, QUrl("qrc:/section-header-texts-scene.qml"));
+        scene.reset(qobject_cast<QQuickItem *>(component.create()));
+        ASSERT_TRUE(scene) << component.errorString().toStdString();
+    }
+    SectionHeaderTexts *texts() const { return scene->findChild<SectionHeaderTexts *>("texts"); }
+    QQuickItem *text(const char *name) const { return scene->findChild<QQuickItem *>(name); }
+    qreal titleWidthAt(qreal pointSize) const
+    {
+        QFont font = texts()->fittedTitleFont();
+        font.setPointSizeF(pointSize);
+        return QFontMetricsF(font).horizontalAdvance(texts()->title());
+    }
+};
+
+TEST_F(SectionHeaderTextsTest, TakesTheRoomOfTheTwoTextsStacked)
+{
+    ASSERT_NE(texts(), nullptr);
+    EXPECT_EQ(texts()->implicitHeight(), text("title")->implicitHeight() + text("label")->implicitHeight());
+    EXPECT_EQ(texts()->implicitWidth(), std::max(text("title")->implicitWidth(), text("label")->implicitWidth()));
+
+    texts()->setLabel(QStringLiteral("Select Exercises"));
+    text("label")->setProperty("text", QStringLiteral("Select Exercises"));
+    EXPECT_EQ(texts()->implicitWidth(), std::max(text("title")->implicitWidth(), text("label")->implicitWidth()))
+        << "a new label is measured again";
+}
+
+TEST_F(SectionHeaderTextsTest, ShrinksTheTitleToTheLargestWholePointSizeThatFits)
+{
+    ASSERT_NE(texts(), nullptr);
+    EXPECT_EQ(texts()->fittedTitleFont().pointSizeF(), 14) << "no width of its own yet: at its largest";
+
+    struct Case {
+        qreal width;
+        qreal pointSize;
+    };
+    const qreal height = texts()->implicitHeight();
+    for (const Case &row : {Case{titleWidthAt(14) + 1, 14}, Case{titleWidthAt(12) + 0.5, 12},
+                            Case{titleWidthAt(11) - 0.5, 10}, Case{titleWidthAt(10) - 20, 10}, Case{5, 10}}) {
+        texts()->setWidth(row.width);
+        EXPECT_EQ(texts()->fittedTitleFont().pointSizeF(), row.pointSize) << "in a width of " << row.width;
+        EXPECT_EQ(texts()->implicitHeight(), height) << "the lines keep their places";
+    }
+    texts()->setWidth(1000);
+    EXPECT_EQ(texts()->fittedTitleFont().pointSizeF(), 14) << "grows back in a wider header";
+}
+
+} // namespace
+} // namespace movara
