@@ -26,11 +26,6 @@ void SectionHeaderTexts::setTitle(const QString &title)
     setMeasured(m_title, title, &SectionHeaderTexts::textsChanged);
 }
 
-void SectionHeaderTexts::setLabel(const QString &label)
-{
-    setMeasured(m_label, label, &SectionHeaderTexts::textsChanged);
-}
-
 void SectionHeaderTexts::setTitleFamily(const QString &family)
 {
     QFont font = m_titleFont;
@@ -55,16 +50,6 @@ void SectionHeaderTexts::setTitleColor(const QColor &color)
     setLookAndTell(m_titleColor, color, &SectionHeaderTexts::lookPropertyChanged);
 }
 
-void SectionHeaderTexts::setLabelFont(const QFont &font)
-{
-    setMeasured(m_labelFont, font, &SectionHeaderTexts::lookPropertyChanged);
-}
-
-void SectionHeaderTexts::setLabelColor(const QColor &color)
-{
-    setLookAndTell(m_labelColor, color, &SectionHeaderTexts::lookPropertyChanged);
-}
-
 QFont SectionHeaderTexts::fittedTitleFont() const
 {
     return atPointSize(m_titleFont, m_fittedPointSize > 0 ? m_fittedPointSize : m_titleFont.pointSizeF());
@@ -80,13 +65,13 @@ void SectionHeaderTexts::geometryChange(const QRectF &newGeometry, const QRectF 
 void SectionHeaderTexts::measureLines()
 {
     const Line title = measure(m_title, m_titleFont);
-    const Line label = measure(m_label, m_labelFont);
+    const Line labelLine = measure(label(), labelFont());
     m_titleHeight = std::ceil(title.height);
     m_largestTitleWidth = title.width;
-    m_labelWidth = label.width;
+    m_labelWidth = labelLine.width;
     m_fittedPointSize = 0;
     refit();
-    setImplicitSize(std::max(title.width, label.width), m_titleHeight + std::ceil(label.height));
+    setImplicitSize(std::max(title.width, labelLine.width), m_titleHeight + std::ceil(labelLine.height));
 }
 
 void SectionHeaderTexts::refit()
@@ -110,11 +95,11 @@ void SectionHeaderTexts::refit()
 
 QString SectionHeaderTexts::lookKey() const
 {
-    if (m_title.isEmpty() && m_label.isEmpty())
+    if (m_title.isEmpty() && label().isEmpty())
         return {};
     return QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
-        .arg(m_title, m_label, textLines::fontKey(fittedTitleFont()), textLines::fontKey(m_labelFont), m_titleColor.name(QColor::HexArgb),
-             m_labelColor.name(QColor::HexArgb), keyNumber(m_titleHeight));
+        .arg(m_title, label(), textLines::fontKey(fittedTitleFont()), textLines::fontKey(labelFont()), m_titleColor.name(QColor::HexArgb),
+             labelColor().name(QColor::HexArgb), keyNumber(m_titleHeight));
 }
 
 QSizeF SectionHeaderTexts::pictureSize() const
@@ -125,7 +110,7 @@ QSizeF SectionHeaderTexts::pictureSize() const
 void SectionHeaderTexts::paintLook(QPainter &painter, const QSizeF &) const
 {
     textLines::draw(painter, m_title, fittedTitleFont(), m_titleColor, {0, 0});
-    textLines::draw(painter, m_label, m_labelFont, m_labelColor, {0, m_titleHeight});
+    textLines::draw(painter, label(), labelFont(), labelColor(), {0, m_titleHeight});
 }
 
 } // namespace movara

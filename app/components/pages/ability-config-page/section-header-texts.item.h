@@ -18,21 +18,16 @@ class SectionHeaderTexts : public movara::TextLinesPicture {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY textsChanged)
-    Q_PROPERTY(QString label READ label WRITE setLabel NOTIFY textsChanged)
     /// The title's font family and its point size at its largest and smallest, over the default font.
     Q_PROPERTY(QString titleFamily READ titleFamily WRITE setTitleFamily NOTIFY lookPropertyChanged)
     Q_PROPERTY(qreal titlePointSize READ titlePointSize WRITE setTitlePointSize NOTIFY lookPropertyChanged)
     Q_PROPERTY(qreal minimumTitlePointSize READ minimumTitlePointSize WRITE setMinimumTitlePointSize NOTIFY lookPropertyChanged)
     Q_PROPERTY(QColor titleColor READ titleColor WRITE setTitleColor NOTIFY lookPropertyChanged)
-    Q_PROPERTY(QFont labelFont READ labelFont WRITE setLabelFont NOTIFY lookPropertyChanged)
-    Q_PROPERTY(QColor labelColor READ labelColor WRITE setLabelColor NOTIFY lookPropertyChanged)
 public:
     explicit SectionHeaderTexts(QQuickItem *parent = nullptr);
 
     QString title() const { return m_title; }
     void setTitle(const QString &title);
-    QString label() const { return m_label; }
-    void setLabel(const QString &label);
     QString titleFamily() const { return m_titleFont.family(); }
     void setTitleFamily(const QString &family);
     qreal titlePointSize() const { return m_titleFont.pointSizeF(); }
@@ -41,18 +36,10 @@ public:
     void setMinimumTitlePointSize(qreal size);
     QColor titleColor() const { return m_titleColor; }
     void setTitleColor(const QColor &color);
-    QFont labelFont() const { return m_labelFont; }
-    void setLabelFont(const QFont &font);
-    QColor labelColor() const { return m_labelColor; }
-    void setLabelColor(const QColor &color);
 
     /// The title's font as it is drawn in the item's width: the largest point size, in whole points from
     /// the largest down to the smallest, at which it fits; the largest while the item has no width.
     QFont fittedTitleFont() const;
-
-signals:
-    void textsChanged();
-    void lookPropertyChanged();
 
 protected:
     QString lookKey() const override;
@@ -66,13 +53,10 @@ private:
     void refit();
 
     QString m_title;
-    QString m_label;
     /// The title's font at its largest.
     QFont m_titleFont;
     qreal m_minimumTitlePointSize = 10;
     QColor m_titleColor = Qt::black;
-    QFont m_labelFont;
-    QColor m_labelColor = Qt::black;
     /// The height of the title's line at its largest, where the label's line starts.
     qreal m_titleHeight = 0;
     qreal m_largestTitleWidth = 0;

@@ -23,11 +23,6 @@ void ValuePillTexts::setValue(const QString &value)
     setMeasured(m_value, value, &ValuePillTexts::textsChanged);
 }
 
-void ValuePillTexts::setLabel(const QString &label)
-{
-    setMeasured(m_label, label, &ValuePillTexts::textsChanged);
-}
-
 void ValuePillTexts::setValueFont(const QFont &font)
 {
     setMeasured(m_valueFont, font, &ValuePillTexts::lookPropertyChanged);
@@ -38,39 +33,29 @@ void ValuePillTexts::setValueColor(const QColor &color)
     setLookAndTell(m_valueColor, color, &ValuePillTexts::lookPropertyChanged);
 }
 
-void ValuePillTexts::setLabelFont(const QFont &font)
-{
-    setMeasured(m_labelFont, font, &ValuePillTexts::lookPropertyChanged);
-}
-
-void ValuePillTexts::setLabelColor(const QColor &color)
-{
-    setLookAndTell(m_labelColor, color, &ValuePillTexts::lookPropertyChanged);
-}
-
 void ValuePillTexts::measureLines()
 {
     const textLines::Line value = textLines::measure(m_value, m_valueFont);
-    const textLines::Line label = textLines::measure(m_label, m_labelFont);
+    const textLines::Line labelLine = textLines::measure(label(), labelFont());
     m_valueWidth = value.width;
     m_valueHeight = std::ceil(value.height);
-    m_labelWidth = label.width;
-    setImplicitSize(std::max(value.width, label.width), m_valueHeight + std::ceil(label.height) + 2 * kPadding);
+    m_labelWidth = labelLine.width;
+    setImplicitSize(std::max(value.width, labelLine.width), m_valueHeight + std::ceil(labelLine.height) + 2 * kPadding);
 }
 
 QString ValuePillTexts::lookKey() const
 {
-    if (m_value.isEmpty() && m_label.isEmpty())
+    if (m_value.isEmpty() && label().isEmpty())
         return {};
     return QStringLiteral("%1|%2|%3|%4|%5|%6")
-        .arg(m_value, m_label, textLines::fontKey(m_valueFont), textLines::fontKey(m_labelFont),
-             m_valueColor.name(QColor::HexArgb), m_labelColor.name(QColor::HexArgb));
+        .arg(m_value, label(), textLines::fontKey(m_valueFont), textLines::fontKey(labelFont()),
+             m_valueColor.name(QColor::HexArgb), labelColor().name(QColor::HexArgb));
 }
 
 void ValuePillTexts::paintLook(QPainter &painter, const QSizeF &size) const
 {
     textLines::draw(painter, m_value, m_valueFont, m_valueColor, {centred(size.width(), m_valueWidth), kPadding});
-    textLines::draw(painter, m_label, m_labelFont, m_labelColor,
+    textLines::draw(painter, label(), labelFont(), labelColor(),
                     {centred(size.width(), m_labelWidth), kPadding + m_valueHeight});
 }
 
