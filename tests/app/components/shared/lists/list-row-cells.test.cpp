@@ -80,6 +80,20 @@ struct PlaceCase {
 
 class RowPlaces : public testing::TestWithParam<PlaceCase> {};
 
+/// A row of the inset scene with that leading part, made in an engine set up as the App's; null, with the
+/// component's errors reported, when it cannot be made.
+std::unique_ptr<QQuickItem> makeInsetRow(QQmlEngine &engine, const char *sceneName, const QVariant &leading)
+{
+    registerQmlTypes();
+    configureEngine(engine);
+    QQmlComponent component(&engine);
+    component.setData(kInsetRowScene, QUrl(QStringLiteral("qrc:/%1.qml").arg(QLatin1String(sceneName))));
+    std::unique_ptr<QObject> made(component.createWithInitialProperties({{"leading", leading}}));
+    if (!made)
+        ADD_FAILURE() << component.errorString().toStdString();
+    return std::unique_ptr<QQuickItem>(qobject_cast<QQuickItem *>(made.release()));
+}
+
 QQuickItem *namedBelow(QQuickItem *item, const QString &name)
 {
     if (item->objectName() == name)
@@ -92,14 +106,10 @@ QQuickItem *namedBelow(QQuickItem *item, const QString &name)
 
 TEST_P(RowPlaces, ItsPartsBetweenItsInsets)
 {
-    registerQmlTypes();
     QQmlEngine engine;
-    configureEngine(engine);
-    QQmlComponent component(&engine);
-    component.setData(kInsetRowScene, QUrl("qrc:/row-places-scene.qml"));
-    std::unique_ptr<QObject> made(component.createWithInitialProperties({{"leading", GetParam().leading}}));
-    ASSERT_TRUE(made) << component.errorString().toStdString();
-    auto *row = qobject_cast<QQuickItem *>(made.get());
+    const std::unique_ptr<QQuickItem> made = makeInsetRow(engine, "row-places-scene", GetParam().leading);
+    ASSERT_TRUE(made);
+    QQuickItem *row = made.get();
     row->setHeight(row->implicitHeight());
     EXPECT_EQ(row->implicitHeight(), GetParam().height);
 
@@ -243,14 +253,10 @@ QImage shownPart(const QImage &shot, const QQuickItem *item)
 // them), and the box is drawn again when the selection changes its look.
 TEST(RowPictures, ShowWhereTheyStandAndFollowTheSelection)
 {
-    registerQmlTypes();
     QQmlEngine engine;
-    configureEngine(engine);
-    QQmlComponent component(&engine);
-    component.setData(kInsetRowScene, QUrl("qrc:/row-pictures-scene.qml"));
-    std::unique_ptr<QObject> made(component.createWithInitialProperties({{"leading", QVariant()}}));
-    ASSERT_TRUE(made) << component.errorString().toStdString();
-    auto *row = qobject_cast<QQuickItem *>(made.get());
+    const std::unique_ptr<QQuickItem> made = makeInsetRow(engine, "row-pictures-scene", QVariant());
+    ASSERT_TRUE(made);
+    QQuickItem *row = made.get();
     QQuickWindow window;
     // Dark, as the theme's texts and symbols are light.
     window.setColor(Qt::black);
@@ -296,15 +302,10 @@ bool showsColourLike(const QImage &picture, QColor wanted)
 // the dark theme.
 TEST(RowPictures, ABadgeShowsItsSymbolOnAFaintDiscOfItsTone)
 {
-    registerQmlTypes();
     QQmlEngine engine;
-    configureEngine(engine);
-    QQmlComponent component(&engine);
-    component.setData(kInsetRowScene, QUrl("qrc:/row-badge-scene.qml"));
-    std::unique_ptr<QObject> made(
-        component.createWithInitialProperties({{"leading", QVariantMap{{"icon", "star"}, {"color", "#ff0000"}}}}));
-    ASSERT_TRUE(made) << component.errorString().toStdString();
-    auto *row = qobject_cast<QQuickItem *>(made.get());
+    const std::unique_ptr<QQuickItem> made = makeInsetRow(engine, "row-badge-scene", QVariantMap{{"icon", "star"}, {"color", "#ff0000"}});
+    ASSERT_TRUE(made);
+    QQuickItem *row = made.get();
     QQuickWindow window;
     window.setColor(Qt::black);
     window.resize(600, 80);
