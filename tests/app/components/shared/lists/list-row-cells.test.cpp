@@ -94,6 +94,17 @@ std::unique_ptr<QQuickItem> makeInsetRow(QQmlEngine &engine, const char *sceneNa
     return std::unique_ptr<QQuickItem>(qobject_cast<QQuickItem *>(made.release()));
 }
 
+/// Shows the row at its own height in a window of the dark theme's background, as the theme's texts and
+/// symbols are light.
+void showOnDarkWindow(QQuickWindow &window, QQuickItem *row)
+{
+    window.setColor(Qt::black);
+    window.resize(600, 80);
+    window.show();
+    row->setParentItem(window.contentItem());
+    row->setHeight(row->implicitHeight());
+}
+
 QQuickItem *namedBelow(QQuickItem *item, const QString &name)
 {
     if (item->objectName() == name)
@@ -258,12 +269,7 @@ TEST(RowPictures, ShowWhereTheyStandAndFollowTheSelection)
     ASSERT_TRUE(made);
     QQuickItem *row = made.get();
     QQuickWindow window;
-    // Dark, as the theme's texts and symbols are light.
-    window.setColor(Qt::black);
-    window.resize(600, 80);
-    window.show();
-    row->setParentItem(window.contentItem());
-    row->setHeight(row->implicitHeight());
+    showOnDarkWindow(window, row);
     QQuickItem *box = namedBelow(row, "rowCheckbox");
     QQuickItem *menu = namedBelow(row, "rowMenuButton");
     ASSERT_TRUE(box && menu);
@@ -307,11 +313,7 @@ TEST(RowPictures, ABadgeShowsItsSymbolOnAFaintDiscOfItsTone)
     ASSERT_TRUE(made);
     QQuickItem *row = made.get();
     QQuickWindow window;
-    window.setColor(Qt::black);
-    window.resize(600, 80);
-    window.show();
-    row->setParentItem(window.contentItem());
-    row->setHeight(row->implicitHeight());
+    showOnDarkWindow(window, row);
     QQuickItem *badge = namedBelow(row, "rowLeadingBadge");
     ASSERT_NE(badge, nullptr);
 
