@@ -1,5 +1,7 @@
 #include "components/shared/lists/list-texts.node.h"
 
+#include "components/shared/lists/list-text-pictures.h"
+
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
@@ -39,8 +41,11 @@ void ListTextsNode::render(const RenderState *state)
         return;
     painter->save();
     // The clip is in the window's coordinates: it goes in before the item's transform.
-    if (const QRegion *clip = state->clipRegion(); clip && !clip->isEmpty())
+    QRect deviceClip;
+    if (const QRegion *clip = state->clipRegion(); clip && !clip->isEmpty()) {
         painter->setClipRegion(*clip, Qt::ReplaceClip);
+        deviceClip = painter->deviceTransform().mapRect(QRectF(clip->boundingRect())).toAlignedRect();
+    }
     painter->setTransform(matrix()->toTransform());
     painter->setBrush(QBrush());
     if (!m_pictures.empty()) {
@@ -58,8 +63,7 @@ void ListTextsNode::render(const RenderState *state)
     for (const Text &text : m_texts) {
         painter->setOpacity(inheritedOpacity() * text.opacity);
         painter->setPen(text.color);
-        for (const QGlyphRun &run : text.runs)
-            painter->drawGlyphRun(text.at, run);
+        ListTextPictures::draw(*painter, text.at, text.color, text.runs, deviceClip);
     }
     painter->restore();
 }
