@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QQmlContext>
 #include <QQmlProperty>
 #include <QTextBoundaryFinder>
@@ -9,6 +10,7 @@
 
 #include <climits>
 #include <cmath>
+#include <deque>
 
 namespace movara {
 
@@ -56,6 +58,47 @@ QString elidedRight(const QString &text, const Line &whole, const QFont &font, q
         current = whole.line.cursorToX(next);
     } while (next < text.size() && current < available);
     return text.left(pos) + ellipsisText;
+}
+
+/// A text's single line laid out in a font, before any cut: what a table lays out in row after row.
+struct Shaped {
+    bool valid = false;
+    QList<QGlyphRun> runs;
+    qreal naturalWidth = 0;
+    qreal height = 0;
+};
+
+struct ShapedKey {
+    QString text;
+    QFont font;
+    bool operator==(const ShapedKey &other) const { return text == other.text && font == other.font; }
+};
+
+size_t qHash(const ShapedKey &key, size_t seed = 0) { return qHashMulti(seed, key.text, key.font); }
+
+/// The lines laid out last, for the cells that show the same text again (a date, an availability, a kind in
+/// every row); the oldest go first. Laying a line out costs a cell more than anything else it does.
+const Shaped &shapedLine(const QString &text, const QFont &font)
+{
+    constexpr qsizetype kKept = 512;
+    struct Store {
+        QHash<ShapedKey, Shaped> lines;
+        std::deque<ShapedKey> order;
+    };
+    thread_local Store store;
+    ShapedKey key{text, font};
+    if (const auto found = store.lines.constFind(key); found != store.lines.constEnd())
+        return *found;
+    if (store.lines.size() >= kKept) {
+        store.lines.remove(store.order.front());
+        store.order.pop_front();
+    }
+    const Line whole(text, font);
+    Shaped shaped;
+    if (whole.line.isValid())
+        shaped = {true, whole.line.glyphRuns(), whole.line.naturalTextWidth(), whole.line.height()};
+    store.order.push_back(key);
+    return *store.lines.insert(std::move(key), std::move(shaped));
 }
 
 } // namespace
@@ -165,18 +208,20 @@ void ListCellText::layOut()
         // A line break stands for a line separator in a text item; a single line shows it as a space.
         QString shown = m_text;
         shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
-        const Line whole(shown, m_font);
-        if (whole.line.isValid()) {
-            const bool cut = width() > 0 && whole.line.naturalTextWidth() > width();
-            m_lineHeight = whole.line.height();
-            m_naturalWidth = whole.line.naturalTextWidth();
+        const Shaped &whole = shapedLine(shown, m_font);
+        if (whole.valid) {
+            const bool cut = width() > 0 && whole.naturalWidth > width();
+            m_lineHeight = whole.height;
+            m_naturalWidth = whole.naturalWidth;
             if (cut) {
                 m_truncated = true;
-                const Line elided(elidedRight(shown, whole, m_font, width()), m_font);
+                // Where it is cut depends on the width: laid out afresh.
+                const Line line(shown, m_font);
+                const Line elided(elidedRight(shown, line, m_font, width()), m_font);
                 if (elided.line.isValid())
                     m_runs = elided.line.glyphRuns();
             } else {
-                m_runs = whole.line.glyphRuns();
+                m_runs = whole.runs;
             }
             // Centred on the cell's height, as a vertically centred single line.
             if (m_centred)

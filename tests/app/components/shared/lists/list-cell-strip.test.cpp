@@ -541,6 +541,45 @@ TEST(ListCellTextLayout, ElidesToItsWidthAndSaysSo)
     EXPECT_FALSE(text.isTruncated());
 }
 
+// Cells of one text, as a table shows in row after row, are each laid out in their own font and cut to their
+// own width, however many cells showed the text before.
+TEST(ListCellTextLayout, CellsOfOneTextAreLaidOutInTheirOwnFontAndWidth)
+{
+    const QString availability = QStringLiteral("Private (No clients assigned)");
+    QFont small;
+    small.setPixelSize(14);
+    QFont large = small;
+    large.setPixelSize(20);
+    const auto cellOf = [&](const QFont &font, qreal width) {
+        auto text = std::make_unique<ListCellText>();
+        text->setFont(font);
+        text->setText(availability);
+        text->setSize({width, 50});
+        return text;
+    };
+    const auto glyphCount = [](ListCellText &text) {
+        qsizetype count = 0;
+        for (const QGlyphRun &run : text.glyphRuns())
+            count += run.glyphIndexes().size();
+        return count;
+    };
+    const auto first = cellOf(small, 1000);
+    EXPECT_FALSE(first->isTruncated());
+    EXPECT_EQ(glyphCount(*first), availability.size());
+    const auto larger = cellOf(large, 1000);
+    EXPECT_GT(larger->naturalWidth(), first->naturalWidth() * 1.3);
+    EXPECT_GT(larger->textHeight(), first->textHeight());
+    const auto narrow = cellOf(small, first->naturalWidth() / 2);
+    EXPECT_TRUE(narrow->isTruncated());
+    EXPECT_LT(glyphCount(*narrow), availability.size());
+    const auto again = cellOf(small, 1000);
+    EXPECT_EQ(again->glyphRuns(), first->glyphRuns());
+    EXPECT_EQ(again->naturalWidth(), first->naturalWidth());
+    narrow->setWidth(1000);
+    EXPECT_FALSE(narrow->isTruncated());
+    EXPECT_EQ(glyphCount(*narrow), availability.size());
+}
+
 /// Pills flowed as a flow of items lays them out, 4 pixels between them.
 struct FlowCase {
     const char *name;
