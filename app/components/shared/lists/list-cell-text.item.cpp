@@ -1,6 +1,7 @@
 #include "components/shared/lists/list-cell-text.item.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QQmlContext>
@@ -86,6 +87,9 @@ const Shaped &shapedLine(const QString &text, const QFont &font)
         std::deque<ShapedKey> order;
     };
     thread_local Store store;
+    // The glyphs hold their fonts: they go with the application, before the fonts' own stores do.
+    static const bool lettingGo = (qAddPostRoutine([] { store = {}; }), true);
+    Q_UNUSED(lettingGo);
     ShapedKey key{text, font};
     if (const auto found = store.lines.constFind(key); found != store.lines.constEnd())
         return *found;

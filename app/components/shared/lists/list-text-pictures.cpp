@@ -1,6 +1,7 @@
 #include "components/shared/lists/list-text-pictures.h"
 
 #include <QColorSpace>
+#include <QCoreApplication>
 #include <QHash>
 #include <QPainter>
 #include <QRawFont>
@@ -68,6 +69,9 @@ struct Store {
 Store &store()
 {
     thread_local Store pictures;
+    // The glyphs hold their fonts: they go with the application, before the fonts' own stores do.
+    static const bool lettingGo = (qAddPostRoutine([] { store() = {}; }), true);
+    Q_UNUSED(lettingGo);
     return pictures;
 }
 
