@@ -28,7 +28,7 @@ public:
     /// How many texts are kept at most; the oldest go first.
     static constexpr int kKept = 256;
     /// The largest picture kept, in pixels: a longer text is drawn glyph by glyph.
-    static constexpr int kLargestPicture = 64 * 1024;
+    static constexpr int kLargestPicture = 16 * 1024;
 };
 
 } // namespace movara
