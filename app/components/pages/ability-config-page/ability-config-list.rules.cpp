@@ -123,10 +123,11 @@ QString getConfigPhaseTitle(std::string_view key, const std::vector<std::string>
     return title;
 }
 
-std::vector<std::string> sectionKeys(const SequentialSchedule &schedule, const std::vector<std::string> &mapKeys)
+std::vector<std::string> sectionKeys(const std::vector<std::optional<std::string>> &phaseIds,
+                                     const std::vector<std::string> &mapKeys)
 {
     std::vector<std::string> keys;
-    for (const auto &id : schedule.phaseIds())
+    for (const auto &id : phaseIds)
         if (id && hasPhaseKey(mapKeys, *id) && !hasPhaseKey(keys, *id))
             keys.push_back(*id);
     if (hasPhaseKey(mapKeys, kDefault))

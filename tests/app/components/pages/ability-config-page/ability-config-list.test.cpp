@@ -93,9 +93,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ConfigPhaseSections, KeysInPhaseOrderAndTheirInitialExpansion)
 {
     const SequentialSchedule schedule = listThreePhaseSchedule();
-    EXPECT_EQ(sectionKeys(schedule, {"default", "peak", "base", "elsewhere"}),
+    EXPECT_EQ(sectionKeys(schedule.phaseIds(), {"default", "peak", "base", "elsewhere"}),
               (std::vector<std::string>{"base", "peak", "default"}));
-    EXPECT_TRUE(sectionKeys(schedule, {}).empty());
+    EXPECT_TRUE(sectionKeys(schedule.phaseIds(), {}).empty());
 
     const std::optional<std::string> current = "base";
     // A lone "default" serves the current phase and opens.
