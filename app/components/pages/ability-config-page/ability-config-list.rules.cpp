@@ -37,7 +37,18 @@ QString phaseName(const SchedulePhase &phase, const std::optional<std::string> &
     return name;
 }
 
-QString lowered(const std::string &text) { return QString::fromStdString(text).toLower(); }
+/// Names are mostly plain ASCII, which lowers byte by byte at a fraction of the cost of the Unicode case
+/// tables; any other name goes through them.
+QString lowered(const std::string &text)
+{
+    const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (!ascii)
+        return QString::fromStdString(text).toLower();
+    QString lower(static_cast<qsizetype>(text.size()), Qt::Uninitialized);
+    std::transform(text.begin(), text.end(), lower.begin(),
+                   [](char c) { return QChar(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); });
+    return lower;
+}
 
 template <typename Ability> void appendListAbilities(std::vector<ListItem> &items, int category,
                                                  const std::optional<std::vector<Ability>> &abilities)
