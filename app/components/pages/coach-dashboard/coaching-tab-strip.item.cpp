@@ -294,7 +294,9 @@ QSGNode *CoachingTabStrip::updatePaintNode(QSGNode *node, UpdatePaintNodeData *)
     const qreal ratio = window()->effectiveDevicePixelRatio();
     for (int i = 0; i < m_tabs.size(); ++i) {
         const QPointF at = textAt(i);
-        const QImage picture = textPicture(m_tabs[i], m_font, i == m_currentIndex ? m_accentColor : m_textColor,
+        // A pressed tab's text is in the accent colour already, as a tab button's is while down.
+        const bool accented = i == m_currentIndex || i == m_pressed;
+        const QImage picture = textPicture(m_tabs[i], m_font, accented ? m_accentColor : m_textColor,
                                            m_backgroundColor, at, m_textSizes[static_cast<size_t>(i)], ratio);
         QSGImageNode *text = window()->createImageNode();
         text->setOwnsTexture(true);
@@ -319,12 +321,14 @@ QSGNode *CoachingTabStrip::updatePaintNode(QSGNode *node, UpdatePaintNodeData *)
 void CoachingTabStrip::engage(int pressed, int hovered, int focused, bool visualFocus)
 {
     const int was = engagedIndex();
-    const bool wasPressed = isPressed();
+    const int wasPressed = m_pressed;
     m_pressed = pressed;
     m_hovered = hovered;
     m_focused = focused;
     m_visualFocus = visualFocus;
-    if (engagedIndex() != was || isPressed() != wasPressed)
+    if (m_pressed != wasPressed)
+        update();
+    if (engagedIndex() != was || isPressed() != (wasPressed >= 0))
         emit engagementChanged();
 }
 
