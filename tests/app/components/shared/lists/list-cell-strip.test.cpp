@@ -441,7 +441,7 @@ TEST_F(CellStrip, InAWindowPlacesItsCellsOnceByTheNextFrameAfterAnyNumberOfResiz
 
 // Asked to, the strip draws the plain texts and those with a second line itself: each such cell is a drawn
 // text that says what it shows, kept across values and placeholders as a plain cell is; the other values keep
-// their components' cells (pills too, where the strip is given no frame for them).
+// their components' cells (pills too, where the strip is not asked to draw them).
 TEST_F(CellStrip, DrawsPlainTextsItselfAndTheOtherValuesWithTheirComponents)
 {
     QFont body;
