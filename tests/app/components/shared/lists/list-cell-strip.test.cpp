@@ -539,6 +539,20 @@ TEST(ListCellTextLayout, ElidesToItsWidthAndSaysSo)
     EXPECT_TRUE(text.glyphRuns().isEmpty());
     text.setWidth(1000);
     EXPECT_FALSE(text.isTruncated());
+
+    // Measured without a width and then given its natural one, as a row sizes a pill's label, it stays whole;
+    // a centred line follows a new height.
+    text.setSize({0, 0});
+    const qreal measured = text.naturalWidth();
+    text.setSize({measured, 30});
+    EXPECT_FALSE(text.isTruncated());
+    qsizetype shown = 0;
+    for (const QGlyphRun &run : text.glyphRuns())
+        shown += run.glyphIndexes().size();
+    EXPECT_EQ(shown, whole);
+    EXPECT_NEAR(text.lineTop() * 2 + QFontMetricsF(font).height(), 30, 1);
+    text.setWidth(measured - 1);
+    EXPECT_TRUE(text.isTruncated()) << "a pixel short of its natural width, it is cut";
 }
 
 /// Pills flowed as a flow of items lays them out, 4 pixels between them.
