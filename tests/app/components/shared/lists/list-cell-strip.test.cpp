@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace movara {
@@ -553,6 +554,38 @@ TEST(ListCellTextLayout, ElidesToItsWidthAndSaysSo)
     EXPECT_NEAR(text.lineTop() * 2 + QFontMetricsF(font).height(), 30, 1);
     text.setWidth(measured - 1);
     EXPECT_TRUE(text.isTruncated()) << "a pixel short of its natural width, it is cut";
+}
+
+// Cells showing one text lay it out in their own font: the same glyphs for the same font, wider and taller in
+// a larger one, each cut or whole at its own width.
+TEST(ListCellTextLayout, LaysOutATextInEachCellsOwnFont)
+{
+    const QString status = QStringLiteral("Private (No clients assigned)");
+    QFont small;
+    small.setPixelSize(12);
+    QFont large = small;
+    large.setPixelSize(24);
+    ListCellText first;
+    ListCellText larger;
+    ListCellText again;
+    for (auto [text, font] : {std::pair{&first, small}, std::pair{&larger, large}, std::pair{&again, small}}) {
+        text->setFont(font);
+        text->setText(status);
+    }
+    const qreal natural = first.naturalWidth();
+    ASSERT_GT(natural, 0);
+    EXPECT_NEAR(larger.naturalWidth(), natural * 2, natural * 0.1);
+    EXPECT_GT(larger.textHeight(), first.textHeight());
+    EXPECT_EQ(again.naturalWidth(), natural);
+    ASSERT_EQ(again.glyphRuns().size(), first.glyphRuns().size());
+    EXPECT_EQ(again.glyphRuns().constFirst().glyphIndexes(), first.glyphRuns().constFirst().glyphIndexes());
+    EXPECT_EQ(again.glyphRuns().constFirst().positions(), first.glyphRuns().constFirst().positions());
+
+    again.setWidth(natural / 2);
+    first.setWidth(natural + 1);
+    EXPECT_TRUE(again.isTruncated());
+    EXPECT_FALSE(first.isTruncated());
+    EXPECT_LT(again.glyphRuns().constFirst().glyphIndexes().size(), first.glyphRuns().constFirst().glyphIndexes().size());
 }
 
 /// Pills flowed as a flow of items lays them out, 4 pixels between them.
