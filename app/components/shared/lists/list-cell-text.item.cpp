@@ -2,13 +2,16 @@
 
 #include <QAccessible>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QQmlContext>
 #include <QQmlProperty>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
+#include <QTimer>
 
 #include <climits>
 #include <cmath>
+#include <vector>
 
 namespace movara {
 
@@ -32,6 +35,41 @@ struct Line {
         layout.endLayout();
     }
 };
+
+/// A whole line of a text in a font, as `Line` lays it out: its glyphs, natural width and height.
+struct ShapedLine {
+    bool valid = false;
+    QList<QGlyphRun> runs;
+    qreal naturalWidth = 0;
+    qreal height = 0;
+};
+
+/// The whole line of the text in the font, shaped once for all the cells that lay it out before the thread's
+/// events next run: the rows a frame makes show the same few texts (a status, a type's pill, a day) on many
+/// rows, and shaping is most of what laying out a text costs. Forgotten then, so that nothing is held for
+/// texts no longer shown; kept per thread, as a window that renders on a thread of its own may lay out there.
+/// Deliberately never deleted: its glyphs must not outlive the fonts of an application that quit before its
+/// events ran again.
+ShapedLine shapedLine(const QString &text, const QFont &font)
+{
+    struct Shaped {
+        QFont font;
+        ShapedLine line;
+    };
+    thread_local auto *shaped = new QHash<QString, std::vector<Shaped>>;
+    if (const auto found = shaped->constFind(text); found != shaped->cend())
+        for (const Shaped &known : *found)
+            if (known.font == font)
+                return known.line;
+    if (shaped->isEmpty())
+        QTimer::singleShot(0, [] { shaped->clear(); });
+    const Line whole(text, font);
+    ShapedLine line;
+    if (whole.line.isValid())
+        line = {true, whole.line.glyphRuns(), whole.line.naturalTextWidth(), whole.line.height()};
+    (*shaped)[text].push_back({font, line});
+    return line;
+}
 
 /// The text cut at the right to fit the width with an ellipsis after it, as a text item elides: whole
 /// graphemes while they fit before the ellipsis, nothing when not even the ellipsis fits.
@@ -132,8 +170,18 @@ void ListCellText::geometryChange(const QRectF &newGeometry, const QRectF &oldGe
 {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
     // A line at the top is laid out for the width alone.
-    if (newGeometry.width() != oldGeometry.width() || (m_centred && newGeometry.height() != oldGeometry.height()))
-        invalidate();
+    if (newGeometry.width() == oldGeometry.width() && (!m_centred || newGeometry.height() == oldGeometry.height()))
+        return;
+    // A whole line that still fits keeps its glyphs, only its place on the height can change: a row sizes
+    // its texts to the natural width they were measured at, and shaping them again would double their cost.
+    const bool stillFits = newGeometry.width() <= 0 || m_naturalWidth <= newGeometry.width();
+    if (m_laidOut && !m_truncated && !m_runs.isEmpty() && stillFits) {
+        if (m_centred)
+            m_lineTop = (newGeometry.height() - m_lineHeight) / 2;
+        emit drawnChanged();
+        return;
+    }
+    invalidate();
 }
 
 void ListCellText::itemChange(ItemChange change, const ItemChangeData &data)
@@ -165,18 +213,18 @@ void ListCellText::layOut()
         // A line break stands for a line separator in a text item; a single line shows it as a space.
         QString shown = m_text;
         shown.replace(QLatin1Char('\n'), QChar::LineSeparator);
-        const Line whole(shown, m_font);
-        if (whole.line.isValid()) {
-            const bool cut = width() > 0 && whole.line.naturalTextWidth() > width();
-            m_lineHeight = whole.line.height();
-            m_naturalWidth = whole.line.naturalTextWidth();
+        const ShapedLine whole = shapedLine(shown, m_font);
+        if (whole.valid) {
+            const bool cut = width() > 0 && whole.naturalWidth > width();
+            m_lineHeight = whole.height;
+            m_naturalWidth = whole.naturalWidth;
             if (cut) {
                 m_truncated = true;
-                const Line elided(elidedRight(shown, whole, m_font, width()), m_font);
+                const Line elided(elidedRight(shown, Line(shown, m_font), m_font, width()), m_font);
                 if (elided.line.isValid())
                     m_runs = elided.line.glyphRuns();
             } else {
-                m_runs = whole.line.glyphRuns();
+                m_runs = whole.runs;
             }
             // Centred on the cell's height, as a vertically centred single line.
             if (m_centred)
