@@ -288,8 +288,10 @@ TestCase {
     // press the places not used yet.
     function test_theKeysAndScreenReadersReachEveryControlOfACard() {
         const page = openProgram()
-        // An untouched card: its places are a button and a slider by name, and pressing one acts.
+        // An untouched card: its places are a button and a slider by name, and pressing one acts. The places
+        // describe themselves to screen readers only once one reads.
         tryVerify(() => findChild(page, "card_0") !== null)
+        lists.setScreenReaderActive(true)
         const other = findChild(page, "card_0")
         const rows = [
             { name: "selectorHeader", role: Accessible.Button },

@@ -91,6 +91,13 @@ TestCase {
         shoot(holder, "knowledge-list-" + data.tag + ".png")
     }
 
+    function clickTab(page, text) {
+        const tabs = findChild(page, "knowledgeTabBar")
+        const tab = tabs.placedTabs.find(placed => placed.text === text)
+        verify(tab, "a tab reads " + text)
+        mouseClick(tabs, tab.box.x + tab.box.width / 2, tab.box.height / 2)
+    }
+
     // The page opens on the lecture table under the title bar; the courses are made when their tab is first
     // chosen, and each tab shows its own page alone, filling the room under the bar.
     function test_theKnowledgeTabsShowOnePageAtATime() {
@@ -106,14 +113,14 @@ TestCase {
         compare(pages.y, bar.height)
         compare(lectures.width, page.width)
         compare(lectures.height, page.height - bar.height)
-        mouseClick(findChild(page, "knowledgeTab1"))
+        clickTab(page, gallery.listPage.texts.coursesTab)
         let courses = null
         tryVerify(() => (courses = findChild(page, "coachingCoursesListPage")) !== null)
         verify(courses.visible)
         verify(!lectures.visible)
         compare(courses.width, page.width)
         compare(courses.height, page.height - bar.height)
-        mouseClick(findChild(page, "knowledgeTab0"))
+        clickTab(page, gallery.listPage.texts.lecturesTab)
         verify(lectures.visible)
         verify(!courses.visible)
         compare(findChild(page, "coachingCoursesListPage"), courses, "the courses are kept")

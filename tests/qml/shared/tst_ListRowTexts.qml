@@ -88,14 +88,22 @@ TestCase {
                     for (const selected of [false, true])
                         cases.push({ tag: kind + " " + width + (dark ? " dark" : " light") + (selected ? " selected" : ""),
                                      cells: kinds[kind],
-                                     width: width, dark: dark, selected: selected });
+                                     width: width, dark: dark, selected: selected, flipped: false });
+        // Pills made in the other brightness take the new one's fill and label shade when the theme changes.
+        for (const dark of [false, true])
+            cases.push({ tag: "pills flipped to " + (dark ? "dark" : "light"), cells: pillCells,
+                         width: 1280, dark: dark, selected: false, flipped: true });
         return cases;
     }
     function test_paintedTextsMatchTheTextItemsPixelForPixel(data) {
         const wasDark = Theme.dark;
-        Theme.dark = data.dark;
+        Theme.dark = data.flipped ? !data.dark : data.dark;
         const ground = createTemporaryObject(groundComponent, testCase, { width: data.width, cells: data.cells });
         ground.row.selected = data.selected;
+        if (data.flipped) {
+            waitForRendering(ground);
+            Theme.dark = data.dark;
+        }
         const cells = strip(ground);
         verify(cells.paintsTexts);
         for (let column = 0; column < 3; ++column)

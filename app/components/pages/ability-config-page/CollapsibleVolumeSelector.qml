@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls.Material
-import QtQuick.Layouts
 import Movara.Shared
 import Movara.AbilityConfigPage
 
@@ -32,39 +31,52 @@ Item {
         width: root.width
         expanded: root.model.expanded
         inset: Theme.spacing.m
-        content: ColumnLayout {
-            spacing: Theme.spacing.xs
-            RowLayout {
-                Layout.fillWidth: true
-                VolumeSliderPlace {
-                    objectName: "selectorSlider"
-                    Layout.fillWidth: true
-                    name: root.model.valueLabel
-                    maximum: root.model.maximum
-                    divisions: root.model.divisions
-                    current: root.model.value
-                    enabled: root.model.enabled
-                    onDragStarted: root.model.startDrag()
-                    onMovedTo: (position) => root.model.move(position)
-                    onDragEnded: (position) => root.model.endDrag(position)
-                }
-                Text { text: root.model.valueLabel; font: Theme.bodyMedium.font; color: Theme.bodyMedium.color }
+        // Placed by bindings where a column and a row of layouts stood: the same places, without the layouts'
+        // passes in every open section of every card.
+        content: Item {
+            id: content
+            implicitHeight: warning.y + (warning.active ? warning.height + Theme.spacing.xs : 0) + Theme.spacing.s
+            VolumeSliderPlace {
+                id: slider
+                objectName: "selectorSlider"
+                // A row's spacing between the slider and its value; a layout puts its parts on whole pixels.
+                width: Math.round(content.width - value.width - 5)
+                name: root.model.valueLabel
+                maximum: root.model.maximum
+                divisions: root.model.divisions
+                current: root.model.value
+                enabled: root.model.enabled
+                onDragStarted: root.model.startDrag()
+                onMovedTo: (position) => root.model.move(position)
+                onDragEnded: (position) => root.model.endDrag(position)
+            }
+            SingleLineText {
+                id: value
+                objectName: "selectorValue"
+                x: Math.round(content.width - value.width)
+                y: Math.round((slider.height - value.height) / 2)
+                label: root.model.valueLabel
+                labelFont: Theme.bodyMedium.font
+                labelColor: Theme.bodyMedium.color
             }
             // The notices are made only while they show: most selectors show neither.
             Loader {
-                Layout.fillWidth: true
+                id: noExercises
+                y: slider.height + Theme.spacing.xs
+                width: content.width
                 active: root.model.showNoExercises
                 visible: active
                 sourceComponent: NoExercisesCard {}
             }
             Loader {
+                id: warning
                 objectName: "tooLowVolume"
-                Layout.fillWidth: true
+                y: noExercises.y + (noExercises.active ? noExercises.height + Theme.spacing.xs : 0)
+                width: content.width
                 active: root.model.warningText.length > 0
                 visible: active
                 sourceComponent: NoExercisesCard { text: root.model.warningText }
             }
-            Item { implicitHeight: Theme.spacing.s }
         }
     }
 }

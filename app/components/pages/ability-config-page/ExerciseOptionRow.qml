@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Material
 import Movara.Shared
+import Movara.AbilityConfigPage
 
 // One preset of an exercise selection: its preview, its name above its chips, on the accent background
 // while it is chosen. Placeholder rows show a shimmer and take no taps. The row shows no hover or press look,
@@ -57,47 +58,16 @@ Item {
             color: Theme.titleMedium.color
             wrapMode: Text.Wrap
         }
-        Flow {
+        // The chips are drawn as the kit's chip draws a one-line title with its stock insets, without the kit
+        // chip's general insets, title limit and hosted view: each card shows several rows of them.
+        OptionChips {
             id: chipFlow
             y: optionName.height + Theme.spacing.xs
             width: column.width
-            // The chips are drawn as the kit's chip draws a one-line title with its stock insets (8 beside
-            // and 4 above and below the title, 8 after and below the pill), without the kit chip's
-            // general insets, title limit and hosted view: each card shows several rows of them.
-            // Counted rather than listed: new chips of as many show in the chips already made. A chip that
-            // goes may read the shorter list before the count drops, and shows nothing until then.
-            Repeater {
-                model: root.chips.length
-                delegate: Item {
-                    id: chip
-                    required property int index
-                    readonly property var modelData: root.chips[chip.index] ?? ({ text: "", fill: "text", opacity: 0 })
-                    readonly property color fill: Theme[modelData.fill]
-                    readonly property color tint: Qt.rgba(fill.r, fill.g, fill.b, modelData.opacity)
-                    implicitWidth: pill.width + 8
-                    implicitHeight: pill.height + 8
-                    Rectangle {
-                        id: pill
-                        objectName: "chipFill"
-                        width: chipTitle.implicitWidth + 16
-                        height: chipTitle.implicitHeight + 8
-                        radius: 20
-                        color: chip.tint
-                        Text {
-                            id: chipTitle
-                            objectName: "chipTitle"
-                            x: 8
-                            y: 4
-                            text: chip.modelData.text
-                            elide: Text.ElideRight
-                            maximumLineCount: 1
-                            font.family: Theme.bodySmall.font.family
-                            font.pixelSize: 12
-                            color: Theme.colorForBackground(chip.tint)
-                        }
-                    }
-                }
-            }
+            chips: root.chips
+            theme: Theme
+            font.family: Theme.bodySmall.font.family
+            font.pixelSize: 12
         }
     }
     // Made only for a placeholder row: most rows are real ones.

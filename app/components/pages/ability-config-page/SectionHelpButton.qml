@@ -1,5 +1,6 @@
 import QtQuick
 import Movara.Shared
+import Movara.AbilityConfigPage
 
 // A section header's help button: its symbol a picture shared by every such place, drawn where the help
 // button draws it, and the button itself made the first time the place is pointed at, focused or pressed.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Material
 import Movara.Shared
+import Movara.AbilityConfigPage
 
 // A tool button of one symbol: the symbol drawn where the tool button draws it within its padding of 6, and
 // the tool button itself made the first time the place is pointed at, focused or pressed. A page's bar and

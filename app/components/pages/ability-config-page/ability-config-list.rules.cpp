@@ -37,7 +37,18 @@ QString phaseName(const SchedulePhase &phase, const std::optional<std::string> &
     return name;
 }
 
-QString lowered(const std::string &text) { return QString::fromStdString(text).toLower(); }
+/// Names are mostly plain ASCII, which lowers byte by byte at a fraction of the cost of the Unicode case
+/// tables; any other name goes through them.
+QString lowered(const std::string &text)
+{
+    const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (!ascii)
+        return QString::fromStdString(text).toLower();
+    QString lower(static_cast<qsizetype>(text.size()), Qt::Uninitialized);
+    std::transform(text.begin(), text.end(), lower.begin(),
+                   [](char c) { return QChar(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); });
+    return lower;
+}
 
 template <typename Ability> void appendListAbilities(std::vector<ListItem> &items, int category,
                                                  const std::optional<std::vector<Ability>> &abilities)
@@ -123,10 +134,11 @@ QString getConfigPhaseTitle(std::string_view key, const std::vector<std::string>
     return title;
 }
 
-std::vector<std::string> sectionKeys(const SequentialSchedule &schedule, const std::vector<std::string> &mapKeys)
+std::vector<std::string> sectionKeys(const std::vector<std::optional<std::string>> &phaseIds,
+                                     const std::vector<std::string> &mapKeys)
 {
     std::vector<std::string> keys;
-    for (const auto &id : schedule.phaseIds())
+    for (const auto &id : phaseIds)
         if (id && hasPhaseKey(mapKeys, *id) && !hasPhaseKey(keys, *id))
             keys.push_back(*id);
     if (hasPhaseKey(mapKeys, kDefault))

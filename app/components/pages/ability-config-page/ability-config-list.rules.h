@@ -25,8 +25,10 @@ namespace abilityConfigList {
 QString getConfigPhaseTitle(std::string_view key, const std::vector<std::string> &mapKeys,
                             const SequentialSchedule &schedule, Texts &texts, bool includeAllPhasesTitles = false);
 
-/// The schedule's phase ids in phase order and then "default", keeping those that are keys of the map.
-std::vector<std::string> sectionKeys(const SequentialSchedule &schedule, const std::vector<std::string> &mapKeys);
+/// The schedule's phase ids (`SequentialSchedule::phaseIds`) in phase order and then "default", keeping those
+/// that are keys of the map. The ids are read once for the many maps of a page.
+std::vector<std::string> sectionKeys(const std::vector<std::optional<std::string>> &phaseIds,
+                                     const std::vector<std::string> &mapKeys);
 /// Whether a per-phase entry starts expanded: the current phase's own entry, or "default" when the map has no
 /// entry for the current phase (also without a current phase).
 bool startsExpanded(std::string_view key, const std::vector<std::string> &mapKeys,

@@ -360,6 +360,7 @@ void AbilityConfigListViewModel::buildCards()
         const SequentialSchedule &schedule = *m_records->schedule;
         const SchedulePhase *current = schedule.currentPhase();
         const std::optional<std::string> currentId = current ? current->id : std::nullopt;
+        const std::vector<std::optional<std::string>> phaseIds = schedule.phaseIds();
         m_records->items = listItems(config);
         for (const auto &item : m_records->items) {
             ProgramAbilityCategory &category = (*config.categories)[static_cast<size_t>(item.category)];
@@ -378,7 +379,7 @@ void AbilityConfigListViewModel::buildCards()
                 std::vector<std::string> firstKeys =
                     category.abilities && !category.abilities->empty() ? phaseKeysOf(category.abilities->front().weeklyVolume)
                                                                        : std::vector<std::string>{};
-                std::vector<std::string> volumeKeys = sectionKeys(schedule, keys);
+                std::vector<std::string> volumeKeys = sectionKeys(phaseIds, keys);
                 for (const auto &key : volumeKeys)
                     planned.volumes.push_back(currentId && key == *currentId);
                 card->makeEditors = [&category, &schedule, &texts, currentId, rebuildPage, firstKeys = std::move(firstKeys),
@@ -397,14 +398,14 @@ void AbilityConfigListViewModel::buildCards()
                 card->m_description = QString::fromStdString(ability.description.value_or(""));
                 addCardMuscles(card->m_muscles, ability);
                 std::vector<std::string> volumeKeys = phaseKeysOf(ability.weeklyVolume);
-                std::vector<std::string> volumeSections = sectionKeys(schedule, volumeKeys);
+                std::vector<std::string> volumeSections = sectionKeys(phaseIds, volumeKeys);
                 for (const auto &key : volumeSections)
                     planned.volumes.push_back(startsExpanded(key, volumeKeys, currentId));
                 std::vector<std::string> prescriptionKeys = phaseKeysOf(ability.prescription);
                 for (const auto &key : prescriptionKeys)
                     planned.prescriptions.push_back(startsExpanded(key, prescriptionKeys, currentId));
                 std::vector<std::string> selectionKeys = phaseKeysOf(ability.selectedOptions);
-                std::vector<std::string> selectionSections = sectionKeys(schedule, selectionKeys);
+                std::vector<std::string> selectionSections = sectionKeys(phaseIds, selectionKeys);
                 for (const auto &key : selectionSections)
                     planned.exerciseSelections.push_back(startsExpanded(key, selectionKeys, currentId));
                 card->makeEditors = [&ability, &schedule, &texts, dialogs, currentId, rebuildPage, environment,

@@ -1,10 +1,10 @@
 #include "components/pages/ability-config-page/category-strip.item.h"
 
+#include "components/shared/layout/text-line-layout.h"
 #include "components/shared/lists/item-accessibility.h"
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTextOption>
 
 #include <algorithm>
 #include <cmath>
@@ -18,44 +18,19 @@ namespace {
 constexpr qreal kTileMargin = 32;
 constexpr qreal kHighlightRadius = 8;
 
-/// Lays the text out as one line, as a text item of that font does (design metrics, the font's leading
-/// inside the line); the height is rounded up to whole pixels as a text item rounds its own, the width is
-/// not.
-QSizeF layOutLine(QTextLayout &layout, const QString &text, const QFont &font)
-{
-    layout.setText(text);
-    layout.setFont(font);
-    QTextOption option(Qt::AlignLeft);
-    option.setWrapMode(QTextOption::NoWrap);
-    option.setUseDesignMetrics(true);
-    layout.setTextOption(option);
-    layout.setCacheEnabled(true);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    if (line.isValid()) {
-        line.setLeadingIncluded(true);
-        line.setPosition(QPointF(0, 0));
-    }
-    layout.endLayout();
-    // An empty text is as high as its font's line, and as wide as nothing.
-    if (!line.isValid())
-        return {0, std::ceil(QFontMetricsF(font).height())};
-    return {line.naturalTextWidth(), std::ceil(line.height())};
-}
-
 } // namespace
 
 CategoryStrip::CategoryStrip(QQuickItem *parent) : QQuickPaintedItem(parent)
 {
     setAntialiasing(true);
     setAcceptedMouseButtons(Qt::LeftButton);
-    m_screenReaderActive = isScreenReaderActive();
-    if (!m_screenReaderActive)
-        whenScreenReaderStarts(this, [](QObject *strip) {
-            auto *self = static_cast<CategoryStrip *>(strip);
-            self->m_screenReaderActive = true;
-            emit self->screenReaderActiveChanged();
-        });
+    m_screenReaderActive = watchScreenReader<&CategoryStrip::screenReaderStarted>(this);
+}
+
+void CategoryStrip::screenReaderStarted()
+{
+    m_screenReaderActive = true;
+    emit screenReaderActiveChanged();
 }
 
 CategoryStrip::~CategoryStrip() = default;
@@ -198,8 +173,8 @@ void CategoryStrip::shapeLines()
         laid.detail.text = tile.value(QStringLiteral("detail")).toString();
         laid.title.layout = std::make_unique<QTextLayout>();
         laid.detail.layout = std::make_unique<QTextLayout>();
-        laid.title.rect.setSize(layOutLine(*laid.title.layout, laid.title.text, m_titleFont));
-        laid.detail.rect.setSize(layOutLine(*laid.detail.layout, laid.detail.text, m_detailFont));
+        laid.title.rect.setSize(layOutTextLine(*laid.title.layout, laid.title.text, m_titleFont));
+        laid.detail.rect.setSize(layOutTextLine(*laid.detail.layout, laid.detail.text, m_detailFont));
     }
     m_shaped = true;
 }

@@ -98,6 +98,7 @@ private:
     void shapeLines();
     /// Places the tiles side by side and their lines in them.
     void placeTiles();
+    void screenReaderStarted();
 
     QVariantList m_tiles;
     int m_currentIndex = -1;

@@ -12,6 +12,8 @@ namespace {
 constexpr qreal kUnbounded = 100000;
 /// Lines kept before the measures are begun again.
 constexpr qsizetype kMostLines = 512;
+/// Fonts whose keys are kept before they are written again.
+constexpr qsizetype kMostFonts = 64;
 
 void layOut(QTextLayout &layout)
 {
@@ -26,12 +28,19 @@ void layOut(QTextLayout &layout)
 
 QString fontKey(const QFont &font)
 {
-    return QStringLiteral("%1 %2 %3 %4 %5")
-        .arg(font.family())
-        .arg(font.pointSizeF())
-        .arg(font.pixelSize())
-        .arg(font.weight())
-        .arg(int(font.style()));
+    // Written once for each font: the cards ask for the keys of the same few fonts on every measure and
+    // every look, and writing the numbers costs far more than finding the font.
+    static QHash<QFont, QString> written;
+    if (const auto found = written.constFind(font); found != written.constEnd())
+        return *found;
+    if (written.size() >= kMostFonts)
+        written.clear();
+    return *written.insert(font, QStringLiteral("%1 %2 %3 %4 %5")
+                                     .arg(font.family())
+                                     .arg(font.pointSizeF())
+                                     .arg(font.pixelSize())
+                                     .arg(font.weight())
+                                     .arg(int(font.style())));
 }
 
 Line measure(const QString &text, const QFont &font)

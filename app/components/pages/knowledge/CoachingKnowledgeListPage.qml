@@ -21,22 +21,12 @@ Rectangle {
         title: root.model.texts.title
         routedPage: root.routedPage
         tabRow: Component {
-            CoachingTabBar {
+            CoachingTabRow {
                 objectName: "knowledgeTabBar"
+                tabs: [root.model.texts.lecturesTab, root.model.texts.coursesTab]
+                font: bar.font
                 currentIndex: pages.currentIndex
                 onCurrentIndexChanged: pages.currentIndex = currentIndex
-                TabButton {
-                    id: lecturesTab
-                    objectName: "knowledgeTab0"
-                    text: root.model.texts.lecturesTab
-                    background: FirstTouchRipple { control: lecturesTab }
-                }
-                TabButton {
-                    id: coursesTab
-                    objectName: "knowledgeTab1"
-                    text: root.model.texts.coursesTab
-                    background: FirstTouchRipple { control: coursesTab }
-                }
             }
         }
     }

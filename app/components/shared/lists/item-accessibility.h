@@ -21,4 +21,14 @@ bool isScreenReaderActive();
 /// as a view makes many such controls and most runs have no reader. Each call is answered once.
 void whenScreenReaderStarts(QObject *object, void (*make)(QObject *));
 
+/// Whether a screen reader reads now; while none does, the object's `Started` member is called once one
+/// starts: for an item that gives a reader items of its own only while one reads.
+template <auto Started, typename Object> bool watchScreenReader(Object *object)
+{
+    if (isScreenReaderActive())
+        return true;
+    whenScreenReaderStarts(object, [](QObject *watched) { (static_cast<Object *>(watched)->*Started)(); });
+    return false;
+}
+
 } // namespace movara

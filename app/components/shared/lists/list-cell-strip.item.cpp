@@ -1,10 +1,12 @@
 #include "components/shared/lists/list-cell-strip.item.h"
 
+#include "components/shared/lists/list-cell-chip.item.h"
 #include "components/shared/lists/list-cell-pills.h"
 #include "components/shared/lists/list-cell-text.item.h"
 #include "components/shared/lists/list-row-part.h"
 #include "components/shared/lists/list-texts.node.h"
 #include "components/shared/lists/shared-picture.item.h"
+#include "components/shared/theme.singleton.h"
 
 #include <QMetaProperty>
 #include <QQmlContext>
@@ -178,10 +180,14 @@ void ListCellStrip::setSubtitleColor(const QColor &color)
     emit subtitleColorChanged();
 }
 
-void ListCellStrip::setPill(QQmlComponent *component)
+void ListCellStrip::setDrawsPills(bool draws)
 {
-    if (setComponent(m_pillComponent, component))
-        emit pillChanged();
+    if (draws == m_drawsPills)
+        return;
+    m_drawsPills = draws;
+    if (isComponentComplete())
+        rebuild();
+    emit drawsPillsChanged();
 }
 
 void ListCellStrip::setPillSpacing(qreal spacing)
@@ -309,8 +315,8 @@ std::vector<ListTextsNode::Picture> ListCellStrip::pillPictures() const
     std::vector<QPointer<SharedPictureItem>> faces;
     for (const Cell &cell : m_items)
         for (const Pill &pill : cell.pills)
-            if (auto *face = qobject_cast<SharedPictureItem *>(pill.frame.data()))
-                faces.emplace_back(face);
+            if (pill.frame)
+                faces.emplace_back(pill.frame.data());
     return SharedPictureItem::picturesIn(this, faces);
 }
 
@@ -463,7 +469,7 @@ ListCellStrip::Painted ListCellStrip::paintedAt(int column) const
     if (isSubtitledCellValue(value))
         return Painted::Subtitled;
     // Pills beside a text drawn on one line; wrapped lines and the owner's views are the rich cell's.
-    if (m_pillComponent && value.typeId() == QMetaType::QVariantMap) {
+    if (m_drawsPills && value.typeId() == QMetaType::QVariantMap) {
         const QVariantMap map = value.toMap();
         if (!map.contains(QStringLiteral("custom")) && map.value(QStringLiteral("lines")).toInt() <= 1 &&
             !map.value(QStringLiteral("chips")).toList().isEmpty())
@@ -531,32 +537,25 @@ ListCellText *ListCellStrip::makeSubtitle(ListCellText *text) const
 ListCellStrip::Pill ListCellStrip::makePill(const QVariant &chip) const
 {
     auto *strip = const_cast<ListCellStrip *>(this);
-    QQmlContext *context = m_pillComponent->creationContext() ? m_pillComponent->creationContext() : qmlContext(this);
-    QQuickItem *frame = ListRowPart::beginItem(m_pillComponent, context, "ListCellStrip");
-    if (!frame)
-        return {};
-    m_pillComponent->setInitialProperties(frame, {{QStringLiteral("chip"), chip}});
-    m_pillComponent->completeCreate();
+    QQmlEngine *engine = qmlEngine(this);
+    auto *frame = new ListCellChip(engine ? Theme::create(engine, engine) : nullptr);
+    QQmlEngine::setContextForObject(frame, qmlContext(this));
+    frame->setChip(chip);
     frame->setParent(strip);
     frame->setParentItem(strip);
     // Under the strip's own drawing, which draws the label over it; a frame that is a shared picture the
     // strip draws in its own node too, as the software renderer would paint a stroked rounded rectangle
     // for every pill of every row.
     frame->setZ(-1);
-    if (auto *face = qobject_cast<SharedPictureItem *>(frame))
-        face->setDrawnBy(strip);
+    frame->setDrawnBy(strip);
     auto *label = new ListCellText(frame);
     label->setObjectName(QStringLiteral("chipLabel"));
     label->setParent(frame);
     label->setCentred(false);
-    label->setFont(frame->property("labelFont").value<QFont>());
-    label->setColor(frame->property("labelColor").value<QColor>());
+    label->setFont(frame->labelFont());
+    label->setColor(frame->labelColor());
     label->setText(chip.toMap().value(QStringLiteral("label")).toString());
-    const QMetaMethod looksChanged = metaObject()->method(metaObject()->indexOfSlot("pillLooksChanged()"));
-    for (const char *name : {"labelFont", "labelColor"})
-        if (const QMetaProperty property = frame->metaObject()->property(frame->metaObject()->indexOfProperty(name));
-            property.hasNotifySignal())
-            connect(frame, property.notifySignal(), strip, looksChanged);
+    connect(frame, &ListCellChip::looksChanged, strip, &ListCellStrip::pillLooksChanged);
     connect(label, &ListCellText::drawnChanged, strip, &ListCellStrip::textsChanged);
     connect(frame, &QQuickItem::visibleChanged, strip, &ListCellStrip::textsChanged);
     connect(frame, &QQuickItem::xChanged, strip, &ListCellStrip::textsChanged);
@@ -581,7 +580,7 @@ void ListCellStrip::handOutPills(Cell &cell, const QVariantList &chips) const
         if (!pill.frame || pill.chip == chips.at(at))
             continue;
         pill.chip = chips.at(at);
-        pill.frame->setProperty("chip", pill.chip);
+        pill.frame->setChip(pill.chip);
         pill.label->setText(pill.chip.toMap().value(QStringLiteral("label")).toString());
     }
 }
@@ -591,8 +590,8 @@ void ListCellStrip::pillLooksChanged()
     for (Cell &cell : m_items)
         for (Pill &pill : cell.pills)
             if (pill.frame && pill.label) {
-                pill.label->setFont(pill.frame->property("labelFont").value<QFont>());
-                pill.label->setColor(pill.frame->property("labelColor").value<QColor>());
+                pill.label->setFont(pill.frame->labelFont());
+                pill.label->setColor(pill.frame->labelColor());
             }
     placeSoon();
 }

@@ -14,6 +14,7 @@
 
 namespace movara {
 
+class ListCellChip;
 class ListCellText;
 class SharedPictureItem;
 
@@ -54,8 +55,8 @@ class ListCellStrip : public QQuickItem {
     /// `plainCell` and `subtitledCell` take them, with the room between the lines as "gap" and, as
     /// "subtitleOpacity", the second line in the text colour at that opacity) is drawn by the strip as that.
     Q_PROPERTY(QQmlComponent *customCell READ customCell WRITE setCustomCell NOTIFY customCellChanged)
-    /// Draws the cells that `plainCell` and `subtitledCell` would draw themselves, and with `pill` the cells
-    /// with pills that `cell` would draw (but no wrapped lines), where the renderer paints with a QPainter
+    /// Draws the cells that `plainCell` and `subtitledCell` would draw themselves, and with `drawsPills` the
+    /// cells with pills that `cell` would draw (but no wrapped lines), where the renderer paints with a QPainter
     /// (the software renderer): all their texts in one node, in `font` (`emphasisedFont` for a map's
     /// emphasised text) and `textColor`, a second line in `subtitleFont` and `subtitleColor`, each text an
     /// item without a picture of its own that says what it shows (see ListCellText). A row shows several such
@@ -67,10 +68,10 @@ class ListCellStrip : public QQuickItem {
     Q_PROPERTY(QColor textColor READ textColor WRITE setTextColor NOTIFY textColorChanged)
     Q_PROPERTY(QFont subtitleFont READ subtitleFont WRITE setSubtitleFont NOTIFY subtitleFontChanged)
     Q_PROPERTY(QColor subtitleColor READ subtitleColor WRITE setSubtitleColor NOTIFY subtitleColorChanged)
-    /// The frame of a pill of a cell the strip draws: it is given the chip's map as its `chip`, and says the
-    /// font and the shade its label is drawn in as its `labelFont` and `labelColor`. The frames stand under
-    /// the strip's texts; a pill is its label's natural size with 6 pixels at the sides and 2 above and below.
-    Q_PROPERTY(QQmlComponent *pill READ pill WRITE setPill NOTIFY pillChanged)
+    /// Frames the pills of the cells the strip draws itself, each a ListCellChip given the chip's map, whose
+    /// label it draws in the chip's `labelFont` and `labelColor`. The frames stand under the strip's texts; a
+    /// pill is its label's natural size with 6 pixels at the sides and 2 above and below.
+    Q_PROPERTY(bool drawsPills READ drawsPills WRITE setDrawsPills NOTIFY drawsPillsChanged)
     /// The room between two pills, and between a text and the pills on its line after it.
     Q_PROPERTY(qreal pillSpacing READ pillSpacing WRITE setPillSpacing NOTIFY pillSpacingChanged)
     Q_PROPERTY(qreal pillsGap READ pillsGap WRITE setPillsGap NOTIFY pillsGapChanged)
@@ -104,8 +105,8 @@ public:
     void setSubtitleFont(const QFont &font);
     QColor subtitleColor() const { return m_subtitleColor; }
     void setSubtitleColor(const QColor &color);
-    QQmlComponent *pill() const { return m_pillComponent; }
-    void setPill(QQmlComponent *component);
+    bool drawsPills() const { return m_drawsPills; }
+    void setDrawsPills(bool draws);
     qreal pillSpacing() const { return m_pillSpacing; }
     void setPillSpacing(qreal spacing);
     qreal pillsGap() const { return m_pillsGap; }
@@ -149,7 +150,7 @@ signals:
     void textColorChanged();
     void subtitleFontChanged();
     void subtitleColorChanged();
-    void pillChanged();
+    void drawsPillsChanged();
     void pillSpacingChanged();
     void pillsGapChanged();
 
@@ -170,7 +171,7 @@ private:
     enum class Painted { No, Text, Subtitled, Pills };
 
     struct Pill {
-        QPointer<QQuickItem> frame;
+        QPointer<ListCellChip> frame;
         QPointer<ListCellText> label;
         QVariant chip;
     };
@@ -261,7 +262,7 @@ private:
     QColor m_textColor;
     QFont m_subtitleFont;
     QColor m_subtitleColor;
-    QPointer<QQmlComponent> m_pillComponent;
+    bool m_drawsPills = false;
     qreal m_pillSpacing = 0;
     qreal m_pillsGap = 0;
     bool m_textsChanged = true;

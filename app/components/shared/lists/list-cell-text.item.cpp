@@ -179,8 +179,18 @@ void ListCellText::geometryChange(const QRectF &newGeometry, const QRectF &oldGe
 {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
     // A line at the top is laid out for the width alone.
-    if (newGeometry.width() != oldGeometry.width() || (m_centred && newGeometry.height() != oldGeometry.height()))
-        invalidate();
+    if (newGeometry.width() == oldGeometry.width() && (!m_centred || newGeometry.height() == oldGeometry.height()))
+        return;
+    // A whole line that still fits keeps its glyphs, only its place on the height can change: a row sizes
+    // its texts to the natural width they were measured at, and shaping them again would double their cost.
+    const bool stillFits = newGeometry.width() <= 0 || m_naturalWidth <= newGeometry.width();
+    if (m_laidOut && !m_truncated && !m_runs.isEmpty() && stillFits) {
+        if (m_centred)
+            m_lineTop = (newGeometry.height() - m_lineHeight) / 2;
+        emit drawnChanged();
+        return;
+    }
+    invalidate();
 }
 
 void ListCellText::itemChange(ItemChange change, const ItemChangeData &data)

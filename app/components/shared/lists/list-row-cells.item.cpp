@@ -281,11 +281,11 @@ void ListRowCells::componentComplete()
     connect(m_theme, &Theme::changed, this, &ListRowCells::lookChanged);
 
     // The strip's texts are painted in one node where the renderer allows, as ListCellPlainText,
-    // ListCellSubtitled and ListCell would draw them; its pills and cells are made from the components all
-    // rows share.
+    // ListCellSubtitled and ListCell would draw them; its pills' frames it makes itself, and its cells from the
+    // components all rows share.
     QQmlEngine::setContextForObject(m_strip, qmlContext(this));
     m_strip->setPaintsTexts(true);
-    m_strip->setPill(component("ListCellChip"));
+    m_strip->setDrawsPills(true);
     m_strip->setCell(component("ListCell"));
     m_strip->setPlainCell(component("ListCellPlainText"));
     m_strip->setSubtitledCell(component("ListCellSubtitled"));

@@ -93,9 +93,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ConfigPhaseSections, KeysInPhaseOrderAndTheirInitialExpansion)
 {
     const SequentialSchedule schedule = listThreePhaseSchedule();
-    EXPECT_EQ(sectionKeys(schedule, {"default", "peak", "base", "elsewhere"}),
+    EXPECT_EQ(sectionKeys(schedule.phaseIds(), {"default", "peak", "base", "elsewhere"}),
               (std::vector<std::string>{"base", "peak", "default"}));
-    EXPECT_TRUE(sectionKeys(schedule, {}).empty());
+    EXPECT_TRUE(sectionKeys(schedule.phaseIds(), {}).empty());
 
     const std::optional<std::string> current = "base";
     // A lone "default" serves the current phase and opens.
@@ -220,18 +220,20 @@ INSTANTIATE_TEST_SUITE_P(
                     ResetCase{"prescriptionsOnly", ResetChoice::Prescriptions, ClearedFlag::Absent, "set", "set",
                               "absent"}));
 
+AbilityCategorieConfig listCategory(std::optional<std::string> key, std::optional<std::string> name,
+                                    std::optional<std::vector<AbilityConfig>> abilities)
+{
+    AbilityCategorieConfig c;
+    c.key = std::move(key);
+    c.name = std::move(name);
+    c.abilities = std::move(abilities);
+    return c;
+}
+
 /// Push (Bench Press, Dip), an empty category, Pull (Row with the option "Inverted Row"); an unnamed category.
 AbilityConfigGroup listSearchGroup()
 {
     AbilityConfigGroup group;
-    const auto category = [](std::optional<std::string> key, std::optional<std::string> name,
-                             std::optional<std::vector<AbilityConfig>> abilities) {
-        AbilityCategorieConfig c;
-        c.key = std::move(key);
-        c.name = std::move(name);
-        c.abilities = std::move(abilities);
-        return c;
-    };
     AbilityConfig row = listWeightedAbility("row", 2);
     row.name = "Row";
     ExercisePreset inverted;
@@ -245,8 +247,9 @@ AbilityConfigGroup listSearchGroup()
     AbilityConfig dip = listWeightedAbility("dip", 2);
     dip.name = "Dip";
     group.categories = std::vector<AbilityCategorieConfig>{
-        category("push", "Push", std::vector<AbilityConfig>{bench, dip}), category("mobility", "Mobility", std::nullopt),
-        category("pull", "Pull", std::vector<AbilityConfig>{row}), category("misc", std::nullopt, std::nullopt)};
+        listCategory("push", "Push", std::vector<AbilityConfig>{bench, dip}),
+        listCategory("mobility", "Mobility", std::nullopt), listCategory("pull", "Pull", std::vector<AbilityConfig>{row}),
+        listCategory("misc", std::nullopt, std::nullopt)};
     return group;
 }
 
@@ -282,6 +285,19 @@ INSTANTIATE_TEST_SUITE_P(
                     SearchCase{"optionNameLetsItsAbilityPass", "inverted", "row"},
                     SearchCase{"abilityWithoutItsCategory", "dip", "dip"},
                     SearchCase{"nothing", "zzz", ""}));
+
+TEST(ListSearchCase, MatchesCapitalsBeyondAscii)
+{
+    AbilityConfig ring = listWeightedAbility("ring", 3);
+    ring.name = "Ring \u00dcBERGANG";
+    AbilityConfigGroup group;
+    group.categories = std::vector<AbilityCategorieConfig>{
+        listCategory("stretch", "DEHNEN \u00c4HNLICH", std::vector<AbilityConfig>{ring})};
+    const auto items = listItems(group);
+    EXPECT_EQ(listItemKeys(filterItems(items, QString::fromUtf8("\u00fcbergang"))), "ring");
+    EXPECT_EQ(listItemKeys(filterItems(items, QString::fromUtf8("\u00e4hnlich"))), "stretch");
+    EXPECT_EQ(listItemKeys(filterItems(items, QString::fromUtf8("ring \u00fc"))), "ring");
+}
 
 TEST(ListNavigation, FocusKeyAndTheCategoryInView)
 {

@@ -2,16 +2,11 @@
 // and its title shrunk a point at a time until it fits the width, never under its smallest size.
 #include "components/pages/ability-config-page/section-header-texts.item.h"
 
-#include "qml-registration.h"
+#include "qml-scene.h"
 
 #include <gtest/gtest.h>
 
 #include <QFontMetricsF>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-
-#include <memory>
 
 namespace movara {
 namespace {
@@ -50,12 +45,9 @@ protected:
 
     void SetUp() override
     {
-        registerQmlTypes();
-        configureEngine(engine);
-        QQmlComponent component(&engine);
-        component.setData(kHeaderScene, QUrl("qrc:/section-header-texts-scene.qml"));
-        scene.reset(qobject_cast<QQuickItem *>(component.create()));
-        ASSERT_TRUE(scene) << component.errorString().toStdString();
+        QString error;
+        scene = makeScene(engine, kHeaderScene, "section-header-texts-scene", error);
+        ASSERT_TRUE(scene) << error.toStdString();
     }
     SectionHeaderTexts *texts() const { return scene->findChild<SectionHeaderTexts *>("texts"); }
     QQuickItem *text(const char *name) const { return scene->findChild<QQuickItem *>(name); }

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace movara {
@@ -441,7 +442,7 @@ TEST_F(CellStrip, InAWindowPlacesItsCellsOnceByTheNextFrameAfterAnyNumberOfResiz
 
 // Asked to, the strip draws the plain texts and those with a second line itself: each such cell is a drawn
 // text that says what it shows, kept across values and placeholders as a plain cell is; the other values keep
-// their components' cells (pills too, where the strip is given no frame for them).
+// their components' cells (pills too, where the strip is not asked to draw them).
 TEST_F(CellStrip, DrawsPlainTextsItselfAndTheOtherValuesWithTheirComponents)
 {
     QFont body;
@@ -539,6 +540,52 @@ TEST(ListCellTextLayout, ElidesToItsWidthAndSaysSo)
     EXPECT_TRUE(text.glyphRuns().isEmpty());
     text.setWidth(1000);
     EXPECT_FALSE(text.isTruncated());
+
+    // Measured without a width and then given its natural one, as a row sizes a pill's label, it stays whole;
+    // a centred line follows a new height.
+    text.setSize({0, 0});
+    const qreal measured = text.naturalWidth();
+    text.setSize({measured, 30});
+    EXPECT_FALSE(text.isTruncated());
+    qsizetype shown = 0;
+    for (const QGlyphRun &run : text.glyphRuns())
+        shown += run.glyphIndexes().size();
+    EXPECT_EQ(shown, whole);
+    EXPECT_NEAR(text.lineTop() * 2 + QFontMetricsF(font).height(), 30, 1);
+    text.setWidth(measured - 1);
+    EXPECT_TRUE(text.isTruncated()) << "a pixel short of its natural width, it is cut";
+}
+
+// Cells showing one text lay it out in their own font: the same glyphs for the same font, wider and taller in
+// a larger one, each cut or whole at its own width.
+TEST(ListCellTextLayout, LaysOutATextInEachCellsOwnFont)
+{
+    const QString status = QStringLiteral("Private (No clients assigned)");
+    QFont small;
+    small.setPixelSize(12);
+    QFont large = small;
+    large.setPixelSize(24);
+    ListCellText first;
+    ListCellText larger;
+    ListCellText again;
+    for (auto [text, font] : {std::pair{&first, small}, std::pair{&larger, large}, std::pair{&again, small}}) {
+        text->setFont(font);
+        text->setText(status);
+    }
+    const qreal natural = first.naturalWidth();
+    ASSERT_GT(natural, 0);
+    EXPECT_NEAR(larger.naturalWidth(), natural * 2, natural * 0.1);
+    EXPECT_GT(larger.textHeight(), first.textHeight());
+    EXPECT_EQ(again.naturalWidth(), natural);
+    ASSERT_EQ(again.glyphRuns().size(), first.glyphRuns().size());
+    EXPECT_EQ(again.glyphRuns().constFirst().glyphIndexes(), first.glyphRuns().constFirst().glyphIndexes());
+    EXPECT_EQ(again.glyphRuns().constFirst().positions(), first.glyphRuns().constFirst().positions());
+
+    again.setWidth(natural / 2);
+    first.setWidth(natural + 1);
+    EXPECT_TRUE(again.isTruncated());
+    EXPECT_FALSE(first.isTruncated());
+    EXPECT_LT(again.glyphRuns().constFirst().glyphIndexes().size(), first.glyphRuns().constFirst().glyphIndexes().size());
 }
 
 // Cells of one text, as a table shows in row after row, are each laid out in their own font and cut to their

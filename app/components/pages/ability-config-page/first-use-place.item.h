@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQmlListProperty>
+#include <QQuickItem>
+#include <QtQml/qqmlregistration.h>
+
+namespace movara {
+
+class FirstUseMaker;
+
+/// The place of a control that each settings card shows several times and that is seldom used: it shows the
+/// control's look (its children) and makes the control the first time the place is pointed at, focused or
+/// pressed, once. A list of cards pays for a control's style, font and palette look-ups only where one is
+/// used, and each place is one item rather than handlers, a loader and an accessible object of its own.
+/// Until the control is made, Tab reaches the place, which hands its focus to the control it makes; Space,
+/// a tap and a screen reader's press do what a press of the control does. Screen readers are given the
+/// place's name and role only while one runs (a run without one makes no accessible objects).
+class FirstUsePlace : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+    /// The control, filling the place.
+    Q_PROPERTY(QQmlComponent *control READ control WRITE setControl NOTIFY controlChanged REQUIRED)
+    /// The name screen readers read for the place before the control is made.
+    Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged REQUIRED)
+    /// The look stays over the made control, which then draws only what lies under it (its press and focus):
+    /// the look's items that take presses (a button within a header) keep them.
+    Q_PROPERTY(bool keepsLook READ keepsLook WRITE setKeepsLook NOTIFY keepsLookChanged)
+    /// The object name of the holder of the made control, for tests to find it.
+    Q_PROPERTY(QString makerName READ makerName WRITE setMakerName NOTIFY makerNameChanged)
+    /// The made control, or null.
+    Q_PROPERTY(QQuickItem *made READ made NOTIFY madeChanged)
+    Q_PROPERTY(QQmlListProperty<QObject> look READ look)
+    Q_CLASSINFO("DefaultProperty", "look")
+public:
+    explicit FirstUsePlace(QQuickItem *parent = nullptr);
+
+    QQmlComponent *control() const { return m_control; }
+    void setControl(QQmlComponent *control);
+    QString name() const { return m_name; }
+    void setName(const QString &name);
+    bool keepsLook() const { return m_keepsLook; }
+    void setKeepsLook(bool keepsLook);
+    QString makerName() const;
+    void setMakerName(const QString &name);
+    QQuickItem *made() const;
+    QQmlListProperty<QObject> look();
+
+    /// The control, made now if it was not yet.
+    Q_INVOKABLE QQuickItem *make();
+
+signals:
+    void controlChanged();
+    void nameChanged();
+    void keepsLookChanged();
+    void makerNameChanged();
+    void madeChanged();
+    /// The control was pressed: the place, before the control is made (a tap, Space, a screen reader's
+    /// press), or the made control where it reports its press.
+    void clicked();
+
+protected:
+    void componentComplete() override;
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData &data) override;
+    void hoverEnterEvent(QHoverEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void handFocus();
+    void describeForScreenReader();
+    void updateScreenReader();
+    void showLook();
+
+    QPointer<QQmlComponent> m_control;
+    QString m_name;
+    bool m_keepsLook = false;
+    FirstUseMaker *m_maker;
+    QQuickItem *m_face;
+    QPointer<QObject> m_accessible;
+};
+
+} // namespace movara

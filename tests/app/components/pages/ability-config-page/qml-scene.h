@@ -1,0 +1,29 @@
+#pragma once
+
+#include "qml-registration.h"
+
+#include <QByteArray>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QString>
+#include <QUrl>
+
+#include <memory>
+
+namespace movara {
+
+/// A scene of items made from QML text on an engine that sees the App's modules; `error` tells why it is
+/// null when it could not be made.
+inline std::unique_ptr<QQuickItem> makeScene(QQmlEngine &engine, const QByteArray &qml, const QString &name, QString &error)
+{
+    registerQmlTypes();
+    configureEngine(engine);
+    QQmlComponent component(&engine);
+    component.setData(qml, QUrl(QStringLiteral("qrc:/%1.qml").arg(name)));
+    std::unique_ptr<QQuickItem> scene(qobject_cast<QQuickItem *>(component.create()));
+    error = component.errorString();
+    return scene;
+}
+
+} // namespace movara
