@@ -48,24 +48,30 @@ TestCase {
         flickable.contentY = Math.min(top, flickable.contentHeight - flickable.height)
     }
 
+    // A tap in the middle of a pill or step of the painted prescription.
+    function clickPart(pills, name) {
+        const box = pills.partRect(name)
+        verify(box.width > 0, name + " is shown")
+        mouseClick(pills, box.x + box.width / 2, box.y + box.height / 2)
+    }
+
     function test_restStepsReachThePill() {
         const gallery = openGallery()
-        const card = findChild(gallery, "phaseCard")
-        const value = findChild(findChild(card, "restPill"), "pillTexts")
-        compare(value.value, "01:30")
-        mouseClick(findChild(card, "restUp"))
-        compare(value.value, "01:40")
-        mouseClick(findChild(card, "restDown"))
-        mouseClick(findChild(card, "restDown"))
-        compare(value.value, "01:20")
+        const pills = findChild(findChild(gallery, "phaseCard"), "abilityPrescriptionConfig")
+        compare(pills.restText, "01:30")
+        clickPart(pills, "restUp")
+        compare(pills.restText, "01:40")
+        clickPart(pills, "restDown")
+        clickPart(pills, "restDown")
+        compare(pills.restText, "01:20")
     }
 
     function test_cancelledRepRangeDialogKeepsThePill() {
         const gallery = openGallery()
         const card = findChild(gallery, "phaseCard")
-        const pill = findChild(card, "repRangePill")
-        compare(findChild(pill, "pillTexts").value, "6-10 Reps (20-30 Sec.)")
-        mouseClick(pill)
+        const pills = findChild(card, "abilityPrescriptionConfig")
+        compare(pills.repRangeText, "6-10 Reps (20-30 Sec.)")
+        clickPart(pills, "repRangePill")
         const host = topDialog(gallery)
         const field = findChild(host.dialog.contentItem, "repRangeField")
         verify(field !== null)
@@ -74,7 +80,7 @@ TestCase {
         keyClick("3")
         tryCompare(field, "text", "3")
         closeTop(gallery, false)
-        compare(findChild(pill, "pillTexts").value, "6-10 Reps (20-30 Sec.)")
+        compare(pills.repRangeText, "6-10 Reps (20-30 Sec.)")
     }
 
     function test_injuryOverrideAsksAndThenOffersExcludeAgain() {

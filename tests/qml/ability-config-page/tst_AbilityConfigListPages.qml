@@ -69,15 +69,16 @@ TestCase {
         const header = findChild(prescription, "prescriptionHeader")
         bringIntoView(page, header)
         mouseClick(header)
-        const restUp = findChild(prescription, "restUp")
-        // The form opens over 300 ms; the button is tapped once the opened part holds it.
+        const pills = findChild(prescription, "abilityPrescriptionConfig")
+        const restUp = pills.partRect("restUp")
+        // The form opens over 300 ms; the step is tapped once the opened part holds it.
         tryVerify(() => {
-            const top = restUp.mapToItem(prescription, 0, 0).y
+            const top = pills.mapToItem(prescription, restUp.x, restUp.y).y
             return prescription.model.expanded && top >= header.height && top + restUp.height <= prescription.height
         })
-        bringIntoView(page, restUp)
-        mouseClick(restUp)
-        tryCompare(findChild(prescription, "restPill"), "value", "01:40")
+        bringIntoView(page, pills)
+        mouseClick(pills, restUp.x + restUp.width / 2, restUp.y + restUp.height / 2)
+        tryCompare(pills, "restText", "01:40")
 
         // Leaving asks to discard; a dismissed question keeps the page.
         mouseClick(findChild(page, "back"))
@@ -277,7 +278,11 @@ TestCase {
                 return false
             const maker = item.parent
             const place = maker ? maker.parent : null
-            name = place && place.made === item ? (place.objectName || maker.objectName) : item.objectName
+            // A painted row of pills names the one the keys are on.
+            if (item.focusedPart !== undefined)
+                name = item.focusedPart
+            else
+                name = place && place.made === item ? (place.objectName || maker.objectName) : item.objectName
             return true
         }, 2000, "the focus rests on a control")
         return name

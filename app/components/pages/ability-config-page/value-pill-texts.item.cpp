@@ -33,14 +33,31 @@ void ValuePillTexts::setValueColor(const QColor &color)
     setLookAndTell(m_valueColor, color, &ValuePillTexts::lookPropertyChanged);
 }
 
+ValuePillTexts::Lines ValuePillTexts::measure(const QString &value, const QFont &valueFont, const QString &label,
+                                              const QFont &labelFont)
+{
+    const textLines::Line valueLine = textLines::measure(value, valueFont);
+    const textLines::Line labelLine = textLines::measure(label, labelFont);
+    const qreal valueHeight = std::ceil(valueLine.height);
+    return {std::max(valueLine.width, labelLine.width), valueHeight + std::ceil(labelLine.height) + 2 * kPadding,
+            valueLine.width, valueHeight, labelLine.width};
+}
+
+void ValuePillTexts::paint(QPainter &painter, const QPointF &topLeft, const Lines &lines, const QString &value,
+                           const QFont &valueFont, const QColor &valueColor, const QString &label, const QFont &labelFont,
+                           const QColor &labelColor)
+{
+    const qreal left = topLeft.x();
+    textLines::draw(painter, value, valueFont, valueColor,
+                    {left + centred(lines.width, lines.valueWidth), topLeft.y() + kPadding});
+    textLines::draw(painter, label, labelFont, labelColor,
+                    {left + centred(lines.width, lines.labelWidth), topLeft.y() + kPadding + lines.valueHeight});
+}
+
 void ValuePillTexts::measureLines()
 {
-    const textLines::Line value = textLines::measure(m_value, m_valueFont);
-    const textLines::Line labelLine = textLines::measure(label(), labelFont());
-    m_valueWidth = value.width;
-    m_valueHeight = std::ceil(value.height);
-    m_labelWidth = labelLine.width;
-    setImplicitSize(std::max(value.width, labelLine.width), m_valueHeight + std::ceil(labelLine.height) + 2 * kPadding);
+    m_lines = measure(m_value, m_valueFont, label(), labelFont());
+    setImplicitSize(m_lines.width, m_lines.height);
 }
 
 QString ValuePillTexts::lookKey() const
@@ -54,9 +71,9 @@ QString ValuePillTexts::lookKey() const
 
 void ValuePillTexts::paintLook(QPainter &painter, const QSizeF &size) const
 {
-    textLines::draw(painter, m_value, m_valueFont, m_valueColor, {centred(size.width(), m_valueWidth), kPadding});
-    textLines::draw(painter, label(), labelFont(), labelColor(),
-                    {centred(size.width(), m_labelWidth), kPadding + m_valueHeight});
+    Lines lines = m_lines;
+    lines.width = size.width();
+    paint(painter, {0, 0}, lines, m_value, m_valueFont, m_valueColor, label(), labelFont(), labelColor());
 }
 
 } // namespace movara

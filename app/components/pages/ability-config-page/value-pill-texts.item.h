@@ -29,6 +29,20 @@ public:
     QColor valueColor() const { return m_valueColor; }
     void setValueColor(const QColor &color);
 
+    /// Where the two lines of a pill stand in their block, which is as large as the item is made.
+    struct Lines {
+        qreal width = 0;
+        qreal height = 0;
+        qreal valueWidth = 0;
+        qreal valueHeight = 0;
+        qreal labelWidth = 0;
+    };
+    static Lines measure(const QString &value, const QFont &valueFont, const QString &label, const QFont &labelFont);
+    /// Paints the two lines in their block, its top left corner at `topLeft`.
+    static void paint(QPainter &painter, const QPointF &topLeft, const Lines &lines, const QString &value,
+                      const QFont &valueFont, const QColor &valueColor, const QString &label, const QFont &labelFont,
+                      const QColor &labelColor);
+
 protected:
     QString lookKey() const override;
     void paintLook(QPainter &painter, const QSizeF &size) const override;
@@ -39,9 +53,7 @@ private:
     QString m_value;
     QFont m_valueFont;
     QColor m_valueColor = Qt::black;
-    qreal m_valueWidth = 0;
-    qreal m_valueHeight = 0;
-    qreal m_labelWidth = 0;
+    Lines m_lines;
 };
 
 } // namespace movara
