@@ -48,31 +48,32 @@ ColumnLayout {
                 id: made
                 width: entry.width
                 active: gate.open
-                // The row and its button are placed where a row layout placed them, without one: the button
-                // at the right 8 after the row, centred on its height on whole pixels, and the divider under
-                // them.
-                sourceComponent: Item {
-                    implicitHeight: Math.max(option.implicitHeight, removeOption.implicitHeight) + 1
-                    ExerciseOptionRow {
-                        id: option
-                        objectName: "programOption_" + entry.index
-                        y: Math.round((entry.height - 1 - option.height) / 2)
-                        width: removeOption.active ? removeOption.x - Theme.spacing.s : entry.width
-                        height: option.implicitHeight
-                        name: entry.modelData.name
-                        image: entry.modelData.image
-                        chips: entry.modelData.chips
-                        selected: entry.modelData.selected
-                        placeholder: false
-                        onClicked: root.model.tap(entry.index)
+                // The row is one painted item; its preview and, on a row that can go, its button stand over
+                // it where a row layout placed them: the preview 8 from the left, the button at the right 8
+                // after the row, each centred on the row's height above the divider on whole pixels.
+                sourceComponent: ExerciseOptionFace {
+                    id: option
+                    objectName: "programOption_" + entry.index
+                    name: entry.modelData.name
+                    chips: entry.modelData.chips
+                    selected: entry.modelData.selected
+                    trailing: removeOption.active ? removeOption.width + Theme.spacing.s : 0
+                    theme: Theme
+                    onClicked: root.model.tap(entry.index)
+                    ConfigCardFrame {
+                        x: Theme.spacing.s
+                        y: Math.round((option.height - 1 - 90) / 2)
+                        width: 90
+                        height: 90
+                        MyCachedNetworkImage { anchors.fill: parent; url: entry.modelData.image }
                     }
                     // Made only for a row that can go: a raised button costs a shadow of its own, and most rows
                     // offer none.
                     Loader {
                         id: removeOption
                         objectName: "removeOption_" + entry.index
-                        x: entry.width - removeOption.width
-                        y: Math.round((entry.height - 1 - removeOption.height) / 2)
+                        x: option.width - removeOption.width
+                        y: Math.round((option.height - 1 - removeOption.height) / 2)
                         active: entry.modelData.removable
                         visible: active
                         sourceComponent: RoundButton {
@@ -83,7 +84,6 @@ ColumnLayout {
                             onClicked: root.model.removeManualOption(entry.index)
                         }
                     }
-                    Rectangle { y: entry.height - 1; width: entry.width; height: 1; color: Theme.foreground }
                 }
             }
         }
