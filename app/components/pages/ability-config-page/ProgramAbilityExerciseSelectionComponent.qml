@@ -88,25 +88,34 @@ ColumnLayout {
             }
         }
     }
+    // Made only where the library is offered. The flat button's look is drawn where the button lays out its
+    // content within its padding (12 above and under, 8 beside), and the button itself is made the first time
+    // the place is pointed at, focused or pressed: the library is seldom opened.
     Loader {
-        objectName: "addExerciseFromLibrary"
         active: root.model.canOpenLibrary
         visible: active
-        sourceComponent: Button {
-            flat: true
-            Material.foreground: Theme.primaryAccent
-            icon.source: ""
-            contentItem: Row {
-                spacing: Theme.spacing.xs
-                MaterialIcon { name: "add"; size: 18; color: Theme.primaryAccent; anchors.verticalCenter: parent.verticalCenter }
-                Text {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: Texts.program.programAbilityComponent.addExerciseFromLibrary
-                    font: Theme.labelLarge.font
-                    color: Theme.primaryAccent
-                }
+        sourceComponent: FirstUsePlace {
+            id: library
+            objectName: "addExerciseFromLibrary"
+            implicitWidth: libraryLook.implicitWidth + 16
+            implicitHeight: Math.max(library.Material.buttonHeight + 12, libraryLook.implicitHeight + 24)
+            name: Texts.program.programAbilityComponent.addExerciseFromLibrary
+            control: Button {
+                flat: true
+                Material.foreground: Theme.primaryAccent
+                icon.source: ""
+                contentItem: AddFromLibraryLabel { text: library.name }
+                onClicked: library.clicked()
             }
             onClicked: root.model.openExerciseLibrary()
+
+            AddFromLibraryLabel {
+                id: libraryLook
+                x: 8
+                y: 12
+                height: library.height - 24
+                text: library.name
+            }
         }
     }
 }
