@@ -147,4 +147,21 @@ TestCase {
         mouseClick(remove(3))
         tryCompare(rows, "count", 3)
     }
+
+    // The library is offered by a drawn place: untouched it makes no button, and a tap on it opens the
+    // library, its button made as it is pointed at.
+    function test_theLibraryPlaceOpensTheLibrary() {
+        const gallery = openGallery()
+        const card = findChild(gallery, "programAbilitySelectionCard")
+        const place = findChild(card, "addExerciseFromLibrary")
+        verify(place.visible, "the selection offers the library")
+        scrollTo(gallery, place)
+        compare(place.made, null, "an untouched place is drawn, not made")
+        mouseMove(place)
+        tryVerify(() => place.made !== null, 2000, "pointing at it makes the button")
+        mouseClick(place)
+        const host = topDialog(gallery)
+        compare(gallery.gallery.dialogs.count, 1, "the tap opens the library")
+        closeTop(gallery, null)
+    }
 }

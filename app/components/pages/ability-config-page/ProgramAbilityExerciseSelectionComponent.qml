@@ -48,31 +48,32 @@ ColumnLayout {
                 id: made
                 width: entry.width
                 active: gate.open
-                // The row and its button are placed where a row layout placed them, without one: the button
-                // at the right 8 after the row, centred on its height on whole pixels, and the divider under
-                // them.
-                sourceComponent: Item {
-                    implicitHeight: Math.max(option.implicitHeight, removeOption.implicitHeight) + 1
-                    ExerciseOptionRow {
-                        id: option
-                        objectName: "programOption_" + entry.index
-                        y: Math.round((entry.height - 1 - option.height) / 2)
-                        width: removeOption.active ? removeOption.x - Theme.spacing.s : entry.width
-                        height: option.implicitHeight
-                        name: entry.modelData.name
-                        image: entry.modelData.image
-                        chips: entry.modelData.chips
-                        selected: entry.modelData.selected
-                        placeholder: false
-                        onClicked: root.model.tap(entry.index)
+                // The row is one painted item; its preview and, on a row that can go, its button stand over
+                // it where a row layout placed them: the preview 8 from the left, the button at the right 8
+                // after the row, each centred on the row's height above the divider on whole pixels.
+                sourceComponent: ExerciseOptionFace {
+                    id: option
+                    objectName: "programOption_" + entry.index
+                    name: entry.modelData.name
+                    chips: entry.modelData.chips
+                    selected: entry.modelData.selected
+                    trailing: removeOption.active ? removeOption.width + Theme.spacing.s : 0
+                    theme: Theme
+                    onClicked: root.model.tap(entry.index)
+                    ConfigCardFrame {
+                        x: Theme.spacing.s
+                        y: Math.round((option.height - 1 - 90) / 2)
+                        width: 90
+                        height: 90
+                        MyCachedNetworkImage { anchors.fill: parent; url: entry.modelData.image }
                     }
                     // Made only for a row that can go: a raised button costs a shadow of its own, and most rows
                     // offer none.
                     Loader {
                         id: removeOption
                         objectName: "removeOption_" + entry.index
-                        x: entry.width - removeOption.width
-                        y: Math.round((entry.height - 1 - removeOption.height) / 2)
+                        x: option.width - removeOption.width
+                        y: Math.round((option.height - 1 - removeOption.height) / 2)
                         active: entry.modelData.removable
                         visible: active
                         sourceComponent: RoundButton {
@@ -83,30 +84,38 @@ ColumnLayout {
                             onClicked: root.model.removeManualOption(entry.index)
                         }
                     }
-                    Rectangle { y: entry.height - 1; width: entry.width; height: 1; color: Theme.foreground }
                 }
             }
         }
     }
+    // Made only where the library is offered. The flat button's look is drawn where the button lays out its
+    // content within its padding (12 above and under, 8 beside), and the button itself is made the first time
+    // the place is pointed at, focused or pressed: the library is seldom opened.
     Loader {
-        objectName: "addExerciseFromLibrary"
         active: root.model.canOpenLibrary
         visible: active
-        sourceComponent: Button {
-            flat: true
-            Material.foreground: Theme.primaryAccent
-            icon.source: ""
-            contentItem: Row {
-                spacing: Theme.spacing.xs
-                MaterialIcon { name: "add"; size: 18; color: Theme.primaryAccent; anchors.verticalCenter: parent.verticalCenter }
-                Text {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: Texts.program.programAbilityComponent.addExerciseFromLibrary
-                    font: Theme.labelLarge.font
-                    color: Theme.primaryAccent
-                }
+        sourceComponent: FirstUsePlace {
+            id: library
+            objectName: "addExerciseFromLibrary"
+            implicitWidth: libraryLook.implicitWidth + 16
+            implicitHeight: Math.max(library.Material.buttonHeight + 12, libraryLook.implicitHeight + 24)
+            name: Texts.program.programAbilityComponent.addExerciseFromLibrary
+            control: Button {
+                flat: true
+                Material.foreground: Theme.primaryAccent
+                icon.source: ""
+                contentItem: AddFromLibraryLabel { text: library.name }
+                onClicked: library.clicked()
             }
             onClicked: root.model.openExerciseLibrary()
+
+            AddFromLibraryLabel {
+                id: libraryLook
+                x: 8
+                y: 12
+                height: library.height - 24
+                text: library.name
+            }
         }
     }
 }

@@ -1,24 +1,8 @@
 #include "components/pages/ability-config-page/option-chips.item.h"
 
-#include "components/pages/ability-config-page/text-lines.h"
-
 #include <QPainter>
 
-#include <algorithm>
-#include <cmath>
-
 namespace movara {
-
-namespace {
-
-// The pill's insets around its title, and the room a chip leaves after and below its pill.
-constexpr qreal kTitleInsetX = 8;
-constexpr qreal kTitleInsetY = 4;
-constexpr qreal kChipGap = 8;
-// Wider than any pill is high: the pill's ends are half circles.
-constexpr qreal kPillRadius = 20;
-
-} // namespace
 
 void OptionChips::setChips(const QVariantList &chips)
 {
@@ -31,15 +15,8 @@ void OptionChips::setChips(const QVariantList &chips)
 
 void OptionChips::setTheme(Theme *theme)
 {
-    if (theme == m_theme)
-        return;
-    if (m_theme)
-        disconnect(m_theme, nullptr, this, nullptr);
-    m_theme = theme;
-    if (theme)
-        connect(theme, &Theme::changed, this, &OptionChips::measure);
-    measure();
-    emit themeChanged();
+    if (followChipTheme(m_theme, theme, this, &OptionChips::measure))
+        emit themeChanged();
 }
 
 void OptionChips::setFont(const QFont &font)
@@ -51,13 +28,7 @@ void OptionChips::setFont(const QFont &font)
     emit fontChanged();
 }
 
-QList<QRectF> OptionChips::pills() const
-{
-    QList<QRectF> placed;
-    for (const Chip &chip : m_laidOut)
-        placed << QRectF(chip.at, chip.pill);
-    return placed;
-}
+QList<QRectF> OptionChips::pills() const { return m_flow.pills(); }
 
 void OptionChips::componentComplete()
 {
@@ -77,70 +48,19 @@ void OptionChips::measure()
     // The first measure waits for every property the item was made with.
     if (!isComponentComplete())
         return;
-    m_laidOut.clear();
-    for (const QVariant &entry : std::as_const(m_chips)) {
-        const QVariantMap chip = entry.toMap();
-        Chip laid;
-        laid.text = chip.value(QStringLiteral("text")).toString();
-        QColor fill = m_theme ? m_theme->property(chip.value(QStringLiteral("fill")).toString().toUtf8()).value<QColor>()
-                              : QColor(Qt::transparent);
-        fill.setAlphaF(float(chip.value(QStringLiteral("opacity"), 1.0).toDouble()));
-        laid.fill = fill;
-        laid.title = m_theme ? m_theme->colorForBackground(fill) : QColor(Qt::black);
-        // As a text item sizes a line of its own: its natural width, its height on whole pixels.
-        const textLines::Line title = textLines::measure(laid.text, m_font);
-        laid.pill = {title.width + 2 * kTitleInsetX, std::ceil(title.height) + 2 * kTitleInsetY};
-        m_laidOut.push_back(std::move(laid));
-    }
+    m_flow.measure(m_chips, m_theme, m_font);
     place();
 }
 
 void OptionChips::place()
 {
-    qreal x = 0;
-    qreal y = 0;
-    qreal lineHeight = 0;
-    qreal widest = 0;
-    for (Chip &chip : m_laidOut) {
-        const QSizeF room = chip.pill + QSizeF(kChipGap, kChipGap);
-        if (x > 0 && x + room.width() > width()) {
-            x = 0;
-            y += lineHeight;
-            lineHeight = 0;
-        }
-        chip.at = {x, y};
-        x += room.width();
-        widest = std::max(widest, x);
-        lineHeight = std::max(lineHeight, room.height());
-    }
-    setImplicitSize(widest, y + lineHeight);
+    const QSizeF flow = m_flow.place(width());
+    setImplicitSize(flow.width(), flow.height());
     lookChanged();
 }
 
-QString OptionChips::lookKey() const
-{
-    if (m_laidOut.empty())
-        return {};
-    QString key = textLines::fontKey(m_font);
-    for (const Chip &chip : m_laidOut) {
-        key += QLatin1Char('|') + chip.text + QLatin1Char(' ') + chip.fill.name(QColor::HexArgb) + chip.title.name(QColor::HexArgb)
-            + QLatin1Char(' ') + keyNumber(chip.at.x()) + QLatin1Char(' ') + keyNumber(chip.at.y());
-    }
-    return key;
-}
+QString OptionChips::lookKey() const { return m_flow.lookKey(&SharedPictureItem::keyNumber); }
 
-void OptionChips::paintLook(QPainter &painter, const QSizeF &) const
-{
-    painter.setRenderHint(QPainter::Antialiasing);
-    for (const Chip &chip : m_laidOut) {
-        // Placed on whole pixels and filled out to them, as the renderer fills a rectangle item.
-        const QRectF pill(std::round(chip.at.x()), std::round(chip.at.y()), std::ceil(chip.pill.width()), std::ceil(chip.pill.height()));
-        const qreal radius = std::min({kPillRadius, pill.width() / 2, pill.height() / 2});
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(chip.fill);
-        painter.drawRoundedRect(pill, radius, radius);
-        textLines::draw(painter, chip.text, m_font, chip.title, chip.at + QPointF(kTitleInsetX, kTitleInsetY));
-    }
-}
+void OptionChips::paintLook(QPainter &painter, const QSizeF &) const { m_flow.paint(painter, {}); }
 
 } // namespace movara

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/pages/ability-config-page/option-chip-flow.h"
 #include "components/shared/lists/shared-picture.item.h"
 #include "components/shared/theme.singleton.h"
 
@@ -7,8 +8,6 @@
 #include <QPointer>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
-
-#include <vector>
 
 namespace movara {
 
@@ -50,13 +49,6 @@ protected:
     void paintLook(QPainter &painter, const QSizeF &size) const override;
 
 private:
-    struct Chip {
-        QString text;
-        QColor fill;
-        QColor title;
-        QSizeF pill;
-        QPointF at;
-    };
     /// Reads the chips' texts, colours and sizes again.
     void measure();
     /// Flows the chips over the width and takes the flow's size as the implicit size.
@@ -65,7 +57,7 @@ private:
     QVariantList m_chips;
     QPointer<Theme> m_theme;
     QFont m_font;
-    std::vector<Chip> m_laidOut;
+    OptionChipFlow m_flow;
 };
 
 } // namespace movara

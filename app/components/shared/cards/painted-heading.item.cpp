@@ -1,40 +1,13 @@
 #include "components/shared/cards/painted-heading.item.h"
 
+#include "components/shared/layout/text-line-layout.h"
+
 #include <QPainter>
 #include <QTextOption>
 
 #include <cmath>
 
 namespace movara {
-
-namespace {
-
-/// Lays the text out in lines of that width, one under the other from the top, as a wrapping text item
-/// does (design metrics, the font's leading inside each line), and returns the block's height, rounded up
-/// to whole pixels as a text item rounds its own.
-qreal layOutWrappedHeadingText(QTextLayout &layout, const QString &text, const QFont &font, qreal width)
-{
-    layout.clearLayout();
-    layout.setText(text);
-    layout.setFont(font);
-    QTextOption option(Qt::AlignLeft);
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    option.setUseDesignMetrics(true);
-    layout.setTextOption(option);
-    layout.setCacheEnabled(true);
-    qreal height = 0;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLeadingIncluded(true);
-        line.setLineWidth(width);
-        line.setPosition(QPointF(0, height));
-        height += line.height();
-    }
-    layout.endLayout();
-    return text.isEmpty() ? 0 : std::ceil(height);
-}
-
-} // namespace
 
 PaintedHeading::PaintedHeading(QQuickItem *parent) : QQuickPaintedItem(parent)
 {
@@ -113,8 +86,8 @@ void PaintedHeading::relayout()
     if (!isComponentComplete())
         return;
     const qreal lineWidth = std::max(0.0, width());
-    const qreal titleHeight = layOutWrappedHeadingText(m_titleLayout, m_title, m_titleFont, lineWidth);
-    const qreal subtitleHeight = layOutWrappedHeadingText(m_subtitleLayout, m_subtitle, m_subtitleFont, lineWidth);
+    const qreal titleHeight = layOutWrappedText(m_titleLayout, m_title, m_titleFont, lineWidth);
+    const qreal subtitleHeight = layOutWrappedText(m_subtitleLayout, m_subtitle, m_subtitleFont, lineWidth);
     m_subtitleY = subtitleHeight > 0 && titleHeight > 0 ? titleHeight + m_spacing : titleHeight;
     setImplicitHeight(m_subtitleY + subtitleHeight);
     update();

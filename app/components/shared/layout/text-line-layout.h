@@ -13,5 +13,10 @@ namespace movara {
 /// would. The size is the line's: its height rounded up to whole pixels as a text item rounds its own, its
 /// width not; an empty text is as high as its font's line.
 QSizeF layOutTextLine(QTextLayout &layout, const QString &text, const QFont &font);
+/// Lays the text out in lines of that width, one under the other from the top, as a wrapping text item does
+/// (at word boundaries, inside a word only when it does not fit; design metrics, the font's leading inside
+/// each line), and returns the block's height, rounded up to whole pixels as a text item rounds its own; an
+/// empty text takes none.
+qreal layOutWrappedText(QTextLayout &layout, const QString &text, const QFont &font, qreal width);
 
 } // namespace movara

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "components/pages/ability-config-page/option-chip-flow.h"
+#include "components/shared/lists/shared-picture.item.h"
+#include "components/shared/theme.singleton.h"
+
+#include <QPointer>
+#include <QTextLayout>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+namespace movara {
+
+/// One exercise option of a selection as one painted item: the accent ground while it is chosen, its name
+/// wrapped over the room beside its preview, its chips under the name, and the divider along its foot. A
+/// card shows several options, and an option of a box, a text, a chip flow and their handlers costs the
+/// opening far more than its picture. The preview (its picture and frame) is placed over the item by its
+/// user, 8 from the left and centred on the row: the texts start 12 after it. The row takes a tap and Space
+/// itself, takes Tab, and is described to a screen reader only while one runs.
+///
+/// The row's height is the preview's (90) or the texts' if taller, 8 above and under it, and the divider's
+/// pixel; a button the user places in the `trailing` room at the right stands lower than any row.
+class ExerciseOptionFace : public movara::SharedPictureItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
+    /// One map per chip, as OptionChipFlow reads them.
+    Q_PROPERTY(QVariantList chips READ chips WRITE setChips NOTIFY chipsChanged)
+    Q_PROPERTY(bool selected READ isSelected WRITE setSelected NOTIFY selectedChanged)
+    /// The room at the right kept free of the row (its ground, texts and taps) for a button; the divider
+    /// runs under it.
+    Q_PROPERTY(qreal trailing READ trailing WRITE setTrailing NOTIFY trailingChanged)
+    /// The theme whose colours, corner radius and text styles the row is drawn in.
+    Q_PROPERTY(movara::Theme *theme READ theme WRITE setTheme NOTIFY themeChanged)
+public:
+    explicit ExerciseOptionFace(QQuickItem *parent = nullptr);
+
+    QString name() const { return m_name; }
+    void setName(const QString &name);
+    QVariantList chips() const { return m_chips; }
+    void setChips(const QVariantList &chips);
+    bool isSelected() const { return m_selected; }
+    void setSelected(bool selected);
+    qreal trailing() const { return m_trailing; }
+    void setTrailing(qreal trailing);
+    Theme *theme() const { return m_theme; }
+    void setTheme(Theme *theme);
+
+    /// Where the name's lines, the chips' pills and the chosen ground stand, as laid out in the current width.
+    QRectF nameBox() const { return QRectF(m_textsAt, m_nameSize); }
+    QList<QRectF> chipPills() const;
+    QRectF ground() const { return QRectF(0, 0, rowWidth(), m_rowHeight); }
+
+    /// What a tap does: tells `clicked`.
+    Q_INVOKABLE void click() { emit clicked(); }
+
+signals:
+    void nameChanged();
+    void chipsChanged();
+    void selectedChanged();
+    void trailingChanged();
+    void themeChanged();
+    void clicked();
+
+protected:
+    void componentComplete() override;
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    QString lookKey() const override;
+    void paintLook(QPainter &painter, const QSizeF &size) const override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    qreal rowWidth() const;
+    /// Reads the chips and the theme's styles again, then lays out.
+    void measure();
+    /// Wraps the name and flows the chips over the room beside the preview, and takes the row's height.
+    void layOut();
+    void describeForScreenReader();
+
+    QString m_name;
+    QVariantList m_chips;
+    bool m_selected = false;
+    qreal m_trailing = 0;
+    QPointer<Theme> m_theme;
+    QFont m_nameFont;
+    QColor m_nameColor;
+    QTextLayout m_nameLayout;
+    OptionChipFlow m_chipFlow;
+    QPointF m_textsAt;
+    QSizeF m_nameSize;
+    qreal m_chipsTop = 0;
+    qreal m_rowHeight = 0;
+    QPointer<QObject> m_accessible;
+};
+
+} // namespace movara
