@@ -48,21 +48,58 @@ ConfigCardFrame {
             wrapMode: Text.Wrap
         }
         // The lists are read from the figure that cards of the same muscles share: a view handed another card
-        // of the same figure writes none of them again, and its drawings stay as they are.
-        AnatomyDetailView {
+        // of the same figure writes none of them again, and its drawings stay as they are. The close-up cards
+        // and their muscle lists are drawn by the one item, as a detail view lays them out.
+        AnatomyCardStrip {
             id: muscles
             objectName: "muscles"
             readonly property ConfigCardFigure figure: root.card.figure
+            readonly property bool female: AnatomyDocuments.useFemaleAssets(undefined)
             visible: root.card.hasMuscles && !root.card.noConfig
-            Layout.fillWidth: true
+            // No wider than its cards: the item paints its whole area, and a card's row of figures is
+            // mostly empty.
+            Layout.preferredWidth: Math.min(implicitWidth, body.width)
             wrap: true
             cardWidth: root.card.figureSize
             cardHeight: root.card.figureSize
+            cardColor: Theme.background05
+            radius: muscles.cardHeight * 0.2
             hideMuscleList: root.card.isCategory
-            primaryMuscleGroups: muscles.figure.primaryMuscleGroups
-            secondaryMuscleGroups: muscles.figure.secondaryMuscleGroups
-            primaryStretchedMuscleGroups: muscles.figure.primaryStretchedMuscleGroups
-            secondaryStretchedMuscleGroups: muscles.figure.secondaryStretchedMuscleGroups
+            listFont: Theme.bodySmall.font
+            listColor: Theme.text
+            cards: AnatomyDocuments.detailCards(muscles.figure.primaryMuscleGroups, muscles.figure.secondaryMuscleGroups,
+                                                muscles.figure.primaryStretchedMuscleGroups,
+                                                muscles.figure.secondaryStretchedMuscleGroups, muscles.female,
+                                                ThemeBrightnessOverride.theme.dark)
+            onTapped: {
+                fullscreen.active = true
+                fullscreen.item.show()
+            }
+            // The muscle lines as a screen reader reads them, made only once one reads.
+            Repeater {
+                model: muscles.screenReaderActive ? muscles.placedMuscles : []
+                delegate: Item {
+                    required property var modelData
+                    x: modelData.box.x
+                    y: modelData.box.y
+                    width: modelData.box.width
+                    height: modelData.box.height
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: modelData.text
+                }
+            }
+            // The full-screen figures, made on the first tap only: a list of many cards holds none.
+            Loader {
+                id: fullscreen
+                active: false
+                sourceComponent: FullscreenAnatomyOpener {
+                    female: muscles.female
+                    primaryMuscleGroups: muscles.figure.primaryMuscleGroups
+                    secondaryMuscleGroups: muscles.figure.secondaryMuscleGroups
+                    primaryStretchedMuscleGroups: muscles.figure.primaryStretchedMuscleGroups
+                    secondaryStretchedMuscleGroups: muscles.figure.secondaryStretchedMuscleGroups
+                }
+            }
         }
 
         // Category: the lines of the page's kind, the phase page's slider, the program page's selectors.
