@@ -5,8 +5,9 @@ import Movara.Shared
 import Movara.AbilityConfigPage
 
 // One card of a configuration list page: a category with its volume part, or an ability's settings card
-// hosting the editors of the page's kind.
-ConfigCardFrame {
+// hosting the editors of the page's kind. The card's rounded box needs no clip of its content, unlike the
+// section frames inside it: its inset keeps the content clear of the corners.
+Rectangle {
     id: root
     required property ConfigListCardViewModel card
     required property int kind
@@ -15,6 +16,7 @@ ConfigCardFrame {
     readonly property bool program: root.kind === AbilityConfigListViewModel.Program
 
     color: Theme.background10
+    radius: 20
     implicitHeight: body.implicitHeight + 2 * Theme.spacing.m
 
     ColumnLayout {
