@@ -18,6 +18,15 @@ TestCase {
     Component { id: selectionPageComponent; AnatomySelectionPage { width: 1280; height: 900 } }
     Component { id: stripComponent; AnatomyView { width: 360; femaleOverride: false } }
     Component { id: detailComponent; AnatomyDetailView { femaleOverride: false } }
+    Component {
+        id: listedStripComponent
+        AnatomyCardStrip {
+            cardColor: Theme.background05
+            radius: cardHeight * 0.2
+            listFont: Theme.bodySmall.font
+            listColor: Theme.text
+        }
+    }
     Component { id: backdropComponent; Rectangle { color: Theme.background00 } }
     Component { id: tagsComponent; ExercisePresetTags { width: 600 } }
     Component {
@@ -129,6 +138,83 @@ TestCase {
         compare(findChild(view, "anatomyDetailMuscle"), null)
         var laidOut = findChild(view, data.imageOnly ? "anatomyDetailCards" : "anatomyDetailGrid")
         compare(laidOut.width, data.rowWidth)
+    }
+
+    // A strip given the detail view's cards draws what the view makes of items: the same size, each muscle's
+    // name where the view's text stands, and the same pixels.
+    function test_aStripWithListsDrawsTheDetailViewsLook_data() {
+        return [
+            { tag: "one line with lists", wrap: false, width: 1000, hideMuscleList: false },
+            { tag: "wrapped with lists", wrap: true, width: 150, hideMuscleList: false },
+            { tag: "wrapped without lists", wrap: true, width: 150, hideMuscleList: true }
+        ]
+    }
+    function test_aStripWithListsDrawsTheDetailViewsLook(data) {
+        var backdrop = createTemporaryObject(backdropComponent, testCase, { width: data.width, height: 600 })
+        var view = createTemporaryObject(detailComponent, backdrop, {
+            cardWidth: 100, cardHeight: 100, wrap: data.wrap, width: data.width, hideMuscleList: data.hideMuscleList,
+            primaryMuscleGroups: ["Lat"], secondaryMuscleGroups: ["Upper Traps"] })
+        var strip = createTemporaryObject(listedStripComponent, backdrop, {
+            cardWidth: 100, cardHeight: 100, wrap: data.wrap, width: data.width, hideMuscleList: data.hideMuscleList,
+            cards: view.cards, y: 300 })
+        strip.height = strip.implicitHeight
+        view.height = view.implicitHeight
+        compare(strip.documents.length, 2)
+        compare(strip.implicitHeight, view.implicitHeight)
+        compare(strip.implicitWidth, view.implicitWidth)
+
+        var texts = []
+        var grid = findChild(view, "anatomyDetailGrid")
+        tryVerify(function() { return grid.height > 0 })
+        if (!data.hideMuscleList)
+            tryVerify(function() { return findChild(view, "anatomyDetailMuscle") !== null })
+        for (var c = 0; c < grid.children.length; ++c) {
+            var column = grid.children[c]
+            for (var r = 0; r < column.children.length; ++r) {
+                var row = column.children[r]
+                if (row.objectName === "anatomyDetailMuscle")
+                    texts.push({ text: row.modelData.text, box: row.children[1].mapToItem(view, 0, 0) })
+            }
+        }
+        var placed = strip.placedMuscles
+        compare(placed.length, texts.length)
+        verify(data.hideMuscleList ? placed.length === 0 : placed.length >= 2, "Lat and Upper Traps under the back")
+        for (var i = 0; i < placed.length; ++i) {
+            compare(placed[i].text, texts[i].text)
+            compare(placed[i].box.x, texts[i].box.x, texts[i].text)
+            compare(placed[i].box.y, texts[i].box.y, texts[i].text)
+        }
+
+        // The cards and dots to the pixel; the names within their glyphs' antialiasing, which a text item
+        // draws straight onto the ground and the strip onto its own picture.
+        waitForRendering(backdrop)
+        var image = grabImage(backdrop)
+        var worst = 0
+        for (var y = 0; y < view.height; ++y)
+            for (var x = 0; x < data.width; ++x) {
+                var drawn = image.pixel(x, y + 300)
+                var made = image.pixel(x, y)
+                worst = Math.max(worst, Math.abs(drawn.r - made.r), Math.abs(drawn.g - made.g), Math.abs(drawn.b - made.b))
+            }
+        verify(worst < 0.2, "the strip differs from the view by " + worst)
+    }
+
+    function test_aStripWithListsIsTappedAndReadLineByLine() {
+        var view = createTemporaryObject(detailComponent, testCase, { primaryMuscleGroups: ["Lat"] })
+        var strip = createTemporaryObject(listedStripComponent, testCase, {
+            cardWidth: 100, cardHeight: 100, cards: view.cards })
+        strip.width = strip.implicitWidth
+        strip.height = strip.implicitHeight
+        var taps = 0
+        strip.tapped.connect(function() { ++taps })
+        mouseClick(strip, 50, 50)
+        compare(taps, 1)
+        mouseClick(strip, 50, strip.height - 4)
+        compare(taps, 2, "the list is part of the card's tap area")
+        compare(strip.placedMuscles.map(function(line) { return line.text }), ["Lat"])
+        strip.hideMuscleList = true
+        compare(strip.placedMuscles.length, 0, "a hidden list has no lines to read")
+        compare(strip.implicitHeight, 104)
     }
 
     function test_theSelectionPagePicksGroupsPerCategoryOnTheSheet() {

@@ -5,8 +5,9 @@ import Movara.Shared
 import Movara.AbilityConfigPage
 
 // One card of a configuration list page: a category with its volume part, or an ability's settings card
-// hosting the editors of the page's kind.
-ConfigCardFrame {
+// hosting the editors of the page's kind. The card's rounded box needs no clip of its content, unlike the
+// section frames inside it: its inset keeps the content clear of the corners.
+Rectangle {
     id: root
     required property ConfigListCardViewModel card
     required property int kind
@@ -15,6 +16,7 @@ ConfigCardFrame {
     readonly property bool program: root.kind === AbilityConfigListViewModel.Program
 
     color: Theme.background10
+    radius: 20
     implicitHeight: body.implicitHeight + 2 * Theme.spacing.m
 
     ColumnLayout {
@@ -48,21 +50,58 @@ ConfigCardFrame {
             wrapMode: Text.Wrap
         }
         // The lists are read from the figure that cards of the same muscles share: a view handed another card
-        // of the same figure writes none of them again, and its drawings stay as they are.
-        AnatomyDetailView {
+        // of the same figure writes none of them again, and its drawings stay as they are. The close-up cards
+        // and their muscle lists are drawn by the one item, as a detail view lays them out.
+        AnatomyCardStrip {
             id: muscles
             objectName: "muscles"
             readonly property ConfigCardFigure figure: root.card.figure
+            readonly property bool female: AnatomyDocuments.useFemaleAssets(undefined)
             visible: root.card.hasMuscles && !root.card.noConfig
-            Layout.fillWidth: true
+            // No wider than its cards: the item paints its whole area, and a card's row of figures is
+            // mostly empty.
+            Layout.preferredWidth: Math.min(implicitWidth, body.width)
             wrap: true
             cardWidth: root.card.figureSize
             cardHeight: root.card.figureSize
+            cardColor: Theme.background05
+            radius: muscles.cardHeight * 0.2
             hideMuscleList: root.card.isCategory
-            primaryMuscleGroups: muscles.figure.primaryMuscleGroups
-            secondaryMuscleGroups: muscles.figure.secondaryMuscleGroups
-            primaryStretchedMuscleGroups: muscles.figure.primaryStretchedMuscleGroups
-            secondaryStretchedMuscleGroups: muscles.figure.secondaryStretchedMuscleGroups
+            listFont: Theme.bodySmall.font
+            listColor: Theme.text
+            cards: AnatomyDocuments.detailCards(muscles.figure.primaryMuscleGroups, muscles.figure.secondaryMuscleGroups,
+                                                muscles.figure.primaryStretchedMuscleGroups,
+                                                muscles.figure.secondaryStretchedMuscleGroups, muscles.female,
+                                                ThemeBrightnessOverride.theme.dark)
+            onTapped: {
+                fullscreen.active = true
+                fullscreen.item.show()
+            }
+            // The muscle lines as a screen reader reads them, made only once one reads.
+            Repeater {
+                model: muscles.screenReaderActive ? muscles.placedMuscles : []
+                delegate: Item {
+                    required property var modelData
+                    x: modelData.box.x
+                    y: modelData.box.y
+                    width: modelData.box.width
+                    height: modelData.box.height
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: modelData.text
+                }
+            }
+            // The full-screen figures, made on the first tap only: a list of many cards holds none.
+            Loader {
+                id: fullscreen
+                active: false
+                sourceComponent: FullscreenAnatomyOpener {
+                    female: muscles.female
+                    primaryMuscleGroups: muscles.figure.primaryMuscleGroups
+                    secondaryMuscleGroups: muscles.figure.secondaryMuscleGroups
+                    primaryStretchedMuscleGroups: muscles.figure.primaryStretchedMuscleGroups
+                    secondaryStretchedMuscleGroups: muscles.figure.secondaryStretchedMuscleGroups
+                }
+            }
         }
 
         // Category: the lines of the page's kind, the phase page's slider, the program page's selectors.
@@ -124,171 +163,174 @@ ConfigCardFrame {
             wrapMode: Text.Wrap
         }
 
-        // Phase page's ability.
+        // An ability's editors, in the make-up of the page's kind: one loader told which, rather than one
+        // per kind that every card makes and evaluates.
         Loader {
             Layout.fillWidth: true
-            active: !root.card.isCategory && root.phase
+            active: !root.card.isCategory && !(root.combined && root.card.noConfig)
             visible: active
-            sourceComponent: ColumnLayout {
-                spacing: Theme.spacing.m
-                Loader {
-                    Layout.fillWidth: true
-                    active: root.card.inclusion !== null
-                    visible: active
-                    sourceComponent: InclusionStatus { model: root.card.inclusion }
-                }
-                WeeklyVolumeSection { Layout.fillWidth: true; model: root.card.volume }
-                ConfigCardFrame {
-                    objectName: "prescriptionCard"
-                    visible: root.card.prescription !== null
-                    Layout.fillWidth: true
-                    color: Theme.foreground
-                    implicitHeight: prescriptionBody.implicitHeight + 2 * Theme.spacing.s
-                    ColumnLayout {
-                        id: prescriptionBody
-                        x: Theme.spacing.s
-                        y: Theme.spacing.s
-                        width: parent.width - 2 * Theme.spacing.s
-                        RowLayout {
-                            objectName: "prescriptionHeader"
-                            Layout.fillWidth: true
-                            Text {
-                                Layout.fillWidth: true
-                                text: Texts.program.programAbilityComponent.configurePrescription
-                                font: Theme.titleSmall.font
-                                color: Theme.text
-                            }
-                            HelpItemButton {
-                                title: Texts.program.programAbilityComponent.configurePrescription
-                                helpText: Texts.program.programAbilityComponent.configurePrescriptionHelpMessage
-                            }
-                            MaterialIcon { name: root.card.expanded ? "expand_less" : "expand_more"; color: Theme.text }
-                            TapHandler { onTapped: root.card.toggleExpanded() }
-                        }
-                        Loader {
-                            Layout.fillWidth: true
-                            active: root.card.expanded && root.card.prescription !== null
-                            visible: active
-                            sourceComponent: AbilityPrescriptionConfig { model: root.card.prescription }
-                        }
-                    }
-                }
-                AbilityExerciseSelection { Layout.fillWidth: true; model: root.card.selection }
-            }
+            sourceComponent: root.phase ? phaseAbility : root.combined ? combinedAbility : programAbility
         }
+    }
 
-        // Combined page's ability.
-        Loader {
-            Layout.fillWidth: true
-            active: !root.card.isCategory && root.combined && !root.card.noConfig
-            visible: active
-            sourceComponent: ColumnLayout {
-                spacing: 16
-                InclusionStatus { Layout.fillWidth: true; model: root.card.inclusion }
-                AbilityExerciseConfig { Layout.fillWidth: true; model: root.card.selection }
+    // Phase page's ability.
+    Component {
+        id: phaseAbility
+        ColumnLayout {
+            spacing: Theme.spacing.m
+            Loader {
+                Layout.fillWidth: true
+                active: root.card.inclusion !== null
+                visible: active
+                sourceComponent: InclusionStatus { model: root.card.inclusion }
+            }
+            WeeklyVolumeSection { Layout.fillWidth: true; model: root.card.volume }
+            ConfigCardFrame {
+                objectName: "prescriptionCard"
+                visible: root.card.prescription !== null
+                Layout.fillWidth: true
+                color: Theme.foreground
+                implicitHeight: prescriptionBody.implicitHeight + 2 * Theme.spacing.s
                 ColumnLayout {
-                    objectName: "volumeBlock"
-                    Layout.fillWidth: true
-                    enabled: !root.card.excluded
-                    opacity: enabled ? 1 : 0.4
-                    Text {
-                        text: Texts.program.abilityConfigPage.customizeVolumeTitle
-                        font: Theme.titleSmall.font
-                        color: Theme.text
-                    }
-                    Text {
+                    id: prescriptionBody
+                    x: Theme.spacing.s
+                    y: Theme.spacing.s
+                    width: parent.width - 2 * Theme.spacing.s
+                    RowLayout {
+                        objectName: "prescriptionHeader"
                         Layout.fillWidth: true
-                        text: Texts.program.abilityConfigPage.customizeVolumeDescription
-                        color: Theme.text
-                        opacity: 0.5
-                        wrapMode: Text.Wrap
+                        Text {
+                            Layout.fillWidth: true
+                            text: Texts.program.programAbilityComponent.configurePrescription
+                            font: Theme.titleSmall.font
+                            color: Theme.text
+                        }
+                        HelpItemButton {
+                            title: Texts.program.programAbilityComponent.configurePrescription
+                            helpText: Texts.program.programAbilityComponent.configurePrescriptionHelpMessage
+                        }
+                        MaterialIcon { name: root.card.expanded ? "expand_less" : "expand_more"; color: Theme.text }
+                        TapHandler { onTapped: root.card.toggleExpanded() }
                     }
-                    CombinedVolumeSelection { Layout.fillWidth: true; sliders: root.card.volumes }
+                    Loader {
+                        Layout.fillWidth: true
+                        active: root.card.expanded && root.card.prescription !== null
+                        visible: active
+                        sourceComponent: AbilityPrescriptionConfig { model: root.card.prescription }
+                    }
                 }
+            }
+            AbilityExerciseSelection { Layout.fillWidth: true; model: root.card.selection }
+        }
+    }
+
+    // Combined page's ability.
+    Component {
+        id: combinedAbility
+        ColumnLayout {
+            spacing: 16
+            InclusionStatus { Layout.fillWidth: true; model: root.card.inclusion }
+            AbilityExerciseConfig { Layout.fillWidth: true; model: root.card.selection }
+            ColumnLayout {
+                objectName: "volumeBlock"
+                Layout.fillWidth: true
+                enabled: !root.card.excluded
+                opacity: enabled ? 1 : 0.4
                 Text {
-                    text: Texts.program.abilityConfigPage.customizePrescriptionTitle
+                    text: Texts.program.abilityConfigPage.customizeVolumeTitle
                     font: Theme.titleSmall.font
                     color: Theme.text
                 }
                 Text {
                     Layout.fillWidth: true
-                    text: Texts.program.abilityConfigPage.customizePrescriptionDescription
+                    text: Texts.program.abilityConfigPage.customizeVolumeDescription
                     color: Theme.text
                     opacity: 0.5
                     wrapMode: Text.Wrap
                 }
-                CombinedPrescriptionSelection { Layout.fillWidth: true; editors: root.card.prescriptions }
+                CombinedVolumeSelection { Layout.fillWidth: true; sliders: root.card.volumes }
             }
+            Text {
+                text: Texts.program.abilityConfigPage.customizePrescriptionTitle
+                font: Theme.titleSmall.font
+                color: Theme.text
+            }
+            Text {
+                Layout.fillWidth: true
+                text: Texts.program.abilityConfigPage.customizePrescriptionDescription
+                color: Theme.text
+                opacity: 0.5
+                wrapMode: Text.Wrap
+            }
+            CombinedPrescriptionSelection { Layout.fillWidth: true; editors: root.card.prescriptions }
         }
+    }
 
-        // Program page's ability: one entry per phase key for the volume and the prescription. The entries are
-        // stacked by layouts, whose heights hold as soon as the card is made: the list sizes its rows from them.
-        Loader {
-            Layout.fillWidth: true
-            active: !root.card.isCategory && root.program
-            visible: active
-            sourceComponent: ColumnLayout {
-                spacing: Theme.spacing.m
-                ConfigCardFrame {
-                    objectName: "volumes"
-                    visible: root.card.volumes.length > 0
-                    Layout.fillWidth: true
-                    color: Theme.foreground
-                    implicitHeight: volumeColumn.implicitHeight
-                    ColumnLayout {
-                        id: volumeColumn
-                        width: parent.width
-                        spacing: 0
-                        Repeater {
-                            model: root.card.volumes.length
-                            delegate: CollapsibleVolumeSelector {
-                                required property int index
-                                objectName: "volumeSelector"
-                                Layout.fillWidth: true
-                                model: root.card.volumes[index]
-                            }
+    // Program page's ability: one entry per phase key for the volume and the prescription. The entries are
+    // stacked by layouts, whose heights hold as soon as the card is made: the list sizes its rows from them.
+    Component {
+        id: programAbility
+        ColumnLayout {
+            spacing: Theme.spacing.m
+            ConfigCardFrame {
+                objectName: "volumes"
+                visible: root.card.volumes.length > 0
+                Layout.fillWidth: true
+                color: Theme.foreground
+                implicitHeight: volumeColumn.implicitHeight
+                ColumnLayout {
+                    id: volumeColumn
+                    width: parent.width
+                    spacing: 0
+                    Repeater {
+                        model: root.card.volumes.length
+                        delegate: CollapsibleVolumeSelector {
+                            required property int index
+                            objectName: "volumeSelector"
+                            Layout.fillWidth: true
+                            model: root.card.volumes[index]
                         }
                     }
                 }
-                ConfigCardFrame {
-                    objectName: "abilityPrescriptions"
-                    visible: root.card.prescriptions.length > 0
-                    Layout.fillWidth: true
-                    color: Theme.foreground
-                    implicitHeight: prescriptionColumn.implicitHeight
-                    ColumnLayout {
-                        id: prescriptionColumn
-                        width: parent.width
-                        spacing: 0
-                        Repeater {
-                            model: root.card.prescriptions.length
-                            delegate: CollapsiblePrescriptionConfig {
-                                required property int index
-                                objectName: "abilityPrescription"
-                                Layout.fillWidth: true
-                                model: root.card.prescriptions[index]
-                            }
+            }
+            ConfigCardFrame {
+                objectName: "abilityPrescriptions"
+                visible: root.card.prescriptions.length > 0
+                Layout.fillWidth: true
+                color: Theme.foreground
+                implicitHeight: prescriptionColumn.implicitHeight
+                ColumnLayout {
+                    id: prescriptionColumn
+                    width: parent.width
+                    spacing: 0
+                    Repeater {
+                        model: root.card.prescriptions.length
+                        delegate: CollapsiblePrescriptionConfig {
+                            required property int index
+                            objectName: "abilityPrescription"
+                            Layout.fillWidth: true
+                            model: root.card.prescriptions[index]
                         }
                     }
                 }
-                ConfigCardFrame {
-                    objectName: "exerciseSelections"
-                    visible: root.card.exerciseSelections.length > 0
-                    Layout.fillWidth: true
-                    color: Theme.foreground
-                    implicitHeight: selectionColumn.implicitHeight
-                    ColumnLayout {
-                        id: selectionColumn
-                        width: parent.width
-                        spacing: 0
-                        Repeater {
-                            model: root.card.exerciseSelections.length
-                            delegate: CollapsibleExerciseSelection {
-                                required property int index
-                                objectName: "exerciseSelection"
-                                Layout.fillWidth: true
-                                model: root.card.exerciseSelections[index]
-                            }
+            }
+            ConfigCardFrame {
+                objectName: "exerciseSelections"
+                visible: root.card.exerciseSelections.length > 0
+                Layout.fillWidth: true
+                color: Theme.foreground
+                implicitHeight: selectionColumn.implicitHeight
+                ColumnLayout {
+                    id: selectionColumn
+                    width: parent.width
+                    spacing: 0
+                    Repeater {
+                        model: root.card.exerciseSelections.length
+                        delegate: CollapsibleExerciseSelection {
+                            required property int index
+                            objectName: "exerciseSelection"
+                            Layout.fillWidth: true
+                            model: root.card.exerciseSelections[index]
                         }
                     }
                 }

@@ -220,20 +220,19 @@ Rectangle {
             spacing: 8
             model: root.model.cards
             footer: Item { height: 100; width: 1 }
-            onContentYChanged: root.model.setFirstVisibleItem(list.indexAt(0, list.contentY + 1))
-            delegate: ResponsiveContainer {
-                id: row
-                required property ConfigListCardViewModel card
+            // Read in the middle: the cards stand in a centred column.
+            onContentYChanged: root.model.setFirstVisibleItem(list.indexAt(list.width / 2, list.contentY + 1))
+            // Each card stands in the centred column of a wide window itself, rather than in a responsive
+            // container of its own: nothing in a card asks for the container, and a row is made for every
+            // card that shows.
+            delegate: ConfigListCard {
+                id: cardView
                 required property int index
-                width: list.width
-                height: cardView.implicitHeight
-                ConfigListCard {
-                    id: cardView
-                    objectName: "card_" + row.index
-                    width: parent.width
-                    card: row.card
-                    kind: root.model.kind
-                }
+                readonly property real column: Responsive.contentWidth(list.width, false)
+                objectName: "card_" + cardView.index
+                x: cardView.column > 0 ? (list.width - cardView.column) / 2 : 0
+                width: cardView.column > 0 ? cardView.column : list.width
+                kind: root.model.kind
             }
         }
     }

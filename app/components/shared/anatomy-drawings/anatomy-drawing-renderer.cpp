@@ -1,11 +1,16 @@
 #include "components/shared/anatomy-drawings/anatomy-drawing-renderer.h"
 
+#include "components/shared/layout/text-line-layout.h"
+#include "components/shared/lists/item-accessibility.h"
+
 #include <QCache>
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegularExpression>
 #include <QSvgRenderer>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <mutex>
@@ -144,6 +149,20 @@ namespace {
 constexpr qreal kCardGap = 8;
 // Wrapped lines stand further apart than the cards within a line.
 constexpr qreal kLineGap = 16;
+// A card's muscle list stands this far under it; each line is a dot and the name after it, inset a little.
+constexpr qreal kListGap = 4;
+constexpr qreal kListInset = 4;
+constexpr qreal kDotSize = 8;
+constexpr qreal kDotGap = 4;
+
+/// Sets a property of the strip; whether it changed.
+template <typename T> bool changed(T &member, const T &value)
+{
+    if (value == member)
+        return false;
+    member = value;
+    return true;
+}
 
 } // namespace
 
@@ -158,6 +177,97 @@ void AnatomyCardStrip::setDocuments(const QStringList &documents)
         return;
     m_documents = documents;
     relayout();
+}
+
+void AnatomyCardStrip::setCards(const QVariantList &cards)
+{
+    if (m_listed && cards == m_cards)
+        return;
+    if (!m_listed)
+        m_screenReaderActive = watchScreenReader<&AnatomyCardStrip::screenReaderStarted>(this);
+    m_listed = true;
+    m_cards = cards;
+    m_documents.clear();
+    m_muscles.clear();
+    for (const QVariant &card : cards) {
+        const QVariantMap fields = card.toMap();
+        m_documents << fields.value(QStringLiteral("document")).toString();
+        std::vector<Muscle> &muscles = m_muscles.emplace_back();
+        for (const QVariant &muscle : fields.value(QStringLiteral("muscles")).toList()) {
+            const QVariantMap line = muscle.toMap();
+            muscles.push_back({line.value(QStringLiteral("text")).toString(),
+                               line.value(QStringLiteral("color")).value<QColor>()});
+        }
+    }
+    placeMuscles();
+}
+
+void AnatomyCardStrip::screenReaderStarted()
+{
+    m_screenReaderActive = true;
+    emit screenReaderActiveChanged();
+}
+
+void AnatomyCardStrip::setHideMuscleList(bool hide)
+{
+    if (changed(m_hideMuscleList, hide))
+        relayout();
+}
+
+void AnatomyCardStrip::setListFont(const QFont &font)
+{
+    if (changed(m_listFont, font))
+        placeMuscles();
+}
+
+void AnatomyCardStrip::setListColor(const QColor &color)
+{
+    if (!changed(m_listColor, color))
+        return;
+    emit layoutChanged();
+    update();
+}
+
+void AnatomyCardStrip::placeMuscles()
+{
+    QTextLayout layout;
+    for (std::vector<Muscle> &muscles : m_muscles) {
+        // A line is as high as its name's text item, and never lower than its dot.
+        qreal top = m_cardSize.height() + kListGap;
+        for (Muscle &muscle : muscles) {
+            muscle.top = top;
+            muscle.height = std::max(kDotSize, layOutTextLine(layout, muscle.text, m_listFont).height());
+            top += muscle.height;
+        }
+    }
+    relayout();
+}
+
+qreal AnatomyCardStrip::columnHeight(int index) const
+{
+    if (!m_listed)
+        return m_cardSize.height();
+    const std::vector<Muscle> &muscles = m_muscles[size_t(index)];
+    if (m_hideMuscleList || muscles.empty())
+        return m_cardSize.height() + kListGap;
+    return muscles.back().top + muscles.back().height;
+}
+
+QVariantList AnatomyCardStrip::placedMuscles() const
+{
+    QVariantList placed;
+    if (m_hideMuscleList)
+        return placed;
+    const qreal textInset = kListInset + kDotSize + kDotGap;
+    for (size_t card = 0; card < m_muscles.size(); ++card) {
+        const QPointF corner = cardPosition(int(card));
+        for (const Muscle &muscle : m_muscles[card])
+            placed.append(QVariantMap{
+                {QStringLiteral("text"), muscle.text},
+                {QStringLiteral("box"), QRectF(corner.x() + textInset, corner.y() + muscle.top,
+                                               m_cardSize.width() - textInset, muscle.height)}});
+    }
+    return placed;
 }
 
 void AnatomyCardStrip::mousePressEvent(QMouseEvent *event)
@@ -185,22 +295,19 @@ void AnatomyCardStrip::setCardHeight(qreal height)
     if (qFuzzyCompare(height, m_cardSize.height()))
         return;
     m_cardSize.setHeight(height);
-    relayout();
+    placeMuscles();
 }
 
 void AnatomyCardStrip::setWrap(bool wrap)
 {
-    if (wrap == m_wrap)
-        return;
-    m_wrap = wrap;
-    relayout();
+    if (changed(m_wrap, wrap))
+        relayout();
 }
 
 void AnatomyCardStrip::setCardColor(const QColor &color)
 {
-    if (color == m_cardColor)
+    if (!changed(m_cardColor, color))
         return;
-    m_cardColor = color;
     emit layoutChanged();
     update();
 }
@@ -226,15 +333,26 @@ int AnatomyCardStrip::cardsPerLine() const
 QPointF AnatomyCardStrip::cardPosition(int index) const
 {
     const int perLine = cardsPerLine();
-    return {(index % perLine) * (m_cardSize.width() + kCardGap), (index / perLine) * (m_cardSize.height() + kLineGap)};
+    const size_t line = size_t(index / perLine);
+    return {(index % perLine) * (m_cardSize.width() + kCardGap), line < m_lineTops.size() ? m_lineTops[line] : 0};
 }
 
 void AnatomyCardStrip::relayout()
 {
     const int count = int(m_documents.size());
+    const int perLine = cardsPerLine();
+    // A line of cards is as high as its highest card with its list, as a grid of them has it.
+    m_lineTops.clear();
+    qreal top = 0;
+    for (int first = 0; first < count; first += perLine) {
+        m_lineTops.push_back(top);
+        qreal height = 0;
+        for (int i = first; i < std::min(count, first + perLine); ++i)
+            height = std::max(height, columnHeight(i));
+        top += height + kLineGap;
+    }
     setImplicitWidth(count > 0 ? count * (m_cardSize.width() + kCardGap) - kCardGap : 0);
-    const int lines = count > 0 ? (count + cardsPerLine() - 1) / cardsPerLine() : 0;
-    setImplicitHeight(lines > 0 ? lines * (m_cardSize.height() + kLineGap) - kLineGap : 0);
+    setImplicitHeight(count > 0 ? top - kLineGap : 0);
     emit layoutChanged();
     update();
 }
@@ -253,6 +371,25 @@ void AnatomyCardStrip::paint(QPainter *painter)
         painter->drawImage(cardPosition(i), m_cardColor.alpha() > 0
                                                 ? renderAnatomyCard(m_documents[i], size, m_cardColor, m_radius)
                                                 : renderAnatomyDocument(m_documents[i], size));
+    if (m_hideMuscleList)
+        return;
+    painter->setRenderHint(QPainter::Antialiasing);
+    const qreal textInset = kListInset + kDotSize + kDotGap;
+    const qreal textWidth = m_cardSize.width() - textInset;
+    const QFontMetricsF metrics(m_listFont);
+    QTextLayout layout;
+    for (size_t card = 0; card < m_muscles.size(); ++card) {
+        const QPointF corner = cardPosition(int(card));
+        for (const Muscle &muscle : m_muscles[card]) {
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(muscle.color);
+            painter->drawEllipse(QRectF(corner.x() + kListInset, corner.y() + muscle.top + (muscle.height - kDotSize) / 2,
+                                        kDotSize, kDotSize));
+            painter->setPen(m_listColor);
+            layOutTextLine(layout, metrics.elidedText(muscle.text, Qt::ElideRight, textWidth), m_listFont);
+            layout.draw(painter, QPointF(corner.x() + textInset, corner.y() + muscle.top));
+        }
+    }
 }
 
 } // namespace movara::anatomy

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QQuickPaintedItem>
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
+
+#include <vector>
 
 namespace movara::anatomy {
 
@@ -54,12 +58,26 @@ private:
 
 /// The close-up cards of a view without their muscle lists, all drawn by one item: a preset list shows such
 /// a view in every row, and one item per card costs more than the cards. The cards stand in a row with gaps
-/// of 8, and with `wrap` flow onto further lines 16 apart within the item's width.
+/// of 8, and with `wrap` flow onto further lines 16 apart within the item's width. Given `cards`, it draws
+/// the cards of a detail view with their muscle lists instead: a settings card shows one in every card, and
+/// a list of a few muscles made of items costs the card more than all its texts.
 class AnatomyCardStrip : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
     /// The coloured drawings of the cards, in their order.
     Q_PROPERTY(QStringList documents READ documents WRITE setDocuments NOTIFY layoutChanged)
+    /// The cards with their muscles, as AnatomyDocuments::detailCards gives them; sets the documents. Under
+    /// each card then stand a gap of 4 and its muscles, one line each: a dot of the muscle's colour and its
+    /// name elided to the card; a line of cards is as high as its longest list.
+    Q_PROPERTY(QVariantList cards READ cards WRITE setCards NOTIFY layoutChanged)
+    /// With `cards`: the gap under each card stays, its muscles are left out.
+    Q_PROPERTY(bool hideMuscleList READ hideMuscleList WRITE setHideMuscleList NOTIFY layoutChanged)
+    Q_PROPERTY(QFont listFont READ listFont WRITE setListFont NOTIFY layoutChanged)
+    Q_PROPERTY(QColor listColor READ listColor WRITE setListColor NOTIFY layoutChanged)
+    /// Each muscle line as a reader reads it: maps with "text" and "box" (its rectangle in the item).
+    Q_PROPERTY(QVariantList placedMuscles READ placedMuscles NOTIFY layoutChanged)
+    /// Whether a screen reader reads, for a view that gives it the muscle lines as items only then.
+    Q_PROPERTY(bool screenReaderActive READ isScreenReaderActive NOTIFY screenReaderActiveChanged)
     Q_PROPERTY(qreal cardWidth READ cardWidth WRITE setCardWidth NOTIFY layoutChanged)
     Q_PROPERTY(qreal cardHeight READ cardHeight WRITE setCardHeight NOTIFY layoutChanged)
     Q_PROPERTY(bool wrap READ wrap WRITE setWrap NOTIFY layoutChanged)
@@ -80,6 +98,16 @@ public:
     void setCardColor(const QColor &color);
     qreal radius() const { return m_radius; }
     void setRadius(qreal radius);
+    QVariantList cards() const { return m_cards; }
+    void setCards(const QVariantList &cards);
+    bool hideMuscleList() const { return m_hideMuscleList; }
+    void setHideMuscleList(bool hide);
+    QFont listFont() const { return m_listFont; }
+    void setListFont(const QFont &font);
+    QColor listColor() const { return m_listColor; }
+    void setListColor(const QColor &color);
+    QVariantList placedMuscles() const;
+    bool isScreenReaderActive() const { return m_screenReaderActive; }
 
     /// The top left corner of the card at the index, in the item.
     QPointF cardPosition(int index) const;
@@ -90,6 +118,7 @@ signals:
     /// A press and release on the strip; the item takes them itself, since a handler object per strip costs
     /// as much as the strip.
     void tapped();
+    void screenReaderActiveChanged();
 
 protected:
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
@@ -97,10 +126,31 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    struct Muscle {
+        QString text;
+        QColor color;
+        /// The line's top under its card's top, and its height: a text item's of the name.
+        qreal top = 0;
+        qreal height = 0;
+    };
+    void screenReaderStarted();
     int cardsPerLine() const;
+    /// The height of the card at the index with the muscle lines shown under it.
+    qreal columnHeight(int index) const;
+    /// Places the muscle lines under their cards in the list's font.
+    void placeMuscles();
     void relayout();
 
     QStringList m_documents;
+    QVariantList m_cards;
+    std::vector<std::vector<Muscle>> m_muscles;
+    bool m_listed = false;
+    bool m_hideMuscleList = false;
+    QFont m_listFont;
+    QColor m_listColor = Qt::black;
+    bool m_screenReaderActive = false;
+    /// The top of each line of cards, and the item's height after the last.
+    std::vector<qreal> m_lineTops;
     QSizeF m_cardSize{40, 40};
     bool m_wrap = false;
     QColor m_cardColor = Qt::transparent;
