@@ -34,6 +34,25 @@ TestCase {
         compare(body.height, 68, "no slide towards the settled height")
     }
 
+    // A section made closed costs no content until it is first opened; closed again, it keeps what it made.
+    function test_itsContentIsMadeOnTheFirstOpeningAndKept() {
+        AnimationClock.freeze()
+        const body = createTemporaryObject(bodyComponent, testCase, { expanded: false, inset: 16 })
+        compare(findChild(body, "sectionContent"), null)
+        compare(body.height, 0)
+        body.expanded = true
+        const content = findChild(body, "sectionContent")
+        verify(content !== null, "made as the section opens")
+        compare(content.x, 16)
+        compare(content.width, 300 - 2 * 16, "within the inset on both sides")
+        body.width = 200
+        compare(content.width, 200 - 2 * 16, "and follows the body's width")
+        body.expanded = false
+        AnimationClock.advanceBy(300)
+        compare(body.height, 0)
+        compare(findChild(body, "sectionContent"), content, "kept while closed")
+    }
+
     function test_openedOrClosedAfterwardsItSlides_data() {
         return [
             { tag: "opened", from: false, to: true, end: 200 },

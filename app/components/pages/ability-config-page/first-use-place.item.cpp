@@ -81,6 +81,12 @@ QQmlListProperty<QObject> FirstUsePlace::look()
     return QQmlListProperty<QObject>(this, m_face, &appendLook, &countLook, &lookAt, nullptr);
 }
 
+void FirstUsePlace::addLook(QQuickItem *item)
+{
+    item->setParent(m_face);
+    item->setParentItem(m_face);
+}
+
 QQuickItem *FirstUsePlace::make()
 {
     if (made() || !m_control)

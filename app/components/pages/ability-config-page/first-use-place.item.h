@@ -46,6 +46,8 @@ public:
     void setMakerName(const QString &name);
     QQuickItem *made() const;
     QQmlListProperty<QObject> look();
+    /// Adds an item that C++ made to the look, over the ones it has.
+    void addLook(QQuickItem *item);
 
     /// The control, made now if it was not yet.
     Q_INVOKABLE QQuickItem *make();

@@ -1,0 +1,177 @@
+#include "components/pages/ability-config-page/section-header.item.h"
+
+#include "components/pages/ability-config-page/section-header-texts.item.h"
+#include "components/shared/lists/symbol-face.item.h"
+#include "components/shared/theme-metrics.h"
+#include "components/shared/theme.singleton.h"
+
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlParserStatus>
+
+#include <algorithm>
+#include <cmath>
+
+namespace movara {
+
+namespace {
+
+/// The room the item delegate's padding leaves beside and above and under the row.
+constexpr qreal kSide = 16;
+constexpr qreal kAbove = 8;
+/// The help button's size, and its symbol's place within its padding.
+constexpr qreal kHelpSide = 48;
+constexpr qreal kHelpPadding = 6;
+/// The title shrinks down to this size, so that a long phase title stays on one line.
+constexpr qreal kTitlePointSize = 14;
+constexpr qreal kMinimumTitlePointSize = 10;
+
+// The parts are made in C++ and complete with the header, which has set what they show by then: their
+// texts are measured once.
+void beginMaking(QQuickItem *part) { static_cast<QQmlParserStatus *>(part)->classBegin(); }
+void completeMaking(QQuickItem *part) { static_cast<QQmlParserStatus *>(part)->componentComplete(); }
+
+} // namespace
+
+SectionHeader::SectionHeader(QQuickItem *parent)
+    : FirstUsePlace(parent), m_texts(new SectionHeaderTexts), m_help(new FirstUsePlace),
+      m_helpSymbol(SymbolFace::makeSymbol(nullptr, QStringLiteral("sectionHelpSymbol"), QStringLiteral("info_outline"), ThemeSizes{}.iconMedium)),
+      m_arrow(SymbolFace::makeSymbol(nullptr, QStringLiteral("sectionArrow"), QStringLiteral("expand_more"), ThemeSizes{}.iconLarge))
+{
+    beginMaking(m_texts);
+    beginMaking(m_help);
+    m_texts->setObjectName(QStringLiteral("sectionTexts"));
+    m_texts->setTitlePointSize(kTitlePointSize);
+    m_texts->setMinimumTitlePointSize(kMinimumTitlePointSize);
+    m_help->setMakerName(QStringLiteral("sectionHelpButton"));
+    m_help->setSize({kHelpSide, kHelpSide});
+    m_help->addLook(m_helpSymbol);
+    m_helpSymbol->setPosition({kHelpPadding, kHelpPadding});
+    m_helpSymbol->setSize({kHelpSide - 2 * kHelpPadding, kHelpSide - 2 * kHelpPadding});
+    connect(m_help, &FirstUsePlace::clicked, this, &SectionHeader::openHelp);
+    // In the order of the row: Tab reaches the header, then its help.
+    addLook(m_texts);
+    addLook(m_help);
+    addLook(m_arrow);
+    setKeepsLook(true);
+    setMakerName(QStringLiteral("sectionHeaderControl"));
+    connect(m_texts, &QQuickItem::implicitHeightChanged, this, &SectionHeader::placeParts);
+}
+
+void SectionHeader::setTitle(const QString &title)
+{
+    if (title == m_title)
+        return;
+    m_title = title;
+    m_texts->setTitle(title);
+    emit titleChanged();
+}
+
+void SectionHeader::setLabel(const QString &label)
+{
+    if (label == m_label)
+        return;
+    m_label = label;
+    m_texts->setLabel(label);
+    emit labelChanged();
+}
+
+void SectionHeader::setHelpTitle(const QString &title)
+{
+    if (title == m_helpTitle)
+        return;
+    m_helpTitle = title;
+    m_help->setName(title);
+    emit helpTitleChanged();
+}
+
+void SectionHeader::setHelpText(const QString &text)
+{
+    if (text == m_helpText)
+        return;
+    m_helpText = text;
+    emit helpTextChanged();
+}
+
+void SectionHeader::setExpanded(bool expanded)
+{
+    if (expanded == m_expanded)
+        return;
+    m_expanded = expanded;
+    m_arrow->setText(expanded ? QStringLiteral("expand_less") : QStringLiteral("expand_more"));
+    emit expandedChanged();
+}
+
+void SectionHeader::setHelpControl(QQmlComponent *control)
+{
+    if (control == m_helpControl)
+        return;
+    m_helpControl = control;
+    m_help->setControl(control);
+    emit helpControlChanged();
+}
+
+void SectionHeader::componentComplete()
+{
+    FirstUsePlace::componentComplete();
+    // The parts belong to the header's context, where screen readers find the type of their accessible objects
+    // and the help's control is made.
+    QQmlContext *context = qmlContext(this);
+    for (QObject *part : {static_cast<QObject *>(m_texts), static_cast<QObject *>(m_help),
+                          static_cast<QObject *>(m_helpSymbol), static_cast<QObject *>(m_arrow)})
+        QQmlEngine::setContextForObject(part, context);
+    if (QQmlEngine *engine = qmlEngine(this)) {
+        m_theme = Theme::create(engine, engine);
+        connect(m_theme, &Theme::changed, this, &SectionHeader::takeLooks);
+    }
+    takeLooks();
+    completeMaking(m_texts);
+    completeMaking(m_help);
+    placeParts();
+}
+
+void SectionHeader::takeLooks()
+{
+    if (!m_theme)
+        return;
+    const ThemeTextStyle title = m_theme->bodyMedium();
+    const ThemeTextStyle label = m_theme->titleMedium();
+    m_texts->setTitleFamily(title.font.family());
+    m_texts->setTitleColor(title.color);
+    m_texts->setLabelFont(label.font);
+    m_texts->setLabelColor(label.color);
+    m_helpSymbol->setColor(m_theme->textAlpha());
+    m_arrow->setColor(m_theme->text());
+}
+
+void SectionHeader::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    FirstUsePlace::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.width() != oldGeometry.width())
+        placeParts();
+}
+
+void SectionHeader::placeParts()
+{
+    if (!isComponentComplete())
+        return;
+    const qreal arrowSide = m_arrow->width();
+    const qreal textsHeight = m_texts->implicitHeight();
+    const qreal rowHeight = std::max({textsHeight, kHelpSide, arrowSide});
+    // A layout puts its parts on whole pixels.
+    const auto centred = [rowHeight](qreal height) { return kAbove + std::round((rowHeight - height) / 2); };
+    m_arrow->setPosition({width() - kSide - arrowSide, centred(arrowSide)});
+    m_help->setPosition({m_arrow->x() - ThemeSpacing{}.s - kHelpSide, centred(kHelpSide)});
+    m_texts->setPosition({kSide, centred(textsHeight)});
+    m_texts->setSize({m_help->x() - ThemeSpacing{}.s - kSide, textsHeight});
+    // Never under the item delegate's own height: the help button's row alone is higher.
+    setImplicitHeight(rowHeight + 2 * kAbove);
+}
+
+void SectionHeader::openHelp()
+{
+    if (QQuickItem *button = m_help->make())
+        QMetaObject::invokeMethod(button, "clicked");
+}
+
+} // namespace movara

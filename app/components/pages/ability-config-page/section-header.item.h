@@ -1,0 +1,79 @@
+#pragma once
+
+#include "components/pages/ability-config-page/first-use-place.item.h"
+
+#include <QPointer>
+#include <QQmlComponent>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+namespace movara {
+
+class SectionHeaderTexts;
+class SymbolFace;
+class Theme;
+
+/// The tappable header of a per-phase section of a program ability card, one item with its parts made in
+/// C++: the phase title above what the section edits, the help symbol and the open or closed arrow, placed
+/// as the item delegate's row placed them (16 beside and 8 above and under them, the help and the arrow at
+/// the right 8 apart, each part centred on the row's height). A card shows several headers and most are
+/// never touched: the header's own control (`control`, its item delegate) and the help button
+/// (`helpControl`) are each made where they are first pointed at, focused or pressed, and until then the
+/// header and its help are two tab stops that Space and a screen reader's press act on.
+class SectionHeader : public movara::FirstUsePlace {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged REQUIRED)
+    Q_PROPERTY(QString label READ label WRITE setLabel NOTIFY labelChanged REQUIRED)
+    Q_PROPERTY(QString helpTitle READ helpTitle WRITE setHelpTitle NOTIFY helpTitleChanged REQUIRED)
+    Q_PROPERTY(QString helpText READ helpText WRITE setHelpText NOTIFY helpTextChanged REQUIRED)
+    Q_PROPERTY(bool expanded READ isExpanded WRITE setExpanded NOTIFY expandedChanged REQUIRED)
+    /// The help button, made over the help symbol on its first use; its `clicked` opens the help.
+    Q_PROPERTY(QQmlComponent *helpControl READ helpControl WRITE setHelpControl NOTIFY helpControlChanged)
+public:
+    explicit SectionHeader(QQuickItem *parent = nullptr);
+
+    QString title() const { return m_title; }
+    void setTitle(const QString &title);
+    QString label() const { return m_label; }
+    void setLabel(const QString &label);
+    QString helpTitle() const { return m_helpTitle; }
+    void setHelpTitle(const QString &title);
+    QString helpText() const { return m_helpText; }
+    void setHelpText(const QString &text);
+    bool isExpanded() const { return m_expanded; }
+    void setExpanded(bool expanded);
+    QQmlComponent *helpControl() const { return m_helpControl; }
+    void setHelpControl(QQmlComponent *control);
+
+signals:
+    void titleChanged();
+    void labelChanged();
+    void helpTitleChanged();
+    void helpTextChanged();
+    void expandedChanged();
+    void helpControlChanged();
+
+protected:
+    void componentComplete() override;
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+
+private:
+    void takeLooks();
+    void placeParts();
+    void openHelp();
+
+    QString m_title;
+    QString m_label;
+    QString m_helpTitle;
+    QString m_helpText;
+    bool m_expanded = false;
+    QPointer<QQmlComponent> m_helpControl;
+    SectionHeaderTexts *m_texts;
+    FirstUsePlace *m_help;
+    SymbolFace *m_helpSymbol;
+    SymbolFace *m_arrow;
+    QPointer<Theme> m_theme;
+};
+
+} // namespace movara
