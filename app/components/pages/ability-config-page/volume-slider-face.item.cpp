@@ -32,6 +32,9 @@ VolumeSliderFace::VolumeSliderFace(QQuickItem *parent)
     QQmlListProperty<QObject> face = look();
     face.append(&face, m_track);
     setImplicitSize(200, kSliderHeight);
+    // The text is measured once, when the face is complete and has its label and font, rather than as each
+    // of them is set.
+    static_cast<QQmlParserStatus *>(m_value)->classBegin();
     connect(this, &FirstUsePlace::nameChanged, this, [this] { m_value->setLabel(name()); });
     connect(m_value, &QQuickItem::implicitWidthChanged, this, &VolumeSliderFace::layOut);
     connect(m_value, &QQuickItem::implicitHeightChanged, this, &VolumeSliderFace::layOut);
@@ -149,6 +152,12 @@ void VolumeSliderFace::updateTrack()
     } else {
         m_track->setColors(m_disabledColor, m_disabledColor);
     }
+}
+
+void VolumeSliderFace::componentComplete()
+{
+    FirstUsePlace::componentComplete();
+    static_cast<QQmlParserStatus *>(m_value)->componentComplete();
 }
 
 void VolumeSliderFace::itemChange(ItemChange change, const ItemChangeData &data)

@@ -67,6 +67,7 @@ signals:
     void dragEnded(qreal position);
 
 protected:
+    void componentComplete() override;
     void itemChange(ItemChange change, const ItemChangeData &data) override;
     void hoverEnterEvent(QHoverEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
