@@ -36,28 +36,31 @@ Item {
         content: Item {
             id: content
             implicitHeight: warning.y + (warning.active ? warning.height + Theme.spacing.xs : 0) + Theme.spacing.s
-            VolumeSliderPlace {
+            VolumeSliderFace {
                 id: slider
                 objectName: "selectorSlider"
-                // A row's spacing between the slider and its value; a layout puts its parts on whole pixels.
-                width: Math.round(content.width - value.width - 5)
+                rowWidth: content.width
                 name: root.model.valueLabel
+                valueFont: Theme.bodyMedium.font
+                valueColor: Theme.bodyMedium.color
+                accentColor: slider.Material.accentColor
+                disabledColor: slider.Material.sliderDisabledColor
                 maximum: root.model.maximum
                 divisions: root.model.divisions
                 current: root.model.value
                 enabled: root.model.enabled
+                Accessible.role: Accessible.Slider
+                control: VolumeSlider {
+                    maximum: slider.maximum
+                    divisions: slider.divisions
+                    current: slider.current
+                    onMovedTo: (position) => slider.movedTo(position)
+                    onDragStarted: slider.dragStarted()
+                    onDragEnded: (position) => slider.dragEnded(position)
+                }
                 onDragStarted: root.model.startDrag()
                 onMovedTo: (position) => root.model.move(position)
                 onDragEnded: (position) => root.model.endDrag(position)
-            }
-            SingleLineText {
-                id: value
-                objectName: "selectorValue"
-                x: Math.round(content.width - value.width)
-                y: Math.round((slider.height - value.height) / 2)
-                label: root.model.valueLabel
-                labelFont: Theme.bodyMedium.font
-                labelColor: Theme.bodyMedium.color
             }
             // The notices are made only while they show: most selectors show neither.
             Loader {
