@@ -470,33 +470,63 @@ TestCase {
         compare(pair.face.sourceSize.width, pair.tree.decodeWidth)
         tryCompare(pair.face, "status", Image.Ready)
     }
-    function test_aRowPictureShowsTheSpinnerOnlyWhileItLoads() {
+    function test_aPictureShowsTheSpinnerOnlyWhileItLoads_data() {
+        return [{tag: "row picture", picture: "face"}, {tag: "cached picture", picture: "tree"}]
+    }
+    function test_aPictureShowsTheSpinnerOnlyWhileItLoads(data) {
         // A picture that stays loading. Its spinner shows once it has loaded for a moment, not in the frames
         // a cached picture takes.
         const pair = createTemporaryObject(picturesComponent, testCase,
                                            {url: "image://unanswered/picture.png", boxWidth: 100, boxHeight: 40})
-        compare(pair.face.status, Image.Loading)
-        verify(findChild(pair.face, "cachedImageSpinner") === null, "no spinner the moment it starts loading")
-        tryVerify(() => findChild(pair.face, "cachedImageSpinner") !== null, 5000, "the spinner shows while it still loads")
-        const spinner = findChild(pair.face, "cachedImageSpinner")
-        compare(pair.face.status, Image.Loading)
+        const picture = pair[data.picture]
+        compare(picture.status, Image.Loading)
+        verify(findChild(picture, "cachedImageSpinner") === null, "no spinner the moment it starts loading")
+        tryVerify(() => findChild(picture, "cachedImageSpinner") !== null, 5000, "the spinner shows while it still loads")
+        const spinner = findChild(picture, "cachedImageSpinner")
+        compare(picture.status, Image.Loading)
         verify(spinner.visible && spinner.running)
         // Centred in the picture at the size the control draws.
+        const centre = spinner.mapToItem(picture, spinner.width / 2, spinner.height / 2)
         compare(spinner.width, Math.min(Theme.sizes.spinner, 100) - 12)
-        compare(spinner.x + spinner.width / 2, 50)
-        compare(spinner.y + spinner.height / 2, 20)
-        verify(findChild(pair.face, "cachedImageError") === null, "no error symbol while it loads")
+        compare(centre.x, 50)
+        compare(centre.y, 20)
+        verify(findChild(picture, "cachedImageError") === null, "no error symbol while it loads")
+        // Out of sight with its scene, it stops animating, and goes on when the scene shows again.
+        pair.visible = false
+        verify(!spinner.running, "a hidden spinner does not animate")
+        pair.visible = true
+        verify(spinner.visible && spinner.running)
         pair.url = "qrc:/assets/icons/movara-icon.png"
-        tryCompare(pair.face, "status", Image.Ready)
+        tryCompare(picture, "status", Image.Ready)
         verify(!spinner.visible && !spinner.running)
         // A picture whose address goes away shows the error symbol, and no spinner; one that loads again
         // hides the symbol.
         pair.url = ""
-        verify(findChild(pair.face, "cachedImageError").visible)
+        verify(findChild(picture, "cachedImageError").visible)
         verify(!spinner.visible)
         pair.url = "qrc:/assets/icons/movara-icon.png"
-        tryCompare(pair.face, "status", Image.Ready)
-        verify(!findChild(pair.face, "cachedImageError").visible, "the error symbol hides")
+        tryCompare(picture, "status", Image.Ready)
+        verify(!findChild(picture, "cachedImageError").visible, "the error symbol hides")
+    }
+    // A cached picture with a stand-in of its own shows it while it loads, and never the spinner.
+    Component {
+        id: placeholderPictureComponent
+        MyCachedNetworkImage {
+            width: 100
+            height: 40
+            url: "image://unanswered/picture.png"
+            placeholder: Rectangle { objectName: "standIn"; color: "red" }
+        }
+    }
+    function test_aCachedPictureWithAStandInShowsNoSpinner() {
+        const picture = createTemporaryObject(placeholderPictureComponent, testCase)
+        compare(picture.status, Image.Loading)
+        tryVerify(() => findChild(picture, "standIn") !== null, 1000, "the stand-in shows while it loads")
+        wait(600)
+        verify(findChild(picture, "cachedImageSpinner") === null, "past the spinner's delay, still no spinner")
+        picture.url = "qrc:/assets/icons/movara-icon.png"
+        tryCompare(picture, "status", Image.Ready)
+        tryVerify(() => findChild(picture, "standIn") === null, 1000, "the stand-in goes once the picture shows")
     }
 
     // A symbol face centred in a box draws what the symbol text centred there drew: the sizes and boxes of a

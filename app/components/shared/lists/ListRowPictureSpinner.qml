@@ -12,5 +12,8 @@ BusyIndicatorImpl {
     anchors.centerIn: picture
     width: Math.max(0, Math.min(Theme.sizes.spinner, picture.width) - 2 * 6)
     height: width
+    // Animates only while it is seen: a spinner hidden with its page or row would still draw the window again
+    // in every frame.
+    running: visible
     color: Material.accentColor
 }

@@ -106,7 +106,7 @@ void ListRowPictureParts::statusChanged()
         return;
     const PictureMembers &members = pictureMembers(m_picture);
     const auto status = PictureStatus(members.status.read(m_picture).toInt());
-    if (status == PictureStatus::Loading) {
+    if (status == PictureStatus::Loading && m_showsSpinner) {
         if (!m_spinner || !m_spinner->isVisible()) {
             if (!m_spinnerDelay.isActive())
                 m_spinnerDelay.start(kSpinnerDelayMs, this);
@@ -132,6 +132,15 @@ void ListRowPictureParts::statusChanged()
     m_error->setVisible(failed);
 }
 
+void ListRowPictureParts::setShowsSpinner(bool shows)
+{
+    if (shows == m_showsSpinner)
+        return;
+    m_showsSpinner = shows;
+    emit showsSpinnerChanged();
+    statusChanged();
+}
+
 void ListRowPictureParts::timerEvent(QTimerEvent *event)
 {
     if (event->timerId() != m_spinnerDelay.timerId()) {
@@ -139,7 +148,7 @@ void ListRowPictureParts::timerEvent(QTimerEvent *event)
         return;
     }
     m_spinnerDelay.stop();
-    if (m_picture && PictureStatus(pictureMembers(m_picture).status.read(m_picture).toInt()) == PictureStatus::Loading)
+    if (m_picture && m_showsSpinner && PictureStatus(pictureMembers(m_picture).status.read(m_picture).toInt()) == PictureStatus::Loading)
         showSpinner();
 }
 
@@ -158,16 +167,14 @@ void ListRowPictureParts::showSpinner()
         m_spinner = spinner;
     }
     m_spinner->setVisible(true);
-    m_spinner->setProperty("running", true);
 }
 
 void ListRowPictureParts::hideSpinner()
 {
     m_spinnerDelay.stop();
-    if (m_spinner && m_spinner->isVisible()) {
+    // Hidden even while it is out of sight with the picture, or it would show again with it.
+    if (m_spinner)
         m_spinner->setVisible(false);
-        m_spinner->setProperty("running", false);
-    }
 }
 
 void ListRowPictureParts::lookChanged()

@@ -26,6 +26,8 @@ class ListRowPictureParts : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
+    /// Whether a picture that loads for a while shows the spinner; a picture with a stand-in of its own does not.
+    Q_PROPERTY(bool showsSpinner READ showsSpinner WRITE setShowsSpinner NOTIFY showsSpinnerChanged)
 public:
     explicit ListRowPictureParts(QObject *parent = nullptr);
 
@@ -36,6 +38,12 @@ public:
 
     /// How long a picture loads before its spinner shows.
     static constexpr int kSpinnerDelayMs = 300;
+
+    bool showsSpinner() const { return m_showsSpinner; }
+    void setShowsSpinner(bool shows);
+
+signals:
+    void showsSpinnerChanged();
 
 protected:
     void timerEvent(QTimerEvent *event) override;
@@ -61,6 +69,7 @@ private:
     QPointer<SymbolFace> m_error;
     QPointer<Theme> m_theme;
     QMetaObject::Connection m_screenConnection;
+    bool m_showsSpinner = true;
 };
 
 } // namespace movara
