@@ -24,7 +24,7 @@ namespace {
 
 /// The face in the top row; under it the items it stands for, placed as a row of a slider and its value
 /// placed them, with the same values: 3 of 8 in 8 steps.
-constexpr const char *kFaceScene = R"qml(
+constexpr const char *kSliderFaceScene = R"qml(
 import QtQuick
 import QtQuick.Controls.Material
 import Movara.AbilityConfigPage
@@ -100,7 +100,7 @@ protected:
         registerQmlTypes();
         configureEngine(engine);
         QQmlComponent component(&engine);
-        component.setData(kFaceScene, QUrl("qrc:/volume-slider-face-scene.qml"));
+        component.setData(kSliderFaceScene, QUrl("qrc:/volume-slider-face-scene.qml"));
         scene.reset(qobject_cast<QQuickItem *>(component.create()));
         ASSERT_TRUE(scene) << component.errorString().toStdString();
         window.resize(400, 96);
