@@ -309,7 +309,7 @@ TestCase {
             verify(place.Accessible.name.length > 0, row.name + " has a name")
             verify(!place.Accessible.ignored, row.name)
         }
-        const volume = findChild(other, "categoryVolume")
+        const volume = findChild(other, "categoryVolumes")
         const header = findChild(volume, "selectorHeader")
         const expanded = header.expanded
         header.Accessible.pressAction()
@@ -353,7 +353,7 @@ TestCase {
     function test_aPointedVolumeSliderTakesTheDrag() {
         const page = openProgram()
         tryVerify(() => findChild(page, "card_0") !== null)
-        const volume = findChild(findChild(page, "card_0"), "categoryVolume")
+        const volume = findChild(findChild(page, "card_0"), "categoryVolumes")
         const place = findChild(volume, "selectorSlider")
         const model = findChild(volume, "collapsibleVolumeSelector").model
         compare(place.made, null, "an untouched slider is drawn, not made")
@@ -368,7 +368,7 @@ TestCase {
         const page = openProgram()
         // The category card above shows its own volume per phase key.
         tryVerify(() => findChild(page, "card_0") !== null)
-        const categoryVolume = findChild(findChild(page, "card_0"), "categoryVolume")
+        const categoryVolume = findChild(findChild(page, "card_0"), "categoryVolumes")
         verify(categoryVolume, "the category card has a volume section")
         compare(findChild(categoryVolume, "sectionTexts").label, "Total Sets per Week: 7/24")
         const card = pullCard(page)
@@ -435,7 +435,7 @@ TestCase {
         for (let i = 0; i < rows.count; ++i)
             compare(made(i), rows.itemAt(i).mapToItem(card, 0, 0).y < list.height, "row " + i)
 
-        const section = findChild(card, "exerciseSelections")
+        const section = findChild(card, "exerciseSelection")
         const standIn = rows.itemAt(last).height
         const sectionHeight = section.height
         bringIntoView(page, rows.itemAt(last))

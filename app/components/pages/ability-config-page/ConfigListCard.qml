@@ -137,20 +137,21 @@ Rectangle {
             }
         }
         // The program page's sections are counted rather than listed: a view handed another card of the
-        // same sections keeps them and shows that card's editors in them.
-        Repeater {
-            model: root.card.isCategory && root.program ? root.card.volumes.length : 0
-            delegate: ConfigCardFrame {
-                id: categoryVolumeCard
-                required property int index
-                objectName: "categoryVolume"
-                Layout.fillWidth: true
-                color: Theme.foreground
-                implicitHeight: categoryVolume.implicitHeight
-                CollapsibleVolumeSelector {
-                    id: categoryVolume
-                    width: parent.width
-                    model: root.card.volumes[categoryVolumeCard.index]
+        // same sections keeps them and shows that card's editors in them. Each stands on a ground of its own.
+        SectionGroundsColumn {
+            objectName: "categoryVolumes"
+            visible: root.card.isCategory && root.program && root.card.volumes.length > 0
+            Layout.fillWidth: true
+            groundColor: Theme.foreground
+            cornerColor: root.color
+            radius: 20
+            spacing: Theme.spacing.m
+            groundPerSection: true
+            Repeater {
+                model: root.card.isCategory && root.program ? root.card.volumes.length : 0
+                delegate: CollapsibleVolumeSelector {
+                    required property int index
+                    model: root.card.volumes[index]
                 }
             }
         }
@@ -266,73 +267,39 @@ Rectangle {
         }
     }
 
-    // Program page's ability: one entry per phase key for the volume and the prescription. The entries are
-    // stacked by layouts, whose heights hold as soon as the card is made: the list sizes its rows from them.
+    // Program page's ability: one entry per phase key for the volume and the prescription, each kind of
+    // section on a ground of its own. The column stacks them at once: the list sizes its rows from the
+    // card's height as the card is made.
     Component {
         id: programAbility
-        ColumnLayout {
+        SectionGroundsColumn {
+            objectName: "programSections"
+            groundColor: Theme.foreground
+            cornerColor: root.color
+            radius: 20
             spacing: Theme.spacing.m
-            ConfigCardFrame {
-                objectName: "volumes"
-                visible: root.card.volumes.length > 0
-                Layout.fillWidth: true
-                color: Theme.foreground
-                implicitHeight: volumeColumn.implicitHeight
-                ColumnLayout {
-                    id: volumeColumn
-                    width: parent.width
-                    spacing: 0
-                    Repeater {
-                        model: root.card.volumes.length
-                        delegate: CollapsibleVolumeSelector {
-                            required property int index
-                            objectName: "volumeSelector"
-                            Layout.fillWidth: true
-                            model: root.card.volumes[index]
-                        }
-                    }
+            Repeater {
+                model: root.card.volumes.length
+                delegate: CollapsibleVolumeSelector {
+                    required property int index
+                    objectName: "volumeSelector"
+                    model: root.card.volumes[index]
                 }
             }
-            ConfigCardFrame {
-                objectName: "abilityPrescriptions"
-                visible: root.card.prescriptions.length > 0
-                Layout.fillWidth: true
-                color: Theme.foreground
-                implicitHeight: prescriptionColumn.implicitHeight
-                ColumnLayout {
-                    id: prescriptionColumn
-                    width: parent.width
-                    spacing: 0
-                    Repeater {
-                        model: root.card.prescriptions.length
-                        delegate: CollapsiblePrescriptionConfig {
-                            required property int index
-                            objectName: "abilityPrescription"
-                            Layout.fillWidth: true
-                            model: root.card.prescriptions[index]
-                        }
-                    }
+            Repeater {
+                model: root.card.prescriptions.length
+                delegate: CollapsiblePrescriptionConfig {
+                    required property int index
+                    objectName: "abilityPrescription"
+                    model: root.card.prescriptions[index]
                 }
             }
-            ConfigCardFrame {
-                objectName: "exerciseSelections"
-                visible: root.card.exerciseSelections.length > 0
-                Layout.fillWidth: true
-                color: Theme.foreground
-                implicitHeight: selectionColumn.implicitHeight
-                ColumnLayout {
-                    id: selectionColumn
-                    width: parent.width
-                    spacing: 0
-                    Repeater {
-                        model: root.card.exerciseSelections.length
-                        delegate: CollapsibleExerciseSelection {
-                            required property int index
-                            objectName: "exerciseSelection"
-                            Layout.fillWidth: true
-                            model: root.card.exerciseSelections[index]
-                        }
-                    }
+            Repeater {
+                model: root.card.exerciseSelections.length
+                delegate: CollapsibleExerciseSelection {
+                    required property int index
+                    objectName: "exerciseSelection"
+                    model: root.card.exerciseSelections[index]
                 }
             }
         }

@@ -1,0 +1,240 @@
+#include "components/pages/ability-config-page/section-grounds-column.item.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSGRectangleNode>
+#include <QSGTexture>
+
+#include <algorithm>
+
+namespace movara {
+
+namespace {
+
+/// Owns the caps' picture, so that it goes with the nodes on the thread that renders them.
+class CapsNode : public QSGNode {
+public:
+    ~CapsNode() override { delete picture; }
+    QSGTexture *picture = nullptr;
+    qreal ratio = 0;
+};
+
+/// A rounded box's four corners cut out of a square of the colour around it: drawn over a plain box of the
+/// ground, it leaves what a mask of the rounded box leaves, edges included.
+QImage capsPicture(qreal radius, const QColor &around, qreal ratio)
+{
+    const int side = std::max(1, qRound(2 * radius * ratio));
+    QImage picture(side, side, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(around);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.drawRoundedRect(QRectF(0, 0, 2 * radius, 2 * radius), radius, radius);
+    return picture;
+}
+
+} // namespace
+
+/// The corners' caps, over the sections of their column.
+class GroundCaps : public QQuickItem {
+public:
+    explicit GroundCaps(SectionGroundsColumn *column) : QQuickItem(column), m_column(column)
+    {
+        setFlag(ItemHasContents);
+        setZ(1);
+    }
+    /// The picture is painted again only when its look changed.
+    void lookChanged()
+    {
+        m_stale = true;
+        update();
+    }
+
+protected:
+    QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *) override;
+
+private:
+    SectionGroundsColumn *m_column;
+    bool m_stale = true;
+};
+
+QSGNode *GroundCaps::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
+{
+    auto *node = static_cast<CapsNode *>(oldNode);
+    const QList<QRectF> &grounds = m_column->m_grounds;
+    if (grounds.isEmpty() || m_column->m_cornerColor.alpha() == 0 || m_column->m_radius <= 0) {
+        delete node;
+        return nullptr;
+    }
+    if (!node)
+        node = new CapsNode;
+    const qreal ratio = window()->effectiveDevicePixelRatio();
+    // The nodes never show a picture that is gone, nor none: the software renderer reads it as they join.
+    QSGTexture *gone = nullptr;
+    if (m_stale || !node->picture || node->ratio != ratio) {
+        gone = node->picture;
+        node->picture = window()->createTextureFromImage(capsPicture(m_column->m_radius, m_column->m_cornerColor, ratio));
+        node->ratio = ratio;
+        m_stale = false;
+    }
+    const int wanted = int(grounds.size()) * 4;
+    while (node->childCount() > wanted) {
+        QSGNode *last = node->lastChild();
+        node->removeChildNode(last);
+        delete last;
+    }
+    while (node->childCount() < wanted) {
+        QSGImageNode *image = window()->createImageNode();
+        image->setTexture(node->picture);
+        node->appendChildNode(image);
+    }
+
+    const QSizeF half = node->picture->textureSize() / 2.0;
+    const QRectF quarters[4] = {QRectF(QPointF(0, 0), half), QRectF(QPointF(half.width(), 0), half),
+                                QRectF(QPointF(0, half.height()), half), QRectF(QPointF(half.width(), half.height()), half)};
+    QSGNode *child = node->firstChild();
+    for (const QRectF &ground : grounds) {
+        const qreal r = std::clamp(m_column->m_radius, 0.0, std::min(ground.width(), ground.height()) / 2);
+        const QRectF corners[4] = {QRectF(ground.left(), ground.top(), r, r), QRectF(ground.right() - r, ground.top(), r, r),
+                                   QRectF(ground.left(), ground.bottom() - r, r, r),
+                                   QRectF(ground.right() - r, ground.bottom() - r, r, r)};
+        for (int i = 0; i < 4; ++i) {
+            auto *image = static_cast<QSGImageNode *>(child);
+            image->setTexture(node->picture);
+            image->setFiltering(QSGTexture::Linear);
+            image->setRect(corners[i]);
+            image->setSourceRect(quarters[i]);
+            child = child->nextSibling();
+        }
+    }
+    delete gone;
+    return node;
+}
+
+SectionGroundsColumn::SectionGroundsColumn(QQuickItem *parent) : QQuickItem(parent)
+{
+    setFlag(ItemHasContents);
+    m_caps = new GroundCaps(this);
+}
+
+template <typename T>
+void SectionGroundsColumn::setLook(T &member, const T &value)
+{
+    if (member == value)
+        return;
+    member = value;
+    emit looksChanged();
+    layOut();
+    update();
+    static_cast<GroundCaps *>(m_caps)->lookChanged();
+}
+
+void SectionGroundsColumn::setGroundColor(const QColor &color) { setLook(m_groundColor, color); }
+void SectionGroundsColumn::setCornerColor(const QColor &color) { setLook(m_cornerColor, color); }
+void SectionGroundsColumn::setRadius(qreal radius) { setLook(m_radius, radius); }
+void SectionGroundsColumn::setSpacing(qreal spacing) { setLook(m_spacing, spacing); }
+void SectionGroundsColumn::setGroundPerSection(bool perSection) { setLook(m_groundPerSection, perSection); }
+
+void SectionGroundsColumn::componentComplete()
+{
+    QQuickItem::componentComplete();
+    layOut();
+}
+
+void SectionGroundsColumn::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    QQuickItem::itemChange(change, value);
+    // The caps are the first child, added before the column holds them.
+    if (!m_caps || value.item == m_caps)
+        return;
+    if (change == ItemChildAddedChange) {
+        connect(value.item, &QQuickItem::implicitHeightChanged, this, &SectionGroundsColumn::layOut);
+        // A Repeater parents a new section first and moves it to its place among the others after: the
+        // heights hold at once, the order by the next frame.
+        layOut();
+        polish();
+    } else if (change == ItemChildRemovedChange) {
+        disconnect(value.item, nullptr, this, nullptr);
+        layOut();
+    }
+}
+
+void SectionGroundsColumn::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.width() != oldGeometry.width())
+        layOut();
+}
+
+void SectionGroundsColumn::updatePolish()
+{
+    layOut();
+}
+
+void SectionGroundsColumn::layOut()
+{
+    if (!isComponentComplete() || m_layingOut)
+        return;
+    m_layingOut = true;
+    QList<QRectF> grounds;
+    qreal y = 0;
+    bool groupStarts = true;
+    for (QQuickItem *child : childItems()) {
+        if (child == m_caps)
+            continue;
+        if (child->inherits("QQuickRepeater")) {
+            groupStarts = true;
+            continue;
+        }
+        if (groupStarts || m_groundPerSection) {
+            if (!grounds.isEmpty())
+                y += m_spacing;
+            grounds.append(QRectF(0, y, width(), 0));
+            groupStarts = false;
+        }
+        const qreal height = child->implicitHeight();
+        child->setPosition(QPointF(0, y));
+        child->setSize(QSizeF(width(), height));
+        y += height;
+        grounds.last().setBottom(y);
+    }
+    setImplicitHeight(y);
+    m_layingOut = false;
+    if (grounds == m_grounds)
+        return;
+    m_grounds = grounds;
+    update();
+    m_caps->update();
+    emit groundsChanged();
+}
+
+QSGNode *SectionGroundsColumn::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
+{
+    if (m_grounds.isEmpty() || m_groundColor.alpha() == 0) {
+        delete oldNode;
+        return nullptr;
+    }
+    QSGNode *node = oldNode ? oldNode : new QSGNode;
+    while (node->childCount() > m_grounds.size()) {
+        QSGNode *last = node->lastChild();
+        node->removeChildNode(last);
+        delete last;
+    }
+    while (node->childCount() < m_grounds.size())
+        node->appendChildNode(window()->createRectangleNode());
+    QSGNode *child = node->firstChild();
+    for (const QRectF &ground : std::as_const(m_grounds)) {
+        auto *box = static_cast<QSGRectangleNode *>(child);
+        box->setRect(ground);
+        box->setColor(m_groundColor);
+        child = child->nextSibling();
+    }
+    return node;
+}
+
+} // namespace movara

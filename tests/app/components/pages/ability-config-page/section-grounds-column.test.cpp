@@ -1,0 +1,218 @@
+// A column of sections on rounded grounds: the sections where the old frames of a column layout each put
+// them, the same pixels, and the heights holding at once as sections grow, come and go.
+#include "components/pages/ability-config-page/section-grounds-column.item.h"
+
+#include "qml-scene.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+namespace movara {
+namespace {
+
+constexpr int kWidth = 400;
+/// Where the reference stands beside the column in the window.
+constexpr int kReferenceLeft = 420;
+
+/// Three groups of sections in the column, and beside it the same groups each in a frame around a column
+/// layout, stacked by a column layout, as the cards stood them.
+constexpr const char *kColumnBesideFramesScene = R"qml(
+import QtQuick
+import QtQuick.Layouts
+import Movara.AbilityConfigPage
+Item {
+    id: scene
+    property var counts: [2, 1, 3]
+    property int grown: 0
+    width: 840
+    height: 700
+    component Section: Item {
+        required property int index
+        implicitHeight: 40 + 10 * index + scene.grown
+        Rectangle { x: 24; y: 2; width: 12; height: 6; color: "white" }
+    }
+    SectionGroundsColumn {
+        objectName: "column"
+        width: 400
+        groundColor: "#3a4a5a"
+        cornerColor: "black"
+        radius: 20
+        spacing: 16
+        Repeater { model: scene.counts[0]; delegate: Section { objectName: "a" + index } }
+        Repeater { model: scene.counts[1]; delegate: Section { objectName: "b" + index } }
+        Repeater { model: scene.counts[2]; delegate: Section { objectName: "c" + index } }
+    }
+    ColumnLayout {
+        objectName: "reference"
+        x: 420
+        width: 400
+        spacing: 16
+        Repeater {
+            model: 3
+            delegate: ConfigCardFrame {
+                id: frame
+                required property int index
+                visible: scene.counts[frame.index] > 0
+                Layout.fillWidth: true
+                color: "#3a4a5a"
+                implicitHeight: sections.implicitHeight
+                ColumnLayout {
+                    id: sections
+                    width: parent.width
+                    spacing: 0
+                    Repeater {
+                        model: scene.counts[frame.index]
+                        delegate: Section { objectName: "ref" + "abc"[frame.index] + index; Layout.fillWidth: true }
+                    }
+                }
+            }
+        }
+    }
+}
+)qml";
+
+class SectionGroundsColumnInAWindow : public ::testing::Test {
+protected:
+    QQmlEngine engine;
+    QQuickWindow window;
+    std::unique_ptr<QQuickItem> scene;
+    SectionGroundsColumn *column = nullptr;
+    QQuickItem *reference = nullptr;
+
+    void SetUp() override
+    {
+        QString error;
+        scene = makeScene(engine, kColumnBesideFramesScene, "section-grounds-column-scene", error);
+        ASSERT_TRUE(scene) << error.toStdString();
+        window.resize(840, 700);
+        window.setColor(Qt::black);
+        window.show();
+        scene->setParentItem(window.contentItem());
+        column = scene->findChild<SectionGroundsColumn *>("column");
+        reference = scene->findChild<QQuickItem *>("reference");
+        ASSERT_NE(column, nullptr);
+        ASSERT_NE(reference, nullptr);
+        window.grabWindow();
+    }
+    void TearDown() override
+    {
+        if (scene)
+            scene->setParentItem(nullptr);
+    }
+    /// A Repeater's sections are the column's items, not its objects' children.
+    static QQuickItem *itemNamed(QQuickItem *root, const QString &name)
+    {
+        for (QQuickItem *child : root->childItems()) {
+            if (child->objectName() == name)
+                return child;
+            if (QQuickItem *found = itemNamed(child, name))
+                return found;
+        }
+        return nullptr;
+    }
+    QQuickItem *section(const QString &name) const { return itemNamed(scene.get(), name); }
+    /// Each section's box in the column against its counterpart's in the reference, and the heights.
+    void expectPlacedAsTheFrames(const char *when) const
+    {
+        EXPECT_EQ(column->implicitHeight(), reference->implicitHeight()) << when;
+        const QVariantList counts = scene->property("counts").toList();
+        for (int group = 0; group < 3; ++group) {
+            for (int i = 0; i < counts[group].toInt(); ++i) {
+                const QString name = QString(QChar('a' + group)) + QString::number(i);
+                QQuickItem *drawn = section(name);
+                QQuickItem *expected = section("ref" + name);
+                ASSERT_NE(drawn, nullptr) << name.toStdString();
+                ASSERT_NE(expected, nullptr) << name.toStdString();
+                EXPECT_EQ(drawn->mapRectToItem(column, QRectF(0, 0, drawn->width(), drawn->height())),
+                          expected->mapRectToItem(reference, QRectF(0, 0, expected->width(), expected->height())))
+                    << when << " " << name.toStdString();
+            }
+        }
+    }
+};
+
+TEST_F(SectionGroundsColumnInAWindow, StacksTheSectionsWhereTheFramesDid)
+{
+    expectPlacedAsTheFrames("as made");
+    EXPECT_EQ(column->grounds().size(), 3);
+    EXPECT_GT(column->implicitHeight(), 6 * 40 + 2 * 16);
+
+    // A section that grows moves the ones below at once, before any frame.
+    scene->setProperty("grown", 7);
+    EXPECT_EQ(section("a1")->y(), section("a0")->height());
+    EXPECT_EQ(section("a1")->height(), 50 + 7);
+    EXPECT_EQ(section("c0")->y(), section("b0")->y() + section("b0")->height() + 16);
+    window.grabWindow();
+    expectPlacedAsTheFrames("grown");
+
+    // A group that empties takes no place, not even its spacing; one that fills again stands in order.
+    scene->setProperty("counts", QVariantList{2, 0, 3});
+    EXPECT_EQ(column->grounds().size(), 2);
+    window.grabWindow();
+    expectPlacedAsTheFrames("without the middle group");
+    scene->setProperty("counts", QVariantList{1, 2, 1});
+    window.grabWindow();
+    expectPlacedAsTheFrames("handed other counts");
+    EXPECT_EQ(column->grounds().size(), 3);
+
+    // As wide as the column.
+    column->setWidth(300);
+    EXPECT_EQ(section("b1")->width(), 300);
+    EXPECT_EQ(column->grounds().front().width(), 300);
+}
+
+/// Whether a point lies in a corner square of a ground, where the rounding is drawn.
+bool inACorner(const QList<QRectF> &grounds, const QPointF &point, qreal radius)
+{
+    return std::any_of(grounds.begin(), grounds.end(), [&](const QRectF &ground) {
+        const bool beside = point.x() < ground.left() + radius || point.x() >= ground.right() - radius;
+        const bool level = (point.y() >= ground.top() && point.y() < ground.top() + radius)
+                           || (point.y() >= ground.bottom() - radius && point.y() < ground.bottom());
+        return beside && level;
+    });
+}
+
+TEST_F(SectionGroundsColumnInAWindow, DrawsTheGroundsAsTheFramesDid)
+{
+    const QImage frame = window.grabWindow().convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = frame.devicePixelRatio();
+    const int width = int(kWidth * ratio);
+    const int height = int(reference->height() * ratio) + 4;
+    // The rounding's edge may blend a shade apart; everything else is the same.
+    int differing = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const QColor drawn = frame.pixelColor(x, y);
+            const QColor expected = frame.pixelColor(x + int(kReferenceLeft * ratio), y);
+            if (drawn == expected)
+                continue;
+            ++differing;
+            const int apart = std::max({std::abs(drawn.red() - expected.red()), std::abs(drawn.green() - expected.green()),
+                                        std::abs(drawn.blue() - expected.blue())});
+            ASSERT_LE(apart, 4) << "at " << x << "," << y;
+            ASSERT_TRUE(inACorner(column->grounds(), QPointF(x, y) / ratio, 20)) << "at " << x << "," << y;
+        }
+    }
+    EXPECT_LT(differing, 3 * 4 * 20 * 20 / 4);
+    // The ground is drawn at all, and not in its corner.
+    EXPECT_EQ(QColor(frame.pixel(int(200 * ratio), int(30 * ratio))), QColor("#3a4a5a"));
+    EXPECT_EQ(QColor(frame.pixel(0, 0)), QColor(Qt::black));
+}
+
+TEST_F(SectionGroundsColumnInAWindow, GivesEverySectionItsOwnGroundWhenAsked)
+{
+    column->setGroundPerSection(true);
+    EXPECT_EQ(column->grounds().size(), 6);
+    EXPECT_EQ(section("a1")->y(), section("a0")->height() + 16);
+    EXPECT_EQ(column->implicitHeight(), section("c2")->y() + section("c2")->height());
+}
+
+} // namespace
+} // namespace movara
