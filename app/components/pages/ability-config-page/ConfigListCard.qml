@@ -14,6 +14,10 @@ Rectangle {
     readonly property bool phase: root.kind === AbilityConfigListViewModel.Phase
     readonly property bool combined: root.kind === AbilityConfigListViewModel.Combined
     readonly property bool program: root.kind === AbilityConfigListViewModel.Program
+    // What a view handed another card keeps: a card only takes the place of one of the same sections, so
+    // the bindings that read these alone stay as they are while the view's texts and editors change.
+    readonly property bool category: root.card.isCategory
+    readonly property bool noConfig: root.card.noConfig
 
     color: Theme.background10
     radius: 20
@@ -28,16 +32,16 @@ Rectangle {
 
         Text {
             objectName: "noConfig"
-            visible: root.card.noConfig
+            visible: root.noConfig
             text: Texts.program.abilityConfigList.noConfigFound
             color: Theme.text
         }
         Text {
             objectName: "cardTitle"
-            visible: !root.card.noConfig
+            visible: !root.noConfig
             Layout.fillWidth: true
             text: root.card.title
-            font: root.card.isCategory ? Theme.titleLarge.font : Theme.titleMedium.font
+            font: root.category ? Theme.titleLarge.font : Theme.titleMedium.font
             color: Theme.text
             wrapMode: Text.Wrap
         }
@@ -57,7 +61,7 @@ Rectangle {
             objectName: "muscles"
             readonly property ConfigCardFigure figure: root.card.figure
             readonly property bool female: AnatomyDocuments.useFemaleAssets(undefined)
-            visible: root.card.hasMuscles && !root.card.noConfig
+            visible: root.card.hasMuscles && !root.noConfig
             // No wider than its cards: the item paints its whole area, and a card's row of figures is
             // mostly empty.
             Layout.preferredWidth: Math.min(implicitWidth, body.width)
@@ -66,7 +70,7 @@ Rectangle {
             cardHeight: root.card.figureSize
             cardColor: Theme.background05
             radius: muscles.cardHeight * 0.2
-            hideMuscleList: root.card.isCategory
+            hideMuscleList: root.category
             listFont: Theme.bodySmall.font
             listColor: Theme.text
             cards: AnatomyDocuments.detailCards(muscles.figure.primaryMuscleGroups, muscles.figure.secondaryMuscleGroups,
@@ -106,7 +110,7 @@ Rectangle {
 
         // Category: the lines of the page's kind, the phase page's slider, the program page's selectors.
         Repeater {
-            model: root.card.isCategory ? root.card.lines : []
+            model: root.category ? root.card.lines : []
             delegate: Text {
                 required property string modelData
                 text: modelData
@@ -139,7 +143,7 @@ Rectangle {
         // The program page's sections are counted rather than listed: a view handed another card of the
         // same sections keeps them and shows that card's editors in them.
         Repeater {
-            model: root.card.isCategory && root.program ? root.card.volumes.length : 0
+            model: root.category && root.program ? root.card.volumes.length : 0
             delegate: ConfigCardFrame {
                 id: categoryVolumeCard
                 required property int index
@@ -155,7 +159,7 @@ Rectangle {
             }
         }
         Text {
-            visible: root.card.isCategory && !root.card.noConfig
+            visible: root.category && !root.noConfig
             Layout.fillWidth: true
             text: root.card.countText
             color: Theme.text
@@ -167,7 +171,7 @@ Rectangle {
         // per kind that every card makes and evaluates.
         Loader {
             Layout.fillWidth: true
-            active: !root.card.isCategory && !(root.combined && root.card.noConfig)
+            active: !root.category && !(root.combined && root.noConfig)
             visible: active
             sourceComponent: root.phase ? phaseAbility : root.combined ? combinedAbility : programAbility
         }
