@@ -14,6 +14,10 @@ Rectangle {
     readonly property bool phase: root.kind === AbilityConfigListViewModel.Phase
     readonly property bool combined: root.kind === AbilityConfigListViewModel.Combined
     readonly property bool program: root.kind === AbilityConfigListViewModel.Program
+    // What a view handed another card keeps: a card only takes the place of one of the same sections, so
+    // the bindings that read these alone stay as they are while the view's texts and editors change.
+    readonly property bool category: root.card.isCategory
+    readonly property bool noConfig: root.card.noConfig
 
     color: Theme.background10
     radius: 20
@@ -28,16 +32,16 @@ Rectangle {
 
         Text {
             objectName: "noConfig"
-            visible: root.card.noConfig
+            visible: root.noConfig
             text: Texts.program.abilityConfigList.noConfigFound
             color: Theme.text
         }
         Text {
             objectName: "cardTitle"
-            visible: !root.card.noConfig
+            visible: !root.noConfig
             Layout.fillWidth: true
             text: root.card.title
-            font: root.card.isCategory ? Theme.titleLarge.font : Theme.titleMedium.font
+            font: root.category ? Theme.titleLarge.font : Theme.titleMedium.font
             color: Theme.text
             wrapMode: Text.Wrap
         }
@@ -57,7 +61,7 @@ Rectangle {
             objectName: "muscles"
             readonly property ConfigCardFigure figure: root.card.figure
             readonly property bool female: AnatomyDocuments.useFemaleAssets(undefined)
-            visible: root.card.hasMuscles && !root.card.noConfig
+            visible: root.card.hasMuscles && !root.noConfig
             // No wider than its cards: the item paints its whole area, and a card's row of figures is
             // mostly empty.
             Layout.preferredWidth: Math.min(implicitWidth, body.width)
@@ -65,8 +69,10 @@ Rectangle {
             cardWidth: root.card.figureSize
             cardHeight: root.card.figureSize
             cardColor: Theme.background05
-            radius: muscles.cardHeight * 0.2
-            hideMuscleList: root.card.isCategory
+            // From the card's size rather than the strip's own: the strip tells of every change of its look
+            // at once, so a radius read back from it would be bound in a loop.
+            radius: root.card.figureSize * 0.2
+            hideMuscleList: root.category
             listFont: Theme.bodySmall.font
             listColor: Theme.text
             cards: AnatomyDocuments.detailCards(muscles.figure.primaryMuscleGroups, muscles.figure.secondaryMuscleGroups,
@@ -106,7 +112,7 @@ Rectangle {
 
         // Category: the lines of the page's kind, the phase page's slider, the program page's selectors.
         Repeater {
-            model: root.card.isCategory ? root.card.lines : []
+            model: root.category ? root.card.lines : []
             delegate: Text {
                 required property string modelData
                 text: modelData
@@ -140,7 +146,7 @@ Rectangle {
         // same sections keeps them and shows that card's editors in them. Each stands on a ground of its own.
         SectionGroundsColumn {
             objectName: "categoryVolumes"
-            visible: root.card.isCategory && root.program && root.card.volumes.length > 0
+            visible: root.category && root.program && root.card.volumes.length > 0
             Layout.fillWidth: true
             groundColor: Theme.foreground
             cornerColor: root.color
@@ -148,7 +154,7 @@ Rectangle {
             spacing: Theme.spacing.m
             groundPerSection: true
             Repeater {
-                model: root.card.isCategory && root.program ? root.card.volumes.length : 0
+                model: root.category && root.program ? root.card.volumes.length : 0
                 delegate: CollapsibleVolumeSelector {
                     required property int index
                     model: root.card.volumes[index]
@@ -156,7 +162,7 @@ Rectangle {
             }
         }
         Text {
-            visible: root.card.isCategory && !root.card.noConfig
+            visible: root.category && !root.noConfig
             Layout.fillWidth: true
             text: root.card.countText
             color: Theme.text
@@ -168,7 +174,7 @@ Rectangle {
         // per kind that every card makes and evaluates.
         Loader {
             Layout.fillWidth: true
-            active: !root.card.isCategory && !(root.combined && root.card.noConfig)
+            active: !root.category && !(root.combined && root.noConfig)
             visible: active
             sourceComponent: root.phase ? phaseAbility : root.combined ? combinedAbility : programAbility
         }
