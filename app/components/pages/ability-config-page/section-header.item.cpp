@@ -1,6 +1,7 @@
 #include "components/pages/ability-config-page/section-header.item.h"
 
 #include "components/pages/ability-config-page/section-header-texts.item.h"
+#include "components/shared/lists/list-texts.node.h"
 #include "components/shared/lists/symbol-face.item.h"
 #include "components/shared/theme-metrics.h"
 #include "components/shared/theme.singleton.h"
@@ -8,6 +9,8 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlParserStatus>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 
 #include <algorithm>
 #include <cmath>
@@ -56,6 +59,16 @@ SectionHeader::SectionHeader(QQuickItem *parent)
     setKeepsLook(true);
     setMakerName(QStringLiteral("sectionHeaderControl"));
     connect(m_texts, &QQuickItem::implicitHeightChanged, this, &SectionHeader::placeParts);
+    m_pictures = {m_texts, m_helpSymbol, m_arrow};
+    setFlag(ItemHasContents);
+    connect(this, &FirstUsePlace::madeChanged, this, &SectionHeader::takePictures);
+}
+
+SectionHeader::~SectionHeader()
+{
+    for (const QPointer<SharedPictureItem> &picture : m_pictures)
+        if (picture)
+            picture->setDrawnBy(nullptr);
 }
 
 void SectionHeader::setTitle(const QString &title)
@@ -151,6 +164,45 @@ void SectionHeader::geometryChange(const QRectF &newGeometry, const QRectF &oldG
         placeParts();
 }
 
+void SectionHeader::itemChange(ItemChange change, const ItemChangeData &data)
+{
+    FirstUsePlace::itemChange(change, data);
+    if (change == ItemSceneChange)
+        takePictures();
+}
+
+bool SectionHeader::drawsPictures() const
+{
+    if (made() || !window())
+        return false;
+    const QSGRendererInterface *renderer = window()->rendererInterface();
+    return renderer && renderer->graphicsApi() == QSGRendererInterface::Software;
+}
+
+void SectionHeader::takePictures()
+{
+    const bool draws = drawsPictures();
+    for (const QPointer<SharedPictureItem> &picture : m_pictures)
+        if (picture)
+            picture->setDrawnBy(draws ? this : nullptr);
+    update();
+}
+
+QSGNode *SectionHeader::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
+{
+    if (!drawsPictures()) {
+        delete old;
+        return nullptr;
+    }
+    auto *node = static_cast<ListTextsNode *>(old);
+    if (!node)
+        node = new ListTextsNode(window());
+    // The parts ask for a frame whenever their look, size or visibility changes, and the header whenever it
+    // places them: their pictures are taken again on every update, the three there are.
+    node->setPictures(SharedPictureItem::picturesIn(this, m_pictures));
+    return node;
+}
+
 void SectionHeader::placeParts()
 {
     if (!isComponentComplete())
@@ -166,6 +218,7 @@ void SectionHeader::placeParts()
     m_texts->setSize({m_help->x() - ThemeSpacing{}.s - kSide, textsHeight});
     // Never under the item delegate's own height: the help button's row alone is higher.
     setImplicitHeight(rowHeight + 2 * kAbove);
+    update();
 }
 
 void SectionHeader::openHelp()

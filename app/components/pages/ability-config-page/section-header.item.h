@@ -7,9 +7,12 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <vector>
+
 namespace movara {
 
 class SectionHeaderTexts;
+class SharedPictureItem;
 class SymbolFace;
 class Theme;
 
@@ -19,7 +22,9 @@ class Theme;
 /// the right 8 apart, each part centred on the row's height). A card shows several headers and most are
 /// never touched: the header's own control (`control`, its item delegate) and the help button
 /// (`helpControl`) are each made where they are first pointed at, focused or pressed, and until then the
-/// header and its help are two tab stops that Space and a screen reader's press act on.
+/// header and its help are two tab stops that Space and a screen reader's press act on. Where the renderer
+/// paints with a QPainter, the header draws the pictures of its texts, help symbol and arrow in one node of
+/// its own until its control is made (which draws its press between the header and its parts).
 class SectionHeader : public movara::FirstUsePlace {
     Q_OBJECT
     QML_ELEMENT
@@ -32,6 +37,8 @@ class SectionHeader : public movara::FirstUsePlace {
     Q_PROPERTY(QQmlComponent *helpControl READ helpControl WRITE setHelpControl NOTIFY helpControlChanged)
 public:
     explicit SectionHeader(QQuickItem *parent = nullptr);
+    /// The parts, taken out of the header as it goes, no longer ask it to draw.
+    ~SectionHeader() override;
 
     QString title() const { return m_title; }
     void setTitle(const QString &title);
@@ -57,9 +64,13 @@ signals:
 protected:
     void componentComplete() override;
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData &data) override;
+    QSGNode *updatePaintNode(QSGNode *old, UpdatePaintNodeData *) override;
 
 private:
     void takeLooks();
+    bool drawsPictures() const;
+    void takePictures();
     void placeParts();
     void openHelp();
 
@@ -73,6 +84,8 @@ private:
     FirstUsePlace *m_help;
     SymbolFace *m_helpSymbol;
     SymbolFace *m_arrow;
+    /// The parts' pictures in the order they are drawn.
+    std::vector<QPointer<SharedPictureItem>> m_pictures;
     QPointer<Theme> m_theme;
 };
 

@@ -180,6 +180,26 @@ TEST_P(SectionHeaderLooks, InTheSamePixelsAsTheRow)
 INSTANTIATE_TEST_SUITE_P(, SectionHeaderLooks, ::testing::Values(true, false),
                          [](const auto &info) { return info.param ? "Open" : "Closed"; });
 
+// The header draws its parts' pictures itself where the renderer paints: a part that changes after a frame,
+// and a made item delegate that then draws between the header and its parts, leave the same pixels.
+TEST_F(SectionHeaderInAWindow, DrawsWhatTheRowDrawsAfterItsPartsChangeAndOnceItsControlIsMade)
+{
+    const auto headerMatchesRow = [this] {
+        const QImage frame = window.grabWindow();
+        const qreal ratio = frame.devicePixelRatio();
+        const QSize size(int(kHeaderWidth * ratio), int(header->height() * ratio));
+        return frame.copy(QRect(QPoint(0, 0), size)) == frame.copy(QRect(QPoint(0, int(kRowTop * ratio)), size));
+    };
+    header->setLabel("Total Sets per Week: 12/24");
+    part("referenceTexts")->setProperty("label", "Total Sets per Week: 12/24");
+    EXPECT_TRUE(headerMatchesRow()) << "a new label is drawn";
+
+    ASSERT_NE(header->make(), nullptr);
+    header->setExpanded(false);
+    reference->setProperty("expanded", false);
+    EXPECT_TRUE(headerMatchesRow()) << "the parts are drawn over the made control";
+}
+
 TEST_F(SectionHeaderInAWindow, ATapOnTheRowTogglesAndOneOnTheHelpOpensIt)
 {
     QSignalSpy clicked(header, &FirstUsePlace::clicked);
