@@ -17,14 +17,9 @@ ColumnLayout {
     // the shorter list before the count drops, and shows an empty row until then.
     readonly property var rows: root.model.rows
     readonly property var goingRow: ({ name: "", image: "", chips: [], selected: false, removable: false })
-    // Rows not made yet stand in at their preview's height while every row takes it, in ExerciseOptionRow's
-    // look: the preview 90 high with 8 above and under it, the texts 8 + 90 + 12 in from the left, the name
-    // in the medium title font, the chips' titles at 12 pixels with 8 beside and 4 above and below them in
-    // the pill, the pill 8 from the next, and the chips 4 under the name.
-    readonly property bool rowsStandIn: root.width > 0
-        && root.model.rowsTakePreviewHeight(root.width - Theme.spacing.s - 90 - Theme.spacing.m, Theme.titleMedium.font,
-                                            Qt.font({ family: Theme.bodySmall.font.family, pixelSize: 12 }),
-                                            Qt.size(24, 16), Theme.spacing.xs, 90)
+    // Rows not made yet stand in at their preview's height while every row takes it, in the look the rows
+    // have in the theme.
+    readonly property bool rowsStandIn: root.width > 0 && root.model.rowsTakePreviewHeight(root.width, Theme)
 
     Repeater {
         objectName: "programOptions"

@@ -1,5 +1,6 @@
 #include "components/pages/ability-config-page/exercise-option-face.item.h"
 
+#include "components/pages/ability-config-page/exercise-option-rows.layout.h"
 #include "components/pages/ability-config-page/text-lines.h"
 #include "components/shared/layout/text-line-layout.h"
 #include "components/shared/lists/item-accessibility.h"
@@ -18,16 +19,7 @@ namespace movara {
 
 namespace {
 
-// The theme's small and medium spacings: the preview stands 8 from the left and 8 under and above the row's
-// edges, the texts 12 after it, the chips 4 under the name.
-constexpr qreal kEdge = 8;
-constexpr qreal kPreviewSize = 90;
-constexpr qreal kTextsGap = 12;
-constexpr qreal kChipsGap = 4;
-constexpr qreal kTextsLeft = kEdge + kPreviewSize + kTextsGap;
-constexpr qreal kDivider = 1;
-// The chips' titles: the small body font's family at 12 pixels.
-constexpr int kChipPixelSize = 12;
+using namespace optionRow;
 /// Wider than any name: a row that has no width yet lays its name on one line, as a text item without one.
 constexpr qreal kUnbounded = 100000;
 
@@ -106,14 +98,10 @@ void ExerciseOptionFace::measure()
     // The first measure waits for every property the item was made with.
     if (!isComponentComplete())
         return;
-    const ThemeTextStyle nameStyle = m_theme ? m_theme->titleMedium() : ThemeTextStyle{};
-    m_nameFont = nameStyle.font;
-    m_nameColor = nameStyle.color;
-    QFont chipFont;
-    if (m_theme)
-        chipFont.setFamily(m_theme->bodySmall().font.family());
-    chipFont.setPixelSize(kChipPixelSize);
-    m_chipFlow.measure(m_chips, m_theme, chipFont);
+    const OptionRowLook look = optionRowLook(m_theme);
+    m_nameFont = look.nameFont;
+    m_nameColor = m_theme ? m_theme->titleMedium().color : QColor();
+    m_chipFlow.measure(m_chips, m_theme, look.chipFont);
     layOut();
 }
 
