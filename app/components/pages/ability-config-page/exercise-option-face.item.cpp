@@ -4,6 +4,7 @@
 #include "components/pages/ability-config-page/text-lines.h"
 #include "components/shared/layout/text-line-layout.h"
 #include "components/shared/lists/item-accessibility.h"
+#include "components/shared/lists/symbol-face.item.h"
 
 #include <QAccessible>
 #include <QFontMetricsF>
@@ -20,16 +21,17 @@ namespace movara {
 namespace {
 
 using namespace optionRow;
+// The empty preview as a picture's box draws it: the card's fill in the frame's corner radius, and the
+// error symbol of the symbol font in the faint text colour at the large icon size, centred.
+constexpr qreal kPreviewRadius = 20;
+const QString kEmptySymbol = QStringLiteral("error");
+const QString kSymbolFamily = QStringLiteral("Material Icons");
 /// Wider than any name: a row that has no width yet lays its name on one line, as a text item without one.
 constexpr qreal kUnbounded = 100000;
 
 } // namespace
 
-ExerciseOptionFace::ExerciseOptionFace(QQuickItem *parent) : SharedPictureItem(parent)
-{
-    setAcceptedMouseButtons(Qt::LeftButton);
-    setActiveFocusOnTab(true);
-}
+ExerciseOptionFace::ExerciseOptionFace(QQuickItem *parent) : SharedPictureItem(parent) {}
 
 void ExerciseOptionFace::setName(const QString &name)
 {
@@ -53,6 +55,8 @@ void ExerciseOptionFace::setChips(const QVariantList &chips)
 
 void ExerciseOptionFace::setSelected(bool selected) { setLookAndTell(m_selected, selected, &ExerciseOptionFace::selectedChanged); }
 
+void ExerciseOptionFace::setImage(const QString &image) { setLookAndTell(m_image, image, &ExerciseOptionFace::imageChanged); }
+
 void ExerciseOptionFace::setTrailing(qreal trailing)
 {
     if (trailing == m_trailing)
@@ -60,6 +64,25 @@ void ExerciseOptionFace::setTrailing(qreal trailing)
     m_trailing = trailing;
     layOut();
     emit trailingChanged();
+}
+
+void ExerciseOptionFace::setMadeWhenShown(bool madeWhenShown)
+{
+    // Read once, as the face is made: a face made stays made.
+    if (madeWhenShown == m_builtWhenShown || isComponentComplete())
+        return;
+    m_builtWhenShown = madeWhenShown;
+    emit madeWhenShownChanged();
+}
+
+void ExerciseOptionFace::setStandsIn(bool standsIn)
+{
+    if (standsIn == m_standsIn)
+        return;
+    m_standsIn = standsIn;
+    if (m_gate)
+        m_gate->setStandsIn(standsIn);
+    emit standsInChanged();
 }
 
 void ExerciseOptionFace::setTheme(Theme *theme)
@@ -79,24 +102,55 @@ QList<QRectF> ExerciseOptionFace::chipPills() const
 void ExerciseOptionFace::componentComplete()
 {
     SharedPictureItem::componentComplete();
+    if (!m_builtWhenShown) {
+        build();
+        return;
+    }
+    setImplicitHeight(kPreviewSize + 2 * kEdge + kDivider);
+    // Placed in the face only now, so that it learns of the window as it comes (or has come).
+    m_gate = new FirstShownGate;
+    m_gate->setStandsIn(m_standsIn);
+    m_gate->setSize(size());
+    m_gate->setParent(this);
+    m_gate->setParentItem(this);
+    connect(m_gate, &FirstShownGate::openChanged, this, &ExerciseOptionFace::build);
+}
+
+void ExerciseOptionFace::build()
+{
+    if (m_built)
+        return;
+    m_built = true;
+    if (m_gate)
+        m_gate->deleteLater();
+    setAcceptedMouseButtons(Qt::LeftButton);
+    setActiveFocusOnTab(true);
     measure();
     if (watchScreenReader<&ExerciseOptionFace::describeForScreenReader>(this))
         describeForScreenReader();
+    emit builtChanged();
 }
 
 void ExerciseOptionFace::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
     SharedPictureItem::geometryChange(newGeometry, oldGeometry);
+    if (m_gate)
+        m_gate->setSize(newGeometry.size());
     if (newGeometry.width() != oldGeometry.width())
         layOut();
+}
+
+QRectF ExerciseOptionFace::previewBox() const
+{
+    return {kEdge, std::round((m_rowHeight - kPreviewSize) / 2), kPreviewSize, kPreviewSize};
 }
 
 qreal ExerciseOptionFace::rowWidth() const { return std::max<qreal>(0, width() - m_trailing); }
 
 void ExerciseOptionFace::measure()
 {
-    // The first measure waits for every property the item was made with.
-    if (!isComponentComplete())
+    // The first measure waits for every property the item was made with, and for the face to be made.
+    if (!m_built)
         return;
     const OptionRowLook look = optionRowLook(m_theme);
     m_nameFont = look.nameFont;
@@ -107,7 +161,7 @@ void ExerciseOptionFace::measure()
 
 void ExerciseOptionFace::layOut()
 {
-    if (!isComponentComplete())
+    if (!m_built)
         return;
     const qreal textWidth = std::max<qreal>(0, rowWidth() - kTextsLeft);
     const qreal lineWidth = textWidth > 0 ? textWidth : kUnbounded;
@@ -127,12 +181,15 @@ void ExerciseOptionFace::layOut()
 
 QString ExerciseOptionFace::lookKey() const
 {
-    if (!m_theme)
+    if (!m_theme || !m_built)
         return {};
     return m_name + QLatin1Char('|') + textLines::fontKey(m_nameFont) + m_nameColor.name(QColor::HexArgb) + QLatin1Char('|')
            + m_chipFlow.lookKey(&SharedPictureItem::keyNumber) + QLatin1Char('|') + (m_selected ? QLatin1Char('s') : QLatin1Char('u'))
            + m_theme->primaryAccentLight().name(QColor::HexArgb) + m_theme->foreground().name(QColor::HexArgb)
-           + QLatin1Char(' ') + keyNumber(m_trailing) + QLatin1Char(' ') + keyNumber(m_textsAt.y());
+           + QLatin1Char(' ') + keyNumber(m_trailing) + QLatin1Char(' ') + keyNumber(m_textsAt.y())
+           + (m_image.isEmpty() ? QLatin1Char('e') + m_theme->background10().name(QColor::HexArgb) + m_theme->textAlpha().name(QColor::HexArgb)
+                                      + keyNumber(m_theme->sizes().iconLarge) + keyNumber(previewBox().y())
+                                : QString());
 }
 
 void ExerciseOptionFace::paintLook(QPainter &painter, const QSizeF &size) const
@@ -143,10 +200,28 @@ void ExerciseOptionFace::paintLook(QPainter &painter, const QSizeF &size) const
         painter.setBrush(m_theme->primaryAccentLight());
         painter.drawRoundedRect(ground(), radius, radius);
     }
+    if (m_image.isEmpty())
+        paintEmptyPreview(painter);
     painter.setPen(m_nameColor);
     m_nameLayout.draw(&painter, m_textsAt);
     m_chipFlow.paint(painter, {m_textsAt.x(), m_chipsTop});
     painter.fillRect(QRectF(0, size.height() - kDivider, size.width(), kDivider), m_theme->foreground());
+}
+
+void ExerciseOptionFace::paintEmptyPreview(QPainter &painter) const
+{
+    const QRectF box = previewBox();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(m_theme->background10());
+    painter.drawRoundedRect(box, kPreviewRadius, kPreviewRadius);
+    const qreal side = m_theme->sizes().iconLarge;
+    QFont font(kSymbolFamily);
+    font.setPixelSize(int(side));
+    painter.translate(box.x() + std::round((box.width() - side) / 2), box.y() + std::round((box.height() - side) / 2));
+    SymbolFace::paintSymbol(painter, {side, side}, kEmptySymbol, font, m_theme->textAlpha());
+    painter.restore();
 }
 
 // Takes the press for itself, so that the card under the row does not take it as well; a release on the
@@ -161,7 +236,7 @@ void ExerciseOptionFace::mouseReleaseEvent(QMouseEvent *event)
 
 void ExerciseOptionFace::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() != Qt::Key_Space) {
+    if (event->key() != Qt::Key_Space || !m_built) {
         event->ignore();
         return;
     }
