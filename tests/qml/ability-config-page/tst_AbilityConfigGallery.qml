@@ -133,7 +133,7 @@ TestCase {
         // The rows are made anew on every change: look them up through the repeater, which holds only the
         // current ones.
         const rows = findChild(card, "programOptions")
-        const option = index => findChild(rows.itemAt(index), "programOption_" + index)
+        const option = index => rows.itemAt(index)
         const remove = index => findChild(rows.itemAt(index), "removeOption_" + index)
         // The chosen Pull Up is the only one: tapping Chin Up asks whether to add it or to replace.
         mouseClick(option(1))

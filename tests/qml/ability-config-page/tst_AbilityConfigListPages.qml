@@ -230,7 +230,7 @@ TestCase {
         const section = findChild(view, "exerciseSelection")
         compare(section.model, view.card.exerciseSelections[0])
         bringIntoView(page, findChild(section, "programOptions").itemAt(0))
-        tryVerify(() => findChild(section, "programOption_0") !== null, 2000, "the first row is made once it shows")
+        tryVerify(() => findChild(section, "programOption_0").built, 2000, "the first row is made once it shows")
         compare(findChild(section, "programOption_0").name, view.card.exerciseSelections[0].selection.rows[0].name)
         const opened = section.model.expanded
         const header = findChild(section, "exerciseSelectionHeader")
@@ -424,14 +424,13 @@ TestCase {
         tryVerify(() => (card = findChild(page, "card_" + at)) !== null && !list.moving)
         const rows = findChild(card, "programOptions")
         verify(rows.count >= 2, "the fixture's ability offers several exercises")
-        const made = index => findChild(rows.itemAt(index), "programOption_" + index) !== null
-        const gate = index => findChild(rows.itemAt(index), "optionGate")
+        const made = index => rows.itemAt(index).built
         const cardTop = () => card.mapToItem(list, 0, 0).y
         tryVerify(() => Math.abs(cardTop()) < 1, 2000, "the card stands at the list's top")
         const last = rows.count - 1
         const lastTop = rows.itemAt(last).mapToItem(card, 0, 0).y
         verify(lastTop >= list.height, "the last row lies lower than the list is high")
-        verify(!made(last) && !gate(last).open, "and is not made")
+        verify(!made(last), "and is not made")
         for (let i = 0; i < rows.count; ++i)
             compare(made(i), rows.itemAt(i).mapToItem(card, 0, 0).y < list.height, "row " + i)
 
@@ -442,7 +441,7 @@ TestCase {
         tryVerify(() => made(last), 2000, "scrolled to, the row is made")
         compare(rows.itemAt(last).height, standIn, "at the height it stood in at")
         compare(section.height, sectionHeight, "and the section keeps its height")
-        compare(findChild(rows.itemAt(last), "programOption_" + last).name, card.card.exerciseSelections[0].selection.rows[last].name)
+        compare(rows.itemAt(last).name, card.card.exerciseSelections[0].selection.rows[last].name)
 
         // Another ability further down, reached with the keys: its rows are all made as the focus enters the list.
         const next = Array.from(page.model.items).findIndex((item, index) => index > at && !item.isCategory
@@ -459,10 +458,10 @@ TestCase {
         const otherRows = findChild(other, "programOptions")
         tryVerify(() => otherRows.count > 1)
         const otherLast = otherRows.count - 1
-        const lowest = findChild(otherRows.itemAt(otherLast), "optionGate")
-        verify(!lowest.open, "its last row is not made yet")
+        const lowest = otherRows.itemAt(otherLast)
+        verify(!lowest.built, "its last row is not made yet")
         findChild(other, "selectorHeader").forceActiveFocus(Qt.TabFocusReason)
-        tryVerify(() => lowest.open, 2000, "the focus in the list makes the rows")
-        verify(findChild(otherRows.itemAt(otherLast), "programOption_" + otherLast) !== null)
+        tryVerify(() => lowest.built, 2000, "the focus in the list makes the rows")
+        compare(lowest.objectName, "programOption_" + otherLast)
     }
 }

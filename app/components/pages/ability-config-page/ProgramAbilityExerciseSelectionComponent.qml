@@ -17,73 +17,60 @@ ColumnLayout {
     // the shorter list before the count drops, and shows an empty row until then.
     readonly property var rows: root.model.rows
     readonly property var goingRow: ({ name: "", image: "", chips: [], selected: false, removable: false })
-    // Rows not made yet stand in at their preview's height while every row takes it, in ExerciseOptionRow's
-    // look: the preview 90 high with 8 above and under it, the texts 8 + 90 + 12 in from the left, the name
-    // in the medium title font, the chips' titles at 12 pixels with 8 beside and 4 above and below them in
-    // the pill, the pill 8 from the next, and the chips 4 under the name.
-    readonly property bool rowsStandIn: root.width > 0
-        && root.model.rowsTakePreviewHeight(root.width - Theme.spacing.s - 90 - Theme.spacing.m, Theme.titleMedium.font,
-                                            Qt.font({ family: Theme.bodySmall.font.family, pixelSize: 12 }),
-                                            Qt.size(24, 16), Theme.spacing.xs, 90)
+    // Rows not made yet stand in at their preview's height while every row takes it, in the look the rows
+    // have in the theme.
+    readonly property bool rowsStandIn: root.width > 0 && root.model.rowsTakePreviewHeight(root.width, Theme)
 
     Repeater {
         objectName: "programOptions"
         model: root.rows.length
         // A row is made with its card when it shows, or would show were its card at the list's top; one
-        // further down is made when it is scrolled to, and stands in until then at its preview's height and
-        // the divider under it.
-        delegate: Item {
-            id: entry
+        // further down is made when it is scrolled to, and stands in until then.
+        delegate: ExerciseOptionFace {
+            id: option
             required property int index
-            readonly property var modelData: root.rows[entry.index] ?? root.goingRow
+            readonly property var modelData: root.rows[option.index] ?? root.goingRow
+            objectName: "programOption_" + option.index
             Layout.fillWidth: true
-            implicitHeight: made.item ? made.item.implicitHeight : 90 + 2 * Theme.spacing.s + 1
-            FirstShownGate {
-                id: gate
-                objectName: "optionGate"
-                anchors.fill: parent
-                standsIn: root.rowsStandIn
-            }
+            madeWhenShown: true
+            standsIn: root.rowsStandIn
+            name: option.modelData.name
+            chips: option.modelData.chips
+            selected: option.modelData.selected
+            image: option.modelData.image
+            trailing: removeOption.active ? removeOption.width + Theme.spacing.s : 0
+            theme: Theme
+            onClicked: root.model.tap(option.index)
+            // The row is one painted item; its picture and, on a row that can go, its button stand over it
+            // where a row layout placed them: the preview 8 from the left, the button at the right 8 after
+            // the row, each centred on the row's height above the divider on whole pixels. Both are made
+            // only with the row, and the picture only for an option that has one: the face paints an empty
+            // preview itself.
             Loader {
-                id: made
-                width: entry.width
-                active: gate.open
-                // The row is one painted item; its preview and, on a row that can go, its button stand over
-                // it where a row layout placed them: the preview 8 from the left, the button at the right 8
-                // after the row, each centred on the row's height above the divider on whole pixels.
-                sourceComponent: ExerciseOptionFace {
-                    id: option
-                    objectName: "programOption_" + entry.index
-                    name: entry.modelData.name
-                    chips: entry.modelData.chips
-                    selected: entry.modelData.selected
-                    trailing: removeOption.active ? removeOption.width + Theme.spacing.s : 0
-                    theme: Theme
-                    onClicked: root.model.tap(entry.index)
-                    ConfigCardFrame {
-                        x: Theme.spacing.s
-                        y: Math.round((option.height - 1 - 90) / 2)
-                        width: 90
-                        height: 90
-                        MyCachedNetworkImage { anchors.fill: parent; url: entry.modelData.image }
-                    }
-                    // Made only for a row that can go: a raised button costs a shadow of its own, and most rows
-                    // offer none.
-                    Loader {
-                        id: removeOption
-                        objectName: "removeOption_" + entry.index
-                        x: option.width - removeOption.width
-                        y: Math.round((option.height - 1 - removeOption.height) / 2)
-                        active: entry.modelData.removable
-                        visible: active
-                        sourceComponent: RoundButton {
-                            flat: false
-                            Material.background: Theme.primaryAccentLight
-                            icon.source: ""
-                            contentItem: MaterialIcon { name: "close"; size: 20; color: Theme.text }
-                            onClicked: root.model.removeManualOption(entry.index)
-                        }
-                    }
+                x: Theme.spacing.s
+                y: Math.round((option.height - 1 - 90) / 2)
+                width: 90
+                height: 90
+                active: option.built && option.image.length > 0
+                sourceComponent: ConfigCardFrame {
+                    MyCachedNetworkImage { anchors.fill: parent; url: option.image }
+                }
+            }
+            // Made only for a row that can go: a raised button costs a shadow of its own, and most rows
+            // offer none.
+            Loader {
+                id: removeOption
+                objectName: "removeOption_" + option.index
+                x: option.width - removeOption.width
+                y: Math.round((option.height - 1 - removeOption.height) / 2)
+                active: option.built && option.modelData.removable
+                visible: active
+                sourceComponent: RoundButton {
+                    flat: false
+                    Material.background: Theme.primaryAccentLight
+                    icon.source: ""
+                    contentItem: MaterialIcon { name: "close"; size: 20; color: Theme.text }
+                    onClicked: root.model.removeManualOption(option.index)
                 }
             }
         }

@@ -1,8 +1,10 @@
 #include "components/pages/ability-config-page/exercise-option-face.item.h"
 
+#include "components/pages/ability-config-page/exercise-option-rows.layout.h"
 #include "components/pages/ability-config-page/text-lines.h"
 #include "components/shared/layout/text-line-layout.h"
 #include "components/shared/lists/item-accessibility.h"
+#include "components/shared/lists/symbol-face.item.h"
 
 #include <QAccessible>
 #include <QFontMetricsF>
@@ -18,26 +20,18 @@ namespace movara {
 
 namespace {
 
-// The theme's small and medium spacings: the preview stands 8 from the left and 8 under and above the row's
-// edges, the texts 12 after it, the chips 4 under the name.
-constexpr qreal kEdge = 8;
-constexpr qreal kPreviewSize = 90;
-constexpr qreal kTextsGap = 12;
-constexpr qreal kChipsGap = 4;
-constexpr qreal kTextsLeft = kEdge + kPreviewSize + kTextsGap;
-constexpr qreal kDivider = 1;
-// The chips' titles: the small body font's family at 12 pixels.
-constexpr int kChipPixelSize = 12;
+using namespace optionRow;
+// The empty preview as a picture's box draws it: the card's fill in the frame's corner radius, and the
+// error symbol of the symbol font in the faint text colour at the large icon size, centred.
+constexpr qreal kPreviewRadius = 20;
+const QString kEmptySymbol = QStringLiteral("error");
+const QString kSymbolFamily = QStringLiteral("Material Icons");
 /// Wider than any name: a row that has no width yet lays its name on one line, as a text item without one.
 constexpr qreal kUnbounded = 100000;
 
 } // namespace
 
-ExerciseOptionFace::ExerciseOptionFace(QQuickItem *parent) : SharedPictureItem(parent)
-{
-    setAcceptedMouseButtons(Qt::LeftButton);
-    setActiveFocusOnTab(true);
-}
+ExerciseOptionFace::ExerciseOptionFace(QQuickItem *parent) : SharedPictureItem(parent) {}
 
 void ExerciseOptionFace::setName(const QString &name)
 {
@@ -61,6 +55,8 @@ void ExerciseOptionFace::setChips(const QVariantList &chips)
 
 void ExerciseOptionFace::setSelected(bool selected) { setLookAndTell(m_selected, selected, &ExerciseOptionFace::selectedChanged); }
 
+void ExerciseOptionFace::setImage(const QString &image) { setLookAndTell(m_image, image, &ExerciseOptionFace::imageChanged); }
+
 void ExerciseOptionFace::setTrailing(qreal trailing)
 {
     if (trailing == m_trailing)
@@ -68,6 +64,25 @@ void ExerciseOptionFace::setTrailing(qreal trailing)
     m_trailing = trailing;
     layOut();
     emit trailingChanged();
+}
+
+void ExerciseOptionFace::setMadeWhenShown(bool madeWhenShown)
+{
+    // Read once, as the face is made: a face made stays made.
+    if (madeWhenShown == m_builtWhenShown || isComponentComplete())
+        return;
+    m_builtWhenShown = madeWhenShown;
+    emit madeWhenShownChanged();
+}
+
+void ExerciseOptionFace::setStandsIn(bool standsIn)
+{
+    if (standsIn == m_standsIn)
+        return;
+    m_standsIn = standsIn;
+    if (m_gate)
+        m_gate->setStandsIn(standsIn);
+    emit standsInChanged();
 }
 
 void ExerciseOptionFace::setTheme(Theme *theme)
@@ -87,39 +102,66 @@ QList<QRectF> ExerciseOptionFace::chipPills() const
 void ExerciseOptionFace::componentComplete()
 {
     SharedPictureItem::componentComplete();
+    if (!m_builtWhenShown) {
+        build();
+        return;
+    }
+    setImplicitHeight(kPreviewSize + 2 * kEdge + kDivider);
+    // Placed in the face only now, so that it learns of the window as it comes (or has come).
+    m_gate = new FirstShownGate;
+    m_gate->setStandsIn(m_standsIn);
+    m_gate->setSize(size());
+    m_gate->setParent(this);
+    m_gate->setParentItem(this);
+    connect(m_gate, &FirstShownGate::openChanged, this, &ExerciseOptionFace::build);
+}
+
+void ExerciseOptionFace::build()
+{
+    if (m_built)
+        return;
+    m_built = true;
+    if (m_gate)
+        m_gate->deleteLater();
+    setAcceptedMouseButtons(Qt::LeftButton);
+    setActiveFocusOnTab(true);
     measure();
     if (watchScreenReader<&ExerciseOptionFace::describeForScreenReader>(this))
         describeForScreenReader();
+    emit builtChanged();
 }
 
 void ExerciseOptionFace::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
     SharedPictureItem::geometryChange(newGeometry, oldGeometry);
+    if (m_gate)
+        m_gate->setSize(newGeometry.size());
     if (newGeometry.width() != oldGeometry.width())
         layOut();
+}
+
+QRectF ExerciseOptionFace::previewBox() const
+{
+    return {kEdge, std::round((m_rowHeight - kPreviewSize) / 2), kPreviewSize, kPreviewSize};
 }
 
 qreal ExerciseOptionFace::rowWidth() const { return std::max<qreal>(0, width() - m_trailing); }
 
 void ExerciseOptionFace::measure()
 {
-    // The first measure waits for every property the item was made with.
-    if (!isComponentComplete())
+    // The first measure waits for every property the item was made with, and for the face to be made.
+    if (!m_built)
         return;
-    const ThemeTextStyle nameStyle = m_theme ? m_theme->titleMedium() : ThemeTextStyle{};
-    m_nameFont = nameStyle.font;
-    m_nameColor = nameStyle.color;
-    QFont chipFont;
-    if (m_theme)
-        chipFont.setFamily(m_theme->bodySmall().font.family());
-    chipFont.setPixelSize(kChipPixelSize);
-    m_chipFlow.measure(m_chips, m_theme, chipFont);
+    const OptionRowLook look = optionRowLook(m_theme);
+    m_nameFont = look.nameFont;
+    m_nameColor = m_theme ? m_theme->titleMedium().color : QColor();
+    m_chipFlow.measure(m_chips, m_theme, look.chipFont);
     layOut();
 }
 
 void ExerciseOptionFace::layOut()
 {
-    if (!isComponentComplete())
+    if (!m_built)
         return;
     const qreal textWidth = std::max<qreal>(0, rowWidth() - kTextsLeft);
     const qreal lineWidth = textWidth > 0 ? textWidth : kUnbounded;
@@ -139,12 +181,15 @@ void ExerciseOptionFace::layOut()
 
 QString ExerciseOptionFace::lookKey() const
 {
-    if (!m_theme)
+    if (!m_theme || !m_built)
         return {};
     return m_name + QLatin1Char('|') + textLines::fontKey(m_nameFont) + m_nameColor.name(QColor::HexArgb) + QLatin1Char('|')
            + m_chipFlow.lookKey(&SharedPictureItem::keyNumber) + QLatin1Char('|') + (m_selected ? QLatin1Char('s') : QLatin1Char('u'))
            + m_theme->primaryAccentLight().name(QColor::HexArgb) + m_theme->foreground().name(QColor::HexArgb)
-           + QLatin1Char(' ') + keyNumber(m_trailing) + QLatin1Char(' ') + keyNumber(m_textsAt.y());
+           + QLatin1Char(' ') + keyNumber(m_trailing) + QLatin1Char(' ') + keyNumber(m_textsAt.y())
+           + (m_image.isEmpty() ? QLatin1Char('e') + m_theme->background10().name(QColor::HexArgb) + m_theme->textAlpha().name(QColor::HexArgb)
+                                      + keyNumber(m_theme->sizes().iconLarge) + keyNumber(previewBox().y())
+                                : QString());
 }
 
 void ExerciseOptionFace::paintLook(QPainter &painter, const QSizeF &size) const
@@ -155,10 +200,28 @@ void ExerciseOptionFace::paintLook(QPainter &painter, const QSizeF &size) const
         painter.setBrush(m_theme->primaryAccentLight());
         painter.drawRoundedRect(ground(), radius, radius);
     }
+    if (m_image.isEmpty())
+        paintEmptyPreview(painter);
     painter.setPen(m_nameColor);
     m_nameLayout.draw(&painter, m_textsAt);
     m_chipFlow.paint(painter, {m_textsAt.x(), m_chipsTop});
     painter.fillRect(QRectF(0, size.height() - kDivider, size.width(), kDivider), m_theme->foreground());
+}
+
+void ExerciseOptionFace::paintEmptyPreview(QPainter &painter) const
+{
+    const QRectF box = previewBox();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(m_theme->background10());
+    painter.drawRoundedRect(box, kPreviewRadius, kPreviewRadius);
+    const qreal side = m_theme->sizes().iconLarge;
+    QFont font(kSymbolFamily);
+    font.setPixelSize(int(side));
+    painter.translate(box.x() + std::round((box.width() - side) / 2), box.y() + std::round((box.height() - side) / 2));
+    SymbolFace::paintSymbol(painter, {side, side}, kEmptySymbol, font, m_theme->textAlpha());
+    painter.restore();
 }
 
 // Takes the press for itself, so that the card under the row does not take it as well; a release on the
@@ -173,7 +236,7 @@ void ExerciseOptionFace::mouseReleaseEvent(QMouseEvent *event)
 
 void ExerciseOptionFace::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() != Qt::Key_Space) {
+    if (event->key() != Qt::Key_Space || !m_built) {
         event->ignore();
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/pages/ability-config-page/first-shown-gate.item.h"
 #include "components/pages/ability-config-page/option-chip-flow.h"
 #include "components/shared/lists/shared-picture.item.h"
 #include "components/shared/theme.singleton.h"
@@ -16,7 +17,14 @@ namespace movara {
 /// card shows several options, and an option of a box, a text, a chip flow and their handlers costs the
 /// opening far more than its picture. The preview (its picture and frame) is placed over the item by its
 /// user, 8 from the left and centred on the row: the texts start 12 after it. The row takes a tap and Space
-/// itself, takes Tab, and is described to a screen reader only while one runs.
+/// itself, takes Tab, and is described to a screen reader only while one runs. An option without a picture
+/// has its preview's empty frame and symbol painted by the face: its user places the picture's items only
+/// over an option that has one.
+///
+/// A face told to wait until it first shows stands in, unmade, at the height of a row its preview decides
+/// (drawing nothing and taking no input) until it first shows in its list view, or would show were its row
+/// of the list at the view's top; it is made at once where its stand-in cannot take its height (see
+/// FirstShownGate). A card holds several options, mostly lower than the screen.
 ///
 /// The row's height is the preview's (90) or the texts' if taller, 8 above and under it, and the divider's
 /// pixel; a button the user places in the `trailing` room at the right stands lower than any row.
@@ -27,9 +35,17 @@ class ExerciseOptionFace : public movara::SharedPictureItem {
     /// One map per chip, as OptionChipFlow reads them.
     Q_PROPERTY(QVariantList chips READ chips WRITE setChips NOTIFY chipsChanged)
     Q_PROPERTY(bool selected READ isSelected WRITE setSelected NOTIFY selectedChanged)
+    /// The preview's picture; none: the face paints the empty preview.
+    Q_PROPERTY(QString image READ image WRITE setImage NOTIFY imageChanged)
     /// The room at the right kept free of the row (its ground, texts and taps) for a button; the divider
     /// runs under it.
     Q_PROPERTY(qreal trailing READ trailing WRITE setTrailing NOTIFY trailingChanged)
+    /// Set where the face is made: whether it waits until it first shows (false: made at once).
+    Q_PROPERTY(bool madeWhenShown READ isMadeWhenShown WRITE setMadeWhenShown NOTIFY madeWhenShownChanged)
+    /// While waiting, whether the stand-in takes the built row's height: while it does not, the face is built.
+    Q_PROPERTY(bool standsIn READ standsIn WRITE setStandsIn NOTIFY standsInChanged)
+    /// Whether the face is built: it draws, lays out and takes input only once it is.
+    Q_PROPERTY(bool built READ isBuilt NOTIFY builtChanged)
     /// The theme whose colours, corner radius and text styles the row is drawn in.
     Q_PROPERTY(movara::Theme *theme READ theme WRITE setTheme NOTIFY themeChanged)
 public:
@@ -41,15 +57,24 @@ public:
     void setChips(const QVariantList &chips);
     bool isSelected() const { return m_selected; }
     void setSelected(bool selected);
+    QString image() const { return m_image; }
+    void setImage(const QString &image);
     qreal trailing() const { return m_trailing; }
     void setTrailing(qreal trailing);
     Theme *theme() const { return m_theme; }
     void setTheme(Theme *theme);
+    bool isMadeWhenShown() const { return m_builtWhenShown; }
+    void setMadeWhenShown(bool madeWhenShown);
+    bool standsIn() const { return m_standsIn; }
+    void setStandsIn(bool standsIn);
+    bool isBuilt() const { return m_built; }
 
     /// Where the name's lines, the chips' pills and the chosen ground stand, as laid out in the current width.
     QRectF nameBox() const { return QRectF(m_textsAt, m_nameSize); }
     QList<QRectF> chipPills() const;
     QRectF ground() const { return QRectF(0, 0, rowWidth(), m_rowHeight); }
+    /// Where the preview stands, centred on the row above its divider on whole pixels.
+    QRectF previewBox() const;
 
     /// What a tap does: tells `clicked`.
     Q_INVOKABLE void click() { emit clicked(); }
@@ -58,8 +83,12 @@ signals:
     void nameChanged();
     void chipsChanged();
     void selectedChanged();
+    void imageChanged();
     void trailingChanged();
     void themeChanged();
+    void madeWhenShownChanged();
+    void standsInChanged();
+    void builtChanged();
     void clicked();
 
 protected:
@@ -72,18 +101,28 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    /// Makes the face for good: from now on it lays out, draws and takes input.
+    void build();
     qreal rowWidth() const;
     /// Reads the chips and the theme's styles again, then lays out.
     void measure();
     /// Wraps the name and flows the chips over the room beside the preview, and takes the row's height.
     void layOut();
     void describeForScreenReader();
+    /// The frame and the symbol a preview without a picture shows.
+    void paintEmptyPreview(QPainter &painter) const;
 
     QString m_name;
     QVariantList m_chips;
     bool m_selected = false;
+    QString m_image;
     qreal m_trailing = 0;
     QPointer<Theme> m_theme;
+    bool m_builtWhenShown = false;
+    bool m_standsIn = true;
+    bool m_built = false;
+    /// Decides when a waiting face first shows; gone once it is built.
+    QPointer<FirstShownGate> m_gate;
     QFont m_nameFont;
     QColor m_nameColor;
     QTextLayout m_nameLayout;

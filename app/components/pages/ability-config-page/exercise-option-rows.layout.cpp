@@ -1,5 +1,8 @@
 #include "components/pages/ability-config-page/exercise-option-rows.layout.h"
 
+#include "components/pages/ability-config-page/option-chip-flow.h"
+#include "components/shared/theme.singleton.h"
+
 #include <QFontMetricsF>
 #include <QHash>
 #include <QVariantMap>
@@ -74,6 +77,20 @@ bool rowsTakePreviewHeight(const QVariantList &rows, qreal textWidth, const Opti
             return false;
     }
     return true;
+}
+
+OptionRowLook optionRowLook(const Theme *theme)
+{
+    OptionRowLook look;
+    if (theme) {
+        look.nameFont = theme->titleMedium().font;
+        look.chipFont.setFamily(theme->bodySmall().font.family());
+    }
+    look.chipFont.setPixelSize(optionRow::kChipPixelSize);
+    look.chipInsets = OptionChipFlow::chipRoom();
+    look.textGap = optionRow::kChipsGap;
+    look.previewHeight = optionRow::kPreviewSize;
+    return look;
 }
 
 } // namespace movara

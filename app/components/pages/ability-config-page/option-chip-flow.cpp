@@ -21,6 +21,8 @@ constexpr qreal kPillRadius = 20;
 
 } // namespace
 
+QSizeF OptionChipFlow::chipRoom() { return {2 * kTitleInsetX + kChipGap, 2 * kTitleInsetY + kChipGap}; }
+
 void OptionChipFlow::measure(const QVariantList &chips, const Theme *theme, const QFont &font)
 {
     m_font = font;

@@ -29,6 +29,8 @@ public:
     void measure(const QVariantList &chips, const Theme *theme, const QFont &font);
     /// Flows the measured chips over the width; the flow's size.
     QSizeF place(qreal width);
+    /// The room a chip takes beyond its title's one-line size: its pill's insets and the gap after and under it.
+    static QSizeF chipRoom();
 
     bool isEmpty() const { return m_laidOut.empty(); }
     /// Where each chip's pill stands, from the flow's top left corner.

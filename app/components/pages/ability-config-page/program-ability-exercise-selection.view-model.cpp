@@ -56,11 +56,9 @@ QVariantList ProgramAbilityExerciseSelectionViewModel::rows() const
     return m_rows;
 }
 
-bool ProgramAbilityExerciseSelectionViewModel::rowsTakePreviewHeight(qreal textWidth, const QFont &nameFont,
-                                                                     const QFont &chipFont, QSizeF chipInsets,
-                                                                     qreal textGap, qreal previewHeight) const
+bool ProgramAbilityExerciseSelectionViewModel::rowsTakePreviewHeight(qreal rowWidth, Theme *theme) const
 {
-    return movara::rowsTakePreviewHeight(rows(), textWidth, {nameFont, chipFont, chipInsets, textGap, previewHeight});
+    return movara::rowsTakePreviewHeight(rows(), rowWidth - optionRow::kTextsLeft, optionRowLook(theme));
 }
 
 void ProgramAbilityExerciseSelectionViewModel::finish(bool changed)

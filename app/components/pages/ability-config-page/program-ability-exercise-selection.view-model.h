@@ -1,10 +1,9 @@
 #pragma once
 
 #include "components/pages/ability-config-page/exercise-selection.environment.h"
+#include "components/shared/theme.singleton.h"
 
-#include <QFont>
 #include <QObject>
-#include <QSizeF>
 #include <QString>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -37,10 +36,9 @@ public:
     /// key, and shows the rows only of the sections it has opened.
     QVariantList rows() const;
     bool canOpenLibrary() const { return bool(m_environment.openExerciseLibrary); }
-    /// Whether every row takes its preview's height with its texts `textWidth` wide, in the look the rows
-    /// have: the height a stand-in of a row not made yet may take.
-    Q_INVOKABLE bool rowsTakePreviewHeight(qreal textWidth, const QFont &nameFont, const QFont &chipFont,
-                                           QSizeF chipInsets, qreal textGap, qreal previewHeight) const;
+    /// Whether every row `rowWidth` wide takes its preview's height in the look the rows have in `theme`:
+    /// the height a stand-in of a row not made yet may take.
+    Q_INVOKABLE bool rowsTakePreviewHeight(qreal rowWidth, movara::Theme *theme) const;
 
     Q_INVOKABLE void tap(int row);
     Q_INVOKABLE void removeManualOption(int row);
