@@ -7,7 +7,7 @@ import Movara.AbilityConfigPage
 // One card of a configuration list page: a category with its volume part, or an ability's settings card
 // hosting the editors of the page's kind. The card's rounded box needs no clip of its content, unlike the
 // section frames inside it: its inset keeps the content clear of the corners.
-Rectangle {
+RoundedGround {
     id: root
     required property ConfigListCardViewModel card
     required property int kind
@@ -21,6 +21,8 @@ Rectangle {
 
     color: Theme.background10
     radius: 20
+    // The page's ground, which the list shows between its cards.
+    cornerColor: Theme.background00
     implicitHeight: body.implicitHeight + 2 * Theme.spacing.m
 
     ColumnLayout {

@@ -1,5 +1,7 @@
 #include "components/pages/ability-config-page/section-grounds-column.item.h"
 
+#include "components/pages/ability-config-page/corner-pictures.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QQuickWindow>
@@ -12,14 +14,6 @@
 namespace movara {
 
 namespace {
-
-/// Owns the caps' picture, so that it goes with the nodes on the thread that renders them.
-class CapsNode : public QSGNode {
-public:
-    ~CapsNode() override { delete picture; }
-    QSGTexture *picture = nullptr;
-    qreal ratio = 0;
-};
 
 /// A rounded box's four corners cut out of a square of the colour around it: drawn over a plain box of the
 /// ground, it leaves what a mask of the rounded box leaves, edges included.
@@ -65,52 +59,35 @@ private:
 
 QSGNode *GroundCaps::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
 {
-    auto *node = static_cast<CapsNode *>(oldNode);
+    auto *node = static_cast<cornerPictures::PictureOwner *>(oldNode);
     const QList<QRectF> &grounds = m_column->m_grounds;
     if (grounds.isEmpty() || m_column->m_cornerColor.alpha() == 0 || m_column->m_radius <= 0) {
         delete node;
         return nullptr;
     }
     if (!node)
-        node = new CapsNode;
+        node = new cornerPictures::PictureOwner;
     const qreal ratio = window()->effectiveDevicePixelRatio();
-    // The nodes never show a picture that is gone, nor none: the software renderer reads it as they join.
     QSGTexture *gone = nullptr;
-    if (m_stale || !node->picture || node->ratio != ratio) {
-        gone = node->picture;
-        node->picture = window()->createTextureFromImage(capsPicture(m_column->m_radius, m_column->m_cornerColor, ratio));
-        node->ratio = ratio;
+    if (m_stale || !node->picture() || node->ratio() != ratio) {
+        const qreal radius = m_column->m_radius;
+        const QColor &around = m_column->m_cornerColor;
+        const QString look = QStringLiteral("caps %1 %2 %3").arg(radius).arg(around.name(QColor::HexArgb)).arg(ratio);
+        const QImage picture = cornerPictures::keptPicture(look, [&] { return capsPicture(radius, around, ratio); });
+        gone = node->exchangePicture(window()->createTextureFromImage(picture), ratio);
         m_stale = false;
     }
-    const int wanted = int(grounds.size()) * 4;
-    while (node->childCount() > wanted) {
-        QSGNode *last = node->lastChild();
-        node->removeChildNode(last);
-        delete last;
-    }
-    while (node->childCount() < wanted) {
+    // The nodes never show a picture that is gone, nor none: the software renderer reads it as they join.
+    cornerPictures::keepChildren(node, int(grounds.size()) * 4, [this, node](int) {
         QSGImageNode *image = window()->createImageNode();
-        image->setTexture(node->picture);
-        node->appendChildNode(image);
-    }
-
-    const QSizeF half = node->picture->textureSize() / 2.0;
-    const QRectF quarters[4] = {QRectF(QPointF(0, 0), half), QRectF(QPointF(half.width(), 0), half),
-                                QRectF(QPointF(0, half.height()), half), QRectF(QPointF(half.width(), half.height()), half)};
+        image->setFiltering(QSGTexture::Linear);
+        image->setTexture(node->picture());
+        return image;
+    });
     QSGNode *child = node->firstChild();
     for (const QRectF &ground : grounds) {
         const qreal r = std::clamp(m_column->m_radius, 0.0, std::min(ground.width(), ground.height()) / 2);
-        const QRectF corners[4] = {QRectF(ground.left(), ground.top(), r, r), QRectF(ground.right() - r, ground.top(), r, r),
-                                   QRectF(ground.left(), ground.bottom() - r, r, r),
-                                   QRectF(ground.right() - r, ground.bottom() - r, r, r)};
-        for (int i = 0; i < 4; ++i) {
-            auto *image = static_cast<QSGImageNode *>(child);
-            image->setTexture(node->picture);
-            image->setFiltering(QSGTexture::Linear);
-            image->setRect(corners[i]);
-            image->setSourceRect(quarters[i]);
-            child = child->nextSibling();
-        }
+        child = cornerPictures::placeCorners(child, ground, r, node->picture());
     }
     delete gone;
     return node;
