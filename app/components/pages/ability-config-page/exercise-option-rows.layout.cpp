@@ -54,25 +54,24 @@ private:
 
 } // namespace
 
-bool rowsTakePreviewHeight(const QVariantList &rows, qreal textWidth, const OptionRowLook &look)
+bool rowsTakePreviewHeight(const std::vector<SelectionOptionsListModel::Row> &rows, qreal textWidth,
+                           const OptionRowLook &look)
 {
     TextWidths name(look.nameFont);
     TextWidths chip(look.chipFont);
     const qreal chipHeight = oneLine(chip.height()) + look.chipInsets.height();
-    for (const QVariant &value : rows) {
-        const QVariantMap row = value.toMap();
-        if (row.value(QStringLiteral("removable")).toBool())
+    for (const auto &row : rows) {
+        if (row.removable)
             return false;
-        if (oneLine(name.of(row.value(QStringLiteral("name")).toString())) > textWidth)
+        if (oneLine(name.of(row.name)) > textWidth)
             return false;
-        const QVariantList chips = row.value(QStringLiteral("chips")).toList();
         qreal chipsWidth = 0;
-        for (const QVariant &entry : chips)
+        for (const QVariant &entry : row.chips)
             chipsWidth += oneLine(chip.of(entry.toMap().value(QStringLiteral("text")).toString())) +
                           look.chipInsets.width();
         if (chipsWidth > textWidth)
             return false;
-        const qreal texts = oneLine(name.height()) + (chips.isEmpty() ? 0 : look.textGap + chipHeight);
+        const qreal texts = oneLine(name.height()) + (row.chips.isEmpty() ? 0 : look.textGap + chipHeight);
         if (texts > look.previewHeight)
             return false;
     }
