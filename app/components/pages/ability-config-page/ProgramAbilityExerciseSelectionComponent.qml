@@ -12,32 +12,26 @@ ColumnLayout {
     required property ProgramAbilityExerciseSelectionViewModel model
 
     spacing: 0
-    // Read once for all rows. The rows are counted rather than listed, so that new rows (another choice,
-    // another ability's options in the same view) show in the rows already made; a row that goes may read
-    // the shorter list before the count drops, and shows an empty row until then.
-    readonly property var rows: root.model.rows
-    readonly property var goingRow: ({ name: "", image: "", chips: [], selected: false, removable: false })
     // Rows not made yet stand in at their preview's height while every row takes it, in the look the rows
     // have in the theme.
     readonly property bool rowsStandIn: root.width > 0 && root.model.rowsTakePreviewHeight(root.width, Theme)
 
     Repeater {
         objectName: "programOptions"
-        model: root.rows.length
+        // Counted rather than listed, so that new rows (another choice, another ability's options in the same
+        // view) show in the rows already made: each face reads its row of the selection itself.
+        model: root.model.rowCount
         // A row is made with its card when it shows, or would show were its card at the list's top; one
         // further down is made when it is scrolled to, and stands in until then.
         delegate: ExerciseOptionFace {
             id: option
             required property int index
-            readonly property var modelData: root.rows[option.index] ?? root.goingRow
             objectName: "programOption_" + option.index
             Layout.fillWidth: true
             madeWhenShown: true
             standsIn: root.rowsStandIn
-            name: option.modelData.name
-            chips: option.modelData.chips
-            selected: option.modelData.selected
-            image: option.modelData.image
+            selection: root.model
+            row: option.index
             trailing: removeOption.active ? removeOption.width + Theme.spacing.s : 0
             theme: Theme
             onClicked: root.model.tap(option.index)
@@ -63,7 +57,7 @@ ColumnLayout {
                 objectName: "removeOption_" + option.index
                 x: option.width - removeOption.width
                 y: Math.round((option.height - 1 - removeOption.height) / 2)
-                active: option.built && option.modelData.removable
+                active: option.built && option.removable
                 visible: active
                 sourceComponent: RoundButton {
                     flat: false

@@ -5,6 +5,8 @@
 #include "models/schedule/program-config-models/program-config.model.h"
 #include "models/schedule/sequential-schedule.model.h"
 
+#include <QStringMatcher>
+
 #include <algorithm>
 
 namespace movara::abilityConfigList {
@@ -220,11 +222,14 @@ std::vector<ListItem> listItems(const ProgramConfig &config) { return listItemsO
 std::vector<int> passingIndices(const std::vector<ListItem> &items, const QString &query)
 {
     const QString lower = query.toLower();
+    // Prepared once for every text of every item: a page searches a few hundred names on each typed key.
+    const QStringMatcher matcher(lower);
     std::vector<int> passing;
     for (size_t i = 0; i < items.size(); ++i) {
         const ListItem &item = items[i];
-        const bool passes = lower.isEmpty() || std::any_of(item.searchTexts.begin(), item.searchTexts.end(),
-                                                           [&lower](const QString &text) { return text.contains(lower); });
+        const bool passes = lower.isEmpty() ||
+                            std::any_of(item.searchTexts.begin(), item.searchTexts.end(),
+                                        [&matcher](const QString &text) { return matcher.indexIn(text) >= 0; });
         if (passes)
             passing.push_back(static_cast<int>(i));
     }

@@ -698,8 +698,10 @@ void AbilityConfigListViewModel::toggleSearch()
     if (cleared)
         m_query.clear();
     emit searchChanged();
-    if (cleared)
+    if (cleared) {
+        emit queryChanged();
         applyFilter();
+    }
 }
 
 void AbilityConfigListViewModel::setQuery(const QString &query)
@@ -707,7 +709,7 @@ void AbilityConfigListViewModel::setQuery(const QString &query)
     if (query == m_query)
         return;
     m_query = query;
-    emit searchChanged();
+    emit queryChanged();
     applyFilter();
 }
 

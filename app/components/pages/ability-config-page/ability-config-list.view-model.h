@@ -205,7 +205,8 @@ class AbilityConfigListViewModel : public QObject {
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(QString subtitle READ subtitle NOTIFY changed)
     Q_PROPERTY(bool searchMode READ searchMode NOTIFY searchChanged)
-    Q_PROPERTY(QString query READ query NOTIFY searchChanged)
+    /// Told apart from the search mode: each typed key changes the query, and what the mode places stays.
+    Q_PROPERTY(QString query READ query NOTIFY queryChanged)
     Q_PROPERTY(QString foundText READ foundText NOTIFY itemsChanged)
     Q_PROPERTY(int currentCategory READ currentCategory NOTIFY currentCategoryChanged)
     Q_PROPERTY(QVariantList categories READ categories NOTIFY changed)
@@ -275,6 +276,7 @@ signals:
     void changed();
     void itemsChanged();
     void searchChanged();
+    void queryChanged();
     void currentCategoryChanged();
     void scrollToItem(int index);
     /// A query changed what the list shows: it stands at its top again.

@@ -33,6 +33,48 @@ constexpr qreal kUnbounded = 100000;
 
 ExerciseOptionFace::ExerciseOptionFace(QQuickItem *parent) : SharedPictureItem(parent) {}
 
+void ExerciseOptionFace::setSelection(ProgramAbilityExerciseSelectionViewModel *selection)
+{
+    if (selection == m_selection)
+        return;
+    if (m_selection)
+        disconnect(m_selection, nullptr, this, nullptr);
+    m_selection = selection;
+    if (m_selection)
+        connect(m_selection, &ProgramAbilityExerciseSelectionViewModel::rowsChanged, this, &ExerciseOptionFace::readRow);
+    readRow();
+    emit selectionChanged();
+}
+
+void ExerciseOptionFace::setRow(int row)
+{
+    if (row == m_row)
+        return;
+    m_row = row;
+    readRow();
+    emit rowChanged();
+}
+
+void ExerciseOptionFace::readRow()
+{
+    // Read once the face has both its selection and its row.
+    if (!m_selection || !isComponentComplete())
+        return;
+    static const SelectionOptionsListModel::Row kGoing;
+    const auto &rows = m_selection->optionRows();
+    const auto &row = m_row >= 0 && m_row < static_cast<int>(rows.size()) ? rows[static_cast<size_t>(m_row)] : kGoing;
+    // Each setter does nothing for a value that stays: a face handed a selection of the same options is
+    // neither laid out nor painted again.
+    setName(row.name);
+    setChips(row.chips);
+    setSelected(row.selected);
+    setImage(row.image);
+    if (row.removable != m_removable) {
+        m_removable = row.removable;
+        emit removableChanged();
+    }
+}
+
 void ExerciseOptionFace::setName(const QString &name)
 {
     if (name == m_name)
@@ -102,6 +144,7 @@ QList<QRectF> ExerciseOptionFace::chipPills() const
 void ExerciseOptionFace::componentComplete()
 {
     SharedPictureItem::componentComplete();
+    readRow();
     if (!m_builtWhenShown) {
         build();
         return;

@@ -2,6 +2,7 @@
 
 #include "components/pages/ability-config-page/first-shown-gate.item.h"
 #include "components/pages/ability-config-page/option-chip-flow.h"
+#include "components/pages/ability-config-page/program-ability-exercise-selection.view-model.h"
 #include "components/shared/lists/shared-picture.item.h"
 #include "components/shared/theme.singleton.h"
 
@@ -28,9 +29,19 @@ namespace movara {
 ///
 /// The row's height is the preview's (90) or the texts' if taller, 8 above and under it, and the divider's
 /// pixel; a button the user places in the `trailing` room at the right stands lower than any row.
+///
+/// A face given a selection and a row shows that row of the selection, read in C++ as the selection
+/// changes: a card view handed another card's selection changes only what differs between the two.
 class ExerciseOptionFace : public movara::SharedPictureItem {
     Q_OBJECT
     QML_ELEMENT
+    /// Where the face reads its texts, its chosen state, its picture and whether it can go: this row of this
+    /// selection (none: they are set one by one). A row the selection no longer has shows empty.
+    Q_PROPERTY(movara::ProgramAbilityExerciseSelectionViewModel *selection READ selection WRITE setSelection NOTIFY
+                   selectionChanged)
+    Q_PROPERTY(int row READ row WRITE setRow NOTIFY rowChanged)
+    /// Whether the selection's row is one the user added and may take away again.
+    Q_PROPERTY(bool removable READ isRemovable NOTIFY removableChanged)
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
     /// One map per chip, as OptionChipFlow reads them.
     Q_PROPERTY(QVariantList chips READ chips WRITE setChips NOTIFY chipsChanged)
@@ -50,6 +61,12 @@ class ExerciseOptionFace : public movara::SharedPictureItem {
     Q_PROPERTY(movara::Theme *theme READ theme WRITE setTheme NOTIFY themeChanged)
 public:
     explicit ExerciseOptionFace(QQuickItem *parent = nullptr);
+
+    ProgramAbilityExerciseSelectionViewModel *selection() const { return m_selection; }
+    void setSelection(ProgramAbilityExerciseSelectionViewModel *selection);
+    int row() const { return m_row; }
+    void setRow(int row);
+    bool isRemovable() const { return m_removable; }
 
     QString name() const { return m_name; }
     void setName(const QString &name);
@@ -80,6 +97,9 @@ public:
     Q_INVOKABLE void click() { emit clicked(); }
 
 signals:
+    void selectionChanged();
+    void rowChanged();
+    void removableChanged();
     void nameChanged();
     void chipsChanged();
     void selectedChanged();
@@ -101,6 +121,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    /// Shows the selection's row.
+    void readRow();
     /// Makes the face for good: from now on it lays out, draws and takes input.
     void build();
     qreal rowWidth() const;
@@ -112,6 +134,9 @@ private:
     /// The frame and the symbol a preview without a picture shows.
     void paintEmptyPreview(QPainter &painter) const;
 
+    QPointer<ProgramAbilityExerciseSelectionViewModel> m_selection;
+    int m_row = -1;
+    bool m_removable = false;
     QString m_name;
     QVariantList m_chips;
     bool m_selected = false;

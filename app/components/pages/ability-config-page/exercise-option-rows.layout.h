@@ -1,8 +1,11 @@
 #pragma once
 
+#include "components/pages/ability-config-page/selection-options.list-model.h"
+
 #include <QFont>
 #include <QSizeF>
-#include <QVariantList>
+
+#include <vector>
 
 namespace movara {
 
@@ -33,12 +36,13 @@ struct OptionRowLook {
     qreal previewHeight = 0;
 };
 
-/// Whether every row of an exercise selection ("name", "chips" with their "text", "removable") takes the
-/// height of its preview, with its texts `textWidth` wide: it offers no removal (whose button may stand
+/// Whether every row of an exercise selection (its name, its chips' "text" and whether it is removable)
+/// takes the height of its preview, with its texts `textWidth` wide: it offers no removal (whose button may stand
 /// taller), its name stands on one line and its chips on one, and the two stay lower than the preview. Told
 /// with room to spare on every side, so that a yes holds however the texts round their sizes; a no only
 /// means the rows are made to learn their height.
-bool rowsTakePreviewHeight(const QVariantList &rows, qreal textWidth, const OptionRowLook &look);
+bool rowsTakePreviewHeight(const std::vector<SelectionOptionsListModel::Row> &rows, qreal textWidth,
+                           const OptionRowLook &look);
 
 /// The look an option row has in a theme (none: the default fonts).
 OptionRowLook optionRowLook(const Theme *theme);

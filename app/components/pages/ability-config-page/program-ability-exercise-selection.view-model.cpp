@@ -4,7 +4,6 @@
 #include "components/pages/ability-config-page/exercise-selection.questions.h"
 #include "components/pages/ability-config-page/exercise-selection.rules.h"
 #include "components/pages/ability-config-page/program-ability-selection.rules.h"
-#include "components/pages/ability-config-page/selection-options.list-model.h"
 #include "components/shared/feedback/snackbar-host.h"
 #include "i18n/translations.generated.h"
 #include "models/schedule/program-config-models/program-ability.model.h"
@@ -35,7 +34,7 @@ void ProgramAbilityExerciseSelectionViewModel::refresh()
     emit rowsChanged();
 }
 
-QVariantList ProgramAbilityExerciseSelectionViewModel::rows() const
+const std::vector<SelectionOptionsListModel::Row> &ProgramAbilityExerciseSelectionViewModel::optionRows() const
 {
     if (!m_rowsStale)
         return m_rows;
@@ -45,20 +44,29 @@ QVariantList ProgramAbilityExerciseSelectionViewModel::rows() const
     if (m_ability && m_ability->options)
         for (const ExercisePreset &option : *m_ability->options) {
             const std::string id = exerciseSelection::selectionId(option);
-            const auto row = SelectionOptionsListModel::optionRow(option, rules::isSelected(*m_ability, m_selectionKey, id),
-                                                                  available, exerciseSelection::ChipRules::Plain, m_texts);
-            m_rows.append(QVariantMap{{"name", row.name},
-                                      {"image", row.image},
-                                      {"chips", row.chips},
-                                      {"selected", row.selected},
-                                      {"removable", rules::isManuallyAdded(*m_ability, id)}});
+            auto &row = m_rows.emplace_back(SelectionOptionsListModel::optionRow(
+                option, rules::isSelected(*m_ability, m_selectionKey, id), available, exerciseSelection::ChipRules::Plain,
+                m_texts));
+            row.removable = rules::isManuallyAdded(*m_ability, id);
         }
     return m_rows;
 }
 
+QVariantList ProgramAbilityExerciseSelectionViewModel::rows() const
+{
+    QVariantList rows;
+    for (const auto &row : optionRows())
+        rows.append(QVariantMap{{"name", row.name},
+                                {"image", row.image},
+                                {"chips", row.chips},
+                                {"selected", row.selected},
+                                {"removable", row.removable}});
+    return rows;
+}
+
 bool ProgramAbilityExerciseSelectionViewModel::rowsTakePreviewHeight(qreal rowWidth, Theme *theme) const
 {
-    return movara::rowsTakePreviewHeight(rows(), rowWidth - optionRow::kTextsLeft, optionRowLook(theme));
+    return movara::rowsTakePreviewHeight(optionRows(), rowWidth - optionRow::kTextsLeft, optionRowLook(theme));
 }
 
 void ProgramAbilityExerciseSelectionViewModel::finish(bool changed)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/pages/ability-config-page/exercise-selection.environment.h"
+#include "components/pages/ability-config-page/selection-options.list-model.h"
 #include "components/shared/theme.singleton.h"
 
 #include <QObject>
@@ -26,6 +27,7 @@ class ProgramAbilityExerciseSelectionViewModel : public QObject {
     /// Maps with "name", "image", "chips" ({text, fill, opacity}), "selected" and "removable", in the
     /// options' order.
     Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
+    Q_PROPERTY(int rowCount READ rowCount NOTIFY rowsChanged)
     Q_PROPERTY(bool canOpenLibrary READ canOpenLibrary CONSTANT)
 public:
     ProgramAbilityExerciseSelectionViewModel(ProgramAbility *ability, std::string selectionKey,
@@ -34,7 +36,9 @@ public:
 
     /// Made on the first read after a change: a configuration page holds one selection per ability and phase
     /// key, and shows the rows only of the sections it has opened.
+    const std::vector<SelectionOptionsListModel::Row> &optionRows() const;
     QVariantList rows() const;
+    int rowCount() const { return static_cast<int>(optionRows().size()); }
     bool canOpenLibrary() const { return bool(m_environment.openExerciseLibrary); }
     /// Whether every row `rowWidth` wide takes its preview's height in the look the rows have in `theme`:
     /// the height a stand-in of a row not made yet may take.
@@ -61,7 +65,7 @@ private:
     ExerciseSelectionEnvironment m_environment;
     std::function<void()> m_onChanged;
     Texts &m_texts;
-    mutable QVariantList m_rows;
+    mutable std::vector<SelectionOptionsListModel::Row> m_rows;
     mutable bool m_rowsStale = true;
     bool m_busy = false;
 };

@@ -3,6 +3,8 @@
 #include "i18n/translations.generated.h"
 #include "models/content/routine-workout/exercises/exercise-meta/exercise-preset.model.h"
 
+#include <QHash>
+
 namespace movara {
 
 void SelectionOptionsListModel::setRows(std::vector<Row> rows, bool loading)
@@ -55,6 +57,8 @@ QString SelectionOptionsListModel::previewImage(const ExercisePreset &preset)
 
 namespace {
 
+constexpr qsizetype kMostChipRuns = 1024;
+
 QString chipFillToken(exerciseSelection::ChipFill fill)
 {
     switch (fill) {
@@ -64,6 +68,33 @@ QString chipFillToken(exerciseSelection::ChipFill fill)
     case exerciseSelection::ChipFill::Available: break;
     }
     return QStringLiteral("background10");
+}
+
+/// The chips as maps, made once for each run of chips: the options of a page repeat the same equipment and
+/// tags, and rows that share one list are told equal at once where a view handed another card's rows
+/// compares them. Read on the interface thread only.
+QVariantList chipMaps(const std::vector<exerciseSelection::Chip> &chips)
+{
+    static QHash<QString, QVariantList> made;
+    QString key;
+    for (const auto &chip : chips) {
+        key += QString::fromStdString(chip.text);
+        key += QChar(u'\x1f');
+        key += QChar(u'0' + static_cast<char16_t>(chip.fill));
+    }
+    if (const auto found = made.constFind(key); found != made.constEnd())
+        return *found;
+    // Chips come from a catalogue, so the cache stays small; the bound only guards a long session.
+    if (made.size() >= kMostChipRuns)
+        made.clear();
+    QVariantList maps;
+    for (const auto &chip : chips)
+        maps.append(QVariantMap{{QStringLiteral("text"), QString::fromStdString(chip.text)},
+                                {QStringLiteral("fill"), chipFillToken(chip.fill)},
+                                {QStringLiteral("opacity"),
+                                 chip.fill == exerciseSelection::ChipFill::MissingEquipment ? 0.5 : 1.0}});
+    made.insert(key, maps);
+    return maps;
 }
 
 } // namespace
@@ -79,11 +110,7 @@ SelectionOptionsListModel::Row SelectionOptionsListModel::optionRow(const Exerci
     auto *program = texts.program();
     const exerciseSelection::ChipWords words{program->missingEquipmentTitle().toStdString(),
                                              program->notUnlockedYet().toStdString()};
-    for (const auto &chip : exerciseSelection::getExerciseSelectionChips(preset, equipment, rules, words))
-        row.chips.append(QVariantMap{{QStringLiteral("text"), QString::fromStdString(chip.text)},
-                                     {QStringLiteral("fill"), chipFillToken(chip.fill)},
-                                     {QStringLiteral("opacity"),
-                                      chip.fill == exerciseSelection::ChipFill::MissingEquipment ? 0.5 : 1.0}});
+    row.chips = chipMaps(exerciseSelection::getExerciseSelectionChips(preset, equipment, rules, words));
     return row;
 }
 

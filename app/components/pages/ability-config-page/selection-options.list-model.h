@@ -30,6 +30,8 @@ public:
         QVariantList chips;
         bool selected = false;
         bool placeholder = false;
+        /// Whether the user added it and may take it away again.
+        bool removable = false;
     };
 
     using QAbstractListModel::QAbstractListModel;

@@ -239,7 +239,10 @@ TEST_P(ExerciseOptionFaceLayout, TakesItsPreviewsHeightWhereTheThemesLookSaysSo)
     ASSERT_NE(face, nullptr);
     if (GetParam().width == 0)
         GTEST_SKIP() << "a row without a width is never told to stand in";
-    const QVariantList rows{QVariantMap{{"name", face->name()}, {"chips", face->chips()}}};
+    SelectionOptionsListModel::Row row;
+    row.name = face->name();
+    row.chips = face->chips();
+    const std::vector<SelectionOptionsListModel::Row> rows{row};
     const bool takes = rowsTakePreviewHeight(rows, GetParam().width - optionRow::kTextsLeft, optionRowLook(face->theme()));
     // Told with room to spare: a no may still fit, but the widest row of a short name must be a yes.
     if (GetParam().width >= 1280)

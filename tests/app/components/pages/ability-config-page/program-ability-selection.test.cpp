@@ -1,5 +1,6 @@
 // The exercise choice of one phase of a program ability: taps, the add-or-replace question, removing an
 // option the user added, library picks, and the rows with their chips.
+#include "components/pages/ability-config-page/exercise-option-face.item.h"
 #include "components/pages/ability-config-page/exercise-option-rows.layout.h"
 #include "components/pages/ability-config-page/program-ability-exercise-selection.view-model.h"
 #include "components/pages/ability-config-page/program-ability-selection.rules.h"
@@ -9,6 +10,7 @@
 #include "i18n/translations.generated.h"
 #include "models/content/routine-workout/exercises/exercise-meta/exercise-preset.model.h"
 #include "models/schedule/program-config-models/program-ability.model.h"
+#include "qml-scene.h"
 
 #include <QFontMetricsF>
 #include <QSignalSpy>
@@ -302,18 +304,78 @@ TEST(ProgramAbilitySelectionView, RemovingAndLibraryPicks)
     EXPECT_EQ(page.model->rows().size(), 3) << "an option of the program is not removed";
 }
 
-/// A row of an exercise selection as the view model gives it.
-QVariantMap selectionRow(const QString &name, const QStringList &chips = {}, bool removable = false)
+/// An option's face told nothing but its width and theme.
+constexpr const char *kSelectionFaceScene = R"qml(
+import QtQuick
+import Movara.Shared
+import Movara.AbilityConfigPage
+ExerciseOptionFace { width: 400; theme: Theme }
+)qml";
+
+// A face given a selection and a row shows that row and follows the selection's changes; a row the
+// selection no longer has shows empty. Handed another selection (a card view shown another card), it
+// tells of nothing that stays the same, and follows the new selection only.
+TEST(ProgramAbilitySelectionView, AFaceShowsItsRowOfTheSelection)
 {
-    QVariantList chipMaps;
-    for (const QString &chip : chips)
-        chipMaps.append(QVariantMap{{"text", chip}, {"fill", "text"}, {"opacity", 0.1}});
-    return {{"name", name}, {"chips", chipMaps}, {"removable", removable}};
+    ProgramAbility a = ability({"b"});
+    a.options->push_back(option("r", "Ring Row", {"Gymnastic Rings"}));
+    SelectionPage page(std::move(a));
+    QQmlEngine engine;
+    QString error;
+    const std::unique_ptr<QQuickItem> scene = makeScene(engine, kSelectionFaceScene, "selection-face", error);
+    auto *face = qobject_cast<ExerciseOptionFace *>(scene.get());
+    ASSERT_NE(face, nullptr) << error.toStdString();
+    face->setRow(3);
+    face->setSelection(page.model.get());
+    EXPECT_EQ(face->name(), "Ring Row");
+    ASSERT_FALSE(face->chips().isEmpty());
+    EXPECT_EQ(face->chips(), page.model->optionRows()[3].chips);
+    EXPECT_FALSE(face->isSelected());
+    EXPECT_FALSE(face->isRemovable());
+    face->setRow(2);
+    EXPECT_EQ(face->name(), "Ring Dip");
+    EXPECT_TRUE(face->isRemovable()) << "the user added it";
+
+    face->setRow(3);
+    page.ability.options->pop_back();
+    page.model->refresh();
+    EXPECT_EQ(face->name(), "") << "a row that went";
+    EXPECT_TRUE(face->chips().isEmpty());
+
+    face->setRow(1);
+    EXPECT_EQ(face->name(), "Dip");
+    EXPECT_TRUE(face->isSelected());
+    SelectionPage other(ability({"b"}));
+    QSignalSpy named(face, &ExerciseOptionFace::nameChanged);
+    QSignalSpy chosen(face, &ExerciseOptionFace::selectedChanged);
+    QSignalSpy chipped(face, &ExerciseOptionFace::chipsChanged);
+    face->setSelection(other.model.get());
+    EXPECT_EQ(named.count() + chosen.count() + chipped.count(), 0) << "the same row in another selection";
+    json::setEntry(*other.ability.selectedOptions, "p1", Ids{"a"});
+    other.model->refresh();
+    EXPECT_FALSE(face->isSelected()) << "the new selection's change shows";
+    json::setEntry(*page.ability.selectedOptions, "p1", Ids{"b"});
+    page.ability.options->at(1).name = "Bench Dip";
+    page.model->refresh();
+    EXPECT_EQ(face->name(), "Dip") << "the selection it left is no longer read";
 }
+
+/// A row of an exercise selection as the view model gives it.
+SelectionOptionsListModel::Row selectionRow(const QString &name, const QStringList &chips = {}, bool removable = false)
+{
+    SelectionOptionsListModel::Row row;
+    row.name = name;
+    for (const QString &chip : chips)
+        row.chips.append(QVariantMap{{"text", chip}, {"fill", "text"}, {"opacity", 0.1}});
+    row.removable = removable;
+    return row;
+}
+
+using SelectionRows = std::vector<SelectionOptionsListModel::Row>;
 
 struct PreviewHeightCase {
     const char *what;
-    QVariantList rows;
+    SelectionRows rows;
     /// The texts' width as a share of the longest text's width on one line.
     double widthShare;
     qreal previewHeight;
@@ -337,11 +399,10 @@ TEST_P(OptionRowsPreviewHeight, HoldsOnlyForTextsOnOneLineWithinThePreview)
     const QFontMetricsF name(look.nameFont);
     const QFontMetricsF chip(look.chipFont);
     qreal longest = 0;
-    for (const QVariant &value : c.rows) {
-        const QVariantMap row = value.toMap();
-        longest = std::max(longest, name.horizontalAdvance(row["name"].toString()));
+    for (const auto &row : c.rows) {
+        longest = std::max(longest, name.horizontalAdvance(row.name));
         qreal chips = 0;
-        for (const QVariant &entry : row["chips"].toList())
+        for (const QVariant &entry : row.chips)
             chips += chip.horizontalAdvance(entry.toMap()["text"].toString()) + look.chipInsets.width();
         longest = std::max(longest, chips);
     }
@@ -364,7 +425,7 @@ INSTANTIATE_TEST_SUITE_P(
 // at one size does not fit at twice that size, and fits again at the first.
 TEST(OptionRowWidths, AreMeasuredInEachFontOnItsOwn)
 {
-    const QVariantList rows{selectionRow("Pull Up")};
+    const SelectionRows rows{selectionRow("Pull Up")};
     OptionRowLook small;
     small.nameFont.setPixelSize(12);
     small.chipFont.setPixelSize(12);
