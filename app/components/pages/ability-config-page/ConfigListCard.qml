@@ -60,7 +60,7 @@ Rectangle {
             id: muscles
             objectName: "muscles"
             readonly property ConfigCardFigure figure: root.card.figure
-            readonly property bool female: AnatomyDocuments.useFemaleAssets(undefined)
+            female: AnatomyDocuments.useFemaleAssets(undefined)
             visible: root.card.hasMuscles && !root.noConfig
             // No wider than its cards: the item paints its whole area, and a card's row of figures is
             // mostly empty.
@@ -75,10 +75,11 @@ Rectangle {
             hideMuscleList: root.category
             listFont: Theme.bodySmall.font
             listColor: Theme.text
-            cards: AnatomyDocuments.detailCards(muscles.figure.primaryMuscleGroups, muscles.figure.secondaryMuscleGroups,
-                                                muscles.figure.primaryStretchedMuscleGroups,
-                                                muscles.figure.secondaryStretchedMuscleGroups, muscles.female,
-                                                ThemeBrightnessOverride.theme.dark)
+            primaryMuscleGroups: muscles.figure.primaryMuscleGroups
+            secondaryMuscleGroups: muscles.figure.secondaryMuscleGroups
+            primaryStretchedMuscleGroups: muscles.figure.primaryStretchedMuscleGroups
+            secondaryStretchedMuscleGroups: muscles.figure.secondaryStretchedMuscleGroups
+            dark: ThemeBrightnessOverride.theme.dark
             onTapped: {
                 fullscreen.active = true
                 fullscreen.item.show()
