@@ -30,10 +30,11 @@ Rectangle {
         width: parent.width - 2 * Theme.spacing.m
         spacing: Theme.spacing.m
 
+        // Laid out only where it shows: a hidden text item still shapes its text.
         Text {
             objectName: "noConfig"
             visible: root.noConfig
-            text: Texts.program.abilityConfigList.noConfigFound
+            text: root.noConfig ? Texts.program.abilityConfigList.noConfigFound : ""
             color: Theme.text
         }
         Text {
