@@ -146,7 +146,9 @@ TestCase {
         return [
             { tag: "one line with lists", wrap: false, width: 1000, hideMuscleList: false },
             { tag: "wrapped with lists", wrap: true, width: 150, hideMuscleList: false },
-            { tag: "wrapped without lists", wrap: true, width: 150, hideMuscleList: true }
+            { tag: "wrapped without lists", wrap: true, width: 150, hideMuscleList: true },
+            { tag: "one line from the muscle groups", wrap: false, width: 1000, hideMuscleList: false, fromGroups: true },
+            { tag: "wrapped from the muscle groups", wrap: true, width: 150, hideMuscleList: false, fromGroups: true }
         ]
     }
     function test_aStripWithListsDrawsTheDetailViewsLook(data) {
@@ -154,9 +156,12 @@ TestCase {
         var view = createTemporaryObject(detailComponent, backdrop, {
             cardWidth: 100, cardHeight: 100, wrap: data.wrap, width: data.width, hideMuscleList: data.hideMuscleList,
             primaryMuscleGroups: ["Lat"], secondaryMuscleGroups: ["Upper Traps"] })
-        var strip = createTemporaryObject(listedStripComponent, backdrop, {
+        var figure = data.fromGroups ? { primaryMuscleGroups: ["Lat"], secondaryMuscleGroups: ["Upper Traps"],
+                                         female: false, dark: view.theme.dark }
+                                     : { cards: view.cards }
+        var strip = createTemporaryObject(listedStripComponent, backdrop, Object.assign({
             cardWidth: 100, cardHeight: 100, wrap: data.wrap, width: data.width, hideMuscleList: data.hideMuscleList,
-            cards: view.cards, y: 300 })
+            y: 300 }, figure))
         strip.height = strip.implicitHeight
         view.height = view.implicitHeight
         compare(strip.documents.length, 2)
@@ -197,6 +202,29 @@ TestCase {
                 worst = Math.max(worst, Math.abs(drawn.r - made.r), Math.abs(drawn.g - made.g), Math.abs(drawn.b - made.b))
             }
         verify(worst < 0.2, "the strip differs from the view by " + worst)
+    }
+
+    // Strips of one figure share its cards; a strip given other groups shows their cards at once.
+    function test_aStripFollowsItsMuscleGroups() {
+        var lat = createTemporaryObject(detailComponent, testCase, { primaryMuscleGroups: ["Lat"] })
+        var chest = createTemporaryObject(detailComponent, testCase, { primaryMuscleGroups: ["Chest"] })
+        var groups = { cardWidth: 100, cardHeight: 100, female: false, dark: lat.theme.dark, primaryMuscleGroups: ["Lat"] }
+        var first = createTemporaryObject(listedStripComponent, testCase, groups)
+        var second = createTemporaryObject(listedStripComponent, testCase, groups)
+        compare(first.documents, lat.cards.map(function(card) { return card.document }))
+        compare(second.documents, first.documents)
+        compare(first.placedMuscles.map(function(line) { return line.text }), ["Lat"])
+        var height = first.implicitHeight
+        first.primaryMuscleGroups = ["Chest"]
+        compare(first.documents, chest.cards.map(function(card) { return card.document }))
+        compare(first.placedMuscles.map(function(line) { return line.text }),
+                chest.cards[0].muscles.map(function(muscle) { return muscle.text }))
+        verify(first.documents[0] !== second.documents[0], "the other strip keeps its figure")
+        first.secondaryMuscleGroups = ["Lat"]
+        verify(first.placedMuscles.length > 1, "a secondary group adds its line")
+        first.cards = lat.cards
+        compare(first.documents, second.documents, "cards given later replace the groups' figure")
+        compare(first.implicitHeight, height)
     }
 
     function test_aStripWithListsIsTappedAndReadLineByLine() {

@@ -32,10 +32,11 @@ RoundedGround {
         width: parent.width - 2 * Theme.spacing.m
         spacing: Theme.spacing.m
 
+        // Laid out only where it shows: a hidden text item still shapes its text.
         Text {
             objectName: "noConfig"
             visible: root.noConfig
-            text: Texts.program.abilityConfigList.noConfigFound
+            text: root.noConfig ? Texts.program.abilityConfigList.noConfigFound : ""
             color: Theme.text
         }
         Text {
@@ -62,7 +63,7 @@ RoundedGround {
             id: muscles
             objectName: "muscles"
             readonly property ConfigCardFigure figure: root.card.figure
-            readonly property bool female: AnatomyDocuments.useFemaleAssets(undefined)
+            female: AnatomyDocuments.useFemaleAssets(undefined)
             visible: root.card.hasMuscles && !root.noConfig
             // No wider than its cards: the item paints its whole area, and a card's row of figures is
             // mostly empty.
@@ -77,10 +78,11 @@ RoundedGround {
             hideMuscleList: root.category
             listFont: Theme.bodySmall.font
             listColor: Theme.text
-            cards: AnatomyDocuments.detailCards(muscles.figure.primaryMuscleGroups, muscles.figure.secondaryMuscleGroups,
-                                                muscles.figure.primaryStretchedMuscleGroups,
-                                                muscles.figure.secondaryStretchedMuscleGroups, muscles.female,
-                                                ThemeBrightnessOverride.theme.dark)
+            primaryMuscleGroups: muscles.figure.primaryMuscleGroups
+            secondaryMuscleGroups: muscles.figure.secondaryMuscleGroups
+            primaryStretchedMuscleGroups: muscles.figure.primaryStretchedMuscleGroups
+            secondaryStretchedMuscleGroups: muscles.figure.secondaryStretchedMuscleGroups
+            dark: ThemeBrightnessOverride.theme.dark
             onTapped: {
                 fullscreen.active = true
                 fullscreen.item.show()

@@ -32,7 +32,11 @@ QVariantList AnatomyDocuments::detailCards(const QStringList &primary, const QSt
                                            const QStringList &primaryStretched, const QStringList &secondaryStretched,
                                            bool female, bool dark) const
 {
-    const MuscleGroupLists lists{primary, secondary, primaryStretched, secondaryStretched};
+    return anatomyDetailCards({primary, secondary, primaryStretched, secondaryStretched}, female, dark);
+}
+
+QVariantList anatomyDetailCards(const MuscleGroupLists &lists, bool female, bool dark)
+{
     const MuscleGroupColors colors(lists, dark ? Brightness::dark : Brightness::light);
     QVariantList cards;
     const QStringList views = getRelevantView(lists, [](const QString &line) { qInfo().noquote() << line; });

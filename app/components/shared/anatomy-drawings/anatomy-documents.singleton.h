@@ -1,5 +1,7 @@
 #pragma once
 
+#include "components/shared/anatomy-drawings/muscle-group-colors.h"
+
 #include <QColor>
 #include <QObject>
 #include <QStringList>
@@ -21,6 +23,9 @@ struct AnatomyMuscleChip {
 /// the text is the name's display name when `translated` and the text tree has one, else the name as stored.
 std::vector<AnatomyMuscleChip> anatomyMuscleChips(const QStringList &primary, const QStringList &secondary,
                                                   bool translated);
+
+/// The close-up cards for the lists, as AnatomyDocuments::detailCards gives them.
+QVariantList anatomyDetailCards(const MuscleGroupLists &lists, bool female, bool dark);
 
 /// What the static muscle views show, for QML: the coloured documents of the drawings, the regions of the
 /// close-up cards with their muscles, the legend colours and the male or female choice.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "components/shared/anatomy-drawings/muscle-group-colors.h"
+#include "components/shared/lists/shared-picture.item.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -10,6 +13,7 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
 #include <vector>
 
 namespace movara::anatomy {
@@ -60,8 +64,11 @@ private:
 /// a view in every row, and one item per card costs more than the cards. The cards stand in a row with gaps
 /// of 8, and with `wrap` flow onto further lines 16 apart within the item's width. Given `cards`, it draws
 /// the cards of a detail view with their muscle lists instead: a settings card shows one in every card, and
-/// a list of a few muscles made of items costs the card more than all its texts.
-class AnatomyCardStrip : public QQuickPaintedItem {
+/// a list of a few muscles made of items costs the card more than all its texts. Given the four muscle lists
+/// instead, it shows the cards AnatomyDocuments::detailCards makes of them, made once for all the strips of
+/// that figure. The whole strip is one picture that strips of the same look share, since a page shows many
+/// cards of one figure.
+class AnatomyCardStrip : public movara::SharedPictureItem {
     Q_OBJECT
     QML_ELEMENT
     /// The coloured drawings of the cards, in their order.
@@ -70,6 +77,16 @@ class AnatomyCardStrip : public QQuickPaintedItem {
     /// each card then stand a gap of 4 and its muscles, one line each: a dot of the muscle's colour and its
     /// name elided to the card; a line of cards is as high as its longest list.
     Q_PROPERTY(QVariantList cards READ cards WRITE setCards NOTIFY layoutChanged)
+    /// The figure's lists, with the drawings' `female` and `dark`: the cards of the strip, as `cards` of
+    /// AnatomyDocuments::detailCards of them, once any of them is set.
+    Q_PROPERTY(QStringList primaryMuscleGroups READ primaryMuscleGroups WRITE setPrimaryMuscleGroups NOTIFY layoutChanged)
+    Q_PROPERTY(QStringList secondaryMuscleGroups READ secondaryMuscleGroups WRITE setSecondaryMuscleGroups NOTIFY layoutChanged)
+    Q_PROPERTY(QStringList primaryStretchedMuscleGroups READ primaryStretchedMuscleGroups
+                   WRITE setPrimaryStretchedMuscleGroups NOTIFY layoutChanged)
+    Q_PROPERTY(QStringList secondaryStretchedMuscleGroups READ secondaryStretchedMuscleGroups
+                   WRITE setSecondaryStretchedMuscleGroups NOTIFY layoutChanged)
+    Q_PROPERTY(bool female READ female WRITE setFemale NOTIFY layoutChanged)
+    Q_PROPERTY(bool dark READ dark WRITE setDark NOTIFY layoutChanged)
     /// With `cards`: the gap under each card stays, its muscles are left out.
     Q_PROPERTY(bool hideMuscleList READ hideMuscleList WRITE setHideMuscleList NOTIFY layoutChanged)
     Q_PROPERTY(QFont listFont READ listFont WRITE setListFont NOTIFY layoutChanged)
@@ -86,7 +103,7 @@ class AnatomyCardStrip : public QQuickPaintedItem {
 public:
     explicit AnatomyCardStrip(QQuickItem *parent = nullptr);
 
-    QStringList documents() const { return m_documents; }
+    QStringList documents() const;
     void setDocuments(const QStringList &documents);
     qreal cardWidth() const { return m_cardSize.width(); }
     void setCardWidth(qreal width);
@@ -98,8 +115,20 @@ public:
     void setCardColor(const QColor &color);
     qreal radius() const { return m_radius; }
     void setRadius(qreal radius);
-    QVariantList cards() const { return m_cards; }
+    QVariantList cards() const;
     void setCards(const QVariantList &cards);
+    QStringList primaryMuscleGroups() const { return m_lists.primary; }
+    void setPrimaryMuscleGroups(const QStringList &names);
+    QStringList secondaryMuscleGroups() const { return m_lists.secondary; }
+    void setSecondaryMuscleGroups(const QStringList &names);
+    QStringList primaryStretchedMuscleGroups() const { return m_lists.primaryStretched; }
+    void setPrimaryStretchedMuscleGroups(const QStringList &names);
+    QStringList secondaryStretchedMuscleGroups() const { return m_lists.secondaryStretched; }
+    void setSecondaryStretchedMuscleGroups(const QStringList &names);
+    bool female() const { return m_female; }
+    void setFemale(bool female);
+    bool dark() const { return m_dark; }
+    void setDark(bool dark);
     bool hideMuscleList() const { return m_hideMuscleList; }
     void setHideMuscleList(bool hide);
     QFont listFont() const { return m_listFont; }
@@ -111,7 +140,9 @@ public:
 
     /// The top left corner of the card at the index, in the item.
     QPointF cardPosition(int index) const;
-    void paint(QPainter *painter) override;
+
+    /// What a strip shows of its cards: their drawings and muscles, shared by the strips of one figure.
+    struct Figure;
 
 signals:
     void layoutChanged();
@@ -121,32 +152,44 @@ signals:
     void screenReaderActiveChanged();
 
 protected:
+    QString lookKey() const override;
+    void paintLook(QPainter &painter, const QSizeF &size) const override;
+    void componentComplete() override;
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    struct Muscle {
-        QString text;
-        QColor color;
-        /// The line's top under its card's top, and its height: a text item's of the name.
+    /// A muscle line's top under its card's top, and its height: a text item's of the name.
+    struct Placed {
         qreal top = 0;
         qreal height = 0;
     };
+    /// Sets one of the figure's inputs; the figure is found again once they are all set.
+    template <typename T> void setFigureInput(T &member, const T &value);
+    void showFigure(std::shared_ptr<const Figure> figure);
     void screenReaderStarted();
     int cardsPerLine() const;
+    int cardCount() const;
     /// The height of the card at the index with the muscle lines shown under it.
     qreal columnHeight(int index) const;
     /// Places the muscle lines under their cards in the list's font.
     void placeMuscles();
     void relayout();
 
-    QStringList m_documents;
-    QVariantList m_cards;
-    std::vector<std::vector<Muscle>> m_muscles;
-    bool m_listed = false;
+    std::shared_ptr<const Figure> m_figure;
+    /// The figure's inputs, read once any of them is set.
+    MuscleGroupLists m_lists;
+    bool m_female = false;
+    bool m_dark = false;
+    bool m_figureFromLists = false;
+    bool m_screenReaderWatched = false;
+    /// Each card's muscle lines, as placed in the list's font.
+    std::vector<std::vector<Placed>> m_placed;
     bool m_hideMuscleList = false;
     QFont m_listFont;
+    /// What tells the list's font apart in the look key, written once per font.
+    QString m_listFontKey;
     QColor m_listColor = Qt::black;
     bool m_screenReaderActive = false;
     /// The top of each line of cards, and the item's height after the last.
