@@ -58,7 +58,6 @@ SectionHeader::SectionHeader(QQuickItem *parent)
     addLook(m_arrow);
     setKeepsLook(true);
     setMakerName(QStringLiteral("sectionHeaderControl"));
-    connect(m_texts, &QQuickItem::implicitHeightChanged, this, &SectionHeader::placeParts);
     m_pictures = {m_texts, m_helpSymbol, m_arrow};
     setFlag(ItemHasContents);
     connect(this, &FirstUsePlace::madeChanged, this, &SectionHeader::takePictures);
@@ -140,6 +139,8 @@ void SectionHeader::componentComplete()
     takeLooks();
     completeMaking(m_texts);
     completeMaking(m_help);
+    // Followed from here on: the texts' first measure is placed once, below.
+    connect(m_texts, &QQuickItem::implicitHeightChanged, this, &SectionHeader::placeParts);
     placeParts();
 }
 
@@ -210,14 +211,18 @@ void SectionHeader::placeParts()
     const qreal arrowSide = m_arrow->width();
     const qreal textsHeight = m_texts->implicitHeight();
     const qreal rowHeight = std::max({textsHeight, kHelpSide, arrowSide});
+    // Never under the item delegate's own height: the help button's row alone is higher.
+    setImplicitHeight(rowHeight + 2 * kAbove);
+    // A header is made before its column gives it a width: its parts are placed once it has one, each
+    // placing of the texts fitting their title again.
+    if (width() <= 0)
+        return;
     // A layout puts its parts on whole pixels.
     const auto centred = [rowHeight](qreal height) { return kAbove + std::round((rowHeight - height) / 2); };
     m_arrow->setPosition({width() - kSide - arrowSide, centred(arrowSide)});
     m_help->setPosition({m_arrow->x() - ThemeSpacing{}.s - kHelpSide, centred(kHelpSide)});
     m_texts->setPosition({kSide, centred(textsHeight)});
     m_texts->setSize({m_help->x() - ThemeSpacing{}.s - kSide, textsHeight});
-    // Never under the item delegate's own height: the help button's row alone is higher.
-    setImplicitHeight(rowHeight + 2 * kAbove);
     update();
 }
 

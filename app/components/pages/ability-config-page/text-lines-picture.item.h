@@ -20,7 +20,11 @@ class TextLinesPicture : public movara::SharedPictureItem {
     Q_PROPERTY(QFont labelFont READ labelFont WRITE setLabelFont NOTIFY lookPropertyChanged)
     Q_PROPERTY(QColor labelColor READ labelColor WRITE setLabelColor NOTIFY lookPropertyChanged)
 public:
-    using SharedPictureItem::SharedPictureItem;
+    explicit TextLinesPicture(QQuickItem *parent = nullptr) : SharedPictureItem(parent)
+    {
+        // The look changes only through its properties' setters and the measures they start.
+        keepPictureUntilLookChanges();
+    }
 
     QString label() const { return m_label; }
     void setLabel(const QString &label) { setMeasured(m_label, label, &TextLinesPicture::textsChanged); }
@@ -54,6 +58,8 @@ protected:
     {
         SharedPictureItem::componentComplete();
         measureLines();
+        // The first measure gives the picture its size.
+        lookChanged();
     }
 
 private:

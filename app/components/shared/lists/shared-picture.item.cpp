@@ -8,6 +8,8 @@
 
 #include <bit>
 #include <cmath>
+#include <iterator>
+#include <typeinfo>
 
 namespace movara {
 
@@ -21,6 +23,19 @@ QHash<QString, QImage> &sharedPictures()
     return pictures;
 }
 constexpr qsizetype kMostSharedPictures = 256;
+
+/// Writes the number in base 36 at the end of the key, without a string of its own.
+void appendKeyNumber(QString &key, quint64 value)
+{
+    char16_t digits[13];
+    qsizetype first = std::size(digits);
+    do {
+        const auto digit = char16_t(value % 36);
+        digits[--first] = digit < 10 ? char16_t(u'0' + digit) : char16_t(u'a' + digit - 10);
+        value /= 36;
+    } while (value != 0);
+    key.append(QStringView(digits + first, std::size(digits) - first));
+}
 
 } // namespace
 
@@ -36,6 +51,7 @@ SharedPictureItem::~SharedPictureItem()
 
 void SharedPictureItem::lookChanged()
 {
+    forgetCurrent();
     update();
     hostChanged();
 }
@@ -58,7 +74,9 @@ void SharedPictureItem::setDrawnBy(QQuickItem *host)
 
 QString SharedPictureItem::keyNumber(qreal value)
 {
-    return QString::number(std::bit_cast<quint64>(value), 36);
+    QString key;
+    appendKeyNumber(key, std::bit_cast<quint64>(value));
+    return key;
 }
 
 void SharedPictureItem::paintHalo(QPainter &painter, const QSizeF &size, qreal diameter, const QColor &color)
@@ -75,8 +93,10 @@ void SharedPictureItem::paintHalo(QPainter &painter, const QSizeF &size, qreal d
 void SharedPictureItem::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
-    if (newGeometry.size() != oldGeometry.size())
+    if (newGeometry.size() != oldGeometry.size()) {
+        forgetCurrent();
         update();
+    }
     // The host draws the picture at the item's place.
     hostChanged();
 }
@@ -84,8 +104,10 @@ void SharedPictureItem::geometryChange(const QRectF &newGeometry, const QRectF &
 void SharedPictureItem::itemChange(ItemChange change, const ItemChangeData &value)
 {
     QQuickItem::itemChange(change, value);
-    if (change == ItemDevicePixelRatioHasChanged)
+    if (change == ItemDevicePixelRatioHasChanged) {
+        forgetCurrent();
         update();
+    }
     if (change == ItemDevicePixelRatioHasChanged || change == ItemVisibleHasChanged || change == ItemOpacityHasChanged)
         hostChanged();
 }
@@ -112,18 +134,46 @@ QImage SharedPictureItem::pictureFor(const QString &key, qreal ratio) const
 
 QString SharedPictureItem::pictureKey(const QString &look, const QSizeF &size, qreal ratio) const
 {
-    // Built for every item a view makes: the numbers go in as their bits.
-    return QLatin1String(metaObject()->className()) + QLatin1Char('|') + look + QLatin1Char('|') + keyNumber(size.width())
-           + QLatin1Char('x') + keyNumber(size.height()) + QLatin1Char('@') + keyNumber(ratio);
+    // Built for every item a view makes, into one buffer. The kind is the C++ class, which paints the look
+    // (a QML type over it paints the same): its type's name goes in by address, which no other class shares,
+    // and the numbers as their bits; each is far quicker to write than a name or a decimal.
+    QString key;
+    key.reserve(look.size() + 4 * 14);
+    appendKeyNumber(key, quint64(quintptr(typeid(*this).name())));
+    key.append(QLatin1Char('|'));
+    key.append(look);
+    key.append(QLatin1Char('|'));
+    appendKeyNumber(key, std::bit_cast<quint64>(size.width()));
+    key.append(QLatin1Char('x'));
+    appendKeyNumber(key, std::bit_cast<quint64>(size.height()));
+    key.append(QLatin1Char('@'));
+    appendKeyNumber(key, std::bit_cast<quint64>(ratio));
+    return key;
+}
+
+const SharedPictureItem::Current &SharedPictureItem::current(qreal ratio) const
+{
+    if (m_keepsPicture && m_currentFresh && m_current.ratio == ratio)
+        return m_current;
+    const QString look = lookKey();
+    const QSizeF size = pictureSize();
+    if (look.isEmpty() || size.width() <= 0 || size.height() <= 0) {
+        m_current = {{}, {}, size, ratio};
+    } else {
+        QString key = pictureKey(look, size, ratio);
+        QImage picture = pictureFor(key, ratio);
+        m_current = {std::move(key), std::move(picture), size, ratio};
+    }
+    m_currentFresh = true;
+    return m_current;
 }
 
 SharedPictureItem::Shown SharedPictureItem::shownPicture(qreal ratio) const
 {
-    const QString look = lookKey();
-    const QSizeF size = pictureSize();
-    if (look.isEmpty() || size.width() <= 0 || size.height() <= 0)
+    const Current &shown = current(ratio);
+    if (shown.key.isEmpty())
         return {};
-    return {pictureFor(pictureKey(look, size, ratio), ratio), size};
+    return {shown.picture, shown.size};
 }
 
 std::vector<ListTextsNode::Picture> SharedPictureItem::picturesIn(const QQuickItem *host, const std::vector<QPointer<SharedPictureItem>> &items)
@@ -151,29 +201,26 @@ bool SharedPictureItem::fallsOnPixels(const QSizeF &size, qreal ratio)
 
 QSGNode *SharedPictureItem::updatePaintNode(QSGNode *node, UpdatePaintNodeData *)
 {
-    const QString look = lookKey();
-    const QSizeF size = pictureSize();
-    if (m_drawnBy || look.isEmpty() || size.width() <= 0 || size.height() <= 0 || !window()) {
+    const Current *shown = m_drawnBy || !window() ? nullptr : &current(window()->effectiveDevicePixelRatio());
+    if (!shown || shown->key.isEmpty()) {
         delete node;
         m_shownKey.clear();
         return nullptr;
     }
-    const qreal ratio = window()->effectiveDevicePixelRatio();
-    const QString key = pictureKey(look, size, ratio);
     auto *image = static_cast<QSGImageNode *>(node);
     if (!image) {
         image = window()->createImageNode();
         image->setOwnsTexture(true);
     }
-    if (key != m_shownKey || !image->texture()) {
-        image->setTexture(window()->createTextureFromImage(pictureFor(key, ratio)));
-        m_shownKey = key;
+    if (shown->key != m_shownKey || !image->texture()) {
+        image->setTexture(window()->createTextureFromImage(shown->picture));
+        m_shownKey = shown->key;
     }
     // A picture shown at exactly its own pixels looks the same unfiltered, and the software renderer then
     // blits it rather than filtering every pixel; scaled, or under another renderer, it is filtered.
     const bool software = window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
-    image->setFiltering(software && fallsOnPixels(size, ratio) ? QSGTexture::Nearest : QSGTexture::Linear);
-    image->setRect(QRectF(QPointF(0, 0), size));
+    image->setFiltering(software && fallsOnPixels(shown->size, shown->ratio) ? QSGTexture::Nearest : QSGTexture::Linear);
+    image->setRect(QRectF(QPointF(0, 0), shown->size));
     return image;
 }
 

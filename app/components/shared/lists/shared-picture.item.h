@@ -55,6 +55,10 @@ protected:
     virtual QSizeF pictureSize() const { return size(); }
     /// Called by a subclass whenever a property of its look changed.
     void lookChanged();
+    /// For a subclass whose look key and picture size change only with its size and through lookChanged():
+    /// its picture is then kept from one frame to the next, rather than its key written and looked up anew
+    /// each time a host draws it.
+    void keepPictureUntilLookChanges() { m_keepsPicture = true; }
     /// Sets a property of the look; whether it changed (the subclass then tells its own signal).
     template <typename T>
     bool setLookValue(T &member, const T &value)
@@ -82,6 +86,15 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData &value) override;
 
 private:
+    /// The current look's key and picture at a ratio; an empty key while the item shows nothing.
+    struct Current {
+        QString key;
+        QImage picture;
+        QSizeF size;
+        qreal ratio = 0;
+    };
+    const Current &current(qreal ratio) const;
+    void forgetCurrent() { m_currentFresh = false; }
     QImage pictureFor(const QString &key, qreal ratio) const;
     /// The shared pictures' key of this look at that size and ratio.
     QString pictureKey(const QString &look, const QSizeF &size, qreal ratio) const;
@@ -90,6 +103,10 @@ private:
     /// The picture the node shows, so that an update that leaves the look as it was keeps its texture.
     QString m_shownKey;
     QPointer<QQuickItem> m_drawnBy;
+    bool m_keepsPicture = false;
+    /// Read while the scene is synchronised, when the interface thread waits.
+    mutable Current m_current;
+    mutable bool m_currentFresh = false;
 };
 
 } // namespace movara

@@ -3,11 +3,17 @@
 #include <QPainter>
 #include <QTextLayout>
 
+#include <array>
 #include <cmath>
+#include <optional>
 
 namespace movara {
 
-SymbolFace::SymbolFace(QQuickItem *parent) : SharedPictureItem(parent) {}
+SymbolFace::SymbolFace(QQuickItem *parent) : SharedPictureItem(parent)
+{
+    // Every property of the look is set through setLookValue().
+    keepPictureUntilLookChanges();
+}
 
 SymbolFace *SymbolFace::makeSymbol(QQuickItem *parent, const QString &name, const QString &symbol, qreal side)
 {
@@ -62,21 +68,26 @@ void SymbolFace::setHaloSize(qreal size)
 
 namespace {
 
-/// The font as a look key writes it. The symbols of a table's rows are in one or two fonts, and writing a
-/// font out costs more than the rest of the key: the last one written is kept, for each thread that paints.
-/// It is never freed, so that no font outlives the application's font cache at exit.
+/// The font as a look key writes it. The symbols of a view are in a few fonts (a header's help and arrow
+/// differ in size), and writing a font out costs more than the rest of the key: the last few written are
+/// kept, for each thread that paints. They are never freed, so that no font outlives the application's font
+/// cache at exit.
 const QString &symbolFontKey(const QFont &font)
 {
     struct Written {
         QFont font;
         QString key;
     };
-    thread_local Written *last = nullptr;
-    if (!last)
-        last = new Written{font, font.toString()};
-    else if (!(font == last->font))
-        *last = Written{font, font.toString()};
-    return last->key;
+    constexpr std::size_t kKeptFonts = 4;
+    thread_local auto *kept = new std::array<std::optional<Written>, kKeptFonts>;
+    thread_local std::size_t next = 0;
+    for (const std::optional<Written> &written : *kept)
+        if (written && written->font == font)
+            return written->key;
+    std::optional<Written> &slot = (*kept)[next];
+    next = (next + 1) % kKeptFonts;
+    slot = Written{font, font.toString()};
+    return slot->key;
 }
 
 } // namespace

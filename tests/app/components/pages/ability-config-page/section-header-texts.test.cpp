@@ -91,5 +91,22 @@ TEST_F(SectionHeaderTextsTest, ShrinksTheTitleToTheLargestWholePointSizeThatFits
     EXPECT_EQ(texts()->fittedTitleFont().pointSizeF(), 14) << "grows back in a wider header";
 }
 
+TEST_F(SectionHeaderTextsTest, ItsPictureFollowsItsLinesAndItsWidth)
+{
+    ASSERT_NE(texts(), nullptr);
+    const SharedPictureItem::Shown wide = texts()->shownPicture(1);
+    ASSERT_FALSE(wide.picture.isNull());
+
+    texts()->setLabel(QStringLiteral("Sets"));
+    const SharedPictureItem::Shown shortLabel = texts()->shownPicture(1);
+    EXPECT_NE(shortLabel.picture, wide.picture) << "a new label is drawn";
+    EXPECT_LT(shortLabel.size.width(), wide.size.width()) << "as wide as the longer line, now the title";
+
+    texts()->setWidth(titleWidthAt(12) + 0.5);
+    const SharedPictureItem::Shown narrow = texts()->shownPicture(1);
+    EXPECT_NE(narrow.picture, shortLabel.picture) << "the title shrunk to the width is drawn";
+    EXPECT_LT(narrow.size.width(), shortLabel.size.width());
+}
+
 } // namespace
 } // namespace movara
