@@ -35,7 +35,7 @@ Item {
         // passes in every open section of every card.
         content: Item {
             id: content
-            implicitHeight: warning.y + (warning.active ? warning.height + Theme.spacing.xs : 0) + Theme.spacing.s
+            implicitHeight: notices.y + (notices.active ? notices.height + Theme.spacing.xs : 0) + Theme.spacing.s
             VolumeSliderFace {
                 id: slider
                 objectName: "selectorSlider"
@@ -62,23 +62,27 @@ Item {
                 onMovedTo: (position) => root.model.move(position)
                 onDragEnded: (position) => root.model.endDrag(position)
             }
-            // The notices are made only while they show: most selectors show neither.
+            // The notices are made only while one shows, by one loader: most selectors show neither, and an
+            // open section of every card made would make a loader for each.
             Loader {
-                id: noExercises
+                id: notices
                 y: slider.height + Theme.spacing.xs
                 width: content.width
-                active: root.model.showNoExercises
+                active: root.model.showNoExercises || root.model.warningText.length > 0
                 visible: active
-                sourceComponent: NoExercisesCard {}
-            }
-            Loader {
-                id: warning
-                objectName: "tooLowVolume"
-                y: noExercises.y + (noExercises.active ? noExercises.height + Theme.spacing.xs : 0)
-                width: content.width
-                active: root.model.warningText.length > 0
-                visible: active
-                sourceComponent: NoExercisesCard { text: root.model.warningText }
+                sourceComponent: Column {
+                    spacing: Theme.spacing.xs
+                    NoExercisesCard {
+                        width: parent.width
+                        visible: root.model.showNoExercises
+                    }
+                    NoExercisesCard {
+                        objectName: "tooLowVolume"
+                        width: parent.width
+                        visible: root.model.warningText.length > 0
+                        text: root.model.warningText
+                    }
+                }
             }
         }
     }

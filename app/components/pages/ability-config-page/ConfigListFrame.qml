@@ -218,7 +218,9 @@ Rectangle {
             Layout.fillHeight: true
             clip: true
             spacing: 8
-            model: root.model.cards
+            // No cards before the page has its width: a card made as the page is made lays itself out again
+            // at every width the page's layouts pass through on their way to the page's own.
+            model: root.width > 0 ? root.model.cards : null
             footer: Item { height: 100; width: 1 }
             // Read in the middle: the cards stand in a centred column.
             onContentYChanged: root.model.setFirstVisibleItem(list.indexAt(list.width / 2, list.contentY + 1))
