@@ -50,6 +50,9 @@ QString lowered(const std::string &text)
     return lower;
 }
 
+/// An absent name matches as an empty one.
+QString lowered(const std::optional<std::string> &text) { return text ? lowered(*text) : QString(); }
+
 template <typename Ability> void appendListAbilities(std::vector<ListItem> &items, int category,
                                                  const std::optional<std::vector<Ability>> &abilities)
 {
@@ -61,13 +64,11 @@ template <typename Ability> void appendListAbilities(std::vector<ListItem> &item
         item.category = category;
         item.ability = static_cast<int>(i);
         item.key = ability.key.value_or(std::string());
-        item.name = ability.name.value_or(std::string());
-        item.searchTexts << lowered(item.name);
+        item.searchTexts.reserve(1 + (ability.options ? static_cast<qsizetype>(ability.options->size()) : 0));
+        item.searchTexts << lowered(ability.name);
         if (ability.options)
-            for (const auto &option : *ability.options) {
-                item.optionNames.push_back(option.name);
+            for (const auto &option : *ability.options)
                 item.searchTexts << lowered(option.name);
-            }
         items.push_back(std::move(item));
     }
 }
@@ -77,14 +78,17 @@ template <typename Category> std::vector<ListItem> listItemsOf(const std::option
     std::vector<ListItem> items;
     if (!categories)
         return items;
+    size_t count = categories->size();
+    for (const Category &category : *categories)
+        count += category.abilities ? category.abilities->size() : 0;
+    items.reserve(count);
     for (size_t c = 0; c < categories->size(); ++c) {
         const Category &category = (*categories)[c];
         ListItem item;
         item.isCategory = true;
         item.category = static_cast<int>(c);
         item.key = category.key.value_or(std::string());
-        item.name = category.name.value_or(std::string());
-        item.searchTexts << lowered(item.name);
+        item.searchTexts << lowered(category.name);
         items.push_back(std::move(item));
         appendListAbilities(items, static_cast<int>(c), category.abilities);
     }
