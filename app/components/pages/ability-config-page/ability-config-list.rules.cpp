@@ -6,6 +6,7 @@
 #include "models/schedule/sequential-schedule.model.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace movara::abilityConfigList {
 
@@ -173,16 +174,32 @@ int64_t summarySetsPerWeek(std::optional<int64_t> totalVolume, std::optional<int
     return totalVolume.value_or(0) / weeks;
 }
 
+namespace {
+
+/// Sorts the abilities by their volumes, highest first, equal ones keeping their order. Each volume is read
+/// once to see whether the list is in order already, as a record sorted on an earlier opening is: it is then
+/// left as it is.
+template <typename Ability, typename Volume> void sortByVolume(std::vector<Ability> &abilities, const Volume &volume)
+{
+    std::vector<double> volumes;
+    volumes.reserve(abilities.size());
+    for (const Ability &ability : abilities)
+        volumes.push_back(volume(ability));
+    if (std::is_sorted(volumes.begin(), volumes.end(), std::greater<>()))
+        return;
+    std::stable_sort(abilities.begin(), abilities.end(),
+                     [&volume](const Ability &a, const Ability &b) { return volume(a) > volume(b); });
+}
+
+} // namespace
+
 void sortByWeeklyVolume(AbilityConfigGroup &group)
 {
     if (!group.categories)
         return;
     for (auto &category : *group.categories)
         if (category.abilities)
-            std::stable_sort(category.abilities->begin(), category.abilities->end(),
-                             [](const AbilityConfig &a, const AbilityConfig &b) {
-                                 return a.weeklyVolume.value_or(0) > b.weeklyVolume.value_or(0);
-                             });
+            sortByVolume(*category.abilities, [](const AbilityConfig &a) { return a.weeklyVolume.value_or(0); });
 }
 
 void sortByWeeklyVolume(ProgramConfig &config, const std::optional<std::string> &phaseId)
@@ -192,11 +209,8 @@ void sortByWeeklyVolume(ProgramConfig &config, const std::optional<std::string> 
     const std::string key = phaseId.value_or(std::string(kDefault));
     for (auto &category : *config.categories)
         if (category.abilities)
-            std::stable_sort(category.abilities->begin(), category.abilities->end(),
-                             [&key](const ProgramAbility &a, const ProgramAbility &b) {
-                                 return forPhase(a.weeklyVolume, key).value_or(0) >
-                                        forPhase(b.weeklyVolume, key).value_or(0);
-                             });
+            sortByVolume(*category.abilities,
+                         [&key](const ProgramAbility &a) { return forPhase(a.weeklyVolume, key).value_or(0); });
 }
 
 void resetManualFlags(AbilityConfigGroup &group, ResetChoice choice, ClearedFlag cleared)
