@@ -1,6 +1,5 @@
 #include "components/pages/ability-config-page/category-strip.item.h"
 
-#include "components/pages/ability-config-page/text-lines.h"
 #include "components/shared/layout/text-line-layout.h"
 #include "components/shared/lists/item-accessibility.h"
 #include "components/shared/lists/list-texts.node.h"
@@ -38,11 +37,12 @@ struct ShapedLine {
 /// more than placing and drawing them.
 const ShapedLine &shapedLine(const QString &text, const QFont &font)
 {
-    thread_local QHash<QString, ShapedLine> shaped;
+    // Keyed by the whole font: spacing and the like, which a font's short key leaves out, change the shapes.
+    thread_local QHash<std::pair<QString, QFont>, ShapedLine> shaped;
     // The glyphs hold their fonts: they go with the application, before the fonts' own stores do.
     static const bool lettingGo = (qAddPostRoutine([] { shaped.clear(); }), true);
     Q_UNUSED(lettingGo);
-    const QString key = textLines::fontKey(font) + QLatin1Char('|') + text;
+    const std::pair<QString, QFont> key{text, font};
     if (const auto found = shaped.constFind(key); found != shaped.constEnd())
         return *found;
     if (shaped.size() >= kMostShapedLines)
