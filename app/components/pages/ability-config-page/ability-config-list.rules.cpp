@@ -8,6 +8,7 @@
 #include <QStringMatcher>
 
 #include <algorithm>
+#include <functional>
 
 namespace movara::abilityConfigList {
 
@@ -52,6 +53,9 @@ QString lowered(const std::string &text)
     return lower;
 }
 
+/// An absent name matches as an empty one.
+QString lowered(const std::optional<std::string> &text) { return text ? lowered(*text) : QString(); }
+
 template <typename Ability> void appendListAbilities(std::vector<ListItem> &items, int category,
                                                  const std::optional<std::vector<Ability>> &abilities)
 {
@@ -63,13 +67,11 @@ template <typename Ability> void appendListAbilities(std::vector<ListItem> &item
         item.category = category;
         item.ability = static_cast<int>(i);
         item.key = ability.key.value_or(std::string());
-        item.name = ability.name.value_or(std::string());
-        item.searchTexts << lowered(item.name);
+        item.searchTexts.reserve(1 + (ability.options ? static_cast<qsizetype>(ability.options->size()) : 0));
+        item.searchTexts << lowered(ability.name);
         if (ability.options)
-            for (const auto &option : *ability.options) {
-                item.optionNames.push_back(option.name);
+            for (const auto &option : *ability.options)
                 item.searchTexts << lowered(option.name);
-            }
         items.push_back(std::move(item));
     }
 }
@@ -79,14 +81,17 @@ template <typename Category> std::vector<ListItem> listItemsOf(const std::option
     std::vector<ListItem> items;
     if (!categories)
         return items;
+    size_t count = categories->size();
+    for (const Category &category : *categories)
+        count += category.abilities ? category.abilities->size() : 0;
+    items.reserve(count);
     for (size_t c = 0; c < categories->size(); ++c) {
         const Category &category = (*categories)[c];
         ListItem item;
         item.isCategory = true;
         item.category = static_cast<int>(c);
         item.key = category.key.value_or(std::string());
-        item.name = category.name.value_or(std::string());
-        item.searchTexts << lowered(item.name);
+        item.searchTexts << lowered(category.name);
         items.push_back(std::move(item));
         appendListAbilities(items, static_cast<int>(c), category.abilities);
     }
@@ -171,16 +176,32 @@ int64_t summarySetsPerWeek(std::optional<int64_t> totalVolume, std::optional<int
     return totalVolume.value_or(0) / weeks;
 }
 
+namespace {
+
+/// Sorts the abilities by their volumes, highest first, equal ones keeping their order. Each volume is read
+/// once to see whether the list is in order already, as a record sorted on an earlier opening is: it is then
+/// left as it is.
+template <typename Ability, typename Volume> void sortByVolume(std::vector<Ability> &abilities, const Volume &volume)
+{
+    std::vector<double> volumes;
+    volumes.reserve(abilities.size());
+    for (const Ability &ability : abilities)
+        volumes.push_back(volume(ability));
+    if (std::is_sorted(volumes.begin(), volumes.end(), std::greater<>()))
+        return;
+    std::stable_sort(abilities.begin(), abilities.end(),
+                     [&volume](const Ability &a, const Ability &b) { return volume(a) > volume(b); });
+}
+
+} // namespace
+
 void sortByWeeklyVolume(AbilityConfigGroup &group)
 {
     if (!group.categories)
         return;
     for (auto &category : *group.categories)
         if (category.abilities)
-            std::stable_sort(category.abilities->begin(), category.abilities->end(),
-                             [](const AbilityConfig &a, const AbilityConfig &b) {
-                                 return a.weeklyVolume.value_or(0) > b.weeklyVolume.value_or(0);
-                             });
+            sortByVolume(*category.abilities, [](const AbilityConfig &a) { return a.weeklyVolume.value_or(0); });
 }
 
 void sortByWeeklyVolume(ProgramConfig &config, const std::optional<std::string> &phaseId)
@@ -190,11 +211,8 @@ void sortByWeeklyVolume(ProgramConfig &config, const std::optional<std::string> 
     const std::string key = phaseId.value_or(std::string(kDefault));
     for (auto &category : *config.categories)
         if (category.abilities)
-            std::stable_sort(category.abilities->begin(), category.abilities->end(),
-                             [&key](const ProgramAbility &a, const ProgramAbility &b) {
-                                 return forPhase(a.weeklyVolume, key).value_or(0) >
-                                        forPhase(b.weeklyVolume, key).value_or(0);
-                             });
+            sortByVolume(*category.abilities,
+                         [&key](const ProgramAbility &a) { return forPhase(a.weeklyVolume, key).value_or(0); });
 }
 
 void resetManualFlags(AbilityConfigGroup &group, ResetChoice choice, ClearedFlag cleared)

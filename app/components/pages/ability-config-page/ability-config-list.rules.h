@@ -59,11 +59,8 @@ struct ListItem {
     /// The ability's position in its category; -1 for a category.
     int ability = -1;
     std::string key;
-    std::string name;
-    /// The names of the ability's exercise options, which the search also reads.
-    std::vector<std::string> optionNames;
-    /// The name and then the option names in lower case, as the search compares them: made once with the
-    /// item, so that a typed key does not convert and lower every name again.
+    /// The name and then the names of the ability's exercise options in lower case, as the search compares
+    /// them: made once with the item, so that a typed key does not convert and lower every name again.
     QStringList searchTexts;
 };
 

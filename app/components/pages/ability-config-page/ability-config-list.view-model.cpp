@@ -230,10 +230,13 @@ struct AbilityConfigListViewModel::Records {
     /// The caller's records as they stood after the opening sort, for the leave guard. The groups' copies are
     /// read back from these, which also sets what a group gives its abilities as it is read.
     std::vector<Json> callerJson;
-    /// The program is kept as a record and written out only when the guard asks: most pages are left through
-    /// their save.
-    std::optional<ProgramConfig> openedProgram;
+    /// The program's guard reads the caller's record, which the page leaves as it stood after the opening
+    /// sort until a reset marks it; most pages are left through their save, so nothing is written out or
+    /// copied for the guard on opening.
     ProgramConfig *callerProgram = nullptr;
+    /// The caller's reset mark as it was opened: a reset whose save failed leaves its mark on the caller's
+    /// record, which is no edit of the page.
+    std::optional<bool> openedResetMark;
     const SequentialSchedule *schedule = nullptr;
     std::vector<AbilityConfigGroup> groups;
     std::optional<ProgramConfig> program;
@@ -294,8 +297,8 @@ AbilityConfigListViewModel::AbilityConfigListViewModel(ProgramConfig &config, co
             category.setOriginalWeeklyVolume();
     const SchedulePhase *current = schedule.currentPhase();
     sortByWeeklyVolume(config, current ? current->id : std::nullopt);
-    m_records->openedProgram = config;
     m_records->callerProgram = &config;
+    m_records->openedResetMark = config.resetToDefault;
     m_records->schedule = &schedule;
     // The records hold only values, so a copy is a deep one. Its opening volumes are taken afresh, as a copy
     // read back from the stored form would: the caller's may hold phases that its volumes no longer have.
@@ -674,8 +677,14 @@ QStringList AbilityConfigListViewModel::menuEntries() const
 
 bool AbilityConfigListViewModel::isUnchanged() const
 {
-    if (m_kind == Kind::Program)
-        return m_records->program->toJson() == m_records->openedProgram->toJson();
+    if (m_kind == Kind::Program) {
+        Json caller = m_records->callerProgram->toJson();
+        if (m_records->openedResetMark)
+            caller["resetToDefault"] = *m_records->openedResetMark;
+        else
+            caller.erase("resetToDefault");
+        return m_records->program->toJson() == caller;
+    }
     // Every copy against the caller's group of the same key, the first such.
     for (const auto &copy : m_records->groups) {
         const Json json = copy.toJson();

@@ -2,9 +2,16 @@
 
 #include "components/shared/layout/text-line-layout.h"
 #include "components/shared/lists/item-accessibility.h"
+#include "components/shared/lists/list-texts.node.h"
 
+#include <QCoreApplication>
+#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSGRendererInterface>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -17,12 +24,51 @@ namespace {
 /// The room a tile leaves around the wider of its lines, both sides together.
 constexpr qreal kTileMargin = 32;
 constexpr qreal kHighlightRadius = 8;
+/// Lines kept before the kept ones are let go and shaped anew.
+constexpr qsizetype kMostShapedLines = 256;
+
+struct ShapedLine {
+    QList<QGlyphRun> runs;
+    QSizeF size;
+};
+
+/// The line of that text in that font as layOutTextLine lays it out, shaped once for the interface thread:
+/// a page opens again and again over the same categories, and shaping the strip's lines cost its opening
+/// more than placing and drawing them.
+const ShapedLine &shapedLine(const QString &text, const QFont &font)
+{
+    // Keyed by the whole font: spacing and the like, which a font's short key leaves out, change the shapes.
+    thread_local QHash<std::pair<QString, QFont>, ShapedLine> shaped;
+    // The glyphs hold their fonts: they go with the application, before the fonts' own stores do.
+    static const bool lettingGo = (qAddPostRoutine([] { shaped.clear(); }), true);
+    Q_UNUSED(lettingGo);
+    const std::pair<QString, QFont> key{text, font};
+    if (const auto found = shaped.constFind(key); found != shaped.constEnd())
+        return *found;
+    if (shaped.size() >= kMostShapedLines)
+        shaped.clear();
+    QTextLayout layout;
+    const QSizeF size = layOutTextLine(layout, text, font);
+    return *shaped.insert(key, {layout.glyphRuns(), size});
+}
+
+void drawRuns(QPainter &painter, const QPointF &at, const QList<QGlyphRun> &runs)
+{
+    for (const QGlyphRun &run : runs)
+        painter.drawGlyphRun(at, run);
+}
+
+bool paintsWithPainter(const QQuickWindow *window)
+{
+    const QSGRendererInterface *renderer = window ? window->rendererInterface() : nullptr;
+    return renderer && renderer->graphicsApi() == QSGRendererInterface::Software;
+}
 
 } // namespace
 
-CategoryStrip::CategoryStrip(QQuickItem *parent) : QQuickPaintedItem(parent)
+CategoryStrip::CategoryStrip(QQuickItem *parent) : QQuickItem(parent)
 {
-    setAntialiasing(true);
+    setFlag(ItemHasContents);
     setAcceptedMouseButtons(Qt::LeftButton);
     m_screenReaderActive = watchScreenReader<&CategoryStrip::screenReaderStarted>(this);
 }
@@ -136,13 +182,13 @@ qreal CategoryStrip::scrollShowing(int index, qreal scrolled, qreal viewWidth) c
 
 void CategoryStrip::componentComplete()
 {
-    QQuickPaintedItem::componentComplete();
+    QQuickItem::componentComplete();
     relayout();
 }
 
 void CategoryStrip::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
-    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
     // A new height only moves the lines: they keep their shapes.
     if (newGeometry.height() != oldGeometry.height() && isComponentComplete())
         polish();
@@ -171,10 +217,21 @@ void CategoryStrip::shapeLines()
         Tile &laid = m_laidOut.emplace_back();
         laid.title.text = tile.value(QStringLiteral("title")).toString();
         laid.detail.text = tile.value(QStringLiteral("detail")).toString();
-        laid.title.layout = std::make_unique<QTextLayout>();
-        laid.detail.layout = std::make_unique<QTextLayout>();
-        laid.title.rect.setSize(layOutTextLine(*laid.title.layout, laid.title.text, m_titleFont));
-        laid.detail.rect.setSize(layOutTextLine(*laid.detail.layout, laid.detail.text, m_detailFont));
+        for (auto [line, font] : {std::pair{&laid.title, &m_titleFont}, std::pair{&laid.detail, &m_detailFont}}) {
+            const ShapedLine &shaped = shapedLine(line->text, *font);
+            line->runs = shaped.runs;
+            line->rect.setSize(shaped.size);
+        }
+        laid.bothLines = laid.title.runs;
+        for (QGlyphRun run : std::as_const(laid.detail.runs)) {
+            QList<QPointF> positions = run.positions();
+            for (QPointF &position : positions)
+                position.ry() += laid.title.rect.height();
+            run.setPositions(positions);
+            // A laid out run carries its box, which moving the glyphs leaves where it was.
+            run.setBoundingRect(run.boundingRect().translated(0, laid.title.rect.height()));
+            laid.bothLines << run;
+        }
     }
     m_shaped = true;
 }
@@ -201,23 +258,90 @@ void CategoryStrip::placeTiles()
     update();
 }
 
-void CategoryStrip::paint(QPainter *painter)
+QImage CategoryStrip::highlightPicture(QRectF &place, qreal ratio) const
 {
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->setRenderHint(QPainter::TextAntialiasing);
-    for (size_t i = 0; i < m_laidOut.size(); ++i) {
-        const Tile &tile = m_laidOut[i];
-        if (static_cast<int>(i) == m_currentIndex) {
-            painter->setPen(Qt::NoPen);
-            painter->setBrush(m_highlightColor);
-            painter->drawRoundedRect(tile.box, kHighlightRadius, kHighlightRadius);
-        }
-        painter->setPen(m_textColor);
-        tile.title.layout->draw(painter, tile.title.rect.topLeft());
-        painter->setOpacity(m_detailOpacity);
-        tile.detail.layout->draw(painter, tile.detail.rect.topLeft());
-        painter->setOpacity(1);
+    if (m_currentIndex < 0 || m_currentIndex >= static_cast<int>(m_laidOut.size()) || m_highlightColor.alpha() == 0)
+        return {};
+    // The box starts between pixels: the picture covers the pixels it touches and keeps its edges where
+    // they fall, so that it gives the pixels a box painted in place gives.
+    const QRectF box = m_laidOut[static_cast<size_t>(m_currentIndex)].box;
+    place = QRectF(QRectF(box.topLeft() * ratio, box.size() * ratio).toAlignedRect());
+    QImage picture(place.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(-place.topLeft());
+    painter.scale(ratio, ratio);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(m_highlightColor);
+    painter.drawRoundedRect(box, kHighlightRadius, kHighlightRadius);
+    painter.end();
+    place = QRectF(place.topLeft() / ratio, place.size() / ratio);
+    return picture;
+}
+
+QImage CategoryStrip::stripPicture(qreal ratio) const
+{
+    // Whole pixels that take in the strip's last part of one, shown at their own size: never stretched.
+    QImage picture(QSize(int(std::ceil(width() * ratio)), int(std::ceil(height() * ratio))),
+                   QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    QRectF place;
+    if (const QImage highlight = highlightPicture(place, ratio); !highlight.isNull())
+        painter.drawImage(place, highlight);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setPen(m_textColor);
+    for (const Tile &tile : m_laidOut)
+        drawRuns(painter, tile.title.rect.topLeft(), tile.title.runs);
+    painter.setOpacity(m_detailOpacity);
+    for (const Tile &tile : m_laidOut)
+        drawRuns(painter, tile.detail.rect.topLeft(), tile.detail.runs);
+    return picture;
+}
+
+QSGNode *CategoryStrip::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
+{
+    if (m_laidOut.empty() || width() <= 0 || height() <= 0) {
+        delete old;
+        return nullptr;
     }
+    const qreal ratio = window()->effectiveDevicePixelRatio();
+    if (!paintsWithPainter(window())) {
+        auto *image = static_cast<QSGImageNode *>(old);
+        if (!image) {
+            image = window()->createImageNode();
+            image->setOwnsTexture(true);
+        }
+        const QImage picture = stripPicture(ratio);
+        image->setTexture(window()->createTextureFromImage(picture));
+        image->setFiltering(QSGTexture::Linear);
+        image->setRect(QRectF(QPointF(0, 0), QSizeF(picture.size()) / ratio));
+        return image;
+    }
+    auto *node = static_cast<ListTextsNode *>(old);
+    if (!node)
+        node = new ListTextsNode(window());
+    // A tile's two lines touch: the room kept around the one drawn second holds the other's ink, and the
+    // drawing of a text on a plain ground is kept only for such a ground. The lines go as one text where
+    // they look alike.
+    std::vector<ListTextsNode::Text> texts;
+    texts.reserve(2 * m_laidOut.size());
+    for (const Tile &tile : m_laidOut) {
+        if (qFuzzyCompare(m_detailOpacity, 1)) {
+            texts.push_back({tile.title.rect.topLeft(), m_textColor, tile.bothLines});
+            continue;
+        }
+        texts.push_back({tile.title.rect.topLeft(), m_textColor, tile.title.runs});
+        texts.push_back({tile.detail.rect.topLeft(), m_textColor, tile.detail.runs, m_detailOpacity});
+    }
+    std::vector<ListTextsNode::Picture> pictures;
+    QRectF place;
+    if (QImage highlight = highlightPicture(place, ratio); !highlight.isNull())
+        pictures.push_back({std::move(highlight), place, 1, true});
+    node->setTextsAndPictures(std::move(texts), boundingRect(), std::move(pictures));
+    return node;
 }
 
 void CategoryStrip::mousePressEvent(QMouseEvent *event)

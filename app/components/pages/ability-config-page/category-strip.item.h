@@ -2,22 +2,24 @@
 
 #include <QColor>
 #include <QFont>
-#include <QQuickPaintedItem>
-#include <QTextLayout>
+#include <QGlyphRun>
+#include <QImage>
+#include <QQuickItem>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-#include <memory>
 #include <vector>
 
 namespace movara {
 
-/// The row of category tiles over a configuration list, painted as one item: each tile its title over its
+/// The row of category tiles over a configuration list, drawn as one item: each tile its title over its
 /// detail, centred in a box as wide as the wider of them and a margin, the current tile's box filled, and a
 /// tap on a tile told as `tapped`. The page opens far more often than the strip is touched, and a tile of a
-/// box, two texts and a tap handler costs the opening more than its picture. A screen reader is given the
-/// texts as items of their own (see `screenReaderActive`).
-class CategoryStrip : public QQuickPaintedItem {
+/// box, two texts and a tap handler costs the opening more than its picture. Where the renderer paints with
+/// a QPainter (the software renderer) the texts' glyphs and the filled box go straight to it, as text items
+/// and a rectangle would give them, rather than through a picture of the whole strip; elsewhere the strip is
+/// one picture. A screen reader is given the texts as items of their own (see `screenReaderActive`).
+class CategoryStrip : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     /// One map per tile: its "title" and its "detail".
@@ -61,8 +63,6 @@ public:
     /// that tile while moving as little as it can: not at all when the tile shows already.
     Q_INVOKABLE qreal scrollShowing(int index, qreal scrolled, qreal viewWidth) const;
 
-    void paint(QPainter *painter) override;
-
 signals:
     void tilesChanged();
     void currentIndexChanged();
@@ -75,6 +75,7 @@ protected:
     void componentComplete() override;
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
     void updatePolish() override;
+    QSGNode *updatePaintNode(QSGNode *old, UpdatePaintNodeData *) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseUngrabEvent() override;
@@ -83,13 +84,15 @@ private:
     /// One line of a tile, laid out as a text item lays out a line of its own.
     struct Line {
         QString text;
-        std::unique_ptr<QTextLayout> layout;
+        QList<QGlyphRun> runs;
         QRectF rect;
     };
     struct Tile {
         QRectF box;
         Line title;
         Line detail;
+        /// The title's glyphs and the detail's under them, from the title's corner.
+        QList<QGlyphRun> bothLines;
     };
     /// Lays the tiles out again in the next polish, which sees every property the strip was made with and
     /// lays them out once for all of them.
@@ -99,6 +102,10 @@ private:
     /// Places the tiles side by side and their lines in them.
     void placeTiles();
     void screenReaderStarted();
+    /// The current tile's filled box as a picture of the whole pixels it touches, and where it stands.
+    QImage highlightPicture(QRectF &place, qreal ratio) const;
+    /// The whole strip as one picture, for a renderer that draws no QPainter of its own.
+    QImage stripPicture(qreal ratio) const;
 
     QVariantList m_tiles;
     int m_currentIndex = -1;

@@ -17,6 +17,7 @@
 #include <QPersistentModelIndex>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include <QSignalSpy>
 
@@ -602,6 +603,53 @@ TEST_F(ConfigListPage, ResetToDefaultSavesTheCallersConfiguration)
         << "the page's edits are dropped";
     EXPECT_EQ(programSaves.front().second, std::vector<std::string>{"Rings"});
     EXPECT_EQ(page.categories().front().toMap().value("title").toString(), "Unknown");
+}
+
+// The program page's guard reads the caller's record: neither the opening sort nor the opening volumes that
+// the page takes afresh count as an edit, nor does the mark that a reset whose save failed leaves there.
+TEST_F(ConfigListPage, TheProgramGuardAsksOnlyAfterAnEditOfThePage)
+{
+    const auto ability = [](const char *key, double volume) {
+        ProgramAbility a;
+        a.key = key;
+        a.weeklyVolume = PhaseMap<double>{{"default", volume}};
+        a.selectedOptions = PhaseMap<std::vector<std::string>>{{"default", {"inverted-row"}}};
+        return a;
+    };
+    ProgramAbility light = ability("light", 1);
+    light.originalWeeklyVolume = PhaseMap<double>{{"peak", 7}};
+    ProgramConfig config;
+    config.categories = std::vector<ProgramAbilityCategory>(1);
+    config.categories->front().abilities = std::vector<ProgramAbility>{light, ability("heavy", 2)};
+    const SequentialSchedule schedule = listThreePhaseSchedule();
+    int saves = 0;
+    AbilityConfigListViewModel page(
+        config, schedule,
+        [&saves](const ProgramConfig &, const std::vector<std::string> &) {
+            ++saves;
+            return QtFuture::makeExceptionalFuture<void>(std::make_exception_ptr(std::runtime_error("offline")));
+        },
+        {}, std::nullopt, services(), Texts::instance());
+    ASSERT_EQ(*config.categories->front().abilities->front().key, "heavy") << "the sort stays on the caller's";
+    EXPECT_TRUE(page.isUnchanged());
+
+    page.reset();
+    test_support::drainEvents();
+    ASSERT_EQ(saves, 1);
+    ASSERT_EQ(config.resetToDefault, true) << "the reset marks the caller's record";
+    EXPECT_TRUE(page.isUnchanged()) << "the mark of a reset that was not saved is no edit";
+    QSignalSpy closed(&page, &AbilityConfigListViewModel::closed);
+    page.leave();
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_EQ(page.dialogs()->count(), 0);
+
+    auto *card = qobject_cast<ConfigListCardViewModel *>(page.items().at(1));
+    ASSERT_EQ(card->key, "heavy");
+    QMetaObject::invokeMethod(card->property("volumes").value<QList<QObject *>>().front(), "move", Q_ARG(double, 3.0));
+    EXPECT_FALSE(page.isUnchanged());
+    page.leave();
+    EXPECT_EQ(page.dialogs()->count(), 1) << "an edited copy asks";
+    EXPECT_EQ(closed.count(), 1);
 }
 
 TEST_F(ConfigListPage, AProgramAbilityChoosesItsExercisesPerPhaseKey)

@@ -169,6 +169,98 @@ TEST_F(CategoryStripInAView, FillsTheCurrentTileOnly)
     EXPECT_FALSE(isHighlight(marginPixel(1)));
 }
 
+/// The strip over text items at the places it reports for its lines, one under the other on one ground.
+constexpr const char *kTextItemsScene = R"(
+import QtQuick
+import Movara.AbilityConfigPage
+import Movara.Shared
+Item {
+    width: 560
+    height: 114
+    CategoryStrip {
+        id: strip
+        objectName: "strip"
+        width: implicitWidth
+        height: 57
+        tiles: [{title: "Legs", detail: "8 Movement Patterns"}, {title: "Mobility", detail: "7"},
+                {title: "Carry", detail: "6 Movement Patterns"}]
+        currentIndex: -1
+        titleFont.pixelSize: 14
+        titleFont.bold: true
+        detailFont: Theme.bodySmall.font
+        textColor: "#f0f0f0"
+        highlightColor: "#ff0000"
+    }
+    Repeater {
+        model: strip.placedTiles
+        delegate: Item {
+            id: tile
+            required property var modelData
+            y: 57
+            Text {
+                x: tile.modelData.titleBox.x
+                y: tile.modelData.titleBox.y
+                text: tile.modelData.title
+                font: strip.titleFont
+                color: strip.textColor
+            }
+            Text {
+                x: tile.modelData.detailBox.x
+                y: tile.modelData.detailBox.y
+                text: tile.modelData.detail
+                font: strip.detailFont
+                color: strip.textColor
+                opacity: strip.detailOpacity
+            }
+        }
+    }
+}
+)";
+
+class CategoryStripLines : public ::testing::TestWithParam<double> {};
+
+// Its lines come out in the pixels that text items at their places give, also when a frame is drawn again
+// from what the first one kept, with the detail at full strength (drawn with its title) or faded.
+TEST_P(CategoryStripLines, LookAsTextItemsAtTheirPlaces)
+{
+    registerQmlTypes();
+    QQmlEngine engine;
+    configureEngine(engine);
+    QQmlComponent component(&engine);
+    component.setData(kTextItemsScene, QUrl("qrc:/category-strip-text-items.qml"));
+    std::unique_ptr<QQuickItem> scene(qobject_cast<QQuickItem *>(component.create()));
+    ASSERT_TRUE(scene) << component.errorString().toStdString();
+    auto *strip = scene->findChild<CategoryStrip *>("strip");
+    ASSERT_NE(strip, nullptr);
+    strip->setDetailOpacity(GetParam());
+    QQuickWindow window;
+    window.resize(560, 114);
+    window.setColor(QColor(8, 8, 8));
+    window.show();
+    scene->setParentItem(window.contentItem());
+    ASSERT_LT(strip->implicitWidth(), 560);
+    for (int frame = 0; frame < 3; ++frame) {
+        SCOPED_TRACE(frame);
+        const QImage shown = window.grabWindow().convertToFormat(QImage::Format_RGB32);
+        const QImage drawn = shown.copy(0, 0, 560, 57);
+        const QImage items = shown.copy(0, 57, 560, 57);
+        int inked = 0;
+        int differing = 0;
+        for (int y = 0; y < 57; ++y)
+            for (int x = 0; x < 560; ++x) {
+                inked += items.pixel(x, y) != qRgb(8, 8, 8);
+                differing += drawn.pixel(x, y) != items.pixel(x, y);
+            }
+        EXPECT_GT(inked, 200) << "the text items must show their lines";
+        EXPECT_EQ(differing, 0);
+        strip->update();
+    }
+    scene->setParentItem(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(, CategoryStripLines, ::testing::Values(1.0, 0.5),
+                         [](const auto &info) { return info.param == 1.0 ? std::string("full") : std::string("faded"); });
+
 struct StripScrollCase {
     const char *name;
     int tile;
