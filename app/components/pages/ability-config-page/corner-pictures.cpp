@@ -2,7 +2,9 @@
 
 #include <QMutex>
 #include <QMutexLocker>
+#include <QQuickWindow>
 #include <QSGImageNode>
+#include <QSGRendererInterface>
 #include <QSGTexture>
 
 #include <algorithm>
@@ -48,29 +50,38 @@ void keepChildren(QSGNode *node, int count, const std::function<QSGNode *(int)> 
         node->appendChildNode(make(node->childCount()));
 }
 
+std::array<CornerPlace, 4> cornerPlaces(const QRectF &box, qreal radius, const QSizeF &pictureSize)
+{
+    const QSizeF half = pictureSize / 2.0;
+    return {{{QRectF(box.left(), box.top(), radius, radius), QRectF(QPointF(0, 0), half)},
+             {QRectF(box.right() - radius, box.top(), radius, radius), QRectF(QPointF(half.width(), 0), half)},
+             {QRectF(box.left(), box.bottom() - radius, radius, radius), QRectF(QPointF(0, half.height()), half)},
+             {QRectF(box.right() - radius, box.bottom() - radius, radius, radius),
+              QRectF(QPointF(half.width(), half.height()), half)}}};
+}
+
 QSGNode *placeCorners(QSGNode *first, const QRectF &box, qreal radius, QSGTexture *picture)
 {
-    const QSizeF half = picture->textureSize() / 2.0;
-    const QRectF quarters[4] = {QRectF(QPointF(0, 0), half), QRectF(QPointF(half.width(), 0), half),
-                                QRectF(QPointF(0, half.height()), half), QRectF(QPointF(half.width(), half.height()), half)};
-    const QRectF corners[4] = {QRectF(box.left(), box.top(), radius, radius),
-                               QRectF(box.right() - radius, box.top(), radius, radius),
-                               QRectF(box.left(), box.bottom() - radius, radius, radius),
-                               QRectF(box.right() - radius, box.bottom() - radius, radius, radius)};
     QSGNode *child = first;
-    for (int i = 0; i < 4; ++i) {
+    for (const CornerPlace &place : cornerPlaces(box, radius, picture->textureSize())) {
         // A node told its picture or place again is painted again, though nothing changed: a list that
         // hands a card over to another of another height moves only the lower corners.
         auto *image = static_cast<QSGImageNode *>(child);
         if (image->texture() != picture)
             image->setTexture(picture);
-        if (image->rect() != corners[i])
-            image->setRect(corners[i]);
-        if (image->sourceRect() != quarters[i])
-            image->setSourceRect(quarters[i]);
+        if (image->rect() != place.target)
+            image->setRect(place.target);
+        if (image->sourceRect() != place.source)
+            image->setSourceRect(place.source);
         child = child->nextSibling();
     }
     return child;
+}
+
+bool paintsWithPainter(const QQuickWindow *window)
+{
+    const QSGRendererInterface *renderer = window ? window->rendererInterface() : nullptr;
+    return renderer && renderer->graphicsApi() == QSGRendererInterface::Software;
 }
 
 } // namespace movara::cornerPictures

@@ -5,8 +5,10 @@
 #include <QSGNode>
 #include <QString>
 
+#include <array>
 #include <functional>
 
+class QQuickWindow;
 class QSGTexture;
 
 namespace movara::cornerPictures {
@@ -35,8 +37,18 @@ QImage keptPicture(const QString &key, const std::function<QImage()> &draw);
 /// Trims `node`'s children to `count`, or makes the missing ones with `make`, told each one's place.
 void keepChildren(QSGNode *node, int count, const std::function<QSGNode *(int)> &make);
 
+/// Where each quarter of a square picture of `pictureSize` goes to round `box` by `radius`.
+struct CornerPlace {
+    QRectF target;
+    QRectF source;
+};
+std::array<CornerPlace, 4> cornerPlaces(const QRectF &box, qreal radius, const QSizeF &pictureSize);
+
 /// Shows the four quarters of a square picture in the four image nodes from `first` on, each in its corner
 /// of `box` as a square of `radius`; returns the node after them.
 QSGNode *placeCorners(QSGNode *first, const QRectF &box, qreal radius, QSGTexture *picture);
+
+/// Whether the window's renderer paints with a QPainter (the software renderer).
+bool paintsWithPainter(const QQuickWindow *window);
 
 } // namespace movara::cornerPictures

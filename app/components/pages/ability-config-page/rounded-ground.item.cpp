@@ -1,6 +1,7 @@
 #include "components/pages/ability-config-page/rounded-ground.item.h"
 
 #include "components/pages/ability-config-page/corner-pictures.h"
+#include "components/pages/ability-config-page/painted-ground.node.h"
 
 #include <QImage>
 #include <QPainter>
@@ -97,12 +98,22 @@ void RoundedGround::geometryChange(const QRectF &newGeometry, const QRectF &oldG
 
 QSGNode *RoundedGround::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
 {
-    auto *node = static_cast<cornerPictures::PictureOwner *>(oldNode);
     if (width() <= 0 || height() <= 0 || m_color.alpha() == 0) {
-        delete node;
+        delete oldNode;
         return nullptr;
     }
     const int r = drawnRadius();
+    // One node can tell the renderer only that all of its box is opaque or none of it: an opaque box with
+    // blended corners keeps its plain boxes opaque as nodes of their own.
+    const bool paintedAsOne = cornerPictures::paintsWithPainter(window())
+        && (r == 0 || opaqueCorners() || m_color.alpha() < 255);
+    if (paintedAsOne)
+        return paintAsOne(oldNode, r);
+    if (oldNode && oldNode->type() == QSGNode::RenderNodeType) {
+        delete oldNode;
+        oldNode = nullptr;
+    }
+    auto *node = static_cast<cornerPictures::PictureOwner *>(oldNode);
     const std::vector<QRectF> boxes = plainBoxes(width(), height(), r, opaqueCorners());
     const int boxCount = int(boxes.size());
     const int wanted = r > 0 ? boxCount + kCorners : boxCount;
@@ -119,11 +130,7 @@ QSGNode *RoundedGround::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
     if (r > 0
         && (!node->picture() || node->ratio() != ratio || m_pictureRadius != r || m_pictureColor != m_color
             || m_pictureCornerColor != m_cornerColor)) {
-        const QString look = QStringLiteral("box %1 %2 %3 %4")
-                                 .arg(r)
-                                 .arg(m_color.name(QColor::HexArgb), m_cornerColor.name(QColor::HexArgb))
-                                 .arg(ratio);
-        const QImage picture = cornerPictures::keptPicture(look, [&] { return cornersPicture(r, m_color, m_cornerColor, ratio); });
+        const QImage picture = cornerPictures::keptPicture(pictureKey(r, ratio), [&] { return cornersPicture(r, m_color, m_cornerColor, ratio); });
         gone = node->exchangePicture(window()->createTextureFromImage(picture), ratio);
         m_pictureRadius = r;
         m_pictureColor = m_color;
@@ -152,6 +159,43 @@ QSGNode *RoundedGround::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
         cornerPictures::placeCorners(child, QRectF(0, 0, width(), height()), r, node->picture());
     delete gone;
     return node;
+}
+
+QSGNode *RoundedGround::paintAsOne(QSGNode *oldNode, int r)
+{
+    if (oldNode && oldNode->type() != QSGNode::RenderNodeType) {
+        delete oldNode;
+        oldNode = nullptr;
+    }
+    auto *node = oldNode ? static_cast<PaintedGroundNode *>(oldNode) : new PaintedGroundNode(window());
+    PaintedGroundNode::Ground ground;
+    ground.boxes = plainBoxes(width(), height(), r, opaqueCorners());
+    ground.color = m_color;
+    ground.opaque = m_color.alpha() == 255;
+    if (r > 0) {
+        const qreal ratio = window()->effectiveDevicePixelRatio();
+        if (m_corners.isNull() || m_cornersRatio != ratio || m_pictureRadius != r || m_pictureColor != m_color
+            || m_pictureCornerColor != m_cornerColor) {
+            m_corners = cornerPictures::keptPicture(pictureKey(r, ratio), [&] { return cornersPicture(r, m_color, m_cornerColor, ratio); });
+            m_cornersRatio = ratio;
+            m_pictureRadius = r;
+            m_pictureColor = m_color;
+            m_pictureCornerColor = m_cornerColor;
+        }
+        ground.picture = m_corners;
+        for (const cornerPictures::CornerPlace &place : cornerPictures::cornerPlaces(QRectF(0, 0, width(), height()), r, ground.picture.size()))
+            ground.corners.push_back({place.target, place.source});
+    }
+    node->setGround(std::move(ground));
+    return node;
+}
+
+QString RoundedGround::pictureKey(int r, qreal ratio) const
+{
+    return QStringLiteral("box %1 %2 %3 %4")
+        .arg(r)
+        .arg(m_color.name(QColor::HexArgb), m_cornerColor.name(QColor::HexArgb))
+        .arg(ratio);
 }
 
 } // namespace movara

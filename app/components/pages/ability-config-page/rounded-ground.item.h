@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
@@ -41,6 +42,9 @@ protected:
 
 private:
     bool opaqueCorners() const { return m_cornerColor.alpha() == 255; }
+    /// The ground as one node that paints it with the renderer's painter.
+    QSGNode *paintAsOne(QSGNode *oldNode, int r);
+    QString pictureKey(int r, qreal ratio) const;
 
     QColor m_color = Qt::white;
     qreal m_radius = 0;
@@ -49,6 +53,9 @@ private:
     int m_pictureRadius = 0;
     QColor m_pictureColor;
     QColor m_pictureCornerColor;
+    /// The corners' picture that the ground painted as one node draws.
+    QImage m_corners;
+    qreal m_cornersRatio = 0;
 };
 
 } // namespace movara

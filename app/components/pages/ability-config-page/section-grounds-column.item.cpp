@@ -1,6 +1,7 @@
 #include "components/pages/ability-config-page/section-grounds-column.item.h"
 
 #include "components/pages/ability-config-page/corner-pictures.h"
+#include "components/pages/ability-config-page/painted-ground.node.h"
 
 #include <QImage>
 #include <QPainter>
@@ -53,28 +54,70 @@ protected:
     QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *) override;
 
 private:
+    /// Where the renderer paints with a QPainter: the caps of all grounds as one node.
+    QSGNode *paintAsOne(QSGNode *oldNode);
+    QImage picture(qreal ratio) const;
+
     SectionGroundsColumn *m_column;
     bool m_stale = true;
+    /// The picture the caps painted as one node draw.
+    QImage m_painted;
+    qreal m_paintedRatio = 0;
 };
+
+QImage GroundCaps::picture(qreal ratio) const
+{
+    const qreal radius = m_column->m_radius;
+    const QColor &around = m_column->m_cornerColor;
+    const QString look = QStringLiteral("caps %1 %2 %3").arg(radius).arg(around.name(QColor::HexArgb)).arg(ratio);
+    return cornerPictures::keptPicture(look, [&] { return capsPicture(radius, around, ratio); });
+}
+
+QSGNode *GroundCaps::paintAsOne(QSGNode *oldNode)
+{
+    if (oldNode && oldNode->type() != QSGNode::RenderNodeType) {
+        delete oldNode;
+        oldNode = nullptr;
+    }
+    auto *node = oldNode ? static_cast<PaintedGroundNode *>(oldNode) : new PaintedGroundNode(window());
+    const qreal ratio = window()->effectiveDevicePixelRatio();
+    if (m_stale || m_painted.isNull() || m_paintedRatio != ratio) {
+        m_painted = picture(ratio);
+        m_paintedRatio = ratio;
+        m_stale = false;
+    }
+    PaintedGroundNode::Ground caps;
+    caps.picture = m_painted;
+    caps.smooth = true;
+    for (const QRectF &ground : m_column->m_grounds) {
+        const qreal r = std::clamp(m_column->m_radius, 0.0, std::min(ground.width(), ground.height()) / 2);
+        for (const cornerPictures::CornerPlace &place : cornerPictures::cornerPlaces(ground, r, m_painted.size()))
+            caps.corners.push_back({place.target, place.source});
+    }
+    node->setGround(std::move(caps));
+    return node;
+}
 
 QSGNode *GroundCaps::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
 {
-    auto *node = static_cast<cornerPictures::PictureOwner *>(oldNode);
     const QList<QRectF> &grounds = m_column->m_grounds;
     if (grounds.isEmpty() || m_column->m_cornerColor.alpha() == 0 || m_column->m_radius <= 0) {
-        delete node;
+        delete oldNode;
         return nullptr;
     }
+    if (cornerPictures::paintsWithPainter(window()))
+        return paintAsOne(oldNode);
+    if (oldNode && oldNode->type() == QSGNode::RenderNodeType) {
+        delete oldNode;
+        oldNode = nullptr;
+    }
+    auto *node = static_cast<cornerPictures::PictureOwner *>(oldNode);
     if (!node)
         node = new cornerPictures::PictureOwner;
     const qreal ratio = window()->effectiveDevicePixelRatio();
     QSGTexture *gone = nullptr;
     if (m_stale || !node->picture() || node->ratio() != ratio) {
-        const qreal radius = m_column->m_radius;
-        const QColor &around = m_column->m_cornerColor;
-        const QString look = QStringLiteral("caps %1 %2 %3").arg(radius).arg(around.name(QColor::HexArgb)).arg(ratio);
-        const QImage picture = cornerPictures::keptPicture(look, [&] { return capsPicture(radius, around, ratio); });
-        gone = node->exchangePicture(window()->createTextureFromImage(picture), ratio);
+        gone = node->exchangePicture(window()->createTextureFromImage(picture(ratio)), ratio);
         m_stale = false;
     }
     // The nodes never show a picture that is gone, nor none: the software renderer reads it as they join.

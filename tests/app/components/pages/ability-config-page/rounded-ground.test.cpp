@@ -1,6 +1,7 @@
 // A rounded box of plain boxes and corner pictures: the same pixels as a rounded rectangle of its colour and
 // radius, with its corners drawn on the plain ground it names or blended over an uneven one, as its looks
-// and size change.
+// and size change, and around opaque boxes in front of it (a card's sections), which leave it many parts to
+// paint.
 #include "components/pages/ability-config-page/rounded-ground.item.h"
 
 #include "qml-scene.h"
@@ -33,6 +34,7 @@ Item {
     property real boxWidth: 200
     property real boxHeight: 120
     property color around: "transparent"
+    property bool covered: false
     width: 520
     height: 200
     Rectangle { visible: scene.around.a < 1; width: scene.width; height: 40; color: "#20c060" }
@@ -50,6 +52,17 @@ Item {
         color: scene.tint
         radius: scene.rounding
     }
+    // Opaque boxes in front of each: one across the middle, one over a corner, one along the lower edge.
+    Repeater {
+        model: scene.covered ? [10, 260] : []
+        delegate: Item {
+            required property int modelData
+            x: modelData; y: 10
+            Rectangle { x: 30; y: 30; width: 60; height: 40; color: "#101820" }
+            Rectangle { x: -4; y: -3; width: 15; height: 9; color: "#e0e0e0" }
+            Rectangle { x: 50; y: scene.boxHeight - 12; width: scene.boxWidth - 40; height: 7; color: "#305030" }
+        }
+    }
 }
 )qml";
 
@@ -63,6 +76,8 @@ struct Looks {
     const char *around;
     /// The radius the corners are drawn with.
     int drawn;
+    /// With opaque boxes in front of the ground.
+    bool covered = false;
 };
 
 class RoundedGroundBesideARectangle : public ::testing::TestWithParam<Looks> {
@@ -98,6 +113,7 @@ protected:
         scene->setProperty("boxWidth", looks.width);
         scene->setProperty("boxHeight", looks.height);
         scene->setProperty("around", QColor(looks.around));
+        scene->setProperty("covered", looks.covered);
     }
     /// Every pixel of the ground's half of the window against the rectangle's; counts the pixels of the
     /// ground's colour, which a ground drawn not at all would have none of.
@@ -146,7 +162,10 @@ INSTANTIATE_TEST_SUITE_P(, RoundedGroundBesideARectangle,
                                          Looks{"fractionalRadius", "#5a3a4a", 7.6, 150, 90, "transparent", 7},
                                          Looks{"square", "#3a5a4a", 0, 120, 60, "#d05020", 0},
                                          Looks{"translucent", "#803a4a5a", 20, 200, 120, "#d05020", 20},
-                                         Looks{"translucentBlended", "#803a4a5a", 20, 200, 120, "transparent", 20}),
+                                         Looks{"translucentBlended", "#803a4a5a", 20, 200, 120, "transparent", 20},
+                                         Looks{"underOpaqueBoxes", "#2b2f36", 20, 200, 120, "#d05020", 20, true},
+                                         Looks{"blendedUnderOpaqueBoxes", "#2b2f36", 20, 200, 120, "transparent", 20, true},
+                                         Looks{"translucentUnderOpaqueBoxes", "#803a4a5a", 20, 200, 120, "#d05020", 20, true}),
                          [](const testing::TestParamInfo<Looks> &info) { return std::string(info.param.tag); });
 
 } // namespace

@@ -31,11 +31,14 @@ Item {
     id: scene
     property var counts: [2, 1, 3]
     property int grown: 0
+    // A pressed look across the top of the first section, reaching both upper corners of its ground.
+    property bool pressed: false
     width: 840
     height: 700
     component Section: Item {
         required property int index
         implicitHeight: 40 + 10 * index + scene.grown
+        Rectangle { visible: scene.pressed && parent.objectName === "a0"; width: parent.width; height: 30; color: "#c04040" }
         Rectangle { x: 24; y: 2; width: 12; height: 6; color: "white" }
     }
     SectionGroundsColumn {
@@ -204,6 +207,25 @@ TEST_F(SectionGroundsColumnInAWindow, DrawsTheGroundsAsTheFramesDid)
     // The ground is drawn at all, and not in its corner.
     EXPECT_EQ(QColor(frame.pixel(int(200 * ratio), int(30 * ratio))), QColor("#3a4a5a"));
     EXPECT_EQ(QColor(frame.pixel(0, 0)), QColor(Qt::black));
+}
+
+TEST_F(SectionGroundsColumnInAWindow, RoundsWhatReachesACornerWithTheGround)
+{
+    scene->setProperty("pressed", true);
+    const QImage frame = window.grabWindow().convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = frame.devicePixelRatio();
+    const auto at = [&](qreal x, qreal y) { return QColor(frame.pixel(int(x * ratio), int(y * ratio))); };
+    // The caps cover the pressed look outside the rounding, on both sides, and leave it inside.
+    EXPECT_EQ(at(0, 0), QColor(Qt::black));
+    EXPECT_EQ(at(kWidth - 1, 0), QColor(Qt::black));
+    EXPECT_EQ(at(1, 8), QColor(Qt::black));
+    EXPECT_EQ(at(12, 12), QColor("#c04040"));
+    EXPECT_EQ(at(kWidth - 13, 12), QColor("#c04040"));
+    EXPECT_EQ(at(kWidth / 2, 1), QColor("#c04040"));
+    // The ground's other corners, under no pressed look, are rounded as before.
+    const QRectF last = column->grounds().back();
+    EXPECT_EQ(at(0, last.bottom() - 1), QColor(Qt::black));
+    EXPECT_EQ(at(12, last.bottom() - 12), QColor("#3a4a5a"));
 }
 
 TEST_F(SectionGroundsColumnInAWindow, GivesEverySectionItsOwnGroundWhenAsked)
