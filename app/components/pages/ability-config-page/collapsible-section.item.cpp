@@ -8,12 +8,13 @@ void CollapsibleSection::setModel(CollapsibleEditorViewModel *model)
 {
     if (model == m_model)
         return;
-    if (m_model)
-        disconnect(m_model, nullptr, this, nullptr);
+    disconnect(m_expandedLink);
+    disconnect(m_changedLink);
     m_model = model;
     if (model) {
-        connect(model, &CollapsibleEditorViewModel::expandedChanged, this, &CollapsibleSection::readExpanded);
-        connect(model, &CollapsibleEditorViewModel::changed, this, &CollapsibleSection::readEditor);
+        m_expandedLink = connect(model, &CollapsibleEditorViewModel::expandedChanged, this,
+                                 &CollapsibleSection::readExpanded);
+        m_changedLink = connect(model, &CollapsibleEditorViewModel::changed, this, &CollapsibleSection::readEditor);
     }
     // Every section's editor has a constant title.
     if (take(m_title, model ? model->property("title").toString() : QString()))

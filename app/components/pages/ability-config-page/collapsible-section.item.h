@@ -49,6 +49,10 @@ private:
     void readExpanded();
 
     QPointer<CollapsibleEditorViewModel> m_model;
+    /// The editor's open state and changes reaching the section: dropped by handle as the section takes
+    /// another, which costs far less than a disconnect that searches the editor's connections.
+    QMetaObject::Connection m_expandedLink;
+    QMetaObject::Connection m_changedLink;
     QString m_title;
     bool m_expanded = false;
 };
