@@ -5,10 +5,9 @@ import Movara.AbilityConfigPage
 
 // The exercises of one phase key of a program's ability behind its collapsible header; once opened, the body
 // keeps its rows at height 0 while closed.
-Item {
+CollapsibleSection {
     id: root
     objectName: "collapsibleExerciseSelection"
-    required property CollapsibleExerciseSelectionViewModel model
 
     // Stacked by bindings rather than a Column, whose height lags until its next layout pass: the list
     // sizes its card from this height as the card is made.
@@ -18,11 +17,11 @@ Item {
         id: header
         objectName: "exerciseSelectionHeader"
         width: root.width
-        title: root.model.title
+        title: root.title
         label: Texts.program.programAbilityComponent.selectExercises
         helpTitle: Texts.program.programAbilityComponent.exerciseSelection
         helpText: Texts.program.programAbilityComponent.exerciseSelectionHelpMessage
-        expanded: root.model.expanded
+        expanded: root.expanded
         onClicked: root.model.toggleExpanded()
     }
     CollapsibleBody {
@@ -30,7 +29,7 @@ Item {
         y: header.height
         objectName: "exerciseSelectionBody"
         width: root.width
-        expanded: root.model.expanded
+        expanded: root.expanded
         content: ProgramAbilityExerciseSelectionComponent { model: root.model.selection }
     }
 }

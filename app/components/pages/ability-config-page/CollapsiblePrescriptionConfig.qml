@@ -4,10 +4,9 @@ import Movara.Shared
 import Movara.AbilityConfigPage
 
 // The prescription of one phase key of a program's ability behind its collapsible header.
-Item {
+CollapsibleSection {
     id: root
     objectName: "collapsiblePrescriptionConfig"
-    required property AbilityPrescriptionConfigViewModel model
 
     // Stacked by bindings rather than a Column, whose height lags until its next layout pass: the list
     // sizes its card from this height as the card is made.
@@ -17,18 +16,18 @@ Item {
         id: header
         objectName: "collapsiblePrescriptionHeader"
         width: root.width
-        title: root.model.title
+        title: root.title
         label: Texts.program.programAbilityComponent.configurePrescription
         helpTitle: Texts.program.programAbilityComponent.configurePrescription
         helpText: Texts.program.programAbilityComponent.configurePrescriptionHelpMessage
-        expanded: root.model.expanded
+        expanded: root.expanded
         onClicked: root.model.toggleExpanded()
     }
     CollapsibleBody {
         id: body
         y: header.height
         width: root.width
-        expanded: root.model.expanded
+        expanded: root.expanded
         inset: Theme.spacing.m
         bottomPadding: Theme.spacing.m
         content: AbilityPrescriptionConfig { model: root.model }

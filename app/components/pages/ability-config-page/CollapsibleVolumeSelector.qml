@@ -4,11 +4,11 @@ import Movara.Shared
 import Movara.AbilityConfigPage
 
 // The weekly volume of one phase key of a program's ability or category behind a collapsible header; a
-// category shares its total out when a drag ends.
-Item {
+// category shares its total out when a drag ends. The parts read what they show from the section rather than
+// from its selector, so that a selector handed over with the same values leaves them as they are.
+ProgramVolumeSection {
     id: root
     objectName: "collapsibleVolumeSelector"
-    required property ProgramVolumeSelectorViewModel model
 
     // Stacked by bindings rather than a Column, whose height lags until its next layout pass: the list
     // sizes its card from this height as the card is made.
@@ -18,18 +18,18 @@ Item {
         id: header
         objectName: "selectorHeader"
         width: root.width
-        title: root.model.title
-        label: root.model.volumeText
+        title: root.title
+        label: root.volumeText
         helpTitle: Texts.program.weeklyVolumeSelection
         helpText: Texts.program.weeklyVolumeSelectionHelp
-        expanded: root.model.expanded
+        expanded: root.expanded
         onClicked: root.model.toggleExpanded()
     }
     CollapsibleBody {
         id: body
         y: header.height
         width: root.width
-        expanded: root.model.expanded
+        expanded: root.expanded
         inset: Theme.spacing.m
         // Placed by bindings where a column and a row of layouts stood: the same places, without the layouts'
         // passes in every open section of every card.
@@ -40,15 +40,15 @@ Item {
                 id: slider
                 objectName: "selectorSlider"
                 rowWidth: content.width
-                name: root.model.valueLabel
+                name: root.valueLabel
                 valueFont: Theme.bodyMedium.font
                 valueColor: Theme.bodyMedium.color
                 accentColor: slider.Material.accentColor
                 disabledColor: slider.Material.sliderDisabledColor
-                maximum: root.model.maximum
-                divisions: root.model.divisions
-                current: root.model.value
-                enabled: root.model.enabled
+                maximum: root.maximum
+                divisions: root.divisions
+                current: root.value
+                enabled: root.slides
                 Accessible.role: Accessible.Slider
                 control: VolumeSlider {
                     maximum: slider.maximum
@@ -58,9 +58,9 @@ Item {
                     onDragStarted: slider.dragStarted()
                     onDragEnded: (position) => slider.dragEnded(position)
                 }
-                onDragStarted: root.model.startDrag()
-                onMovedTo: (position) => root.model.move(position)
-                onDragEnded: (position) => root.model.endDrag(position)
+                onDragStarted: root.selector.startDrag()
+                onMovedTo: (position) => root.selector.move(position)
+                onDragEnded: (position) => root.selector.endDrag(position)
             }
             // The notices are made only while one shows, by one loader: most selectors show neither, and an
             // open section of every card made would make a loader for each.
@@ -68,19 +68,19 @@ Item {
                 id: notices
                 y: slider.height + Theme.spacing.xs
                 width: content.width
-                active: root.model.showNoExercises || root.model.warningText.length > 0
+                active: root.showsNoExercises || root.warningText.length > 0
                 visible: active
                 sourceComponent: Column {
                     spacing: Theme.spacing.xs
                     NoExercisesCard {
                         width: parent.width
-                        visible: root.model.showNoExercises
+                        visible: root.showsNoExercises
                     }
                     NoExercisesCard {
                         objectName: "tooLowVolume"
                         width: parent.width
-                        visible: root.model.warningText.length > 0
-                        text: root.model.warningText
+                        visible: root.warningText.length > 0
+                        text: root.warningText
                     }
                 }
             }
