@@ -5,14 +5,14 @@
 #include "components/shared/lists/list-texts.node.h"
 
 #include <QAccessible>
-#include <QImage>
-#include <QPainter>
+#include <QHash>
+#include <QPointer>
+#include <QQmlComponent>
 #include <QQmlContext>
+#include <QQmlEngine>
 #include <QQuickWindow>
-#include <QSGImageNode>
 #include <QSGRendererInterface>
-
-#include <cmath>
+#include <QTextOption>
 
 namespace movara {
 
@@ -20,6 +20,25 @@ namespace {
 
 /// Room around the lines for the glyphs' ink that reaches past their advances.
 constexpr qreal kInkMargin = 3;
+
+bool isPainterRendered(const QQuickWindow *window)
+{
+    const QSGRendererInterface *renderer = window->rendererInterface();
+    return renderer && renderer->graphicsApi() == QSGRendererInterface::Software;
+}
+
+/// The text item that draws a card's text under a renderer of its own glyphs, made from one component per
+/// engine; a screen reader reads the card's text instead.
+QQmlComponent *drawingTextComponent(QQmlEngine *engine)
+{
+    static QHash<QQmlEngine *, QPointer<QQmlComponent>> components;
+    QPointer<QQmlComponent> &component = components[engine];
+    if (!component) {
+        component = new QQmlComponent(engine, engine);
+        component->setData("import QtQuick\nText { Accessible.ignored: true }", QUrl());
+    }
+    return component;
+}
 
 } // namespace
 
@@ -53,7 +72,7 @@ void CardText::setColor(const QColor &color)
     if (color == m_color)
         return;
     m_color = color;
-    m_pictureStale = true;
+    passOn();
     update();
     emit colorChanged();
 }
@@ -79,9 +98,45 @@ void CardText::componentComplete()
 void CardText::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (m_drawingText && newGeometry.width() != oldGeometry.width())
+        m_drawingText->setWidth(newGeometry.width());
     // A width the text fits in on one line, or none yet, shows the one line: only a break moves the glyphs.
     if (newGeometry.width() != oldGeometry.width() && (breaksIn(newGeometry.width()) || breaksIn(oldGeometry.width())))
         layOut();
+}
+
+void CardText::itemChange(ItemChange change, const ItemChangeData &data)
+{
+    QQuickItem::itemChange(change, data);
+    if (change == ItemSceneChange && data.window && !isPainterRendered(data.window))
+        makeDrawingText();
+}
+
+void CardText::makeDrawingText()
+{
+    QQmlEngine *engine = qmlEngine(this);
+    if (m_drawingText || !engine)
+        return;
+    m_drawingText = qobject_cast<QQuickItem *>(drawingTextComponent(engine)->create(qmlContext(this)));
+    if (!m_drawingText)
+        return;
+    QQmlEngine::setObjectOwnership(m_drawingText, QQmlEngine::CppOwnership);
+    m_drawingText->setParent(this);
+    m_drawingText->setParentItem(this);
+    passOn();
+    update();
+}
+
+void CardText::passOn()
+{
+    if (!m_drawingText)
+        return;
+    m_drawingText->setProperty("text", m_text);
+    m_drawingText->setProperty("font", m_font);
+    m_drawingText->setProperty("color", m_color);
+    // Text.Wrap and Text.NoWrap, which are QTextOption's modes.
+    m_drawingText->setProperty("wrapMode", int(m_wraps ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap));
+    m_drawingText->setWidth(width());
 }
 
 void CardText::layOut()
@@ -94,48 +149,23 @@ void CardText::layOut()
         lines = textLines::shapedBlock(m_text, m_font, width());
     m_runs = std::move(lines.runs);
     m_blockSize = lines.size;
-    m_pictureStale = true;
+    passOn();
     setImplicitSize(m_naturalWidth, m_blockSize.height());
     update();
 }
 
 QSGNode *CardText::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
 {
-    if (m_runs.isEmpty()) {
+    if (m_runs.isEmpty() || m_drawingText || !isPainterRendered(window())) {
         delete old;
         return nullptr;
     }
+    auto *node = static_cast<ListTextsNode *>(old);
+    if (!node)
+        node = new ListTextsNode(window());
     const QRectF inked = QRectF(QPointF(0, 0), m_blockSize).adjusted(-kInkMargin, -kInkMargin, kInkMargin, kInkMargin);
-    if (window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
-        auto *node = static_cast<ListTextsNode *>(old);
-        if (!node)
-            node = new ListTextsNode(window());
-        node->setTexts({{QPointF(0, 0), m_color, m_runs}}, inked);
-        return node;
-    }
-    auto *image = static_cast<QSGImageNode *>(old);
-    if (!image) {
-        image = window()->createImageNode();
-        image->setOwnsTexture(true);
-        m_pictureStale = true;
-    }
-    if (const qreal ratio = window()->effectiveDevicePixelRatio(); m_pictureStale || ratio != m_pictureRatio) {
-        QImage picture(int(std::ceil(inked.width() * ratio)), int(std::ceil(inked.height() * ratio)),
-                       QImage::Format_ARGB32_Premultiplied);
-        picture.setDevicePixelRatio(ratio);
-        picture.fill(Qt::transparent);
-        QPainter painter(&picture);
-        painter.setPen(m_color);
-        for (const QGlyphRun &run : std::as_const(m_runs))
-            painter.drawGlyphRun(-inked.topLeft(), run);
-        painter.end();
-        image->setTexture(window()->createTextureFromImage(picture));
-        image->setFiltering(QSGTexture::Linear);
-        m_pictureStale = false;
-        m_pictureRatio = ratio;
-    }
-    image->setRect(inked);
-    return image;
+    node->setTexts({{QPointF(0, 0), m_color, m_runs}}, inked);
+    return node;
 }
 
 void CardText::describeForScreenReader()

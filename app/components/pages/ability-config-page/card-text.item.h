@@ -15,7 +15,8 @@ namespace movara {
 /// text item of that font, colour and wrapping, with its shaped lines taken from those kept for the
 /// interface thread: the page opens again and again over the same cards, and a view handed another card
 /// shapes that card's title only the first time it shows it. Where the renderer paints with a QPainter its
-/// glyphs go straight to it, elsewhere it is one picture. A screen reader reads it as a text item's text.
+/// glyphs go straight to it; elsewhere a text item of its own draws it, as the renderer draws its texts.
+/// A screen reader reads it as a text item's text.
 class CardText : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -45,6 +46,7 @@ signals:
 protected:
     void componentComplete() override;
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData &data) override;
     QSGNode *updatePaintNode(QSGNode *old, UpdatePaintNodeData *) override;
 
 private:
@@ -53,6 +55,11 @@ private:
     /// Whether the lines break in that width.
     bool breaksIn(qreal width) const { return m_wraps && width > 0 && width < m_naturalWidth; }
     void describeForScreenReader();
+    /// Makes the text item that draws the text where the renderer has no QPainter, once the item is in a
+    /// window of such a renderer.
+    void makeDrawingText();
+    /// Tells the drawing text item what it draws.
+    void passOn();
 
     QString m_text;
     QFont m_font;
@@ -62,9 +69,7 @@ private:
     /// The width of the text on one line, and the part of the item its lines take.
     qreal m_naturalWidth = 0;
     QSizeF m_blockSize;
-    /// The picture shown where the renderer has no QPainter is made again only when the lines change.
-    bool m_pictureStale = true;
-    qreal m_pictureRatio = 0;
+    QQuickItem *m_drawingText = nullptr;
     QPointer<QObject> m_accessible;
 };
 

@@ -27,7 +27,8 @@ QString fontKey(const QFont &font);
 void draw(QPainter &painter, const QString &text, const QFont &font, const QColor &color, const QPointF &topLeft);
 
 /// A text's glyphs as a text item of that font places them, from the top left corner of its block, and the
-/// block's size as the item takes it (see layOutTextLine and layOutWrappedText).
+/// block's size: as high as the item takes it (see layOutTextLine and layOutWrappedText), as wide as its one
+/// line or as the width its lines wrap in.
 struct Shaped {
     QList<QGlyphRun> runs;
     QSizeF size;
