@@ -210,7 +210,7 @@ RoundedGround {
                     RowLayout {
                         objectName: "prescriptionHeader"
                         Layout.fillWidth: true
-                        Text {
+                        CardText {
                             Layout.fillWidth: true
                             text: Texts.program.programAbilityComponent.configurePrescription
                             font: Theme.titleSmall.font
@@ -247,31 +247,31 @@ RoundedGround {
                 Layout.fillWidth: true
                 enabled: !root.card.excluded
                 opacity: enabled ? 1 : 0.4
-                Text {
+                CardText {
                     text: Texts.program.abilityConfigPage.customizeVolumeTitle
                     font: Theme.titleSmall.font
                     color: Theme.text
                 }
-                Text {
+                CardText {
                     Layout.fillWidth: true
                     text: Texts.program.abilityConfigPage.customizeVolumeDescription
                     color: Theme.text
                     opacity: 0.5
-                    wrapMode: Text.Wrap
+                    wraps: true
                 }
                 CombinedVolumeSelection { Layout.fillWidth: true; sliders: root.card.volumes }
             }
-            Text {
+            CardText {
                 text: Texts.program.abilityConfigPage.customizePrescriptionTitle
                 font: Theme.titleSmall.font
                 color: Theme.text
             }
-            Text {
+            CardText {
                 Layout.fillWidth: true
                 text: Texts.program.abilityConfigPage.customizePrescriptionDescription
                 color: Theme.text
                 opacity: 0.5
-                wrapMode: Text.Wrap
+                wraps: true
             }
             CombinedPrescriptionSelection { Layout.fillWidth: true; editors: root.card.prescriptions }
         }
