@@ -33,7 +33,7 @@ struct Shaped {
     QList<QGlyphRun> runs;
     QSizeF size;
 };
-/// The text on one line, shaped once for the interface thread: the cards of a page show the same titles and
+/// The text on one line, shaped once for the interface thread: a page shows the same categories, titles and
 /// descriptions opening after opening, and a view handed another card shapes that card's title again.
 Shaped shapedLine(const QString &text, const QFont &font);
 /// The text wrapped into lines no wider than `width`, shaped once for the interface thread; the one line
