@@ -33,28 +33,28 @@ RoundedGround {
         spacing: Theme.spacing.m
 
         // Laid out only where it shows: a hidden text item still shapes its text.
-        Text {
+        CardText {
             objectName: "noConfig"
             visible: root.noConfig
             text: root.noConfig ? Texts.program.abilityConfigList.noConfigFound : ""
             color: Theme.text
         }
-        Text {
+        CardText {
             objectName: "cardTitle"
             visible: !root.noConfig
             Layout.fillWidth: true
             text: root.card.title
             font: root.category ? Theme.titleLarge.font : Theme.titleMedium.font
             color: Theme.text
-            wrapMode: Text.Wrap
+            wraps: true
         }
-        Text {
+        CardText {
             visible: root.card.description.length > 0
             Layout.fillWidth: true
             text: root.card.description
             color: Theme.text
             opacity: 0.7
-            wrapMode: Text.Wrap
+            wraps: true
         }
         // The lists are read from the figure that cards of the same muscles share: a view handed another card
         // of the same figure writes none of them again, and its drawings stay as they are. The close-up cards
@@ -117,7 +117,7 @@ RoundedGround {
         // Category: the lines of the page's kind, the phase page's slider, the program page's selectors.
         Repeater {
             model: root.category ? root.card.lines : []
-            delegate: Text {
+            delegate: CardText {
                 required property string modelData
                 text: modelData
                 font: root.combined ? Theme.bodySmall.font : Theme.bodyMedium.font
@@ -143,7 +143,7 @@ RoundedGround {
                     onPressedChanged: pressed ? root.card.beginDrag() : root.card.endDrag()
                     onMoved: root.card.drag(value)
                 }
-                Text { objectName: "categorySliderLabel"; text: root.card.sliderLabel; color: Theme.text }
+                CardText { objectName: "categorySliderLabel"; text: root.card.sliderLabel; color: Theme.text }
             }
         }
         // The program page's sections are counted rather than listed: a view handed another card of the
@@ -165,13 +165,13 @@ RoundedGround {
                 }
             }
         }
-        Text {
+        CardText {
             visible: root.category && !root.noConfig
             Layout.fillWidth: true
             text: root.card.countText
             color: Theme.text
             opacity: 0.7
-            wrapMode: Text.Wrap
+            wraps: true
         }
 
         // An ability's editors, in the make-up of the page's kind: one loader told which, rather than one
@@ -210,7 +210,7 @@ RoundedGround {
                     RowLayout {
                         objectName: "prescriptionHeader"
                         Layout.fillWidth: true
-                        Text {
+                        CardText {
                             Layout.fillWidth: true
                             text: Texts.program.programAbilityComponent.configurePrescription
                             font: Theme.titleSmall.font
@@ -247,31 +247,31 @@ RoundedGround {
                 Layout.fillWidth: true
                 enabled: !root.card.excluded
                 opacity: enabled ? 1 : 0.4
-                Text {
+                CardText {
                     text: Texts.program.abilityConfigPage.customizeVolumeTitle
                     font: Theme.titleSmall.font
                     color: Theme.text
                 }
-                Text {
+                CardText {
                     Layout.fillWidth: true
                     text: Texts.program.abilityConfigPage.customizeVolumeDescription
                     color: Theme.text
                     opacity: 0.5
-                    wrapMode: Text.Wrap
+                    wraps: true
                 }
                 CombinedVolumeSelection { Layout.fillWidth: true; sliders: root.card.volumes }
             }
-            Text {
+            CardText {
                 text: Texts.program.abilityConfigPage.customizePrescriptionTitle
                 font: Theme.titleSmall.font
                 color: Theme.text
             }
-            Text {
+            CardText {
                 Layout.fillWidth: true
                 text: Texts.program.abilityConfigPage.customizePrescriptionDescription
                 color: Theme.text
                 opacity: 0.5
-                wrapMode: Text.Wrap
+                wraps: true
             }
             CombinedPrescriptionSelection { Layout.fillWidth: true; editors: root.card.prescriptions }
         }

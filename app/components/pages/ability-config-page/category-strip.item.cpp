@@ -1,17 +1,14 @@
 #include "components/pages/ability-config-page/category-strip.item.h"
 
-#include "components/shared/layout/text-line-layout.h"
+#include "components/pages/ability-config-page/text-lines.h"
 #include "components/shared/lists/item-accessibility.h"
 #include "components/shared/lists/list-texts.node.h"
 
-#include <QCoreApplication>
-#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <QSGRendererInterface>
-#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -24,33 +21,6 @@ namespace {
 /// The room a tile leaves around the wider of its lines, both sides together.
 constexpr qreal kTileMargin = 32;
 constexpr qreal kHighlightRadius = 8;
-/// Lines kept before the kept ones are let go and shaped anew.
-constexpr qsizetype kMostShapedLines = 256;
-
-struct ShapedLine {
-    QList<QGlyphRun> runs;
-    QSizeF size;
-};
-
-/// The line of that text in that font as layOutTextLine lays it out, shaped once for the interface thread:
-/// a page opens again and again over the same categories, and shaping the strip's lines cost its opening
-/// more than placing and drawing them.
-const ShapedLine &shapedLine(const QString &text, const QFont &font)
-{
-    // Keyed by the whole font: spacing and the like, which a font's short key leaves out, change the shapes.
-    thread_local QHash<std::pair<QString, QFont>, ShapedLine> shaped;
-    // The glyphs hold their fonts: they go with the application, before the fonts' own stores do.
-    static const bool lettingGo = (qAddPostRoutine([] { shaped.clear(); }), true);
-    Q_UNUSED(lettingGo);
-    const std::pair<QString, QFont> key{text, font};
-    if (const auto found = shaped.constFind(key); found != shaped.constEnd())
-        return *found;
-    if (shaped.size() >= kMostShapedLines)
-        shaped.clear();
-    QTextLayout layout;
-    const QSizeF size = layOutTextLine(layout, text, font);
-    return *shaped.insert(key, {layout.glyphRuns(), size});
-}
 
 void drawRuns(QPainter &painter, const QPointF &at, const QList<QGlyphRun> &runs)
 {
@@ -218,7 +188,7 @@ void CategoryStrip::shapeLines()
         laid.title.text = tile.value(QStringLiteral("title")).toString();
         laid.detail.text = tile.value(QStringLiteral("detail")).toString();
         for (auto [line, font] : {std::pair{&laid.title, &m_titleFont}, std::pair{&laid.detail, &m_detailFont}}) {
-            const ShapedLine &shaped = shapedLine(line->text, *font);
+            const textLines::Shaped shaped = textLines::shapedLine(line->text, *font);
             line->runs = shaped.runs;
             line->rect.setSize(shaped.size);
         }

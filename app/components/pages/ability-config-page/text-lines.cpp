@@ -1,5 +1,8 @@
 #include "components/pages/ability-config-page/text-lines.h"
 
+#include "components/shared/layout/text-line-layout.h"
+
+#include <QCoreApplication>
 #include <QHash>
 #include <QPainter>
 #include <QTextLayout>
@@ -14,6 +17,43 @@ constexpr qreal kUnbounded = 100000;
 constexpr qsizetype kMostLines = 512;
 /// Fonts whose keys are kept before they are written again.
 constexpr qsizetype kMostFonts = 64;
+
+/// Shaped texts kept before the kept ones are let go and shaped anew.
+constexpr qsizetype kMostShaped = 512;
+
+struct ShapedKey {
+    QString text;
+    QFont font;
+    /// The width its lines wrap in; none for one line.
+    qreal width = 0;
+
+    bool operator==(const ShapedKey &other) const
+    {
+        return width == other.width && text == other.text && font == other.font;
+    }
+};
+
+size_t qHash(const ShapedKey &key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.text, key.font, key.width);
+}
+
+/// Keyed by the whole font: spacing and the like, which a font's short key leaves out, change the shapes.
+Shaped shaped(const ShapedKey &key)
+{
+    thread_local QHash<ShapedKey, Shaped> kept;
+    // The glyphs hold their fonts: they go with the application, before the fonts' own stores do.
+    static const bool lettingGo = (qAddPostRoutine([] { kept.clear(); }), true);
+    Q_UNUSED(lettingGo);
+    if (const auto found = kept.constFind(key); found != kept.constEnd())
+        return *found;
+    if (kept.size() >= kMostShaped)
+        kept.clear();
+    QTextLayout layout;
+    const QSizeF size = key.width > 0 ? QSizeF(key.width, layOutWrappedText(layout, key.text, key.font, key.width))
+                                      : layOutTextLine(layout, key.text, key.font);
+    return *kept.insert(key, {layout.glyphRuns(), size});
+}
 
 void layOut(QTextLayout &layout)
 {
@@ -63,6 +103,19 @@ void draw(QPainter &painter, const QString &text, const QFont &font, const QColo
     layOut(layout);
     painter.setPen(color);
     layout.draw(&painter, topLeft);
+}
+
+Shaped shapedLine(const QString &text, const QFont &font)
+{
+    return shaped({text, font});
+}
+
+Shaped shapedBlock(const QString &text, const QFont &font, qreal width)
+{
+    Shaped line = shapedLine(text, font);
+    if (line.size.width() <= width)
+        return line;
+    return shaped({text, font, width});
 }
 
 } // namespace movara::textLines
