@@ -247,10 +247,12 @@ TestCase {
         tryVerify(() => findChild(page, "card_0") !== null)
         const header = findChild(findChild(page, "card_0"), "selectorHeader")
         const help = findChild(header, "sectionHelpButton")
+        // The help's place, which its symbol stands in until the button is made.
+        const helpPlace = findChild(header, "sectionHelpSymbol").parent
         compare(findChild(header, "sectionHeaderControl").item, null, "an untouched header has made no item delegate")
         compare(help.item, null, "an untouched header has made no help button")
-        verify(help.parent.activeFocusOnTab)
-        help.parent.forceActiveFocus(Qt.TabFocusReason)
+        verify(helpPlace.activeFocusOnTab)
+        helpPlace.forceActiveFocus(Qt.TabFocusReason)
         tryVerify(() => help.item !== null && help.item.activeFocus, 2000, "the made button takes the focus")
         keyClick(Qt.Key_Space)
         tryCompare(findChild(help.item, "helpItemDialog"), "opened", true)
@@ -258,10 +260,12 @@ TestCase {
         tryCompare(findChild(help.item, "helpItemDialog"), "visible", false)
 
         const section = findChild(pullCard(page), "exerciseSelection")
-        const other = findChild(findChild(section, "exerciseSelectionHeader"), "sectionHelpButton")
-        bringIntoView(page, other.parent)
+        const otherHeader = findChild(section, "exerciseSelectionHeader")
+        const other = findChild(otherHeader, "sectionHelpButton")
+        const otherPlace = findChild(otherHeader, "sectionHelpSymbol").parent
+        bringIntoView(page, otherPlace)
         const open = section.model.expanded
-        mouseClick(other.parent)
+        mouseClick(otherPlace)
         tryVerify(() => other.item !== null && findChild(other.item, "helpItemDialog") !== null)
         tryCompare(findChild(other.item, "helpItemDialog"), "opened", true)
         compare(section.model.expanded, open, "the tap reaches the help, not the header")

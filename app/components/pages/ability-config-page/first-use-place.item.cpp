@@ -10,29 +10,10 @@
 
 namespace movara {
 
-namespace {
-
-QQuickItem *faceOf(QQmlListProperty<QObject> *list) { return static_cast<QQuickItem *>(list->data); }
-
-// The look's objects go to the face, items as its children, as a plain item takes what QML gives it.
-void appendLook(QQmlListProperty<QObject> *list, QObject *object)
+FirstUsePlace::FirstUsePlace(QQuickItem *parent) : QQuickItem(parent), m_maker(new FirstUseMaker)
 {
-    QQuickItem *face = faceOf(list);
-    object->setParent(face);
-    if (auto *item = qobject_cast<QQuickItem *>(object))
-        item->setParentItem(face);
-}
-
-qsizetype countLook(QQmlListProperty<QObject> *list) { return faceOf(list)->childItems().size(); }
-
-QObject *lookAt(QQmlListProperty<QObject> *list, qsizetype index) { return faceOf(list)->childItems().value(index); }
-
-} // namespace
-
-FirstUsePlace::FirstUsePlace(QQuickItem *parent)
-    : QQuickItem(parent), m_maker(new FirstUseMaker(this)), m_face(new QQuickItem(this))
-{
-    // The maker first: the look is drawn over the made control.
+    // Owned by the place, and one of its items once it holds the made control.
+    m_maker->setParent(this);
     setActiveFocusOnTab(true);
     setAcceptHoverEvents(true);
     setAcceptedMouseButtons(Qt::LeftButton);
@@ -78,13 +59,63 @@ QQuickItem *FirstUsePlace::made() const { return m_maker->item(); }
 
 QQmlListProperty<QObject> FirstUsePlace::look()
 {
-    return QQmlListProperty<QObject>(this, m_face, &appendLook, &countLook, &lookAt, nullptr);
+    // The look's objects go to the group, items as its children, as a plain item takes what QML gives it.
+    const auto append = [](QQmlListProperty<QObject> *list, QObject *object) {
+        QQuickItem *group = static_cast<FirstUsePlace *>(list->object)->lookGroup();
+        object->setParent(group);
+        if (auto *item = qobject_cast<QQuickItem *>(object))
+            item->setParentItem(group);
+    };
+    const auto count = [](QQmlListProperty<QObject> *list) -> qsizetype {
+        const QQuickItem *group = static_cast<FirstUsePlace *>(list->object)->m_face;
+        return group ? group->childItems().size() : 0;
+    };
+    const auto at = [](QQmlListProperty<QObject> *list, qsizetype index) -> QObject * {
+        const QQuickItem *group = static_cast<FirstUsePlace *>(list->object)->m_face;
+        return group ? group->childItems().value(index) : nullptr;
+    };
+    return QQmlListProperty<QObject>(this, nullptr, append, count, at, nullptr);
 }
 
 void FirstUsePlace::addLook(QQuickItem *item)
 {
-    item->setParent(m_face);
-    item->setParentItem(m_face);
+    if (m_face) {
+        item->setParent(m_face);
+        item->setParentItem(m_face);
+        return;
+    }
+    item->setParent(this);
+    item->setParentItem(this);
+    // The look lies under the place's other children, as its group would.
+    m_looseLook.removeAll(nullptr);
+    if (!m_looseLook.isEmpty() && m_looseLook.last()->parentItem() == this)
+        item->stackAfter(m_looseLook.last());
+    else if (childItems().first() != item)
+        item->stackBefore(childItems().first());
+    m_looseLook.append(item);
+}
+
+QQuickItem *FirstUsePlace::lookGroup()
+{
+    if (m_face)
+        return m_face;
+    m_face = new QQuickItem;
+    m_face->setParent(this);
+    m_face->setSize(size());
+    m_face->setParentItem(this);
+    // Over the made control, under the place's other children, the look's items in their order.
+    if (m_maker->parentItem() == this)
+        m_face->stackAfter(m_maker);
+    else if (childItems().first() != m_face)
+        m_face->stackBefore(childItems().first());
+    for (QQuickItem *item : std::as_const(m_looseLook)) {
+        if (item && item->parentItem() == this) {
+            item->setParent(m_face);
+            item->setParentItem(m_face);
+        }
+    }
+    m_looseLook.clear();
+    return m_face;
 }
 
 QQuickItem *FirstUsePlace::make()
@@ -99,6 +130,10 @@ QQuickItem *FirstUsePlace::make()
         qWarning("FirstUsePlace: %s", qPrintable(m_control->errorString()));
         return nullptr;
     }
+    // The holder goes under the look, which is drawn over the made control.
+    m_maker->setParentItem(this);
+    if (childItems().first() != m_maker)
+        m_maker->stackBefore(childItems().first());
     item->setParent(m_maker);
     item->setParentItem(m_maker);
     m_maker->hold(item);
@@ -125,7 +160,12 @@ void FirstUsePlace::handFocus()
     setActiveFocusOnTab(false);
 }
 
-void FirstUsePlace::showLook() { m_face->setVisible(m_keepsLook || !made()); }
+void FirstUsePlace::showLook()
+{
+    const bool shown = m_keepsLook || !made();
+    if (!shown || m_face)
+        lookGroup()->setVisible(shown);
+}
 
 void FirstUsePlace::componentComplete()
 {
@@ -167,7 +207,8 @@ void FirstUsePlace::geometryChange(const QRectF &newGeometry, const QRectF &oldG
     if (newGeometry.size() == oldGeometry.size())
         return;
     m_maker->setSize(newGeometry.size());
-    m_face->setSize(newGeometry.size());
+    if (m_face)
+        m_face->setSize(newGeometry.size());
 }
 
 void FirstUsePlace::itemChange(ItemChange change, const ItemChangeData &data)

@@ -13,7 +13,9 @@ class FirstUseMaker;
 /// The place of a control that each settings card shows several times and that is seldom used: it shows the
 /// control's look (its children) and makes the control the first time the place is pointed at, focused or
 /// pressed, once. A list of cards pays for a control's style, font and palette look-ups only where one is
-/// used, and each place is one item rather than handlers, a loader and an accessible object of its own.
+/// used, and each place is one item rather than handlers, a loader and an accessible object of its own: the
+/// holder of the control, and the group that hides a look gone once the control is made, join the place's
+/// items only when the control is made (a card that is removed or moved walks every item it holds).
 /// Until the control is made, Tab reaches the place, which hands its focus to the control it makes; Space,
 /// a tap and a screen reader's press do what a press of the control does. Screen readers are given the
 /// place's name and role only while one runs (a run without one makes no accessible objects).
@@ -46,7 +48,7 @@ public:
     void setMakerName(const QString &name);
     QQuickItem *made() const;
     QQmlListProperty<QObject> look();
-    /// Adds an item that C++ made to the look, over the ones it has.
+    /// Adds an item that C++ made to the look, over the ones it has, under the place's other children.
     void addLook(QQuickItem *item);
 
     /// The control, made now if it was not yet.
@@ -76,12 +78,17 @@ private:
     void describeForScreenReader();
     void updateScreenReader();
     void showLook();
+    QQuickItem *lookGroup();
 
     QPointer<QQmlComponent> m_control;
     QString m_name;
     bool m_keepsLook = false;
     FirstUseMaker *m_maker;
-    QQuickItem *m_face;
+    /// The group of the look's items, made when the look must hide or when QML gives the place its look: an
+    /// item QML gives may be placed again by a binding of its own, which the group cannot tell from the look.
+    QQuickItem *m_face = nullptr;
+    /// The look's items that stand in the place itself while it has no group.
+    QList<QPointer<QQuickItem>> m_looseLook;
     QPointer<QObject> m_accessible;
 };
 

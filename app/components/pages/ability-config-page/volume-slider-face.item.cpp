@@ -29,8 +29,7 @@ VolumeSliderFace::VolumeSliderFace(QQuickItem *parent)
     : FirstUsePlace(parent), m_track(new VolumeTrackPicture), m_value(new SingleLineText(this))
 {
     // The track is the place's look, gone once the slider is made; the value text stays beside the slider.
-    QQmlListProperty<QObject> face = look();
-    face.append(&face, m_track);
+    addLook(m_track);
     setImplicitSize(200, kSliderHeight);
     // The text is measured once, when the face is complete and has its label and font, rather than as each
     // of them is set.

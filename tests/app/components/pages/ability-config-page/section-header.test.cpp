@@ -127,8 +127,8 @@ protected:
             scene->setParentItem(nullptr);
     }
     QQuickItem *part(const char *name) const { return scene->findChild<QQuickItem *>(name); }
-    /// The help's place: the holder of its made button stands in it.
-    QQuickItem *helpPlace() const { return part("sectionHelpButton")->parentItem(); }
+    /// The help's place: the holder of its made button belongs to it.
+    QQuickItem *helpPlace() const { return qobject_cast<QQuickItem *>(part("sectionHelpButton")->parent()); }
     static QRectF within(const QQuickItem *item, const QQuickItem *root)
     {
         return item->mapRectToItem(root, QRectF(0, 0, item->width(), item->height()));
