@@ -1,5 +1,7 @@
 #include "components/shared/lists/shared-picture.item.h"
 
+#include "components/shared/lists/inked-parts.h"
+
 #include <QHash>
 #include <QPainter>
 #include <QQuickWindow>
@@ -9,7 +11,9 @@
 #include <bit>
 #include <cmath>
 #include <iterator>
+#include <span>
 #include <typeinfo>
+#include <utility>
 
 namespace movara {
 
@@ -23,6 +27,42 @@ QHash<QString, QImage> &sharedPictures()
     return pictures;
 }
 constexpr qsizetype kMostSharedPictures = 256;
+
+/// A part of a kept picture that holds ink, as a picture of its own (without an alpha channel where it is
+/// opaque, so that the renderer copies it and draws nothing under it), and where it stands in the item.
+struct ShownPart {
+    QImage picture;
+    QRectF place;
+};
+
+/// The inked parts of the kept pictures drawn pixel for pixel, by the pictures' cache keys: found once for
+/// each picture, which all items of its look share.
+QHash<qint64, std::vector<ShownPart>> &inkedPictureParts()
+{
+    static QHash<qint64, std::vector<ShownPart>> parts;
+    return parts;
+}
+
+/// The parts of the picture that hold ink: drawn where they stand, pixel for pixel, they give what the whole
+/// picture gives there, and the clear pixels between them are not blended at all.
+const std::vector<ShownPart> &inkedPartsOf(const QImage &picture)
+{
+    QHash<qint64, std::vector<ShownPart>> &kept = inkedPictureParts();
+    if (const auto found = kept.constFind(picture.cacheKey()); found != kept.constEnd())
+        return *found;
+    if (kept.size() >= kMostSharedPictures)
+        kept.clear();
+    std::vector<ShownPart> parts;
+    const qreal ratio = picture.devicePixelRatio();
+    for (const InkedPart &part : inkedParts(picture, kPixelsPerPicture)) {
+        const QRectF place(QPointF(part.rect.topLeft()) / ratio, QSizeF(part.rect.size()) / ratio);
+        QImage shown = part.rect == picture.rect() ? picture : picture.copy(part.rect);
+        if (part.opaque)
+            shown.convertTo(QImage::Format_RGB32);
+        parts.push_back({std::move(shown), place});
+    }
+    return *kept.insert(picture.cacheKey(), std::move(parts));
+}
 
 /// Writes the number in base 36 at the end of the key, without a string of its own.
 void appendKeyNumber(QString &key, quint64 value)
@@ -126,8 +166,10 @@ QImage SharedPictureItem::pictureFor(const QString &key, qreal ratio) const
         painter.setRenderHint(QPainter::Antialiasing);
         paintLook(painter, size);
     }
-    if (pictures.size() >= kMostSharedPictures)
+    if (pictures.size() >= kMostSharedPictures) {
         pictures.clear();
+        inkedPictureParts().clear();
+    }
     pictures.insert(key, picture);
     return picture;
 }
@@ -188,8 +230,12 @@ std::vector<ListTextsNode::Picture> SharedPictureItem::picturesIn(const QQuickIt
         const Shown picture = item->shownPicture(ratio);
         if (picture.picture.isNull())
             continue;
-        shown.push_back({picture.picture, item->mapRectToItem(host, QRectF(QPointF(0, 0), picture.size)), item->opacity(),
-                         fallsOnPixels(picture.size, ratio)});
+        if (!fallsOnPixels(picture.size, ratio)) {
+            shown.push_back({picture.picture, item->mapRectToItem(host, QRectF(QPointF(0, 0), picture.size)), item->opacity(), false});
+            continue;
+        }
+        for (const ShownPart &part : inkedPartsOf(picture.picture))
+            shown.push_back({part.picture, item->mapRectToItem(host, part.place), item->opacity(), true});
     }
     return shown;
 }
@@ -202,25 +248,48 @@ bool SharedPictureItem::fallsOnPixels(const QSizeF &size, qreal ratio)
 QSGNode *SharedPictureItem::updatePaintNode(QSGNode *node, UpdatePaintNodeData *)
 {
     const Current *shown = m_drawnBy || !window() ? nullptr : &current(window()->effectiveDevicePixelRatio());
+    // A picture shown at exactly its own pixels looks the same unfiltered, and the software renderer then
+    // blits it rather than filtering every pixel, and only its inked parts; scaled, or under another
+    // renderer, it is filtered, whole.
+    const bool software = window() && window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+    const bool unfiltered = shown && software && fallsOnPixels(shown->size, shown->ratio);
     if (!shown || shown->key.isEmpty()) {
         delete node;
         m_shownKey.clear();
         return nullptr;
     }
+    const ShownPart whole{shown->picture, QRectF(QPointF(0, 0), shown->size)};
+    const std::span<const ShownPart> parts = unfiltered ? std::span<const ShownPart>(inkedPartsOf(shown->picture))
+                                                        : std::span<const ShownPart>(&whole, 1);
+    if (parts.empty()) {
+        delete node;
+        m_shownKey.clear();
+        return nullptr;
+    }
+    // The first part is the item's node, the others its children.
     auto *image = static_cast<QSGImageNode *>(node);
     if (!image) {
         image = window()->createImageNode();
         image->setOwnsTexture(true);
     }
-    if (shown->key != m_shownKey || !image->texture()) {
-        image->setTexture(window()->createTextureFromImage(shown->picture));
-        m_shownKey = shown->key;
+    if (shown->key == m_shownKey && image->texture())
+        return image;
+    while (image->childCount() > int(parts.size()) - 1)
+        delete image->lastChild();
+    while (image->childCount() < int(parts.size()) - 1) {
+        QSGImageNode *partNode = window()->createImageNode();
+        partNode->setOwnsTexture(true);
+        partNode->setFlag(QSGNode::OwnedByParent);
+        image->appendChildNode(partNode);
     }
-    // A picture shown at exactly its own pixels looks the same unfiltered, and the software renderer then
-    // blits it rather than filtering every pixel; scaled, or under another renderer, it is filtered.
-    const bool software = window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
-    image->setFiltering(software && fallsOnPixels(shown->size, shown->ratio) ? QSGTexture::Nearest : QSGTexture::Linear);
-    image->setRect(QRectF(QPointF(0, 0), shown->size));
+    QSGNode *child = image->firstChild();
+    for (size_t at = 0; at < parts.size(); ++at) {
+        auto *partNode = at == 0 ? image : static_cast<QSGImageNode *>(std::exchange(child, child->nextSibling()));
+        partNode->setTexture(window()->createTextureFromImage(parts[at].picture));
+        partNode->setFiltering(unfiltered ? QSGTexture::Nearest : QSGTexture::Linear);
+        partNode->setRect(parts[at].place);
+    }
+    m_shownKey = shown->key;
     return image;
 }
 
