@@ -28,12 +28,25 @@ QHash<QString, QImage> &sharedPictures()
 }
 constexpr qsizetype kMostSharedPictures = 256;
 
-/// A part of a kept picture that holds ink, as a picture of its own (without an alpha channel where it is
-/// opaque, so that the renderer copies it and draws nothing under it), and where it stands in the item.
+/// A part of a kept picture that holds ink, as a picture of its own, and where it stands in the item. An
+/// opaque part has a picture without an alpha channel as well, which the renderer copies and draws nothing
+/// under; blended at an opacity, it would round otherwise than the picture with one.
 struct ShownPart {
     QImage picture;
     QRectF place;
+    QImage opaque;
+
+    const QImage &shownAt(bool wholly) const { return wholly && !opaque.isNull() ? opaque : picture; }
 };
+
+/// Whether the item is drawn at its full opacity, none of its own or its parents' taken away.
+bool drawnWholly(const QQuickItem &item)
+{
+    for (const QQuickItem *shown = &item; shown; shown = shown->parentItem())
+        if (shown->opacity() < 1)
+            return false;
+    return true;
+}
 
 /// The inked parts of the kept pictures drawn pixel for pixel, by the pictures' cache keys: found once for
 /// each picture, which all items of its look share.
@@ -57,11 +70,67 @@ const std::vector<ShownPart> &inkedPartsOf(const QImage &picture)
     for (const InkedPart &part : inkedParts(picture, kPixelsPerPicture)) {
         const QRectF place(QPointF(part.rect.topLeft()) / ratio, QSizeF(part.rect.size()) / ratio);
         QImage shown = part.rect == picture.rect() ? picture : picture.copy(part.rect);
-        if (part.opaque)
-            shown.convertTo(QImage::Format_RGB32);
-        parts.push_back({std::move(shown), place});
+        QImage opaque = part.opaque ? shown.convertToFormat(QImage::Format_RGB32) : QImage();
+        parts.push_back({std::move(shown), place, std::move(opaque)});
     }
     return *kept.insert(picture.cacheKey(), std::move(parts));
+}
+
+/// A kept picture drawn onto a size that is not whole pixels, as the software renderer's image node draws
+/// it, filtered, at a corner on a whole pixel.
+struct ScaledKey {
+    qint64 picture;
+    QSizeF size;
+
+    bool operator==(const ScaledKey &other) const { return picture == other.picture && size == other.size; }
+};
+
+size_t qHash(const ScaledKey &key, size_t seed = 0) { return qHashMulti(seed, key.picture, key.size.width(), key.size.height()); }
+
+QHash<ScaledKey, QImage> &scaledPictures()
+{
+    static QHash<ScaledKey, QImage> pictures;
+    return pictures;
+}
+
+/// The picture filtered onto `size` (item pixels at the picture's ratio), over a clear picture of whole
+/// pixels that holds it: drawn pixel for pixel at a whole pixel, it gives what filtering the picture there
+/// gives, but costs a copy of its pixels rather than filtering each of them anew in every frame.
+const QImage &scaledPictureOf(const QImage &picture, const QSizeF &size)
+{
+    QHash<ScaledKey, QImage> &kept = scaledPictures();
+    const ScaledKey key{picture.cacheKey(), size};
+    if (const auto found = kept.constFind(key); found != kept.constEnd())
+        return *found;
+    if (kept.size() >= kMostSharedPictures)
+        kept.clear();
+    const qreal ratio = picture.devicePixelRatio();
+    const QSizeF pixels = size * ratio;
+    QImage scaled(int(std::ceil(pixels.width())), int(std::ceil(pixels.height())), QImage::Format_ARGB32_Premultiplied);
+    scaled.fill(Qt::transparent);
+    {
+        // As the image node draws it: filtered, without antialiased edges.
+        QPainter painter(&scaled);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRectF(QPointF(0, 0), pixels), picture, QRectF(picture.rect()));
+    }
+    scaled.setDevicePixelRatio(ratio);
+    return *kept.insert(key, std::move(scaled));
+}
+
+/// The picture an item of that size shows pixel for pixel under the software renderer: the kept picture
+/// where it falls on whole pixels, else the kept picture filtered onto the item's size where the item
+/// stands on a whole pixel of the window, unmoved, unscaled; none where it must be filtered as it is drawn.
+const QImage *pixelPictureOf(const QQuickItem &item, const QImage &picture, const QSizeF &size, qreal ratio)
+{
+    if (SharedPictureItem::fallsOnPixels(size, ratio))
+        return &picture;
+    const QPointF corner = item.mapToScene(QPointF(0, 0)) * ratio;
+    const QPointF far = item.mapToScene(QPointF(size.width(), size.height())) * ratio;
+    const bool onPixel = corner.x() == std::round(corner.x()) && corner.y() == std::round(corner.y());
+    if (!onPixel || far - corner != QPointF(size.width(), size.height()) * ratio)
+        return nullptr;
+    return &scaledPictureOf(picture, size);
 }
 
 /// Writes the number in base 36 at the end of the key, without a string of its own.
@@ -169,6 +238,7 @@ QImage SharedPictureItem::pictureFor(const QString &key, qreal ratio) const
     if (pictures.size() >= kMostSharedPictures) {
         pictures.clear();
         inkedPictureParts().clear();
+        scaledPictures().clear();
     }
     pictures.insert(key, picture);
     return picture;
@@ -230,12 +300,14 @@ std::vector<ListTextsNode::Picture> SharedPictureItem::picturesIn(const QQuickIt
         const Shown picture = item->shownPicture(ratio);
         if (picture.picture.isNull())
             continue;
-        if (!fallsOnPixels(picture.size, ratio)) {
+        const QImage *pixels = pixelPictureOf(*item, picture.picture, picture.size, ratio);
+        if (!pixels) {
             shown.push_back({picture.picture, item->mapRectToItem(host, QRectF(QPointF(0, 0), picture.size)), item->opacity(), false});
             continue;
         }
-        for (const ShownPart &part : inkedPartsOf(picture.picture))
-            shown.push_back({part.picture, item->mapRectToItem(host, part.place), item->opacity(), true});
+        const bool wholly = drawnWholly(*item);
+        for (const ShownPart &part : inkedPartsOf(*pixels))
+            shown.push_back({part.shownAt(wholly), item->mapRectToItem(host, part.place), item->opacity(), true});
     }
     return shown;
 }
@@ -248,18 +320,19 @@ bool SharedPictureItem::fallsOnPixels(const QSizeF &size, qreal ratio)
 QSGNode *SharedPictureItem::updatePaintNode(QSGNode *node, UpdatePaintNodeData *)
 {
     const Current *shown = m_drawnBy || !window() ? nullptr : &current(window()->effectiveDevicePixelRatio());
-    // A picture shown at exactly its own pixels looks the same unfiltered, and the software renderer then
-    // blits it rather than filtering every pixel, and only its inked parts; scaled, or under another
-    // renderer, it is filtered, whole.
-    const bool software = window() && window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
-    const bool unfiltered = shown && software && fallsOnPixels(shown->size, shown->ratio);
     if (!shown || shown->key.isEmpty()) {
         delete node;
         m_shownKey.clear();
         return nullptr;
     }
+    // A picture shown at exactly its own pixels looks the same unfiltered, and the software renderer then
+    // blits it rather than filtering every pixel, and only its inked parts; under another renderer, or
+    // where it cannot be filtered once, it is filtered, whole.
+    const bool software = window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+    const QImage *pixels = software ? pixelPictureOf(*this, shown->picture, shown->size, shown->ratio) : nullptr;
+    const bool unfiltered = pixels != nullptr;
     const ShownPart whole{shown->picture, QRectF(QPointF(0, 0), shown->size)};
-    const std::span<const ShownPart> parts = unfiltered ? std::span<const ShownPart>(inkedPartsOf(shown->picture))
+    const std::span<const ShownPart> parts = unfiltered ? std::span<const ShownPart>(inkedPartsOf(*pixels))
                                                         : std::span<const ShownPart>(&whole, 1);
     if (parts.empty()) {
         delete node;
@@ -272,7 +345,8 @@ QSGNode *SharedPictureItem::updatePaintNode(QSGNode *node, UpdatePaintNodeData *
         image = window()->createImageNode();
         image->setOwnsTexture(true);
     }
-    if (shown->key == m_shownKey && image->texture())
+    const QSGTexture::Filtering filtering = unfiltered ? QSGTexture::Nearest : QSGTexture::Linear;
+    if (shown->key == m_shownKey && image->texture() && image->filtering() == filtering)
         return image;
     while (image->childCount() > int(parts.size()) - 1)
         delete image->lastChild();
@@ -283,10 +357,11 @@ QSGNode *SharedPictureItem::updatePaintNode(QSGNode *node, UpdatePaintNodeData *
         image->appendChildNode(partNode);
     }
     QSGNode *child = image->firstChild();
+    const bool wholly = drawnWholly(*this);
     for (size_t at = 0; at < parts.size(); ++at) {
         auto *partNode = at == 0 ? image : static_cast<QSGImageNode *>(std::exchange(child, child->nextSibling()));
-        partNode->setTexture(window()->createTextureFromImage(parts[at].picture));
-        partNode->setFiltering(unfiltered ? QSGTexture::Nearest : QSGTexture::Linear);
+        partNode->setTexture(window()->createTextureFromImage(parts[at].shownAt(wholly)));
+        partNode->setFiltering(filtering);
         partNode->setRect(parts[at].place);
     }
     m_shownKey = shown->key;

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QQuickWindow>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -164,51 +165,88 @@ TEST(InkedParts, HoldEveryPixelThatIsNotClear)
     }
 }
 
-/// A wide look with ink only at its ends, as a slider's row is mostly clear.
-class EndsPicture : public SharedPictureItem {
+/// A wide look, mostly clear as a slider's row is: a faint band at its left end, an opaque ground, and a disc
+/// at its right end.
+class RowPicture : public SharedPictureItem {
 public:
     using SharedPictureItem::SharedPictureItem;
 
 protected:
-    QString lookKey() const override { return QStringLiteral("ends"); }
+    QString lookKey() const override { return QStringLiteral("row"); }
     void paintLook(QPainter &painter, const QSizeF &size) const override
     {
         painter.fillRect(QRectF(0, 0, 30, size.height()), QColor(200, 40, 40, 180));
+        painter.fillRect(QRectF(180, 0, 240, size.height()), QColor(60, 70, 90));
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(40, 40, 200));
         painter.drawEllipse(QRectF(size.width() - 24, 4, 20, 20));
     }
 };
 
-// Drawn by the software renderer, pixel for pixel, a shared picture shows its inked parts alone, and a host
-// that draws it is handed those parts: the window's pixels stay those of the whole picture.
+struct ShownCase {
+    const char *what;
+    QRectF place;
+    qreal opacity;
+    /// Whether the picture is drawn pixel for pixel, by its inked parts.
+    bool pixelForPixel;
+};
+
+// Drawn by the software renderer, a shared picture shows its inked parts alone, pixel for pixel, and a host
+// that draws it is handed those parts: the window's pixels stay those of the whole picture, drawn filtered
+// where the item's size is not whole pixels. An opaque part is drawn without an alpha channel only at full
+// opacity. Only an item on a fraction of a pixel is drawn filtered as before.
 TEST(InkedParts, AreWhatASharedPictureShowsPixelForPixel)
 {
-    QQuickWindow window;
-    window.resize(500, 60);
-    window.setColor(QColor(250, 248, 245));
-    window.show();
-    EndsPicture picture(window.contentItem());
-    picture.setPosition({10, 12});
-    picture.setSize({460, 30});
-    const QImage shown = window.grabWindow();
+    const std::vector<ShownCase> cases = {
+        {"whole pixels", {10, 12, 460, 40}, 1, true},
+        {"whole pixels at half opacity", {10, 12, 460, 40}, 0.5, true},
+        {"a width of fractions of pixels", {10, 12, 460.4, 40}, 1, true},
+        {"a place on a fraction of a pixel", {10.5, 12, 460.4, 39.7}, 1, false},
+    };
+    for (const ShownCase &test : cases) {
+        QQuickWindow window;
+        window.resize(500, 60);
+        window.setColor(QColor(250, 248, 245));
+        window.show();
+        RowPicture picture(window.contentItem());
+        picture.setPosition(test.place.topLeft());
+        picture.setSize(test.place.size());
+        picture.setOpacity(test.opacity);
+        const QImage shown = window.grabWindow();
 
-    const QImage whole = picture.shownPicture(1).picture;
-    ASSERT_FALSE(whole.isNull());
-    QImage expected(window.size(), QImage::Format_RGB32);
-    expected.fill(window.color());
-    {
-        QPainter painter(&expected);
-        painter.drawImage(QPointF(10, 12), whole);
+        const QImage whole = picture.shownPicture(1).picture;
+        ASSERT_FALSE(whole.isNull()) << test.what;
+        const std::vector<ListTextsNode::Picture> handed = SharedPictureItem::picturesIn(window.contentItem(), {&picture});
+        if (!test.pixelForPixel) {
+            ASSERT_EQ(handed.size(), 1u) << test.what;
+            EXPECT_FALSE(handed[0].unfiltered) << test.what;
+            continue;
+        }
+        QImage expected(window.size(), QImage::Format_RGB32);
+        expected.fill(window.color());
+        {
+            // As the renderer's image node draws the whole picture: filtered onto the item's size.
+            QPainter painter(&expected);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.setOpacity(test.opacity);
+            painter.translate(test.place.topLeft());
+            painter.drawImage(QRectF(QPointF(0, 0), test.place.size()), whole, QRectF(whole.rect()));
+        }
+        EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32), expected) << test.what;
+        // The band, the ground and the disc (a filtered edge of the ground may stand apart), without the
+        // clear room between them; only at full opacity is the ground copied.
+        const std::vector<QRectF> inked = {{10, 12, 31, 41}, {189, 12, 242, 41}, {429, 12, 42, 41}};
+        EXPECT_GE(handed.size(), 3u) << test.what;
+        int copied = 0;
+        for (const ListTextsNode::Picture &part : handed) {
+            EXPECT_TRUE(std::any_of(inked.begin(), inked.end(), [&part](const QRectF &box) { return box.contains(part.place); }))
+                << test.what << ": a part in the clear room";
+            copied += part.picture.hasAlphaChannel() ? 0 : 1;
+        }
+        EXPECT_EQ(copied, test.opacity < 1 ? 0 : 1) << test.what;
+        for (const ListTextsNode::Picture &part : handed)
+            EXPECT_TRUE(part.unfiltered) << test.what;
     }
-    EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32), expected);
-
-    const std::vector<ListTextsNode::Picture> handed = SharedPictureItem::picturesIn(window.contentItem(), {&picture});
-    ASSERT_EQ(handed.size(), 2u) << "the two ends, without the clear room between them";
-    EXPECT_EQ(handed[0].place, QRectF(10, 12, 30, 30));
-    EXPECT_TRUE(QRectF(446, 16, 20, 20).contains(handed[1].place)) << "the disc at the right end";
-    for (const ListTextsNode::Picture &part : handed)
-        EXPECT_TRUE(part.unfiltered);
 }
 
 } // namespace
