@@ -8,6 +8,9 @@ namespace movara {
 
 namespace {
 
+/// Whether each of a picture's rows or columns holds a pixel of a kind.
+using Lines = std::vector<quint8>;
+
 /// A run of lines: where it starts and how long it is.
 struct Run {
     int start = 0;
@@ -16,12 +19,12 @@ struct Run {
 
 /// The longest run of lines that are `value` (clear ones between the inked ends of a shrunk picture, or
 /// opaque ones).
-Run longestRun(const std::vector<bool> &lines, bool value)
+Run longestRun(const Lines &lines, bool value)
 {
     Run longest;
     int start = -1;
     for (int at = 0; at <= int(lines.size()); ++at) {
-        if (at < int(lines.size()) && lines[size_t(at)] == value) {
+        if (at < int(lines.size()) && bool(lines[size_t(at)]) == value) {
             if (start < 0)
                 start = at;
             continue;
@@ -33,21 +36,25 @@ Run longestRun(const std::vector<bool> &lines, bool value)
     return longest;
 }
 
-/// Which rows and which columns of the area hold a pixel that `marks` picks.
-template <typename Marks>
-void markLines(const QImage &picture, const QRect &area, Marks marks, std::vector<bool> &rows, std::vector<bool> &columns)
+/// Whether each row and each column of the area `marks`, told by its pixels folded together by `fold` (an
+/// or to find ink, an and to find opaque lines) from `start`. Every pixel of every large picture shown is
+/// read once this way: the loop over a row only folds, which the compiler does several pixels at a time.
+template <typename Fold, typename Marks>
+void markLines(const QImage &picture, const QRect &area, QRgb start, Fold fold, Marks marks, Lines &rows, Lines &columns)
 {
-    rows.assign(size_t(area.height()), false);
-    columns.assign(size_t(area.width()), false);
+    std::vector<QRgb> down(size_t(area.width()), start);
+    rows.assign(size_t(area.height()), 0);
     for (int y = 0; y < area.height(); ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(picture.constScanLine(area.y() + y)) + area.x();
+        QRgb across = start;
         for (int x = 0; x < area.width(); ++x) {
-            if (marks(line[x])) {
-                rows[size_t(y)] = true;
-                columns[size_t(x)] = true;
-            }
+            across = fold(across, line[x]);
+            down[size_t(x)] = fold(down[size_t(x)], line[x]);
         }
+        rows[size_t(y)] = marks(across) ? 1 : 0;
     }
+    columns.resize(down.size());
+    std::transform(down.begin(), down.end(), columns.begin(), [&marks](QRgb folded) { return marks(folded) ? 1 : 0; });
 }
 
 /// Keeps the part, its band of opaque rows or columns apart where that band is large enough: an opaque
@@ -55,9 +62,11 @@ void markLines(const QImage &picture, const QRect &area, Marks marks, std::vecto
 /// and after it).
 void keepPart(const QImage &picture, const QRect &part, qint64 leastOpaque, std::vector<InkedPart> &parts)
 {
-    std::vector<bool> seeThroughRows;
-    std::vector<bool> seeThroughColumns;
-    markLines(picture, part, [](QRgb pixel) { return qAlpha(pixel) != 255; }, seeThroughRows, seeThroughColumns);
+    Lines seeThroughRows;
+    Lines seeThroughColumns;
+    // A line is opaque where all its pixels' alpha is: their and has it too.
+    markLines(picture, part, ~QRgb(0), [](QRgb a, QRgb b) { return a & b; }, [](QRgb folded) { return qAlpha(folded) != 255; },
+              seeThroughRows, seeThroughColumns);
     const Run rows = longestRun(seeThroughRows, false);
     const Run columns = longestRun(seeThroughColumns, false);
     const qint64 byRows = qint64(rows.length) * part.width();
@@ -84,15 +93,15 @@ void keepPart(const QImage &picture, const QRect &part, qint64 leastOpaque, std:
     keepRest({part.x() + after, part.y(), part.width() - after, part.height()});
 }
 
-int firstInked(const std::vector<bool> &inked) { return int(std::find(inked.begin(), inked.end(), true) - inked.begin()); }
-int lastInked(const std::vector<bool> &inked) { return int(inked.rend() - std::find(inked.rbegin(), inked.rend(), true)) - 1; }
+int firstInked(const Lines &inked) { return int(std::find(inked.begin(), inked.end(), 1) - inked.begin()); }
+int lastInked(const Lines &inked) { return int(inked.rend() - std::find(inked.rbegin(), inked.rend(), 1)) - 1; }
 
 void cut(const QImage &picture, const QRect &area, int partCost, std::vector<InkedPart> &parts)
 {
-    std::vector<bool> rows;
-    std::vector<bool> columns;
-    // Premultiplied: a clear pixel is all naught.
-    markLines(picture, area, [](QRgb pixel) { return pixel != 0; }, rows, columns);
+    Lines rows;
+    Lines columns;
+    // Premultiplied: a clear pixel is all naught, and so is the or of a clear line.
+    markLines(picture, area, 0, [](QRgb a, QRgb b) { return a | b; }, [](QRgb folded) { return folded != 0; }, rows, columns);
     const int top = firstInked(rows);
     if (top == area.height())
         return;
@@ -126,8 +135,9 @@ std::vector<InkedPart> inkedParts(const QImage &picture, int partCost)
     std::vector<InkedPart> parts;
     if (picture.isNull())
         return parts;
-    // Only a premultiplied picture is read for its clear pixels; any other is drawn whole.
-    if (picture.format() != QImage::Format_ARGB32_Premultiplied) {
+    // Only a premultiplied picture is read for its clear pixels; any other is drawn whole, as is a small
+    // one (a symbol, a short text), where leaving out its clear pixels saves less than reading them costs.
+    if (picture.format() != QImage::Format_ARGB32_Premultiplied || qint64(picture.width()) * picture.height() <= 2 * qint64(partCost)) {
         parts.push_back({picture.rect(), !picture.hasAlphaChannel()});
         return parts;
     }

@@ -26,7 +26,8 @@ struct InkedPart {
 /// shrunk to the ink it holds. A part's band of whole rows or columns that are all opaque (the inside of a
 /// filled ground) is cut out as an opaque part of its own where it holds more than twice `partCost`
 /// pixels: the renderer copies it rather than blends it, and draws nothing under it. The parts do not
-/// overlap and hold every pixel that is not clear. A clear picture has none.
+/// overlap and hold every pixel that is not clear. A picture of no more than twice `partCost` pixels is one
+/// part, whole; a larger clear one has none.
 std::vector<InkedPart> inkedParts(const QImage &picture, int partCost);
 
 /// The pixels drawing one more picture costs the software renderer, about: a part of a picture is drawn

@@ -35,6 +35,8 @@ struct ShownPart {
     QImage picture;
     QRectF place;
     QImage opaque;
+    /// The kept picture whose pixels the part's pictures show.
+    QImage whole;
 
     const QImage &shownAt(bool wholly) const { return wholly && !opaque.isNull() ? opaque : picture; }
 };
@@ -56,6 +58,18 @@ QHash<qint64, std::vector<ShownPart>> &inkedPictureParts()
     return parts;
 }
 
+/// The pixels of a part of the picture, not copied: the part's picture shows the picture's own pixels, which
+/// stay as long as the picture does. An opaque premultiplied pixel is the pixel without an alpha channel.
+QImage pixelsOf(const QImage &picture, const QRect &part, QImage::Format format)
+{
+    if (part == picture.rect() && format == picture.format())
+        return picture;
+    QImage pixels(picture.constBits() + qsizetype(part.y()) * picture.bytesPerLine() + qsizetype(part.x()) * 4, part.width(),
+                  part.height(), picture.bytesPerLine(), format);
+    pixels.setDevicePixelRatio(picture.devicePixelRatio());
+    return pixels;
+}
+
 /// The parts of the picture that hold ink: drawn where they stand, pixel for pixel, they give what the whole
 /// picture gives there, and the clear pixels between them are not blended at all.
 const std::vector<ShownPart> &inkedPartsOf(const QImage &picture)
@@ -69,9 +83,8 @@ const std::vector<ShownPart> &inkedPartsOf(const QImage &picture)
     const qreal ratio = picture.devicePixelRatio();
     for (const InkedPart &part : inkedParts(picture, kPixelsPerPicture)) {
         const QRectF place(QPointF(part.rect.topLeft()) / ratio, QSizeF(part.rect.size()) / ratio);
-        QImage shown = part.rect == picture.rect() ? picture : picture.copy(part.rect);
-        QImage opaque = part.opaque ? shown.convertToFormat(QImage::Format_RGB32) : QImage();
-        parts.push_back({std::move(shown), place, std::move(opaque)});
+        parts.push_back({pixelsOf(picture, part.rect, picture.format()), place,
+                         part.opaque ? pixelsOf(picture, part.rect, QImage::Format_RGB32) : QImage(), picture});
     }
     return *kept.insert(picture.cacheKey(), std::move(parts));
 }

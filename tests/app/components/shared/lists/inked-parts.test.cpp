@@ -52,6 +52,7 @@ TEST(InkedParts, LeavesOutTheClearRoomWhereThatSavesMoreThanAPicture)
     const QColor ink(20, 90, 200, 160);
     const std::vector<PartsCase> cases = {
         {"a clear picture", {40, 20}, [](QPainter &) {}, {}},
+        {"a small picture, kept whole", {14, 14}, [ink](QPainter &p) { p.fillRect(3, 4, 2, 2, ink); }, {{{0, 0, 14, 14}}}},
         {"ink all over", {40, 20}, [ink](QPainter &p) { p.fillRect(0, 0, 40, 20, ink); }, {{{0, 0, 40, 20}}}},
         {"a dot, shrunk to", {40, 20}, [ink](QPainter &p) { p.fillRect(30, 4, 3, 2, ink); }, {{{30, 4, 3, 2}}}},
         {"two dots far apart on a line", {400, 20},
