@@ -80,7 +80,9 @@ void keepPart(const QImage &picture, const QRect &part, qint64 leastOpaque, std:
         if (!rest.isEmpty())
             parts.push_back({rest, false});
     };
-    if (byRows >= byColumns) {
+    // Rows first: cut into narrow parts as high as the picture, a wide ground would cost the renderer a
+    // reach into the window's pixels for every row of every part.
+    if (byRows > leastOpaque || byRows >= byColumns) {
         keepRest({part.x(), part.y(), part.width(), rows.start});
         parts.push_back({{part.x(), part.y() + rows.start, part.width(), rows.length}, true});
         const int below = rows.start + rows.length;

@@ -23,9 +23,9 @@ struct InkedPart {
 ///
 /// The picture is cut along its clear rows and columns where leaving out what lies between two parts saves
 /// more pixels than `partCost`, what drawing one picture more costs in pixels blended; each part is then
-/// shrunk to the ink it holds. A part's band of whole rows or columns that are all opaque (the inside of a
-/// filled ground) is cut out as an opaque part of its own where it holds more than twice `partCost`
-/// pixels: the renderer copies it rather than blends it, and draws nothing under it. The parts do not
+/// shrunk to the ink it holds. A part's band of whole rows that are all opaque (the inside of a filled
+/// ground), or else of whole columns, is cut out as an opaque part of its own where it holds more than
+/// twice `partCost` pixels: the renderer draws nothing under it. The parts do not
 /// overlap and hold every pixel that is not clear. A picture of no more than twice `partCost` pixels is one
 /// part, whole; a larger clear one has none.
 std::vector<InkedPart> inkedParts(const QImage &picture, int partCost);

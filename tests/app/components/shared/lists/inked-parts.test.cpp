@@ -86,7 +86,7 @@ TEST(InkedParts, LeavesOutTheClearRoomWhereThatSavesMoreThanAPicture)
                  p.fillRect(x, 3, 80, 24, ink);
          },
          {{{0, 3, 80, 24}}, {{120, 3, 80, 24}}, {{240, 3, 80, 24}}}},
-        {"an opaque ground with round corners, its inside between the corners apart", {300, 60},
+        {"an opaque ground with round corners, its rows between the corners apart", {300, 60},
          [](QPainter &p) {
              p.setRenderHint(QPainter::Antialiasing);
              p.setPen(Qt::NoPen);
@@ -96,8 +96,8 @@ TEST(InkedParts, LeavesOutTheClearRoomWhereThatSavesMoreThanAPicture)
              p.drawText(QPointF(100, 30), QStringLiteral("Option A"));
              p.fillRect(0, 59, 300, 1, QColor(0, 0, 0, 90));
          },
-         {{{0, 0, 8, 50}}, {{8, 0, 284, 50}, true}, {{292, 0, 8, 50}}, {{0, 59, 300, 1}}}},
-        {"a tall opaque ground, its inside between the corners apart", {60, 300},
+         {{{0, 0, 300, 8}}, {{0, 8, 300, 34}, true}, {{0, 42, 300, 8}}, {{0, 59, 300, 1}}}},
+        {"a tall opaque ground, its rows between the corners apart", {60, 300},
          [](QPainter &p) {
              p.setRenderHint(QPainter::Antialiasing);
              p.setPen(Qt::NoPen);
