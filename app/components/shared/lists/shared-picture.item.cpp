@@ -361,21 +361,29 @@ QSGNode *SharedPictureItem::updatePaintNode(QSGNode *node, UpdatePaintNodeData *
     const QSGTexture::Filtering filtering = unfiltered ? QSGTexture::Nearest : QSGTexture::Linear;
     if (shown->key == m_shownKey && image->texture() && image->filtering() == filtering)
         return image;
-    while (image->childCount() > int(parts.size()) - 1)
-        delete image->lastChild();
-    while (image->childCount() < int(parts.size()) - 1) {
-        QSGImageNode *partNode = window()->createImageNode();
-        partNode->setOwnsTexture(true);
-        partNode->setFlag(QSGNode::OwnedByParent);
-        image->appendChildNode(partNode);
+    // A part's node goes out of the scene before it is deleted, so that the renderer lets go of it whole.
+    while (image->childCount() > int(parts.size()) - 1) {
+        QSGNode *gone = image->lastChild();
+        image->removeChildNode(gone);
+        delete gone;
     }
+    // A part's node has its picture before it goes into the scene: the renderer reads it as it comes.
     QSGNode *child = image->firstChild();
     const bool wholly = drawnWholly(*this);
     for (size_t at = 0; at < parts.size(); ++at) {
-        auto *partNode = at == 0 ? image : static_cast<QSGImageNode *>(std::exchange(child, child->nextSibling()));
+        QSGImageNode *partNode = image;
+        if (at > 0 && child)
+            partNode = static_cast<QSGImageNode *>(std::exchange(child, child->nextSibling()));
+        else if (at > 0)
+            partNode = window()->createImageNode();
         partNode->setTexture(window()->createTextureFromImage(parts[at].shownAt(wholly)));
         partNode->setFiltering(filtering);
         partNode->setRect(parts[at].place);
+        if (partNode->parent() || partNode == image)
+            continue;
+        partNode->setOwnsTexture(true);
+        partNode->setFlag(QSGNode::OwnedByParent);
+        image->appendChildNode(partNode);
     }
     m_shownKey = shown->key;
     return image;

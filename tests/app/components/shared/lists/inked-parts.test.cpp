@@ -172,17 +172,52 @@ class RowPicture : public SharedPictureItem {
 public:
     using SharedPictureItem::SharedPictureItem;
 
+    /// Without its ends, the row is its ground alone.
+    void setEnds(bool ends) { setLookValue(m_ends, ends); }
+
 protected:
-    QString lookKey() const override { return QStringLiteral("row"); }
+    QString lookKey() const override { return m_ends ? QStringLiteral("row") : QStringLiteral("ground"); }
     void paintLook(QPainter &painter, const QSizeF &size) const override
     {
-        painter.fillRect(QRectF(0, 0, 30, size.height()), QColor(200, 40, 40, 180));
         painter.fillRect(QRectF(180, 0, 240, size.height()), QColor(60, 70, 90));
+        if (!m_ends)
+            return;
+        painter.fillRect(QRectF(0, 0, 30, size.height()), QColor(200, 40, 40, 180));
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(40, 40, 200));
         painter.drawEllipse(QRectF(size.width() - 24, 4, 20, 20));
     }
+
+private:
+    bool m_ends = true;
 };
+
+/// The window's pixels where the item shows its whole picture at its place, as the renderer draws it.
+QImage shownWhole(const QQuickWindow &window, const SharedPictureItem &item)
+{
+    QImage expected(window.size(), QImage::Format_RGB32);
+    expected.fill(window.color());
+    QPainter painter(&expected);
+    painter.drawImage(item.position(), item.shownPicture(1).picture);
+    return expected;
+}
+
+// A picture shown again with more parts or fewer, in the same node, draws them all and only them.
+TEST(InkedParts, AShownPictureTakesMorePartsOrFewer)
+{
+    QQuickWindow window;
+    window.resize(500, 60);
+    window.setColor(QColor(250, 248, 245));
+    window.show();
+    RowPicture picture(window.contentItem());
+    picture.setPosition({10, 12});
+    picture.setSize({460, 40});
+    for (const bool ends : {false, true, false}) {
+        picture.setEnds(ends);
+        EXPECT_EQ(window.grabWindow().convertToFormat(QImage::Format_RGB32), shownWhole(window, picture))
+            << (ends ? "with its ends" : "its ground alone");
+    }
+}
 
 struct ShownCase {
     const char *what;
