@@ -1,5 +1,6 @@
 #include "components/pages/ability-config-page/category-strip.item.h"
 
+#include "components/pages/ability-config-page/corner-pictures.h"
 #include "components/pages/ability-config-page/text-lines.h"
 #include "components/shared/lists/item-accessibility.h"
 #include "components/shared/lists/list-texts.node.h"
@@ -11,6 +12,7 @@
 #include <QSGRendererInterface>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <utility>
 
@@ -236,16 +238,28 @@ QImage CategoryStrip::highlightPicture(QRectF &place, qreal ratio) const
     // they fall, so that it gives the pixels a box painted in place gives.
     const QRectF box = m_laidOut[static_cast<size_t>(m_currentIndex)].box;
     place = QRectF(QRectF(box.topLeft() * ratio, box.size() * ratio).toAlignedRect());
-    QImage picture(place.size().toSize(), QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate(-place.topLeft());
-    painter.scale(ratio, ratio);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(m_highlightColor);
-    painter.drawRoundedRect(box, kHighlightRadius, kHighlightRadius);
-    painter.end();
+    // The pixels depend on the box's size and on where its corner falls inside its pixel, not on which tile
+    // it is: a page opened again, or a tile of the same width chosen again, takes the picture painted before.
+    // The numbers go in as their bits, exact and far quicker to write than decimals.
+    const QPointF inPixel = box.topLeft() * ratio - place.topLeft();
+    const quint64 look[] = {std::bit_cast<quint64>(inPixel.x()), std::bit_cast<quint64>(inPixel.y()),
+                            std::bit_cast<quint64>(box.width()),  std::bit_cast<quint64>(box.height()),
+                            std::bit_cast<quint64>(ratio),        quint64(m_highlightColor.rgba64())};
+    QString key = QStringLiteral("category highlight");
+    for (const quint64 number : look)
+        key += QLatin1Char(' ') + QString::number(number, 36);
+    const QImage picture = cornerPictures::keptPicture(key, [&] {
+        QImage painted(place.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+        painted.fill(Qt::transparent);
+        QPainter painter(&painted);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(-place.topLeft());
+        painter.scale(ratio, ratio);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(m_highlightColor);
+        painter.drawRoundedRect(box, kHighlightRadius, kHighlightRadius);
+        return painted;
+    });
     place = QRectF(place.topLeft() / ratio, place.size() / ratio);
     return picture;
 }

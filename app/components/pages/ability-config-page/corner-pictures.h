@@ -30,8 +30,8 @@ private:
 };
 
 /// The picture `key` names, drawn by `draw` the first time only: the cards and sections of a page share a
-/// few looks of corners, and an antialiased rounding costs more to draw than the nodes that show it. A few
-/// looks are kept, the oldest given up first.
+/// few looks of corners, the category strip a highlight, and an antialiased rounding costs more to draw than
+/// the nodes that show it. A few looks are kept, the oldest given up first.
 QImage keptPicture(const QString &key, const std::function<QImage()> &draw);
 
 /// Trims `node`'s children to `count`, or makes the missing ones with `make`, told each one's place.

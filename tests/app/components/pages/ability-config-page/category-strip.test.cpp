@@ -217,27 +217,43 @@ Item {
 }
 )";
 
-class CategoryStripLines : public ::testing::TestWithParam<double> {};
+/// The strip of the text items' scene, whole in a window on a dark ground.
+class StripOverTextItems : public ::testing::Test {
+protected:
+    QQmlEngine engine;
+    QQuickWindow window;
+    std::unique_ptr<QQuickItem> scene;
+    CategoryStrip *strip = nullptr;
+
+    void SetUp() override
+    {
+        registerQmlTypes();
+        configureEngine(engine);
+        QQmlComponent component(&engine);
+        component.setData(kTextItemsScene, QUrl("qrc:/category-strip-text-items.qml"));
+        scene.reset(qobject_cast<QQuickItem *>(component.create()));
+        ASSERT_TRUE(scene) << component.errorString().toStdString();
+        strip = scene->findChild<CategoryStrip *>("strip");
+        ASSERT_NE(strip, nullptr);
+        window.resize(560, 114);
+        window.setColor(QColor(8, 8, 8));
+        window.show();
+        scene->setParentItem(window.contentItem());
+    }
+    void TearDown() override
+    {
+        if (scene)
+            scene->setParentItem(nullptr);
+    }
+};
+
+class CategoryStripLines : public StripOverTextItems, public ::testing::WithParamInterface<double> {};
 
 // Its lines come out in the pixels that text items at their places give, also when a frame is drawn again
 // from what the first one kept, with the detail at full strength (drawn with its title) or faded.
 TEST_P(CategoryStripLines, LookAsTextItemsAtTheirPlaces)
 {
-    registerQmlTypes();
-    QQmlEngine engine;
-    configureEngine(engine);
-    QQmlComponent component(&engine);
-    component.setData(kTextItemsScene, QUrl("qrc:/category-strip-text-items.qml"));
-    std::unique_ptr<QQuickItem> scene(qobject_cast<QQuickItem *>(component.create()));
-    ASSERT_TRUE(scene) << component.errorString().toStdString();
-    auto *strip = scene->findChild<CategoryStrip *>("strip");
-    ASSERT_NE(strip, nullptr);
     strip->setDetailOpacity(GetParam());
-    QQuickWindow window;
-    window.resize(560, 114);
-    window.setColor(QColor(8, 8, 8));
-    window.show();
-    scene->setParentItem(window.contentItem());
     ASSERT_LT(strip->implicitWidth(), 560);
     for (int frame = 0; frame < 3; ++frame) {
         SCOPED_TRACE(frame);
@@ -255,11 +271,38 @@ TEST_P(CategoryStripLines, LookAsTextItemsAtTheirPlaces)
         EXPECT_EQ(differing, 0);
         strip->update();
     }
-    scene->setParentItem(nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(, CategoryStripLines, ::testing::Values(1.0, 0.5),
                          [](const auto &info) { return info.param == 1.0 ? std::string("full") : std::string("faded"); });
+
+// The highlight stands on the current tile alone, as wide as that tile and in the colour asked for, whichever
+// tile and colour came before it: tiles of other widths and other colours share no picture.
+TEST_F(StripOverTextItems, HighlightCoversTheCurrentTileInItsColourAfterAnyOther)
+{
+    struct Case {
+        int tile;
+        QColor color;
+    };
+    const Case cases[] = {{1, QColor(255, 0, 0)}, {0, QColor(255, 0, 0)}, {2, QColor(0, 0, 255)}, {0, QColor(0, 0, 255)}, {1, QColor(255, 0, 0)}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.tile);
+        SCOPED_TRACE(c.color.name().toStdString());
+        strip->setHighlightColor(c.color);
+        strip->setCurrentIndex(c.tile);
+        const QImage frame = window.grabWindow().convertToFormat(QImage::Format_RGB32);
+        const QRectF box = strip->placedTiles().value(c.tile).toMap().value("box").toRectF();
+        // On the middle row, inside the tile's margins, clear of its lines and rounded corners.
+        const int middle = int(box.center().y());
+        for (const int x : {int(std::ceil(box.left())) + 1, int(std::ceil(box.left())) + 6, int(box.right()) - 7, int(box.right()) - 2})
+            EXPECT_EQ(QColor(frame.pixel(x, middle)), c.color) << "at " << x;
+        for (const int x : {int(box.left()) - 2, int(std::ceil(box.right())) + 1})
+            if (x >= 0 && x < frame.width())
+                EXPECT_EQ(QColor(frame.pixel(x, middle)), QColor(8, 8, 8)) << "at " << x;
+        // The corner is rounded off.
+        EXPECT_NE(QColor(frame.pixel(int(std::ceil(box.left())), 0)), c.color);
+    }
+}
 
 struct StripScrollCase {
     const char *name;
