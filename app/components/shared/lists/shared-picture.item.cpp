@@ -8,6 +8,7 @@
 #include <QSGImageNode>
 #include <QSGRendererInterface>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <iterator>
@@ -261,18 +262,21 @@ QString SharedPictureItem::pictureKey(const QString &look, const QSizeF &size, q
 {
     // Built for every item a view makes, into one buffer. The kind is the C++ class, which paints the look
     // (a QML type over it paints the same): its type's name goes in by address, which no other class shares,
-    // and the numbers as their bits; each is far quicker to write than a name or a decimal.
-    QString key;
-    key.reserve(look.size() + 4 * 14);
-    appendKeyNumber(key, quint64(quintptr(typeid(*this).name())));
-    key.append(QLatin1Char('|'));
-    key.append(look);
-    key.append(QLatin1Char('|'));
-    appendKeyNumber(key, std::bit_cast<quint64>(size.width()));
-    key.append(QLatin1Char('x'));
-    appendKeyNumber(key, std::bit_cast<quint64>(size.height()));
-    key.append(QLatin1Char('@'));
-    appendKeyNumber(key, std::bit_cast<quint64>(ratio));
+    // and the numbers as their bits. Each goes in as four characters of sixteen bits, so the key is the
+    // kind, the look and a tail of fixed length: two keys are equal only where all their parts are.
+    const quint64 numbers[] = {quint64(quintptr(typeid(*this).name())), std::bit_cast<quint64>(size.width()),
+                               std::bit_cast<quint64>(size.height()), std::bit_cast<quint64>(ratio)};
+    QString key(look.size() + 4 * qsizetype(std::size(numbers)), Qt::Uninitialized);
+    char16_t *at = reinterpret_cast<char16_t *>(key.data());
+    const auto put = [&at](quint64 value) {
+        for (int shift = 48; shift >= 0; shift -= 16)
+            *at++ = char16_t(value >> shift);
+    };
+    put(numbers[0]);
+    std::copy_n(reinterpret_cast<const char16_t *>(look.constData()), look.size(), at);
+    at += look.size();
+    for (size_t i = 1; i < std::size(numbers); ++i)
+        put(numbers[i]);
     return key;
 }
 
