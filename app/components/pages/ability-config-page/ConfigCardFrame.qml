@@ -1,11 +1,12 @@
 import QtQuick
 import Qt5Compat.GraphicalEffects
 import Movara.Shared
+import Movara.AbilityConfigPage
 
 // The kit card as the configuration cards draw it: a filled box of one corner radius with its content clipped
 // to it, on the rounded corners where the renderer has shaders and to the box in the software one. The cards
 // use none of the kit card's shadow, outline, gradient, tap area or alignment, and a settings card holds
-// several frames in each of its sections, so this frame makes two items where the kit card makes ten.
+// several frames in each of its sections, so this frame makes three items where the kit card makes ten.
 Item {
     id: root
     default property alias content: body.data
@@ -17,25 +18,33 @@ Item {
     implicitWidth: body.childrenRect.width
     implicitHeight: body.childrenRect.height
 
-    Rectangle {
+    // Painted with a painter, a rounded ground, whose corners are painted once for all frames of a look: the
+    // software renderer paints a rounded rectangle's corners anew for every rectangle it shows. Where the
+    // renderer has shaders, the rectangle they round. The one not shown has no colour, and so no node.
+    RoundedGround {
         objectName: "cardFill"
         anchors.fill: parent
         radius: root.radius
-        color: root.color
-        Item {
-            id: body
-            objectName: "cardBody"
-            anchors.fill: parent
-            clip: !root.roundClip
-            layer.enabled: root.roundClip
-            layer.effect: OpacityMask {
-                id: mask
-                maskSource: Rectangle {
-                    width: mask.width
-                    height: mask.height
-                    radius: root.radius
-                    color: "white"
-                }
+        color: root.roundClip ? "transparent" : root.color
+    }
+    Rectangle {
+        anchors.fill: parent
+        radius: root.radius
+        color: root.roundClip ? root.color : "transparent"
+    }
+    Item {
+        id: body
+        objectName: "cardBody"
+        anchors.fill: parent
+        clip: !root.roundClip
+        layer.enabled: root.roundClip
+        layer.effect: OpacityMask {
+            id: mask
+            maskSource: Rectangle {
+                width: mask.width
+                height: mask.height
+                radius: root.radius
+                color: "white"
             }
         }
     }

@@ -47,6 +47,9 @@ QImage cornersPicture(int radius, const QColor &color, const QColor &ground, qre
     return onGround;
 }
 
+/// The largest box, in item pixels, that is drawn as one node over a ground painted under it.
+constexpr qreal kLargestPaintedOver = 128 * 128;
+
 /// The plain boxes: the whole box under opaque corners; else the band across the whole width between the
 /// corners' rows, and the bands between the corners above and below it.
 std::vector<QRectF> plainBoxes(qreal w, qreal h, int r, bool underCorners)
@@ -104,9 +107,10 @@ QSGNode *RoundedGround::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
     }
     const int r = drawnRadius();
     // One node can tell the renderer only that all of its box is opaque or none of it: an opaque box with
-    // blended corners keeps its plain boxes opaque as nodes of their own.
+    // blended corners keeps its plain boxes opaque as nodes of their own, unless it is small, when painting
+    // what lies under it costs less than the renderer's work for the nodes.
     const bool paintedAsOne = cornerPictures::paintsWithPainter(window())
-        && (r == 0 || opaqueCorners() || m_color.alpha() < 255);
+        && (r == 0 || opaqueCorners() || m_color.alpha() < 255 || width() * height() <= kLargestPaintedOver);
     if (paintedAsOne)
         return paintAsOne(oldNode, r);
     if (oldNode && oldNode->type() == QSGNode::RenderNodeType) {
@@ -171,7 +175,7 @@ QSGNode *RoundedGround::paintAsOne(QSGNode *oldNode, int r)
     PaintedGroundNode::Ground ground;
     ground.boxes = plainBoxes(width(), height(), r, opaqueCorners());
     ground.color = m_color;
-    ground.opaque = m_color.alpha() == 255;
+    ground.opaque = m_color.alpha() == 255 && (r == 0 || opaqueCorners());
     if (r > 0) {
         const qreal ratio = window()->effectiveDevicePixelRatio();
         if (m_corners.isNull() || m_cornersRatio != ratio || m_pictureRadius != r || m_pictureColor != m_color

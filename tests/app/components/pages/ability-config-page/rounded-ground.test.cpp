@@ -165,7 +165,9 @@ INSTANTIATE_TEST_SUITE_P(, RoundedGroundBesideARectangle,
                                          Looks{"translucentBlended", "#803a4a5a", 20, 200, 120, "transparent", 20},
                                          Looks{"underOpaqueBoxes", "#2b2f36", 20, 200, 120, "#d05020", 20, true},
                                          Looks{"blendedUnderOpaqueBoxes", "#2b2f36", 20, 200, 120, "transparent", 20, true},
-                                         Looks{"translucentUnderOpaqueBoxes", "#803a4a5a", 20, 200, 120, "#d05020", 20, true}),
+                                         Looks{"translucentUnderOpaqueBoxes", "#803a4a5a", 20, 200, 120, "#d05020", 20, true},
+                                         Looks{"smallBlended", "#2b2f36", 20, 90, 90, "transparent", 20},
+                                         Looks{"smallBlendedUnderOpaqueBoxes", "#2b2f36", 20, 90, 90, "transparent", 20, true}),
                          [](const testing::TestParamInfo<Looks> &info) { return std::string(info.param.tag); });
 
 } // namespace
