@@ -2,7 +2,6 @@
 
 #include "components/pages/ability-config-page/exercise-option-rows.layout.h"
 #include "components/pages/ability-config-page/text-lines.h"
-#include "components/shared/layout/text-line-layout.h"
 #include "components/shared/lists/item-accessibility.h"
 #include "components/shared/lists/symbol-face.item.h"
 
@@ -211,7 +210,9 @@ void ExerciseOptionFace::layOut()
         return;
     const qreal textWidth = std::max<qreal>(0, rowWidth() - kTextsLeft);
     const qreal lineWidth = textWidth > 0 ? textWidth : kUnbounded;
-    qreal nameHeight = layOutWrappedText(m_nameLayout, m_name, m_nameFont, lineWidth);
+    textLines::Shaped name = textLines::shapedBlock(m_name, m_nameFont, lineWidth);
+    m_nameRuns = std::move(name.runs);
+    qreal nameHeight = name.size.height();
     // An empty text item still stands a line high.
     if (m_name.isEmpty())
         nameHeight = std::ceil(QFontMetricsF(m_nameFont).height());
@@ -250,7 +251,8 @@ void ExerciseOptionFace::paintLook(QPainter &painter, const QSizeF &size) const
     if (m_image.isEmpty() || m_framesPicture)
         paintPreviewFrame(painter, m_image.isEmpty());
     painter.setPen(m_nameColor);
-    m_nameLayout.draw(&painter, m_textsAt);
+    for (const QGlyphRun &run : m_nameRuns)
+        painter.drawGlyphRun(m_textsAt, run);
     m_chipFlow.paint(painter, {m_textsAt.x(), m_chipsTop});
     painter.fillRect(QRectF(0, size.height() - kDivider, size.width(), kDivider), m_theme->foreground());
 }

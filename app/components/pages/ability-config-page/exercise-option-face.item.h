@@ -7,7 +7,7 @@
 #include "components/shared/theme.singleton.h"
 
 #include <QPointer>
-#include <QTextLayout>
+#include <QGlyphRun>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -171,7 +171,8 @@ private:
     QPointer<FirstShownGate> m_gate;
     QFont m_nameFont;
     QColor m_nameColor;
-    QTextLayout m_nameLayout;
+    /// The name's lines, shaped once for each name, font and width: a page opened again shows the same options.
+    QList<QGlyphRun> m_nameRuns;
     OptionChipFlow m_chipFlow;
     QPointF m_textsAt;
     QSizeF m_nameSize;
