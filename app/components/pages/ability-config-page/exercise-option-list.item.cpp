@@ -191,9 +191,12 @@ void ExerciseOptionList::updatePicture(Row &row)
     ExerciseOptionFace *face = row.face;
     const QString image = face->image();
     if (!row.picture && !image.isEmpty()) {
+        QQmlEngine *engine = qmlEngine(this);
+        if (!engine)
+            return;
         const bool rounded = roundsPictures() && m_roundedPicture;
         QQmlComponent *component = rounded ? m_roundedPicture.data()
-                                           : ListRowComponents::instance(qmlEngine(this))->of(QStringLiteral("ListRowPicture"));
+                                           : ListRowComponents::instance(engine)->of(QStringLiteral("ListRowPicture"));
         QQuickItem *picture = component ? makePart(component, face, face) : nullptr;
         if (!picture)
             return;
@@ -232,19 +235,21 @@ void ExerciseOptionList::updateRemove(Row &row)
         if (!button)
             return;
         row.remove = button;
-        // The row keeps the button's width and a gap clear of its ground and texts.
-        const auto keepClear = [this, face, button] {
-            const qreal gap = m_theme ? m_theme->spacing().s : 0;
-            face->setTrailing(button->isVisible() ? button->width() + gap : 0);
-        };
-        connect(button, &QQuickItem::widthChanged, face, keepClear);
-        connect(button, &QQuickItem::visibleChanged, face, keepClear);
+        connect(button, &QQuickItem::widthChanged, face, [this, face] { keepRemoveClear(face); });
         m_removeButton->completeCreate();
-        keepClear();
-        return;
     }
-    if (row.remove)
-        row.remove->setVisible(face->isRemovable());
+    if (!row.remove)
+        return;
+    row.remove->setVisible(face->isRemovable());
+    keepRemoveClear(face);
+}
+
+void ExerciseOptionList::keepRemoveClear(ExerciseOptionFace *face)
+{
+    // The row keeps the button's width and a gap clear of its ground and texts while it can go.
+    const Row *row = rowOf(face);
+    const qreal gap = m_theme ? m_theme->spacing().s : 0;
+    face->setTrailing(row && row->remove && face->isRemovable() ? row->remove->width() + gap : 0);
 }
 
 void ExerciseOptionList::updateLibrary()

@@ -81,6 +81,7 @@ private:
     void updateParts(ExerciseOptionFace *face);
     void updatePicture(Row &row);
     void updateRemove(Row &row);
+    void keepRemoveClear(ExerciseOptionFace *face);
     void placePicture(Row &row) const;
     void updateLibrary();
     /// Stacks the rows and the library place and takes their height.
