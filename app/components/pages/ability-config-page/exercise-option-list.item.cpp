@@ -1,7 +1,6 @@
 #include "components/pages/ability-config-page/exercise-option-list.item.h"
 
 #include "components/pages/ability-config-page/exercise-option-face.item.h"
-#include "components/pages/ability-config-page/exercise-option-rows.layout.h"
 #include "components/shared/lists/list-row-components.h"
 #include "components/shared/lists/list-row-part.h"
 
@@ -11,7 +10,6 @@
 #include <QSGRendererInterface>
 
 #include <algorithm>
-#include <cmath>
 
 namespace movara {
 

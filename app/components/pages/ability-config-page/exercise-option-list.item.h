@@ -16,10 +16,10 @@ class ExerciseOptionFace;
 
 /// The options of an exercise selection as a column of rows, each an ExerciseOptionFace made here as a
 /// plain item rather than a delegate with its own context and bindings, and under them the place offering
-/// the library while the selection offers it. A row is made when it first shows (see ExerciseOptionFace);
-/// its picture and, on a row the user added, its remove button are made over it only then: an open section
-/// of every card shown holds several rows, and most never show their parts' states. The rows follow the
-/// selection's count, keeping the ones made: each row reads its part of the selection itself.
+/// the library while the selection offers it. A row is made when it first shows (see ExerciseOptionFace),
+/// and its picture and, on a row the user added, its remove button are made over it only then: every open
+/// exercise section of a page's cards holds several rows. The rows follow the selection's count, keeping
+/// the ones made: each row reads its part of the selection itself.
 class ExerciseOptionList : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
