@@ -130,8 +130,7 @@ TestCase {
         const gallery = openGallery()
         const card = findChild(gallery, "programAbilitySelectionCard")
         scrollTo(gallery, card)
-        // The rows are made anew on every change: look them up through the repeater, which holds only the
-        // current ones.
+        // Look the rows up through the list, which holds only the current ones.
         const rows = findChild(card, "programOptions")
         const option = index => rows.itemAt(index)
         const remove = index => findChild(rows.itemAt(index), "removeOption_" + index)
@@ -142,7 +141,8 @@ TestCase {
         closeTop(gallery, false)
         tryVerify(() => option(1).selected && !option(0).selected)
         verify(remove(3).visible)
-        verify(!remove(0).visible)
+        const kept = remove(0)
+        verify(kept === null || !kept.visible, "a row the user did not add offers no removal")
         scrollTo(gallery, remove(3))
         mouseClick(remove(3))
         tryCompare(rows, "count", 3)

@@ -49,7 +49,6 @@ ProgramVolumeSection {
                 divisions: root.divisions
                 current: root.value
                 enabled: root.slides
-                Accessible.role: Accessible.Slider
                 control: VolumeSlider {
                     maximum: slider.maximum
                     divisions: slider.divisions

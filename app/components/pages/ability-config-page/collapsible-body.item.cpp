@@ -11,12 +11,7 @@ constexpr int kSlideMs = 200;
 
 } // namespace
 
-CollapsibleBody::CollapsibleBody(QQuickItem *parent) : QQuickItem(parent), m_slide(new QVariantAnimation(this))
-{
-    setClip(true);
-    m_slide->setDuration(kSlideMs);
-    connect(m_slide, &QVariantAnimation::valueChanged, this, [this](const QVariant &height) { setHeight(height.toReal()); });
-}
+CollapsibleBody::CollapsibleBody(QQuickItem *parent) : QQuickItem(parent) { setClip(true); }
 
 void CollapsibleBody::setExpanded(bool expanded)
 {
@@ -112,9 +107,16 @@ void CollapsibleBody::followContent()
         return;
     }
     // As a behaviour on the height: every new target starts a whole slide from where the body stands.
-    m_slide->stop();
+    if (m_slide)
+        m_slide->stop();
     if (target == height())
         return;
+    // Made with the first slide: most sections of a page are never opened or closed.
+    if (!m_slide) {
+        m_slide = new QVariantAnimation(this);
+        m_slide->setDuration(kSlideMs);
+        connect(m_slide, &QVariantAnimation::valueChanged, this, [this](const QVariant &height) { setHeight(height.toReal()); });
+    }
     m_slide->setStartValue(height());
     m_slide->setEndValue(target);
     m_slide->start();

@@ -58,7 +58,7 @@ private:
     qreal m_bottomPadding = 0;
     bool m_slides = false;
     QPointer<QQuickItem> m_body;
-    QVariantAnimation *m_slide;
+    QVariantAnimation *m_slide = nullptr;
 };
 
 } // namespace movara

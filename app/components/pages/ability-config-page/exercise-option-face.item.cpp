@@ -2,7 +2,6 @@
 
 #include "components/pages/ability-config-page/exercise-option-rows.layout.h"
 #include "components/pages/ability-config-page/text-lines.h"
-#include "components/shared/layout/text-line-layout.h"
 #include "components/shared/lists/item-accessibility.h"
 #include "components/shared/lists/symbol-face.item.h"
 
@@ -35,13 +34,8 @@ ExerciseOptionFace::ExerciseOptionFace(QQuickItem *parent) : SharedPictureItem(p
 
 void ExerciseOptionFace::setSelection(ProgramAbilityExerciseSelectionViewModel *selection)
 {
-    if (selection == m_selection)
+    if (!followSelection(m_selection, selection, this, &ExerciseOptionFace::readRow))
         return;
-    if (m_selection)
-        disconnect(m_selection, nullptr, this, nullptr);
-    m_selection = selection;
-    if (m_selection)
-        connect(m_selection, &ProgramAbilityExerciseSelectionViewModel::rowsChanged, this, &ExerciseOptionFace::readRow);
     readRow();
     emit selectionChanged();
 }
@@ -98,6 +92,14 @@ void ExerciseOptionFace::setChips(const QVariantList &chips)
 void ExerciseOptionFace::setSelected(bool selected) { setLookAndTell(m_selected, selected, &ExerciseOptionFace::selectedChanged); }
 
 void ExerciseOptionFace::setImage(const QString &image) { setLookAndTell(m_image, image, &ExerciseOptionFace::imageChanged); }
+
+void ExerciseOptionFace::setFramesPicture(bool frames)
+{
+    if (frames == m_framesPicture)
+        return;
+    m_framesPicture = frames;
+    lookChanged();
+}
 
 void ExerciseOptionFace::setTrailing(qreal trailing)
 {
@@ -208,7 +210,9 @@ void ExerciseOptionFace::layOut()
         return;
     const qreal textWidth = std::max<qreal>(0, rowWidth() - kTextsLeft);
     const qreal lineWidth = textWidth > 0 ? textWidth : kUnbounded;
-    qreal nameHeight = layOutWrappedText(m_nameLayout, m_name, m_nameFont, lineWidth);
+    textLines::Shaped name = textLines::shapedBlock(m_name, m_nameFont, lineWidth);
+    m_nameRuns = std::move(name.runs);
+    qreal nameHeight = name.size.height();
     // An empty text item still stands a line high.
     if (m_name.isEmpty())
         nameHeight = std::ceil(QFontMetricsF(m_nameFont).height());
@@ -232,6 +236,7 @@ QString ExerciseOptionFace::lookKey() const
            + QLatin1Char(' ') + keyNumber(m_trailing) + QLatin1Char(' ') + keyNumber(m_textsAt.y())
            + (m_image.isEmpty() ? QLatin1Char('e') + m_theme->background10().name(QColor::HexArgb) + m_theme->textAlpha().name(QColor::HexArgb)
                                       + keyNumber(m_theme->sizes().iconLarge) + keyNumber(previewBox().y())
+              : m_framesPicture ? QLatin1Char('f') + m_theme->background10().name(QColor::HexArgb) + keyNumber(previewBox().y())
                                 : QString());
 }
 
@@ -243,15 +248,16 @@ void ExerciseOptionFace::paintLook(QPainter &painter, const QSizeF &size) const
         painter.setBrush(m_theme->primaryAccentLight());
         painter.drawRoundedRect(ground(), radius, radius);
     }
-    if (m_image.isEmpty())
-        paintEmptyPreview(painter);
+    if (m_image.isEmpty() || m_framesPicture)
+        paintPreviewFrame(painter, m_image.isEmpty());
     painter.setPen(m_nameColor);
-    m_nameLayout.draw(&painter, m_textsAt);
+    for (const QGlyphRun &run : m_nameRuns)
+        painter.drawGlyphRun(m_textsAt, run);
     m_chipFlow.paint(painter, {m_textsAt.x(), m_chipsTop});
     painter.fillRect(QRectF(0, size.height() - kDivider, size.width(), kDivider), m_theme->foreground());
 }
 
-void ExerciseOptionFace::paintEmptyPreview(QPainter &painter) const
+void ExerciseOptionFace::paintPreviewFrame(QPainter &painter, bool withSymbol) const
 {
     const QRectF box = previewBox();
     painter.save();
@@ -259,6 +265,10 @@ void ExerciseOptionFace::paintEmptyPreview(QPainter &painter) const
     painter.setPen(Qt::NoPen);
     painter.setBrush(m_theme->background10());
     painter.drawRoundedRect(box, kPreviewRadius, kPreviewRadius);
+    if (!withSymbol) {
+        painter.restore();
+        return;
+    }
     const qreal side = m_theme->sizes().iconLarge;
     QFont font(kSymbolFamily);
     font.setPixelSize(int(side));

@@ -7,11 +7,27 @@
 #include "components/shared/theme.singleton.h"
 
 #include <QPointer>
-#include <QTextLayout>
+#include <QGlyphRun>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 namespace movara {
+
+/// Points `watched` at `selection`, calling `rowsChanged` of `watcher` on each change of its rows instead of
+/// the one it followed; false where it followed that one already.
+template <typename Watcher>
+bool followSelection(QPointer<ProgramAbilityExerciseSelectionViewModel> &watched,
+                     ProgramAbilityExerciseSelectionViewModel *selection, Watcher *watcher, void (Watcher::*rowsChanged)())
+{
+    if (selection == watched)
+        return false;
+    if (watched)
+        QObject::disconnect(watched, nullptr, watcher, nullptr);
+    watched = selection;
+    if (watched)
+        QObject::connect(watched, &ProgramAbilityExerciseSelectionViewModel::rowsChanged, watcher, rowsChanged);
+    return true;
+}
 
 /// One exercise option of a selection as one painted item: the accent ground while it is chosen, its name
 /// wrapped over the room beside its preview, its chips under the name, and the divider along its foot. A
@@ -20,7 +36,7 @@ namespace movara {
 /// user, 8 from the left and centred on the row: the texts start 12 after it. The row takes a tap and Space
 /// itself, takes Tab, and is described to a screen reader only while one runs. An option without a picture
 /// has its preview's empty frame and symbol painted by the face: its user places the picture's items only
-/// over an option that has one.
+/// over an option that has one, and may have the face paint the frame under them too (framesPicture).
 ///
 /// A face told to wait until it first shows stands in, unmade, at the height of a row its preview decides
 /// (drawing nothing and taking no input) until it first shows in its list view, or would show were its row
@@ -85,6 +101,10 @@ public:
     bool standsIn() const { return m_standsIn; }
     void setStandsIn(bool standsIn);
     bool isBuilt() const { return m_built; }
+    /// Whether the face paints the preview's frame under the picture its user places over it: where the
+    /// picture is clipped to its box rather than rounded by a frame of its own.
+    bool framesPicture() const { return m_framesPicture; }
+    void setFramesPicture(bool frames);
 
     /// Where the name's lines, the chips' pills and the chosen ground stand, as laid out in the current width.
     QRectF nameBox() const { return QRectF(m_textsAt, m_nameSize); }
@@ -131,8 +151,8 @@ private:
     /// Wraps the name and flows the chips over the room beside the preview, and takes the row's height.
     void layOut();
     void describeForScreenReader();
-    /// The frame and the symbol a preview without a picture shows.
-    void paintEmptyPreview(QPainter &painter) const;
+    /// The frame a preview shows, with the symbol of one without a picture.
+    void paintPreviewFrame(QPainter &painter, bool withSymbol) const;
 
     QPointer<ProgramAbilityExerciseSelectionViewModel> m_selection;
     int m_row = -1;
@@ -146,11 +166,13 @@ private:
     bool m_builtWhenShown = false;
     bool m_standsIn = true;
     bool m_built = false;
+    bool m_framesPicture = false;
     /// Decides when a waiting face first shows; gone once it is built.
     QPointer<FirstShownGate> m_gate;
     QFont m_nameFont;
     QColor m_nameColor;
-    QTextLayout m_nameLayout;
+    /// The name's lines, shaped once for each name, font and width: a page opened again shows the same options.
+    QList<QGlyphRun> m_nameRuns;
     OptionChipFlow m_chipFlow;
     QPointF m_textsAt;
     QSizeF m_nameSize;

@@ -184,9 +184,9 @@ void FirstUsePlace::describeForScreenReader()
     m_accessible = accessibleOf(this, qmlContext(this));
     if (!m_accessible)
         return;
-    // A place that names its role itself (a slider's) keeps it.
+    // A place whose QML names its role keeps it.
     if (m_accessible->property("role").toInt() == QAccessible::NoRole)
-        m_accessible->setProperty("role", QVariant::fromValue(QAccessible::Button));
+        m_accessible->setProperty("role", QVariant::fromValue(m_screenReaderRole));
     m_accessible->setProperty("focusable", true);
     connect(m_accessible, SIGNAL(pressAction()), this, SIGNAL(clicked()));
     updateScreenReader();

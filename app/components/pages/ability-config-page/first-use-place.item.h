@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlListProperty>
@@ -65,6 +66,10 @@ signals:
     void clicked();
 
 protected:
+    /// The role screen readers are told the place has, where QML names none: a button unless its kind is
+    /// another control.
+    void setScreenReaderRole(QAccessible::Role role) { m_screenReaderRole = role; }
+
     void componentComplete() override;
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
     void itemChange(ItemChange change, const ItemChangeData &data) override;
@@ -90,6 +95,7 @@ private:
     /// The look's items that stand in the place itself while it has no group.
     QList<QPointer<QQuickItem>> m_looseLook;
     QPointer<QObject> m_accessible;
+    QAccessible::Role m_screenReaderRole = QAccessible::Button;
 };
 
 } // namespace movara

@@ -123,6 +123,9 @@ QString PrescriptionPills::focusedPart() const
 
 void PrescriptionPills::readModel()
 {
+    // Read once the item is made, with the model and labels it was made with, rather than as each is set.
+    if (!isComponentComplete())
+        return;
     std::array<Shown, PartCount> shown = m_shown;
     const bool canStep = m_model && m_model->canStepRest();
     if (m_model) {
@@ -272,6 +275,7 @@ void PrescriptionPills::paintLook(QPainter &painter, const QSizeF &) const
 void PrescriptionPills::componentComplete()
 {
     SharedPictureItem::componentComplete();
+    readModel();
     layOut();
     m_screenReaderActive = watchScreenReader<&PrescriptionPills::screenReaderStarted>(this);
     updateScreenReader();

@@ -28,6 +28,7 @@ constexpr qreal kTrackOpacity = 0.33;
 VolumeSliderFace::VolumeSliderFace(QQuickItem *parent)
     : FirstUsePlace(parent), m_track(new VolumeTrackPicture), m_value(new SingleLineText(this))
 {
+    setScreenReaderRole(QAccessible::Slider);
     // The track is the place's look, gone once the slider is made; the value text stays beside the slider.
     addLook(m_track);
     setImplicitSize(200, kSliderHeight);

@@ -1,5 +1,5 @@
 // The exercise choice of one phase of a program ability: taps, the add-or-replace question, removing an
-// option the user added, library picks, and the rows with their chips.
+// option the user added, library picks, the rows with their chips, and the list that shows the rows.
 #include "components/pages/ability-config-page/exercise-option-face.item.h"
 #include "components/pages/ability-config-page/exercise-option-rows.layout.h"
 #include "components/pages/ability-config-page/program-ability-exercise-selection.view-model.h"
@@ -12,12 +12,18 @@
 #include "models/schedule/program-config-models/program-ability.model.h"
 #include "qml-scene.h"
 
+#include <QDir>
 #include <QFontMetricsF>
+#include <QImage>
+#include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTest>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace movara {
 namespace {
@@ -358,6 +364,163 @@ TEST(ProgramAbilitySelectionView, AFaceShowsItsRowOfTheSelection)
     page.ability.options->at(1).name = "Bench Dip";
     page.model->refresh();
     EXPECT_EQ(face->name(), "Dip") << "the selection it left is no longer read";
+}
+
+/// The selection's rows as the program card shows them, in a window 420 wide, beside the framed picture a row's
+/// preview stood for (at 0, %1); the options' pictures are the file `%2`.
+constexpr const char *kSelectionListScene = R"qml(
+import QtQuick
+import Movara.Shared
+import Movara.AbilityConfigPage
+Item {
+    id: scene
+    width: 420
+    height: 900
+    property ProgramAbilityExerciseSelectionViewModel selection: null
+    ProgramAbilityExerciseSelectionComponent { objectName: "list"; width: 420; model: scene.selection }
+    ConfigCardFrame {
+        y: %1
+        width: 90
+        height: 90
+        MyCachedNetworkImage { objectName: "framed"; anchors.fill: parent; url: "%2" }
+    }
+}
+)qml";
+
+/// The list of SelectionPage's rows shown in a window, every row made (no list view makes them wait).
+class SelectionList : public testing::Test {
+protected:
+    static constexpr int kFramedAt = 700;
+    SelectionPage page{withPictures(ability({"b"}))};
+    QQmlEngine engine;
+    ShownScene shown;
+    QQuickWindow &window = shown.window;
+    QQuickItem *list = nullptr;
+
+    static QString pictureUrl() { return QUrl::fromLocalFile(QDir::temp().filePath("selection-list-picture.png")).toString(); }
+    static ProgramAbility withPictures(ProgramAbility a)
+    {
+        // Half see-through, so that what lies under the picture shows as well.
+        QImage picture(40, 20, QImage::Format_ARGB32);
+        picture.fill(QColor(20, 160, 90, 128));
+        picture.save(QDir::temp().filePath("selection-list-picture.png"));
+        for (ExercisePreset &preset : *a.options)
+            preset.thumbnailUrl = pictureUrl().toStdString();
+        return a;
+    }
+    void SetUp() override
+    {
+        QString error;
+        const QByteArray qml = QString::fromLatin1(kSelectionListScene).arg(kFramedAt).arg(pictureUrl()).toUtf8();
+        ASSERT_TRUE(shown.show(engine, qml, "selection-list", error)) << error.toStdString();
+        shown.scene->setProperty("selection", QVariant::fromValue(page.model.get()));
+        list = shown.scene->findChild<QQuickItem *>("list");
+        ASSERT_NE(list, nullptr);
+        window.grabWindow();
+    }
+    ExerciseOptionFace *row(int index) const
+    {
+        ExerciseOptionFace *face = nullptr;
+        QMetaObject::invokeMethod(list, "itemAt", Q_RETURN_ARG(movara::ExerciseOptionFace *, face), Q_ARG(int, index));
+        return face;
+    }
+    QQuickItem *library() const { return list->findChild<QQuickItem *>("addExerciseFromLibrary"); }
+};
+
+// The rows stand one under the other at the list's width and their own height, the library's place under
+// them at its own size, and the list is as high as all of them; a row added to the selection joins the rows
+// made, which stay as they are, and the place moves under it.
+TEST_F(SelectionList, StacksItsRowsAndTheLibraryAsAColumn)
+{
+    ASSERT_EQ(list->property("count").toInt(), 3);
+    const auto expectStacked = [this](int rows) {
+        qreal y = 0;
+        for (int i = 0; i < rows; ++i) {
+            ExerciseOptionFace *face = row(i);
+            ASSERT_NE(face, nullptr);
+            EXPECT_TRUE(face->isBuilt()) << i;
+            EXPECT_EQ(face->objectName(), QStringLiteral("programOption_%1").arg(i));
+            EXPECT_EQ(face->position(), QPointF(0, y)) << i;
+            EXPECT_EQ(face->size(), QSizeF(420, face->implicitHeight())) << i;
+            y += face->height();
+        }
+        EXPECT_EQ(row(rows), nullptr);
+        QQuickItem *place = library();
+        ASSERT_NE(place, nullptr);
+        EXPECT_EQ(place->position(), QPointF(0, y));
+        EXPECT_EQ(place->size(), QSizeF(place->implicitWidth(), place->implicitHeight()));
+        EXPECT_GT(place->height(), 0);
+        EXPECT_EQ(list->implicitHeight(), y + place->height());
+    };
+    expectStacked(3);
+    ExerciseOptionFace *first = row(0);
+    EXPECT_EQ(first->name(), "Push Up");
+
+    page.ability.options->push_back(option("d", "Bench Dip"));
+    page.model->refresh();
+    window.grabWindow();
+    EXPECT_EQ(list->property("count").toInt(), 4);
+    EXPECT_EQ(row(0), first) << "the rows made stay";
+    EXPECT_EQ(row(3)->name(), "Bench Dip");
+    expectStacked(4);
+    page.ability.options->pop_back();
+    page.model->refresh();
+    EXPECT_EQ(list->property("count").toInt(), 3);
+    expectStacked(3);
+}
+
+// A tap on a row reaches the selection (an unchosen one asks whether to add it or replace); only the row the
+// user added carries the button that takes it away, at its right, its room kept clear of the row.
+TEST_F(SelectionList, TapsReachTheSelectionAndOnlyAnAddedRowCanGo)
+{
+    ExerciseOptionFace *pushUp = row(0);
+    ASSERT_NE(pushUp, nullptr);
+    QTest::mouseClick(&window, Qt::LeftButton, {}, pushUp->mapToScene(pushUp->ground().center()).toPoint());
+    drainEvents();
+    EXPECT_EQ(page.dialogs.count(), 1) << "the add-or-replace question";
+    page.dialogs.dismiss();
+
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(row(i)->findChild<QQuickItem *>(QStringLiteral("removeOption_%1").arg(i)), nullptr) << i;
+        EXPECT_EQ(row(i)->trailing(), 0) << i;
+    }
+    ExerciseOptionFace *added = row(2);
+    auto *remove = added->findChild<QQuickItem *>("removeOption_2");
+    ASSERT_NE(remove, nullptr);
+    EXPECT_TRUE(remove->isVisible());
+    EXPECT_EQ(remove->x() + remove->width(), added->width());
+    EXPECT_EQ(remove->y(), std::round((added->height() - 1 - remove->height()) / 2));
+    EXPECT_EQ(added->trailing(), remove->width() + 8);
+    QTest::mouseClick(&window, Qt::LeftButton, {}, remove->mapToScene({remove->width() / 2, remove->height() / 2}).toPoint());
+    drainEvents();
+    EXPECT_EQ(list->property("count").toInt(), 2) << "the added row went";
+    EXPECT_EQ(page.ability.options->size(), 2u);
+}
+
+// A built row's picture stands in its preview's box and shows as the framed picture it stands for: the
+// frame's ground under a picture that lets it through, clipped to the box in the software renderer.
+TEST_F(SelectionList, ShowsEachPictureAsTheFramedPictureItStandsFor)
+{
+    auto *framed = shown.scene->findChild<QQuickItem *>("framed");
+    ASSERT_NE(framed, nullptr);
+    QTRY_COMPARE(framed->property("status").toInt(), 1);
+    // Not the chosen row: the frame's corners show the window under it, as the framed picture's do.
+    ExerciseOptionFace *face = row(0);
+    QQuickItem *picture = nullptr;
+    for (QQuickItem *child : face->childItems())
+        if (child->inherits("QQuickImage"))
+            picture = child;
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(QRectF(picture->position(), picture->size()), face->previewBox());
+    QTRY_COMPARE(picture->property("status").toInt(), 1);
+    const QImage drawn = window.grabWindow();
+    const QPoint at = face->mapToScene(face->previewBox().topLeft()).toPoint();
+    int apart = 0;
+    for (int y = 0; y < 90; ++y)
+        for (int x = 0; x < 90; ++x)
+            apart += drawn.pixel(at.x() + x, at.y() + y) != drawn.pixel(x, kFramedAt + y);
+    EXPECT_EQ(apart, 0);
+    EXPECT_NE(drawn.pixelColor(at + QPoint(45, 45)), face->theme()->background10()) << "the picture shows over the frame";
 }
 
 /// A row of an exercise selection as the view model gives it.

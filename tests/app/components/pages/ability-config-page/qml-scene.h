@@ -6,6 +6,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QString>
 #include <QUrl>
 
@@ -25,5 +26,28 @@ inline std::unique_ptr<QQuickItem> makeScene(QQmlEngine &engine, const QByteArra
     error = component.errorString();
     return scene;
 }
+
+/// A scene shown in a window of its size, drawn once; it leaves the window before either goes.
+struct ShownScene {
+    QQuickWindow window;
+    std::unique_ptr<QQuickItem> scene;
+
+    bool show(QQmlEngine &engine, const QByteArray &qml, const QString &name, QString &error)
+    {
+        scene = makeScene(engine, qml, name, error);
+        if (!scene)
+            return false;
+        window.resize(scene->size().toSize());
+        window.show();
+        scene->setParentItem(window.contentItem());
+        window.grabWindow();
+        return true;
+    }
+    ~ShownScene()
+    {
+        if (scene)
+            scene->setParentItem(nullptr);
+    }
+};
 
 } // namespace movara

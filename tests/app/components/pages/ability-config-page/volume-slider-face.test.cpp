@@ -1,12 +1,14 @@
 // An open volume section's slider drawn with its value text as one item: the pixels of the items it stands
 // for (the style's track, fill and handle, the value text at the row's end), the slider made over the same
-// place once pointed at, and a press taken before that dragged as the slider drags it.
+// place once pointed at, a press taken before that dragged as the slider drags it, and what it tells a screen
+// reader.
 #include "components/pages/ability-config-page/volume-slider-face.item.h"
 
 #include "qml-registration.h"
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QImage>
 #include <QPointingDevice>
 #include <QQmlComponent>
@@ -160,6 +162,19 @@ TEST_F(VolumeSliderFaceInAWindow, PointedAtMakesTheSliderOverItsPlaceKeepingTheV
     EXPECT_EQ(differingPixels(frame.copy(int(face->width()), 0, 400 - int(face->width()), 48),
                               frame.copy(int(face->width()), 48, 400 - int(face->width()), 48)),
               0);
+}
+
+// A screen reader that starts is told the untouched place is a slider of its value text's name.
+TEST_F(VolumeSliderFaceInAWindow, IsASliderToAScreenReader)
+{
+    for (QObject *child : face->children())
+        EXPECT_STRNE(child->metaObject()->className(), "QQuickAccessibleAttached") << "no reader, no accessible object";
+    QAccessible::setActive(true);
+    QAccessibleInterface *read = QAccessible::queryAccessibleInterface(face);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->role(), QAccessible::Slider);
+    EXPECT_EQ(read->text(QAccessible::Name), QStringLiteral("3 Sets Per Week"));
+    QAccessible::setActive(false);
 }
 
 struct Drag {
