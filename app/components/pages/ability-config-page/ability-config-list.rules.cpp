@@ -40,21 +40,24 @@ QString phaseName(const SchedulePhase &phase, const std::optional<std::string> &
     return name;
 }
 
-/// Names are mostly plain ASCII, which lowers byte by byte at a fraction of the cost of the Unicode case
-/// tables; any other name goes through them.
-QString lowered(const std::string &text)
+/// Appends the name in lower case and its end. Names are mostly plain ASCII, which lowers byte by byte at a
+/// fraction of the cost of the Unicode case tables; any other name goes through them.
+void appendLowered(QString &to, std::string_view name)
 {
-    const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (!ascii)
-        return QString::fromStdString(text).toLower();
-    QString lower(static_cast<qsizetype>(text.size()), Qt::Uninitialized);
-    std::transform(text.begin(), text.end(), lower.begin(),
-                   [](char c) { return QChar(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); });
-    return lower;
+    const bool ascii = std::all_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii) {
+        const qsizetype at = to.size();
+        to.resize(at + static_cast<qsizetype>(name.size()));
+        std::transform(name.begin(), name.end(), to.begin() + at,
+                       [](char c) { return QChar(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); });
+    } else {
+        to += QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())).toLower();
+    }
+    to += kNameEnd;
 }
 
 /// An absent name matches as an empty one.
-QString lowered(const std::optional<std::string> &text) { return text ? lowered(*text) : QString(); }
+std::string_view nameOrEmpty(const std::optional<std::string> &name) { return name ? std::string_view(*name) : std::string_view(); }
 
 template <typename Ability> void appendListAbilities(std::vector<ListItem> &items, int category,
                                                  const std::optional<std::vector<Ability>> &abilities)
@@ -67,11 +70,16 @@ template <typename Ability> void appendListAbilities(std::vector<ListItem> &item
         item.category = category;
         item.ability = static_cast<int>(i);
         item.key = ability.key.value_or(std::string());
-        item.searchTexts.reserve(1 + (ability.options ? static_cast<qsizetype>(ability.options->size()) : 0));
-        item.searchTexts << lowered(ability.name);
+        // Sized for ASCII names; a name that lowers to more grows the text.
+        qsizetype size = static_cast<qsizetype>(nameOrEmpty(ability.name).size()) + 1;
         if (ability.options)
             for (const auto &option : *ability.options)
-                item.searchTexts << lowered(option.name);
+                size += static_cast<qsizetype>(option.name.size()) + 1;
+        item.searchText.reserve(size);
+        appendLowered(item.searchText, nameOrEmpty(ability.name));
+        if (ability.options)
+            for (const auto &option : *ability.options)
+                appendLowered(item.searchText, option.name);
         items.push_back(std::move(item));
     }
 }
@@ -91,7 +99,7 @@ template <typename Category> std::vector<ListItem> listItemsOf(const std::option
         item.isCategory = true;
         item.category = static_cast<int>(c);
         item.key = category.key.value_or(std::string());
-        item.searchTexts << lowered(category.name);
+        appendLowered(item.searchText, nameOrEmpty(category.name));
         items.push_back(std::move(item));
         appendListAbilities(items, static_cast<int>(c), category.abilities);
     }
@@ -243,14 +251,9 @@ std::vector<int> passingIndices(const std::vector<ListItem> &items, const QStrin
     // Prepared once for every text of every item: a page searches a few hundred names on each typed key.
     const QStringMatcher matcher(lower);
     std::vector<int> passing;
-    for (size_t i = 0; i < items.size(); ++i) {
-        const ListItem &item = items[i];
-        const bool passes = lower.isEmpty() ||
-                            std::any_of(item.searchTexts.begin(), item.searchTexts.end(),
-                                        [&matcher](const QString &text) { return matcher.indexIn(text) >= 0; });
-        if (passes)
+    for (size_t i = 0; i < items.size(); ++i)
+        if (lower.isEmpty() || matcher.indexIn(items[i].searchText) >= 0)
             passing.push_back(static_cast<int>(i));
-    }
     return passing;
 }
 

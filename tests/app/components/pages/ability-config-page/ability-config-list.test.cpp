@@ -285,6 +285,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SearchCase{"namesAndOptionNames", "pu", "push pull row"},
                     SearchCase{"optionNameLetsItsAbilityPass", "inverted", "row"},
                     SearchCase{"abilityWithoutItsCategory", "dip", "dip"},
+                    SearchCase{"notAcrossTwoNames", "rowinv", ""},
                     SearchCase{"nothing", "zzz", ""}));
 
 TEST(ListSearchCase, MatchesCapitalsBeyondAscii)
