@@ -153,6 +153,7 @@ std::vector<std::string> sectionKeys(const std::vector<std::optional<std::string
                                      const std::vector<std::string> &mapKeys)
 {
     std::vector<std::string> keys;
+    keys.reserve(std::min(mapKeys.size(), phaseIds.size() + 1));
     for (const auto &id : phaseIds)
         if (id && hasPhaseKey(mapKeys, *id) && !hasPhaseKey(keys, *id))
             keys.push_back(*id);

@@ -25,6 +25,7 @@
 #include <QVariantMap>
 
 #include <cmath>
+#include <unordered_map>
 
 namespace movara {
 
@@ -32,29 +33,41 @@ using namespace abilityConfigList;
 
 namespace {
 
-QStringList cardTextList(const std::optional<std::vector<std::string>> &list)
-{
-    QStringList texts;
-    if (list)
-        for (const auto &item : *list)
-            texts << QString::fromStdString(item);
-    return texts;
-}
+/// The records' muscle group names as texts the cards share: a page's abilities name the same few groups, so
+/// each name is converted once and every list holding it refers to one text.
+class MuscleTexts {
+public:
+    const QString &text(const std::string &name)
+    {
+        const auto [place, added] = m_texts.try_emplace(name);
+        if (added)
+            place->second = QString::fromStdString(name);
+        return place->second;
+    }
 
-template <typename Ability> void addCardMuscles(QStringList (&muscles)[4], const Ability &ability)
+private:
+    std::unordered_map<std::string, QString> m_texts;
+};
+
+template <typename Ability> void addCardMuscles(QStringList (&muscles)[4], const Ability &ability, MuscleTexts &texts)
 {
-    muscles[0] << cardTextList(ability.primaryMuscleGroups);
-    muscles[1] << cardTextList(ability.secondaryMuscleGroups);
-    muscles[2] << cardTextList(ability.primaryStretchedMuscleGroups);
-    muscles[3] << cardTextList(ability.secondaryStretchedMuscleGroups);
+    const std::optional<std::vector<std::string>> *lists[4] = {
+        &ability.primaryMuscleGroups, &ability.secondaryMuscleGroups, &ability.primaryStretchedMuscleGroups,
+        &ability.secondaryStretchedMuscleGroups};
+    for (size_t i = 0; i < 4; ++i)
+        if (*lists[i])
+            for (const std::string &name : **lists[i])
+                muscles[i] << texts.text(name);
 }
 
 template <typename T> std::vector<std::string> phaseKeysOf(const std::optional<PhaseMap<T>> &map)
 {
     std::vector<std::string> keys;
-    if (map)
-        for (const auto &[key, value] : *map)
-            keys.push_back(key);
+    if (!map)
+        return keys;
+    keys.reserve(map->size());
+    for (const auto &[key, value] : *map)
+        keys.push_back(key);
     return keys;
 }
 
@@ -356,6 +369,7 @@ void AbilityConfigListViewModel::buildCards()
     Texts &texts = m_texts;
     DialogStack *dialogs = m_dialogs;
     auto *program = texts.program();
+    MuscleTexts muscleTexts;
     // A card's editors are made when it is first shown. What they show is read from the records then, but
     // which sections a card has is settled here, on opening, as the records stood.
     if (m_kind == Kind::Program) {
@@ -375,14 +389,18 @@ void AbilityConfigListViewModel::buildCards()
                 std::vector<std::string> keys;
                 if (category.abilities)
                     for (const auto &ability : *category.abilities) {
-                        addCardMuscles(card->m_muscles, ability);
-                        for (const auto &key : phaseKeysOf(ability.weeklyVolume))
-                            keys.push_back(key);
+                        addCardMuscles(card->m_muscles, ability, muscleTexts);
+                        // Only which keys occur counts for the sections, not their order.
+                        if (ability.weeklyVolume)
+                            for (const auto &[key, volume] : *ability.weeklyVolume)
+                                if (std::find(keys.begin(), keys.end(), key) == keys.end())
+                                    keys.push_back(key);
                     }
                 std::vector<std::string> firstKeys =
                     category.abilities && !category.abilities->empty() ? phaseKeysOf(category.abilities->front().weeklyVolume)
                                                                        : std::vector<std::string>{};
                 std::vector<std::string> volumeKeys = sectionKeys(phaseIds, keys);
+                planned.volumes.reserve(volumeKeys.size());
                 for (const auto &key : volumeKeys)
                     planned.volumes.push_back(currentId && key == *currentId);
                 card->makeEditors = [&category, &schedule, &texts, currentId, rebuildPage, firstKeys = std::move(firstKeys),
@@ -399,16 +417,19 @@ void AbilityConfigListViewModel::buildCards()
                 ProgramAbility &ability = (*category.abilities)[static_cast<size_t>(item.ability)];
                 card->m_title = abilityTitle(ability.name, texts);
                 card->m_description = QString::fromStdString(ability.description.value_or(""));
-                addCardMuscles(card->m_muscles, ability);
+                addCardMuscles(card->m_muscles, ability, muscleTexts);
                 std::vector<std::string> volumeKeys = phaseKeysOf(ability.weeklyVolume);
                 std::vector<std::string> volumeSections = sectionKeys(phaseIds, volumeKeys);
+                planned.volumes.reserve(volumeSections.size());
                 for (const auto &key : volumeSections)
                     planned.volumes.push_back(startsExpanded(key, volumeKeys, currentId));
                 std::vector<std::string> prescriptionKeys = phaseKeysOf(ability.prescription);
+                planned.prescriptions.reserve(prescriptionKeys.size());
                 for (const auto &key : prescriptionKeys)
                     planned.prescriptions.push_back(startsExpanded(key, prescriptionKeys, currentId));
                 std::vector<std::string> selectionKeys = phaseKeysOf(ability.selectedOptions);
                 std::vector<std::string> selectionSections = sectionKeys(phaseIds, selectionKeys);
+                planned.exerciseSelections.reserve(selectionSections.size());
                 for (const auto &key : selectionSections)
                     planned.exerciseSelections.push_back(startsExpanded(key, selectionKeys, currentId));
                 card->makeEditors = [&ability, &schedule, &texts, dialogs, currentId, rebuildPage, environment,
@@ -458,7 +479,7 @@ void AbilityConfigListViewModel::buildCards()
             if (item.isCategory) {
                 if (category.abilities)
                     for (const auto &ability : *category.abilities)
-                        addCardMuscles(card->m_muscles, ability);
+                        addCardMuscles(card->m_muscles, ability, muscleTexts);
                 card->m_countText = program->movementPatternsCount(QString::number(count),
                                                                    QString::fromStdString(category.name.value_or("")));
                 if (m_kind == Kind::Phase) {
@@ -500,7 +521,7 @@ void AbilityConfigListViewModel::buildCards()
                 card->m_title = abilityTitle(ability.name, texts);
                 if (m_kind == Kind::Phase) {
                     card->m_description = QString::fromStdString(ability.description.value_or(""));
-                    addCardMuscles(card->m_muscles, ability);
+                    addCardMuscles(card->m_muscles, ability, muscleTexts);
                     card->makeEditors = [&ability, &first, &texts, dialogs, rebuildPage, environment,
                                          hasPrescription = ability.prescription.has_value(),
                                          hasVolume = ability.weeklyVolume.has_value()](ConfigListCardViewModel &c) {
@@ -542,7 +563,7 @@ void AbilityConfigListViewModel::buildCards()
                     card->m_noConfig = found.empty();
                     if (!found.empty()) {
                         card->m_title = abilityTitle(found.front().config->name, texts);
-                        addCardMuscles(card->m_muscles, *found.front().config);
+                        addCardMuscles(card->m_muscles, *found.front().config, muscleTexts);
                     }
                     card->makeEditors = [this, &texts, dialogs, rebuildPage, environment,
                                          found = std::move(found)](ConfigListCardViewModel &c) {
