@@ -11,6 +11,7 @@
 #include "components/pages/ability-config-page/exercise-selection.environment.h"
 #include "components/pages/ability-config-page/program-ability-exercise-selection.view-model.h"
 #include "components/pages/ability-config-page/program-volume-selector.view-model.h"
+#include "components/pages/ability-config-page/program-working-copy.h"
 #include "components/shared/dialogs/common-dialogs.h"
 #include "components/shared/dialogs/dialog-stack.h"
 #include "components/shared/feedback/snackbar-host.h"
@@ -252,7 +253,7 @@ struct AbilityConfigListViewModel::Records {
     std::optional<bool> openedResetMark;
     const SequentialSchedule *schedule = nullptr;
     std::vector<AbilityConfigGroup> groups;
-    std::optional<ProgramConfig> program;
+    std::optional<ProgramWorkingCopy> program;
     GroupSave groupSave;
     GroupsSave groupsSave;
     ProgramSave programSave;
@@ -315,9 +316,9 @@ AbilityConfigListViewModel::AbilityConfigListViewModel(ProgramConfig &config, co
     m_records->schedule = &schedule;
     // The records hold only values, so a copy is a deep one. Its opening volumes are taken afresh, as a copy
     // read back from the stored form would: the caller's may hold phases that its volumes no longer have.
-    m_records->program = config;
-    if (m_records->program->categories)
-        for (auto &category : *m_records->program->categories) {
+    ProgramConfig &copy = m_records->program.emplace(config).partial();
+    if (copy.categories)
+        for (auto &category : *copy.categories) {
             if (category.abilities)
                 for (auto &ability : *category.abilities)
                     ability.originalWeeklyVolume = {};
@@ -373,12 +374,14 @@ void AbilityConfigListViewModel::buildCards()
     // A card's editors are made when it is first shown. What they show is read from the records then, but
     // which sections a card has is settled here, on opening, as the records stood.
     if (m_kind == Kind::Program) {
-        ProgramConfig &config = *m_records->program;
+        ProgramWorkingCopy &copy = *m_records->program;
+        ProgramConfig &config = copy.partial();
         const SequentialSchedule &schedule = *m_records->schedule;
         const SchedulePhase *current = schedule.currentPhase();
         const std::optional<std::string> currentId = current ? current->id : std::nullopt;
         const std::vector<std::optional<std::string>> phaseIds = schedule.phaseIds();
-        m_records->items = listItems(config);
+        // The caller's record holds the options' names, which the copy takes only as it needs them.
+        m_records->items = listItems(*m_records->callerProgram);
         for (const auto &item : m_records->items) {
             ProgramAbilityCategory &category = (*config.categories)[static_cast<size_t>(item.category)];
             auto *card = new ConfigListCardViewModel(item.isCategory, this);
@@ -432,11 +435,12 @@ void AbilityConfigListViewModel::buildCards()
                 planned.exerciseSelections.reserve(selectionSections.size());
                 for (const auto &key : selectionSections)
                     planned.exerciseSelections.push_back(startsExpanded(key, selectionKeys, currentId));
-                card->makeEditors = [&ability, &schedule, &texts, dialogs, currentId, rebuildPage, environment,
+                card->makeEditors = [&ability, &copy, &schedule, &texts, dialogs, currentId, rebuildPage, environment,
                                      volumeKeys = std::move(volumeKeys), volumeSections = std::move(volumeSections),
                                      prescriptionKeys = std::move(prescriptionKeys),
                                      selectionKeys = std::move(selectionKeys),
                                      selectionSections = std::move(selectionSections)](ConfigListCardViewModel &c) {
+                    copy.bringOptions(ability);
                     for (const auto &key : volumeSections) {
                         const SchedulePhase *phase = schedule.getPhaseById(key);
                         c.m_volumes << new ProgramVolumeSelectorViewModel(
@@ -628,7 +632,8 @@ QString AbilityConfigListViewModel::title() const
 {
     auto *program = m_texts.program();
     if (m_kind == Kind::Program)
-        return m_records->program->name ? QString::fromStdString(*m_records->program->name) : program->abilityConfig();
+        return m_records->program->partial().name ? QString::fromStdString(*m_records->program->partial().name)
+                                                  : program->abilityConfig();
     if (m_kind == Kind::Phase && m_records->groups.front().name)
         return QString::fromStdString(*m_records->groups.front().name);
     return program->abilityConfig();
@@ -661,8 +666,9 @@ QVariantList AbilityConfigListViewModel::categories() const
                              {QStringLiteral("detail"), detail}};
     };
     if (m_kind == Kind::Program) {
-        if (m_records->program->categories)
-            for (const auto &category : *m_records->program->categories)
+        const ProgramConfig &copy = m_records->program->partial();
+        if (copy.categories)
+            for (const auto &category : *copy.categories)
                 tile(category.name,
                      QString::number(category.abilities ? category.abilities->size() : 0) + QLatin1Char(' ') +
                          program->movementPatterns(),
@@ -704,7 +710,7 @@ bool AbilityConfigListViewModel::isUnchanged() const
             caller["resetToDefault"] = *m_records->openedResetMark;
         else
             caller.erase("resetToDefault");
-        return m_records->program->toJson() == caller;
+        return m_records->program->whole().toJson() == caller;
     }
     // Every copy against the caller's group of the same key, the first such.
     for (const auto &copy : m_records->groups) {
@@ -791,7 +797,7 @@ void AbilityConfigListViewModel::save()
     else if (m_kind == Kind::Combined)
         whenSaved(m_records->groupsSave(m_records->groups, m_equipment));
     else
-        whenSaved(m_records->programSave(*m_records->program, m_equipment));
+        whenSaved(m_records->programSave(m_records->program->whole(), m_equipment));
 }
 
 void AbilityConfigListViewModel::whenSaved(QFuture<void> saved)
