@@ -314,16 +314,7 @@ AbilityConfigListViewModel::AbilityConfigListViewModel(ProgramConfig &config, co
     m_records->callerProgram = &config;
     m_records->openedResetMark = config.resetToDefault;
     m_records->schedule = &schedule;
-    // The records hold only values, so a copy is a deep one. Its opening volumes are taken afresh, as a copy
-    // read back from the stored form would: the caller's may hold phases that its volumes no longer have.
-    ProgramConfig &copy = m_records->program.emplace(config).partial();
-    if (copy.categories)
-        for (auto &category : *copy.categories) {
-            if (category.abilities)
-                for (auto &ability : *category.abilities)
-                    ability.originalWeeklyVolume = {};
-            category.setOriginalWeeklyVolume();
-        }
+    m_records->program.emplace(config);
     m_records->programSave = std::move(save);
     // A program card's parts follow whichever card the view shows, sections included, so a query can show
     // its cards in the views it has already made.
@@ -380,8 +371,10 @@ void AbilityConfigListViewModel::buildCards()
         const SchedulePhase *current = schedule.currentPhase();
         const std::optional<std::string> currentId = current ? current->id : std::nullopt;
         const std::vector<std::optional<std::string>> phaseIds = schedule.phaseIds();
-        // The caller's record holds the options' names, which the copy takes only as it needs them.
-        m_records->items = listItems(*m_records->callerProgram);
+        // The cards are planned from the record as it stood on opening: the caller's, which holds the parts
+        // that the copy takes only as a card's editors need them.
+        const ProgramConfig &opened = *m_records->callerProgram;
+        m_records->items = listItems(opened);
         for (const auto &item : m_records->items) {
             ProgramAbilityCategory &category = (*config.categories)[static_cast<size_t>(item.category)];
             auto *card = new ConfigListCardViewModel(item.isCategory, this);
@@ -418,19 +411,21 @@ void AbilityConfigListViewModel::buildCards()
                                                                    QString::fromStdString(category.name.value_or("")));
             } else {
                 ProgramAbility &ability = (*category.abilities)[static_cast<size_t>(item.ability)];
-                card->m_title = abilityTitle(ability.name, texts);
-                card->m_description = QString::fromStdString(ability.description.value_or(""));
-                addCardMuscles(card->m_muscles, ability, muscleTexts);
-                std::vector<std::string> volumeKeys = phaseKeysOf(ability.weeklyVolume);
+                const ProgramAbility &record =
+                    (*(*opened.categories)[static_cast<size_t>(item.category)].abilities)[static_cast<size_t>(item.ability)];
+                card->m_title = abilityTitle(record.name, texts);
+                card->m_description = QString::fromStdString(record.description.value_or(""));
+                addCardMuscles(card->m_muscles, record, muscleTexts);
+                std::vector<std::string> volumeKeys = phaseKeysOf(record.weeklyVolume);
                 std::vector<std::string> volumeSections = sectionKeys(phaseIds, volumeKeys);
                 planned.volumes.reserve(volumeSections.size());
                 for (const auto &key : volumeSections)
                     planned.volumes.push_back(startsExpanded(key, volumeKeys, currentId));
-                std::vector<std::string> prescriptionKeys = phaseKeysOf(ability.prescription);
+                std::vector<std::string> prescriptionKeys = phaseKeysOf(record.prescription);
                 planned.prescriptions.reserve(prescriptionKeys.size());
                 for (const auto &key : prescriptionKeys)
                     planned.prescriptions.push_back(startsExpanded(key, prescriptionKeys, currentId));
-                std::vector<std::string> selectionKeys = phaseKeysOf(ability.selectedOptions);
+                std::vector<std::string> selectionKeys = phaseKeysOf(record.selectedOptions);
                 std::vector<std::string> selectionSections = sectionKeys(phaseIds, selectionKeys);
                 planned.exerciseSelections.reserve(selectionSections.size());
                 for (const auto &key : selectionSections)
@@ -440,7 +435,7 @@ void AbilityConfigListViewModel::buildCards()
                                      prescriptionKeys = std::move(prescriptionKeys),
                                      selectionKeys = std::move(selectionKeys),
                                      selectionSections = std::move(selectionSections)](ConfigListCardViewModel &c) {
-                    copy.bringOptions(ability);
+                    copy.bringParts(ability);
                     for (const auto &key : volumeSections) {
                         const SchedulePhase *phase = schedule.getPhaseById(key);
                         c.m_volumes << new ProgramVolumeSelectorViewModel(

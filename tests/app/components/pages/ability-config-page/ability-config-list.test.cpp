@@ -727,8 +727,8 @@ TEST_F(ConfigListPage, AProgramAbilityChoosesItsExercisesPerPhaseKey)
               (Json{{"default", {"ring-row"}}, {"build", {"ring-row"}}}));
 }
 
-// The working copy takes an ability's exercise options only as its card's editors are made; the search, the
-// guard and the save see every ability's options all the same.
+// The working copy takes an ability's exercise options and prescriptions only as its card's editors are made;
+// the search, the plans, the guard and the save see every ability's all the same.
 TEST_F(ConfigListPage, TheProgramPageKeepsTheOptionsOfCardsNeverShown)
 {
     const auto ability = [](const char *key) {
@@ -737,6 +737,7 @@ TEST_F(ConfigListPage, TheProgramPageKeepsTheOptionsOfCardsNeverShown)
         a.weeklyVolume = PhaseMap<double>{{"default", 2}};
         a.options = rowOptions();
         a.selectedOptions = PhaseMap<std::vector<std::string>>{{"default", {"inverted-row"}}};
+        a.prescription = PhaseMap<ExercisePrescription>{{"default", abilityConfigFixture::galleryPrescription()}};
         return a;
     };
     ProgramConfig config;
@@ -750,9 +751,12 @@ TEST_F(ConfigListPage, TheProgramPageKeepsTheOptionsOfCardsNeverShown)
     page.setQuery(QStringLiteral("ring row"));
     EXPECT_EQ(page.items().size(), 2) << "both abilities pass by an option's name";
     page.setQuery({});
+    auto *pull = qobject_cast<ConfigListCardViewModel *>(page.items().at(2));
+    EXPECT_EQ(pull->sections().prescriptions, std::vector<bool>{true}) << "a card not shown plans its prescription";
 
     auto *row = qobject_cast<ConfigListCardViewModel *>(page.items().at(1));
     ASSERT_EQ(row->key, "row");
+    EXPECT_EQ(row->property("prescriptions").value<QList<QObject *>>().size(), 1);
     auto *section =
         qobject_cast<CollapsibleExerciseSelectionViewModel *>(row->property("exerciseSelections").value<QList<QObject *>>().front());
     ASSERT_TRUE(section);

@@ -1,5 +1,5 @@
-// The copy of a program configuration that a page edits: the abilities' exercise options follow from the
-// caller's record when asked for, and the caller's record never changes.
+// The copy of a program configuration that a page edits: the abilities' exercise options and prescriptions
+// follow from the caller's record when asked for, and the caller's record never changes.
 #include "components/pages/ability-config-page/program-working-copy.h"
 
 #include "models/content/routine-workout/exercises/exercise-meta/exercise-preset.model.h"
@@ -19,6 +19,11 @@ ExercisePreset option(const std::string &id)
     return preset;
 }
 
+template <typename Config> auto &abilityOf(Config &config, size_t category, size_t index)
+{
+    return (*(*config.categories)[category].abilities)[index];
+}
+
 ProgramAbility ability(const std::string &key, std::optional<std::vector<ExercisePreset>> options)
 {
     ProgramAbility a;
@@ -28,7 +33,8 @@ ProgramAbility ability(const std::string &key, std::optional<std::vector<Exercis
     return a;
 }
 
-/// Two categories: "row" and "dip" with options, "hang" without any, and an empty category between.
+/// Two categories: "row" and "dip" with options, "hang" without any but with a prescription, and an empty
+/// category between. "row" opened earlier with another phase's volume.
 ProgramConfig caller()
 {
     ProgramConfig config;
@@ -37,17 +43,16 @@ ProgramConfig caller()
     (*config.categories)[0].abilities = std::vector<ProgramAbility>{
         ability("row", std::vector<ExercisePreset>{option("inverted-row"), option("ring-row")}),
         ability("hang", std::nullopt)};
+    abilityOf(config, 0, 0).originalWeeklyVolume = PhaseMap<double>{{"peak", 7}};
+    ExercisePrescription hold;
+    hold.rest = 90;
+    abilityOf(config, 0, 1).prescription = PhaseMap<ExercisePrescription>{{"default", hold}};
     (*config.categories)[2].abilities =
         std::vector<ProgramAbility>{ability("dip", std::vector<ExercisePreset>{option("bench-dip")})};
     return config;
 }
 
-template <typename Config> auto &abilityOf(Config &config, size_t category, size_t index)
-{
-    return (*(*config.categories)[category].abilities)[index];
-}
-
-TEST(ProgramWorkingCopy, BringsAnAbilitysOptionsWhenAskedAndAllForTheWhole)
+TEST(ProgramWorkingCopy, BringsAnAbilitysOwnPartsWhenAskedAndAllForTheWhole)
 {
     ProgramConfig original = caller();
     const Json before = original.toJson();
@@ -61,31 +66,39 @@ TEST(ProgramWorkingCopy, BringsAnAbilitysOptionsWhenAskedAndAllForTheWhole)
     EXPECT_EQ(abilityOf(partial, 0, 0).weeklyVolume, original.categories->front().abilities->front().weeklyVolume)
         << "everything but the options is copied at once";
 
-    copy.bringOptions(abilityOf(partial, 2, 0));
+    EXPECT_EQ(abilityOf(partial, 0, 0).originalWeeklyVolume, (PhaseMap<double>{{"default", 2}}))
+        << "the opening volumes are taken afresh";
+    EXPECT_EQ(abilityOf(original, 0, 0).originalWeeklyVolume, (PhaseMap<double>{{"peak", 7}}));
+
+    copy.bringParts(abilityOf(partial, 2, 0));
     ASSERT_TRUE(abilityOf(partial, 2, 0).options);
     EXPECT_EQ(abilityOf(partial, 2, 0).options->front().id, "bench-dip");
     EXPECT_FALSE(abilityOf(partial, 0, 0).options) << "only the ability asked for";
+    copy.bringParts(abilityOf(partial, 0, 1));
+    ASSERT_TRUE(abilityOf(partial, 0, 1).prescription);
+    EXPECT_EQ(abilityOf(partial, 0, 1).prescription->front().second.rest, 90);
 
     EXPECT_EQ(copy.whole().toJson(), before);
     EXPECT_EQ(&copy.whole(), &copy.partial()) << "one copy, which editors point into";
 }
 
-TEST(ProgramWorkingCopy, KeepsTheEditsOfOptionsItBrought)
+TEST(ProgramWorkingCopy, KeepsTheEditsOfPartsItBrought)
 {
     ProgramConfig original = caller();
     const Json before = original.toJson();
     ProgramWorkingCopy copy(original);
     ProgramAbility &row = abilityOf(copy.partial(), 0, 0);
-    copy.bringOptions(row);
+    copy.bringParts(row);
     row.options->pop_back();
     row.options->front().name = "Inverted Row";
-    copy.bringOptions(row);
+    copy.bringParts(row);
     ASSERT_EQ(row.options->size(), 1u) << "options brought once are the copy's own";
 
     const ProgramConfig &whole = copy.whole();
     EXPECT_EQ(abilityOf(whole, 0, 0).options->front().name, "Inverted Row");
     EXPECT_EQ(abilityOf(whole, 2, 0).options->size(), 1u);
     EXPECT_FALSE(abilityOf(whole, 0, 1).options) << "an ability without options stays so";
+    EXPECT_TRUE(abilityOf(whole, 0, 1).prescription);
     EXPECT_EQ(original.toJson(), before) << "edits of the copy never reach the caller's record";
 }
 
