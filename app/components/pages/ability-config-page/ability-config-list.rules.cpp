@@ -18,7 +18,11 @@ constexpr std::string_view kDefault = "default";
 
 bool hasPhaseKey(const std::vector<std::string> &keys, std::string_view key)
 {
-    return std::find(keys.begin(), keys.end(), key) != keys.end();
+    // A page asks this of a few keys some thousand times on opening: a plain walk beats the unrolled search.
+    for (const std::string &own : keys)
+        if (std::string_view(own) == key)
+            return true;
+    return false;
 }
 
 std::optional<std::string> currentPhaseId(const SequentialSchedule &schedule)
@@ -40,20 +44,38 @@ QString phaseName(const SchedulePhase &phase, const std::optional<std::string> &
     return name;
 }
 
-/// Appends the name in lower case and its end. Names are mostly plain ASCII, which lowers byte by byte at a
-/// fraction of the cost of the Unicode case tables; any other name goes through them.
-void appendLowered(QString &to, std::string_view name)
+bool isAscii(std::string_view text)
 {
-    const bool ascii = std::all_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (ascii) {
-        const qsizetype at = to.size();
-        to.resize(at + static_cast<qsizetype>(name.size()));
-        std::transform(name.begin(), name.end(), to.begin() + at,
-                       [](char c) { return QChar(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); });
-    } else {
-        to += QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())).toLower();
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+/// The names that `forEachName` visits in lower case, each followed by its end. Names are mostly plain ASCII,
+/// which lowers byte by byte straight into the text at a fraction of the cost of the Unicode case tables;
+/// any other name sends the row through them.
+template <typename ForEachName> QString loweredNames(const ForEachName &forEachName)
+{
+    qsizetype size = 0;
+    bool ascii = true;
+    forEachName([&size, &ascii](std::string_view name) {
+        size += static_cast<qsizetype>(name.size()) + 1;
+        ascii = ascii && isAscii(name);
+    });
+    QString text;
+    if (!ascii) {
+        forEachName([&text](std::string_view name) {
+            text += QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())).toLower();
+            text += kNameEnd;
+        });
+        return text;
     }
-    to += kNameEnd;
+    text.resize(size);
+    QChar *out = text.data();
+    forEachName([&out](std::string_view name) {
+        for (const char c : name)
+            *out++ = QChar(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        *out++ = kNameEnd;
+    });
+    return text;
 }
 
 /// An absent name matches as an empty one.
@@ -70,16 +92,12 @@ template <typename Ability> void appendListAbilities(std::vector<ListItem> &item
         item.category = category;
         item.ability = static_cast<int>(i);
         item.key = ability.key.value_or(std::string());
-        // Sized for ASCII names; a name that lowers to more grows the text.
-        qsizetype size = static_cast<qsizetype>(nameOrEmpty(ability.name).size()) + 1;
-        if (ability.options)
-            for (const auto &option : *ability.options)
-                size += static_cast<qsizetype>(option.name.size()) + 1;
-        item.searchText.reserve(size);
-        appendLowered(item.searchText, nameOrEmpty(ability.name));
-        if (ability.options)
-            for (const auto &option : *ability.options)
-                appendLowered(item.searchText, option.name);
+        item.searchText = loweredNames([&ability](const auto &visit) {
+            visit(nameOrEmpty(ability.name));
+            if (ability.options)
+                for (const auto &option : *ability.options)
+                    visit(option.name);
+        });
         items.push_back(std::move(item));
     }
 }
@@ -99,7 +117,7 @@ template <typename Category> std::vector<ListItem> listItemsOf(const std::option
         item.isCategory = true;
         item.category = static_cast<int>(c);
         item.key = category.key.value_or(std::string());
-        appendLowered(item.searchText, nameOrEmpty(category.name));
+        item.searchText = loweredNames([&category](const auto &visit) { visit(nameOrEmpty(category.name)); });
         items.push_back(std::move(item));
         appendListAbilities(items, static_cast<int>(c), category.abilities);
     }
