@@ -26,6 +26,7 @@
 #include <QVariantMap>
 
 #include <cmath>
+#include <map>
 #include <unordered_map>
 
 namespace movara {
@@ -34,10 +35,20 @@ using namespace abilityConfigList;
 
 namespace {
 
-/// The records' muscle group names as texts the cards share: a page's abilities name the same few groups, so
-/// each name is converted once and every list holding it refers to one text.
-class MuscleTexts {
+/// The records' muscle group lists as lists the cards share: a page's abilities name the same few groups,
+/// often in the same lists, so each name and each list is converted once.
+class MuscleLists {
 public:
+    const QStringList &list(const std::vector<std::string> &names)
+    {
+        const auto [place, added] = m_lists.try_emplace(names);
+        if (added)
+            for (const std::string &name : names)
+                place->second << text(name);
+        return place->second;
+    }
+
+private:
     const QString &text(const std::string &name)
     {
         const auto [place, added] = m_texts.try_emplace(name);
@@ -46,19 +57,23 @@ public:
         return place->second;
     }
 
-private:
+    std::map<std::vector<std::string>, QStringList> m_lists;
     std::unordered_map<std::string, QString> m_texts;
 };
 
-template <typename Ability> void addCardMuscles(QStringList (&muscles)[4], const Ability &ability, MuscleTexts &texts)
+template <typename Ability> void addCardMuscles(QStringList (&muscles)[4], const Ability &ability, MuscleLists &lists)
 {
-    const std::optional<std::vector<std::string>> *lists[4] = {
+    const std::optional<std::vector<std::string>> *names[4] = {
         &ability.primaryMuscleGroups, &ability.secondaryMuscleGroups, &ability.primaryStretchedMuscleGroups,
         &ability.secondaryStretchedMuscleGroups};
     for (size_t i = 0; i < 4; ++i)
-        if (*lists[i])
-            for (const std::string &name : **lists[i])
-                muscles[i] << texts.text(name);
+        if (*names[i] && !(*names[i])->empty()) {
+            const QStringList &list = lists.list(**names[i]);
+            if (muscles[i].isEmpty())
+                muscles[i] = list;
+            else
+                muscles[i] << list;
+        }
 }
 
 template <typename T> std::vector<std::string> phaseKeysOf(const std::optional<PhaseMap<T>> &map)
@@ -361,7 +376,7 @@ void AbilityConfigListViewModel::buildCards()
     Texts &texts = m_texts;
     DialogStack *dialogs = m_dialogs;
     auto *program = texts.program();
-    MuscleTexts muscleTexts;
+    MuscleLists muscleLists;
     // A card's editors are made when it is first shown. What they show is read from the records then, but
     // which sections a card has is settled here, on opening, as the records stood.
     if (m_kind == Kind::Program) {
@@ -385,7 +400,7 @@ void AbilityConfigListViewModel::buildCards()
                 std::vector<std::string> keys;
                 if (category.abilities)
                     for (const auto &ability : *category.abilities) {
-                        addCardMuscles(card->m_muscles, ability, muscleTexts);
+                        addCardMuscles(card->m_muscles, ability, muscleLists);
                         // Only which keys occur counts for the sections, not their order.
                         if (ability.weeklyVolume)
                             for (const auto &[key, volume] : *ability.weeklyVolume)
@@ -415,7 +430,7 @@ void AbilityConfigListViewModel::buildCards()
                     (*(*opened.categories)[static_cast<size_t>(item.category)].abilities)[static_cast<size_t>(item.ability)];
                 card->m_title = abilityTitle(record.name, texts);
                 card->m_description = QString::fromStdString(record.description.value_or(""));
-                addCardMuscles(card->m_muscles, record, muscleTexts);
+                addCardMuscles(card->m_muscles, record, muscleLists);
                 std::vector<std::string> volumeKeys = phaseKeysOf(record.weeklyVolume);
                 std::vector<std::string> volumeSections = sectionKeys(phaseIds, volumeKeys);
                 planned.volumes.reserve(volumeSections.size());
@@ -478,7 +493,7 @@ void AbilityConfigListViewModel::buildCards()
             if (item.isCategory) {
                 if (category.abilities)
                     for (const auto &ability : *category.abilities)
-                        addCardMuscles(card->m_muscles, ability, muscleTexts);
+                        addCardMuscles(card->m_muscles, ability, muscleLists);
                 card->m_countText = program->movementPatternsCount(QString::number(count),
                                                                    QString::fromStdString(category.name.value_or("")));
                 if (m_kind == Kind::Phase) {
@@ -520,7 +535,7 @@ void AbilityConfigListViewModel::buildCards()
                 card->m_title = abilityTitle(ability.name, texts);
                 if (m_kind == Kind::Phase) {
                     card->m_description = QString::fromStdString(ability.description.value_or(""));
-                    addCardMuscles(card->m_muscles, ability, muscleTexts);
+                    addCardMuscles(card->m_muscles, ability, muscleLists);
                     card->makeEditors = [&ability, &first, &texts, dialogs, rebuildPage, environment,
                                          hasPrescription = ability.prescription.has_value(),
                                          hasVolume = ability.weeklyVolume.has_value()](ConfigListCardViewModel &c) {
@@ -562,7 +577,7 @@ void AbilityConfigListViewModel::buildCards()
                     card->m_noConfig = found.empty();
                     if (!found.empty()) {
                         card->m_title = abilityTitle(found.front().config->name, texts);
-                        addCardMuscles(card->m_muscles, *found.front().config, muscleTexts);
+                        addCardMuscles(card->m_muscles, *found.front().config, muscleLists);
                     }
                     card->makeEditors = [this, &texts, dialogs, rebuildPage, environment,
                                          found = std::move(found)](ConfigListCardViewModel &c) {
