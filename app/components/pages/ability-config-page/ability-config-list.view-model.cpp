@@ -121,15 +121,27 @@ bool ConfigListCardViewModel::excluded() const
     return inclusion && inclusion->isExcluded();
 }
 
-void ConfigListCardViewModel::ensureEditors() const
+void ConfigListCardViewModel::runOnce(Maker maker) const
 {
-    if (!makeEditors)
-        return;
     // The card itself is never const: only its readers are.
     auto &card = const_cast<ConfigListCardViewModel &>(*this);
-    const auto make = std::move(card.makeEditors);
-    card.makeEditors = nullptr;
+    if (!(card.*maker))
+        return;
+    const auto make = std::move(card.*maker);
+    card.*maker = nullptr;
     make(card);
+}
+
+QString ConfigListCardViewModel::title() const
+{
+    runOnce(&ConfigListCardViewModel::makeTexts);
+    return m_title;
+}
+
+QString ConfigListCardViewModel::description() const
+{
+    runOnce(&ConfigListCardViewModel::makeTexts);
+    return m_description;
 }
 
 double ConfigListCardViewModel::sliderMaximum() const
@@ -428,8 +440,10 @@ void AbilityConfigListViewModel::buildCards()
                 ProgramAbility &ability = (*category.abilities)[static_cast<size_t>(item.ability)];
                 const ProgramAbility &record =
                     (*(*opened.categories)[static_cast<size_t>(item.category)].abilities)[static_cast<size_t>(item.ability)];
-                card->m_title = abilityTitle(record.name, texts);
-                card->m_description = QString::fromStdString(record.description.value_or(""));
+                card->makeTexts = [&ability, &texts](ConfigListCardViewModel &c) {
+                    c.m_title = abilityTitle(ability.name, texts);
+                    c.m_description = QString::fromStdString(ability.description.value_or(""));
+                };
                 addCardMuscles(card->m_muscles, record, muscleLists);
                 std::vector<std::string> volumeKeys = phaseKeysOf(record.weeklyVolume);
                 std::vector<std::string> volumeSections = sectionKeys(phaseIds, volumeKeys);

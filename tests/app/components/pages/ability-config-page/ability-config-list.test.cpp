@@ -740,9 +740,12 @@ TEST_F(ConfigListPage, TheProgramPageKeepsTheOptionsOfCardsNeverShown)
         a.prescription = PhaseMap<ExercisePrescription>{{"default", abilityConfigFixture::galleryPrescription()}};
         return a;
     };
+    ProgramAbility named = ability("pull");
+    named.name = "Pull";
+    named.description = "To pull";
     ProgramConfig config;
     config.categories = std::vector<ProgramAbilityCategory>(1);
-    config.categories->front().abilities = std::vector<ProgramAbility>{ability("row"), ability("pull")};
+    config.categories->front().abilities = std::vector<ProgramAbility>{ability("row"), named};
     const Json before = config.toJson();
     const SequentialSchedule schedule = listThreePhaseSchedule();
     const auto shown = programPage(config, schedule);
@@ -753,6 +756,8 @@ TEST_F(ConfigListPage, TheProgramPageKeepsTheOptionsOfCardsNeverShown)
     page.setQuery({});
     auto *pull = qobject_cast<ConfigListCardViewModel *>(page.items().at(2));
     EXPECT_EQ(pull->sections().prescriptions, std::vector<bool>{true}) << "a card not shown plans its prescription";
+    EXPECT_EQ(pull->title(), "Pull");
+    EXPECT_EQ(pull->description(), "To pull");
 
     auto *row = qobject_cast<ConfigListCardViewModel *>(page.items().at(1));
     ASSERT_EQ(row->key, "row");
