@@ -60,15 +60,15 @@ template <typename ForEachName> QString loweredNames(const ForEachName &forEachN
         size += static_cast<qsizetype>(name.size()) + 1;
         ascii = ascii && isAscii(name);
     });
-    QString text;
     if (!ascii) {
+        QString text;
         forEachName([&text](std::string_view name) {
             text += QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())).toLower();
             text += kNameEnd;
         });
         return text;
     }
-    text.resize(size);
+    QString text(size, Qt::Uninitialized);
     QChar *out = text.data();
     forEachName([&out](std::string_view name) {
         for (const char c : name)
