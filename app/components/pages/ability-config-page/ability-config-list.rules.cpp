@@ -18,7 +18,11 @@ constexpr std::string_view kDefault = "default";
 
 bool hasPhaseKey(const std::vector<std::string> &keys, std::string_view key)
 {
-    return std::find(keys.begin(), keys.end(), key) != keys.end();
+    // A page asks this of a few keys some thousand times on opening: a plain walk beats the unrolled search.
+    for (const std::string &own : keys)
+        if (std::string_view(own) == key)
+            return true;
+    return false;
 }
 
 std::optional<std::string> currentPhaseId(const SequentialSchedule &schedule)
@@ -40,21 +44,42 @@ QString phaseName(const SchedulePhase &phase, const std::optional<std::string> &
     return name;
 }
 
-/// Names are mostly plain ASCII, which lowers byte by byte at a fraction of the cost of the Unicode case
-/// tables; any other name goes through them.
-QString lowered(const std::string &text)
+bool isAscii(std::string_view text)
 {
-    const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (!ascii)
-        return QString::fromStdString(text).toLower();
-    QString lower(static_cast<qsizetype>(text.size()), Qt::Uninitialized);
-    std::transform(text.begin(), text.end(), lower.begin(),
-                   [](char c) { return QChar(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); });
-    return lower;
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+/// The names that `forEachName` visits in lower case, each followed by its end. Names are mostly plain ASCII,
+/// which lowers byte by byte straight into the text at a fraction of the cost of the Unicode case tables;
+/// any other name sends the row through them.
+template <typename ForEachName> QString loweredNames(const ForEachName &forEachName)
+{
+    qsizetype size = 0;
+    bool ascii = true;
+    forEachName([&size, &ascii](std::string_view name) {
+        size += static_cast<qsizetype>(name.size()) + 1;
+        ascii = ascii && isAscii(name);
+    });
+    if (!ascii) {
+        QString text;
+        forEachName([&text](std::string_view name) {
+            text += QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())).toLower();
+            text += kNameEnd;
+        });
+        return text;
+    }
+    QString text(size, Qt::Uninitialized);
+    QChar *out = text.data();
+    forEachName([&out](std::string_view name) {
+        for (const char c : name)
+            *out++ = QChar(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        *out++ = kNameEnd;
+    });
+    return text;
 }
 
 /// An absent name matches as an empty one.
-QString lowered(const std::optional<std::string> &text) { return text ? lowered(*text) : QString(); }
+std::string_view nameOrEmpty(const std::optional<std::string> &name) { return name ? std::string_view(*name) : std::string_view(); }
 
 template <typename Ability> void appendListAbilities(std::vector<ListItem> &items, int category,
                                                  const std::optional<std::vector<Ability>> &abilities)
@@ -67,11 +92,12 @@ template <typename Ability> void appendListAbilities(std::vector<ListItem> &item
         item.category = category;
         item.ability = static_cast<int>(i);
         item.key = ability.key.value_or(std::string());
-        item.searchTexts.reserve(1 + (ability.options ? static_cast<qsizetype>(ability.options->size()) : 0));
-        item.searchTexts << lowered(ability.name);
-        if (ability.options)
-            for (const auto &option : *ability.options)
-                item.searchTexts << lowered(option.name);
+        item.searchText = loweredNames([&ability](const auto &visit) {
+            visit(nameOrEmpty(ability.name));
+            if (ability.options)
+                for (const auto &option : *ability.options)
+                    visit(option.name);
+        });
         items.push_back(std::move(item));
     }
 }
@@ -91,7 +117,7 @@ template <typename Category> std::vector<ListItem> listItemsOf(const std::option
         item.isCategory = true;
         item.category = static_cast<int>(c);
         item.key = category.key.value_or(std::string());
-        item.searchTexts << lowered(category.name);
+        item.searchText = loweredNames([&category](const auto &visit) { visit(nameOrEmpty(category.name)); });
         items.push_back(std::move(item));
         appendListAbilities(items, static_cast<int>(c), category.abilities);
     }
@@ -145,6 +171,7 @@ std::vector<std::string> sectionKeys(const std::vector<std::optional<std::string
                                      const std::vector<std::string> &mapKeys)
 {
     std::vector<std::string> keys;
+    keys.reserve(std::min(mapKeys.size(), phaseIds.size() + 1));
     for (const auto &id : phaseIds)
         if (id && hasPhaseKey(mapKeys, *id) && !hasPhaseKey(keys, *id))
             keys.push_back(*id);
@@ -243,14 +270,9 @@ std::vector<int> passingIndices(const std::vector<ListItem> &items, const QStrin
     // Prepared once for every text of every item: a page searches a few hundred names on each typed key.
     const QStringMatcher matcher(lower);
     std::vector<int> passing;
-    for (size_t i = 0; i < items.size(); ++i) {
-        const ListItem &item = items[i];
-        const bool passes = lower.isEmpty() ||
-                            std::any_of(item.searchTexts.begin(), item.searchTexts.end(),
-                                        [&matcher](const QString &text) { return matcher.indexIn(text) >= 0; });
-        if (passes)
+    for (size_t i = 0; i < items.size(); ++i)
+        if (lower.isEmpty() || matcher.indexIn(items[i].searchText) >= 0)
             passing.push_back(static_cast<int>(i));
-    }
     return passing;
 }
 

@@ -52,6 +52,10 @@ enum class ResetChoice { ExerciseSelection, VolumeSelection, Prescriptions, All 
 enum class ClearedFlag { Absent, False };
 void resetManualFlags(AbilityConfigGroup &group, ResetChoice choice, ClearedFlag cleared);
 
+/// Ends each name of a row's search text. No typed query holds it, so no match runs from one name into the
+/// next.
+inline constexpr QChar kNameEnd = u'\0';
+
 /// One row of a list page: a category, or an ability of the category before it.
 struct ListItem {
     bool isCategory = false;
@@ -60,8 +64,9 @@ struct ListItem {
     int ability = -1;
     std::string key;
     /// The name and then the names of the ability's exercise options in lower case, as the search compares
-    /// them: made once with the item, so that a typed key does not convert and lower every name again.
-    QStringList searchTexts;
+    /// them, each ended by `kNameEnd`: made once with the item, so that a typed key does not convert and
+    /// lower every name again, and in one text, so that an opening makes one string per row.
+    QString searchText;
 };
 
 /// The categories of the group in stored order, each followed by its abilities.

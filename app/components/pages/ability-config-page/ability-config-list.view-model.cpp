@@ -11,6 +11,7 @@
 #include "components/pages/ability-config-page/exercise-selection.environment.h"
 #include "components/pages/ability-config-page/program-ability-exercise-selection.view-model.h"
 #include "components/pages/ability-config-page/program-volume-selector.view-model.h"
+#include "components/pages/ability-config-page/program-working-copy.h"
 #include "components/shared/dialogs/common-dialogs.h"
 #include "components/shared/dialogs/dialog-stack.h"
 #include "components/shared/feedback/snackbar-host.h"
@@ -25,6 +26,8 @@
 #include <QVariantMap>
 
 #include <cmath>
+#include <map>
+#include <unordered_map>
 
 namespace movara {
 
@@ -32,29 +35,55 @@ using namespace abilityConfigList;
 
 namespace {
 
-QStringList cardTextList(const std::optional<std::vector<std::string>> &list)
-{
-    QStringList texts;
-    if (list)
-        for (const auto &item : *list)
-            texts << QString::fromStdString(item);
-    return texts;
-}
+/// The records' muscle group lists as lists the cards share: a page's abilities name the same few groups,
+/// often in the same lists, so each name and each list is converted once.
+class MuscleLists {
+public:
+    const QStringList &list(const std::vector<std::string> &names)
+    {
+        const auto [place, added] = m_lists.try_emplace(names);
+        if (added)
+            for (const std::string &name : names)
+                place->second << text(name);
+        return place->second;
+    }
 
-template <typename Ability> void addCardMuscles(QStringList (&muscles)[4], const Ability &ability)
+private:
+    const QString &text(const std::string &name)
+    {
+        const auto [place, added] = m_texts.try_emplace(name);
+        if (added)
+            place->second = QString::fromStdString(name);
+        return place->second;
+    }
+
+    std::map<std::vector<std::string>, QStringList> m_lists;
+    std::unordered_map<std::string, QString> m_texts;
+};
+
+template <typename Ability> void addCardMuscles(QStringList (&muscles)[4], const Ability &ability, MuscleLists &lists)
 {
-    muscles[0] << cardTextList(ability.primaryMuscleGroups);
-    muscles[1] << cardTextList(ability.secondaryMuscleGroups);
-    muscles[2] << cardTextList(ability.primaryStretchedMuscleGroups);
-    muscles[3] << cardTextList(ability.secondaryStretchedMuscleGroups);
+    const std::optional<std::vector<std::string>> *names[4] = {
+        &ability.primaryMuscleGroups, &ability.secondaryMuscleGroups, &ability.primaryStretchedMuscleGroups,
+        &ability.secondaryStretchedMuscleGroups};
+    for (size_t i = 0; i < 4; ++i)
+        if (*names[i] && !(*names[i])->empty()) {
+            const QStringList &list = lists.list(**names[i]);
+            if (muscles[i].isEmpty())
+                muscles[i] = list;
+            else
+                muscles[i] << list;
+        }
 }
 
 template <typename T> std::vector<std::string> phaseKeysOf(const std::optional<PhaseMap<T>> &map)
 {
     std::vector<std::string> keys;
-    if (map)
-        for (const auto &[key, value] : *map)
-            keys.push_back(key);
+    if (!map)
+        return keys;
+    keys.reserve(map->size());
+    for (const auto &[key, value] : *map)
+        keys.push_back(key);
     return keys;
 }
 
@@ -92,15 +121,27 @@ bool ConfigListCardViewModel::excluded() const
     return inclusion && inclusion->isExcluded();
 }
 
-void ConfigListCardViewModel::ensureEditors() const
+void ConfigListCardViewModel::runOnce(Maker maker) const
 {
-    if (!makeEditors)
-        return;
     // The card itself is never const: only its readers are.
     auto &card = const_cast<ConfigListCardViewModel &>(*this);
-    const auto make = std::move(card.makeEditors);
-    card.makeEditors = nullptr;
+    if (!(card.*maker))
+        return;
+    const auto make = std::move(card.*maker);
+    card.*maker = nullptr;
     make(card);
+}
+
+QString ConfigListCardViewModel::title() const
+{
+    runOnce(&ConfigListCardViewModel::makeTexts);
+    return m_title;
+}
+
+QString ConfigListCardViewModel::description() const
+{
+    runOnce(&ConfigListCardViewModel::makeTexts);
+    return m_description;
 }
 
 double ConfigListCardViewModel::sliderMaximum() const
@@ -239,7 +280,7 @@ struct AbilityConfigListViewModel::Records {
     std::optional<bool> openedResetMark;
     const SequentialSchedule *schedule = nullptr;
     std::vector<AbilityConfigGroup> groups;
-    std::optional<ProgramConfig> program;
+    std::optional<ProgramWorkingCopy> program;
     GroupSave groupSave;
     GroupsSave groupsSave;
     ProgramSave programSave;
@@ -300,16 +341,7 @@ AbilityConfigListViewModel::AbilityConfigListViewModel(ProgramConfig &config, co
     m_records->callerProgram = &config;
     m_records->openedResetMark = config.resetToDefault;
     m_records->schedule = &schedule;
-    // The records hold only values, so a copy is a deep one. Its opening volumes are taken afresh, as a copy
-    // read back from the stored form would: the caller's may hold phases that its volumes no longer have.
-    m_records->program = config;
-    if (m_records->program->categories)
-        for (auto &category : *m_records->program->categories) {
-            if (category.abilities)
-                for (auto &ability : *category.abilities)
-                    ability.originalWeeklyVolume = {};
-            category.setOriginalWeeklyVolume();
-        }
+    m_records->program.emplace(config);
     m_records->programSave = std::move(save);
     // A program card's parts follow whichever card the view shows, sections included, so a query can show
     // its cards in the views it has already made.
@@ -356,15 +388,20 @@ void AbilityConfigListViewModel::buildCards()
     Texts &texts = m_texts;
     DialogStack *dialogs = m_dialogs;
     auto *program = texts.program();
+    MuscleLists muscleLists;
     // A card's editors are made when it is first shown. What they show is read from the records then, but
     // which sections a card has is settled here, on opening, as the records stood.
     if (m_kind == Kind::Program) {
-        ProgramConfig &config = *m_records->program;
+        ProgramWorkingCopy &copy = *m_records->program;
+        ProgramConfig &config = copy.partial();
         const SequentialSchedule &schedule = *m_records->schedule;
         const SchedulePhase *current = schedule.currentPhase();
         const std::optional<std::string> currentId = current ? current->id : std::nullopt;
         const std::vector<std::optional<std::string>> phaseIds = schedule.phaseIds();
-        m_records->items = listItems(config);
+        // The cards are planned from the record as it stood on opening: the caller's, which holds the parts
+        // that the copy takes only as a card's editors need them.
+        const ProgramConfig &opened = *m_records->callerProgram;
+        m_records->items = listItems(opened);
         for (const auto &item : m_records->items) {
             ProgramAbilityCategory &category = (*config.categories)[static_cast<size_t>(item.category)];
             auto *card = new ConfigListCardViewModel(item.isCategory, this);
@@ -375,14 +412,18 @@ void AbilityConfigListViewModel::buildCards()
                 std::vector<std::string> keys;
                 if (category.abilities)
                     for (const auto &ability : *category.abilities) {
-                        addCardMuscles(card->m_muscles, ability);
-                        for (const auto &key : phaseKeysOf(ability.weeklyVolume))
-                            keys.push_back(key);
+                        addCardMuscles(card->m_muscles, ability, muscleLists);
+                        // Only which keys occur counts for the sections, not their order.
+                        if (ability.weeklyVolume)
+                            for (const auto &[key, volume] : *ability.weeklyVolume)
+                                if (std::find(keys.begin(), keys.end(), key) == keys.end())
+                                    keys.push_back(key);
                     }
                 std::vector<std::string> firstKeys =
                     category.abilities && !category.abilities->empty() ? phaseKeysOf(category.abilities->front().weeklyVolume)
                                                                        : std::vector<std::string>{};
                 std::vector<std::string> volumeKeys = sectionKeys(phaseIds, keys);
+                planned.volumes.reserve(volumeKeys.size());
                 for (const auto &key : volumeKeys)
                     planned.volumes.push_back(currentId && key == *currentId);
                 card->makeEditors = [&category, &schedule, &texts, currentId, rebuildPage, firstKeys = std::move(firstKeys),
@@ -397,25 +438,33 @@ void AbilityConfigListViewModel::buildCards()
                                                                    QString::fromStdString(category.name.value_or("")));
             } else {
                 ProgramAbility &ability = (*category.abilities)[static_cast<size_t>(item.ability)];
-                card->m_title = abilityTitle(ability.name, texts);
-                card->m_description = QString::fromStdString(ability.description.value_or(""));
-                addCardMuscles(card->m_muscles, ability);
-                std::vector<std::string> volumeKeys = phaseKeysOf(ability.weeklyVolume);
+                const ProgramAbility &record =
+                    (*(*opened.categories)[static_cast<size_t>(item.category)].abilities)[static_cast<size_t>(item.ability)];
+                card->makeTexts = [&ability, &texts](ConfigListCardViewModel &c) {
+                    c.m_title = abilityTitle(ability.name, texts);
+                    c.m_description = QString::fromStdString(ability.description.value_or(""));
+                };
+                addCardMuscles(card->m_muscles, record, muscleLists);
+                std::vector<std::string> volumeKeys = phaseKeysOf(record.weeklyVolume);
                 std::vector<std::string> volumeSections = sectionKeys(phaseIds, volumeKeys);
+                planned.volumes.reserve(volumeSections.size());
                 for (const auto &key : volumeSections)
                     planned.volumes.push_back(startsExpanded(key, volumeKeys, currentId));
-                std::vector<std::string> prescriptionKeys = phaseKeysOf(ability.prescription);
+                std::vector<std::string> prescriptionKeys = phaseKeysOf(record.prescription);
+                planned.prescriptions.reserve(prescriptionKeys.size());
                 for (const auto &key : prescriptionKeys)
                     planned.prescriptions.push_back(startsExpanded(key, prescriptionKeys, currentId));
-                std::vector<std::string> selectionKeys = phaseKeysOf(ability.selectedOptions);
+                std::vector<std::string> selectionKeys = phaseKeysOf(record.selectedOptions);
                 std::vector<std::string> selectionSections = sectionKeys(phaseIds, selectionKeys);
+                planned.exerciseSelections.reserve(selectionSections.size());
                 for (const auto &key : selectionSections)
                     planned.exerciseSelections.push_back(startsExpanded(key, selectionKeys, currentId));
-                card->makeEditors = [&ability, &schedule, &texts, dialogs, currentId, rebuildPage, environment,
+                card->makeEditors = [&ability, &copy, &schedule, &texts, dialogs, currentId, rebuildPage, environment,
                                      volumeKeys = std::move(volumeKeys), volumeSections = std::move(volumeSections),
                                      prescriptionKeys = std::move(prescriptionKeys),
                                      selectionKeys = std::move(selectionKeys),
                                      selectionSections = std::move(selectionSections)](ConfigListCardViewModel &c) {
+                    copy.bringParts(ability);
                     for (const auto &key : volumeSections) {
                         const SchedulePhase *phase = schedule.getPhaseById(key);
                         c.m_volumes << new ProgramVolumeSelectorViewModel(
@@ -458,7 +507,7 @@ void AbilityConfigListViewModel::buildCards()
             if (item.isCategory) {
                 if (category.abilities)
                     for (const auto &ability : *category.abilities)
-                        addCardMuscles(card->m_muscles, ability);
+                        addCardMuscles(card->m_muscles, ability, muscleLists);
                 card->m_countText = program->movementPatternsCount(QString::number(count),
                                                                    QString::fromStdString(category.name.value_or("")));
                 if (m_kind == Kind::Phase) {
@@ -500,7 +549,7 @@ void AbilityConfigListViewModel::buildCards()
                 card->m_title = abilityTitle(ability.name, texts);
                 if (m_kind == Kind::Phase) {
                     card->m_description = QString::fromStdString(ability.description.value_or(""));
-                    addCardMuscles(card->m_muscles, ability);
+                    addCardMuscles(card->m_muscles, ability, muscleLists);
                     card->makeEditors = [&ability, &first, &texts, dialogs, rebuildPage, environment,
                                          hasPrescription = ability.prescription.has_value(),
                                          hasVolume = ability.weeklyVolume.has_value()](ConfigListCardViewModel &c) {
@@ -542,7 +591,7 @@ void AbilityConfigListViewModel::buildCards()
                     card->m_noConfig = found.empty();
                     if (!found.empty()) {
                         card->m_title = abilityTitle(found.front().config->name, texts);
-                        addCardMuscles(card->m_muscles, *found.front().config);
+                        addCardMuscles(card->m_muscles, *found.front().config, muscleLists);
                     }
                     card->makeEditors = [this, &texts, dialogs, rebuildPage, environment,
                                          found = std::move(found)](ConfigListCardViewModel &c) {
@@ -607,7 +656,8 @@ QString AbilityConfigListViewModel::title() const
 {
     auto *program = m_texts.program();
     if (m_kind == Kind::Program)
-        return m_records->program->name ? QString::fromStdString(*m_records->program->name) : program->abilityConfig();
+        return m_records->program->partial().name ? QString::fromStdString(*m_records->program->partial().name)
+                                                  : program->abilityConfig();
     if (m_kind == Kind::Phase && m_records->groups.front().name)
         return QString::fromStdString(*m_records->groups.front().name);
     return program->abilityConfig();
@@ -640,8 +690,9 @@ QVariantList AbilityConfigListViewModel::categories() const
                              {QStringLiteral("detail"), detail}};
     };
     if (m_kind == Kind::Program) {
-        if (m_records->program->categories)
-            for (const auto &category : *m_records->program->categories)
+        const ProgramConfig &copy = m_records->program->partial();
+        if (copy.categories)
+            for (const auto &category : *copy.categories)
                 tile(category.name,
                      QString::number(category.abilities ? category.abilities->size() : 0) + QLatin1Char(' ') +
                          program->movementPatterns(),
@@ -683,7 +734,7 @@ bool AbilityConfigListViewModel::isUnchanged() const
             caller["resetToDefault"] = *m_records->openedResetMark;
         else
             caller.erase("resetToDefault");
-        return m_records->program->toJson() == caller;
+        return m_records->program->whole().toJson() == caller;
     }
     // Every copy against the caller's group of the same key, the first such.
     for (const auto &copy : m_records->groups) {
@@ -770,7 +821,7 @@ void AbilityConfigListViewModel::save()
     else if (m_kind == Kind::Combined)
         whenSaved(m_records->groupsSave(m_records->groups, m_equipment));
     else
-        whenSaved(m_records->programSave(*m_records->program, m_equipment));
+        whenSaved(m_records->programSave(m_records->program->whole(), m_equipment));
 }
 
 void AbilityConfigListViewModel::whenSaved(QFuture<void> saved)

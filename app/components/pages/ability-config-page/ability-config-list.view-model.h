@@ -88,8 +88,8 @@ public:
     explicit ConfigListCardViewModel(bool isCategory, QObject *parent = nullptr);
 
     bool isCategory() const { return m_isCategory; }
-    QString title() const { return m_title; }
-    QString description() const { return m_description; }
+    QString title() const;
+    QString description() const;
     bool hasMuscles() const;
     ConfigCardFigure *figure() const { return m_figure; }
     int figureSize() const { return m_figureSize; }
@@ -165,6 +165,9 @@ public:
     };
     std::optional<Slider> m_slider;
     std::function<void(ConfigListCardViewModel &)> texts;
+    /// Fills the title and the description the first time either is read: the rest of a page's cards never
+    /// show them unless a query or a scroll shows the cards.
+    std::function<void(ConfigListCardViewModel &)> makeTexts;
     /// Fills the editor members the first time one is read: a page shows a few of its cards, and the rest
     /// never need editors unless a query or a scroll shows them.
     std::function<void(ConfigListCardViewModel &)> makeEditors;
@@ -177,8 +180,10 @@ signals:
     void changed();
 
 private:
+    using Maker = std::function<void(ConfigListCardViewModel &)> ConfigListCardViewModel::*;
     /// Runs the maker once; the members it fills read as constant from then on.
-    void ensureEditors() const;
+    void runOnce(Maker maker) const;
+    void ensureEditors() const { runOnce(&ConfigListCardViewModel::makeEditors); }
     template <typename Editors> const Editors &made(const Editors &editors) const
     {
         ensureEditors();

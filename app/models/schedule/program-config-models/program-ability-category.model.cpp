@@ -50,6 +50,7 @@ void ProgramAbilityCategory::setOriginalWeeklyVolume()
     for (auto &ability : *abilities) {
         if (!ability.weeklyVolume)
             continue;
+        ability.originalWeeklyVolume.reserve(ability.originalWeeklyVolume.size() + ability.weeklyVolume->size());
         for (const auto &[phaseKey, volume] : *ability.weeklyVolume)
             json::setEntry(ability.originalWeeklyVolume, phaseKey, volume);
     }

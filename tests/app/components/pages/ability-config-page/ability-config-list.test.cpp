@@ -254,6 +254,18 @@ AbilityConfigGroup listSearchGroup()
     return group;
 }
 
+/// Two ways to row, "inverted-row" and "ring-row".
+std::vector<ExercisePreset> rowOptions()
+{
+    ExercisePreset inverted;
+    inverted.id = "inverted-row";
+    inverted.name = "Inverted Row";
+    ExercisePreset rings;
+    rings.id = "ring-row";
+    rings.name = "Ring Row";
+    return {inverted, rings};
+}
+
 std::string listItemKeys(const std::vector<ListItem> &items)
 {
     std::string text;
@@ -285,6 +297,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SearchCase{"namesAndOptionNames", "pu", "push pull row"},
                     SearchCase{"optionNameLetsItsAbilityPass", "inverted", "row"},
                     SearchCase{"abilityWithoutItsCategory", "dip", "dip"},
+                    SearchCase{"notAcrossTwoNames", "rowinv", ""},
                     SearchCase{"nothing", "zzz", ""}));
 
 TEST(ListSearchCase, MatchesCapitalsBeyondAscii)
@@ -507,6 +520,19 @@ protected:
             std::vector<std::string>{}, std::nullopt, services(), Texts::instance());
     }
 
+    /// A program page over the record, its saves kept in `programSaves`.
+    std::unique_ptr<AbilityConfigListViewModel> programPage(ProgramConfig &config, const SequentialSchedule &schedule)
+    {
+        return std::make_unique<AbilityConfigListViewModel>(
+            config, schedule,
+            [this](const ProgramConfig &edited, const std::vector<std::string> &) {
+                programSaves.push_back(edited.toJson());
+                return QtFuture::makeReadyFuture();
+            },
+            std::vector<std::string>{}, std::nullopt, services(), Texts::instance());
+    }
+    std::vector<Json> programSaves;
+
     /// Answers the open dialog with the value of one of its buttons.
     static void answer(AbilityConfigListViewModel &page, const QVariant &value)
     {
@@ -659,27 +685,15 @@ TEST_F(ConfigListPage, AProgramAbilityChoosesItsExercisesPerPhaseKey)
     ProgramAbility ability;
     ability.key = "row";
     ability.weeklyVolume = PhaseMap<double>{{"default", 2}};
-    ExercisePreset inverted;
-    inverted.id = "inverted-row";
-    inverted.name = "Inverted Row";
-    ExercisePreset rings;
-    rings.id = "ring-row";
-    rings.name = "Ring Row";
-    ability.options = std::vector<ExercisePreset>{inverted, rings};
+    ability.options = rowOptions();
     // Map order differs from phase order; "peak" is no key, so the default entry covers it and the current phase.
     ability.selectedOptions =
         PhaseMap<std::vector<std::string>>{{"default", {"inverted-row"}}, {"build", {"ring-row"}}};
     category.abilities = std::vector<ProgramAbility>{ability};
     config.categories = std::vector<ProgramAbilityCategory>{category};
     const SequentialSchedule schedule = listThreePhaseSchedule();
-    std::vector<Json> programSaves;
-    AbilityConfigListViewModel page(
-        config, schedule,
-        [&programSaves](const ProgramConfig &c, const std::vector<std::string> &) {
-            programSaves.push_back(c.toJson());
-            return QtFuture::makeReadyFuture();
-        },
-        {}, std::nullopt, services(), Texts::instance());
+    const auto opened = programPage(config, schedule);
+    AbilityConfigListViewModel &page = *opened;
     auto *card = qobject_cast<ConfigListCardViewModel *>(page.items().at(1));
     const auto sections = card->property("exerciseSelections").value<QList<QObject *>>();
     ASSERT_EQ(sections.size(), 2) << "one section per key of the selection map";
@@ -711,6 +725,60 @@ TEST_F(ConfigListPage, AProgramAbilityChoosesItsExercisesPerPhaseKey)
     ASSERT_EQ(programSaves.size(), 1u);
     EXPECT_EQ(programSaves.front().at("categories").at(0).at("abilities").at(0).at("selectedOptions"),
               (Json{{"default", {"ring-row"}}, {"build", {"ring-row"}}}));
+}
+
+// The working copy takes an ability's exercise options and prescriptions only as its card's editors are made;
+// the search, the plans, the guard and the save see every ability's all the same.
+TEST_F(ConfigListPage, TheProgramPageKeepsTheOptionsOfCardsNeverShown)
+{
+    const auto ability = [](const char *key) {
+        ProgramAbility a;
+        a.key = key;
+        a.weeklyVolume = PhaseMap<double>{{"default", 2}};
+        a.options = rowOptions();
+        a.selectedOptions = PhaseMap<std::vector<std::string>>{{"default", {"inverted-row"}}};
+        a.prescription = PhaseMap<ExercisePrescription>{{"default", abilityConfigFixture::galleryPrescription()}};
+        return a;
+    };
+    ProgramAbility named = ability("pull");
+    named.name = "Pull";
+    named.description = "To pull";
+    ProgramConfig config;
+    config.categories = std::vector<ProgramAbilityCategory>(1);
+    config.categories->front().abilities = std::vector<ProgramAbility>{ability("row"), named};
+    const Json before = config.toJson();
+    const SequentialSchedule schedule = listThreePhaseSchedule();
+    const auto shown = programPage(config, schedule);
+    AbilityConfigListViewModel &page = *shown;
+    EXPECT_TRUE(page.isUnchanged()) << "options not taken yet are no edit";
+    page.setQuery(QStringLiteral("ring row"));
+    EXPECT_EQ(page.items().size(), 2) << "both abilities pass by an option's name";
+    page.setQuery({});
+    auto *pull = qobject_cast<ConfigListCardViewModel *>(page.items().at(2));
+    EXPECT_EQ(pull->sections().prescriptions, std::vector<bool>{true}) << "a card not shown plans its prescription";
+    EXPECT_EQ(pull->title(), "Pull");
+    EXPECT_EQ(pull->description(), "To pull");
+
+    auto *row = qobject_cast<ConfigListCardViewModel *>(page.items().at(1));
+    ASSERT_EQ(row->key, "row");
+    EXPECT_EQ(row->property("prescriptions").value<QList<QObject *>>().size(), 1);
+    auto *section =
+        qobject_cast<CollapsibleExerciseSelectionViewModel *>(row->property("exerciseSelections").value<QList<QObject *>>().front());
+    ASSERT_TRUE(section);
+    ASSERT_EQ(section->selection()->rows().size(), 2) << "a card's editors see its options";
+    section->selection()->tap(1);
+    test_support::drainEvents();
+    answer(page, false); // "Replace"
+    EXPECT_FALSE(page.isUnchanged());
+    page.done();
+    test_support::drainEvents();
+    ASSERT_EQ(programSaves.size(), 1u);
+    const Json &saved = programSaves.front().at("categories").at(0).at("abilities");
+    const Json &opened = before.at("categories").at(0).at("abilities");
+    EXPECT_EQ(saved.at(0).at("selectedOptions").at("default"), Json::array({"ring-row"}));
+    EXPECT_EQ(saved.at(0).at("options"), opened.at(0).at("options"));
+    EXPECT_EQ(saved.at(1), opened.at(1)) << "the ability whose card was never shown keeps its options";
+    EXPECT_EQ(config.toJson(), before);
 }
 
 // A page shows a few of its cards, so a card's editors are made when something first reads them. The
