@@ -219,8 +219,10 @@ Rectangle {
             clip: true
             spacing: 8
             // No cards before the page has its width: a card made as the page is made lays itself out again
-            // at every width the page's layouts pass through on their way to the page's own.
-            model: root.width > 0 ? root.model.cards : null
+            // at every width the page's layouts pass through on their way to the page's own. Undefined rather
+            // than null until then: the view then takes its model once, where a null first and the cards
+            // next would set up its delegate model and its connections twice.
+            model: root.width > 0 ? root.model.cards : undefined
             footer: Item { height: 100; width: 1 }
             // Read in the middle: the cards stand in a centred column.
             onContentYChanged: root.model.setFirstVisibleItem(list.indexAt(list.width / 2, list.contentY + 1))
