@@ -249,6 +249,20 @@ Rectangle {
     }
     Component.onCompleted: Qt.callLater(root.model.scrollToFocus)
 
-    SnackbarLayer { host: root.model.snackbars }
-    DialogLayer { stack: root.model.dialogs }
+    // The message and dialog layers are made with the page's first message or dialog, and kept: most visits
+    // show neither. The host says it is used before it shows its first message, so that the layer is made
+    // hidden and the message slides in as every later one does.
+    Loader {
+        id: messages
+        anchors.fill: parent
+        active: root.model.snackbars.used
+        onLoaded: messages.active = true
+        sourceComponent: SnackbarLayer { host: root.model.snackbars }
+    }
+    Loader {
+        id: dialogs
+        active: root.model.dialogs.count > 0
+        onLoaded: dialogs.active = true
+        sourceComponent: DialogLayer { stack: root.model.dialogs }
+    }
 }
