@@ -235,18 +235,30 @@ QImage CategoryStrip::highlightPicture(QRectF &place, qreal ratio) const
     // The box starts between pixels: the picture covers the pixels it touches and keeps its edges where
     // they fall, so that it gives the pixels a box painted in place gives.
     const QRectF box = m_laidOut[static_cast<size_t>(m_currentIndex)].box;
-    place = QRectF(QRectF(box.topLeft() * ratio, box.size() * ratio).toAlignedRect());
-    QImage picture(place.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    const QRect pixels = QRectF(box.topLeft() * ratio, box.size() * ratio).toAlignedRect();
+    place = QRectF(QPointF(pixels.topLeft()) / ratio, QSizeF(pixels.size()) / ratio);
+    // The page opens again and again on the same first tile: the last picture painted is kept, for the
+    // thread that paints, and painted again only for another box, ratio or colour.
+    struct Kept {
+        QRectF box;
+        qreal ratio = 0;
+        QColor color;
+        QImage picture;
+    };
+    thread_local Kept kept;
+    if (!kept.picture.isNull() && kept.box == box && kept.ratio == ratio && kept.color == m_highlightColor)
+        return kept.picture;
+    QImage picture(pixels.size(), QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate(-place.topLeft());
+    painter.translate(-QPointF(pixels.topLeft()));
     painter.scale(ratio, ratio);
     painter.setPen(Qt::NoPen);
     painter.setBrush(m_highlightColor);
     painter.drawRoundedRect(box, kHighlightRadius, kHighlightRadius);
     painter.end();
-    place = QRectF(place.topLeft() / ratio, place.size() / ratio);
+    kept = Kept{box, ratio, m_highlightColor, picture};
     return picture;
 }
 
