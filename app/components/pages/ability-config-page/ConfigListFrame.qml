@@ -44,21 +44,22 @@ Rectangle {
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 0
-                Text {
+                // Texts whose shaped lines and drawn pixels are kept from one opening to the next.
+                CardText {
                     objectName: "pageTitle"
                     Layout.fillWidth: true
-                    horizontalAlignment: Text.AlignHCenter
+                    centred: true
+                    elides: true
                     text: root.model.title
                     font.pixelSize: Theme.titleMedium.font.pixelSize
                     font.bold: true
                     color: Theme.text
-                    elide: Text.ElideRight
                 }
-                Text {
+                CardText {
                     objectName: "pageSubtitle"
                     Layout.fillWidth: true
                     visible: text.length > 0
-                    horizontalAlignment: Text.AlignHCenter
+                    centred: true
                     text: root.model.subtitle
                     font: Theme.bodySmall.font
                     color: Theme.text
