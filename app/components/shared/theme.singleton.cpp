@@ -94,6 +94,14 @@ ThemeTextStyle Theme::inputText() const
 
 ThemeTextStyle Theme::style(const TextStyle &textStyle) const
 {
+    for (const auto &[from, made] : m_styles)
+        if (from == &textStyle)
+            return made;
+    return makeStyle(textStyle);
+}
+
+ThemeTextStyle Theme::makeStyle(const TextStyle &textStyle) const
+{
     QFont font(QString::fromStdString(textStyle.fontFamily.value_or(m_material.fontFamily)));
     font.setPixelSize(qRound(textStyle.size.value_or(kDefaultTextSize)));
     font.setWeight(static_cast<QFont::Weight>(textStyle.weight));
@@ -105,6 +113,12 @@ ThemeTextStyle Theme::style(const TextStyle &textStyle) const
 void Theme::rebuild()
 {
     m_material = getMaterialTheme(m_theme, m_shown);
+    m_styles.clear();
+    for (const TextStyle *textStyle :
+         {&m_material.displayLarge, &m_material.displayMedium, &m_material.titleLarge, &m_material.titleMedium,
+          &m_material.titleSmall, &m_material.bodyMedium, &m_material.bodySmall, &m_material.labelLarge,
+          &m_material.labelMedium, &m_material.labelSmall, &m_material.appBar.title})
+        m_styles.emplace_back(textStyle, makeStyle(*textStyle));
     emit changed();
 }
 

@@ -9,6 +9,9 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+#include <utility>
+#include <vector>
+
 class QJSEngine;
 class QQmlEngine;
 
@@ -149,12 +152,17 @@ signals:
 
 private:
     QColor resolve(const AdaptiveColor &token) const { return argb(token.getColor(m_shown)); }
+    /// A text style of the material theme as made when the theme was last built.
     ThemeTextStyle style(const TextStyle &textStyle) const;
+    ThemeTextStyle makeStyle(const TextStyle &textStyle) const;
     void rebuild();
 
     AppTheme m_theme;
     Brightness m_shown;
     MaterialTheme m_material;
+    /// The text styles made by the last build, each beside the material style it was made from: views take
+    /// the same few styles again and again, and a font made anew at each look-up finds its engine anew.
+    std::vector<std::pair<const TextStyle *, ThemeTextStyle>> m_styles;
 };
 
 } // namespace movara

@@ -44,21 +44,22 @@ Rectangle {
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 0
-                Text {
+                // Texts whose shaped lines and drawn pixels are kept from one opening to the next.
+                CardText {
                     objectName: "pageTitle"
                     Layout.fillWidth: true
-                    horizontalAlignment: Text.AlignHCenter
+                    centred: true
+                    elides: true
                     text: root.model.title
                     font.pixelSize: Theme.titleMedium.font.pixelSize
                     font.bold: true
                     color: Theme.text
-                    elide: Text.ElideRight
                 }
-                Text {
+                CardText {
                     objectName: "pageSubtitle"
                     Layout.fillWidth: true
                     visible: text.length > 0
-                    horizontalAlignment: Text.AlignHCenter
+                    centred: true
                     text: root.model.subtitle
                     font: Theme.bodySmall.font
                     color: Theme.text
@@ -219,8 +220,10 @@ Rectangle {
             clip: true
             spacing: 8
             // No cards before the page has its width: a card made as the page is made lays itself out again
-            // at every width the page's layouts pass through on their way to the page's own.
-            model: root.width > 0 ? root.model.cards : null
+            // at every width the page's layouts pass through on their way to the page's own. Undefined rather
+            // than null until then: the view then takes its model once, where a null first and the cards
+            // next would set up its delegate model and its connections twice.
+            model: root.width > 0 ? root.model.cards : undefined
             footer: Item { height: 100; width: 1 }
             // Read in the middle: the cards stand in a centred column.
             onContentYChanged: root.model.setFirstVisibleItem(list.indexAt(list.width / 2, list.contentY + 1))
@@ -247,6 +250,20 @@ Rectangle {
     }
     Component.onCompleted: Qt.callLater(root.model.scrollToFocus)
 
-    SnackbarLayer { host: root.model.snackbars }
-    DialogLayer { stack: root.model.dialogs }
+    // The message and dialog layers are made with the page's first message or dialog, and kept: most visits
+    // show neither. The host says it is used before it shows its first message, so that the layer is made
+    // hidden and the message slides in as every later one does.
+    Loader {
+        id: messages
+        anchors.fill: parent
+        active: root.model.snackbars.used
+        onLoaded: messages.active = true
+        sourceComponent: SnackbarLayer { host: root.model.snackbars }
+    }
+    Loader {
+        id: dialogs
+        active: root.model.dialogs.count > 0
+        onLoaded: dialogs.active = true
+        sourceComponent: DialogLayer { stack: root.model.dialogs }
+    }
 }

@@ -4,8 +4,8 @@ import Movara.Shared
 import Movara.AbilityConfigPage
 
 // A tool button of one symbol: the symbol drawn where the tool button draws it within its padding of 6, and
-// the tool button itself made the first time the place is pointed at, focused or pressed. A page's bar and
-// each prescription of a card show several, and most are seldom pressed.
+// the tool button itself made the first time the place is pointed at, focused or pressed. A page's bar shows
+// several, and most are seldom pressed.
 FirstUsePlace {
     id: root
     /// The symbol's name in the icon font.
@@ -22,14 +22,17 @@ FirstUsePlace {
         onClicked: root.clicked()
     }
 
-    // The symbol as the tool button lays it out, a text rather than a shared picture: a button after a text
-    // or a pill may stand off the pixel grid, where a picture would come out smoothed.
-    MaterialIcon {
+    // The symbol where the tool button's icon text centres it within its padding of 6, a text rather than a
+    // shared picture: a place may stand off the pixel grid, where a picture would come out smoothed. A kept
+    // text, as the bar's symbols are the same at every opening.
+    CardText {
         x: 6
-        y: 6
+        y: 6 + (root.height - 12 - implicitHeight) / 2
         width: root.width - 12
-        height: root.height - 12
-        name: root.symbol
+        centred: true
+        text: root.symbol
+        font.family: "Material Icons"
+        font.pixelSize: Theme.sizes.iconLarge
         color: Theme.text
         opacity: root.enabled ? 1 : 0.4
     }

@@ -5,6 +5,7 @@
 #include "components/shared/lists/list-texts.node.h"
 
 #include <QAccessible>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QPointer>
 #include <QQmlComponent>
@@ -86,6 +87,25 @@ void CardText::setWraps(bool wraps)
     emit wrapsChanged();
 }
 
+void CardText::setElides(bool elides)
+{
+    if (elides == m_elides)
+        return;
+    m_elides = elides;
+    layOut();
+    emit elidesChanged();
+}
+
+void CardText::setCentred(bool centred)
+{
+    if (centred == m_centred)
+        return;
+    m_centred = centred;
+    passOn();
+    update();
+    emit centredChanged();
+}
+
 void CardText::componentComplete()
 {
     QQuickItem::componentComplete();
@@ -100,9 +120,15 @@ void CardText::geometryChange(const QRectF &newGeometry, const QRectF &oldGeomet
     QQuickItem::geometryChange(newGeometry, oldGeometry);
     if (m_drawingText && newGeometry.width() != oldGeometry.width())
         m_drawingText->setWidth(newGeometry.width());
-    // A width the text fits in on one line, or none yet, shows the one line: only a break moves the glyphs.
-    if (newGeometry.width() != oldGeometry.width() && (breaksIn(newGeometry.width()) || breaksIn(oldGeometry.width())))
+    // A width the text fits in on one line, or none yet, shows the one line: only a break or an ellipsis
+    // changes the glyphs, and a centred line moves with the width.
+    if (newGeometry.width() == oldGeometry.width())
+        return;
+    const auto changesGlyphs = [this](qreal width) { return breaksIn(width) || elidesIn(width); };
+    if (changesGlyphs(newGeometry.width()) || changesGlyphs(oldGeometry.width()))
         layOut();
+    else if (m_centred)
+        update();
 }
 
 void CardText::itemChange(ItemChange change, const ItemChangeData &data)
@@ -136,6 +162,8 @@ void CardText::passOn()
     m_drawingText->setProperty("color", m_color);
     // Text.Wrap and Text.NoWrap, which are QTextOption's modes.
     m_drawingText->setProperty("wrapMode", int(m_wraps ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap));
+    m_drawingText->setProperty("elide", int(m_elides ? Qt::ElideRight : Qt::ElideNone));
+    m_drawingText->setProperty("horizontalAlignment", int(m_centred ? Qt::AlignHCenter : Qt::AlignLeft));
     m_drawingText->setWidth(width());
 }
 
@@ -147,6 +175,8 @@ void CardText::layOut()
     m_naturalWidth = lines.size.width();
     if (breaksIn(width()))
         lines = textLines::shapedBlock(m_text, m_font, width());
+    else if (elidesIn(width()))
+        lines = textLines::shapedLine(QFontMetricsF(m_font).elidedText(m_text, Qt::ElideRight, width()), m_font);
     m_runs = std::move(lines.runs);
     m_blockSize = lines.size;
     passOn();
@@ -164,8 +194,18 @@ QSGNode *CardText::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
     if (!node)
         node = new ListTextsNode(window());
     const QRectF inked = QRectF(QPointF(0, 0), m_blockSize).adjusted(-kInkMargin, -kInkMargin, kInkMargin, kInkMargin);
-    node->setTexts({{QPointF(0, 0), m_color, m_runs}}, inked);
+    node->setTexts({{QPointF(lineStart(), 0), m_color, m_runs}}, inked.translated(lineStart(), 0));
     return node;
+}
+
+qreal CardText::lineStart() const
+{
+    if (!m_centred)
+        return 0;
+    // As a text item centres its line: in the 64ths of a pixel its lines are laid out in, halved as whole
+    // 64ths, which keeps the glyphs on the same fractions of a pixel.
+    const int room = qRound(width() * 64) - qRound(m_blockSize.width() * 64);
+    return qreal(room / 2) / 64;
 }
 
 void CardText::describeForScreenReader()

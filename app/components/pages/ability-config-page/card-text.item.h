@@ -25,6 +25,11 @@ class CardText : public QQuickItem {
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
     /// Whether its lines wrap in its width, at word boundaries and inside a word only when it does not fit.
     Q_PROPERTY(bool wraps READ wraps WRITE setWraps NOTIFY wrapsChanged)
+    /// Whether a line of one that does not fit in its width ends in an ellipsis there, as a text item's
+    /// right elision ends it: a page's title.
+    Q_PROPERTY(bool elides READ elides WRITE setElides NOTIFY elidesChanged)
+    /// Whether its line of one stands in the middle of its width, as a text item's centred line does.
+    Q_PROPERTY(bool centred READ centred WRITE setCentred NOTIFY centredChanged)
 public:
     explicit CardText(QQuickItem *parent = nullptr);
 
@@ -36,12 +41,18 @@ public:
     void setColor(const QColor &color);
     bool wraps() const { return m_wraps; }
     void setWraps(bool wraps);
+    bool elides() const { return m_elides; }
+    void setElides(bool elides);
+    bool centred() const { return m_centred; }
+    void setCentred(bool centred);
 
 signals:
     void textChanged();
     void fontChanged();
     void colorChanged();
     void wrapsChanged();
+    void elidesChanged();
+    void centredChanged();
 
 protected:
     void componentComplete() override;
@@ -54,6 +65,10 @@ private:
     void layOut();
     /// Whether the lines break in that width.
     bool breaksIn(qreal width) const { return m_wraps && width > 0 && width < m_naturalWidth; }
+    /// Whether the line ends in an ellipsis in that width.
+    bool elidesIn(qreal width) const { return m_elides && !m_wraps && width > 0 && width < m_naturalWidth; }
+    /// Where the line starts in the item.
+    qreal lineStart() const;
     void describeForScreenReader();
     /// Makes the text item that draws the text where the renderer has no QPainter, once the item is in a
     /// window of such a renderer.
@@ -65,6 +80,8 @@ private:
     QFont m_font;
     QColor m_color = Qt::black;
     bool m_wraps = false;
+    bool m_elides = false;
+    bool m_centred = false;
     QList<QGlyphRun> m_runs;
     /// The width of the text on one line, and the part of the item its lines take.
     qreal m_naturalWidth = 0;

@@ -1,6 +1,6 @@
 // A configuration card's text: as large as the text item it stands for and drawn in the same pixels, on one
-// line or wrapped in its width, again after its text or width changed and from what an earlier frame kept;
-// and read by a screen reader as that item's text, only once one runs.
+// line or wrapped in its width, elided or centred in it, again after its text or width changed and from what
+// an earlier frame kept; and read by a screen reader as that item's text, only once one runs.
 #include "components/pages/ability-config-page/card-text.item.h"
 
 #include "qml-scene.h"
@@ -27,6 +27,8 @@ Rectangle {
     property int textWidth: %2
     property bool wraps: %3
     property real textOpacity: %4
+    property bool elides: %7
+    property bool centred: %8
     property font textFont
     width: 400
     height: 400
@@ -39,6 +41,8 @@ Rectangle {
         text: scene.text
         font: scene.textFont
         wraps: scene.wraps
+        elides: scene.elides
+        centred: scene.centred
         opacity: scene.textOpacity
         color: "#f0f0f0"
     }
@@ -49,6 +53,8 @@ Rectangle {
         text: scene.text
         font: scene.textFont
         wrapMode: scene.wraps ? Text.Wrap : Text.NoWrap
+        elide: scene.elides ? Text.ElideRight : Text.ElideNone
+        horizontalAlignment: scene.centred ? Text.AlignHCenter : Text.AlignLeft
         opacity: scene.textOpacity
         color: "#f0f0f0"
     }
@@ -63,6 +69,8 @@ struct TextCase {
     double opacity;
     int pixelSize;
     bool bold;
+    bool elides = false;
+    bool centred = false;
 };
 
 class CardTextLooksAsATextItem : public ::testing::TestWithParam<TextCase> {
@@ -83,6 +91,8 @@ protected:
                                    .arg(row.opacity)
                                    .arg(row.pixelSize)
                                    .arg(row.bold ? "true" : "false")
+                                   .arg(row.elides ? "true" : "false")
+                                   .arg(row.centred ? "true" : "false")
                                    .toUtf8();
         QString error;
         scene = makeScene(engine, qml, QStringLiteral("card-text-scene"), error);
@@ -157,6 +167,10 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"descriptionWrapped", "A movement pattern of the benchmark, told at length.", 150, true, 0.7, 14, false},
                       TextCase{"wordLongerThanTheWidth", "Supercalifragilistic", 60, true, 1, 16, false},
                       TextCase{"lineWiderThanItsItem", "Foundation: 7 Sets per Week", 80, false, 0.5, 12, false},
+                      TextCase{"centredTitle", "Benchmark Program", 361, false, 1, 16, true, true, true},
+                      TextCase{"elidedTitle", "A program whose name is longer than its bar", 173, false, 1, 16, true, true, true},
+                      TextCase{"elidedOnTheLeft", "Foundation: 7 Sets per Week", 90, false, 1, 14, false, true, false},
+                      TextCase{"centredLineWiderThanItsItem", "Total Volume: 18 sets in four weeks", 120, false, 1, 12, false, false, true},
                       TextCase{"empty", "", 360, true, 1, 16, false}),
     [](const auto &info) { return std::string(info.param.name); });
 

@@ -167,6 +167,10 @@ TEST_F(CategoryStripInAView, FillsTheCurrentTileOnly)
     strip->setCurrentIndex(0);
     EXPECT_TRUE(isHighlight(marginPixel(0)));
     EXPECT_FALSE(isHighlight(marginPixel(1)));
+    // The box painted for an earlier frame is not shown in another colour.
+    strip->setHighlightColor(QColor(0, 0, 255));
+    const QRgb recoloured = marginPixel(0);
+    EXPECT_TRUE(qBlue(recoloured) > 200 && qRed(recoloured) < 60) << std::hex << recoloured;
 }
 
 /// The strip over text items at the places it reports for its lines, one under the other on one ground.
