@@ -157,12 +157,9 @@ RoundedGround {
             radius: 20
             spacing: Theme.spacing.m
             groundPerSection: true
-            Repeater {
-                model: root.category && root.program ? root.card.volumes.length : 0
-                delegate: CollapsibleVolumeSelector {
-                    required property int index
-                    model: root.card.volumes[index]
-                }
+            SectionGroup {
+                models: root.category && root.program ? root.card.volumes : []
+                delegate: CollapsibleVolumeSelector {}
             }
         }
         CardText {
@@ -288,29 +285,17 @@ RoundedGround {
             cornerColor: root.color
             radius: 20
             spacing: Theme.spacing.m
-            Repeater {
-                model: root.card.volumes.length
-                delegate: CollapsibleVolumeSelector {
-                    required property int index
-                    objectName: "volumeSelector"
-                    model: root.card.volumes[index]
-                }
+            SectionGroup {
+                models: root.card.volumes
+                delegate: CollapsibleVolumeSelector { objectName: "volumeSelector" }
             }
-            Repeater {
-                model: root.card.prescriptions.length
-                delegate: CollapsiblePrescriptionConfig {
-                    required property int index
-                    objectName: "abilityPrescription"
-                    model: root.card.prescriptions[index]
-                }
+            SectionGroup {
+                models: root.card.prescriptions
+                delegate: CollapsiblePrescriptionConfig { objectName: "abilityPrescription" }
             }
-            Repeater {
-                model: root.card.exerciseSelections.length
-                delegate: CollapsibleExerciseSelection {
-                    required property int index
-                    objectName: "exerciseSelection"
-                    model: root.card.exerciseSelections[index]
-                }
+            SectionGroup {
+                models: root.card.exerciseSelections
+                delegate: CollapsibleExerciseSelection { objectName: "exerciseSelection" }
             }
         }
     }

@@ -16,7 +16,8 @@ class CollapsibleEditorViewModel;
 class CollapsibleSection : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(movara::CollapsibleEditorViewModel *model READ model WRITE setModel NOTIFY modelChanged REQUIRED)
+    /// Set before the section completes, by QML or by the group that makes it.
+    Q_PROPERTY(movara::CollapsibleEditorViewModel *model READ model WRITE setModel NOTIFY modelChanged)
     Q_PROPERTY(QString title READ title NOTIFY titleChanged)
     Q_PROPERTY(bool expanded READ isExpanded NOTIFY expandedChanged)
 public:
