@@ -25,12 +25,13 @@ RoundedGround {
     cornerColor: Theme.background00
     implicitHeight: body.implicitHeight + 2 * Theme.spacing.m
 
-    ColumnLayout {
+    CardColumn {
         id: body
         x: Theme.spacing.m
         y: Theme.spacing.m
         width: parent.width - 2 * Theme.spacing.m
         spacing: Theme.spacing.m
+        narrowItems: [muscles]
 
         // Laid out only where it shows: a hidden text item still shapes its text.
         CardText {
@@ -42,7 +43,6 @@ RoundedGround {
         CardText {
             objectName: "cardTitle"
             visible: !root.noConfig
-            Layout.fillWidth: true
             text: root.card.title
             font: root.category ? Theme.titleLarge.font : Theme.titleMedium.font
             color: Theme.text
@@ -50,7 +50,6 @@ RoundedGround {
         }
         CardText {
             visible: root.card.description.length > 0
-            Layout.fillWidth: true
             text: root.card.description
             color: Theme.text
             opacity: 0.7
@@ -65,9 +64,8 @@ RoundedGround {
             readonly property ConfigCardFigure figure: root.card.figure
             female: AnatomyDocuments.useFemaleAssets(undefined)
             visible: root.card.hasMuscles && !root.noConfig
-            // No wider than its cards: the item paints its whole area, and a card's row of figures is
-            // mostly empty.
-            Layout.preferredWidth: Math.min(implicitWidth, body.width)
+            // One of the column's narrow parts, no wider than its cards: the item paints its whole area, and a
+            // card's row of figures is mostly empty.
             wrap: true
             cardWidth: root.card.figureSize
             cardHeight: root.card.figureSize
@@ -129,7 +127,6 @@ RoundedGround {
         Loader {
             active: root.card.hasSlider
             visible: active
-            Layout.fillWidth: true
             sourceComponent: RowLayout {
                 Slider {
                     objectName: "categorySlider"
@@ -151,7 +148,6 @@ RoundedGround {
         SectionGroundsColumn {
             objectName: "categoryVolumes"
             visible: root.category && root.program && root.card.volumes.length > 0
-            Layout.fillWidth: true
             groundColor: Theme.foreground
             cornerColor: root.color
             radius: 20
@@ -164,7 +160,6 @@ RoundedGround {
         }
         CardText {
             visible: root.category && !root.noConfig
-            Layout.fillWidth: true
             text: root.card.countText
             color: Theme.text
             opacity: 0.7
@@ -174,7 +169,6 @@ RoundedGround {
         // An ability's editors, in the make-up of the page's kind: one loader told which, rather than one
         // per kind that every card makes and evaluates.
         Loader {
-            Layout.fillWidth: true
             active: !root.category && !(root.combined && root.noConfig)
             visible: active
             sourceComponent: root.phase ? phaseAbility : root.combined ? combinedAbility : programAbility
