@@ -29,11 +29,12 @@ class Theme;
 class SectionHeader : public movara::FirstUsePlace {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged REQUIRED)
+    /// The title and open state, which a collapsible section gives its header.
+    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged)
     Q_PROPERTY(QString label READ label WRITE setLabel NOTIFY labelChanged REQUIRED)
     Q_PROPERTY(QString helpTitle READ helpTitle WRITE setHelpTitle NOTIFY helpTitleChanged REQUIRED)
     Q_PROPERTY(QString helpText READ helpText WRITE setHelpText NOTIFY helpTextChanged REQUIRED)
-    Q_PROPERTY(bool expanded READ isExpanded WRITE setExpanded NOTIFY expandedChanged REQUIRED)
+    Q_PROPERTY(bool expanded READ isExpanded WRITE setExpanded NOTIFY expandedChanged)
     /// The help button, made over the help symbol on its first use; its `clicked` opens the help.
     Q_PROPERTY(QQmlComponent *helpControl READ helpControl WRITE setHelpControl NOTIFY helpControlChanged)
 public:
