@@ -10,26 +10,13 @@ ProgramVolumeSection {
     id: root
     objectName: "collapsibleVolumeSelector"
 
-    // Stacked by bindings rather than a Column, whose height lags until its next layout pass: the list
-    // sizes its card from this height as the card is made.
-    implicitHeight: header.height + body.height
-
     CollapsibleSectionHeader {
-        id: header
         objectName: "selectorHeader"
-        width: root.width
-        title: root.title
         label: root.volumeText
         helpTitle: Texts.program.weeklyVolumeSelection
         helpText: Texts.program.weeklyVolumeSelectionHelp
-        expanded: root.expanded
-        onClicked: root.model.toggleExpanded()
     }
     CollapsibleBody {
-        id: body
-        y: header.height
-        width: root.width
-        expanded: root.expanded
         inset: Theme.spacing.m
         // Placed by bindings where a column and a row of layouts stood: the same places, without the layouts'
         // passes in every open section of every card.

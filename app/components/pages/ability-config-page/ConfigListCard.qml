@@ -25,12 +25,13 @@ RoundedGround {
     cornerColor: Theme.background00
     implicitHeight: body.implicitHeight + 2 * Theme.spacing.m
 
-    ColumnLayout {
+    CardColumn {
         id: body
         x: Theme.spacing.m
         y: Theme.spacing.m
         width: parent.width - 2 * Theme.spacing.m
         spacing: Theme.spacing.m
+        narrowItems: [muscles]
 
         // Laid out only where it shows: a hidden text item still shapes its text.
         CardText {
@@ -42,7 +43,6 @@ RoundedGround {
         CardText {
             objectName: "cardTitle"
             visible: !root.noConfig
-            Layout.fillWidth: true
             text: root.card.title
             font: root.category ? Theme.titleLarge.font : Theme.titleMedium.font
             color: Theme.text
@@ -50,7 +50,6 @@ RoundedGround {
         }
         CardText {
             visible: root.card.description.length > 0
-            Layout.fillWidth: true
             text: root.card.description
             color: Theme.text
             opacity: 0.7
@@ -65,9 +64,8 @@ RoundedGround {
             readonly property ConfigCardFigure figure: root.card.figure
             female: AnatomyDocuments.useFemaleAssets(undefined)
             visible: root.card.hasMuscles && !root.noConfig
-            // No wider than its cards: the item paints its whole area, and a card's row of figures is
-            // mostly empty.
-            Layout.preferredWidth: Math.min(implicitWidth, body.width)
+            // One of the column's narrow parts, no wider than its cards: the item paints its whole area, and a
+            // card's row of figures is mostly empty.
             wrap: true
             cardWidth: root.card.figureSize
             cardHeight: root.card.figureSize
@@ -129,7 +127,6 @@ RoundedGround {
         Loader {
             active: root.card.hasSlider
             visible: active
-            Layout.fillWidth: true
             sourceComponent: RowLayout {
                 Slider {
                     objectName: "categorySlider"
@@ -151,23 +148,18 @@ RoundedGround {
         SectionGroundsColumn {
             objectName: "categoryVolumes"
             visible: root.category && root.program && root.card.volumes.length > 0
-            Layout.fillWidth: true
             groundColor: Theme.foreground
             cornerColor: root.color
             radius: 20
             spacing: Theme.spacing.m
             groundPerSection: true
-            Repeater {
-                model: root.category && root.program ? root.card.volumes.length : 0
-                delegate: CollapsibleVolumeSelector {
-                    required property int index
-                    model: root.card.volumes[index]
-                }
+            SectionGroup {
+                models: root.category && root.program ? root.card.volumes : []
+                delegate: CollapsibleVolumeSelector {}
             }
         }
         CardText {
             visible: root.category && !root.noConfig
-            Layout.fillWidth: true
             text: root.card.countText
             color: Theme.text
             opacity: 0.7
@@ -177,7 +169,6 @@ RoundedGround {
         // An ability's editors, in the make-up of the page's kind: one loader told which, rather than one
         // per kind that every card makes and evaluates.
         Loader {
-            Layout.fillWidth: true
             active: !root.category && !(root.combined && root.noConfig)
             visible: active
             sourceComponent: root.phase ? phaseAbility : root.combined ? combinedAbility : programAbility
@@ -288,29 +279,17 @@ RoundedGround {
             cornerColor: root.color
             radius: 20
             spacing: Theme.spacing.m
-            Repeater {
-                model: root.card.volumes.length
-                delegate: CollapsibleVolumeSelector {
-                    required property int index
-                    objectName: "volumeSelector"
-                    model: root.card.volumes[index]
-                }
+            SectionGroup {
+                models: root.card.volumes
+                delegate: CollapsibleVolumeSelector { objectName: "volumeSelector" }
             }
-            Repeater {
-                model: root.card.prescriptions.length
-                delegate: CollapsiblePrescriptionConfig {
-                    required property int index
-                    objectName: "abilityPrescription"
-                    model: root.card.prescriptions[index]
-                }
+            SectionGroup {
+                models: root.card.prescriptions
+                delegate: CollapsiblePrescriptionConfig { objectName: "abilityPrescription" }
             }
-            Repeater {
-                model: root.card.exerciseSelections.length
-                delegate: CollapsibleExerciseSelection {
-                    required property int index
-                    objectName: "exerciseSelection"
-                    model: root.card.exerciseSelections[index]
-                }
+            SectionGroup {
+                models: root.card.exerciseSelections
+                delegate: CollapsibleExerciseSelection { objectName: "exerciseSelection" }
             }
         }
     }

@@ -16,7 +16,8 @@ namespace movara {
 class CollapsibleBody : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool expanded READ isExpanded WRITE setExpanded NOTIFY expandedChanged REQUIRED)
+    /// Set before the body completes, by QML or by the collapsible section it stands in.
+    Q_PROPERTY(bool expanded READ isExpanded WRITE setExpanded NOTIFY expandedChanged)
     Q_PROPERTY(QQmlComponent *content READ content WRITE setContent NOTIFY contentChanged REQUIRED)
     /// The content's margin on the left and right, and the room under it while open.
     Q_PROPERTY(qreal inset READ inset WRITE setInset NOTIFY insetChanged)

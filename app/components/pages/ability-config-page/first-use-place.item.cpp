@@ -55,6 +55,16 @@ void FirstUsePlace::setMakerName(const QString &name)
     emit makerNameChanged();
 }
 
+QObject *FirstUsePlace::host() const { return m_host ? m_host.data() : const_cast<FirstUsePlace *>(this); }
+
+void FirstUsePlace::setHost(QObject *host)
+{
+    if (host == m_host)
+        return;
+    m_host = host;
+    emit hostChanged();
+}
+
 QQuickItem *FirstUsePlace::made() const { return m_maker->item(); }
 
 QQmlListProperty<QObject> FirstUsePlace::look()
@@ -130,6 +140,8 @@ QQuickItem *FirstUsePlace::make()
         qWarning("FirstUsePlace: %s", qPrintable(m_control->errorString()));
         return nullptr;
     }
+    if (item->metaObject()->indexOfProperty("host") >= 0)
+        m_control->setInitialProperties(item, {{QStringLiteral("host"), QVariant::fromValue(host())}});
     // The holder goes under the look, which is drawn over the made control.
     m_maker->setParentItem(this);
     if (childItems().first() != m_maker)

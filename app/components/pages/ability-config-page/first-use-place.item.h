@@ -25,13 +25,18 @@ class FirstUsePlace : public QQuickItem {
     QML_ELEMENT
     /// The control, filling the place.
     Q_PROPERTY(QQmlComponent *control READ control WRITE setControl NOTIFY controlChanged REQUIRED)
-    /// The name screen readers read for the place before the control is made.
-    Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged REQUIRED)
+    /// The name screen readers read for the place before the control is made (a kind of place may name
+    /// itself from what it shows).
+    Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
     /// The look stays over the made control, which then draws only what lies under it (its press and focus):
     /// the look's items that take presses (a button within a header) keep them.
     Q_PROPERTY(bool keepsLook READ keepsLook WRITE setKeepsLook NOTIFY keepsLookChanged)
     /// The object name of the holder of the made control, for tests to find it.
     Q_PROPERTY(QString makerName READ makerName WRITE setMakerName NOTIFY makerNameChanged)
+    /// What the made control shows and acts on, given to a control that has a `host` property as it is made:
+    /// the place itself unless set. One component can then make the controls of all places of a kind, where
+    /// a component given to each place is an object made with every place.
+    Q_PROPERTY(QObject *host READ host WRITE setHost NOTIFY hostChanged)
     /// The made control, or null.
     Q_PROPERTY(QQuickItem *made READ made NOTIFY madeChanged)
     Q_PROPERTY(QQmlListProperty<QObject> look READ look)
@@ -47,6 +52,8 @@ public:
     void setKeepsLook(bool keepsLook);
     QString makerName() const;
     void setMakerName(const QString &name);
+    QObject *host() const;
+    void setHost(QObject *host);
     QQuickItem *made() const;
     QQmlListProperty<QObject> look();
     /// Adds an item that C++ made to the look, over the ones it has, under the place's other children.
@@ -60,6 +67,7 @@ signals:
     void nameChanged();
     void keepsLookChanged();
     void makerNameChanged();
+    void hostChanged();
     void madeChanged();
     /// The control was pressed: the place, before the control is made (a tap, Space, a screen reader's
     /// press), or the made control where it reports its press.
@@ -88,6 +96,7 @@ private:
     QPointer<QQmlComponent> m_control;
     QString m_name;
     bool m_keepsLook = false;
+    QPointer<QObject> m_host;
     FirstUseMaker *m_maker;
     /// The group of the look's items, made when the look must hide or when QML gives the place its look: an
     /// item QML gives may be placed again by a binding of its own, which the group cannot tell from the look.

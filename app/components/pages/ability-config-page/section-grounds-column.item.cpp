@@ -2,6 +2,7 @@
 
 #include "components/pages/ability-config-page/corner-pictures.h"
 #include "components/pages/ability-config-page/painted-ground.node.h"
+#include "components/pages/ability-config-page/section-group.item.h"
 
 #include <QImage>
 #include <QPainter>
@@ -207,7 +208,7 @@ void SectionGroundsColumn::layOut()
     for (QQuickItem *child : childItems()) {
         if (child == m_caps)
             continue;
-        if (child->inherits("QQuickRepeater")) {
+        if (qobject_cast<SectionGroup *>(child) || child->inherits("QQuickRepeater")) {
             groupStarts = true;
             continue;
         }

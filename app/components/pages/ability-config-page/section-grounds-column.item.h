@@ -11,9 +11,9 @@ namespace movara {
 
 /// The sections of a card stacked at their own heights and as wide as the column, on rounded grounds drawn
 /// by the column itself: a card's groups of sections stood each in a frame of a fill, a clipping mask and a
-/// layout, and a list that hands its cards over re-lays and re-draws them all. Each Repeater among the
-/// children starts a group that shares one ground (or every section has its own, with `groundPerSection`);
-/// groups without sections take no place. Every child but the Repeaters is stacked. The column lays out at
+/// layout, and a list that hands its cards over re-lays and re-draws them all. Each SectionGroup or Repeater
+/// among the children starts a group that shares one ground (or every section has its own, with
+/// `groundPerSection`); groups without sections take no place. Every child but the groups is stacked. The column lays out at
 /// once as a section's implicit height or its own width changes, so its height holds as soon as it is made.
 /// The grounds are plain boxes rounded by caps of `cornerColor` drawn over the sections, as a mask of their
 /// rounded box would: a pressed header or a chosen row that reaches a corner is rounded with the ground.

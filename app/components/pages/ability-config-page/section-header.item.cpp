@@ -51,6 +51,8 @@ SectionHeader::SectionHeader(QQuickItem *parent)
     m_help->addLook(m_helpSymbol);
     m_helpSymbol->setPosition({kHelpPadding, kHelpPadding});
     m_helpSymbol->setSize({kHelpSide - 2 * kHelpPadding, kHelpSide - 2 * kHelpPadding});
+    // The help button reads its texts from the header.
+    m_help->setHost(this);
     connect(m_help, &FirstUsePlace::clicked, this, &SectionHeader::openHelp);
     // In the order of the row: Tab reaches the header, then its help.
     addLook(m_texts);
@@ -76,6 +78,7 @@ void SectionHeader::setTitle(const QString &title)
         return;
     m_title = title;
     m_texts->setTitle(title);
+    nameFromTexts();
     emit titleChanged();
 }
 
@@ -85,7 +88,15 @@ void SectionHeader::setLabel(const QString &label)
         return;
     m_label = label;
     m_texts->setLabel(label);
+    nameFromTexts();
     emit labelChanged();
+}
+
+void SectionHeader::nameFromTexts()
+{
+    // Named once as it completes, with both texts set, and again as either changes.
+    if (isComponentComplete())
+        setName(m_title + QLatin1Char(' ') + m_label);
 }
 
 void SectionHeader::setHelpTitle(const QString &title)
@@ -126,6 +137,7 @@ void SectionHeader::setHelpControl(QQmlComponent *control)
 void SectionHeader::componentComplete()
 {
     FirstUsePlace::componentComplete();
+    nameFromTexts();
     // The parts belong to the header's context, where screen readers find the type of their accessible objects
     // and the help's control is made.
     QQmlContext *context = qmlContext(this);

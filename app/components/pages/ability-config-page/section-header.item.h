@@ -22,17 +22,19 @@ class Theme;
 /// the right 8 apart, each part centred on the row's height). A card shows several headers and most are
 /// never touched: the header's own control (`control`, its item delegate) and the help button
 /// (`helpControl`) are each made where they are first pointed at, focused or pressed, and until then the
-/// header and its help are two tab stops that Space and a screen reader's press act on. Where the renderer
-/// paints with a QPainter, the header draws the pictures of its texts, help symbol and arrow in one node of
-/// its own until its control is made (which draws its press between the header and its parts).
+/// header and its help are two tab stops that Space and a screen reader's press act on, the header named by
+/// its title and label. Where the renderer paints with a QPainter, the header draws the pictures of its
+/// texts, help symbol and arrow in one node of its own until its control is made (which draws its press
+/// between the header and its parts).
 class SectionHeader : public movara::FirstUsePlace {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged REQUIRED)
+    /// The title and open state, which a collapsible section gives its header.
+    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged)
     Q_PROPERTY(QString label READ label WRITE setLabel NOTIFY labelChanged REQUIRED)
     Q_PROPERTY(QString helpTitle READ helpTitle WRITE setHelpTitle NOTIFY helpTitleChanged REQUIRED)
     Q_PROPERTY(QString helpText READ helpText WRITE setHelpText NOTIFY helpTextChanged REQUIRED)
-    Q_PROPERTY(bool expanded READ isExpanded WRITE setExpanded NOTIFY expandedChanged REQUIRED)
+    Q_PROPERTY(bool expanded READ isExpanded WRITE setExpanded NOTIFY expandedChanged)
     /// The help button, made over the help symbol on its first use; its `clicked` opens the help.
     Q_PROPERTY(QQmlComponent *helpControl READ helpControl WRITE setHelpControl NOTIFY helpControlChanged)
 public:
@@ -69,6 +71,7 @@ protected:
 
 private:
     void takeLooks();
+    void nameFromTexts();
     bool drawsPictures() const;
     void takePictures();
     void placeParts();

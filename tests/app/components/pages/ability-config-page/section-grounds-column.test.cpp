@@ -2,7 +2,7 @@
 // them, the same pixels, and the heights holding at once as sections grow, come and go.
 #include "components/pages/ability-config-page/section-grounds-column.item.h"
 
-#include "qml-scene.h"
+#include "column-in-a-window.h"
 
 #include <gtest/gtest.h>
 
@@ -81,46 +81,14 @@ Item {
 }
 )qml";
 
-class SectionGroundsColumnInAWindow : public ::testing::Test {
+class SectionGroundsColumnInAWindow : public ColumnInAWindow<SectionGroundsColumn> {
 protected:
-    QQmlEngine engine;
-    QQuickWindow window;
-    std::unique_ptr<QQuickItem> scene;
-    SectionGroundsColumn *column = nullptr;
-    QQuickItem *reference = nullptr;
-
     void SetUp() override
     {
-        QString error;
-        scene = makeScene(engine, kColumnBesideFramesScene, "section-grounds-column-scene", error);
-        ASSERT_TRUE(scene) << error.toStdString();
-        window.resize(840, 700);
-        window.setColor(Qt::black);
-        window.show();
-        scene->setParentItem(window.contentItem());
-        column = scene->findChild<SectionGroundsColumn *>("column");
-        reference = scene->findChild<QQuickItem *>("reference");
-        ASSERT_NE(column, nullptr);
+        ASSERT_NO_FATAL_FAILURE(show(kColumnBesideFramesScene, "section-grounds-column-scene", {840, 700}));
         ASSERT_NE(reference, nullptr);
-        window.grabWindow();
     }
-    void TearDown() override
-    {
-        if (scene)
-            scene->setParentItem(nullptr);
-    }
-    /// A Repeater's sections are the column's items, not its objects' children.
-    static QQuickItem *itemNamed(QQuickItem *root, const QString &name)
-    {
-        for (QQuickItem *child : root->childItems()) {
-            if (child->objectName() == name)
-                return child;
-            if (QQuickItem *found = itemNamed(child, name))
-                return found;
-        }
-        return nullptr;
-    }
-    QQuickItem *section(const QString &name) const { return itemNamed(scene.get(), name); }
+    QQuickItem *section(const QString &name) const { return part(name); }
     /// Each section's box in the column against its counterpart's in the reference, and the heights.
     void expectPlacedAsTheFrames(const char *when) const
     {
