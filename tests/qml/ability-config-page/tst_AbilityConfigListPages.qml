@@ -34,7 +34,8 @@ TestCase {
         return page
     }
 
-    // Scrolls the page's list until the item stands in its upper half, and lets the list come to rest.
+    // Scrolls the page's list until the item stands in its upper half, or wholly in view where the list
+    // ends before it can go that high, and lets the list come to rest.
     function bringIntoView(page, item) {
         const list = findChild(page, "configList")
         list.contentY += item.mapToItem(list, 0, 0).y - 100
@@ -42,7 +43,7 @@ TestCase {
         tryVerify(() => !list.moving && !list.flicking)
         tryVerify(() => {
             const y = item.mapToItem(list, 0, 0).y
-            return y >= 0 && y < list.height / 2
+            return y >= 0 && (y < list.height / 2 || (list.atYEnd && y + item.height <= list.height))
         })
     }
 
