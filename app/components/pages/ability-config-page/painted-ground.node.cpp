@@ -45,22 +45,62 @@ void PaintedGroundNode::render(const RenderState *state)
     if (!painter || !region || m_bounds.isEmpty())
         return;
     const QTransform transform = matrix()->toTransform();
-    struct Placed {
-        const Corner *corner;
-        QRect inWindow;
-    };
-    std::vector<Placed> corners;
-    corners.reserve(m_ground.corners.size());
-    for (const Corner &corner : m_ground.corners)
-        corners.push_back({&corner, transform.mapRect(corner.target).toAlignedRect()});
-
+    const QRegion parts = region->intersected(transform.mapRect(m_bounds).toAlignedRect());
+    if (parts.isEmpty())
+        return;
     painter->save();
     painter->setOpacity(inheritedOpacity());
     // As the renderer's rectangle and image nodes draw.
     painter->setRenderHint(QPainter::Antialiasing, false);
     painter->setRenderHint(QPainter::SmoothPixmapTransform, m_ground.smooth);
     painter->setBrush(QBrush());
-    const QRegion parts = region->intersected(transform.mapRect(m_bounds).toAlignedRect());
+    if (transform.type() <= QTransform::TxTranslate)
+        paintMoved(painter, parts, transform);
+    else
+        paintPartByPart(painter, parts, transform);
+    painter->restore();
+}
+
+void PaintedGroundNode::paintMoved(QPainter *painter, const QRegion &parts, const QTransform &transform) const
+{
+    // Each box is cut to each part rather than clipped to it: a clip set for every part costs the painter
+    // more than a small part's pixels. A cut edge falls on a part's whole pixel, so the rounding of the box's
+    // own edges is the clipped fill's.
+    painter->setClipping(false);
+    painter->setWorldTransform(transform);
+    const QPointF moved(transform.dx(), transform.dy());
+    for (const QRect &part : parts) {
+        const QRectF inItem = QRectF(part).translated(-moved);
+        for (const QRectF &box : m_ground.boxes) {
+            const QRectF piece = box.intersected(inItem);
+            if (!piece.isEmpty())
+                painter->fillRect(piece, m_ground.color);
+        }
+    }
+    for (const Corner &corner : m_ground.corners) {
+        const QRect inWindow = transform.mapRect(corner.target).toAlignedRect();
+        const QRegion shown = parts.intersected(inWindow);
+        if (shown.isEmpty())
+            continue;
+        const bool whole = shown.rectCount() == 1 && shown.boundingRect() == inWindow;
+        if (!whole) {
+            // The clip is in the window's coordinates: it goes in before the node's transform.
+            painter->setWorldTransform(QTransform());
+            painter->setClipRegion(shown);
+            painter->setWorldTransform(transform);
+        }
+        painter->drawImage(corner.target, m_ground.picture, corner.source);
+        if (!whole)
+            painter->setClipping(false);
+    }
+}
+
+void PaintedGroundNode::paintPartByPart(QPainter *painter, const QRegion &parts, const QTransform &transform) const
+{
+    std::vector<QRect> corners;
+    corners.reserve(m_ground.corners.size());
+    for (const Corner &corner : m_ground.corners)
+        corners.push_back(transform.mapRect(corner.target).toAlignedRect());
     for (const QRect &part : parts) {
         // The clip is in the window's coordinates: it goes in before the node's transform.
         painter->setWorldTransform(QTransform());
@@ -68,12 +108,11 @@ void PaintedGroundNode::render(const RenderState *state)
         painter->setWorldTransform(transform);
         for (const QRectF &box : m_ground.boxes)
             painter->fillRect(box, m_ground.color);
-        for (const Placed &placed : corners) {
-            if (placed.inWindow.intersects(part))
-                painter->drawImage(placed.corner->target, m_ground.picture, placed.corner->source);
+        for (size_t i = 0; i < corners.size(); ++i) {
+            if (corners[i].intersects(part))
+                painter->drawImage(m_ground.corners[i].target, m_ground.picture, m_ground.corners[i].source);
         }
     }
-    painter->restore();
 }
 
 } // namespace movara

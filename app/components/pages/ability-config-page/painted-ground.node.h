@@ -7,7 +7,10 @@
 
 #include <vector>
 
+class QPainter;
 class QQuickWindow;
+class QRegion;
+class QTransform;
 
 namespace movara {
 
@@ -47,6 +50,10 @@ public:
     QRectF rect() const override { return m_bounds; }
 
 private:
+    /// Under a transform that only moves the ground.
+    void paintMoved(QPainter *painter, const QRegion &parts, const QTransform &transform) const;
+    void paintPartByPart(QPainter *painter, const QRegion &parts, const QTransform &transform) const;
+
     QQuickWindow *m_window;
     Ground m_ground;
     QRectF m_bounds;
