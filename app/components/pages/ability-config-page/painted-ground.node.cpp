@@ -12,7 +12,7 @@ namespace {
 
 bool sameGround(const PaintedGroundNode::Ground &a, const PaintedGroundNode::Ground &b)
 {
-    return a.boxes == b.boxes && a.color == b.color && a.corners == b.corners && a.smooth == b.smooth
+    return a.boxes == b.boxes && a.corners == b.corners && a.smooth == b.smooth
         && a.opaque == b.opaque && a.picture.cacheKey() == b.picture.cacheKey();
 }
 
@@ -24,8 +24,8 @@ void PaintedGroundNode::setGround(Ground ground)
         return;
     m_ground = std::move(ground);
     m_bounds = {};
-    for (const QRectF &box : m_ground.boxes)
-        m_bounds = m_bounds.united(box);
+    for (const Box &box : m_ground.boxes)
+        m_bounds = m_bounds.united(box.rect);
     for (const Corner &corner : m_ground.corners)
         m_bounds = m_bounds.united(corner.target);
     markDirty(QSGNode::DirtyMaterial);
@@ -71,10 +71,10 @@ void PaintedGroundNode::paintMoved(QPainter *painter, const QRegion &parts, cons
     const QPointF moved(transform.dx(), transform.dy());
     for (const QRect &part : parts) {
         const QRectF inItem = QRectF(part).translated(-moved);
-        for (const QRectF &box : m_ground.boxes) {
-            const QRectF piece = box.intersected(inItem);
+        for (const Box &box : m_ground.boxes) {
+            const QRectF piece = box.rect.intersected(inItem);
             if (!piece.isEmpty())
-                painter->fillRect(piece, m_ground.color);
+                painter->fillRect(piece, box.color);
         }
     }
     for (const Corner &corner : m_ground.corners) {
@@ -106,8 +106,8 @@ void PaintedGroundNode::paintPartByPart(QPainter *painter, const QRegion &parts,
         painter->setWorldTransform(QTransform());
         painter->setClipRect(part, Qt::ReplaceClip);
         painter->setWorldTransform(transform);
-        for (const QRectF &box : m_ground.boxes)
-            painter->fillRect(box, m_ground.color);
+        for (const Box &box : m_ground.boxes)
+            painter->fillRect(box.rect, box.color);
         for (size_t i = 0; i < corners.size(); ++i) {
             if (corners[i].intersects(part))
                 painter->drawImage(m_ground.corners[i].target, m_ground.picture, m_ground.corners[i].source);
