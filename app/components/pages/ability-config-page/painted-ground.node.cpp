@@ -1,10 +1,14 @@
 #include "components/pages/ability-config-page/painted-ground.node.h"
 
+#include "components/pages/ability-config-page/frame-pixels.h"
+
 #include <QPainter>
 #include <QQuickWindow>
 #include <QRegion>
 #include <QSGRendererInterface>
 #include <QTransform>
+
+#include <optional>
 
 namespace movara {
 
@@ -67,21 +71,36 @@ void PaintedGroundNode::paintMoved(QPainter *painter, const QRegion &parts, cons
     // more than a small part's pixels. A cut edge falls on a part's whole pixel, so the rounding of the box's
     // own edges is the clipped fill's.
     painter->setClipping(false);
+    painter->setWorldTransform(QTransform());
+    const std::optional<FramePixels> pixels = FramePixels::of(*painter);
     painter->setWorldTransform(transform);
     const QPointF moved(transform.dx(), transform.dy());
     for (const QRect &part : parts) {
         const QRectF inItem = QRectF(part).translated(-moved);
         for (const Box &box : m_ground.boxes) {
             const QRectF piece = box.rect.intersected(inItem);
-            if (!piece.isEmpty())
+            if (piece.isEmpty())
+                continue;
+            if (pixels && box.color.alpha() == 255)
+                pixels->fill(piece.translated(moved), box.color.rgba());
+            else
                 painter->fillRect(piece, box.color);
         }
     }
+    const bool straight = pixels && FramePixels::canDraw(m_ground.picture);
     for (const Corner &corner : m_ground.corners) {
-        const QRect inWindow = transform.mapRect(corner.target).toAlignedRect();
+        const QRectF placed = corner.target.translated(moved);
+        const QRect inWindow = placed.toAlignedRect();
         const QRegion shown = parts.intersected(inWindow);
         if (shown.isEmpty())
             continue;
+        // Shown pixel for pixel, where filtering changes nothing.
+        if (straight && placed == QRectF(inWindow) && corner.source == QRectF(corner.source.toRect())
+            && corner.source.size() == placed.size()) {
+            for (const QRect &part : shown)
+                pixels->draw(m_ground.picture, corner.source.toRect(), inWindow.topLeft(), part);
+            continue;
+        }
         const bool whole = shown.rectCount() == 1 && shown.boundingRect() == inWindow;
         if (!whole) {
             // The clip is in the window's coordinates: it goes in before the node's transform.
