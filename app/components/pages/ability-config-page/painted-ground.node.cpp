@@ -78,13 +78,13 @@ void PaintedGroundNode::paintMoved(QPainter *painter, const QRegion &parts, cons
     for (const QRect &part : parts) {
         const QRectF inItem = QRectF(part).translated(-moved);
         for (const Box &box : m_ground.boxes) {
-            const QRectF piece = box.rect.intersected(inItem);
-            if (piece.isEmpty())
+            const QRectF cut = box.rect.intersected(inItem);
+            if (cut.isEmpty())
                 continue;
             if (pixels && box.color.alpha() == 255)
-                pixels->fill(piece.translated(moved), box.color.rgba());
+                pixels->fill(cut.translated(moved), box.color.rgba());
             else
-                painter->fillRect(piece, box.color);
+                painter->fillRect(cut, box.color);
         }
     }
     const bool straight = pixels && FramePixels::canDraw(m_ground.picture);
