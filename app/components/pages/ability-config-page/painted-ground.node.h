@@ -7,15 +7,18 @@
 
 #include <vector>
 
+class QPainter;
 class QQuickWindow;
+class QRegion;
+class QTransform;
 
 namespace movara {
 
-/// Rounded grounds drawn as one node where the renderer paints with a QPainter: plain boxes of one colour,
-/// then quarters of a corners' picture over them, in the pixels that a rectangle node for each box and an
-/// image node for each quarter give. The part to paint is painted one rectangle of it at a time: a box
-/// filled through a clip of many rectangles (a card under its opaque sections) goes line by line at twice
-/// the time of a box filled as one block, and each of those nodes cost the renderer more than its pixels.
+/// Rounded grounds drawn as one node where the renderer paints with a QPainter: plain boxes, then quarters of
+/// a corners' picture over them, in the pixels that a rectangle node for each box and an image node for each
+/// quarter give. The part to paint is painted one rectangle of it at a time: a box filled through a clip of
+/// many rectangles (a card under its opaque sections) goes line by line at twice the time of a box filled as
+/// one block, and each of those nodes cost the renderer more than its pixels.
 class PaintedGroundNode : public QSGRenderNode {
 public:
     struct Corner {
@@ -25,9 +28,15 @@ public:
         bool operator==(const Corner &) const = default;
     };
 
-    struct Ground {
-        std::vector<QRectF> boxes;
+    struct Box {
+        QRectF rect;
         QColor color;
+        bool operator==(const Box &) const = default;
+    };
+
+    struct Ground {
+        /// Side by side: each pixel is painted by one box at most.
+        std::vector<Box> boxes;
         std::vector<Corner> corners;
         QImage picture;
         /// The quarters filtered onto their places, rather than taken pixel for pixel.
@@ -47,6 +56,10 @@ public:
     QRectF rect() const override { return m_bounds; }
 
 private:
+    /// Under a transform that only moves the ground.
+    void paintMoved(QPainter *painter, const QRegion &parts, const QTransform &transform) const;
+    void paintPartByPart(QPainter *painter, const QRegion &parts, const QTransform &transform) const;
+
     QQuickWindow *m_window;
     Ground m_ground;
     QRectF m_bounds;

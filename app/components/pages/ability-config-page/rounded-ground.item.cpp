@@ -173,8 +173,8 @@ QSGNode *RoundedGround::paintAsOne(QSGNode *oldNode, int r)
     }
     auto *node = oldNode ? static_cast<PaintedGroundNode *>(oldNode) : new PaintedGroundNode(window());
     PaintedGroundNode::Ground ground;
-    ground.boxes = plainBoxes(width(), height(), r, opaqueCorners());
-    ground.color = m_color;
+    for (const QRectF &box : plainBoxes(width(), height(), r, opaqueCorners()))
+        ground.boxes.push_back({box, m_color});
     ground.opaque = m_color.alpha() == 255 && (r == 0 || opaqueCorners());
     if (r > 0) {
         const qreal ratio = window()->effectiveDevicePixelRatio();

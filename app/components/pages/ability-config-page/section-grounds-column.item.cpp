@@ -240,6 +240,12 @@ QSGNode *SectionGroundsColumn::updatePaintNode(QSGNode *oldNode, UpdatePaintNode
         delete oldNode;
         return nullptr;
     }
+    if (cornerPictures::paintsWithPainter(window()) && m_groundColor.alpha() == 255 && m_cornerColor.alpha() == 255)
+        return paintAsOne(oldNode);
+    if (oldNode && oldNode->type() == QSGNode::RenderNodeType) {
+        delete oldNode;
+        oldNode = nullptr;
+    }
     QSGNode *node = oldNode ? oldNode : new QSGNode;
     while (node->childCount() > m_grounds.size()) {
         QSGNode *last = node->lastChild();
@@ -255,6 +261,29 @@ QSGNode *SectionGroundsColumn::updatePaintNode(QSGNode *oldNode, UpdatePaintNode
         box->setColor(m_groundColor);
         child = child->nextSibling();
     }
+    return node;
+}
+
+QSGNode *SectionGroundsColumn::paintAsOne(QSGNode *oldNode)
+{
+    if (oldNode && oldNode->type() != QSGNode::RenderNodeType) {
+        delete oldNode;
+        oldNode = nullptr;
+    }
+    auto *node = oldNode ? static_cast<PaintedGroundNode *>(oldNode) : new PaintedGroundNode(window());
+    // The spaces between the grounds are filled too: the node covers all of the column, so the renderer
+    // paints nothing under it, and the card's own ground is left a few large parts rather than a strip
+    // between every two grounds.
+    PaintedGroundNode::Ground ground;
+    ground.opaque = true;
+    qreal above = m_grounds.front().top();
+    for (const QRectF &box : std::as_const(m_grounds)) {
+        if (box.top() > above)
+            ground.boxes.push_back({QRectF(box.left(), above, box.width(), box.top() - above), m_cornerColor});
+        ground.boxes.push_back({box, m_groundColor});
+        above = box.bottom();
+    }
+    node->setGround(std::move(ground));
     return node;
 }
 

@@ -24,7 +24,8 @@ class SectionGroundsColumn : public QQuickItem {
     QML_ELEMENT
     Q_PROPERTY(QColor groundColor READ groundColor WRITE setGroundColor NOTIFY looksChanged)
     Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY looksChanged)
-    /// What lies around the grounds, which their corners' caps are drawn in; none leaves the corners square.
+    /// What lies around the grounds, which their corners' caps are drawn in and the spaces between them may be
+    /// filled with; none leaves the corners square.
     Q_PROPERTY(QColor cornerColor READ cornerColor WRITE setCornerColor NOTIFY looksChanged)
     /// Between two grounds.
     Q_PROPERTY(qreal spacing READ spacing WRITE setSpacing NOTIFY looksChanged)
@@ -62,6 +63,8 @@ private:
     template <typename T>
     void setLook(T &member, const T &value);
     void layOut();
+    /// Where the renderer paints with a QPainter: the grounds and the spaces between them as one opaque node.
+    QSGNode *paintAsOne(QSGNode *oldNode);
 
     QColor m_groundColor = Qt::white;
     QColor m_cornerColor = Qt::transparent;

@@ -1,5 +1,6 @@
 // A column of sections on rounded grounds: the sections where the old frames of a column layout each put
-// them, the same pixels, and the heights holding at once as sections grow, come and go.
+// them, the same pixels on the window or on a card's ground and around boxes in front of them, and the
+// heights holding at once as sections grow, come and go.
 #include "components/pages/ability-config-page/section-grounds-column.item.h"
 
 #include "column-in-a-window.h"
@@ -33,8 +34,16 @@ Item {
     property int grown: 0
     // A pressed look across the top of the first section, reaching both upper corners of its ground.
     property bool pressed: false
+    // On a card's ground rather than the window's, the one the corners are drawn in.
+    property bool standsOnCard: false
+    readonly property color card: "#2b2f36"
+    // Opaque boxes in front of both: one across the first ground's lower edge, the space below it and the
+    // second ground's upper edge, one over a ground's right edge.
+    property bool covered: false
     width: 840
     height: 700
+    RoundedGround { visible: scene.standsOnCard; width: 400; height: 400; color: scene.card }
+    Rectangle { visible: scene.standsOnCard; x: 420; width: 400; height: 400; color: scene.card }
     component Section: Item {
         required property int index
         implicitHeight: 40 + 10 * index + scene.grown
@@ -45,7 +54,7 @@ Item {
         objectName: "column"
         width: 400
         groundColor: "#3a4a5a"
-        cornerColor: "black"
+        cornerColor: scene.standsOnCard ? scene.card : "black"
         radius: 20
         spacing: 16
         Repeater { model: scene.counts[0]; delegate: Section { objectName: "a" + index } }
@@ -76,6 +85,16 @@ Item {
                     }
                 }
             }
+        }
+    }
+    Repeater {
+        model: scene.covered ? [0, 420] : []
+        delegate: Item {
+            required property int modelData
+            x: modelData
+            z: 2
+            Rectangle { x: 30; y: 70; width: 60; height: 50; color: "#e0e0e0" }
+            Rectangle { x: 370; y: 120; width: 30; height: 16; color: "#305030" }
         }
     }
 }
@@ -150,8 +169,24 @@ bool inACorner(const QList<QRectF> &grounds, const QPointF &point, qreal radius)
     });
 }
 
-TEST_F(SectionGroundsColumnInAWindow, DrawsTheGroundsAsTheFramesDid)
+struct Surroundings {
+    const char *tag;
+    bool onCard;
+    bool covered;
+    /// Covered for the first frame and uncovered for the next, which paints again only where the boxes were.
+    bool uncovered = false;
+};
+
+class SectionGroundsColumnDrawn : public SectionGroundsColumnInAWindow, public testing::WithParamInterface<Surroundings> {};
+
+TEST_P(SectionGroundsColumnDrawn, DrawsTheGroundsAsTheFramesDid)
 {
+    scene->setProperty("standsOnCard", GetParam().onCard);
+    scene->setProperty("covered", GetParam().covered);
+    if (GetParam().uncovered) {
+        window.grabWindow();
+        scene->setProperty("covered", false);
+    }
     const QImage frame = window.grabWindow().convertToFormat(QImage::Format_RGB32);
     const qreal ratio = frame.devicePixelRatio();
     const int width = int(kWidth * ratio);
@@ -172,10 +207,19 @@ TEST_F(SectionGroundsColumnInAWindow, DrawsTheGroundsAsTheFramesDid)
         }
     }
     EXPECT_LT(differing, 3 * 4 * 20 * 20 / 4);
-    // The ground is drawn at all, and not in its corner.
-    EXPECT_EQ(QColor(frame.pixel(int(200 * ratio), int(30 * ratio))), QColor("#3a4a5a"));
-    EXPECT_EQ(QColor(frame.pixel(0, 0)), QColor(Qt::black));
+    // The ground is drawn at all, and not in its corner nor between the grounds.
+    const QColor around = GetParam().onCard ? QColor("#2b2f36") : QColor(Qt::black);
+    const auto at = [&](qreal x, qreal y) { return QColor(frame.pixel(int(x * ratio), int(y * ratio))); };
+    EXPECT_EQ(at(200, 30), QColor("#3a4a5a"));
+    EXPECT_EQ(at(0, 0), around);
+    EXPECT_EQ(at(200, column->grounds().front().bottom() + 8), around);
 }
+
+INSTANTIATE_TEST_SUITE_P(, SectionGroundsColumnDrawn,
+                         testing::Values(Surroundings{"onTheWindow", false, false}, Surroundings{"onACard", true, false},
+                                         Surroundings{"onACardUnderOpaqueBoxes", true, true},
+                                         Surroundings{"onACardUncovered", true, true, true}),
+                         [](const testing::TestParamInfo<Surroundings> &info) { return std::string(info.param.tag); });
 
 TEST_F(SectionGroundsColumnInAWindow, RoundsWhatReachesACornerWithTheGround)
 {
