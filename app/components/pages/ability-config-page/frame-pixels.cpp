@@ -5,7 +5,9 @@
 
 #include <cstring>
 #include <cwchar>
+#if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
 
 namespace movara {
 
@@ -30,6 +32,7 @@ quint32 blendedOver(quint32 over, quint32 under)
 void blendRow(const quint32 *over, quint32 *under, int count)
 {
     int x = 0;
+#if defined(__SSE2__)
     const __m128i clear = _mm_setzero_si128();
     const __m128i alphas = _mm_set1_epi32(int(0xff000000));
     const __m128i redBlue = _mm_set1_epi32(0x00ff00ff);
@@ -54,6 +57,8 @@ void blendRow(const quint32 *over, quint32 *under, int count)
         highBytes = _mm_andnot_si128(redBlue, _mm_add_epi16(_mm_add_epi16(highBytes, _mm_srli_epi16(highBytes, 8)), half));
         _mm_storeu_si128(into, _mm_add_epi8(four, _mm_or_si128(lowBytes, highBytes)));
     }
+#endif
+    // The rest of the row, or all of it where the processor has no four-pixel blend.
     for (; x < count; ++x) {
         if (over[x] >= 0xff000000)
             under[x] = over[x];
