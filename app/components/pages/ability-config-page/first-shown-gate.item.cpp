@@ -48,6 +48,12 @@ void FirstShownGate::watchFocus()
 
 void FirstShownGate::recheck()
 {
+    m_rowChanged = true;
+    recheckShowing();
+}
+
+void FirstShownGate::recheckShowing()
+{
     if (!m_open && isComponentComplete())
         polish();
 }
@@ -72,10 +78,10 @@ void FirstShownGate::watchPlace()
     }
     if (!m_view)
         return;
-    m_watches << connect(m_view, SIGNAL(contentYChanged()), this, SLOT(recheck()))
-              << connect(m_view, &QQuickItem::heightChanged, this, &FirstShownGate::recheck);
+    m_watches << connect(m_view, SIGNAL(contentYChanged()), this, SLOT(recheckShowing()))
+              << connect(m_view, &QQuickItem::heightChanged, this, &FirstShownGate::recheckShowing);
     if (m_row)
-        m_watches << connect(m_row, &QQuickItem::yChanged, this, &FirstShownGate::recheck)
+        m_watches << connect(m_row, &QQuickItem::yChanged, this, &FirstShownGate::recheckShowing)
                   << connect(m_row, &QQuickItem::heightChanged, this, &FirstShownGate::recheck);
 }
 
@@ -92,14 +98,8 @@ void FirstShownGate::updatePolish()
         openNow();
         return;
     }
-    // The layouts between the view's row and the place put it in its place in their own polish, which may
-    // come after this one.
-    std::vector<QQuickItem *> around;
-    for (QQuickItem *item = parentItem(); item && item != m_view; item = item->parentItem())
-        around.push_back(item);
-    for (auto item = around.rbegin(); item != around.rend(); ++item)
-        (*item)->ensurePolished();
-    if (!m_standsIn) {
+    // Without a row, nothing tells of a change around the place: the layouts lay out at every check.
+    if ((m_rowChanged || !m_row) && !settleLayouts()) {
         openNow();
         return;
     }
@@ -109,6 +109,19 @@ void FirstShownGate::updatePolish()
     const bool showsAtTop = !m_row || mapRectToItem(m_row, QRectF(0, 0, width(), height())).top() < m_view->height();
     if (shows || showsAtTop)
         openNow();
+}
+
+bool FirstShownGate::settleLayouts()
+{
+    // The layouts between the view's row and the place put it in its place in their own polish, which may
+    // come after this one.
+    std::vector<QQuickItem *> around;
+    for (QQuickItem *item = parentItem(); item && item != m_view; item = item->parentItem())
+        around.push_back(item);
+    for (auto item = around.rbegin(); item != around.rend(); ++item)
+        (*item)->ensurePolished();
+    m_rowChanged = false;
+    return m_standsIn;
 }
 
 void FirstShownGate::openNow()
