@@ -85,8 +85,10 @@ RoundedGround {
                 fullscreen.active = true
                 fullscreen.item.show()
             }
-            // The muscle lines as a screen reader reads them, made only once one reads.
+            // The muscle lines as a screen reader reads them, made only once one reads. The repeater stands
+            // beside what it makes and shows nothing: hidden, it is no part of the scene to draw or take away.
             Repeater {
+                visible: false
                 model: muscles.screenReaderActive ? muscles.placedMuscles : []
                 delegate: Item {
                     required property var modelData
@@ -114,6 +116,7 @@ RoundedGround {
 
         // Category: the lines of the page's kind, the phase page's slider, the program page's selectors.
         Repeater {
+            visible: false
             model: root.category ? root.card.lines : []
             delegate: CardText {
                 required property string modelData
