@@ -51,6 +51,7 @@ TestCase {
         AnimationClock.advanceBy(300)
         compare(body.height, 0)
         compare(findChild(body, "sectionContent"), content, "kept while closed")
+        verify(body.clip, "and hidden under the closed body")
     }
 
     function test_openedOrClosedAfterwardsItSlides_data() {

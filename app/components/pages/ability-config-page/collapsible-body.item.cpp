@@ -11,7 +11,7 @@ constexpr int kSlideMs = 200;
 
 } // namespace
 
-CollapsibleBody::CollapsibleBody(QQuickItem *parent) : QQuickItem(parent) { setClip(true); }
+CollapsibleBody::CollapsibleBody(QQuickItem *parent) : QQuickItem(parent) {}
 
 void CollapsibleBody::setExpanded(bool expanded)
 {
@@ -80,6 +80,9 @@ void CollapsibleBody::makeContent()
         qWarning("CollapsibleBody: %s", qPrintable(m_content->errorString()));
         return;
     }
+    // Clipped from its first content on, which it hides as it closes: a body never opened holds nothing to
+    // clip, and each clip is a node more that a card's list draws and takes away.
+    setClip(true);
     item->setParent(this);
     item->setParentItem(this);
     m_body = item;
