@@ -247,7 +247,9 @@ Rectangle {
     Connections {
         target: root.model
         function onScrollToItem(index) { list.positionViewAtIndex(index, ListView.Beginning) }
-        function onFiltered() { list.positionViewAtBeginning() }
+        // A view already at its beginning keeps its first row there as the rows before it go: positioning it
+        // again would only stop it and fix up a place it has.
+        function onFiltered() { if (!list.atYBeginning) list.positionViewAtBeginning() }
         function onScrollStripTo(index) { strip.contentX = tiles.scrollShowing(index, strip.contentX, strip.width) }
     }
     Component.onCompleted: Qt.callLater(root.model.scrollToFocus)
