@@ -100,10 +100,12 @@ RoundedGround {
                     Accessible.name: modelData.text
                 }
             }
-            // The full-screen figures, made on the first tap only: a list of many cards holds none.
+            // The full-screen figures, made on the first tap only: a list of many cards holds none. Hidden until
+            // then, it is no part of the scene.
             Loader {
                 id: fullscreen
                 active: false
+                visible: active
                 sourceComponent: FullscreenAnatomyOpener {
                     female: muscles.female
                     primaryMuscleGroups: muscles.figure.primaryMuscleGroups
