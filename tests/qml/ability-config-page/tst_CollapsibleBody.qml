@@ -43,6 +43,7 @@ TestCase {
         body.expanded = true
         const content = findChild(body, "sectionContent")
         verify(content !== null, "made as the section opens")
+        verify(body.visible, "and shown")
         compare(content.x, 16)
         compare(content.width, 300 - 2 * 16, "within the inset on both sides")
         body.width = 200
