@@ -106,7 +106,7 @@ void FirstShownGate::updatePolish()
     const QRectF place = mapRectToItem(m_view, QRectF(0, 0, width(), height()));
     const bool shows = place.bottom() > 0 && place.top() < m_view->height();
     // The page's jumps (a query, a category, the focused ability) show a row at the view's top.
-    const bool showsAtTop = !m_row || mapRectToItem(m_row, QRectF(0, 0, width(), height())).top() < m_view->height();
+    const bool showsAtTop = !m_row || m_topInRow < m_view->height();
     if (shows || showsAtTop)
         openNow();
 }
@@ -120,6 +120,8 @@ bool FirstShownGate::settleLayouts()
         around.push_back(item);
     for (auto item = around.rbegin(); item != around.rend(); ++item)
         (*item)->ensurePolished();
+    if (m_row)
+        m_topInRow = mapRectToItem(m_row, QRectF(0, 0, width(), height())).top();
     m_rowChanged = false;
     return m_standsIn;
 }

@@ -59,6 +59,8 @@ private:
     /// Whether something within the row may have changed since the layouts around the place last laid out:
     /// a row that only moves (a scroll, the page's jumps) leaves them as they are.
     bool m_rowChanged = true;
+    /// Where the place's top stands in its row, as read once the layouts last laid out.
+    qreal m_topInRow = 0;
     bool m_open = false;
     bool m_standsIn = true;
 };
