@@ -45,12 +45,19 @@ ThemeBrightnessScope::ThemeBrightnessScope(QObject *attachee) : QObject(attachee
 
 void ThemeBrightnessScope::resolve()
 {
-    // Any item on the way up may move, into an override or out of one.
-    for (const auto &connection : m_watched)
-        disconnect(connection);
-    m_watched.clear();
-    for (QQuickItem *item = qobject_cast<QQuickItem *>(parent()); item; item = item->parentItem())
-        m_watched.push_back(connect(item, &QQuickItem::parentChanged, this, &ThemeBrightnessScope::resolve));
+    // Any item on the way up may move, into an override or out of one. The watches of the items still on the
+    // way are kept; those beyond where the way now ends go only once it goes on elsewhere.
+    size_t kept = 0;
+    QQuickItem *item = qobject_cast<QQuickItem *>(parent());
+    for (; item && kept < m_watched.size() && m_watched[kept].item == item; item = item->parentItem())
+        ++kept;
+    if (item) {
+        for (size_t gone = kept; gone < m_watched.size(); ++gone)
+            disconnect(m_watched[gone].connection);
+        m_watched.resize(kept);
+        for (; item; item = item->parentItem())
+            m_watched.push_back({item, connect(item, &QQuickItem::parentChanged, this, &ThemeBrightnessScope::resolve)});
+    }
 
     QQmlEngine *engine = qmlEngine(parent());
     if (!engine)

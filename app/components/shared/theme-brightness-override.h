@@ -50,7 +50,14 @@ private:
     /// Looked up again whenever the item or one above it moves: a loader parents what it made after creation.
     void resolve();
 
-    std::vector<QMetaObject::Connection> m_watched;
+    struct Watch {
+        QPointer<QQuickItem> item;
+        QMetaObject::Connection connection;
+    };
+    /// The items from the attachee up, each watched for moves. Those above an item that left its parent stay
+    /// watched until the attachee is placed again: a card taken out of a list leaves a long way up to the
+    /// window, and it is seldom placed again.
+    std::vector<Watch> m_watched;
     QPointer<Theme> m_theme;
     bool m_forcedDark = false;
 };

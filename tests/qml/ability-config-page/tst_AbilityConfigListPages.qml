@@ -209,6 +209,11 @@ TestCase {
         tryCompare(list, "count", model.items.length)
         compare(findChild(page, "card_0"), first, "clearing the query keeps it too")
 
+        model.setQuery("squat")
+        tryCompare(list, "count", model.items.length)
+        verify(list.atYBeginning, "from the top, the rows that stay move up to it as the first rows go")
+        model.setQuery("")
+        tryCompare(list, "count", model.items.length)
         list.contentY = 900
         tryVerify(() => !list.atYBeginning)
         model.setQuery(title.toLowerCase())

@@ -43,6 +43,7 @@ TestCase {
         body.expanded = true
         const content = findChild(body, "sectionContent")
         verify(content !== null, "made as the section opens")
+        verify(body.visible, "and shown")
         compare(content.x, 16)
         compare(content.width, 300 - 2 * 16, "within the inset on both sides")
         body.width = 200
@@ -51,6 +52,7 @@ TestCase {
         AnimationClock.advanceBy(300)
         compare(body.height, 0)
         compare(findChild(body, "sectionContent"), content, "kept while closed")
+        verify(body.clip, "and hidden under the closed body")
     }
 
     function test_openedOrClosedAfterwardsItSlides_data() {

@@ -85,8 +85,10 @@ RoundedGround {
                 fullscreen.active = true
                 fullscreen.item.show()
             }
-            // The muscle lines as a screen reader reads them, made only once one reads.
+            // The muscle lines as a screen reader reads them, made only once one reads. The repeater stands
+            // beside what it makes and shows nothing: hidden, it is no part of the scene to draw or take away.
             Repeater {
+                visible: false
                 model: muscles.screenReaderActive ? muscles.placedMuscles : []
                 delegate: Item {
                     required property var modelData
@@ -98,10 +100,12 @@ RoundedGround {
                     Accessible.name: modelData.text
                 }
             }
-            // The full-screen figures, made on the first tap only: a list of many cards holds none.
+            // The full-screen figures, made on the first tap only: a list of many cards holds none. Hidden until
+            // then, it is no part of the scene.
             Loader {
                 id: fullscreen
                 active: false
+                visible: active
                 sourceComponent: FullscreenAnatomyOpener {
                     female: muscles.female
                     primaryMuscleGroups: muscles.figure.primaryMuscleGroups
@@ -114,6 +118,7 @@ RoundedGround {
 
         // Category: the lines of the page's kind, the phase page's slider, the program page's selectors.
         Repeater {
+            visible: false
             model: root.category ? root.card.lines : []
             delegate: CardText {
                 required property string modelData

@@ -224,7 +224,9 @@ Rectangle {
             // than null until then: the view then takes its model once, where a null first and the cards
             // next would set up its delegate model and its connections twice.
             model: root.width > 0 ? root.model.cards : undefined
-            footer: Item { height: 100; width: 1 }
+            // The room under the last card as a margin rather than a footer: a footer is an item more that the
+            // view places and moves again with every card that grows, shrinks or goes.
+            bottomMargin: 100
             // Read in the middle: the cards stand in a centred column.
             onContentYChanged: root.model.setFirstVisibleItem(list.indexAt(list.width / 2, list.contentY + 1))
             // Each card stands in the centred column of a wide window itself, rather than in a responsive
@@ -245,7 +247,9 @@ Rectangle {
     Connections {
         target: root.model
         function onScrollToItem(index) { list.positionViewAtIndex(index, ListView.Beginning) }
-        function onFiltered() { list.positionViewAtBeginning() }
+        // A view already at its beginning keeps its first row there as the rows before it go: positioning it
+        // again would only stop it and fix up a place it has.
+        function onFiltered() { if (!list.atYBeginning) list.positionViewAtBeginning() }
         function onScrollStripTo(index) { strip.contentX = tiles.scrollShowing(index, strip.contentX, strip.width) }
     }
     Component.onCompleted: Qt.callLater(root.model.scrollToFocus)

@@ -11,7 +11,8 @@ constexpr int kSlideMs = 200;
 
 } // namespace
 
-CollapsibleBody::CollapsibleBody(QQuickItem *parent) : QQuickItem(parent) { setClip(true); }
+// Hidden while it holds nothing: a closed section of every card would be an empty node of the scene more.
+CollapsibleBody::CollapsibleBody(QQuickItem *parent) : QQuickItem(parent) { setVisible(false); }
 
 void CollapsibleBody::setExpanded(bool expanded)
 {
@@ -80,6 +81,10 @@ void CollapsibleBody::makeContent()
         qWarning("CollapsibleBody: %s", qPrintable(m_content->errorString()));
         return;
     }
+    // Clipped from its first content on, which it hides as it closes: a body never opened holds nothing to
+    // clip, and each clip is a node more that a card's list draws and takes away.
+    setClip(true);
+    setVisible(true);
     item->setParent(this);
     item->setParentItem(this);
     m_body = item;

@@ -48,6 +48,12 @@ void FirstShownGate::watchFocus()
 
 void FirstShownGate::recheck()
 {
+    m_rowChanged = true;
+    recheckShowing();
+}
+
+void FirstShownGate::recheckShowing()
+{
     if (!m_open && isComponentComplete())
         polish();
 }
@@ -72,10 +78,10 @@ void FirstShownGate::watchPlace()
     }
     if (!m_view)
         return;
-    m_watches << connect(m_view, SIGNAL(contentYChanged()), this, SLOT(recheck()))
-              << connect(m_view, &QQuickItem::heightChanged, this, &FirstShownGate::recheck);
+    m_watches << connect(m_view, SIGNAL(contentYChanged()), this, SLOT(recheckShowing()))
+              << connect(m_view, &QQuickItem::heightChanged, this, &FirstShownGate::recheckShowing);
     if (m_row)
-        m_watches << connect(m_row, &QQuickItem::yChanged, this, &FirstShownGate::recheck)
+        m_watches << connect(m_row, &QQuickItem::yChanged, this, &FirstShownGate::recheckShowing)
                   << connect(m_row, &QQuickItem::heightChanged, this, &FirstShownGate::recheck);
 }
 
@@ -92,6 +98,21 @@ void FirstShownGate::updatePolish()
         openNow();
         return;
     }
+    // Without a row, nothing tells of a change around the place: the layouts lay out at every check.
+    if ((m_rowChanged || !m_row) && !settleLayouts()) {
+        openNow();
+        return;
+    }
+    const QRectF place = mapRectToItem(m_view, QRectF(0, 0, width(), height()));
+    const bool shows = place.bottom() > 0 && place.top() < m_view->height();
+    // The page's jumps (a query, a category, the focused ability) show a row at the view's top.
+    const bool showsAtTop = !m_row || m_topInRow < m_view->height();
+    if (shows || showsAtTop)
+        openNow();
+}
+
+bool FirstShownGate::settleLayouts()
+{
     // The layouts between the view's row and the place put it in its place in their own polish, which may
     // come after this one.
     std::vector<QQuickItem *> around;
@@ -99,16 +120,10 @@ void FirstShownGate::updatePolish()
         around.push_back(item);
     for (auto item = around.rbegin(); item != around.rend(); ++item)
         (*item)->ensurePolished();
-    if (!m_standsIn) {
-        openNow();
-        return;
-    }
-    const QRectF place = mapRectToItem(m_view, QRectF(0, 0, width(), height()));
-    const bool shows = place.bottom() > 0 && place.top() < m_view->height();
-    // The page's jumps (a query, a category, the focused ability) show a row at the view's top.
-    const bool showsAtTop = !m_row || mapRectToItem(m_row, QRectF(0, 0, width(), height())).top() < m_view->height();
-    if (shows || showsAtTop)
-        openNow();
+    if (m_row)
+        m_topInRow = mapRectToItem(m_row, QRectF(0, 0, width(), height())).top();
+    m_rowChanged = false;
+    return m_standsIn;
 }
 
 void FirstShownGate::openNow()

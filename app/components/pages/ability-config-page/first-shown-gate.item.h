@@ -38,12 +38,17 @@ protected:
     void updatePolish() override;
 
 private slots:
+    /// Something within the place's row may have moved it.
     void recheck();
+    /// The row or the view moved: what lies within the row stays where it was laid out.
+    void recheckShowing();
 
 private:
     void watchFocus();
     void watchPlace();
     bool focusInView() const;
+    /// Has the layouts between the row and the place lay out now; false if the place's stand-in no longer holds.
+    bool settleLayouts();
     void openNow();
 
     QPointer<QQuickItem> m_view;
@@ -51,6 +56,11 @@ private:
     QPointer<QQuickItem> m_row;
     QList<QMetaObject::Connection> m_watches;
     QMetaObject::Connection m_focusWatch;
+    /// Whether something within the row may have changed since the layouts around the place last laid out:
+    /// a row that only moves (a scroll, the page's jumps) leaves them as they are.
+    bool m_rowChanged = true;
+    /// Where the place's top stands in its row, as read once the layouts last laid out.
+    qreal m_topInRow = 0;
     bool m_open = false;
     bool m_standsIn = true;
 };

@@ -98,5 +98,27 @@ TEST_F(BrightnessOverride, FollowsItemsThatMoveAndThemesThatChange)
     EXPECT_EQ(colourOf("inside"), Theme::argb(themes::holmgardTheme().background00.dark()));
 }
 
+// A card taken out of a list, and a part moved from one place to another, leave some items above them for
+// a while: those items may move meanwhile, and the items above the new place are the ones followed.
+TEST_F(BrightnessOverride, FollowsAnItemTakenOutOfItsPlaceAndPlacedAgain)
+{
+    auto *inside = scene->findChild<QQuickItem *>("inside");
+    auto *forced = scene->findChild<QQuickItem *>("forced");
+    auto *mover = scene->property("mover").value<QQuickItem *>();
+    const QColor dark = Theme::argb(themes::movara().background00.dark());
+    const QColor light = Theme::argb(themes::movara().background00.light());
+    inside->setParentItem(nullptr);
+    EXPECT_EQ(colourOf("inside"), light) << "out of every override";
+    forced->setParentItem(mover);
+    EXPECT_EQ(colourOf("inside"), light) << "the override it left moved without it";
+
+    QQuickItem holder;
+    holder.setParentItem(qobject_cast<QQuickItem *>(scene.get()));
+    inside->setParentItem(&holder);
+    EXPECT_EQ(colourOf("inside"), light);
+    holder.setParentItem(forced);
+    EXPECT_EQ(colourOf("inside"), dark) << "an item above the new place moved into the override";
+}
+
 } // namespace
 } // namespace movara

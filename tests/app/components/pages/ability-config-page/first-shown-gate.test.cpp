@@ -37,7 +37,7 @@ Item {
             Column {
                 Item { objectName: "key"; width: 10; height: 200; activeFocusOnTab: true }
                 FirstShownGate { objectName: "near"; width: 10; height: 50 }
-                Item { width: 10; height: 150 }
+                Item { objectName: "spacer"; width: 10; height: 150 }
                 FirstShownGate { objectName: "far"; width: 10; height: 50 }
                 FirstShownGate { objectName: "tall"; width: 10; height: 50; standsIn: false }
             }
@@ -120,6 +120,18 @@ TEST_F(FirstShownGateInAList, OpensWhenItsStandInNoLongerHolds)
 {
     FirstShownGate *far = gate(0, "far");
     far->setStandsIn(false);
+    window.grabWindow();
+    EXPECT_TRUE(far->isOpen());
+}
+
+// A change within the row (a section above the place collapsing) is laid out before the place is read,
+// even where the row tells of it before the layouts around the place have laid out.
+TEST_F(FirstShownGateInAList, OpensWhenAChangeWithinItsRowBringsItUp)
+{
+    FirstShownGate *far = gate(0, "far");
+    ASSERT_FALSE(far->isOpen());
+    row(0)->findChild<QQuickItem *>("spacer")->setHeight(0);
+    row(0)->setHeight(750);
     window.grabWindow();
     EXPECT_TRUE(far->isOpen());
 }
