@@ -1,4 +1,5 @@
 import QtQuick
+import Movara.Shared
 import Movara.AbilityConfigPage
 
 // The tappable header of a per-phase section of a program ability card, named for screen readers by its
@@ -7,6 +8,8 @@ import Movara.AbilityConfigPage
 SectionHeader {
     id: root
 
+    // A section stands on a ground of the foreground colour.
+    groundBelow: Theme.foreground
     control: SectionHeaderControls.itemDelegate
     helpControl: SectionHeaderControls.helpButton
 }

@@ -6,6 +6,8 @@
 #include "components/shared/theme-metrics.h"
 #include "components/shared/theme.singleton.h"
 
+#include <QHash>
+#include <QPainter>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlParserStatus>
@@ -14,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace movara {
 
@@ -33,6 +36,41 @@ constexpr qreal kMinimumTitlePointSize = 10;
 // texts are measured once.
 void beginMaking(QQuickItem *part) { static_cast<QQmlParserStatus *>(part)->classBegin(); }
 void completeMaking(QQuickItem *part) { static_cast<QQmlParserStatus *>(part)->componentComplete(); }
+
+/// A picture laid over an opaque ground, by the picture's cache key and the ground. The headers of a page
+/// share a handful of parts' pictures; the bound only keeps an unusual run of them from growing it.
+struct LaidKey {
+    qint64 picture;
+    QRgb ground;
+
+    bool operator==(const LaidKey &) const = default;
+};
+
+size_t qHash(const LaidKey &key, size_t seed = 0) { return qHashMulti(seed, key.picture, key.ground); }
+
+constexpr qsizetype kMostLaidPictures = 256;
+
+/// The picture laid over `ground` once, without an alpha channel: copied where it stands over that ground, it
+/// gives the very pixels blending it there gives (the painter blends as the renderer does), and a copy costs
+/// the software renderer far less than a blend.
+QImage laidOver(const QImage &picture, const QColor &ground)
+{
+    static QHash<LaidKey, QImage> kept;
+    const LaidKey key{picture.cacheKey(), ground.rgb()};
+    if (const auto found = kept.constFind(key); found != kept.constEnd())
+        return *found;
+    if (kept.size() >= kMostLaidPictures)
+        kept.clear();
+    QImage laid(picture.size(), QImage::Format_RGB32);
+    laid.fill(ground);
+    QImage unscaled = picture;
+    unscaled.setDevicePixelRatio(1);
+    QPainter painter(&laid);
+    painter.drawImage(0, 0, unscaled);
+    painter.end();
+    laid.setDevicePixelRatio(picture.devicePixelRatio());
+    return *kept.insert(key, laid);
+}
 
 } // namespace
 
@@ -184,6 +222,15 @@ void SectionHeader::itemChange(ItemChange change, const ItemChangeData &data)
         takePictures();
 }
 
+void SectionHeader::setGroundBelow(const QColor &color)
+{
+    if (color == m_groundBelow)
+        return;
+    m_groundBelow = color;
+    update();
+    emit groundBelowChanged();
+}
+
 bool SectionHeader::drawsPictures() const
 {
     if (made() || !window())
@@ -212,7 +259,17 @@ QSGNode *SectionHeader::updatePaintNode(QSGNode *old, UpdatePaintNodeData *)
         node = new ListTextsNode(window());
     // The parts ask for a frame whenever their look, size or visibility changes, and the header whenever it
     // places them: their pictures are taken again on every update, the three there are.
-    node->setPictures(SharedPictureItem::picturesIn(this, m_pictures));
+    std::vector<ListTextsNode::Picture> pictures = SharedPictureItem::picturesIn(this, m_pictures);
+    // Over a known opaque ground, a picture drawn pixel for pixel at full opacity is copied laid over it: the
+    // renderer draws the ground under the header's node all the same.
+    bool laid = m_groundBelow.isValid() && m_groundBelow.alpha() == 255;
+    for (const QQuickItem *shown = this; shown && laid; shown = shown->parentItem())
+        laid = shown->opacity() >= 1;
+    if (laid)
+        for (ListTextsNode::Picture &picture : pictures)
+            if (picture.unfiltered && picture.opacity == 1 && picture.picture.hasAlphaChannel())
+                picture.picture = laidOver(picture.picture, m_groundBelow);
+    node->setPictures(std::move(pictures));
     return node;
 }
 

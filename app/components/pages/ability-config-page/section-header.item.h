@@ -2,6 +2,7 @@
 
 #include "components/pages/ability-config-page/first-use-place.item.h"
 
+#include <QColor>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QString>
@@ -37,6 +38,10 @@ class SectionHeader : public movara::FirstUsePlace {
     Q_PROPERTY(bool expanded READ isExpanded WRITE setExpanded NOTIFY expandedChanged)
     /// The help button, made over the help symbol on its first use; its `clicked` opens the help.
     Q_PROPERTY(QQmlComponent *helpControl READ helpControl WRITE setHelpControl NOTIFY helpControlChanged)
+    /// The opaque colour the header always stands on, where its user knows it (none: unknown): while the
+    /// header draws its parts' pictures, they are copied laid over it rather than blended; once its control,
+    /// which draws its press under them, is made, they are blended by themselves.
+    Q_PROPERTY(QColor groundBelow READ groundBelow WRITE setGroundBelow NOTIFY groundBelowChanged)
 public:
     explicit SectionHeader(QQuickItem *parent = nullptr);
     /// The parts, taken out of the header as it goes, no longer ask it to draw.
@@ -54,6 +59,8 @@ public:
     void setExpanded(bool expanded);
     QQmlComponent *helpControl() const { return m_helpControl; }
     void setHelpControl(QQmlComponent *control);
+    QColor groundBelow() const { return m_groundBelow; }
+    void setGroundBelow(const QColor &color);
 
 signals:
     void titleChanged();
@@ -62,6 +69,7 @@ signals:
     void helpTextChanged();
     void expandedChanged();
     void helpControlChanged();
+    void groundBelowChanged();
 
 protected:
     void componentComplete() override;
@@ -83,6 +91,7 @@ private:
     QString m_helpText;
     bool m_expanded = false;
     QPointer<QQmlComponent> m_helpControl;
+    QColor m_groundBelow;
     SectionHeaderTexts *m_texts;
     FirstUsePlace *m_help;
     SymbolFace *m_helpSymbol;

@@ -2,6 +2,7 @@
 // same pixels; a tap on the row and one on the help reaching each their own; and screen readers given the
 // header and its help by name while one reads.
 #include "components/pages/ability-config-page/section-header.item.h"
+#include "components/shared/lists/shared-picture.item.h"
 
 #include "qml-scene.h"
 
@@ -119,6 +120,8 @@ protected:
         reference = scene->findChild<QQuickItem *>("reference");
         ASSERT_NE(header, nullptr);
         ASSERT_NE(reference, nullptr);
+        // The header stands on the window's ground as on its section's: its pictures are laid over it.
+        header->setGroundBelow(window.color());
         window.grabWindow();
     }
     void TearDown() override
@@ -198,6 +201,28 @@ TEST_F(SectionHeaderInAWindow, DrawsWhatTheRowDrawsAfterItsPartsChangeAndOnceIts
     header->setExpanded(false);
     reference->setProperty("expanded", false);
     EXPECT_TRUE(headerMatchesRow()) << "the parts are drawn over the made control";
+}
+
+// The header lays its parts' pictures over the ground it is told it stands on, until its control is made:
+// told another colour than the window's, a clear pixel of the texts' picture shows it.
+TEST_F(SectionHeaderInAWindow, LaysItsPartsOverItsGroundUntilItsControlIsMade)
+{
+    const QColor told(20, 110, 60);
+    header->setGroundBelow(told);
+    const auto *texts = qobject_cast<SharedPictureItem *>(part("sectionTexts"));
+    ASSERT_NE(texts, nullptr);
+    const qreal ratio = window.grabWindow().devicePixelRatio();
+    const QImage picture = texts->shownPicture(ratio).picture;
+    QPoint clear(-1, -1);
+    for (int y = 0; y < picture.height() && clear.x() < 0; ++y)
+        for (int x = 0; x < picture.width() && clear.x() < 0; ++x)
+            if (qAlpha(picture.pixel(x, y)) == 0)
+                clear = {x, y};
+    ASSERT_GE(clear.x(), 0) << "the texts leave clear pixels between and beside them";
+    const QPoint inWindow = (texts->mapToScene(QPointF(clear) / ratio) * ratio).toPoint();
+    EXPECT_EQ(QColor(window.grabWindow().pixel(inWindow)), told);
+    ASSERT_NE(header->make(), nullptr);
+    EXPECT_EQ(QColor(window.grabWindow().pixel(inWindow)), window.color()) << "the made control's parts are blended by themselves";
 }
 
 TEST_F(SectionHeaderInAWindow, ATapOnTheRowTogglesAndOneOnTheHelpOpensIt)
