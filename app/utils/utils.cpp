@@ -146,8 +146,13 @@ std::string doubleToStringWithoutUnnecessaryDecimal(double value)
         return "NaN";
     if (std::isinf(value))
         return value > 0 ? "Infinity" : "-Infinity";
+    // Whole numbers, which most of the shown counts and volumes are, without printf reading its format: the
+    // same digits. A negative zero is left to printf, which keeps its sign.
+    const bool whole = value == std::round(value);
+    if (whole && std::abs(value) < 1e15 && !(value == 0 && std::signbit(value)))
+        return std::to_string(static_cast<long long>(value));
     char buffer[400];
-    std::snprintf(buffer, sizeof buffer, value == std::round(value) ? "%.0f" : "%.2f", value);
+    std::snprintf(buffer, sizeof buffer, whole ? "%.0f" : "%.2f", value);
     return buffer;
 }
 

@@ -22,7 +22,9 @@ TEST(Formatting, NumbersWithoutNeedlessDecimals)
         const char *text;
     } rows[] = {
         {80.0, "80"}, {3.0, "3"}, {0.0, "0"}, {82.5, "82.50"}, {2.5, "2.50"}, {176.3695, "176.37"},
-        {-1.25, "-1.25"}, {std::nan(""), "NaN"}, {std::numeric_limits<double>::infinity(), "Infinity"},
+        {-1.25, "-1.25"}, {-42.0, "-42"}, {-0.0, "-0"}, {999999999999999.0, "999999999999999"},
+        {1e15, "1000000000000000"}, {1e20, "100000000000000000000"}, {-1e20, "-100000000000000000000"},
+        {std::nan(""), "NaN"}, {std::numeric_limits<double>::infinity(), "Infinity"},
         {-std::numeric_limits<double>::infinity(), "-Infinity"},
     };
     for (const auto &row : rows) {

@@ -22,6 +22,11 @@ TestCase {
         lists.setScreenReaderActive(false)
     }
 
+    // The card that a row of the page's list shows, once the list has made it.
+    function cardAt(page, row) {
+        return findChild(page, "configList").itemAtIndex(row)
+    }
+
     Component { id: previewComponent; AbilityConfigListPreview { width: 1280; height: 900 } }
     Component { id: shortPreviewComponent; AbilityConfigListPreview { width: 1280; height: 520 } }
 
@@ -30,7 +35,7 @@ TestCase {
         mouseClick(findChild(preview, "previewCombined"))
         tryVerify(() => findChild(preview, "combinedAbilityConfigListPage") !== null)
         const page = findChild(preview, "combinedAbilityConfigListPage")
-        tryVerify(() => findChild(page, "card_2") !== null && findChild(page, "card_2").height > 200)
+        tryVerify(() => cardAt(page, 2) !== null && cardAt(page, 2).height > 200)
         return page
     }
 
@@ -51,7 +56,7 @@ TestCase {
         const page = openCombined()
         const model = page.model
         compare(findChild(page, "pageTitle").text, "Ability Config")
-        const card = findChild(page, "card_2")
+        const card = cardAt(page, 2)
         compare(findChild(card, "cardTitle").text, "Vertical Pull")
 
         // The first phase's volume slider: open its row, then move it.
@@ -179,7 +184,7 @@ TestCase {
         let card = null
         tryVerify(() => {
             for (let i = 0; i < 12 && !card; ++i) {
-                const candidate = findChild(page, "card_" + i)
+                const candidate = cardAt(page, i)
                 if (candidate && findChild(candidate, "cardTitle") && findChild(candidate, "cardTitle").text === "Vertical Pull")
                     card = candidate
             }
@@ -196,18 +201,18 @@ TestCase {
         const page = openProgram()
         const model = page.model
         const list = findChild(page, "configList")
-        tryVerify(() => findChild(page, "card_0") !== null)
-        const first = findChild(page, "card_0")
+        tryVerify(() => cardAt(page, 0) !== null)
+        const first = cardAt(page, 0)
         const title = findChild(first, "cardTitle").text
         verify(first.card.isCategory, "the list starts with a category")
         const all = model.items.length
         model.setQuery(title.toLowerCase())
         verify(model.items.length > 0 && model.items.length < all, "the query lets some of the rows pass")
         tryCompare(list, "count", model.items.length)
-        compare(findChild(page, "card_0"), first, "the category's card stays")
+        compare(cardAt(page, 0), first, "the category's card stays")
         model.setQuery("")
         tryCompare(list, "count", model.items.length)
-        compare(findChild(page, "card_0"), first, "clearing the query keeps it too")
+        compare(cardAt(page, 0), first, "clearing the query keeps it too")
 
         model.setQuery("squat")
         tryCompare(list, "count", model.items.length)
@@ -229,8 +234,8 @@ TestCase {
         const before = view.card
         page.model.setQuery("squat")
         tryCompare(list, "count", 1)
-        tryCompare(findChild(page, "card_0"), "card", page.model.items[0])
-        compare(findChild(page, "card_0"), view, "the leaving card's view shows the coming one")
+        tryCompare(cardAt(page, 0), "card", page.model.items[0])
+        compare(cardAt(page, 0), view, "the leaving card's view shows the coming one")
         verify(view.card !== before)
         compare(findChild(view, "cardTitle").text, "Squat")
         const section = findChild(view, "exerciseSelection")
@@ -250,8 +255,8 @@ TestCase {
     // and Space opens the help; a tap on an untouched header's symbol opens the help and leaves the section.
     function test_aSectionHeadersHelpIsMadeWhereItIsUsed() {
         const page = openProgram()
-        tryVerify(() => findChild(page, "card_0") !== null)
-        const header = findChild(findChild(page, "card_0"), "selectorHeader")
+        tryVerify(() => cardAt(page, 0) !== null)
+        const header = findChild(cardAt(page, 0), "selectorHeader")
         const help = findChild(header, "sectionHelpButton")
         // The help's place, which its symbol stands in until the button is made.
         const helpPlace = findChild(header, "sectionHelpSymbol").parent
@@ -305,9 +310,9 @@ TestCase {
         const page = openProgram()
         // An untouched card: its places are a button and a slider by name, and pressing one acts. The places
         // describe themselves to screen readers only once one reads.
-        tryVerify(() => findChild(page, "card_0") !== null)
+        tryVerify(() => cardAt(page, 0) !== null)
         lists.setScreenReaderActive(true)
-        const other = findChild(page, "card_0")
+        const other = cardAt(page, 0)
         const rows = [
             { name: "selectorHeader", role: Accessible.Button },
             { name: "selectorSlider", role: Accessible.Slider },
@@ -362,8 +367,8 @@ TestCase {
     // An open volume section's slider is made as it is pointed at, and takes the drag that follows.
     function test_aPointedVolumeSliderTakesTheDrag() {
         const page = openProgram()
-        tryVerify(() => findChild(page, "card_0") !== null)
-        const volume = findChild(findChild(page, "card_0"), "categoryVolumes")
+        tryVerify(() => cardAt(page, 0) !== null)
+        const volume = findChild(cardAt(page, 0), "categoryVolumes")
         const place = findChild(volume, "selectorSlider")
         const model = findChild(volume, "collapsibleVolumeSelector").model
         compare(place.made, null, "an untouched slider is drawn, not made")
@@ -377,8 +382,8 @@ TestCase {
     function test_theSectionClosesKeepingItsChoiceAndATapChooses() {
         const page = openProgram()
         // The category card above shows its own volume per phase key.
-        tryVerify(() => findChild(page, "card_0") !== null)
-        const categoryVolume = findChild(findChild(page, "card_0"), "categoryVolumes")
+        tryVerify(() => cardAt(page, 0) !== null)
+        const categoryVolume = findChild(cardAt(page, 0), "categoryVolumes")
         verify(categoryVolume, "the category card has a volume section")
         compare(findChild(categoryVolume, "sectionTexts").label, "Total Sets per Week: 7/24")
         const card = pullCard(page)
@@ -431,7 +436,7 @@ TestCase {
         verify(at > 0)
         list.positionViewAtIndex(at, ListView.Beginning)
         let card = null
-        tryVerify(() => (card = findChild(page, "card_" + at)) !== null && !list.moving)
+        tryVerify(() => (card = cardAt(page, at)) !== null && !list.moving)
         const rows = findChild(card, "programOptions")
         verify(rows.count >= 2, "the fixture's ability offers several exercises")
         const made = index => rows.itemAt(index).built
@@ -460,7 +465,7 @@ TestCase {
         verify(next > at)
         list.positionViewAtIndex(next, ListView.Beginning)
         let other = null
-        tryVerify(() => (other = findChild(page, "card_" + next)) !== null && !list.moving)
+        tryVerify(() => (other = cardAt(page, next)) !== null && !list.moving)
         // The jump, as the page makes to its focused ability, lands on the card while its lower rows stand in.
         tryVerify(() => Math.abs(other.mapToItem(list, 0, 0).y) < 1, 2000, "the card stands at the list's top")
         wait(100)

@@ -48,8 +48,11 @@ RoundedGround {
             color: Theme.text
             wraps: true
         }
+        // Shown by its own text, which tells only of a change: a view handed a card of the same description
+        // reads the card once.
         CardText {
-            visible: root.card.description.length > 0
+            id: description
+            visible: description.text.length > 0
             text: root.card.description
             color: Theme.text
             opacity: 0.7
@@ -62,17 +65,19 @@ RoundedGround {
             id: muscles
             objectName: "muscles"
             readonly property ConfigCardFigure figure: root.card.figure
+            // Read once for the three that follow it: a view handed a card of the same size leaves them be.
+            readonly property int figureSize: root.card.figureSize
             female: AnatomyDocuments.useFemaleAssets(undefined)
             visible: root.card.hasMuscles && !root.noConfig
             // One of the column's narrow parts, no wider than its cards: the item paints its whole area, and a
             // card's row of figures is mostly empty.
             wrap: true
-            cardWidth: root.card.figureSize
-            cardHeight: root.card.figureSize
+            cardWidth: muscles.figureSize
+            cardHeight: muscles.figureSize
             cardColor: Theme.background05
             // From the card's size rather than the strip's own: the strip tells of every change of its look
             // at once, so a radius read back from it would be bound in a loop.
-            radius: root.card.figureSize * 0.2
+            radius: muscles.figureSize * 0.2
             hideMuscleList: root.category
             listFont: Theme.bodySmall.font
             listColor: Theme.text
@@ -130,7 +135,7 @@ RoundedGround {
         }
         // Only the phase page's categories have a slider.
         Loader {
-            active: root.card.hasSlider
+            active: root.category && root.card.hasSlider
             visible: active
             sourceComponent: RowLayout {
                 Slider {
@@ -165,7 +170,7 @@ RoundedGround {
         }
         CardText {
             visible: root.category && !root.noConfig
-            text: root.card.countText
+            text: root.category ? root.card.countText : ""
             color: Theme.text
             opacity: 0.7
             wraps: true

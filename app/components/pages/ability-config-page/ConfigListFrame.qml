@@ -232,11 +232,12 @@ Rectangle {
             // Each card stands in the centred column of a wide window itself, rather than in a responsive
             // container of its own: nothing in a card asks for the container, and a row is made for every
             // card that shows.
+            // A card knows nothing of its row: a row's index, and a name made of it, would be written again in
+            // every card below a row that a query removes. Tests reach a row's card through the list.
             delegate: ConfigListCard {
                 id: cardView
-                required property int index
                 readonly property real column: Responsive.contentWidth(list.width, false)
-                objectName: "card_" + cardView.index
+                objectName: "configCard"
                 x: cardView.column > 0 ? (list.width - cardView.column) / 2 : 0
                 width: cardView.column > 0 ? cardView.column : list.width
                 kind: root.model.kind

@@ -33,15 +33,17 @@ struct AbilityConfigListServices {
 };
 
 /// The muscle lists a card's figure shows. Cards of the same lists share one, so that a view handed another
-/// card of the same muscles keeps the figure it has drawn rather than making it again.
+/// card of the same muscles keeps the figure it has drawn rather than making it again. Its properties, as the
+/// card's, are final: the QML compiler of Qt 6.4 compiles a card's bindings to them only then, where it would
+/// otherwise leave them to the interpreter in case a derived type shadowed them.
 class ConfigCardFigure : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by its configuration list page")
-    Q_PROPERTY(QStringList primaryMuscleGroups READ primaryMuscleGroups CONSTANT)
-    Q_PROPERTY(QStringList secondaryMuscleGroups READ secondaryMuscleGroups CONSTANT)
-    Q_PROPERTY(QStringList primaryStretchedMuscleGroups READ primaryStretchedMuscleGroups CONSTANT)
-    Q_PROPERTY(QStringList secondaryStretchedMuscleGroups READ secondaryStretchedMuscleGroups CONSTANT)
+    Q_PROPERTY(QStringList primaryMuscleGroups READ primaryMuscleGroups CONSTANT FINAL)
+    Q_PROPERTY(QStringList secondaryMuscleGroups READ secondaryMuscleGroups CONSTANT FINAL)
+    Q_PROPERTY(QStringList primaryStretchedMuscleGroups READ primaryStretchedMuscleGroups CONSTANT FINAL)
+    Q_PROPERTY(QStringList secondaryStretchedMuscleGroups READ secondaryStretchedMuscleGroups CONSTANT FINAL)
 public:
     ConfigCardFigure(const QStringList (&muscles)[4], QObject *parent);
 
@@ -61,29 +63,29 @@ class ConfigListCardViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by its configuration list page")
-    Q_PROPERTY(bool isCategory READ isCategory CONSTANT)
-    Q_PROPERTY(QString title READ title NOTIFY changed)
-    Q_PROPERTY(QString description READ description CONSTANT)
-    Q_PROPERTY(bool hasMuscles READ hasMuscles CONSTANT)
+    Q_PROPERTY(bool isCategory READ isCategory CONSTANT FINAL)
+    Q_PROPERTY(QString title READ title NOTIFY changed FINAL)
+    Q_PROPERTY(QString description READ description CONSTANT FINAL)
+    Q_PROPERTY(bool hasMuscles READ hasMuscles CONSTANT FINAL)
     /// The card's muscle lists, as the figure that cards of the same muscles share.
-    Q_PROPERTY(movara::ConfigCardFigure *figure READ figure CONSTANT)
-    Q_PROPERTY(int figureSize READ figureSize CONSTANT)
-    Q_PROPERTY(QStringList lines READ lines NOTIFY changed)
-    Q_PROPERTY(QString countText READ countText NOTIFY changed)
-    Q_PROPERTY(bool noConfig READ noConfig CONSTANT)
-    Q_PROPERTY(bool excluded READ excluded NOTIFY changed)
-    Q_PROPERTY(bool hasSlider READ hasSlider CONSTANT)
-    Q_PROPERTY(double sliderMaximum READ sliderMaximum NOTIFY changed)
-    Q_PROPERTY(double sliderStep READ sliderStep NOTIFY changed)
-    Q_PROPERTY(double sliderValue READ sliderValue NOTIFY changed)
-    Q_PROPERTY(QString sliderLabel READ sliderLabel NOTIFY changed)
-    Q_PROPERTY(QObject *volume READ volume CONSTANT)
-    Q_PROPERTY(QObject *prescription READ prescription CONSTANT)
-    Q_PROPERTY(QObject *selection READ selection CONSTANT)
-    Q_PROPERTY(QObject *inclusion READ inclusion CONSTANT)
-    Q_PROPERTY(QList<QObject *> volumes READ volumes CONSTANT)
-    Q_PROPERTY(QList<QObject *> prescriptions READ prescriptions CONSTANT)
-    Q_PROPERTY(QList<QObject *> exerciseSelections READ exerciseSelections CONSTANT)
+    Q_PROPERTY(movara::ConfigCardFigure *figure READ figure CONSTANT FINAL)
+    Q_PROPERTY(int figureSize READ figureSize CONSTANT FINAL)
+    Q_PROPERTY(QStringList lines READ lines NOTIFY changed FINAL)
+    Q_PROPERTY(QString countText READ countText NOTIFY changed FINAL)
+    Q_PROPERTY(bool noConfig READ noConfig CONSTANT FINAL)
+    Q_PROPERTY(bool excluded READ excluded NOTIFY changed FINAL)
+    Q_PROPERTY(bool hasSlider READ hasSlider CONSTANT FINAL)
+    Q_PROPERTY(double sliderMaximum READ sliderMaximum NOTIFY changed FINAL)
+    Q_PROPERTY(double sliderStep READ sliderStep NOTIFY changed FINAL)
+    Q_PROPERTY(double sliderValue READ sliderValue NOTIFY changed FINAL)
+    Q_PROPERTY(QString sliderLabel READ sliderLabel NOTIFY changed FINAL)
+    Q_PROPERTY(QObject *volume READ volume CONSTANT FINAL)
+    Q_PROPERTY(QObject *prescription READ prescription CONSTANT FINAL)
+    Q_PROPERTY(QObject *selection READ selection CONSTANT FINAL)
+    Q_PROPERTY(QObject *inclusion READ inclusion CONSTANT FINAL)
+    Q_PROPERTY(QList<QObject *> volumes READ volumes CONSTANT FINAL)
+    Q_PROPERTY(QList<QObject *> prescriptions READ prescriptions CONSTANT FINAL)
+    Q_PROPERTY(QList<QObject *> exerciseSelections READ exerciseSelections CONSTANT FINAL)
 public:
     explicit ConfigListCardViewModel(bool isCategory, QObject *parent = nullptr);
 
@@ -116,7 +118,7 @@ public:
     Q_INVOKABLE void drag(double value);
     Q_INVOKABLE void endDrag();
     Q_INVOKABLE void toggleExpanded();
-    Q_PROPERTY(bool expanded READ expanded NOTIFY changed)
+    Q_PROPERTY(bool expanded READ expanded NOTIFY changed FINAL)
     bool expanded() const { return m_expanded; }
 
     /// Reads the records again.

@@ -34,6 +34,8 @@ void CardColumn::itemChange(ItemChange change, const ItemChangeData &data)
     QQuickItem::itemChange(change, data);
     if (change == ItemChildAddedChange) {
         QQuickItem *part = data.item;
+        if (part->inherits("QQuickRepeater"))
+            m_repeaters.push_back(part);
         connect(part, &QQuickItem::implicitHeightChanged, this, &CardColumn::layOut);
         connect(part, &QQuickItem::implicitWidthChanged, this, &CardColumn::layOut);
         connect(part, &QQuickItem::visibleChanged, this, &CardColumn::layOut);
@@ -43,6 +45,7 @@ void CardColumn::itemChange(ItemChange change, const ItemChangeData &data)
         polish();
     } else if (change == ItemChildRemovedChange) {
         disconnect(data.item, nullptr, this, nullptr);
+        std::erase(m_repeaters, data.item);
         layOut();
     } else if (change == ItemVisibleHasChanged || change == ItemSceneChange) {
         layOut();
@@ -71,7 +74,7 @@ void CardColumn::layOut()
     bool first = true;
     for (QQuickItem *part : childItems()) {
         // A Repeater stands among the parts it makes and takes no place.
-        if (!part->isVisible() || part->inherits("QQuickRepeater"))
+        if (!part->isVisible() || std::find(m_repeaters.begin(), m_repeaters.end(), part) != m_repeaters.end())
             continue;
         if (!first)
             y += m_spacing;

@@ -4,6 +4,8 @@
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
+#include <vector>
+
 namespace movara {
 
 /// The parts of a settings card stacked top to bottom at their implicit heights (rounded up to whole pixels),
@@ -41,6 +43,8 @@ private:
 
     qreal m_spacing = 0;
     QList<QQuickItem *> m_narrowItems;
+    /// The parts that are Repeaters, told apart once as they come rather than by class name at every layout.
+    std::vector<QQuickItem *> m_repeaters;
     bool m_layingOut = false;
 };
 
