@@ -219,7 +219,7 @@ TEST(InkedParts, AShownPictureTakesMorePartsOrFewer)
     }
 }
 
-struct ShownCase {
+struct InkedShownCase {
     const char *what;
     QRectF place;
     qreal opacity;
@@ -233,13 +233,13 @@ struct ShownCase {
 // opacity. Only an item on a fraction of a pixel is drawn filtered as before.
 TEST(InkedParts, AreWhatASharedPictureShowsPixelForPixel)
 {
-    const std::vector<ShownCase> cases = {
+    const std::vector<InkedShownCase> cases = {
         {"whole pixels", {10, 12, 460, 40}, 1, true},
         {"whole pixels at half opacity", {10, 12, 460, 40}, 0.5, true},
         {"a width of fractions of pixels", {10, 12, 460.4, 40}, 1, true},
         {"a place on a fraction of a pixel", {10.5, 12, 460.4, 39.7}, 1, false},
     };
-    for (const ShownCase &test : cases) {
+    for (const InkedShownCase &test : cases) {
         QQuickWindow window;
         window.resize(500, 60);
         window.setColor(QColor(250, 248, 245));
