@@ -540,7 +540,8 @@ def catalog_field(definition, field):
 
 
 def catalog_source(definition):
-    out = [HEADER_NOTE + '#include "backend/dataconnect/operation-catalog.h"', '', '#include <algorithm>', '',
+    out = [HEADER_NOTE + '#include "backend/dataconnect/operation-catalog.h"', '', '#include <algorithm>',
+           '#include <string>', '#include <utility>', '',
            'namespace movara::backend::dataconnect {', '', 'namespace {', '']
     emitted = set()
 
@@ -586,14 +587,26 @@ def catalog_source(definition):
                  for c, t in columns.items()]
         lines.append('    PRIMARY KEY (' + ', '.join(f'"{c}"' for c in primary_key) + ')')
         statements[table] = [f'CREATE TABLE "{table}" (', ',\n'.join(lines) + '\n);']
-    out += ['const char *tablesSql()', '{', '    return R"sql(']
-    for lines in statements.values():
-        out += lines
-    out += [')sql";', '}', '']
-    out += ['const char *tableSql(std::string_view table)', '{']
+    out += ['namespace {', '',
+            '/// The CREATE TABLE statement of each table, in the order they are made; each begins and ends a line.',
+            'const std::pair<std::string_view, const char *> kTables[] = {']
     for table, lines in statements.items():
-        out += [f'    if (table == "{table}")', '        return R"sql(', *lines, ')sql";']
-    out += ['    return nullptr;', '}', '', '} // namespace movara::backend::dataconnect', '']
+        out += [f'    {{"{table}", R"sql(', *lines, ')sql"},']
+    out += ['};', '', '} // namespace', '',
+            'const char *tablesSql()', '{',
+            '    static const std::string sql = [] {',
+            '        std::string all = "\\n";',
+            '        // Between two statements, the line break that ends the first is enough.',
+            '        for (const auto &table : kTables)',
+            '            all += std::string_view(table.second).substr(1);',
+            '        return all;',
+            '    }();',
+            '    return sql.c_str();', '}', '',
+            'const char *tableSql(std::string_view table)', '{',
+            '    for (const auto &[name, sql] : kTables)',
+            '        if (name == table)',
+            '            return sql;',
+            '    return nullptr;', '}', '', '} // namespace movara::backend::dataconnect', '']
     return '\n'.join(out)
 
 
