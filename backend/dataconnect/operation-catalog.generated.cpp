@@ -2,6 +2,8 @@
 #include "backend/dataconnect/operation-catalog.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 namespace movara::backend::dataconnect {
 
@@ -1809,9 +1811,11 @@ const std::vector<std::string> &enumerationValues(std::string_view name)
     return it == enums.end() ? none : it->second;
 }
 
-const char *tablesSql()
-{
-    return R"sql(
+namespace {
+
+/// The CREATE TABLE statement of each table, in the order they are made; each begins and ends a line.
+const std::pair<std::string_view, const char *> kTables[] = {
+    {"assessmentFormTemplates", R"sql(
 CREATE TABLE "assessmentFormTemplates" (
     "id" TEXT NOT NULL,
     "title" TEXT,
@@ -1822,6 +1826,8 @@ CREATE TABLE "assessmentFormTemplates" (
     "updatedAt" TEXT,
     PRIMARY KEY ("id")
 );
+)sql"},
+    {"assessmentFormSubmissions", R"sql(
 CREATE TABLE "assessmentFormSubmissions" (
     "id" TEXT NOT NULL,
     "organizationId" TEXT NOT NULL,
@@ -1841,6 +1847,8 @@ CREATE TABLE "assessmentFormSubmissions" (
     "updatedAt" TEXT,
     PRIMARY KEY ("id")
 );
+)sql"},
+    {"clientActivities", R"sql(
 CREATE TABLE "clientActivities" (
     "id" TEXT NOT NULL,
     "activityType" TEXT NOT NULL,
@@ -1857,6 +1865,8 @@ CREATE TABLE "clientActivities" (
     "seenBy" TEXT,
     PRIMARY KEY ("id")
 );
+)sql"},
+    {"coachingLeads", R"sql(
 CREATE TABLE "coachingLeads" (
     "id" TEXT NOT NULL,
     "organizationId" TEXT NOT NULL,
@@ -1870,6 +1880,8 @@ CREATE TABLE "coachingLeads" (
     "updatedAt" TEXT,
     PRIMARY KEY ("id")
 );
+)sql"},
+    {"exerciseTemplates", R"sql(
 CREATE TABLE "exerciseTemplates" (
     "id" TEXT NOT NULL,
     "name" TEXT NOT NULL,
@@ -1895,6 +1907,8 @@ CREATE TABLE "exerciseTemplates" (
     "updatedAt" TEXT,
     PRIMARY KEY ("id")
 );
+)sql"},
+    {"prescriptions", R"sql(
 CREATE TABLE "prescriptions" (
     "id" TEXT NOT NULL,
     "name" TEXT,
@@ -1928,6 +1942,8 @@ CREATE TABLE "prescriptions" (
     "enableProgressiveOverload" INTEGER,
     PRIMARY KEY ("id")
 );
+)sql"},
+    {"presets", R"sql(
 CREATE TABLE "presets" (
     "id" TEXT NOT NULL,
     "name" TEXT NOT NULL,
@@ -1998,6 +2014,8 @@ CREATE TABLE "presets" (
     "updatedAt" TEXT,
     PRIMARY KEY ("id")
 );
+)sql"},
+    {"presetAssignments", R"sql(
 CREATE TABLE "presetAssignments" (
     "id" TEXT,
     "presetId" TEXT NOT NULL REFERENCES "presets"(id) ON DELETE CASCADE,
@@ -2007,6 +2025,8 @@ CREATE TABLE "presetAssignments" (
     "assignedAt" TEXT,
     PRIMARY KEY ("presetId", "userId")
 );
+)sql"},
+    {"routines", R"sql(
 CREATE TABLE "routines" (
     "id" TEXT NOT NULL,
     "name" TEXT NOT NULL,
@@ -2045,6 +2065,8 @@ CREATE TABLE "routines" (
     "updatedAt" TEXT,
     PRIMARY KEY ("id")
 );
+)sql"},
+    {"routineExercises", R"sql(
 CREATE TABLE "routineExercises" (
     "id" TEXT NOT NULL,
     "routineId" TEXT NOT NULL REFERENCES "routines"(id) ON DELETE CASCADE,
@@ -2067,6 +2089,8 @@ CREATE TABLE "routineExercises" (
     "updatedAt" TEXT,
     PRIMARY KEY ("id")
 );
+)sql"},
+    {"routineAssignments", R"sql(
 CREATE TABLE "routineAssignments" (
     "id" TEXT,
     "routineId" TEXT NOT NULL REFERENCES "routines"(id) ON DELETE CASCADE,
@@ -2076,6 +2100,8 @@ CREATE TABLE "routineAssignments" (
     "assignedAt" TEXT,
     PRIMARY KEY ("routineId", "userId")
 );
+)sql"},
+    {"schedules", R"sql(
 CREATE TABLE "schedules" (
     "id" TEXT NOT NULL,
     "title" TEXT NOT NULL,
@@ -2133,6 +2159,8 @@ CREATE TABLE "schedules" (
     "updatedAt" TEXT,
     PRIMARY KEY ("id")
 );
+)sql"},
+    {"tutors", R"sql(
 CREATE TABLE "tutors" (
     "id" TEXT NOT NULL,
     "title" TEXT,
@@ -2149,6 +2177,8 @@ CREATE TABLE "tutors" (
     "isIndexableForAI" INTEGER,
     PRIMARY KEY ("id")
 );
+)sql"},
+    {"tutorAssignments", R"sql(
 CREATE TABLE "tutorAssignments" (
     "id" TEXT NOT NULL,
     "tutorId" TEXT NOT NULL REFERENCES "tutors"(id) ON DELETE CASCADE,
@@ -2158,6 +2188,8 @@ CREATE TABLE "tutorAssignments" (
     "assignedAt" TEXT,
     PRIMARY KEY ("tutorId", "userId")
 );
+)sql"},
+    {"users", R"sql(
 CREATE TABLE "users" (
     "id" TEXT NOT NULL,
     "email" TEXT,
@@ -2171,415 +2203,28 @@ CREATE TABLE "users" (
     "updateDate" TEXT,
     PRIMARY KEY ("id")
 );
-)sql";
+)sql"},
+};
+
+} // namespace
+
+const char *tablesSql()
+{
+    static const std::string sql = [] {
+        std::string all = "\n";
+        // Between two statements, the line break that ends the first is enough.
+        for (const auto &table : kTables)
+            all += std::string_view(table.second).substr(1);
+        return all;
+    }();
+    return sql.c_str();
 }
 
 const char *tableSql(std::string_view table)
 {
-    if (table == "assessmentFormTemplates")
-        return R"sql(
-CREATE TABLE "assessmentFormTemplates" (
-    "id" TEXT NOT NULL,
-    "title" TEXT,
-    "organizationId" TEXT NOT NULL,
-    "createdBy" TEXT,
-    "form" TEXT,
-    "createdAt" TEXT,
-    "updatedAt" TEXT,
-    PRIMARY KEY ("id")
-);
-)sql";
-    if (table == "assessmentFormSubmissions")
-        return R"sql(
-CREATE TABLE "assessmentFormSubmissions" (
-    "id" TEXT NOT NULL,
-    "organizationId" TEXT NOT NULL,
-    "templateId" TEXT,
-    "title" TEXT,
-    "status" TEXT,
-    "assignedBy" TEXT,
-    "assignedTo" TEXT,
-    "completedBy" TEXT,
-    "submittedBy" TEXT,
-    "name" TEXT,
-    "email" TEXT,
-    "form" TEXT,
-    "data" TEXT,
-    "submittedAt" TEXT,
-    "createdAt" TEXT,
-    "updatedAt" TEXT,
-    PRIMARY KEY ("id")
-);
-)sql";
-    if (table == "clientActivities")
-        return R"sql(
-CREATE TABLE "clientActivities" (
-    "id" TEXT NOT NULL,
-    "activityType" TEXT NOT NULL,
-    "title" TEXT NOT NULL,
-    "description" TEXT,
-    "userId" TEXT NOT NULL,
-    "workoutId" TEXT,
-    "routineId" TEXT,
-    "programId" TEXT,
-    "metadata" TEXT,
-    "organizationId" TEXT NOT NULL,
-    "createdAt" TEXT,
-    "seenAt" TEXT,
-    "seenBy" TEXT,
-    PRIMARY KEY ("id")
-);
-)sql";
-    if (table == "coachingLeads")
-        return R"sql(
-CREATE TABLE "coachingLeads" (
-    "id" TEXT NOT NULL,
-    "organizationId" TEXT NOT NULL,
-    "email" TEXT,
-    "message" TEXT,
-    "type" TEXT,
-    "assessmentId" TEXT,
-    "assessmentSubmissionId" TEXT,
-    "data" TEXT,
-    "createdAt" TEXT,
-    "updatedAt" TEXT,
-    PRIMARY KEY ("id")
-);
-)sql";
-    if (table == "exerciseTemplates")
-        return R"sql(
-CREATE TABLE "exerciseTemplates" (
-    "id" TEXT NOT NULL,
-    "name" TEXT NOT NULL,
-    "nameLocalized" TEXT,
-    "exerciseStatusId" TEXT,
-    "presetId" TEXT,
-    "exerciseTemplateId" TEXT,
-    "internalTemplateTitle" TEXT,
-    "abilityKey" TEXT,
-    "type" TEXT NOT NULL,
-    "sets" INTEGER,
-    "minSets" INTEGER,
-    "maxSets" INTEGER,
-    "phaseIds" TEXT,
-    "isFromAbility" INTEGER,
-    "data" TEXT,
-    "thumbnailUrl" TEXT,
-    "previewUrl" TEXT,
-    "previewType" TEXT,
-    "organizationId" TEXT NOT NULL,
-    "createdBy" TEXT,
-    "createdAt" TEXT,
-    "updatedAt" TEXT,
-    PRIMARY KEY ("id")
-);
-)sql";
-    if (table == "prescriptions")
-        return R"sql(
-CREATE TABLE "prescriptions" (
-    "id" TEXT NOT NULL,
-    "name" TEXT,
-    "minRepRange" INTEGER,
-    "maxRepRange" INTEGER,
-    "repRange" TEXT,
-    "repRangeMetric" TEXT,
-    "minIntensity" INTEGER,
-    "maxIntensity" INTEGER,
-    "intensity" TEXT,
-    "intensityMetric" TEXT,
-    "numberOfSetsForProgress" INTEGER,
-    "numberOfSetsForRegress" INTEGER,
-    "useSecondsGoal" INTEGER,
-    "useRepGoal" INTEGER,
-    "goalIncrementPrevious" INTEGER,
-    "goal" INTEGER,
-    "rest" INTEGER,
-    "exerciseingDuration" INTEGER,
-    "setCount" INTEGER,
-    "isWarmup" INTEGER,
-    "coachInstruction" TEXT,
-    "isEmom" INTEGER,
-    "emomDuration" INTEGER,
-    "labels" TEXT,
-    "setSpecifics" TEXT,
-    "organizationId" TEXT NOT NULL,
-    "createdBy" TEXT,
-    "createdAt" TEXT,
-    "updatedAt" TEXT,
-    "enableProgressiveOverload" INTEGER,
-    PRIMARY KEY ("id")
-);
-)sql";
-    if (table == "presets")
-        return R"sql(
-CREATE TABLE "presets" (
-    "id" TEXT NOT NULL,
-    "name" TEXT NOT NULL,
-    "embeddingText" TEXT NOT NULL,
-    "searchKey" TEXT NOT NULL,
-    "description" TEXT,
-    "tags" TEXT,
-    "nameDe" TEXT,
-    "nameFr" TEXT,
-    "formCuesDe" TEXT,
-    "formCuesFr" TEXT,
-    "audioNameDe" TEXT,
-    "audioNameFr" TEXT,
-    "audioFormCuesDe" TEXT,
-    "audioFormCuesFr" TEXT,
-    "isWeighted" INTEGER,
-    "enableBandAssisted" INTEGER,
-    "isBilateral" INTEGER,
-    "isStatic" INTEGER,
-    "isPushing" INTEGER,
-    "isShortRange" INTEGER,
-    "isActive" INTEGER,
-    "isDefault" INTEGER,
-    "isProvisional" INTEGER,
-    "isAiGenerated" INTEGER,
-    "isMobility" INTEGER,
-    "note" TEXT,
-    "formCues" TEXT,
-    "instructions" TEXT,
-    "guideMd" TEXT,
-    "hasGuide" INTEGER,
-    "previewUrl" TEXT,
-    "thumbnailUrl" TEXT,
-    "previewType" TEXT,
-    "attachment" TEXT,
-    "audioName" TEXT,
-    "audioFormCues" TEXT,
-    "audioAnnouncement" TEXT,
-    "audioAnnouncementDe" TEXT,
-    "audioAnnouncementFr" TEXT,
-    "progressions" TEXT,
-    "progressionCount" INTEGER,
-    "isProgression" INTEGER,
-    "progressionScheme" TEXT,
-    "parentPresetId" TEXT,
-    "equipment" TEXT,
-    "requiresEquipment" INTEGER,
-    "optionalEquipment" TEXT,
-    "requireEquipmentNew" TEXT,
-    "optionalEquipmentNew" TEXT,
-    "muscleGroups" TEXT,
-    "secondaryMuscleGroups" TEXT,
-    "primaryStretchedMuscleGroups" TEXT,
-    "secondaryStretchedMuscleGroups" TEXT,
-    "mainAbility" TEXT,
-    "relatedPresetIds" TEXT,
-    "behavior" TEXT,
-    "exerciseTimings" TEXT,
-    "commonMistakes" TEXT,
-    "warmupSetBehaviors" TEXT,
-    "equipmentSuggestions" TEXT,
-    "repTrackingConfig" TEXT,
-    "bodyweightStrengthRatios" TEXT,
-    "organizationId" TEXT,
-    "createdBy" TEXT NOT NULL,
-    "availability" TEXT,
-    "createdAt" TEXT,
-    "updatedAt" TEXT,
-    PRIMARY KEY ("id")
-);
-)sql";
-    if (table == "presetAssignments")
-        return R"sql(
-CREATE TABLE "presetAssignments" (
-    "id" TEXT,
-    "presetId" TEXT NOT NULL REFERENCES "presets"(id) ON DELETE CASCADE,
-    "userId" TEXT NOT NULL,
-    "assignedBy" TEXT,
-    "organizationId" TEXT,
-    "assignedAt" TEXT,
-    PRIMARY KEY ("presetId", "userId")
-);
-)sql";
-    if (table == "routines")
-        return R"sql(
-CREATE TABLE "routines" (
-    "id" TEXT NOT NULL,
-    "name" TEXT NOT NULL,
-    "embeddingText" TEXT,
-    "description" TEXT,
-    "descriptionMarkdown" TEXT,
-    "subtitle" TEXT,
-    "nameLocalized" TEXT,
-    "descriptionLocalized" TEXT,
-    "descriptionMarkdownLocalized" TEXT,
-    "subtitleLocalized" TEXT,
-    "availability" TEXT,
-    "workoutType" TEXT,
-    "rounds" INTEGER,
-    "routineOrigin" TEXT,
-    "exerciseCount" INTEGER,
-    "calculatedDuration" INTEGER,
-    "unlisted" INTEGER,
-    "isAdjustable" INTEGER,
-    "isGeneratedRoutine" INTEGER,
-    "isStandaloneWorkoutGenerator" INTEGER,
-    "isAiGenerated" INTEGER,
-    "isProvisional" INTEGER,
-    "thumbnailUrl" TEXT,
-    "mediaUrl" TEXT,
-    "attachment" TEXT,
-    "exercises" TEXT,
-    "exerciseStatusGroupId" TEXT,
-    "minFeatureVersion" INTEGER,
-    "userEdited" INTEGER,
-    "programId" TEXT,
-    "extraData" TEXT,
-    "organizationId" TEXT,
-    "creatorUid" TEXT,
-    "createdAt" TEXT,
-    "updatedAt" TEXT,
-    PRIMARY KEY ("id")
-);
-)sql";
-    if (table == "routineExercises")
-        return R"sql(
-CREATE TABLE "routineExercises" (
-    "id" TEXT NOT NULL,
-    "routineId" TEXT NOT NULL REFERENCES "routines"(id) ON DELETE CASCADE,
-    "orderIndex" INTEGER NOT NULL,
-    "exerciseType" TEXT NOT NULL,
-    "parentExerciseId" TEXT,
-    "name" TEXT NOT NULL,
-    "nameLocalized" TEXT,
-    "exerciseStatusId" TEXT,
-    "presetId" TEXT,
-    "exerciseTemplateId" TEXT,
-    "organizationId" TEXT,
-    "sets" INTEGER,
-    "minSets" INTEGER,
-    "maxSets" INTEGER,
-    "phaseIds" TEXT,
-    "isFromAbility" INTEGER,
-    "data" TEXT,
-    "createdAt" TEXT,
-    "updatedAt" TEXT,
-    PRIMARY KEY ("id")
-);
-)sql";
-    if (table == "routineAssignments")
-        return R"sql(
-CREATE TABLE "routineAssignments" (
-    "id" TEXT,
-    "routineId" TEXT NOT NULL REFERENCES "routines"(id) ON DELETE CASCADE,
-    "userId" TEXT NOT NULL,
-    "assignedBy" TEXT,
-    "organizationId" TEXT,
-    "assignedAt" TEXT,
-    PRIMARY KEY ("routineId", "userId")
-);
-)sql";
-    if (table == "schedules")
-        return R"sql(
-CREATE TABLE "schedules" (
-    "id" TEXT NOT NULL,
-    "title" TEXT NOT NULL,
-    "uid" TEXT,
-    "organizationId" TEXT NOT NULL,
-    "programId" TEXT,
-    "programVersion" REAL,
-    "creatorUid" TEXT,
-    "isStarted" INTEGER,
-    "isPaused" INTEGER,
-    "isTemplate" INTEGER,
-    "templateId" TEXT,
-    "scheme" TEXT,
-    "scheduleType" TEXT,
-    "currentPhaseIndex" INTEGER,
-    "currentDayInCurrentPhase" INTEGER,
-    "scheduleRounds" INTEGER,
-    "repeatAtPhase" INTEGER,
-    "lastPhaseIndex" INTEGER,
-    "repeating" INTEGER,
-    "handleMissedWorkouts" INTEGER,
-    "userCreated" INTEGER,
-    "isSkeleton" INTEGER,
-    "isAdjustable" INTEGER,
-    "isAiGenerated" INTEGER,
-    "isProvisional" INTEGER,
-    "exerciseStatusGroupId" TEXT,
-    "locale" TEXT,
-    "startedAt" TEXT,
-    "phases" TEXT,
-    "templatePhases" TEXT,
-    "questionnaire" TEXT,
-    "programConfig" TEXT,
-    "evolutions" TEXT,
-    "currentExercises" TEXT,
-    "evolutionCategories" TEXT,
-    "exerciseEvolutionProgresses" TEXT,
-    "ignoredTransformationIds" TEXT,
-    "appliedExerciseTransformationIds" TEXT,
-    "ignoredExerciseEvolutionIds" TEXT,
-    "appliedExerciseEvolutionIds" TEXT,
-    "fulfilledExerciseEvolutionsLiteralIds" TEXT,
-    "warmupConfigs" TEXT,
-    "programImprovementHints" TEXT,
-    "tags" TEXT,
-    "availablePhases" TEXT,
-    "scheduleExplanationItems" TEXT,
-    "goalJourneys" TEXT,
-    "scheduleSplitStartingDayOptions" TEXT,
-    "scheduleSplitStartingDayIndex" INTEGER,
-    "extras" TEXT,
-    "programmingGuidelines" TEXT,
-    "embeddingText" TEXT,
-    "createdAt" TEXT,
-    "updatedAt" TEXT,
-    PRIMARY KEY ("id")
-);
-)sql";
-    if (table == "tutors")
-        return R"sql(
-CREATE TABLE "tutors" (
-    "id" TEXT NOT NULL,
-    "title" TEXT,
-    "body" TEXT,
-    "embeddingText" TEXT,
-    "mediaUrl" TEXT,
-    "mediaType" TEXT,
-    "attachment" TEXT,
-    "availability" TEXT,
-    "organizationId" TEXT,
-    "createdBy" TEXT NOT NULL,
-    "createdAt" TEXT,
-    "updatedAt" TEXT,
-    "isIndexableForAI" INTEGER,
-    PRIMARY KEY ("id")
-);
-)sql";
-    if (table == "tutorAssignments")
-        return R"sql(
-CREATE TABLE "tutorAssignments" (
-    "id" TEXT NOT NULL,
-    "tutorId" TEXT NOT NULL REFERENCES "tutors"(id) ON DELETE CASCADE,
-    "userId" TEXT NOT NULL,
-    "organizationId" TEXT NOT NULL,
-    "assignedBy" TEXT,
-    "assignedAt" TEXT,
-    PRIMARY KEY ("tutorId", "userId")
-);
-)sql";
-    if (table == "users")
-        return R"sql(
-CREATE TABLE "users" (
-    "id" TEXT NOT NULL,
-    "email" TEXT,
-    "username" TEXT,
-    "userImageUrl" TEXT,
-    "isCoach" INTEGER,
-    "isClient" INTEGER,
-    "isArchived" INTEGER,
-    "organizationId" TEXT NOT NULL,
-    "signupDate" TEXT,
-    "updateDate" TEXT,
-    PRIMARY KEY ("id")
-);
-)sql";
+    for (const auto &[name, sql] : kTables)
+        if (name == table)
+            return sql;
     return nullptr;
 }
 
