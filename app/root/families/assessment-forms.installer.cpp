@@ -1,0 +1,81 @@
+// The assessment form pages on the root: the template cache, the relational database's submissions, the
+// users holder, and this root's navigator and dialogs.
+#include "root/my-app.state.h"
+
+#include "api/dataconnect/assessment-forms-db-dataconnect.h"
+#include "root/services/app-services.h"
+#include "auto_router/client-routes.h"
+#include "auto_router/coach-routes.h"
+#include "blocs/assessment-form.state.h"
+#include "blocs/auth.state.h"
+#include "blocs/users.state.h"
+#include "components/pages/assessment-forms/assessment-form-pages.h"
+#include "components/pages/coach-dashboard/member-dialogs.h"
+#include "components/shared/dialogs/common-dialogs.h"
+#include "components/shared/lists/kit-list-feedback.h"
+#include "utils/logging.h"
+
+#include <QDateTime>
+
+namespace movara {
+
+QFuture<std::optional<AssessmentFormTemplate>> MyAppState::openAssessmentFormEditor(const AssessmentFormTemplate &formTemplate)
+{
+    auto result = std::make_shared<std::optional<AssessmentFormTemplate>>();
+    const auto onSave = [this, result](const AssessmentFormTemplate &saved) {
+        *result = saved;
+        StackRouter *navigator = m_router->navigator();
+        if (navigator->currentRouteName() == QLatin1String(AssessmentFormEditRoute::kName))
+            navigator->pop();
+    };
+    return pushUntilClosed(AssessmentFormEditRoute(formTemplate, onSave)).then([result] { return *result; });
+}
+
+assessments::AssessmentFormsServices MyAppState::assessmentFormsServices()
+{
+    AppServices &app = *m_services.app;
+    assessments::AssessmentFormsServices s;
+    s.templates = [] { return AssessmentFormState::instance().assessmentForms(); };
+    s.fetchTemplates = [] { return AssessmentFormState::instance().fetchAll().then([](const std::vector<AssessmentFormTemplate> &) {}); };
+    s.saveTemplate = [](const AssessmentFormTemplate &formTemplate) { return AssessmentFormState::instance().save(formTemplate); };
+    s.emptyTemplate = &AssessmentFormTemplate::empty;
+    s.openEditor = [this](const AssessmentFormTemplate &formTemplate) { return openAssessmentFormEditor(formTemplate); };
+    s.fetchSubmissions = &dataconnect::fetchAssessmentFormSubmissionsPaginatedDataConnect;
+    s.searchSubmissions = &dataconnect::searchAssessmentFormSubmissionsPaginatedDataConnect;
+    s.deleteSubmission = &dataconnect::deleteAssessmentFormSubmissionDataConnect;
+    s.fetchSubmission = &dataconnect::fetchAssessmentFormSubmissionDataConnect;
+    s.saveAssessmentForm = [](const Json &form) { return UsersState::instance().saveAssessmentForm(form); };
+    s.viewSubmission = [this](const Json &submission) {
+        m_router->navigator()->push(AssessmentFormRoute(submission, std::nullopt, false));
+    };
+    s.getUser = [](const std::optional<std::string> &uid, const std::optional<std::string> &email) {
+        return UsersState::instance().getUser(uid, email);
+    };
+    s.viewerIsCoach = [&app] { return app.auth().isCoach(); };
+    s.openClient = [this](const User &user) { m_router->navigator()->push(CoachClientRoute(user.uid)); };
+    s.inviteClient = [this](const QString &email, const QString &name) {
+        const coaching::MembersServices members = membersServices();
+        coaching::openCreateMemberDialog(members, members.inviteMember, email, name);
+    };
+    s.deleteQuestionnaire = [&app] {
+        const auto uid = app.auth().uid();
+        if (!uid)
+            return QtFuture::makeReadyFuture();
+        return UsersState::instance().deleteQuestionnaire(*uid);
+    };
+    s.confirm = [this](const QString &title, const QString &text) { return m_listFeedback->confirm(title, text); };
+    s.showError = [this] { (void)m_commonDialogs->showErrorDialog(); };
+    s.showSuccess = [this](const QString &message) { m_snackbars.showSuccess(message); };
+    s.logSevere = [](const std::string &message) { log().severe(message); };
+    s.close = [this] { m_router->navigator()->pop(); };
+    s.listFeedback = m_listFeedback.get();
+    s.nowMs = [] { return QDateTime::currentMSecsSinceEpoch(); };
+    return s;
+}
+
+void MyAppState::installAssessmentForms()
+{
+    assessments::addAssessmentFormPages(*m_catalog, [this] { return assessmentFormsServices(); });
+}
+
+} // namespace movara

@@ -1,0 +1,297 @@
+// The client app's shell on the root: its tab page, its home page and the app-wide shortcuts, over the
+// App's holders.
+#include "root/my-app.state.h"
+
+#include "api/firestore/content.h"
+#include "api/storage.h"
+#include "root/services/app-services.h"
+#include "root/services/completion-dialogs.h"
+#include "auto_router/client-routes.h"
+#include "auto_router/coach-routes.h"
+#include "auto_router/page-catalog.h"
+#include "blocs/cardio-workout.player.h"
+#include "blocs/global-keyboard-shortcuts.service.h"
+#include "blocs/program-page.state.h"
+#include "components/pages/home-page/home-dynamic-page.state.h"
+#include "components/pages/home-page/routine-page-card-source.h"
+#include "components/pages/tabbar-page/focused-object.h"
+#include "components/pages/tabbar-page/tabbar-auto-page.view-model.h"
+#include "components/pages/tabbar-page/tabbar-pages.h"
+#include "components/pages/workout-log-page/sections/evolution-progress-overviews.h"
+#include "components/shared/dialogs/routine-page-ui.h"
+#include "components/shared/first-login/first-login-dialog.view-model.h"
+#include "i18n/translations.generated.h"
+#include "utils/future-start.h"
+#include "utils/qt-tick-source.h"
+#include "utils/then-for.h"
+#include "utils/when-done.h"
+
+#include <QDateTime>
+#include <QPointer>
+#include <QTimer>
+
+namespace movara {
+
+namespace {
+
+/// Keeps a home page connected to the holders of the moment: an account change replaces the schedule
+/// cache and the workout holder, so the page follows the new ones.
+class HomeHolderFollower : public QObject {
+public:
+    HomeHolderFollower(AppServices &app, HomeDynamicPageState &page) : QObject(&page), m_app(app), m_page(page)
+    {
+        connect(&app.auth(), &AuthState::userChanged, this, [this] { follow(); });
+        connect(&app.auth(), &AuthState::uidChanged, this, [this] { follow(); });
+        follow(false);
+    }
+
+private:
+    void follow(bool refresh = true)
+    {
+        if (ScheduleStatusState *schedules = ScheduleStatusState::Instance::find(); schedules != m_schedules) {
+            disconnect(m_schedulesConnection);
+            m_schedules = schedules;
+            if (schedules)
+                m_schedulesConnection =
+                    connect(schedules, &ScheduleStatusState::schedulesChanged, &m_page, &HomeDynamicPageState::refresh);
+        }
+        if (WorkoutBloc *bloc = WorkoutBloc::Instance::find(); bloc != m_bloc) {
+            disconnect(m_workoutConnection);
+            m_bloc = bloc;
+            if (bloc)
+                m_workoutConnection = connect(bloc, &WorkoutBloc::workoutChanged, m_page.currentWorkout(),
+                                              &CurrentWorkoutViewModel::refresh);
+            m_page.currentWorkout()->refresh();
+        }
+        if (refresh)
+            m_page.refresh();
+    }
+
+    AppServices &m_app;
+    HomeDynamicPageState &m_page;
+    QPointer<ScheduleStatusState> m_schedules;
+    QPointer<WorkoutBloc> m_bloc;
+    QMetaObject::Connection m_schedulesConnection;
+    QMetaObject::Connection m_workoutConnection;
+};
+
+std::vector<SchedulePtr> homeSchedulesOf(const std::optional<std::string> &uid)
+{
+    ScheduleStatusState *schedules = ScheduleStatusState::Instance::find();
+    return schedules && uid ? schedules->getSchedulesForUid(*uid) : std::vector<SchedulePtr>{};
+}
+
+} // namespace
+
+void MyAppState::installClientShell()
+{
+    AppServices &app = *m_services.app;
+    GlobalKeyboardShortcutsService::instance().setServices({
+        .openGlobalSearch = [this](QObject *) { showGlobalContentSearch(); },
+        .focusedObject = &quickFocusedObject,
+    });
+    addTabbarPages(*m_catalog, [this, &app] {
+        auto *model = new TabbarAutoPageViewModel({
+            .needsOrganization = [&app] {
+                const auto &user = app.auth().user();
+                return app.editionGlobals.isCoachingPlatform && user && !user->organizationId;
+            },
+            .appBar = m_appBar.get(),
+            .startPage = makeStartPage(),
+        });
+        connect(&app.auth(), &AuthState::userChanged, model, &TabbarAutoPageViewModel::refresh);
+        return model;
+    });
+    NewlyFulfilledEvolutionsOverviewModel::installExecuteEvolution(
+        [this](const SchedulePtr &schedule, const std::string &evolutionId) {
+            return executeProgramEvolution(schedule, evolutionId);
+        });
+    m_catalog->add({HomeRoute::kName, [this](const RouteData &) {
+                        return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/HomePage/HomePage.qml")),
+                                        {{QStringLiteral("model"), QVariant::fromValue<QObject *>(makeHomePage())}}};
+                    }});
+}
+
+CurrentWorkoutViewModel::Services MyAppState::currentWorkoutServices()
+{
+    CurrentWorkoutViewModel::Services workout;
+    const auto cardioSession = []() -> CardioWorkoutPlayer * {
+        WorkoutBloc *bloc = WorkoutBloc::Instance::find();
+        return bloc ? qobject_cast<CardioWorkoutPlayer *>(bloc->workoutSession()) : nullptr;
+    };
+    workout.activeWorkout = [cardioSession]() -> Workout * {
+        WorkoutBloc *bloc = WorkoutBloc::Instance::find();
+        if (bloc && bloc->workoutPlayer())
+            return &bloc->workoutPlayer()->workout;
+        CardioWorkoutPlayer *cardio = cardioSession();
+        return cardio ? &cardio->workout() : nullptr;
+    };
+    workout.runner = [cardioSession] {
+        WorkoutBloc *bloc = WorkoutBloc::Instance::find();
+        if (bloc && bloc->workoutPlayer())
+            return CurrentWorkoutViewModel::Runner::player;
+        return cardioSession() ? CurrentWorkoutViewModel::Runner::cardioSession : CurrentWorkoutViewModel::Runner::none;
+    };
+    workout.openWorkoutPage = [this] { m_router->navigator()->push(WorkoutRoute()); };
+    workout.openCardioWorkoutPage = [this] { m_router->navigator()->push(CardioWorkoutRoute()); };
+    workout.confirmDiscard = [this] {
+        auto *texts = Texts::instance().workout()->finishPage()->cancelWorkout();
+        const QList<DialogButton> buttons{
+            DialogButton{Texts::instance().app()->general()->cancel(), DialogButtonStyle::Plain, false},
+            DialogButton{texts->cancelNow(), DialogButtonStyle::FilledDestructive, true}};
+        return m_commonDialogs->showConfirmDialog(texts->message(), texts->title(), buttons);
+    };
+    workout.cancelWorkout = [] { return WorkoutBloc::instance().stopWorkout(true); };
+    workout.nowMs = [] { return QDateTime::currentMSecsSinceEpoch(); };
+    return workout;
+}
+
+HomeDynamicPageState *MyAppState::makeHomePage()
+{
+    AppServices &app = *m_services.app;
+    const auto now = [] { return QDateTime::currentMSecsSinceEpoch(); };
+    std::shared_ptr<RoutinePageUi> ui = makeRoutinePageUi();
+
+    HomePageUpcomingWorkoutsComponent::Services upcoming;
+    upcoming.schedules = [&app] { return homeSchedulesOf(app.auth().uid()); };
+    upcoming.nowMs = now;
+    upcoming.locale = [&app] { return QLocale(QString::fromStdString(app.config().currentLocale().languageCode)); };
+    upcoming.makeCardSource = [this, ui](const ScheduleEntry &day, std::function<void()> changed) {
+        RoutinePageCardSource::Routes routes{
+            .openRoutinePage =
+                [this](RoutinePageState &state) {
+                    RoutineRoute::Options options;
+                    options.routine = state.routine();
+                    options.routineId = state.routine() ? std::optional<std::string>(state.routine()->id) : std::nullopt;
+                    options.routinePageState = &state;
+                    m_router->navigator()->push(RoutineRoute(options));
+                },
+            // The workout log is a page still to come.
+            .openWorkoutLog =
+                [this](const std::string &workoutId) {
+                    m_router->navigator()->push(WorkoutLogRoute({.workoutThreadId = workoutId}));
+                },
+        };
+        return std::make_unique<RoutinePageCardSource>(RoutinePageState::Services::live(*ui), day, std::nullopt,
+                                                       std::move(routes), std::move(changed));
+    };
+
+    CurrentWorkoutViewModel::Services workout = currentWorkoutServices();
+
+    HomeDynamicPageState::Services home;
+    home.uid = [&app] { return app.auth().uid(); };
+    home.isCoach = [&app] { return app.auth().isCoach(); };
+    home.isCoachingPlatform = app.editionGlobals.isCoachingPlatform;
+    home.firstLoginPending = [&app] { return app.auth().showFirstLoginDialog(); };
+    home.clearFirstLoginPending = [&app] { app.auth().setShowFirstLoginDialog(false); };
+    home.schedulesLoaded = [] {
+        ScheduleStatusState *schedules = ScheduleStatusState::Instance::find();
+        return schedules && schedules->schedulesLoaded();
+    };
+    home.schedulesForUid = [](const std::string &uid) { return homeSchedulesOf(uid); };
+    home.cachedSchedules = [] {
+        ScheduleStatusState *schedules = ScheduleStatusState::Instance::find();
+        return schedules ? schedules->cachedSchedules() : std::vector<SchedulePtr>{};
+    };
+    home.executeEvolution = [this](const SchedulePtr &schedule, const std::string &evolutionId) {
+        return executeProgramEvolution(schedule, evolutionId);
+    };
+    home.takePendingPhaseCompletion = []() -> SchedulePtr {
+        ScheduleStatusState *schedules = ScheduleStatusState::Instance::find();
+        return schedules ? std::exchange(schedules->pendingPhaseCompletionSchedule, nullptr) : nullptr;
+    };
+    home.takeLastFinishedWorkout = [this] {
+        // The home page lives on behind the pages above it, and a schedule change during a finish refreshes it:
+        // only the home page on view takes the finished workout, which the finish itself needs for its log.
+        const QString onView = navigator() ? navigator()->currentRouteName() : QString();
+        if (onView != QLatin1String(TabbarAutoRoute::kName) && onView != QLatin1String(HomeRoute::kName))
+            return false;
+        WorkoutBloc *bloc = WorkoutBloc::Instance::find();
+        if (!bloc || !bloc->lastFinishedThread())
+            return false;
+        bloc->setLastFinishedThread(std::nullopt);
+        return true;
+    };
+    home.showFirstLoginDialog = [this, &app] { showFirstLoginDialog(app); };
+    home.askRatingOnWorkoutFinished = [this] { return m_ratingPrompt->askRatingOnWorkoutFinished(); };
+    home.showPhaseCompletedDialog = [this](const SchedulePtr &schedule) {
+        return movara::showPhaseCompletedDialog(completionDialogHostOf(this), *schedule);
+    };
+    home.showProgramCompletedDialog = [this](const SchedulePtr &schedule) {
+        return movara::showProgramCompletedDialog(completionDialogHostOf(this), *schedule);
+    };
+    home.openDashboard = [this] { m_router->navigator()->replace(CoachingNavigationRoute()); };
+    // Asked as the program page reads it: with the relational back end the cache of the documents never
+    // holds a program read by id, so asking the cache alone offered the questionnaire beside a program.
+    home.hasPersonalProgram = [this]() -> QFuture<bool> {
+        ScheduleStatusState *schedules = ScheduleStatusState::Instance::find();
+        if (!schedules)
+            return QtFuture::makeReadyFuture(false);
+        return thenFor<bool>(this, schedules->getPersonalProgram(), [](const SchedulePtr &program) { return program != nullptr; });
+    };
+    home.startQuestionnaire = [this] { m_router->navigator()->push(QuestionnaireRoute()); };
+    home.afterFrame = [this](std::function<void()> action) { QTimer::singleShot(0, this, std::move(action)); };
+
+    auto *page = new HomeDynamicPageState(std::move(home), std::make_unique<HomePageUpcomingWorkoutsComponent>(upcoming),
+                                          std::make_unique<CurrentWorkoutViewModel>(workout, std::make_unique<QtTickSource>()));
+    page->setAssessmentForm(std::make_unique<AssessmentFormButtonViewModel>(AssessmentFormButtonViewModel::Services{
+        .uid = [&app] { return app.auth().hasUser() ? app.auth().uid() : std::nullopt; },
+        .listenAssignedAssessmentForms = &firestore::listenAssignedAssessmentForms,
+        .openForm = [this](const Json &form) { m_router->navigator()->push(UserAssessmentFormRoute(form)); },
+    }));
+    new HomeHolderFollower(app, *page);
+    // Back home after a finished workout: the page looks for the rating prompt again.
+    connect(m_router, &RootRouter::locationChanged, page, [this, page] {
+        if (m_router->location() == QLatin1String("/home"))
+            page->refresh();
+    });
+    return page;
+}
+
+QFuture<bool> MyAppState::executeProgramEvolution(const SchedulePtr &schedule, const std::string &evolutionId)
+{
+    // A page state of its own for the program, as its page would have, living until the evolution landed.
+    ProgramPageState::Options options;
+    options.id = schedule->id;
+    options.originalSchedule = schedule;
+    options.questionnaire = schedule->questionnaire;
+    ProgramPageState *state = makeProgramPageState(std::move(options)).release();
+    auto promise = startedPromise<bool>();
+    const auto settle = [state, promise](bool applied) {
+        promise->addResult(applied);
+        promise->finish();
+        state->deleteLater();
+    };
+    whenDone(this, state->executeEvolutionNew(evolutionId, false), settle,
+             [settle](const std::exception &) { settle(false); });
+    return promise->future();
+}
+
+void MyAppState::showFirstLoginDialog(AppServices &app)
+{
+    auto *model = new FirstLoginDialogViewModel(FirstLoginDialogViewModel::Services{
+        .auth = &app.auth(),
+        // Picking a picture needs the image picker dialog, which this page does not offer yet.
+        .pickImage = {},
+        .uploadFile =
+            [](const QString &localPath, const QString &name) {
+                return media::uploadFileBunnyCDN(localPath, name.toStdString()).then([](const std::string &address) {
+                    return QString::fromStdString(address);
+                });
+            },
+        .dialogs = m_commonDialogs.get(),
+        .snackbars = &m_snackbars,
+        .defaultProfilePicture = {},
+    });
+    DialogStack::Request request;
+    request.kind = DialogStack::Kind::FullScreen;
+    request.body = QUrl(QStringLiteral("qrc:/qt/qml/Movara/Shared/first-login/FirstLoginDialog.qml"));
+    request.bodyModel = model;
+    request.dismissible = false;
+    const auto shown = m_dialogs.show(std::move(request));
+    connect(model, &FirstLoginDialogViewModel::closed, this, [this, id = shown.id] { m_dialogs.close(id, {}); });
+    whenDone(this, shown.outcome, [model](const DialogOutcome &) { model->deleteLater(); },
+             [model](const std::exception &) { model->deleteLater(); });
+}
+
+} // namespace movara

@@ -1,0 +1,281 @@
+// The workspace's dashboard, client page and program library on the root: the relational database's feed,
+// counts and program lists, the App's holders, and this root's dialogs and navigator.
+#include "root/my-app.state.h"
+
+#include "api/analytics-logging.h"
+#include "api/auth.h"
+#include "api/dataconnect/client-activities-db-dataconnect.h"
+#include "api/dataconnect/schedules-db-dataconnect.h"
+#include "api/dataconnect/users-db-dataconnect.h"
+#include "api/firestore/users.h"
+#include "api/functions.h"
+#include "root/services/app-services.h"
+#include "auto_router/client-routes.h"
+#include "auto_router/coach-routes.h"
+#include "blocs/auth.state.h"
+#include "blocs/launch-url.h"
+#include "blocs/message-thread.state.h"
+#include "blocs/schedule.state.h"
+#include "blocs/users.state.h"
+#include "blocs/workout.bloc.h"
+#include "components/pages/chat-page/chat-page.view-model.h"
+#include "components/pages/coach-dashboard/bulk-preset-ai-creation-page.view-model.h"
+#include "components/pages/coach-dashboard/coach-client-page.view-model.h"
+#include "components/pages/coach-dashboard/coach-home-page.view-model.h"
+#include "components/pages/coach-dashboard/coach-dashboard-services.h"
+#include "components/pages/coach-dashboard/member-dialogs.h"
+#include "components/pages/coach-dashboard/schedules-tab-lazy.h"
+#include "components/pages/edit-profile-page/edit-profile-page.view-model.h"
+#include "components/pages/home-page/current-workout.view-model.h"
+#include "components/shared/lists/kit-list-feedback.h"
+#include "i18n/translations.generated.h"
+#include "utils/deployment-settings.h"
+#include "utils/qt-tick-source.h"
+#include "utils/when-done.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTimer>
+
+namespace movara {
+
+coaching::ClientActivitiesServices MyAppState::clientActivitiesServices()
+{
+    coaching::ClientActivitiesServices s;
+    s.fetchAll = &dataconnect::fetchClientActivitiesPaginatedDataConnect;
+    s.fetchByUser = &dataconnect::fetchClientActivitiesByUserPaginatedDataConnect;
+    s.fetchByTypes = &dataconnect::fetchClientActivitiesByTypesPaginatedDataConnect;
+    s.fetchByTypesAndUser = &dataconnect::fetchClientActivitiesByTypesAndUserPaginatedDataConnect;
+    s.nowMs = [] { return QDateTime::currentMSecsSinceEpoch(); };
+    s.getUser = [](const std::string &uid) { return UsersState::instance().getUser(uid); };
+    s.openLead = [this](const CoachingLead &lead) { coaching::openLeadDetailsDialog(membersServices(), lead); };
+    s.openWorkoutLog = [this](const std::string &workoutId) {
+        m_router->navigator()->push(WorkoutLogRoute({.workoutThreadId = workoutId, .showAppBar = true, .isAfterWorkout = false}));
+    };
+    s.openSchedule = [this](const std::string &programId) {
+        m_router->navigator()->push(ScheduleRoute(programId, {.isResult = false, .initialIsEditing = false}));
+    };
+    s.openClient = [this](const std::string &uid) { m_router->navigator()->push(CoachClientRoute(uid)); };
+    s.lastFinishedCreatorUid = []() -> std::optional<std::string> {
+        const WorkoutBloc *bloc = WorkoutBloc::Instance::find();
+        if (!bloc || !bloc->lastFinishedThread())
+            return std::nullopt;
+        return bloc->lastFinishedThread()->creatorUid;
+    };
+    s.workoutRunning = [] {
+        const WorkoutBloc *bloc = WorkoutBloc::Instance::find();
+        return bloc && bloc->hasWorkout();
+    };
+    s.later = [](int delayMs, QObject *context, std::function<void()> action) {
+        QTimer::singleShot(delayMs, context, std::move(action));
+    };
+    s.print = m_services.print;
+    return s;
+}
+
+coaching::CoachHomePageViewModel *MyAppState::makeCoachHomePage()
+{
+    AppServices &app = *m_services.app;
+    CurrentWorkoutViewModel::Services workout = currentWorkoutServices();
+    auto *current = new CurrentWorkoutViewModel(workout, std::make_unique<QtTickSource>());
+
+    coaching::CoachHomePageServices s;
+    s.isAdmin = [&app] { return app.auth().isAdmin(); };
+    s.totalUserCount = &dataconnect::getTotalUserCountDataConnect;
+    s.newUsersCount = &dataconnect::getNewUsersCountDataConnect;
+    s.inviteClient = [this] {
+        const coaching::MembersServices members = membersServices();
+        coaching::openCreateMemberDialog(members, members.inviteMember);
+    };
+    s.openCreateOrganization = [this] { openCreateOrganization(); };
+    s.openBulkPresetCreation = [this] { m_router->navigator()->push(BulkPresetAiCreationRoute()); };
+    s.flushAnalytics = &analytics::flushAnalytics;
+    s.sendTestEvent = &analytics::sendTestEvent;
+    s.openAdmin = [this] { m_router->navigator()->push(AdminDashboardRoute()); };
+    s.activities = clientActivitiesServices();
+    auto *model = new coaching::CoachHomePageViewModel(std::move(s), current);
+    if (WorkoutBloc *bloc = WorkoutBloc::Instance::find())
+        connect(bloc, &WorkoutBloc::workoutChanged, current, &CurrentWorkoutViewModel::refresh);
+    connect(&app.auth(), &AuthState::userChanged, model, &coaching::CoachHomePageViewModel::changed);
+    return model;
+}
+
+coaching::BulkPresetAiCreationPageViewModel *MyAppState::makeBulkPresetPage()
+{
+    AppServices &app = *m_services.app;
+    coaching::BulkPresetPageServices s;
+    s.confirm = [this](const QString &message, const QString &title, const QString &noText, const QString &yesText,
+                       bool yesIsDestructive) {
+        return m_commonDialogs->showConfirmDialog(
+            message, title,
+            {DialogButton{noText, DialogButtonStyle::Plain, false},
+             DialogButton{yesText, yesIsDestructive ? DialogButtonStyle::FilledDestructive : DialogButtonStyle::FilledAccent,
+                          true}});
+    };
+    s.deletePreset = [&app](const std::string &id) { return app.presets().deletePreset(id); };
+    s.showMessage = [this](const QString &message) { m_snackbars.showMessage(message); };
+    s.reportError = [this](const QString &message) { (void)m_commonDialogs->showErrorDialog(message); };
+    return new coaching::BulkPresetAiCreationPageViewModel(app.bulkPresetCreation(), std::move(s));
+}
+
+QFuture<void> MyAppState::openEditClientProfile(const User &client)
+{
+    AppServices &app = *m_services.app;
+    auto held = std::make_shared<User>(client);
+    auto *model = new EditProfilePageViewModel(EditProfilePageViewModel::Services{
+        .user = [held]() -> User * { return held.get(); },
+        .isCurrentUser = false,
+        .deviceUsesLbs = [&app] { return app.settings.useLbs(); },
+        .deviceUsesInch = [&app] { return app.settings.useInch(); },
+        .setDeviceUsesLbs = [&app](bool lbs) { app.settings.setUseLbs(lbs); },
+        .setDeviceUsesInch = [&app](bool inch) { app.settings.setUseInch(inch); },
+        .pickImage = [] { return QtFuture::makeReadyFuture(std::optional<QString>()); },
+        .uploadImage = [](const QString &localPath) { return QtFuture::makeReadyFuture(localPath); },
+        .saveCurrentUser = [] { return QtFuture::makeReadyFuture(); },
+        .saveUser =
+            [this](const std::string &, const User &user) {
+                return m_commonDialogs->showSpinnerWhile(
+                    UsersState::instance().updateUser(user).then([](const User &) {}),
+                    {.message = Texts::instance().app()->editProfilePage()->savingChanges()});
+            },
+        .showError = [this](const QString &title, const QString &error) { (void)m_commonDialogs->showErrorDialog(error, {}, {}, title); },
+        .showSuccess = [this](const QString &message) { m_snackbars.showSuccess(message); },
+    });
+    return showEditProfileDialog(model);
+}
+
+coaching::CoachClientPageViewModel *MyAppState::makeCoachClientPage(const CoachClientRouteArgs &args)
+{
+    AppServices &app = *m_services.app;
+    coaching::CoachClientPageServices s;
+    s.client = ClientState::Services::live();
+    s.signedInUid = [&app] { return app.auth().uid(); };
+    s.isAdmin = [&app] { return app.auth().isAdmin(); };
+    s.useLbs = [&app] { return app.settings.useLbs(); };
+    s.useInch = [&app] { return app.settings.useInch(); };
+    s.isCoachingPlatform = app.editionGlobals.isCoachingPlatform;
+    s.resendInvitationEmail = &functions::resendInvitationEmail;
+    s.getClientInviteLink = &functions::getClientInviteLink;
+    s.copyText = [](const QString &text) { QGuiApplication::clipboard()->setText(text); };
+    s.showSuccessSnackbar = [this](const QString &message) { m_snackbars.showSuccess(message); };
+    s.showErrorSnackbar = [this](const QString &message) { m_snackbars.showError(message); };
+    s.showErrorDialog = [this](const QString &error) { (void)m_commonDialogs->showErrorDialog(error); };
+    // The server checks that the caller is an administrator and the password; the password is never logged.
+    s.adminLoginAs = [restart = m_services.restartApp](const std::string &uid, const std::string &password) {
+        return auth::adminLoginAs(uid, password, restart ? restart : std::function<void()>([] {}));
+    };
+    s.analyticsDashboardUrl = DeploymentSettings::fromBuild().analyticsDashboardUrl;
+    s.launchUrl = [this](const QUrl &url) { leaveRunning(this, launchURL(url.toString().toStdString()), "Opening the analytics profile"); };
+    s.editProfile = [this](const User &user) { return openEditClientProfile(user); };
+    s.openQuestionnaire = [this](const std::string &uid) { m_router->navigator()->push(QuestionnaireRoute({}, uid)); };
+    s.openScheduleEditor = [this](const SequentialSchedule &schedule, bool initialIsEditing) {
+        auto held = std::make_shared<SequentialSchedule>(schedule);
+        return pushUntilClosed(ScheduleRoute(schedule.id.value_or(""), {.schedule = held, .initialIsEditing = initialIsEditing}));
+    };
+    s.pickLibrarySchedule = [this]() -> QFuture<SchedulePtr> {
+        auto chosen = std::make_shared<SchedulePtr>();
+        auto route = CoachSchedulesListRoute(true);
+        auto args = std::make_shared<CoachSchedulesListRouteArgs>();
+        args->isSelectionDialog = true;
+        args->onScheduleSelected = [this, chosen](const Schedule &schedule) {
+            *chosen = std::make_shared<SequentialSchedule>(static_cast<const SequentialSchedule &>(schedule));
+            m_router->navigator()->pop();
+        };
+        route.args = args;
+        return pushUntilClosed(route).then([chosen] { return *chosen; });
+    };
+    s.loadSchedule = [&app](const std::string &id) -> QFuture<SchedulePtr> {
+        if (app.editionGlobals.backend != AppBackend::dataConnect)
+            return QtFuture::makeReadyFuture(SchedulePtr());
+        return ScheduleStatusState::instance().getScheduleStatus(id, true);
+    };
+    s.reportFailure = [](const std::string &message, const std::string &error) {
+        log().severe(message + " " + error);
+        leaveRunning(continuationAnchor(), analytics::reportCaughtException(message, error, "", true), "Reporting " + message);
+    };
+    s.fetchLead = &firestore::fetchLead;
+    s.leadItem = {
+        .markLeadAsSeen = &firestore::markLeadAsSeen,
+        .getUser = [](const std::string &uid) { return UsersState::instance().getUser(uid); },
+        .openClient = [this](const User &user) { m_router->navigator()->push(CoachClientRoute(user.uid)); },
+        .showSnackbar = [this](const QString &message) { m_snackbars.showMessage(message); },
+    };
+    s.activities = clientActivitiesServices();
+    s.makeChat = [this](const std::string &uid, QObject *parent) -> QFuture<QObject *> {
+        auto made = std::make_shared<QPromise<QObject *>>();
+        made->start();
+        QPointer<QObject> owner(parent);
+        const auto answer = [made](QObject *chat) {
+            made->addResult(chat);
+            made->finish();
+        };
+        whenDone(
+            this, m_services.app->messageThreads().getMessageThreadForUser(uid, true),
+            [this, owner, answer](const std::optional<MessageThread> &thread) {
+                if (!thread || !owner)
+                    return answer(nullptr);
+                ChatThreadRouteArgs chat;
+                chat.messageThread = std::make_shared<MessageThread>(*thread);
+                chat.showAppBar = false;
+                QObject *page = makeChatPage(chat);
+                page->setParent(owner);
+                answer(page);
+            },
+            [answer](const std::exception &) { answer(nullptr); });
+        return made->future();
+    };
+    std::optional<User> given = args.user ? std::optional<User>(*args.user) : std::nullopt;
+    auto *model = new coaching::CoachClientPageViewModel(std::move(given), args.userId, std::move(s));
+    connect(&app.auth(), &AuthState::userChanged, model, &coaching::CoachClientPageViewModel::changed);
+    if (WorkoutBloc *bloc = WorkoutBloc::Instance::find())
+        connect(bloc, &WorkoutBloc::workoutChanged, model, &coaching::CoachClientPageViewModel::onWorkoutChanged);
+    // The workout signal replays its latest state to a new listener.
+    model->onWorkoutChanged();
+    return model;
+}
+
+coaching::SchedulesTabLazyViewModel *MyAppState::makeSchedulesList(const CoachSchedulesListRouteArgs &args)
+{
+    if (!m_listFeedback)
+        m_listFeedback = std::make_unique<KitListFeedback>(*m_commonDialogs, m_snackbars);
+    coaching::SchedulesLibraryServices s;
+    s.fetchTemplates = &dataconnect::fetchTemplateSchedulesPaginatedDataConnect;
+    s.fetchOrganization = &dataconnect::fetchOrgSchedulesPaginatedDataConnect;
+    s.fetchWithoutEmbedding = &dataconnect::fetchSchedulesWithoutEmbeddingDataConnect;
+    s.search = [](const std::string &query, int64_t limit, int64_t offset, bool ascending) {
+        return dataconnect::searchOrgSchedulesPaginatedDataConnect(query, limit, offset, ascending);
+    };
+    s.getUser = [](const std::string &uid) { return UsersState::instance().getUser(uid); };
+    s.openScheduleEditPage = [this](SchedulePtr schedule, bool initialIsEditing) {
+        const std::string id = schedule && schedule->id ? *schedule->id : std::string();
+        // The relational table reads its rows without their days: such a row would open (and save) the
+        // program without them, so the page loads the whole schedule by its id instead. A new template has
+        // its first phase.
+        const auto none = [](const std::optional<std::vector<SchedulePhase>> &list) { return !list || list->empty(); };
+        if (schedule && !id.empty() && none(schedule->phases) && none(schedule->templatePhases))
+            schedule = nullptr;
+        return pushUntilClosed(ScheduleRoute(id, {.schedule = schedule, .initialIsEditing = initialIsEditing}));
+    };
+    s.deleteSchedule = [](const SequentialSchedule &schedule) {
+        return ScheduleStatusState::instance().deleteScheduleStatus(schedule);
+    };
+    s.confirmDelete = [this](const QString &title) {
+        auto *texts = Texts::instance().coaching()->schedules();
+        const QList<DialogButton> buttons{DialogButton{texts->cancel(), DialogButtonStyle::Plain, false},
+                                          DialogButton{texts->confirmDelete(), DialogButtonStyle::FilledDestructive, true}};
+        return m_commonDialogs->showConfirmDialog(texts->deleteText(), title, buttons).then([](std::optional<bool> answer) {
+            return answer == true;
+        });
+    };
+    s.showSpinnerWhile = [this](QFuture<void> work) { return m_commonDialogs->showSpinnerWhile(std::move(work)); };
+    s.showErrorDialog = [this](const QString &error) { (void)m_commonDialogs->showErrorDialog(error); };
+    s.listFeedback = m_listFeedback.get();
+    // The program catalogue loads in the background while the list shows.
+    leaveRunning(this, ProgramState::instance().fetchPrograms(), "Loading the program catalogue");
+    std::function<void(const SchedulePtr &)> selected;
+    if (args.onScheduleSelected)
+        selected = [callback = args.onScheduleSelected](const SchedulePtr &schedule) { callback(*schedule); };
+    return new coaching::SchedulesTabLazyViewModel(std::move(s), args.isSelectionDialog, std::move(selected));
+}
+
+} // namespace movara

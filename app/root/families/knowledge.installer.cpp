@@ -1,0 +1,134 @@
+// The knowledge pages on the root: the relational database's lecture pages, the App's lecture holders,
+// and this root's navigator, dialogs and clipboard.
+#include "root/my-app.state.h"
+
+#include "api/dataconnect/lectures-db-dataconnect.h"
+#include "api/storage.h"
+#include "root/services/app-services.h"
+#include "auto_router/client-routes.h"
+#include "auto_router/coach-routes.h"
+#include "blocs/auth.state.h"
+#include "blocs/presets.state.h"
+#include "blocs/workout.bloc.h"
+#include "components/pages/knowledge/knowledge-services.h"
+#include "components/pages/knowledge/preset-page.view-model.h"
+#include "components/pages/workout-page/workout-player-appbar.view-model.h"
+#include "components/shared/dialogs/common-dialogs.h"
+#include "components/shared/feedback/snackbar-host.h"
+#include "root/services/workout-page-wiring.h"
+#include "components/shared/lists/kit-list-feedback.h"
+#include "models/unique-id.h"
+#include "utils/assets.h"
+
+#include <QClipboard>
+#include <QDateTime>
+#include <QGuiApplication>
+
+namespace movara {
+
+knowledge::KnowledgeServices MyAppState::knowledgePagesServices()
+{
+    AppServices &app = *m_services.app;
+    knowledge::KnowledgeServices s;
+    s.lecturePages = {&dataconnect::fetchLecturesPaginatedDataConnect,
+                      [](const std::string &query, int64_t limit, int64_t offset, bool ascending,
+                         const std::optional<std::string> &sortKey) {
+                          return dataconnect::searchLecturesPaginatedDataConnect(query, limit, offset, ascending, sortKey);
+                      }};
+    s.getLecture = [&app](const std::string &id) { return app.lectures().getLecture(id); };
+    s.deleteLecture = [&app](const Tutor &lecture) { return app.lectures().deleteLecture(lecture); };
+    s.openLecture = [this](const std::string &id) { m_router->navigator()->push(LectureRoute(id)); };
+    s.goBack = [this] {
+        StackRouter *navigator = m_router->navigator();
+        workoutGoBackOrHome(*navigator, *navigator);
+    };
+    s.openLectureEditor = [this](std::shared_ptr<const Tutor> lecture, const std::string &id) {
+        return pushUntilClosed(EditLectureRoute(std::move(lecture), id));
+    };
+    s.openBulkCreation = [this] { m_router->navigator()->push(BulkLectureAiCreationRoute()); };
+    // The remote switch reads "none" while no language model server is configured on this device.
+    s.aiConfigured = [&app] { return app.editionConfig.ALLOW_AI_ASSISTANT.value_or("none") != "none"; };
+    s.nowMs = [] { return QDateTime::currentMSecsSinceEpoch(); };
+    s.webUrl = [&app] { return QString::fromStdString(app.editionConfig.APP_WEB_URL()); };
+    s.copyToClipboard = [](const QString &text) { QGuiApplication::clipboard()->setText(text); };
+    s.pickClients = [this](const std::vector<std::string> &initial) {
+        return pickClients(std::set<std::string>(initial.begin(), initial.end()));
+    };
+    s.editorServices = [this, &app] {
+        return EditLectureState::Services{
+            .uid = [&app] { return app.auth().uid(); },
+            .nowMs = [] { return QDateTime::currentMSecsSinceEpoch(); },
+            .newId = &generateUniqueId,
+            .saveLecture = [&app](const Tutor &lecture, bool finalize) { return app.lectures().addOrUpdateLecture(lecture, finalize); },
+            .deleteLecture = [&app](const Tutor &lecture) { return app.lectures().deleteLecture(lecture); },
+            .uploadAttachment =
+                [](std::shared_ptr<FileAttachment> attachment, std::function<void(double)> onProgress) {
+                    media::UploadOptions options;
+                    options.onProgress = std::move(onProgress);
+                    return media::uploadAttachmentFileBunnyCDN(std::move(attachment), std::move(options));
+                },
+            .withUploadProgress =
+                [this](std::function<QFuture<void>(std::function<double(double)>)> task, const QString &message) {
+                    return m_commonDialogs->showUploadProgressWhile<void>(task, message);
+                },
+            .whileBusy = [this](QFuture<void> work, const QString &message) {
+                return m_commonDialogs->showSpinnerWhile(std::move(work), {.message = message});
+            },
+            .confirm = [this](const QString &title, const QString &text) { return m_listFeedback->confirm(title, text); },
+            .askUnsavedChanges = [this] { return m_commonDialogs->showUnsavedChangesDialog(); },
+            .showError = [this](const QString &message) { (void)m_commonDialogs->showErrorDialog(message); },
+            .showSuccess = [this](const QString &message) { m_snackbars.showSuccess(message); },
+            .close =
+                [this] {
+                    StackRouter *navigator = m_router->navigator();
+                    if (navigator->currentRouteName() == QLatin1String(EditLectureRoute::kName))
+                        navigator->pop();
+                },
+            // No assistant holds lectures yet, so no provisional record is ever written.
+            .replaceInConversationHistory = {},
+            .logSevere = [](const std::string &message) { log().severe(message); },
+        };
+    };
+    s.bulk = &app.bulkLectureCreation();
+    s.dialogs = m_commonDialogs.get();
+    s.snackbars = &m_snackbars;
+    s.listFeedback = m_listFeedback.get();
+    return s;
+}
+
+knowledge::PresetPageServices MyAppState::presetPageServices()
+{
+    AppServices &app = *m_services.app;
+    knowledge::PresetPageServices s;
+    s.getPreset = [&app](const std::string &id) { return app.presets().getPreset(id); };
+    s.webUrl = [&app] { return QString::fromStdString(app.editionConfig.APP_WEB_URL()); };
+    s.copyToClipboard = [](const QString &text) { QGuiApplication::clipboard()->setText(text); };
+    s.showMessage = [this](const QString &message) { m_snackbars.showMessage(message); };
+    s.signedIn = [&app] { return app.auth().uid().has_value(); };
+    s.showNotSignedIn = [this] { (void)m_commonDialogs->showNotSignedInDialog(); };
+    s.openStatistics = [this](const std::string &presetId, std::shared_ptr<const ExercisePreset> preset) {
+        m_router->navigator()->push(BaseExerciseStatisticsRoute(presetId, std::move(preset)));
+    };
+    s.openEditor = [this](std::shared_ptr<const ExercisePreset> preset, const std::string &id) {
+        return pushUntilClosed(EditExercisePresetRoute(std::move(preset), id));
+    };
+    s.goBack = [this] {
+        StackRouter *navigator = m_router->navigator();
+        workoutGoBackOrHome(*navigator, *navigator);
+    };
+    s.workoutPlayer = [] {
+        WorkoutBloc *bloc = WorkoutBloc::Instance::find();
+        return bloc ? bloc->workoutPlayer() : nullptr;
+    };
+    s.watchWorkout = [](QObject *receiver, std::function<void()> changed) {
+        WorkoutBloc *bloc = WorkoutBloc::Instance::find();
+        return bloc ? connect(bloc, &WorkoutBloc::workoutChanged, receiver, std::move(changed)) : QMetaObject::Connection();
+    };
+    s.makeWorkoutControls = [this](WorkoutPlayer &player, QObject *parent) {
+        return m_workoutPage->makeFloatingControls(player, parent);
+    };
+    s.logSevere = [](const std::string &message) { log().severe(message); };
+    return s;
+}
+
+} // namespace movara

@@ -1,0 +1,194 @@
+// How a program page's state reaches the live holders, the program generator and this root's dialogs.
+
+#include "root/my-app.state.h"
+
+#include "api/analytics-logging.h"
+#include "api/functions.h"
+#include "api/storage.h"
+#include "root/services/app-services.h"
+#include "auto_router/client-routes.h"
+#include "blocs/auth.state.h"
+#include "blocs/lecture.state.h"
+#include "blocs/program.state.h"
+#include "blocs/routine.state.h"
+#include "blocs/schedule.state.h"
+#include "auto_router/coach-routes.h"
+#include "components/pages/edit-program-page/edit-program-pages.h"
+#include "components/pages/knowledge/coaching-lectures-list-page.view-model.h"
+#include "components/pages/knowledge/lectures-group.view-model.h"
+#include "components/pages/program-page/program-pages.h"
+#include "components/shared/lectures/lecture-media.h"
+#include "components/shared/lists/kit-list-feedback.h"
+#include "components/shared/dialogs/program-page-ui.h"
+#include "models/services/model-services.h"
+#include "models/unique-id.h"
+
+#include <QPromise>
+
+#include <algorithm>
+
+namespace movara {
+
+std::unique_ptr<ProgramPageState> MyAppState::makeProgramPageState(ProgramPageState::Options options)
+{
+    AppServices &app = *m_services.app;
+    ProgramPageUi::Routes routes;
+    routes.page = routinePageRoutes();
+    routes.closePage = [this](const SchedulePtr &) { m_router->navigator()->pop(); };
+    routes.pickRoutine = [this](const std::string &title) {
+        auto chosen = std::make_shared<std::optional<std::vector<std::string>>>();
+        QPointer<MyAppState> self(this);
+        const RoutineListRoute picker(std::nullopt, nullptr, false, title, [self, chosen](const Routine &routine) {
+            *chosen = std::vector<std::string>{routine.id};
+            if (self)
+                self->m_router->navigator()->pop();
+        });
+        return pushUntilLeft(picker).then([chosen]() { return *chosen; });
+    };
+    auto ui = std::make_shared<ProgramPageUi>(*m_commonDialogs, &m_snackbars, std::move(routes));
+
+    ProgramPageState::Services s;
+    s.ui = ui.get();
+    s.ownedUi = ui;
+    s.getScheduleStatus = [](const std::string &id) { return ScheduleStatusState::instance().getScheduleStatus(id); };
+    s.updateScheduleStatus = [](const SchedulePtr &schedule, bool finalize) {
+        return ScheduleStatusState::instance().updateScheduleStatus(schedule, finalize);
+    };
+    s.deleteScheduleStatus = [](const SequentialSchedule &schedule, const std::optional<std::string> &uid) {
+        return ScheduleStatusState::instance().deleteScheduleStatus(schedule, uid);
+    };
+    s.getRoutine = [](const std::string &id) { return RoutineState::instance().getRoutine(id, false, true); };
+    s.getRoutineSync = [](const std::string &id) { return RoutineState::instance().getRoutineSync(id); };
+    s.saveProvisionalRoutine = [](const std::string &id, const std::optional<std::string> &uid) {
+        return RoutineState::instance().saveProvisionalRoutine(id, uid);
+    };
+    s.missingRoutineIds = [] { return RoutineState::instance().missingRoutineIds(); };
+    s.setUnlistedRoutines = [](const std::vector<std::string> &ids) {
+        return RoutineState::instance().setUnlistedRoutines(ids);
+    };
+    s.createOrUpdatePersonalProgram = [&app](const SchedulePtr &current, const Json &questionnaire,
+                                             std::optional<int64_t> startingDateMs) {
+        return app.programCreation().createOrUpdatePersonalProgram(current, questionnaire,
+                                                                   ProgramCreation::Options{.startingDateMs = startingDateMs});
+    };
+    s.savePersonalProgram = [&app](const SchedulePtr &schedule) { return app.programCreation().savePersonalProgram(schedule); };
+    s.syncScheduleFromTemplate = functions::syncScheduleFromTemplate;
+    s.callProgramAssistant = functions::callPersonalProgramAssistant;
+    s.registerProgramAssistant = [this](ProgramPageState::ProgramAssistant assistant) {
+        registerProgramAssistant(std::move(assistant));
+    };
+    s.replaceInAssistantHistory = replaceInGeneralAssistant;
+    s.signedInUid = [&app] { return app.auth().uid(); };
+    s.isCoachingPlatform = [] { return services::isCoachingPlatform(); };
+    s.languageCode = [] { return services::currentLanguageCode().value_or("en"); };
+    s.increaseProgramsSaved = [&app]() -> int64_t {
+        app.settings.increaseProgramsSaved();
+        return app.settings.programsSaved();
+    };
+    s.askRatingOnProgramSaved = [this] { return m_ratingPrompt->askRatingOnProgramSaved(); };
+    s.logEvent = [](const std::string &name, const Json &properties) { analytics::logEvent(name, properties); };
+    s.reportCaughtException = [](const std::string &message, const std::string &error, bool fatal) {
+        analytics::reportCaughtException(message, error, "", fatal);
+    };
+    s.nowMs = [] { return services::nowMs(); };
+    return std::make_unique<ProgramPageState>(std::move(s), std::move(options));
+}
+
+void MyAppState::installProgramPages()
+{
+    programpage::addProgramPages(*m_catalog, [this] {
+        ProgramPageViewModel::Services s;
+        s.getProgram = [](const std::string &id) { return ProgramState::instance().getProgram(id); };
+        s.makeState = [this](ProgramPageState::Options options) { return makeProgramPageState(std::move(options)); };
+        s.getScheduleStatusSync = [](const std::string &id) { return ScheduleStatusState::instance().getScheduleStatusSync(id); };
+        s.getScheduleStatus = [](const std::string &id) { return ScheduleStatusState::instance().getScheduleStatus(id); };
+        s.schedulesOfUser = [](const std::string &uid) { return ScheduleStatusState::instance().getSchedulesForUid(uid); };
+        s.storeSchedule = [](const SchedulePtr &schedule) { return ScheduleStatusState::instance().updateScheduleStatus(schedule); };
+        s.startScheduleForUser = &SequentialSchedule::startScheduleForUser;
+        s.newId = &generateUniqueId;
+        s.signedInUid = [] { return services::signedInUserId(); };
+        s.currentOrganizationId = [] { return services::currentOrganizationId(); };
+        s.dialogs = m_commonDialogs.get();
+        s.nowMs = [] { return services::nowMs(); };
+        s.showSnackbar = [this](const QString &message) { m_snackbars.showMessage(message); };
+        s.isCoach = [this] { return m_services.app->auth().isCoach(); };
+        s.openSchedule = [this](const std::string &id) { m_router->navigator()->push(ScheduleRoute(id)); };
+        s.openProgramList = [this] { m_router->navigator()->replace(ProgramListRoute()); };
+        s.closePage = [this] { m_router->navigator()->pop(); };
+        s.openEditor = [this](const std::string &id) { m_router->navigator()->push(EditProgramRoute(id)); };
+        s.makeLecturesGroup = [this](const std::vector<std::string> &ids, QObject *parent) -> QObject * {
+            knowledge::LecturesGroupServices group;
+            group.getLecture = [this](const std::string &id) { return m_services.app->lectures().getLecture(id); };
+            group.openLecture = [this](const Tutor &lecture) {
+                m_router->navigator()->push(LectureRoute(lecture.id.value_or("missing")));
+            };
+            return new knowledge::LecturesGroupViewModel(ids, std::move(group), parent);
+        };
+        // Bundled, so that the header has its picture offline.
+        s.defaultHeaderImage = QStringLiteral("qrc:/assets/images/jump.jpg");
+        return s;
+    });
+    editprogrampage::addEditProgramPages(
+        *m_catalog,
+        [this] {
+            EditProgramPageViewModel::Services s;
+            s.getProgram = [](const std::string &id) { return ProgramState::instance().getProgram(id); };
+            s.createProgram = &Program::create;
+            s.editProgram = [](const Program &program) { return ProgramState::instance().editProgram(program); };
+            // Our own storage, in the signed-in user's upload folder: the client holds no storage key.
+            s.uploadAttachment = [](std::shared_ptr<FileAttachment> attachment) {
+                return media::uploadAttachmentFileBunnyCDN(std::move(attachment));
+            };
+            s.getScheduleSync = [](const std::string &id) { return ScheduleStatusState::instance().getScheduleStatusSync(id); };
+            s.pickableSchedules = [] { return ScheduleStatusState::instance().cachedSchedules(); };
+            s.openSchedule = [this](const std::string &id) { m_router->navigator()->push(ScheduleRoute(id)); };
+            s.dialogs = m_commonDialogs.get();
+            s.showSuccess = [this](const QString &message) { m_snackbars.showSuccess(message); };
+            s.closePage = [this] { m_router->navigator()->pop(); };
+            s.lectureTitleSync = [this](const std::string &id) -> std::optional<QString> {
+                const auto &held = m_services.app->lectures().lectures();
+                if (held)
+                    for (const Tutor &lecture : *held)
+                        if (lecture.id == id)
+                            return lectureTitle(lecture);
+                return std::nullopt;
+            };
+            s.makeLecturePicker = [this](const std::vector<std::string> &initial,
+                                         std::function<void(std::vector<std::string>)> selectionChanged,
+                                         std::function<void()> done, QObject *parent) -> QObject * {
+                LectureState &holder = m_services.app->lectures();
+                knowledge::LecturePickerServices picker;
+                picker.lectures = [&holder] { return holder.lectures().value_or(std::vector<Tutor>{}); };
+                picker.isLoaded = [&holder] { return holder.isLoaded(); };
+                picker.loadAll = [&holder] { (void)holder.loadAll(); };
+                picker.followLectures = [&holder](QObject *context, std::function<void()> changed) {
+                    QObject::connect(&holder, &LectureState::lecturesChanged, context, std::move(changed));
+                };
+                QSet<QString> ids;
+                for (const std::string &id : initial)
+                    ids.insert(QString::fromStdString(id));
+                return new knowledge::CoachingLecturesListPageViewModel(
+                    std::move(picker), *m_listFeedback, ids,
+                    [selectionChanged](const QSet<QString> &set) {
+                        std::vector<std::string> picked;
+                        for (const QString &id : set)
+                            picked.push_back(id.toStdString());
+                        std::sort(picked.begin(), picked.end());
+                        selectionChanged(std::move(picked));
+                    },
+                    [done](const QSet<QString> &) { done(); }, parent);
+            };
+            return s;
+        },
+        [this](EditProgramPageViewModel &page) {
+            QObject::connect(&ScheduleStatusState::instance(), &ScheduleStatusState::schedulesChanged, &page,
+                             &EditProgramPageViewModel::refreshSelection);
+            // The selected lectures are listed from the lecture holder, which reads its whole list once.
+            LectureState &lectures = m_services.app->lectures();
+            QObject::connect(&lectures, &LectureState::lecturesChanged, &page, &EditProgramPageViewModel::refreshSelection);
+            if (!lectures.isLoaded())
+                (void)lectures.loadAll();
+        });
+}
+
+} // namespace movara

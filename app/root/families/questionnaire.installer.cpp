@@ -1,0 +1,217 @@
+// How the questionnaire route's page reaches the edition, the starting answers, the device's answers, the
+// signed-in user and program creation.
+
+#include "root/my-app.state.h"
+
+#include "api/analytics-logging.h"
+#include "api/firestore/business.h"
+#include "root/services/app-services.h"
+#include "auto_router/client-routes.h"
+#include "auto_router/page-catalog.h"
+#include "blocs/auth.state.h"
+#include "blocs/schedule.state.h"
+#include "components/pages/personal-program-questionnaire-page/questionnaire-flows.h"
+#include "components/pages/questionnaire-page/questionnaire-program-creation.h"
+#include "components/pages/questionnaire-page/questionnaire-services.singleton.h"
+#include "components/pages/questionnaire-page/questionnaire.page.h"
+#include "components/pages/tolvern-questionnaire/tolvern-questionnaire.page.h"
+#include "components/shared/dialogs/common-dialogs.h"
+#include "models/content/routine-workout/exercises/exercise-status/exercise-preference-status.model.h"
+#include "models/services/model-services.h"
+#include "models/user.model.h"
+#include "utils/app-themes.h"
+#include "utils/program-creation.h"
+#include "utils/then-for.h"
+#include "utils/when-done.h"
+
+#include <QPromise>
+
+namespace movara {
+
+namespace {
+
+/// Program creation of a finished questionnaire: generates the program under a spinner and opens it on the
+/// schedule page for review; settles with whether the athlete saved it. The spinner goes as the review
+/// opens: it lies above every page and would cover the program the athlete is to save.
+class AppQuestionnaireProgramCreation : public IQuestionnaireProgramCreation {
+public:
+    AppQuestionnaireProgramCreation(ProgramCreation &creation, CommonDialogs *dialogs, ProgramCreation::ProgramReview review)
+        : m_creation(creation), m_dialogs(dialogs), m_review(std::move(review))
+    {
+    }
+
+    QFuture<bool> createPersonalProgram(const std::optional<Json> &exercisePreferenceStatus, const Json &questionnaire,
+                                        const std::optional<std::string> &uid) override
+    {
+        std::optional<ExercisePreferenceStatus> status;
+        if (exercisePreferenceStatus && exercisePreferenceStatus->is_object())
+            status = ExercisePreferenceStatus::fromJson(*exercisePreferenceStatus);
+        auto generating = std::make_shared<QPromise<void>>();
+        generating->start();
+        const auto generated = [generating] {
+            if (!generating->future().isFinished())
+                generating->finish();
+        };
+        if (m_dialogs) {
+            (void)m_dialogs->showSpinnerWhile(
+                generating->future(),
+                SpinnerOptions{.message = QString::fromStdString(services::text("questionnaire.creatingSchedule")),
+                               .subtitle = QString::fromStdString(services::text("questionnaire.creatingScheduleSubtitle")),
+                               .dismissible = false});
+        }
+        ProgramCreation::ProgramReview review = [inner = m_review, generated](const SchedulePtr &program,
+                                                                              std::function<QFuture<void>(const Schedule &)> onSave) {
+            generated();
+            return inner(program, std::move(onSave));
+        };
+        QFuture<bool> created = failedOnThrow([&] {
+            return m_creation.onCreatePersonalProgram(review, status, questionnaire, uid)
+                .then([](const std::optional<PersonalProgramResult> &saved) { return saved.has_value(); });
+        });
+        // The creation's own future goes on to the caller through a promise of its own: a future takes a
+        // single continuation, and a second one attached by the caller would silently replace this one.
+        auto settled = std::make_shared<QPromise<bool>>();
+        settled->start();
+        whenDone(
+            continuationAnchor(), created,
+            [generated, settled](bool saved) {
+                generated();
+                settled->addResult(saved);
+                settled->finish();
+            },
+            [generated, settled](const std::exception &) {
+                generated();
+                settled->setException(std::current_exception());
+                settled->finish();
+            });
+        return settled->future();
+    }
+
+    bool showsOwnProgress() const override { return m_dialogs != nullptr; }
+
+private:
+    ProgramCreation &m_creation;
+    CommonDialogs *m_dialogs;
+    ProgramCreation::ProgramReview m_review;
+};
+
+/// The signed-in user's personal program's questionnaire as the schedules read it: the cache is not enough,
+/// a program kept in the relational store is never listed there.
+QFuture<std::optional<Json>> readPersonalProgramQuestionnaire()
+{
+    ScheduleStatusState *schedules = ScheduleStatusState::Instance::find();
+    if (!schedules)
+        return QtFuture::makeReadyFuture(std::optional<Json>());
+    return thenFor<std::optional<Json>>(schedules, schedules->getPersonalProgram(),
+                                        [](const SchedulePtr &program) -> std::optional<Json> {
+                                            if (program && program->questionnaire)
+                                                return *program->questionnaire;
+                                            return std::nullopt;
+                                        });
+}
+
+/// The flow of an edition's questionnaire over its starting answers. The main flow reads the personal program
+/// itself before it starts; the other editions' flows take the program's answers from the schedule cache.
+QObject *makeEditionQuestionnaireFlow(QuestionnaireFlowKind kind, quillon_questionnaire_v4::StartingAnswerSources sources,
+                                      ProgramQuestionnaireServices services)
+{
+    SchedulePtr cachedProgram;
+    if (ScheduleStatusState *schedules = ScheduleStatusState::Instance::find())
+        cachedProgram = schedules->personalProgram();
+    if (cachedProgram && cachedProgram->questionnaire)
+        sources.personalProgramQuestionnaire = &*cachedProgram->questionnaire;
+    if (kind == QuestionnaireFlowKind::TolvernProgramQuestionnairePage)
+        return new TolvernProgramQuestionnairePage(sources, std::move(services));
+    return makeQuestionnaireFlow(kind, sources, std::move(services), readPersonalProgramQuestionnaire);
+}
+
+} // namespace
+
+void MyAppState::installQuestionnairePages()
+{
+    AppServices &appServices = *m_services.app;
+    auto *questions = new QuestionnaireServices(this);
+    questions->setAppName(QString::fromStdString(themes::themeForEdition(appServices.editionGlobals.movaraAppId()).displayName));
+    questions->setDialogs(m_commonDialogs.get());
+    questions->setLinkOpener([this](const QString &address) {
+        if (m_services.openLink)
+            m_services.openLink(address);
+    });
+    questions->setUnits({.useInch = [&appServices] { return appServices.settings.useInch(); },
+                         .setUseInch = [&appServices](bool use) { appServices.settings.setUseInch(use); },
+                         .useLbs = [&appServices] { return appServices.settings.useLbs(); },
+                         .setUseLbs = [&appServices](bool use) { appServices.settings.setUseLbs(use); }});
+    questions->setConsent({
+        .requireAgreeTerms = [] { return services::requireAgreeTerms(); },
+        .isSignedIn = [&appServices] { return appServices.auth().hasUser(); },
+        .userAgreedToTerms = [&appServices]() -> std::optional<bool> {
+            const std::optional<User> &user = appServices.auth().user();
+            return user ? user->agreedToTerms : std::nullopt;
+        },
+        .saveUserAgreedToTerms = [&appServices](bool agreed) -> QFuture<void> {
+            std::optional<User> &user = appServices.auth().user();
+            if (!user)
+                return QtFuture::makeReadyFuture();
+            user->agreedToTerms = agreed;
+            return appServices.auth().saveUserChanges();
+        },
+        .deviceAgreedToTerms = [&appServices] { return appServices.settings.agreedToTerms(); },
+        .saveDeviceAgreedToTerms = [&appServices](bool agreed) {
+            appServices.settings.setAgreedToTerms(agreed);
+            return QtFuture::makeReadyFuture();
+        },
+    });
+    QuestionnaireServices::install(questions);
+
+    m_questionnaireCreation = std::make_shared<AppQuestionnaireProgramCreation>(
+        m_services.app->programCreation(), m_commonDialogs.get(),
+        [this](const SchedulePtr &program, std::function<QFuture<void>(const Schedule &)> onSave) {
+            return pushUntilLeft(ScheduleRoute(program->id.value_or(""), ScheduleRoute::Options{.schedule = program,
+                                                                                   .isResult = true,
+                                                                                   .onSave = std::move(onSave)}));
+        });
+    m_catalog->add({QuestionnaireRoute::kName, [this](const RouteData &data) {
+                        const auto args = data.argsAs<QuestionnaireRouteArgs>(&QuestionnaireRouteArgs::fromPath);
+                        AppServices &app = *m_services.app;
+                        const QuestionnaireFlowKind kind =
+                            questionnaireFlowForEdition(static_cast<int>(app.editionGlobals.movaraAppId()));
+                        quillon_questionnaire_v4::StartingAnswerSources sources;
+                        if (args->questionnaireOverride) {
+                            Json override = Json::object();
+                            for (const auto &[key, value] : *args->questionnaireOverride)
+                                override[key] = value;
+                            sources.questionnaireOverride = std::move(override);
+                        }
+                        sources.uid = args->uid;
+                        sources.signedInUid = app.auth().uid();
+                        if (const std::optional<Json> &local = app.settings.localQuestionnaire())
+                            sources.localQuestionnaire = &*local;
+                        QObject *flow = makeEditionQuestionnaireFlow(kind, sources, questionnaireServices());
+                        return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/QuestionnairePage/QuestionnairePage.qml")),
+                                        {{QStringLiteral("flow"), QVariant::fromValue(flow)}}};
+                    }});
+}
+
+ProgramQuestionnaireServices MyAppState::questionnaireServices()
+{
+    AppServices &app = *m_services.app;
+    ProgramQuestionnaireServices s;
+    s.setLocalQuestionnaire = [&app](const Json &answers) { (void)app.settings.setLocalQuestionnaire(answers); };
+    s.signedInUid = [&app] { return app.auth().uid(); };
+    s.signedInUser = [&app]() -> User * {
+        std::optional<User> &user = app.auth().user();
+        return user ? &*user : nullptr;
+    };
+    s.saveUserChanges = [&app] { return app.auth().saveUserChanges(); };
+    s.creation = m_questionnaireCreation.get();
+    s.dialogs = m_commonDialogs.get();
+    s.closeQuestionnaire = [this] { return m_router->navigator()->pop(); };
+    s.goHome = [this] { m_router->navigator()->replaceAll({HomeRoute()}); };
+    s.saveError = [](const std::string &error, const std::string &stackTrace, const Json &data,
+                     const std::optional<std::string> &userId) { return firestore::saveError(error, stackTrace, data, userId); };
+    s.reportCaughtException = [](const std::string &message, const std::string &error, const std::string &stackTrace,
+                                 bool fatal) { (void)analytics::reportCaughtException(message, error, stackTrace, fatal); };
+    return s;
+}
+
+} // namespace movara
