@@ -16,6 +16,10 @@
 #include "root/app-page-catalog.h"
 #include "root/app-route-session.h"
 #include "root/services/app-services.h"
+#include "root/root-context.h"
+#include "root/services/root-services.h"
+#include "root/services/routine-pages.service.h"
+#include "root/services/workout-log-pages.service.h"
 #include "auto_router/app-route-guards.h"
 #include "auto_router/navigation-shortcuts.h"
 #include "auto_router/client-routes.h"
@@ -94,22 +98,30 @@ MyAppState::MyAppState(Services services, QObject *parent)
     m_router = new AppRouter(app.editionGlobals, app.editionConfig, *m_session, *m_catalog, this);
     m_router->addScreenObserver([](const std::string &screen) { analytics::logScreenView(screen); });
     m_commonDialogs = std::make_unique<CommonDialogs>(m_dialogs, Texts::instance(), dialogRoutes());
-    m_imageEditing = std::make_unique<ImageEditing>(ImageEditing::Services{
-        .dialogs = m_commonDialogs.get(), .frames = &app.mediaProcessing, .now = {}});
     app.showKitError = [dialogs = m_commonDialogs.get()](const QString &title, const QString &message) {
         // The message is also what support receives as the error.
         dialogs->showErrorDialog(message, message, {}, title);
     };
     app.questionnaire.setDialogs(m_commonDialogs.get());
     m_signInAccount = std::make_unique<onboarding::AuthSignInAccount>(app.auth());
-    m_ratingDialogs = std::make_unique<KitRatingPromptDialogs>(m_dialogs, m_snackbars);
-    m_ratingPrompt = std::make_unique<CustomRatingPrompt>(ratingPromptServices());
-    installAppBar();
+    m_context = std::make_unique<RootContext>(RootContext::Frame{
+        .router = *m_router,
+        .dialogs = m_dialogs,
+        .commonDialogs = *m_commonDialogs,
+        .snackbars = m_snackbars,
+        .catalog = *m_catalog,
+        .app = app,
+        .reminder = m_services.reminder,
+        .openLink = m_services.openLink,
+        .print = m_services.print,
+        .restartApp = m_services.restartApp,
+        .dialogRoutes = [this] { return dialogRoutes(); },
+    });
     installContentCards();
     installContentLinks();
     WorkoutActionsGridViewModel::installServices(workoutActionsServices(
         app, *m_commonDialogs, [this] { return m_router->navigator(); },
-        [this] { return std::shared_ptr<IRoutinePageUi>(makeRoutinePageUi()); }));
+        [this] { return std::shared_ptr<IRoutinePageUi>(m_context->services().routinePages().makeUi()); }));
     // The home page asks for a rating after a finished workout.
     installClientShell();
     installProfilePages();
@@ -137,18 +149,18 @@ MyAppState::MyAppState(Services services, QObject *parent)
                                               [this](const std::optional<ExercisePreset> &) { m_router->navigator()->pop(); });
     });
     installEvolutionPages();
-    routinepage::addRoutinePages(*m_catalog, [this] { return routinePageServices(); });
+    routinepage::addRoutinePages(*m_catalog, [this] { return m_context->services().routinePages().pageServices(); });
     installRoutineEditorPages();
-    workoutlog::addWorkoutLogPages(*m_catalog, [this] { return workoutLogServices(); });
+    workoutlog::addWorkoutLogPages(*m_catalog, [this] { return m_context->services().workoutLogPages().services(); });
     installSchedulePages();
     installPhaseScheduleBuilderPage();
     installProgramPages();
     installQuestionnairePages();
-    m_workoutPage = std::make_unique<WorkoutPageWiring>(*this, app, m_services.reminder);
-    m_workoutPage->addPages(*m_catalog);
+    WorkoutPageWiring &workoutPage = m_context->services().workoutPage();
+    workoutPage.addPages(*m_catalog);
     addWorkoutPages(
-        *m_catalog, [this] { return m_workoutPage->makeWorkoutPage(); },
-        [this] { return m_workoutPage->makeWorkoutSettingsPage(); });
+        *m_catalog, [&workoutPage] { return workoutPage.makeWorkoutPage(); },
+        [&workoutPage] { return workoutPage.makeWorkoutSettingsPage(); });
     installCardioPages();
     installFollowAlongPlayer();
 
@@ -175,7 +187,7 @@ MyAppState::MyAppState(Services services, QObject *parent)
 
 MyAppState::~MyAppState()
 {
-    AppBarState::install(nullptr);
+    m_context->tearDown();
     ExerciseEvolutionsViewModel::installPages(nullptr);
     NewlyFulfilledEvolutionsOverviewModel::installExecuteEvolution({});
     ContentCards::current().setServices({});
@@ -216,11 +228,11 @@ void MyAppState::followOrganization()
     m_organizationConnection =
         connect(&organization, &OrganizationState::organizationIdChanged, this, &MyAppState::followOrganization);
     disconnect(m_organizationNameConnection);
-    if (m_appBar) {
-        m_organizationNameConnection =
-            connect(&organization, &OrganizationState::organizationChanged, m_appBar.get(), &AppBarState::refresh);
-        m_appBar->refresh();
-    }
+    // The bar above the pages names the organisation of the moment.
+    AppBarState &appBar = m_context->services().appBar();
+    m_organizationNameConnection =
+        connect(&organization, &OrganizationState::organizationChanged, &appBar, &AppBarState::refresh);
+    appBar.refresh();
     const auto id = organization.organizationId();
     const QString key = id ? QString::fromStdString(*id) : QString::fromLatin1(kDefaultFrameKey);
     if (key == m_frameKey)
@@ -274,52 +286,6 @@ DialogRoutes MyAppState::dialogRoutes()
     return routes;
 }
 
-std::unique_ptr<ProfileSettingsMenuViewModel> MyAppState::makeProfileSettingsMenu(bool showShare)
-{
-    AppServices &app = *m_services.app;
-    return std::make_unique<ProfileSettingsMenuViewModel>(
-        ProfileSettingsMenuServices{
-            .hasUser = [&app] { return app.auth().hasUser(); },
-            .isSignedIn = [&app] { return app.auth().isSignedIn(); },
-            .openEditProfile = [this] { (void)openEditProfile(); },
-            .openSupport = [this] { m_router->navigator()->push(SupportRoute()); },
-            .writeReview = [this] { return m_ratingPrompt->writeReview(); },
-            // The desktop has no share sheet: the text goes to the clipboard, ready to paste anywhere.
-            .share =
-                [this](const QString &text, const QRectF &) {
-                    QGuiApplication::clipboard()->setText(text);
-                    m_snackbars.showSuccess(Texts::instance().app()->aiAssistant()->messageCopied());
-                },
-            .shareMessage = [&app] { return QString::fromStdString(app.editionConfig.SHARE_MESSAGE()); },
-            .openSettings = [this] { m_router->navigator()->push(AppSettingsRoute()); },
-            .logout = [&app] { return app.auth().logout(); },
-            .openLanding = [this] { m_router->navigator()->replace(LandingRoute()); },
-            .dialogs = m_commonDialogs.get(),
-        },
-        showShare);
-}
-
-void MyAppState::installAppBar()
-{
-    AppServices &app = *m_services.app;
-    m_appBar = std::make_unique<AppBarState>(nullptr);
-    m_appBar->setTheme(&app.theme);
-    m_appBar->setServices(AppBarState::Services{
-        .organizationName = [&app]() -> std::optional<std::string> {
-            const auto &organization = app.organization().organization();
-            return organization ? organization->name : std::nullopt;
-        },
-        .isCoach = [&app] { return app.auth().isCoach(); },
-        .isCoachingPlatform = [&app] { return app.editionGlobals.isCoachingPlatform; },
-        .openDashboard = [this] { m_router->navigator()->replace(CoachingNavigationRoute()); },
-        .openAllMessages = [this] { m_router->navigator()->push(ChatThreadListRoute()); },
-        .tabTitles = [] { return tabLabels(getTabs()); },
-    });
-    AppBarState::install(m_appBar.get());
-    // The account's role changes under the bar; the organisation's name is followed with the organisation.
-    connect(&app.auth(), &AuthState::userChanged, m_appBar.get(), &AppBarState::refresh);
-}
-
 void MyAppState::installContentCards()
 {
     // Pages are opened over the navigator of the moment: the frame replaces it on a new organisation.
@@ -353,22 +319,10 @@ void MyAppState::installContentCards()
     });
 }
 
-QFuture<void> MyAppState::pushUntilClosed(const PageRouteInfo &route)
-{
-    StackRouter *navigator = m_router->navigator();
-    RoutedPage *before = navigator->top();
-    if (!navigator->push(route) || navigator->top() == before || !navigator->top())
-        return QtFuture::makeReadyFuture();
-    auto promise = std::make_shared<QPromise<void>>();
-    promise->start();
-    connect(navigator->top(), &QObject::destroyed, this, [promise] { promise->finish(); });
-    return promise->future();
-}
-
 void MyAppState::installContentLinks()
 {
     AppServices &app = *m_services.app;
-    m_cardRoutinePageUi = makeRoutinePageUi();
+    m_cardRoutinePageUi = m_context->services().routinePages().makeUi();
     // The schedule cache is replaced with each account; the lists follow the one of the moment.
     const auto followSchedules = [this] {
         disconnect(m_schedulesConnection);
@@ -407,11 +361,11 @@ void MyAppState::installContentLinks()
             },
         .openSchedule =
             [this](const ScheduleOpening &opening) {
-                return pushUntilClosed(ScheduleRoute(opening.id, {.schedule = opening.schedule,
+                return m_context->pushUntilClosed(ScheduleRoute(opening.id, {.schedule = opening.schedule,
                                                                   .isResult = opening.isResult,
                                                                   .initialIsEditing = opening.initialIsEditing}));
             },
-        .openProgramPage = [this](const std::string &programId) { return pushUntilClosed(ProgramRoute({}, programId)); },
+        .openProgramPage = [this](const std::string &programId) { return m_context->pushUntilClosed(ProgramRoute({}, programId)); },
         .openLecture = [this](const std::string &lectureId) { m_router->navigator()->push(LectureRoute(lectureId)); },
         .openCreateRoutine = [this] { m_router->navigator()->push(CreateRoutineRoute()); },
         .openGoalJourney = [this](const GoalJourney &journey) { m_router->navigator()->push(GoalJourneyGraphRoute(journey)); },
@@ -432,293 +386,6 @@ void MyAppState::installContentLinks()
                                                           std::move(options));
             },
     });
-}
-
-CustomRatingPrompt::Services MyAppState::ratingPromptServices()
-{
-    AppServices &app = *m_services.app;
-    const auto editionText = [](const WriteOnce<std::string> &value) {
-        try {
-            return value();
-        } catch (const std::exception &error) {
-            log().warning(std::string("The edition is not configured: ") + error.what());
-            return std::string();
-        }
-    };
-    static InAppReview desktopReview;
-    return CustomRatingPrompt::Services{
-        .settings = &app.settings,
-        .dialogs = m_ratingDialogs.get(),
-        .review = &desktopReview,
-        .appName = editionText(app.editionConfig.APP_NAME),
-        .storeLink = editionText(app.editionConfig.PLAY_STORE_LINK),
-        .uid = [&app]() { return app.auth().uid(); },
-        .email = [&app]() { return app.auth().user() ? app.auth().user()->email : std::nullopt; },
-        .nowMs = []() { return QDateTime::currentMSecsSinceEpoch(); },
-        .pushSupportTicket = [](const Json &ticket) { return firestore::pushSupportTicket(ticket).then([](const std::string &) {}); },
-        .launchUrl = &launchURL,
-    };
-}
-
-std::unique_ptr<RoutinePageUi> MyAppState::makeRoutinePageUi()
-{
-    return std::make_unique<RoutinePageUi>(*m_commonDialogs, &m_snackbars, routinePageRoutes());
-}
-
-RoutinePageUi::Routes MyAppState::routinePageRoutes()
-{
-    RoutinePageUi::Routes routes;
-    routes.push = [this](const std::string &routeName) {
-        m_router->navigator()->push(PageRouteInfo{routeName, nullptr, {}, {}, {}});
-    };
-    routes.replaceStack = [this](const std::vector<std::string> &routeNames) {
-        std::vector<PageRouteInfo> stack;
-        for (const auto &name : routeNames)
-            stack.push_back(PageRouteInfo{name, nullptr, {}, {}, {}});
-        m_router->navigator()->replaceAll(stack);
-    };
-    routes.closeTop = [this] { m_router->navigator()->pop(); };
-    return routes;
-}
-
-QFuture<void> MyAppState::pushUntilLeft(const PageRouteInfo &route)
-{
-    auto left = std::make_shared<QPromise<void>>();
-    left->start();
-    StackRouter *navigator = m_router->navigator();
-    const int below = navigator->depth();
-    if (!navigator->push(route)) {
-        left->finish();
-        return left->future();
-    }
-    // Settles once the stack is back at the depth it had below the pushed page.
-    auto watch = std::make_shared<QMetaObject::Connection>();
-    *watch = connect(navigator, &StackRouter::stackChanged, this, [navigator, left, watch, below] {
-        if (navigator->depth() > below)
-            return;
-        disconnect(*watch);
-        left->finish();
-    });
-    return left->future();
-}
-
-namespace {
-
-/// The routine pages' conversations in the process-wide table.
-class TableRoutineAssistants final : public IRoutineAssistantState {
-public:
-    void ensureAssistant(const std::string &id, const std::string &welcome, CallFunction call) override
-    {
-        AIAssistantState::instance({.instanceId = id, .welcomeMessage = welcome, .callFunction = std::move(call)});
-    }
-};
-
-IRoutineAssistantState &routineAssistants()
-{
-    static TableRoutineAssistants assistants;
-    return assistants;
-}
-
-} // namespace
-
-SwapExerciseRoutinePageViewModel::Services MyAppState::exerciseSwapServices()
-{
-    AppServices &app = *m_services.app;
-    SwapExerciseRoutinePageViewModel::Services swap;
-    swap.fetchPresetsForAbility = [&app](const std::string &ability) { return app.presets().fetchPresetsForAbility(ability); };
-    swap.makeLibrary = [this, &app](std::function<void(const ExercisePreset &)> onPick) {
-        ExercisePresetListOptions options;
-        options.hideAppBar = true;
-        options.onPreset = [onPick = std::move(onPick)](const ExercisePreset &preset, const std::string &) { onPick(preset); };
-        auto *library = new ExercisePresetListPageViewModel(presetListServices(app, [this] { return m_router->navigator(); }),
-                                                            std::move(options));
-        return library;
-    };
-    swap.applyPreset = [&app](BaseExerciseRoutine blank, const ExercisePreset &preset) {
-        return content::applyPreset(app.presets(), std::make_shared<BaseExerciseRoutine>(std::move(blank)),
-                                    std::make_shared<const ExercisePreset>(preset))
-            .then([](const std::shared_ptr<BaseExerciseRoutine> &applied) { return *applied; });
-    };
-    return swap;
-}
-
-ExerciseSelectionEnvironment MyAppState::exerciseSelectionEnvironment()
-{
-    ExerciseSelectionEnvironment environment;
-    environment.presets = &m_services.app->presets();
-    environment.dialogs = &m_dialogs;
-    environment.snackbars = &m_snackbars;
-    environment.getPersonalProgram = [] { return ScheduleStatusState::instance().getPersonalProgram(); };
-    return environment;
-}
-
-RoutinePageViewModel::Services MyAppState::routinePageServices()
-{
-    std::shared_ptr<IRoutinePageUi> ui = makeRoutinePageUi();
-    RoutinePageViewModel::Services s;
-    s.state = RoutinePageState::Services::live(*ui);
-    s.ownedUi = ui;
-    s.getRoutine = [](const std::string &id, bool ensureExercisesFetched) {
-        return RoutineState::instance().getRoutine(id, false, ensureExercisesFetched);
-    };
-    s.deleteRoutine = [](const std::string &id) { return RoutineState::instance().deleteRoutine(id); };
-    s.saveRoutine = [](const RoutinePtr &routine) { return RoutineState::instance().editRoutine(routine); };
-    s.getUser = [](const std::optional<std::string> &uid) { return UsersState::instance().getUser(uid); };
-    s.assistant = &routineAssistants();
-    s.openRoutineList = [this] { m_router->navigator()->push(RoutineListRoute()); };
-    s.openRoutineEditor = [this](const RoutinePtr &routine) { return openRoutineEditor(routine, false); };
-    s.openWorkoutLog = [this](const std::string &workoutId) {
-        m_router->navigator()->push(WorkoutLogRoute({.workoutThreadId = workoutId}));
-    };
-    s.openFullPage = [this](RoutinePageState &state) {
-        const auto &day = state.selectedScheduleEntry();
-        m_router->navigator()->push(RoutineRoute(
-            {.routine = {},
-             .routineId = state.routine() ? std::optional<std::string>(state.routine()->id) : std::nullopt,
-             // The full page works on the same program as the preview it was opened from.
-             .programPageState = dynamic_cast<ProgramPageState *>(state.programPageState()),
-             .selectedScheduleEntry = day ? std::make_shared<const ScheduleEntry>(*day) : nullptr,
-             .routinePageState = &state}));
-    };
-    s.closePage = [this] { m_router->navigator()->pop(); };
-    AppServices &app = *m_services.app;
-    s.swap = exerciseSwapServices();
-    s.openStatistics = [this](const std::string &presetId, const ExercisePreset &preset) {
-        m_router->navigator()->push(BaseExerciseStatisticsRoute(presetId, std::make_shared<const ExercisePreset>(preset)));
-    };
-    s.openProgramSettings = [this](const SchedulePtr &program) {
-        // Without a program of its own the day belongs to the personal program.
-        const std::string id = program && program->id ? *program->id : std::string("ACADEMY_SCHEDULE_BUILDER_ID");
-        m_router->navigator()->push(ScheduleRoute(id, {.schedule = program, .isResult = false, .initialIsEditing = false}));
-    };
-    s.openWarmupConfig = [this](const WarmupExerciseConfig &config) {
-        auto answer = std::make_shared<QPromise<std::optional<WarmupExerciseConfig>>>();
-        answer->start();
-        auto close = std::make_shared<std::function<void()>>();
-        auto *page = new SingleWarmupConfigPageState(config, [answer, close](const std::optional<WarmupExerciseConfig> &edited) {
-            answer->addResult(edited);
-            answer->finish();
-            if (*close)
-                (*close)();
-        });
-        // A page closed by other means answers none.
-        connect(page, &QObject::destroyed, this, [answer] {
-            if (answer->future().resultCount() == 0) {
-                answer->addResult(std::optional<WarmupExerciseConfig>());
-                answer->finish();
-            }
-        });
-        *close = showFullScreenPage(m_dialogs, page,
-                                    QUrl(QStringLiteral("qrc:/qt/qml/Movara/PersonalProgramQuestionnairePage/"
-                                                        "questions-components-v4/warmup-config.page/SingleWarmupConfigPage.qml")));
-        return answer->future();
-    };
-    const auto configListServices = [&app] {
-        AbilityConfigListServices services;
-        services.presets = &app.presets();
-        services.getPersonalProgram = [] { return ScheduleStatusState::instance().getPersonalProgram(); };
-        return services;
-    };
-    s.openProgramConfigList = [this, configListServices](ProgramConfig &config, const SequentialSchedule &program,
-                                                         RoutinePageViewModel::Services::ProgramConfigSave save,
-                                                         std::vector<std::string> equipment, std::optional<std::string> focusKey) {
-        openProgramConfigList(m_dialogs, config, program, std::move(save), std::move(equipment), std::move(focusKey),
-                              configListServices(), Texts::instance());
-    };
-    s.openCombinedAbilityConfigList = [this, configListServices](std::vector<AbilityConfigGroup> &groups,
-                                                                 RoutinePageViewModel::Services::AbilityGroupsSave save,
-                                                                 std::vector<std::string> equipment,
-                                                                 std::optional<std::string> focusKey) {
-        openCombinedAbilityConfigList(m_dialogs, groups, std::move(save), std::move(equipment), std::move(focusKey),
-                                      configListServices(), Texts::instance());
-    };
-    s.openSwapProgramExercise = [this](const ProgramAbility &ability, std::vector<std::string> equipment,
-                                       const std::string &variantKey, const SchedulePtr &program) {
-        using Swapped = RoutinePageViewModel::Services::SwappedProgramAbility;
-        auto answer = std::make_shared<QPromise<std::optional<Swapped>>>();
-        answer->start();
-        const QString scope = program ? swapProgramScopeTitle(ability, variantKey, *program, Texts::instance()) : QString();
-        auto *page = new SwapProgramExercisePageViewModel(
-            ability, std::make_shared<std::vector<std::string>>(std::move(equipment)), variantKey, scope,
-            [answer](const ProgramAbility &edited, const std::vector<std::string> &chosen) {
-                answer->addResult(std::optional<Swapped>(Swapped{edited, chosen}));
-            },
-            exerciseSelectionEnvironment(), Texts::instance());
-        // Leaving without Apply answers none; after Apply the first answer stands.
-        connect(page, &QObject::destroyed, this, [answer] {
-            if (answer->future().resultCount() == 0)
-                answer->addResult(std::optional<Swapped>());
-            answer->finish();
-        });
-        showSwapProgramExercisePage(m_dialogs, page);
-        return answer->future();
-    };
-    s.openSwapAbilityExercise = [this](const std::vector<AbilityConfig> &configs, std::vector<std::string> equipment,
-                                       RoutinePageViewModel::Services::AbilitySwapApply onApply) {
-        auto close = std::make_shared<std::function<void()>>();
-        auto *page = new SwapAbilityExercisePageViewModel(
-            configs, std::make_shared<std::vector<std::string>>(std::move(equipment)),
-            [onApply, close](const std::vector<AbilityConfig> &edited, const std::vector<std::string> &chosen) {
-                onApply(edited, chosen, [close] {
-                    if (*close)
-                        (*close)();
-                });
-            },
-            exerciseSelectionEnvironment(), Texts::instance());
-        *close = showSwapAbilityExercisePage(m_dialogs, page);
-    };
-    return s;
-}
-
-WorkoutLogViewModel::Services MyAppState::workoutLogServices()
-{
-    static VideosFolderGallery gallery;
-    WorkoutLogViewModel::Services s;
-    s.getWorkout = [](const std::string &id) { return WorkoutThreadState::instance().getWorkout(id); };
-    s.loadWorkoutExercises = [](const WorkoutThread &thread) {
-        return WorkoutThreadState::instance().loadWorkoutExercises(thread);
-    };
-    s.deleteWorkoutThread = [](const WorkoutThread &thread) {
-        return WorkoutThreadState::instance().deleteWorkoutThread(thread);
-    };
-    s.cachedThread = [](const std::string &id) { return WorkoutThreadState::instance().cached(id); };
-    s.watchCachedThreads = [](QObject *context, std::function<void()> changed) {
-        QObject::connect(&WorkoutThreadState::instance(), &WorkoutThreadState::workoutThreadsChanged, context,
-                         std::move(changed));
-    };
-    s.continueWorkout = [](const WorkoutThread &thread) { return WorkoutBloc::instance().continueWorkout(thread); };
-    s.getUser = [](const std::string &uid) { return UsersState::instance().getUser(uid); };
-    s.signedInUid = [] { return AuthState::instance().uid(); };
-    s.hasCoach = [] {
-        const AuthState &auth = AuthState::instance();
-        return auth.user() && auth.user()->coachUid.has_value();
-    };
-    s.personalRecordsShown = kPersonalRecordsShown;
-    s.uploadQueue = &m_services.app->workout().uploadProgress();
-    s.openRoutine = [this](const std::string &routineId) {
-        m_router->navigator()->push(RoutineRoute({.routine = {}, .routineId = routineId}));
-    };
-    s.openWorkout = [this] { m_router->navigator()->push(WorkoutRoute()); };
-    s.openCoachClient = [this](const std::string &uid) { m_router->navigator()->push(CoachClientRoute(uid)); };
-    s.closePage = [this] { m_router->navigator()->pop(); };
-    s.showNoteDialog = [this](WorkoutTextFieldsViewModel *fields) {
-        DialogStack::Request request;
-        request.kind = DialogStack::Kind::Custom;
-        request.title = QString::fromStdString(services::text("app.workoutLogPage.workoutNote"));
-        request.body = QUrl(QStringLiteral("qrc:/qt/qml/Movara/WorkoutLogPage/parts/WorkoutLogNoteBody.qml"));
-        request.bodyModel = fields;
-        (void)m_dialogs.show(std::move(request));
-    };
-    auto photosUi = std::make_shared<KitProgressPhotosUi>(*m_commonDialogs, m_services.app->filePicker);
-    s.makeProgressPhotos = [photosUi](const std::string &workoutId, const std::optional<std::string> &name, QObject *parent) {
-        return new ProgressPhotosViewModel({.state = &ProgressMediaState::instance(), .ui = photosUi,
-                                            .signedInUid = [] { return AuthState::instance().uid(); }},
-                                           workoutId, name, parent);
-    };
-    s.dialogs = m_commonDialogs.get();
-    s.gallery = &gallery;
-    s.router = m_router->navigator();
-    return s;
 }
 
 onboarding::OnboardingServices MyAppState::onboardingServices()

@@ -23,6 +23,9 @@
 #include "models/services/model-services.h"
 #include "models/user.model.h"
 #include "players/workout.player.h"
+#include "root/root-context.h"
+#include "root/services/assistant-conversations.service.h"
+#include "root/services/root-services.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -86,46 +89,6 @@ QFuture<void> deleteReferenced(AppServices &app, const QString &kind, const std:
 
 } // namespace
 
-bool MyAppState::workoutAssistantAllowed() const
-{
-    const AppServices &app = *m_services.app;
-    return ai_assistant::assistantSwitchAdmits(app.editionConfig.ALLOW_WORKOUT_ASSISTANT, app.auth().isSignedIn(),
-                                               app.auth().isCoach());
-}
-
-AIAssistantState &MyAppState::assistantInstance(const std::string &instanceId)
-{
-    // Each assistant speaks to its own server function; the program page brings its own conversation.
-    if (instanceId == RoutinePageViewModel::kAssistantId)
-        return AIAssistantState::instance({.instanceId = instanceId,
-                                           .welcomeMessage = AIAssistantState::routineWelcomeMessage(),
-                                           .callFunction = functions::callRoutineAIAssistant});
-    if (instanceId == kProgramAssistantId)
-        return AIAssistantState::instance({.instanceId = instanceId, .welcomeMessage = AIAssistantState::programWelcomeMessage()});
-    return AIAssistantState::instance({.instanceId = instanceId});
-}
-
-void MyAppState::registerProgramAssistant(ProgramPageState::ProgramAssistant assistant)
-{
-    // The conversation belongs to the program page that opened last: its request carries that page's program.
-    AIAssistantStates &table = AIAssistantStates::get();
-    table.disposeInstance(kProgramAssistantId);
-    AIAssistantState &state = table.instance({.instanceId = kProgramAssistantId,
-                                              .welcomeMessage = AIAssistantState::programWelcomeMessage(),
-                                              .callFunction = std::move(assistant.callFunction)});
-    state.setOnAssistantMessage([handle = std::move(assistant.onAssistantMessage)](ChatMessage &message) {
-        if (handle)
-            handle(message);
-    });
-    AIAssistantButtons::current().accessMayHaveChanged();
-}
-
-void MyAppState::replaceInGeneralAssistant(const std::string &from, const std::string &to)
-{
-    if (AIAssistantState *general = AIAssistantStates::get().find(AIAssistantState::kDefaultInstanceId))
-        general->replaceInConversationHistory(from, to);
-}
-
 void MyAppState::installAssistantButtons()
 {
     AppServices &app = *m_services.app;
@@ -133,7 +96,7 @@ void MyAppState::installAssistantButtons()
     s.switchValue = [&app](const std::string &key) { return assistantSwitch(app.editionConfig, instanceOfSwitch(key)); };
     s.isSignedIn = [&app] { return app.auth().isSignedIn(); };
     s.isCoach = [&app] { return app.auth().isCoach(); };
-    s.instance = [this](const std::string &instanceId) -> AIAssistantState & { return assistantInstance(instanceId); };
+    s.instance = [this](const std::string &instanceId) -> AIAssistantState & { return m_context->services().assistants().instance(instanceId); };
     s.openFullscreen = [this](const std::string &instanceId, const std::optional<std::string> &clientId,
                               const QString &contextLabel) {
         m_router->navigator()->push(AIAssistantRoute(instanceId, true, clientId,
@@ -158,7 +121,7 @@ void MyAppState::installAssistantButtons()
 AIAssistantPageViewModel *MyAppState::makeAssistantPage(const AIAssistantRouteArgs &args, std::function<void()> onClose)
 {
     AppServices &app = *m_services.app;
-    AIAssistantState &state = assistantInstance(args.instanceId);
+    AIAssistantState &state = m_context->services().assistants().instance(args.instanceId);
     AIAssistantPageServices s;
     s.isFullscreen = args.isFullscreen;
     s.clientId = args.clientId;

@@ -14,22 +14,14 @@
 #include "components/shared/dialogs/common-dialogs.h"
 #include "components/shared/lists/kit-list-feedback.h"
 #include "utils/logging.h"
+#include "root/root-context.h"
+#include "root/services/assessment-form-editor.service.h"
+#include "root/services/members.service.h"
+#include "root/services/root-services.h"
 
 #include <QDateTime>
 
 namespace movara {
-
-QFuture<std::optional<AssessmentFormTemplate>> MyAppState::openAssessmentFormEditor(const AssessmentFormTemplate &formTemplate)
-{
-    auto result = std::make_shared<std::optional<AssessmentFormTemplate>>();
-    const auto onSave = [this, result](const AssessmentFormTemplate &saved) {
-        *result = saved;
-        StackRouter *navigator = m_router->navigator();
-        if (navigator->currentRouteName() == QLatin1String(AssessmentFormEditRoute::kName))
-            navigator->pop();
-    };
-    return pushUntilClosed(AssessmentFormEditRoute(formTemplate, onSave)).then([result] { return *result; });
-}
 
 assessments::AssessmentFormsServices MyAppState::assessmentFormsServices()
 {
@@ -39,7 +31,7 @@ assessments::AssessmentFormsServices MyAppState::assessmentFormsServices()
     s.fetchTemplates = [] { return AssessmentFormState::instance().fetchAll().then([](const std::vector<AssessmentFormTemplate> &) {}); };
     s.saveTemplate = [](const AssessmentFormTemplate &formTemplate) { return AssessmentFormState::instance().save(formTemplate); };
     s.emptyTemplate = &AssessmentFormTemplate::empty;
-    s.openEditor = [this](const AssessmentFormTemplate &formTemplate) { return openAssessmentFormEditor(formTemplate); };
+    s.openEditor = [this](const AssessmentFormTemplate &formTemplate) { return m_context->services().assessmentFormEditor().open(formTemplate); };
     s.fetchSubmissions = &dataconnect::fetchAssessmentFormSubmissionsPaginatedDataConnect;
     s.searchSubmissions = &dataconnect::searchAssessmentFormSubmissionsPaginatedDataConnect;
     s.deleteSubmission = &dataconnect::deleteAssessmentFormSubmissionDataConnect;
@@ -54,7 +46,7 @@ assessments::AssessmentFormsServices MyAppState::assessmentFormsServices()
     s.viewerIsCoach = [&app] { return app.auth().isCoach(); };
     s.openClient = [this](const User &user) { m_router->navigator()->push(CoachClientRoute(user.uid)); };
     s.inviteClient = [this](const QString &email, const QString &name) {
-        const coaching::MembersServices members = membersServices();
+        const coaching::MembersServices members = m_context->services().members().services();
         coaching::openCreateMemberDialog(members, members.inviteMember, email, name);
     };
     s.deleteQuestionnaire = [&app] {
@@ -63,12 +55,12 @@ assessments::AssessmentFormsServices MyAppState::assessmentFormsServices()
             return QtFuture::makeReadyFuture();
         return UsersState::instance().deleteQuestionnaire(*uid);
     };
-    s.confirm = [this](const QString &title, const QString &text) { return m_listFeedback->confirm(title, text); };
+    s.confirm = [this](const QString &title, const QString &text) { return m_context->services().listFeedback().confirm(title, text); };
     s.showError = [this] { (void)m_commonDialogs->showErrorDialog(); };
     s.showSuccess = [this](const QString &message) { m_snackbars.showSuccess(message); };
     s.logSevere = [](const std::string &message) { log().severe(message); };
     s.close = [this] { m_router->navigator()->pop(); };
-    s.listFeedback = m_listFeedback.get();
+    s.listFeedback = &m_context->services().listFeedback();
     s.nowMs = [] { return QDateTime::currentMSecsSinceEpoch(); };
     return s;
 }

@@ -19,6 +19,8 @@
 #include "utils/when-done.h"
 #include "root/services/workout-page-wiring.h"
 #include "root/services/workout-runtime.h"
+#include "root/root-context.h"
+#include "root/services/root-services.h"
 
 #include <QDateTime>
 #include <QMetaObject>
@@ -84,7 +86,7 @@ void MyAppState::installCardioPages()
 
     const auto makeWorkoutPage = [this, app, navigator, later]() {
         CardioWorkoutPageViewModel::Services s;
-        WorkoutFinishFlow *flow = &m_workoutPage->finishFlow();
+        WorkoutFinishFlow *flow = &m_context->services().workoutPage().finishFlow();
         s.showFinishDialog = [flow](std::function<std::optional<QFuture<void>>()> onFinish) {
             return flow->showFinishWorkoutDialog(std::move(onFinish));
         };

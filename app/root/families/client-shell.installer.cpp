@@ -25,6 +25,15 @@
 #include "utils/qt-tick-source.h"
 #include "utils/then-for.h"
 #include "utils/when-done.h"
+#include "blocs/custom-rating-prompt.h"
+#include "components/shared/app-bar/app-bar.state.h"
+#include "root/root-context.h"
+#include "root/services/content-search-dialogs.service.h"
+#include "root/services/current-workout-card.service.h"
+#include "root/services/organization-start.service.h"
+#include "root/services/program-page-states.service.h"
+#include "root/services/root-services.h"
+#include "root/services/routine-pages.service.h"
 
 #include <QDateTime>
 #include <QPointer>
@@ -87,7 +96,7 @@ void MyAppState::installClientShell()
 {
     AppServices &app = *m_services.app;
     GlobalKeyboardShortcutsService::instance().setServices({
-        .openGlobalSearch = [this](QObject *) { showGlobalContentSearch(); },
+        .openGlobalSearch = [this](QObject *) { m_context->services().contentSearch().showGlobalSearch(); },
         .focusedObject = &quickFocusedObject,
     });
     addTabbarPages(*m_catalog, [this, &app] {
@@ -96,15 +105,15 @@ void MyAppState::installClientShell()
                 const auto &user = app.auth().user();
                 return app.editionGlobals.isCoachingPlatform && user && !user->organizationId;
             },
-            .appBar = m_appBar.get(),
-            .startPage = makeStartPage(),
+            .appBar = &m_context->services().appBar(),
+            .startPage = m_context->services().organizationStart().makeStartPage(),
         });
         connect(&app.auth(), &AuthState::userChanged, model, &TabbarAutoPageViewModel::refresh);
         return model;
     });
     NewlyFulfilledEvolutionsOverviewModel::installExecuteEvolution(
         [this](const SchedulePtr &schedule, const std::string &evolutionId) {
-            return executeProgramEvolution(schedule, evolutionId);
+            return m_context->services().programPageStates().executeEvolution(schedule, evolutionId);
         });
     m_catalog->add({HomeRoute::kName, [this](const RouteData &) {
                         return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/HomePage/HomePage.qml")),
@@ -112,45 +121,11 @@ void MyAppState::installClientShell()
                     }});
 }
 
-CurrentWorkoutViewModel::Services MyAppState::currentWorkoutServices()
-{
-    CurrentWorkoutViewModel::Services workout;
-    const auto cardioSession = []() -> CardioWorkoutPlayer * {
-        WorkoutBloc *bloc = WorkoutBloc::Instance::find();
-        return bloc ? qobject_cast<CardioWorkoutPlayer *>(bloc->workoutSession()) : nullptr;
-    };
-    workout.activeWorkout = [cardioSession]() -> Workout * {
-        WorkoutBloc *bloc = WorkoutBloc::Instance::find();
-        if (bloc && bloc->workoutPlayer())
-            return &bloc->workoutPlayer()->workout;
-        CardioWorkoutPlayer *cardio = cardioSession();
-        return cardio ? &cardio->workout() : nullptr;
-    };
-    workout.runner = [cardioSession] {
-        WorkoutBloc *bloc = WorkoutBloc::Instance::find();
-        if (bloc && bloc->workoutPlayer())
-            return CurrentWorkoutViewModel::Runner::player;
-        return cardioSession() ? CurrentWorkoutViewModel::Runner::cardioSession : CurrentWorkoutViewModel::Runner::none;
-    };
-    workout.openWorkoutPage = [this] { m_router->navigator()->push(WorkoutRoute()); };
-    workout.openCardioWorkoutPage = [this] { m_router->navigator()->push(CardioWorkoutRoute()); };
-    workout.confirmDiscard = [this] {
-        auto *texts = Texts::instance().workout()->finishPage()->cancelWorkout();
-        const QList<DialogButton> buttons{
-            DialogButton{Texts::instance().app()->general()->cancel(), DialogButtonStyle::Plain, false},
-            DialogButton{texts->cancelNow(), DialogButtonStyle::FilledDestructive, true}};
-        return m_commonDialogs->showConfirmDialog(texts->message(), texts->title(), buttons);
-    };
-    workout.cancelWorkout = [] { return WorkoutBloc::instance().stopWorkout(true); };
-    workout.nowMs = [] { return QDateTime::currentMSecsSinceEpoch(); };
-    return workout;
-}
-
 HomeDynamicPageState *MyAppState::makeHomePage()
 {
     AppServices &app = *m_services.app;
     const auto now = [] { return QDateTime::currentMSecsSinceEpoch(); };
-    std::shared_ptr<RoutinePageUi> ui = makeRoutinePageUi();
+    std::shared_ptr<RoutinePageUi> ui = m_context->services().routinePages().makeUi();
 
     HomePageUpcomingWorkoutsComponent::Services upcoming;
     upcoming.schedules = [&app] { return homeSchedulesOf(app.auth().uid()); };
@@ -176,7 +151,7 @@ HomeDynamicPageState *MyAppState::makeHomePage()
                                                        std::move(routes), std::move(changed));
     };
 
-    CurrentWorkoutViewModel::Services workout = currentWorkoutServices();
+    CurrentWorkoutViewModel::Services workout = m_context->services().currentWorkout().services();
 
     HomeDynamicPageState::Services home;
     home.uid = [&app] { return app.auth().uid(); };
@@ -194,7 +169,7 @@ HomeDynamicPageState *MyAppState::makeHomePage()
         return schedules ? schedules->cachedSchedules() : std::vector<SchedulePtr>{};
     };
     home.executeEvolution = [this](const SchedulePtr &schedule, const std::string &evolutionId) {
-        return executeProgramEvolution(schedule, evolutionId);
+        return m_context->services().programPageStates().executeEvolution(schedule, evolutionId);
     };
     home.takePendingPhaseCompletion = []() -> SchedulePtr {
         ScheduleStatusState *schedules = ScheduleStatusState::Instance::find();
@@ -213,12 +188,12 @@ HomeDynamicPageState *MyAppState::makeHomePage()
         return true;
     };
     home.showFirstLoginDialog = [this, &app] { showFirstLoginDialog(app); };
-    home.askRatingOnWorkoutFinished = [this] { return m_ratingPrompt->askRatingOnWorkoutFinished(); };
+    home.askRatingOnWorkoutFinished = [this] { return m_context->services().ratingPrompt().askRatingOnWorkoutFinished(); };
     home.showPhaseCompletedDialog = [this](const SchedulePtr &schedule) {
-        return movara::showPhaseCompletedDialog(completionDialogHostOf(this), *schedule);
+        return movara::showPhaseCompletedDialog(completionDialogHostOf(m_context.get()), *schedule);
     };
     home.showProgramCompletedDialog = [this](const SchedulePtr &schedule) {
-        return movara::showProgramCompletedDialog(completionDialogHostOf(this), *schedule);
+        return movara::showProgramCompletedDialog(completionDialogHostOf(m_context.get()), *schedule);
     };
     home.openDashboard = [this] { m_router->navigator()->replace(CoachingNavigationRoute()); };
     // Asked as the program page reads it: with the relational back end the cache of the documents never
@@ -246,25 +221,6 @@ HomeDynamicPageState *MyAppState::makeHomePage()
             page->refresh();
     });
     return page;
-}
-
-QFuture<bool> MyAppState::executeProgramEvolution(const SchedulePtr &schedule, const std::string &evolutionId)
-{
-    // A page state of its own for the program, as its page would have, living until the evolution landed.
-    ProgramPageState::Options options;
-    options.id = schedule->id;
-    options.originalSchedule = schedule;
-    options.questionnaire = schedule->questionnaire;
-    ProgramPageState *state = makeProgramPageState(std::move(options)).release();
-    auto promise = startedPromise<bool>();
-    const auto settle = [state, promise](bool applied) {
-        promise->addResult(applied);
-        promise->finish();
-        state->deleteLater();
-    };
-    whenDone(this, state->executeEvolutionNew(evolutionId, false), settle,
-             [settle](const std::exception &) { settle(false); });
-    return promise->future();
 }
 
 void MyAppState::showFirstLoginDialog(AppServices &app)

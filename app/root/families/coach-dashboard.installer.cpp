@@ -32,6 +32,13 @@
 #include "utils/deployment-settings.h"
 #include "utils/qt-tick-source.h"
 #include "utils/when-done.h"
+#include "root/root-context.h"
+#include "root/services/chat-pages.service.h"
+#include "root/services/current-workout-card.service.h"
+#include "root/services/members.service.h"
+#include "root/services/organization-start.service.h"
+#include "root/services/profile-editor.service.h"
+#include "root/services/root-services.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -48,7 +55,7 @@ coaching::ClientActivitiesServices MyAppState::clientActivitiesServices()
     s.fetchByTypesAndUser = &dataconnect::fetchClientActivitiesByTypesAndUserPaginatedDataConnect;
     s.nowMs = [] { return QDateTime::currentMSecsSinceEpoch(); };
     s.getUser = [](const std::string &uid) { return UsersState::instance().getUser(uid); };
-    s.openLead = [this](const CoachingLead &lead) { coaching::openLeadDetailsDialog(membersServices(), lead); };
+    s.openLead = [this](const CoachingLead &lead) { coaching::openLeadDetailsDialog(m_context->services().members().services(), lead); };
     s.openWorkoutLog = [this](const std::string &workoutId) {
         m_router->navigator()->push(WorkoutLogRoute({.workoutThreadId = workoutId, .showAppBar = true, .isAfterWorkout = false}));
     };
@@ -76,7 +83,7 @@ coaching::ClientActivitiesServices MyAppState::clientActivitiesServices()
 coaching::CoachHomePageViewModel *MyAppState::makeCoachHomePage()
 {
     AppServices &app = *m_services.app;
-    CurrentWorkoutViewModel::Services workout = currentWorkoutServices();
+    CurrentWorkoutViewModel::Services workout = m_context->services().currentWorkout().services();
     auto *current = new CurrentWorkoutViewModel(workout, std::make_unique<QtTickSource>());
 
     coaching::CoachHomePageServices s;
@@ -84,10 +91,10 @@ coaching::CoachHomePageViewModel *MyAppState::makeCoachHomePage()
     s.totalUserCount = &dataconnect::getTotalUserCountDataConnect;
     s.newUsersCount = &dataconnect::getNewUsersCountDataConnect;
     s.inviteClient = [this] {
-        const coaching::MembersServices members = membersServices();
+        const coaching::MembersServices members = m_context->services().members().services();
         coaching::openCreateMemberDialog(members, members.inviteMember);
     };
-    s.openCreateOrganization = [this] { openCreateOrganization(); };
+    s.openCreateOrganization = [this] { m_context->services().organizationStart().openCreateOrganization(); };
     s.openBulkPresetCreation = [this] { m_router->navigator()->push(BulkPresetAiCreationRoute()); };
     s.flushAnalytics = &analytics::flushAnalytics;
     s.sendTestEvent = &analytics::sendTestEvent;
@@ -141,7 +148,7 @@ QFuture<void> MyAppState::openEditClientProfile(const User &client)
         .showError = [this](const QString &title, const QString &error) { (void)m_commonDialogs->showErrorDialog(error, {}, {}, title); },
         .showSuccess = [this](const QString &message) { m_snackbars.showSuccess(message); },
     });
-    return showEditProfileDialog(model);
+    return m_context->services().profileEditor().showEditProfileDialog(model);
 }
 
 coaching::CoachClientPageViewModel *MyAppState::makeCoachClientPage(const CoachClientRouteArgs &args)
@@ -170,7 +177,7 @@ coaching::CoachClientPageViewModel *MyAppState::makeCoachClientPage(const CoachC
     s.openQuestionnaire = [this](const std::string &uid) { m_router->navigator()->push(QuestionnaireRoute({}, uid)); };
     s.openScheduleEditor = [this](const SequentialSchedule &schedule, bool initialIsEditing) {
         auto held = std::make_shared<SequentialSchedule>(schedule);
-        return pushUntilClosed(ScheduleRoute(schedule.id.value_or(""), {.schedule = held, .initialIsEditing = initialIsEditing}));
+        return m_context->pushUntilClosed(ScheduleRoute(schedule.id.value_or(""), {.schedule = held, .initialIsEditing = initialIsEditing}));
     };
     s.pickLibrarySchedule = [this]() -> QFuture<SchedulePtr> {
         auto chosen = std::make_shared<SchedulePtr>();
@@ -182,7 +189,7 @@ coaching::CoachClientPageViewModel *MyAppState::makeCoachClientPage(const CoachC
             m_router->navigator()->pop();
         };
         route.args = args;
-        return pushUntilClosed(route).then([chosen] { return *chosen; });
+        return m_context->pushUntilClosed(route).then([chosen] { return *chosen; });
     };
     s.loadSchedule = [&app](const std::string &id) -> QFuture<SchedulePtr> {
         if (app.editionGlobals.backend != AppBackend::dataConnect)
@@ -217,7 +224,7 @@ coaching::CoachClientPageViewModel *MyAppState::makeCoachClientPage(const CoachC
                 ChatThreadRouteArgs chat;
                 chat.messageThread = std::make_shared<MessageThread>(*thread);
                 chat.showAppBar = false;
-                QObject *page = makeChatPage(chat);
+                QObject *page = m_context->services().chatPages().makeChatPage(chat);
                 page->setParent(owner);
                 answer(page);
             },
@@ -236,8 +243,6 @@ coaching::CoachClientPageViewModel *MyAppState::makeCoachClientPage(const CoachC
 
 coaching::SchedulesTabLazyViewModel *MyAppState::makeSchedulesList(const CoachSchedulesListRouteArgs &args)
 {
-    if (!m_listFeedback)
-        m_listFeedback = std::make_unique<KitListFeedback>(*m_commonDialogs, m_snackbars);
     coaching::SchedulesLibraryServices s;
     s.fetchTemplates = &dataconnect::fetchTemplateSchedulesPaginatedDataConnect;
     s.fetchOrganization = &dataconnect::fetchOrgSchedulesPaginatedDataConnect;
@@ -254,7 +259,7 @@ coaching::SchedulesTabLazyViewModel *MyAppState::makeSchedulesList(const CoachSc
         const auto none = [](const std::optional<std::vector<SchedulePhase>> &list) { return !list || list->empty(); };
         if (schedule && !id.empty() && none(schedule->phases) && none(schedule->templatePhases))
             schedule = nullptr;
-        return pushUntilClosed(ScheduleRoute(id, {.schedule = schedule, .initialIsEditing = initialIsEditing}));
+        return m_context->pushUntilClosed(ScheduleRoute(id, {.schedule = schedule, .initialIsEditing = initialIsEditing}));
     };
     s.deleteSchedule = [](const SequentialSchedule &schedule) {
         return ScheduleStatusState::instance().deleteScheduleStatus(schedule);
@@ -269,7 +274,7 @@ coaching::SchedulesTabLazyViewModel *MyAppState::makeSchedulesList(const CoachSc
     };
     s.showSpinnerWhile = [this](QFuture<void> work) { return m_commonDialogs->showSpinnerWhile(std::move(work)); };
     s.showErrorDialog = [this](const QString &error) { (void)m_commonDialogs->showErrorDialog(error); };
-    s.listFeedback = m_listFeedback.get();
+    s.listFeedback = &m_context->services().listFeedback();
     // The program catalogue loads in the background while the list shows.
     leaveRunning(this, ProgramState::instance().fetchPrograms(), "Loading the program catalogue");
     std::function<void(const SchedulePtr &)> selected;

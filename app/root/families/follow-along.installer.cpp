@@ -11,6 +11,8 @@
 #include "components/shared/dialogs/common-dialogs.h"
 #include "utils/when-done.h"
 #include "root/services/workout-page-wiring.h"
+#include "root/root-context.h"
+#include "root/services/root-services.h"
 
 namespace movara {
 
@@ -47,9 +49,9 @@ void MyAppState::installFollowAlongPlayer()
                 leaveRunning(continuationAnchor(), bloc->persistUnfinishedWorkout(), "Saving the follow-along workout");
         };
         made.showFinishWorkoutDialog = [root](std::function<std::optional<QFuture<void>>()> onFinish) {
-            if (!root || !root->m_workoutPage)
+            if (!root)
                 return QtFuture::makeReadyFuture();
-            return root->m_workoutPage->finishFlow().showFinishWorkoutDialog(std::move(onFinish));
+            return root->context().services().workoutPage().finishFlow().showFinishWorkoutDialog(std::move(onFinish));
         };
         made.finishWorkout = [root] {
             FollowAlongVideoWorkoutPlayer *session = followAlongSession();

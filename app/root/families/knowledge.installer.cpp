@@ -19,6 +19,9 @@
 #include "components/shared/lists/kit-list-feedback.h"
 #include "models/unique-id.h"
 #include "utils/assets.h"
+#include "root/root-context.h"
+#include "root/services/members.service.h"
+#include "root/services/root-services.h"
 
 #include <QClipboard>
 #include <QDateTime>
@@ -43,7 +46,7 @@ knowledge::KnowledgeServices MyAppState::knowledgePagesServices()
         workoutGoBackOrHome(*navigator, *navigator);
     };
     s.openLectureEditor = [this](std::shared_ptr<const Tutor> lecture, const std::string &id) {
-        return pushUntilClosed(EditLectureRoute(std::move(lecture), id));
+        return m_context->pushUntilClosed(EditLectureRoute(std::move(lecture), id));
     };
     s.openBulkCreation = [this] { m_router->navigator()->push(BulkLectureAiCreationRoute()); };
     // The remote switch reads "none" while no language model server is configured on this device.
@@ -52,7 +55,7 @@ knowledge::KnowledgeServices MyAppState::knowledgePagesServices()
     s.webUrl = [&app] { return QString::fromStdString(app.editionConfig.APP_WEB_URL()); };
     s.copyToClipboard = [](const QString &text) { QGuiApplication::clipboard()->setText(text); };
     s.pickClients = [this](const std::vector<std::string> &initial) {
-        return pickClients(std::set<std::string>(initial.begin(), initial.end()));
+        return m_context->services().members().pickClients(std::set<std::string>(initial.begin(), initial.end()));
     };
     s.editorServices = [this, &app] {
         return EditLectureState::Services{
@@ -74,7 +77,7 @@ knowledge::KnowledgeServices MyAppState::knowledgePagesServices()
             .whileBusy = [this](QFuture<void> work, const QString &message) {
                 return m_commonDialogs->showSpinnerWhile(std::move(work), {.message = message});
             },
-            .confirm = [this](const QString &title, const QString &text) { return m_listFeedback->confirm(title, text); },
+            .confirm = [this](const QString &title, const QString &text) { return m_context->services().listFeedback().confirm(title, text); },
             .askUnsavedChanges = [this] { return m_commonDialogs->showUnsavedChangesDialog(); },
             .showError = [this](const QString &message) { (void)m_commonDialogs->showErrorDialog(message); },
             .showSuccess = [this](const QString &message) { m_snackbars.showSuccess(message); },
@@ -92,7 +95,7 @@ knowledge::KnowledgeServices MyAppState::knowledgePagesServices()
     s.bulk = &app.bulkLectureCreation();
     s.dialogs = m_commonDialogs.get();
     s.snackbars = &m_snackbars;
-    s.listFeedback = m_listFeedback.get();
+    s.listFeedback = &m_context->services().listFeedback();
     return s;
 }
 
@@ -110,7 +113,7 @@ knowledge::PresetPageServices MyAppState::presetPageServices()
         m_router->navigator()->push(BaseExerciseStatisticsRoute(presetId, std::move(preset)));
     };
     s.openEditor = [this](std::shared_ptr<const ExercisePreset> preset, const std::string &id) {
-        return pushUntilClosed(EditExercisePresetRoute(std::move(preset), id));
+        return m_context->pushUntilClosed(EditExercisePresetRoute(std::move(preset), id));
     };
     s.goBack = [this] {
         StackRouter *navigator = m_router->navigator();
@@ -125,7 +128,7 @@ knowledge::PresetPageServices MyAppState::presetPageServices()
         return bloc ? connect(bloc, &WorkoutBloc::workoutChanged, receiver, std::move(changed)) : QMetaObject::Connection();
     };
     s.makeWorkoutControls = [this](WorkoutPlayer &player, QObject *parent) {
-        return m_workoutPage->makeFloatingControls(player, parent);
+        return m_context->services().workoutPage().makeFloatingControls(player, parent);
     };
     s.logSevere = [](const std::string &message) { log().severe(message); };
     return s;

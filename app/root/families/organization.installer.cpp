@@ -52,6 +52,14 @@
 #include "utils/debug-print.h"
 #include "utils/deployment-settings.h"
 #include "utils/when-done.h"
+#include "root/root-context.h"
+#include "root/services/chat-pages.service.h"
+#include "root/services/content-libraries.service.h"
+#include "root/services/content-search-dialogs.service.h"
+#include "root/services/members.service.h"
+#include "root/services/organization-start.service.h"
+#include "root/services/profile-editor.service.h"
+#include "root/services/root-services.h"
 
 #include <QClipboard>
 #include <QDateTime>
@@ -61,25 +69,6 @@
 namespace movara {
 
 namespace {
-
-/// Runs the invitation behind the spinner; a failure shows the message the users holder gave it, or the
-/// default error, and answers none.
-QFuture<std::optional<Json>> inviteBehindSpinner(CommonDialogs &dialogs, const std::string &email,
-                                                 const std::string &name, bool sendEmail)
-{
-    UsersState &users = UsersState::instance();
-    auto failure = std::make_shared<QString>();
-    auto connection = std::make_shared<QMetaObject::Connection>(
-        QObject::connect(&users, &UsersState::inviteFailed, &users, [failure](const QString &message) { *failure = message; }));
-    QPointer<DialogStack> stack(&dialogs.stack());
-    return dialogs.showSpinnerWhile(users.onCreateMember(email, name, sendEmail))
-        .then([&dialogs, stack, failure, connection](std::optional<Json> answer) {
-            QObject::disconnect(*connection);
-            if (!answer && stack)
-                (void)dialogs.showErrorDialog(*failure, *failure);
-            return answer;
-        });
-}
 
 /// The address search over the geocoder the storage service names, paced by the event loop's timers.
 AddressSearchServices addressSearchServices(geocoding::SearchParameters parameters)
@@ -95,40 +84,6 @@ AddressSearchServices addressSearchServices(geocoding::SearchParameters paramete
 }
 
 } // namespace
-
-coaching::MembersServices MyAppState::membersServices()
-{
-    AppServices &app = *m_services.app;
-    if (!m_listFeedback)
-        m_listFeedback = std::make_unique<KitListFeedback>(*m_commonDialogs, m_snackbars);
-    coaching::MembersServices s;
-    s.clients = {&dataconnect::fetchUsersPaginatedDataConnect, &dataconnect::searchUsersPaginatedDataConnect};
-    s.coaches = {&dataconnect::fetchCoachesPaginatedDataConnect, &dataconnect::searchCoachesPaginatedDataConnect};
-    s.archived = {&dataconnect::fetchArchivedUsersPaginatedDataConnect, &dataconnect::searchArchivedUsersPaginatedDataConnect};
-    s.fetchLeads = &dataconnect::fetchCoachingLeadsPaginatedDataConnect;
-    s.searchLeads = &dataconnect::searchCoachingLeadsPaginatedDataConnect;
-    s.deleteLead = &dataconnect::deleteCoachingLeadDataConnect;
-    s.archiveUser = [](const std::string &uid) { return UsersState::instance().archiveUser(uid); };
-    s.unarchiveUser = [](const std::string &uid) { return UsersState::instance().unarchiveUser(uid); };
-    s.inviteMember = [this](const std::string &email, const std::string &name, bool sendEmail) {
-        return inviteBehindSpinner(*m_commonDialogs, email, name, sendEmail);
-    };
-    s.getAssessmentForm = [](const std::string &id) { return AssessmentFormState::instance().get(id); };
-    s.signedInUid = [&app] { return app.auth().uid(); };
-    s.isCoach = [&app] { return app.auth().isCoach(); };
-    s.openClient = [this](const std::string &uid) { m_router->navigator()->push(CoachClientRoute(uid)); };
-    s.openClientFaded = s.openClient;
-    // Loaded by the page itself: a lead carries only the submission's id.
-    s.openAssessmentSubmission = [this](const std::string &id) {
-        m_router->navigator()->push(AssessmentFormRoute(std::nullopt, id, false));
-    };
-    s.copyText = [](const QString &text) { QGuiApplication::clipboard()->setText(text); };
-    s.print = m_services.print;
-    s.dialogs = m_commonDialogs.get();
-    s.snackbars = &m_snackbars;
-    s.listFeedback = m_listFeedback.get();
-    return s;
-}
 
 coaching::CoachingNavigationPageViewModel *MyAppState::makeCoachingNavigationPage()
 {
@@ -146,9 +101,9 @@ coaching::CoachingNavigationPageViewModel *MyAppState::makeCoachingNavigationPag
                 return organization ? organization->organization() : std::nullopt;
             },
         .openUserView = [this] { m_router->navigator()->replaceAll({HomeRoute()}); },
-        .openQuickActions = [this] { showGlobalContentSearch(); },
-        .startPage = makeStartPage(),
-        .profileMenu = makeProfileSettingsMenu(false).release(),
+        .openQuickActions = [this] { m_context->services().contentSearch().showGlobalSearch(); },
+        .startPage = m_context->services().organizationStart().makeStartPage(),
+        .profileMenu = m_context->services().profileEditor().makeSettingsMenu(false).release(),
     });
     connect(&app.auth(), &AuthState::userChanged, model, &coaching::CoachingNavigationPageViewModel::refresh);
     if (OrganizationState *organization = OrganizationState::Instance::find()) {
@@ -158,87 +113,6 @@ coaching::CoachingNavigationPageViewModel *MyAppState::makeCoachingNavigationPag
                 &coaching::CoachingNavigationPageViewModel::refresh);
     }
     return model;
-}
-
-MovaraStartPageViewModel *MyAppState::makeStartPage()
-{
-    AppServices &app = *m_services.app;
-    return new MovaraStartPageViewModel(MovaraStartPageViewModel::Services{
-        .openCreateOrganization = [this] { openCreateOrganization(); },
-        .showJoinUnavailable = [this] { m_commonDialogs->showUnimplementedDialog(); },
-        .logout = [&app] { return app.auth().logout(); },
-        .openLanding = [this] { m_router->navigator()->replaceAll({LandingRoute()}); },
-    });
-}
-
-void MyAppState::openCreateOrganization()
-{
-    AppServices &app = *m_services.app;
-    using organization::CreateOrganizationPageViewModel;
-    auto *model = new CreateOrganizationPageViewModel(CreateOrganizationPageViewModel::Services{
-        .signedInUid = [&app] { return app.auth().uid(); },
-        .baseTheme = [] { return themes::themeForEdition(MovaraAppId::MOVARA); },
-        .logoBaseTheme = [] { return themes::themeForEdition(MovaraAppId::RAVELIN); },
-        .pickLogo = [&app] { return AppImagePicker(app.filePicker).pickImage(ImageSource::gallery); },
-        .uploadLogo = [](const QString &file, const std::string &name) { return media::uploadFileBunnyCDN(file, name); },
-        .listenProgress =
-            [](const std::string &taskId, std::function<void(double)> onProgress) {
-                std::shared_ptr<ListenerRegistration> listener = firestore::listenTaskProgress(taskId, std::move(onProgress));
-                return std::function<void()>([listener] {
-                    if (listener)
-                        listener->cancel();
-                });
-            },
-        .create = &functions::createOrganization,
-        .selectedOrganization = [] { return OrganizationState::instance().organization(); },
-        .selectLocally = [](const Organization &organization) { OrganizationState::instance().setOrgLocal(organization); },
-        .restoreSelection =
-            [](const std::optional<Organization> &previous) {
-                if (previous)
-                    OrganizationState::instance().setOrgLocal(*previous);
-                else
-                    OrganizationState::instance().clearSelection();
-            },
-        .saveUserOrganization =
-            [&app](const std::string &organizationId) {
-                if (!app.auth().user())
-                    return QtFuture::makeReadyFuture();
-                app.auth().user()->organizationId = organizationId;
-                return app.auth().saveUserChanges(true, std::string("Organization Created"));
-            },
-        .selectCreated =
-            [this](const std::string &organizationId) {
-                // The record set locally goes, so that the stored document is what the App holds next.
-                OrganizationState &organization = OrganizationState::instance();
-                organization.clearSelection();
-                QFuture<void> loaded = organization.setOrgId(organizationId).then([](const std::optional<Organization> &) {});
-                leaveRunning(this, loaded, "Loading the created organization");
-            },
-        .finish =
-            [this] {
-                OrganizationState::instance().notify();
-                m_snackbars.showSuccess(Texts::instance().organization()->create()->success());
-                m_router->navigator()->replaceAll({CoachHomeRoute()});
-            },
-        .showError = [this](const QString &title, const QString &message) {
-            (void)m_commonDialogs->showErrorDialog(message, {}, {}, title);
-        },
-        .showErrorSnackbar = [this](const QString &message) { m_snackbars.showError(message); },
-        .logEvent = [](const std::string &event, const Json &properties) {
-            leaveRunning(continuationAnchor(), analytics::logEvent(event, properties), "Logging " + event);
-        },
-        .logout = [&app] { return app.auth().logout(); },
-        .openLanding = [this] { m_router->navigator()->replaceAll({LandingRoute()}); },
-    });
-    DialogStack::Request request;
-    request.kind = DialogStack::Kind::FullScreen;
-    request.body = QUrl(QStringLiteral("qrc:/qt/qml/Movara/Organization/CreateOrganizationPage.qml"));
-    request.bodyModel = model;
-    request.dismissible = false;
-    const auto shown = m_dialogs.show(std::move(request));
-    connect(model, &CreateOrganizationPageViewModel::closed, this, [this, id = shown.id] { m_dialogs.close(id, {}); });
-    whenDone(this, shown.outcome, [model](const DialogOutcome &) { model->deleteLater(); },
-             [model](const std::exception &) { model->deleteLater(); });
 }
 
 organization::OrganizationEditPageViewModel *MyAppState::makeOrganizationEditPage()
@@ -433,12 +307,12 @@ void MyAppState::installCoachWorkspace()
     addCoachWorkspacePages(*m_catalog, [this] {
         return coaching::CoachDashboardServices{
             .makeNavigationPage = [this] { return makeCoachingNavigationPage(); },
-            .members = [this] { return membersServices(); },
-            .makeThreadList = [this] { return makeChatThreadList(); },
+            .members = [this] { return m_context->services().members().services(); },
+            .makeThreadList = [this] { return m_context->services().chatPages().makeThreadList(); },
             .makeHomePage = [this] { return makeCoachHomePage(); },
             .makeClientPage = [this](const CoachClientRouteArgs &args) { return makeCoachClientPage(args); },
             .makeSchedulesList = [this](const CoachSchedulesListRouteArgs &args) { return makeSchedulesList(args); },
-            .contentLibraries = [this] { return contentLibraryServices(); },
+            .contentLibraries = [this] { return m_context->services().contentLibraries().services(); },
             .makeBulkPresetPage = [this] { return makeBulkPresetPage(); },
         };
     });
@@ -579,7 +453,7 @@ landing::LandingPagesServices MyAppState::landingPagesServices()
             .openSection =
                 [this](const std::string &key) {
                     const std::optional<PageRouteInfo> route = landingSectionEditRoute(key);
-                    return route ? pushUntilLeft(*route) : QtFuture::makeReadyFuture();
+                    return route ? m_context->pushUntilLeft(*route) : QtFuture::makeReadyFuture();
                 },
             .openHeader = [this] { m_router->navigator()->push(LandingHeaderEditRoute()); },
             .nowMs = [] { return static_cast<int64_t>(QDateTime::currentMSecsSinceEpoch()); },

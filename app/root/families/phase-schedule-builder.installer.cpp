@@ -19,6 +19,10 @@
 #include "models/services/model-services.h"
 #include "utils/future-start.h"
 #include "utils/when-done.h"
+#include "root/root-context.h"
+#include "root/services/content-libraries.service.h"
+#include "root/services/exercise-editors.service.h"
+#include "root/services/root-services.h"
 
 #include <QGuiApplication>
 #include <QPromise>
@@ -71,7 +75,7 @@ void MyAppState::installPhaseScheduleBuilderPage()
         b.showError = [&dialogs](const QString &message) { (void)dialogs.showErrorDialog({}, message); };
         // A frame of the shown window has been drawn by the time a zero timer runs.
         b.afterNextFrame = [](std::function<void()> work) { QTimer::singleShot(0, qApp, std::move(work)); };
-        b.dragList = exerciseEditors()->services().memberList;
+        b.dragList = m_context->services().exerciseEditors().environment().services().memberList;
         s.day.isShiftHeld = &shiftHeldNow;
         s.day.openRoutineEditor = [this](const std::shared_ptr<Routine> &routine) -> QFuture<std::shared_ptr<Routine>> {
             // The builder stores the routine with the others when it is saved: the editor only hands it back.
@@ -83,7 +87,7 @@ void MyAppState::installPhaseScheduleBuilderPage()
                 args.shouldSaveRoutine = false;
                 args.onSave = [saved](const Routine &edited) { *saved = std::make_shared<Routine>(edited); };
             });
-            return pushUntilLeft(route).then([saved] { return *saved; });
+            return m_context->pushUntilLeft(route).then([saved] { return *saved; });
         };
         s.day.showSpinnerWhile = [&dialogs](std::function<QFuture<void>()> work) {
             return dialogs.showSpinnerWhile(futureOf(work), SpinnerOptions{});
@@ -98,7 +102,7 @@ void MyAppState::installPhaseScheduleBuilderPage()
             PhaseScheduleBuilderPageViewModel::Libraries libraries;
             libraries.routines = {QUrl(QStringLiteral("qrc:/qt/qml/Movara/CoachDashboard/RoutinesListLazyPage.qml")),
                                   new coaching::RoutinesListLazyPageViewModel(
-                                      contentLibraryServices(),
+                                      m_context->services().contentLibraries().services(),
                                       {.showAppBar = false, .allowMultiSelection = false, .allowDragging = true}, parent)};
             coaching::PresetsTabLazyViewModel::Options presets;
             presets.onPresetSelected = [](const ExercisePreset &preset) {
@@ -108,7 +112,7 @@ void MyAppState::installPhaseScheduleBuilderPage()
             presets.showActions = false;
             presets.allowDragging = true;
             libraries.presets = {QUrl(QStringLiteral("qrc:/qt/qml/Movara/CoachDashboard/PresetsTabLazy.qml")),
-                                 new coaching::PresetsTabLazyViewModel(contentLibraryServices(), presets, parent)};
+                                 new coaching::PresetsTabLazyViewModel(m_context->services().contentLibraries().services(), presets, parent)};
             coaching::ExercisesTemplateTabLazyViewModel::Options templates;
             templates.onExerciseSelected = [](const ValuePtr<ExerciseRoutine> &exercise) {
                 log().info("Selected exercise: " + (exercise ? exercise->name : std::string()));
@@ -117,7 +121,7 @@ void MyAppState::installPhaseScheduleBuilderPage()
             templates.showActions = false;
             templates.allowDragging = true;
             libraries.templates = {QUrl(QStringLiteral("qrc:/qt/qml/Movara/CoachDashboard/ExercisesTemplateTabLazy.qml")),
-                                   new coaching::ExercisesTemplateTabLazyViewModel(contentLibraryServices(), templates, parent)};
+                                   new coaching::ExercisesTemplateTabLazyViewModel(m_context->services().contentLibraries().services(), templates, parent)};
             return libraries;
         };
         return s;
@@ -128,7 +132,7 @@ QFuture<std::optional<SchedulePhase>> MyAppState::openPhaseScheduleBuilder(const
                                                                           const std::optional<std::string> &uid)
 {
     auto built = std::make_shared<std::optional<SchedulePhase>>();
-    return pushUntilLeft(PhaseScheduleBuilderRoute(phase, uid, [built](const SchedulePhase &edited) { *built = edited; }))
+    return m_context->pushUntilLeft(PhaseScheduleBuilderRoute(phase, uid, [built](const SchedulePhase &edited) { *built = edited; }))
         .then([built] { return *built; });
 }
 

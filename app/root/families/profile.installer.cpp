@@ -23,6 +23,10 @@
 #include "i18n/translations.generated.h"
 #include "sdk/file-picker.client.h"
 #include "utils/when-done.h"
+#include "root/root-context.h"
+#include "root/services/profile-editor.service.h"
+#include "root/services/root-services.h"
+#include "root/services/workout-reminders.service.h"
 
 #include <QTime>
 
@@ -62,7 +66,7 @@ ProfilePageViewModel *MyAppState::makeProfilePage()
         return QtFuture::makeReadyFuture(false);
     };
     s.openProgram = [this](const ProfilePageViewModel::SchedulePtr &program) {
-        return pushUntilClosed(ScheduleRoute(program->id.value_or(std::string()), {.schedule = program, .initialIsEditing = true}));
+        return m_context->pushUntilClosed(ScheduleRoute(program->id.value_or(std::string()), {.schedule = program, .initialIsEditing = true}));
     };
     s.openCreateRoutine = [this] { m_router->navigator()->push(CreateRoutineRoute()); };
     s.openWorkoutGenerator = [this] { m_router->navigator()->push(WorkoutGeneratorRoute()); };
@@ -100,126 +104,6 @@ void MyAppState::openPersonalNutritionProgram()
     }));
 }
 
-WorkoutReminderSwitch::Services MyAppState::workoutReminderServices()
-{
-    AppServices &app = *m_services.app;
-    return WorkoutReminderSwitch::Services{
-        .settings = &app.settings,
-        .scheduleNextWorkoutReminders =
-            [&app] {
-                if (ScheduleStatusState *schedules = ScheduleStatusState::Instance::find())
-                    if (const SchedulePtr program = WorkoutReminderSwitch::reminderProgram(schedules->cachedSchedules(),
-                                                                                          app.auth().uid()))
-                        program->scheduleNextWorkoutReminder();
-            },
-        .clearWorkoutReminderNotification = [&app] { return app.notifications.clearWorkoutReminderNotification(); },
-    };
-}
-
-std::unique_ptr<WorkoutReminderInputViewModel> MyAppState::makeWorkoutReminderInput()
-{
-    return std::make_unique<WorkoutReminderInputViewModel>(workoutReminderInputServices());
-}
-
-WorkoutReminderInputViewModel::Services MyAppState::workoutReminderInputServices()
-{
-    AppServices &app = *m_services.app;
-    return WorkoutReminderInputViewModel::Services{
-        .reminders = workoutReminderServices(),
-        .pickTime = [this](QTime initial) { return showTimeOfDayDialog(initial); },
-        .requestPermission =
-            [this, &app] {
-                auto dialogs = std::make_shared<NotificationPermissionDialogs>(*m_commonDialogs);
-                const std::string reason =
-                    Texts::instance().app()->notifications()->reasons()->workoutReminder().toStdString();
-                return app.notificationPermission(*dialogs).requestNotificationsWithReason(this, reason).then(
-                    [dialogs](bool allowed) { return allowed; });
-            },
-        .now = [] { return QTime::currentTime(); },
-        .locale = [] { return QLocale(); },
-    };
-}
-
-QFuture<std::optional<QTime>> MyAppState::showTimeOfDayDialog(QTime initial)
-{
-    const QLocale locale;
-    auto *picker = new TimeOfDayPickerViewModel(initial, TimeOfDayPickerViewModel::localeUses12Hour(locale),
-                                                {locale.amText(), locale.pmText()});
-    DialogStack::Request request;
-    request.kind = DialogStack::Kind::Custom;
-    request.body = QUrl(QStringLiteral("qrc:/qt/qml/Movara/Shared/reminders/TimeOfDayDialog.qml"));
-    request.bodyModel = picker;
-    request.buttons = {DialogButton{Texts::instance().app()->general()->cancel(), DialogButtonStyle::Plain, false},
-                       DialogButton{Texts::instance().app()->general()->save(), DialogButtonStyle::FilledAccent, true}};
-    return m_dialogs.show(std::move(request)).outcome.then(continuationAnchor(), [picker](const DialogOutcome &outcome) {
-        picker->deleteLater();
-        return outcome.value.toBool() ? std::optional<QTime>(picker->time()) : std::nullopt;
-    });
-}
-
-QFuture<void> MyAppState::openEditProfile()
-{
-    AppServices &app = *m_services.app;
-    if (!app.auth().hasUser())
-        return QtFuture::makeReadyFuture();
-    auto *model = new EditProfilePageViewModel(EditProfilePageViewModel::Services{
-        .user = [&app]() -> User * { return app.auth().user() ? &*app.auth().user() : nullptr; },
-        .isCurrentUser = true,
-        .deviceUsesLbs = [&app] { return app.settings.useLbs(); },
-        .deviceUsesInch = [&app] { return app.settings.useInch(); },
-        .setDeviceUsesLbs = [&app](bool lbs) { app.settings.setUseLbs(lbs); },
-        .setDeviceUsesInch = [&app](bool inch) { app.settings.setUseInch(inch); },
-        .pickImage =
-            [&app] {
-                return AppImagePicker(app.filePicker).pickImage(ImageSource::gallery).then([](const std::optional<PickedFile> &file) {
-                    return file ? std::optional<QString>(QString::fromStdString(file->path)) : std::nullopt;
-                });
-            },
-        .uploadImage =
-            [this](const QString &localPath) {
-                // The storage names the object itself under the signed-in user's folder.
-                const std::string name = "user/uploads/" + localPath.section(QLatin1Char('/'), -1).toStdString();
-                return m_commonDialogs->showSpinnerWhile(
-                    media::uploadXFileBunnyCDN(localPath, name).then([](const std::string &address) {
-                        return QString::fromStdString(address);
-                    }),
-                    {.message = Texts::instance().app()->editProfilePage()->uploadingImage()});
-            },
-        .saveCurrentUser =
-            [this, &app] {
-                return m_commonDialogs->showSpinnerWhile(app.auth().saveUserChanges(),
-                                                         {.message = Texts::instance().app()->editProfilePage()->savingChanges()});
-            },
-        .saveUser =
-            [this](const std::string &uid, const User &user) {
-                return m_commonDialogs->showSpinnerWhile(firestore::saveUser(uid, user),
-                                                         {.message = Texts::instance().app()->editProfilePage()->savingChanges()});
-            },
-        .showError = [this](const QString &title, const QString &error) { (void)m_commonDialogs->showErrorDialog(error, {}, {}, title); },
-        .showSuccess = [this](const QString &message) { m_snackbars.showSuccess(message); },
-    });
-    return showEditProfileDialog(model);
-}
-
-QFuture<void> MyAppState::showEditProfileDialog(EditProfilePageViewModel *model)
-{
-    DialogStack::Request request;
-    request.kind = DialogStack::Kind::FullScreen;
-    request.body = QUrl(QStringLiteral("qrc:/qt/qml/Movara/EditProfilePage/EditProfilePage.qml"));
-    request.bodyModel = model;
-    request.dismissible = false;
-    const auto shown = m_dialogs.show(std::move(request));
-    connect(model, &EditProfilePageViewModel::closed, this, [this, id = shown.id] { m_dialogs.close(id, {}); });
-    auto closed = std::make_shared<QPromise<void>>();
-    closed->start();
-    const auto finish = [model, closed] {
-        model->deleteLater();
-        closed->finish();
-    };
-    whenDone(this, shown.outcome, [finish](const DialogOutcome &) { finish(); }, [finish](const std::exception &) { finish(); });
-    return closed->future();
-}
-
 AppSettingsPageViewModel *MyAppState::makeAppSettingsPage()
 {
     AppServices &app = *m_services.app;
@@ -232,7 +116,7 @@ AppSettingsPageViewModel *MyAppState::makeAppSettingsPage()
         (void)app.config().setLocale(code ? std::optional<AppLanguage>(AppLanguage{*code, std::nullopt}) : std::nullopt);
     };
     s.applyTheme = [&app] { app.config().setAppTheme(app.config().appTheme()); };
-    s.reminders = workoutReminderServices();
+    s.reminders = m_context->services().reminders().switchServices();
     s.clearUnfinishedWorkoutReminder = [&app] { return app.notifications.clearUnfinishedWorkoutReminder(); };
     s.confirmDeleteAccount = [this] {
         auto *texts = Texts::instance().app()->settingsPage();
@@ -281,7 +165,7 @@ void MyAppState::installProfilePages()
                         return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/ProfilePage/ProfilePage.qml")),
                                         {{QStringLiteral("model"), QVariant::fromValue<QObject *>(makeProfilePage())},
                                          {QStringLiteral("accountMenu"),
-                                          QVariant::fromValue<QObject *>(makeProfileSettingsMenu(true).release())}}};
+                                          QVariant::fromValue<QObject *>(m_context->services().profileEditor().makeSettingsMenu(true).release())}}};
                     }});
 }
 

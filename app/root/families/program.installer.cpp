@@ -22,6 +22,9 @@
 #include "components/shared/dialogs/program-page-ui.h"
 #include "models/services/model-services.h"
 #include "models/unique-id.h"
+#include "root/root-context.h"
+#include "root/services/program-page-states.service.h"
+#include "root/services/root-services.h"
 
 #include <QPromise>
 
@@ -29,77 +32,12 @@
 
 namespace movara {
 
-std::unique_ptr<ProgramPageState> MyAppState::makeProgramPageState(ProgramPageState::Options options)
-{
-    AppServices &app = *m_services.app;
-    ProgramPageUi::Routes routes;
-    routes.page = routinePageRoutes();
-    routes.closePage = [this](const SchedulePtr &) { m_router->navigator()->pop(); };
-    routes.pickRoutine = [this](const std::string &title) {
-        auto chosen = std::make_shared<std::optional<std::vector<std::string>>>();
-        QPointer<MyAppState> self(this);
-        const RoutineListRoute picker(std::nullopt, nullptr, false, title, [self, chosen](const Routine &routine) {
-            *chosen = std::vector<std::string>{routine.id};
-            if (self)
-                self->m_router->navigator()->pop();
-        });
-        return pushUntilLeft(picker).then([chosen]() { return *chosen; });
-    };
-    auto ui = std::make_shared<ProgramPageUi>(*m_commonDialogs, &m_snackbars, std::move(routes));
-
-    ProgramPageState::Services s;
-    s.ui = ui.get();
-    s.ownedUi = ui;
-    s.getScheduleStatus = [](const std::string &id) { return ScheduleStatusState::instance().getScheduleStatus(id); };
-    s.updateScheduleStatus = [](const SchedulePtr &schedule, bool finalize) {
-        return ScheduleStatusState::instance().updateScheduleStatus(schedule, finalize);
-    };
-    s.deleteScheduleStatus = [](const SequentialSchedule &schedule, const std::optional<std::string> &uid) {
-        return ScheduleStatusState::instance().deleteScheduleStatus(schedule, uid);
-    };
-    s.getRoutine = [](const std::string &id) { return RoutineState::instance().getRoutine(id, false, true); };
-    s.getRoutineSync = [](const std::string &id) { return RoutineState::instance().getRoutineSync(id); };
-    s.saveProvisionalRoutine = [](const std::string &id, const std::optional<std::string> &uid) {
-        return RoutineState::instance().saveProvisionalRoutine(id, uid);
-    };
-    s.missingRoutineIds = [] { return RoutineState::instance().missingRoutineIds(); };
-    s.setUnlistedRoutines = [](const std::vector<std::string> &ids) {
-        return RoutineState::instance().setUnlistedRoutines(ids);
-    };
-    s.createOrUpdatePersonalProgram = [&app](const SchedulePtr &current, const Json &questionnaire,
-                                             std::optional<int64_t> startingDateMs) {
-        return app.programCreation().createOrUpdatePersonalProgram(current, questionnaire,
-                                                                   ProgramCreation::Options{.startingDateMs = startingDateMs});
-    };
-    s.savePersonalProgram = [&app](const SchedulePtr &schedule) { return app.programCreation().savePersonalProgram(schedule); };
-    s.syncScheduleFromTemplate = functions::syncScheduleFromTemplate;
-    s.callProgramAssistant = functions::callPersonalProgramAssistant;
-    s.registerProgramAssistant = [this](ProgramPageState::ProgramAssistant assistant) {
-        registerProgramAssistant(std::move(assistant));
-    };
-    s.replaceInAssistantHistory = replaceInGeneralAssistant;
-    s.signedInUid = [&app] { return app.auth().uid(); };
-    s.isCoachingPlatform = [] { return services::isCoachingPlatform(); };
-    s.languageCode = [] { return services::currentLanguageCode().value_or("en"); };
-    s.increaseProgramsSaved = [&app]() -> int64_t {
-        app.settings.increaseProgramsSaved();
-        return app.settings.programsSaved();
-    };
-    s.askRatingOnProgramSaved = [this] { return m_ratingPrompt->askRatingOnProgramSaved(); };
-    s.logEvent = [](const std::string &name, const Json &properties) { analytics::logEvent(name, properties); };
-    s.reportCaughtException = [](const std::string &message, const std::string &error, bool fatal) {
-        analytics::reportCaughtException(message, error, "", fatal);
-    };
-    s.nowMs = [] { return services::nowMs(); };
-    return std::make_unique<ProgramPageState>(std::move(s), std::move(options));
-}
-
 void MyAppState::installProgramPages()
 {
     programpage::addProgramPages(*m_catalog, [this] {
         ProgramPageViewModel::Services s;
         s.getProgram = [](const std::string &id) { return ProgramState::instance().getProgram(id); };
-        s.makeState = [this](ProgramPageState::Options options) { return makeProgramPageState(std::move(options)); };
+        s.makeState = [this](ProgramPageState::Options options) { return m_context->services().programPageStates().makeState(std::move(options)); };
         s.getScheduleStatusSync = [](const std::string &id) { return ScheduleStatusState::instance().getScheduleStatusSync(id); };
         s.getScheduleStatus = [](const std::string &id) { return ScheduleStatusState::instance().getScheduleStatus(id); };
         s.schedulesOfUser = [](const std::string &uid) { return ScheduleStatusState::instance().getSchedulesForUid(uid); };
@@ -168,7 +106,7 @@ void MyAppState::installProgramPages()
                 for (const std::string &id : initial)
                     ids.insert(QString::fromStdString(id));
                 return new knowledge::CoachingLecturesListPageViewModel(
-                    std::move(picker), *m_listFeedback, ids,
+                    std::move(picker), m_context->services().listFeedback(), ids,
                     [selectionChanged](const QSet<QString> &set) {
                         std::vector<std::string> picked;
                         for (const QString &id : set)

@@ -28,6 +28,15 @@
 #include "components/shared/feedback/snackbar-host.h"
 #include "models/services/model-services.h"
 #include "models/workout-thread.model.h"
+#include "root/root-context.h"
+#include "root/services/assistant-conversations.service.h"
+#include "root/services/content-libraries.service.h"
+#include "root/services/members.service.h"
+#include "root/services/program-page-states.service.h"
+#include "root/services/root-services.h"
+#include "root/services/routine-pages.service.h"
+#include "root/services/workout-log-pages.service.h"
+#include "root/services/workout-reminders.service.h"
 
 #include <QPromise>
 
@@ -37,12 +46,12 @@ void MyAppState::installSchedulePages()
 {
     manageschedule::addSchedulePages(*m_catalog, [this] {
         SchedulePageViewModel::Services s;
-        s.makeState = [this](ProgramPageState::Options options) { return makeProgramPageState(std::move(options)); };
+        s.makeState = [this](ProgramPageState::Options options) { return m_context->services().programPageStates().makeState(std::move(options)); };
         s.dialogs = m_commonDialogs.get();
         s.showSnackbar = [this](const QString &message) { m_snackbars.showMessage(message); };
         s.closePage = [this] { m_router->navigator()->pop(); };
         s.closeTopRoute = [this] { m_router->navigator()->popTopmost(); };
-        s.reminder = {.input = workoutReminderInputServices(), .showSnackbar = s.showSnackbar};
+        s.reminder = {.input = m_context->services().reminders().inputServices(), .showSnackbar = s.showSnackbar};
         s.runQuestionnaire = [this](const std::optional<std::string> &uid, const std::optional<Json> &questionnaire) {
             std::optional<QuestionnaireAnswers> answers;
             if (questionnaire && questionnaire->is_object()) {
@@ -51,7 +60,7 @@ void MyAppState::installSchedulePages()
                     (*answers)[key] = value;
             }
             // A program made by the questionnaire is saved and shown from the home page, not handed back here.
-            return pushUntilLeft(QuestionnaireRoute(answers, uid)).then([] { return false; });
+            return m_context->pushUntilLeft(QuestionnaireRoute(answers, uid)).then([] { return false; });
         };
         s.goHome = [this] { m_router->navigator()->replace(HomeRoute()); };
         s.isCoachingPlatform = [] { return services::isCoachingPlatform(); };
@@ -62,24 +71,24 @@ void MyAppState::installSchedulePages()
         s.deleteScheduleStatus = [](const SequentialSchedule &schedule, const std::optional<std::string> &uid) {
             return ScheduleStatusState::instance().deleteScheduleStatus(schedule, uid);
         };
-        s.replaceInAssistantHistory = replaceInGeneralAssistant;
+        s.replaceInAssistantHistory = AssistantConversations::replaceInGeneral;
         s.makePreview = [this](ProgramPageState &state, bool showCompletedWorkouts, QObject *parent) {
             SelectedRoutinePreviewViewModel::Services p;
             p.makeRoutinePage = [this](RoutinePageViewModel::Inputs inputs, std::function<void()> closeSheet,
                                        QObject *owner) {
-                RoutinePageViewModel::Services services = routinePageServices();
+                RoutinePageViewModel::Services services = m_context->services().routinePages().pageServices();
                 services.closePage = std::move(closeSheet);
                 return new RoutinePageViewModel(std::move(services), std::move(inputs), owner);
             };
             p.makeWorkoutLog = [this](WorkoutLogRouteOptions inputs, std::function<void()> closeSheet, QObject *owner) {
-                WorkoutLogViewModel::Services services = workoutLogServices();
+                WorkoutLogViewModel::Services services = m_context->services().workoutLogPages().services();
                 services.closePage = std::move(closeSheet);
                 return new WorkoutLogViewModel(std::move(services), std::move(inputs), owner);
             };
             p.getRoutine = [](const std::string &id) { return RoutineState::instance().getRoutine(id, false, true); };
             p.openRoutineEditor = [this](const RoutinePtr &routine) -> QFuture<RoutinePtr> {
                 // The editor is a stand-in page that saves nothing, so it always closes without a routine.
-                return pushUntilLeft(CreateRoutineRoute(routine->id, routine, false)).then([] { return RoutinePtr(); });
+                return m_context->pushUntilLeft(CreateRoutineRoute(routine->id, routine, false)).then([] { return RoutinePtr(); });
             };
             p.showSnackbar = [this](const QString &message) { m_snackbars.showMessage(message); };
             return new SelectedRoutinePreviewViewModel(std::move(p), state, showCompletedWorkouts, parent);
@@ -173,7 +182,7 @@ EditScheduleViewModel::Services MyAppState::scheduleEditorServices()
     };
     e.options.settings = &app.settings;
     e.options.signedInUid = e.signedInUid;
-    e.options.pickTime = [this](QTime initial) { return showTimeOfDayDialog(initial); };
+    e.options.pickTime = [this](QTime initial) { return m_context->services().reminders().pickTimeOfDay(initial); };
     e.options.now = [] { return QTime::currentTime(); };
     e.options.locale = [] { return QLocale(); };
     e.options.clearWorkoutReminderNotification = [&app] { return app.notifications.clearWorkoutReminderNotification(); };
@@ -189,7 +198,7 @@ EditScheduleViewModel::Services MyAppState::scheduleEditorServices()
         return dataconnect::fetchSchedulesByTemplateDataConnect(templateId);
     };
     e.clients.getUser = e.getUser;
-    e.clients.pickClients = [this] { return pickClients(std::nullopt); };
+    e.clients.pickClients = [this] { return m_context->services().members().pickClients(std::nullopt); };
     e.clients.isRelationalBackend = [] { return !ScheduleStatusState::instance().useCache(); };
     e.clients.getScheduleStatus = e.getScheduleStatus;
     e.clients.updateScheduleStatus = [](const SchedulePtr &schedule, bool finalize) {
@@ -201,7 +210,7 @@ EditScheduleViewModel::Services MyAppState::scheduleEditorServices()
         if (services::isCoachingPlatform()) {
             library.page = QUrl(QStringLiteral("qrc:/qt/qml/Movara/CoachDashboard/RoutinesListLazyPage.qml"));
             library.model = new coaching::RoutinesListLazyPageViewModel(
-                contentLibraryServices(), {.showAppBar = false, .allowMultiSelection = false, .allowDragging = true}, parent);
+                m_context->services().contentLibraries().services(), {.showAppBar = false, .allowMultiSelection = false, .allowDragging = true}, parent);
             return library;
         }
         contentpage::ContentPagesServices content = contentPagesServices(app, *m_commonDialogs, [this] { return m_router->navigator(); });
@@ -212,31 +221,6 @@ EditScheduleViewModel::Services MyAppState::scheduleEditorServices()
         return library;
     };
     return e;
-}
-
-QFuture<std::optional<std::vector<std::string>>> MyAppState::pickClients(std::optional<std::set<std::string>> initial)
-{
-    auto promise = std::make_shared<QPromise<std::optional<std::vector<std::string>>>>();
-    promise->start();
-    auto args = std::make_shared<CoachUsersRouteArgs>();
-    args->allowMultiSelection = true;
-    args->showActions = false;
-    args->initialSelectedIds = std::move(initial);
-    args->onConfirmSelection = [this, promise](const std::vector<std::string> &ids) {
-        if (promise->future().isFinished())
-            return;
-        promise->addResult(std::optional(ids));
-        promise->finish();
-        m_router->navigator()->pop();
-    };
-    // Leaving the page without confirming chooses nobody.
-    pushUntilLeft(CoachUsersRoute(args)).then(continuationAnchor(), [promise] {
-        if (promise->future().isFinished())
-            return;
-        promise->addResult(std::nullopt);
-        promise->finish();
-    });
-    return promise->future();
 }
 
 } // namespace movara

@@ -21,6 +21,9 @@
 #include "components/pages/statistics-page/statistics-page.view-model.h"
 #include "utils/personal-records-switch.h"
 #include "utils/when-done.h"
+#include "root/root-context.h"
+#include "root/services/root-services.h"
+#include "root/services/standalone-submissions.service.h"
 
 #include <QDateTime>
 #include <QPointer>
@@ -115,7 +118,7 @@ void MyAppState::installStatisticsPages()
                             const std::optional<std::string> uid = app.auth().uid();
                             if (!uid || !app.auth().user())
                                 return;
-                            whenDone(this, startStandaloneSubmission(*uid, *app.auth().user(), [page] { return !page->isNull(); }),
+                            whenDone(this, m_context->services().standaloneSubmissions().start(*uid, *app.auth().user(), [page] { return !page->isNull(); }),
                                      [] {}, [this](const std::exception &error) {
                                          (void)m_commonDialogs->showErrorDialog(QString::fromUtf8(error.what()));
                                      });

@@ -13,6 +13,9 @@
 #include "models/content/routine-workout/routine.model.h"
 #include "utils/logging.h"
 #include "utils/when-done.h"
+#include "root/root-context.h"
+#include "root/services/program-questionnaires.service.h"
+#include "root/services/root-services.h"
 
 #include <QCoreApplication>
 
@@ -45,7 +48,7 @@ void MyAppState::installWorkoutGeneratorPage()
 RavelinWorkoutServices MyAppState::workoutQuestionnaireServices()
 {
     RavelinWorkoutServices s;
-    s.pager = questionnaireServices();
+    s.pager = m_context->services().questionnaires().services();
     s.generateWorkout = [](const Json &answers) { return functions::generateRavelinWorkout(answers); };
     s.saveRoutine = [](const Routine &routine) {
         return RoutineState::instance().editRoutine(std::make_shared<Routine>(routine)).then([](const RoutinePtr &) {});

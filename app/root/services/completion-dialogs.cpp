@@ -6,7 +6,8 @@
 #include "components/pages/workout-finish-page/completion-dialog.view-model.h"
 #include "components/shared/dialogs/dialog-stack.h"
 #include "components/shared/feedback/snackbar-host.h"
-#include "root/my-app.state.h"
+#include "components/shared/feedback/snackbar-host.h"
+#include "root/root-context.h"
 #include "utils/then-for.h"
 #include "utils/when-done.h"
 
@@ -60,16 +61,16 @@ QFuture<void> showCompletion(const CompletionDialogHost &host, CompletionDialogV
 
 } // namespace
 
-CompletionDialogHost completionDialogHostOf(MyAppState *root)
+CompletionDialogHost completionDialogHostOf(RootContext *root)
 {
-    QPointer<MyAppState> app(root);
+    QPointer<RootContext> app(root);
     return CompletionDialogHost{
-        .dialogs = [app]() -> DialogStack * { return app ? app->dialogs() : nullptr; },
+        .dialogs = [app]() -> DialogStack * { return app ? &app->dialogs() : nullptr; },
         .navigator = [app]() -> StackRouter * { return app ? app->navigator() : nullptr; },
         .reportError =
             [app](const std::string &error) {
                 if (app)
-                    app->snackbars()->showError(QString::fromStdString(error));
+                    app->snackbars().showError(QString::fromStdString(error));
             },
     };
 }

@@ -9,7 +9,7 @@
 namespace movara {
 
 class DialogStack;
-class MyAppState;
+class RootContext;
 class StackRouter;
 
 /// Where the phase and program completion dialogs open and what they reach.
@@ -20,7 +20,7 @@ struct CompletionDialogHost {
 };
 
 /// The dialogs over the App's window; a failed acknowledgement shows as an error there.
-CompletionDialogHost completionDialogHostOf(MyAppState *root);
+CompletionDialogHost completionDialogHostOf(RootContext *root);
 
 /// The celebration of the completed phase at the schedule's pending index; settles once it is closed,
 /// which only acknowledging the completion does.

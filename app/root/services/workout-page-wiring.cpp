@@ -22,7 +22,12 @@
 #include "components/pages/tavik-calibration-page/tavik-calibration.page.h"
 #include "components/pages/workout-page/player-pages.list-model.h"
 #include "i18n/translations.generated.h"
-#include "root/my-app.state.h"
+#include "root/root-context.h"
+#include "root/services/assistant-conversations.service.h"
+#include "root/services/profile-editor.service.h"
+#include "root/services/root-services.h"
+#include "root/services/routine-editors.service.h"
+#include "components/shared/dialogs/common-dialogs.h"
 #include "utils/logging.h"
 #include "utils/when-done.h"
 #include "utils/qt-tick-source.h"
@@ -37,6 +42,8 @@
 #include "components/pages/workout-page/exercise-actions/exercise-note-history-page.view-model.h"
 #include "components/pages/progression-selection-page/progression-selection-page.view-model.h"
 #include "utils/questionnaire/questionnaire-utils.h"
+#include "auto_router/stack-router.h"
+#include "components/shared/feedback/snackbar-host.h"
 
 #include <QDateTime>
 #include <QPointer>
@@ -50,14 +57,14 @@ constexpr const char *kExerciseNoteHistoryRoute = "ExerciseNoteHistoryRoute";
 constexpr const char *kWorkoutProgressionSelectionRoute = "WorkoutProgressionSelectionRoute";
 constexpr const char *kTavikCalibrationRoute = "TavikCalibrationRoute";
 
-WorkoutPageServices workoutPageServicesOf(QPointer<MyAppState> root, AppSettings &settings)
+WorkoutPageServices workoutPageServicesOf(QPointer<RootContext> root, AppSettings &settings)
 {
     WorkoutPageServices made;
     made.settings = &settings;
     made.restEditing.askRest = [root](const RestTimeDialogArgs &args) {
         if (!root)
             return QtFuture::makeReadyFuture(std::optional<RestTimeResult>());
-        return showRestTimeDialog(*root->dialogs(), Texts::instance(), args);
+        return showRestTimeDialog(root->dialogs(), Texts::instance(), args);
     };
     made.restEditing.getSchedule = [](const std::string &id) {
         return ScheduleStatusState::instance().getScheduleStatus(id);
@@ -69,7 +76,7 @@ WorkoutPageServices workoutPageServicesOf(QPointer<MyAppState> root, AppSettings
     made.restEditing.signedInUid = [] { return AuthState::instance().uid(); };
     made.restEditing.showMessage = [root](const QString &text) {
         if (root)
-            root->snackbars()->showError(text);
+            root->snackbars().showError(text);
     };
     made.openSetNote = [root](const navigation::ExerciseSetPageOptions &options) {
         if (!root || !root->navigator())
@@ -89,7 +96,7 @@ WorkoutPageServices workoutPageServicesOf(QPointer<MyAppState> root, AppSettings
         if (root && root->navigator())
             navigation::openTutorPagePreset(*root->navigator(), target, true);
     };
-    made.openEditProfile = [root] { return root ? root->openEditProfile() : QtFuture::makeReadyFuture(); };
+    made.openEditProfile = [root] { return root ? root->services().profileEditor().openEditProfile() : QtFuture::makeReadyFuture(); };
     made.openWorkoutSettings = [root] {
         return root ? root->pushUntilLeft(WorkoutSettingsRoute()) : QtFuture::makeReadyFuture();
     };
@@ -101,7 +108,7 @@ WorkoutPageServices workoutPageServicesOf(QPointer<MyAppState> root, AppSettings
     return made;
 }
 
-KitWorkoutFinishUi::Routes workoutFinishRoutes(QPointer<MyAppState> root)
+KitWorkoutFinishUi::Routes workoutFinishRoutes(QPointer<RootContext> root)
 {
     KitWorkoutFinishUi::Routes routes;
     routes.closeWorkoutRoute = [root] {
@@ -142,19 +149,19 @@ KitWorkoutFinishUi::Routes workoutFinishRoutes(QPointer<MyAppState> root)
 
 } // namespace
 
-WorkoutPageWiring::WorkoutPageWiring(MyAppState &app, AppServices &services, IUnfinishedWorkoutReminder *reminder)
-    : m_root(&app), m_app(services), m_reminder(reminder), m_services(workoutPageServicesOf(&app, services.settings))
+WorkoutPageWiring::WorkoutPageWiring(RootContext &root, AppServices &services, IUnfinishedWorkoutReminder *reminder)
+    : m_root(&root), m_app(services), m_reminder(reminder), m_services(workoutPageServicesOf(&root, services.settings))
 {
     AppSettings *settings = &services.settings;
     m_finishUi = std::make_unique<KitWorkoutFinishUi>(
-        app.commonDialogs(),
+        root.commonDialogs(),
         [settings] {
             const AuthState &auth = AuthState::instance();
             const bool hasCoach = auth.user() && auth.user()->coachUid.has_value();
             return new WorkoutFinishDialogViewModel([] { return WorkoutBloc::instance().currentWorkout(); }, hasCoach,
                                                     *settings);
         },
-        workoutFinishRoutes(&app));
+        workoutFinishRoutes(&root));
     WorkoutRuntime *runtime = &services.workout();
     m_finishFlow = std::make_unique<WorkoutFinishFlow>(
         WorkoutFinishFlow::Services{
@@ -187,7 +194,7 @@ WorkoutPageWiring::WorkoutPageWiring(MyAppState &app, AppServices &services, IUn
 
 void WorkoutPageWiring::wireDistanceSensor()
 {
-    QPointer<MyAppState> root = m_root;
+    QPointer<RootContext> root = m_root;
     BleState *sensor = &m_app.workout().sensor();
     BaseExercisePlayerTavikPageViewModel::Services &tavik = m_services.tavik;
     tavik.tavik = &m_app.workout().tavik();
@@ -208,7 +215,7 @@ void WorkoutPageWiring::wireDistanceSensor()
 
 void WorkoutPageWiring::wireExerciseActions()
 {
-    QPointer<MyAppState> root = m_root;
+    QPointer<RootContext> root = m_root;
     AppServices *app = &m_app;
     m_swapPages = std::make_unique<WorkoutSwapPages>(*m_root);
     m_swapFlow = std::make_unique<ExerciseSwapFlow>(
@@ -243,7 +250,7 @@ void WorkoutPageWiring::wireExerciseActions()
     actions.sensorAllowed = &WorkoutRuntime::sensorAllowed;
     actions.showSensorError = [root](const QString &text) {
         if (root)
-            root->snackbars()->showError(text);
+            root->snackbars().showError(text);
     };
     actions.cachedSchedule = [](const std::string &id) { return ScheduleStatusState::instance().getScheduleStatusSync(id); };
 
@@ -304,7 +311,7 @@ void WorkoutPageWiring::addPages(PageCatalog &catalog)
                      return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/App/WorkoutSwapExercisePage.qml")),
                                      {{QStringLiteral("model"), QVariant::fromValue<QObject *>(page)}}};
                  }});
-    QPointer<MyAppState> root = m_root;
+    QPointer<RootContext> root = m_root;
     catalog.add({kTavikCalibrationRoute, [this, root](const RouteData &) {
                      TavikState *tavik = &m_app.workout().tavik();
                      BleState *sensor = &m_app.workout().sensor();
@@ -321,11 +328,11 @@ void WorkoutPageWiring::addPages(PageCatalog &catalog)
                      };
                      services.showSuccess = [root](const QString &text) {
                          if (root)
-                             root->snackbars()->showSuccess(text);
+                             root->snackbars().showSuccess(text);
                      };
                      services.showError = [root](const QString &text) {
                          if (root)
-                             root->snackbars()->showError(text);
+                             root->snackbars().showError(text);
                      };
                      services.close = [root] {
                          if (root && root->navigator() &&
@@ -391,7 +398,7 @@ void WorkoutPageWiring::finishConfirmedWorkout()
 
 WorkoutSettingsPageViewModel *WorkoutPageWiring::makeWorkoutSettingsPage()
 {
-    QPointer<MyAppState> root = m_root;
+    QPointer<RootContext> root = m_root;
     AppServices *app = &m_app;
     return new WorkoutSettingsPageViewModel(WorkoutSettingsPageViewModel::Services{
         .settings = &m_app.settings,
@@ -413,7 +420,7 @@ WorkoutSettingsPageViewModel *WorkoutPageWiring::makeWorkoutSettingsPage()
 
 WorkoutPageViewModel::Services WorkoutPageWiring::workoutPageServices()
 {
-    QPointer<MyAppState> root = m_root;
+    QPointer<RootContext> root = m_root;
     AppSettings *settings = &m_app.settings;
     // Asks with the Cancel button (false) beside the given one (true), closing with false when dismissed.
     const auto ask = [root](const QString &message, const QString &title, const QString &yes) {
@@ -466,7 +473,7 @@ WorkoutPageViewModel::Services WorkoutPageWiring::workoutPageServices()
     };
     // Settles once the settings page is left; the overview and the app bar then refresh the player views.
     overview.openSettings = m_services.openWorkoutSettings;
-    overview.assistantAllowed = [root] { return root && root->workoutAssistantAllowed(); };
+    overview.assistantAllowed = [root] { return root && root->services().assistants().workoutAssistantAllowed(); };
     // The running workout's conversation over the whole window; closing it pops its route.
     overview.openAssistant = [root] {
         if (root && root->navigator())
@@ -478,7 +485,7 @@ WorkoutPageViewModel::Services WorkoutPageWiring::workoutPageServices()
         Workout *running = bloc ? bloc->currentWorkout() : nullptr;
         if (!root || !running)
             return;
-        whenDone(root.data(), root->openWorkoutEditor(*running),
+        whenDone(root.data(), root->services().routineEditors().openWorkoutEditor(*running),
             [](const std::optional<Workout> &edited) {
                 WorkoutBloc *holder = WorkoutBloc::Instance::find();
                 Workout *current = holder ? holder->currentWorkout() : nullptr;

@@ -15,15 +15,15 @@ namespace movara {
 
 class AppServices;
 class IUnfinishedWorkoutReminder;
-class MyAppState;
 class PageCatalog;
+class RootContext;
 class WorkoutSwapPages;
 
 /// The running workout's views on this root: its rest dialog and snack bar, the routine and schedule
 /// caches, its navigator for the pages they open, and the finish of the workout over the running holder.
 class WorkoutPageWiring : public IWorkoutFinishStarter {
 public:
-    WorkoutPageWiring(MyAppState &app, AppServices &services, IUnfinishedWorkoutReminder *reminder);
+    WorkoutPageWiring(RootContext &root, AppServices &services, IUnfinishedWorkoutReminder *reminder);
     ~WorkoutPageWiring() override;
 
     const WorkoutPageServices &services() const { return m_services; }
@@ -45,7 +45,7 @@ private:
     void wireExerciseActions();
     void wireDistanceSensor();
 
-    QPointer<MyAppState> m_root;
+    QPointer<RootContext> m_root;
     AppServices &m_app;
     IUnfinishedWorkoutReminder *m_reminder;
     WorkoutPageServices m_services;

@@ -6,8 +6,11 @@
 #include "i18n/translations.generated.h"
 #include "auto_router/stack-router.h"
 #include "components/shared/dialogs/common-dialogs.h"
-#include "root/my-app.state.h"
+#include "root/root-context.h"
+#include "root/services/exercise-swap.service.h"
+#include "root/services/root-services.h"
 #include "utils/logging.h"
+#include "components/shared/feedback/snackbar-host.h"
 
 #include <utility>
 
@@ -20,9 +23,10 @@ constexpr const char *kSwapSupersetExerciseRoute = "SwapSupersetExerciseRoute";
 
 } // namespace
 
-WorkoutSwapPages::WorkoutSwapPages(MyAppState &app, Environment environment)
-    : m_app(&app), m_ui(std::make_unique<RoutinePageUi>(app.commonDialogs(), app.snackbars(), RoutinePageUi::Routes{})),
-      m_environment(environment ? std::move(environment) : [&app] { return app.exerciseSelectionEnvironment(); })
+WorkoutSwapPages::WorkoutSwapPages(RootContext &root, Environment environment)
+    : m_app(&root), m_ui(std::make_unique<RoutinePageUi>(root.commonDialogs(), &root.snackbars(), RoutinePageUi::Routes{})),
+      m_environment(environment ? std::move(environment)
+                                : [&root] { return root.services().exerciseSwap().selectionEnvironment(); })
 {
 }
 
@@ -47,7 +51,7 @@ void WorkoutSwapPages::openAbilitySwap(std::vector<AbilityConfig> configs, std::
         [apply](const std::vector<AbilityConfig> &edited, const std::vector<std::string> &chosen) { apply(edited, chosen); },
         m_environment(), Texts::instance());
     closeSwapPage();
-    m_closeDialogPage = showSwapAbilityExercisePage(*m_app->dialogs(), page);
+    m_closeDialogPage = showSwapAbilityExercisePage(m_app->dialogs(), page);
 }
 
 void WorkoutSwapPages::openRoutineSwap(const BaseExerciseWorkout &exercise, std::vector<std::string> equipment,
@@ -55,7 +59,7 @@ void WorkoutSwapPages::openRoutineSwap(const BaseExerciseWorkout &exercise, std:
 {
     if (!m_app)
         return;
-    SwapExerciseRoutinePageViewModel::Services services = m_app->exerciseSwapServices();
+    SwapExerciseRoutinePageViewModel::Services services = m_app->services().exerciseSwap().swapServices();
     services.showDialog = [ui = m_ui.get()](const PageDialog &dialog) { return ui->showDialog(dialog); };
     // The flow closes the page once the running exercise was swapped, and leaves it open after a failure.
     services.onSwap = [apply](const BaseExerciseRoutine &replacement, const ExercisePreset &preset,
@@ -94,7 +98,7 @@ void WorkoutSwapPages::openProgramSwap(ProgramAbility ability, std::vector<std::
         [apply](const ProgramAbility &edited, const std::vector<std::string> &chosen) { apply(edited, chosen); },
         m_environment(), Texts::instance());
     closeSwapPage();
-    m_closeDialogPage = showSwapProgramExercisePage(*m_app->dialogs(), page);
+    m_closeDialogPage = showSwapProgramExercisePage(m_app->dialogs(), page);
 }
 
 void WorkoutSwapPages::openSupersetSwap(std::vector<SupersetExerciseRoutine>, SupersetApply)
@@ -122,7 +126,7 @@ void WorkoutSwapPages::showErrorDialog(const QString &message)
 void WorkoutSwapPages::showSnackbar(const QString &message)
 {
     if (m_app)
-        m_app->snackbars()->showSuccess(message);
+        m_app->snackbars().showSuccess(message);
 }
 
 QFuture<void> WorkoutSwapPages::showSpinnerWhile(QFuture<void> work)

@@ -12,7 +12,7 @@
 
 namespace movara {
 
-class MyAppState;
+class RootContext;
 
 /// The swap pages of the running workout on this root's navigator, with its error dialog and snack bar.
 /// The library's swap is the routine page's own, on the navigator; the ability and program choices are full
@@ -26,7 +26,7 @@ public:
     /// What the ability and program choices reach; the root's presets, dialogs and personal program when unset.
     using Environment = std::function<ExerciseSelectionEnvironment()>;
 
-    explicit WorkoutSwapPages(MyAppState &app, Environment environment = {});
+    explicit WorkoutSwapPages(RootContext &root, Environment environment = {});
 
     void openAbilitySwap(std::vector<AbilityConfig> configs, std::vector<std::string> equipment,
                          AbilityApply apply) override;
@@ -46,7 +46,7 @@ public:
 private:
     void push(const char *routeName);
 
-    QPointer<MyAppState> m_app;
+    QPointer<RootContext> m_app;
     /// The dialogs the library swap asks its questions in.
     std::unique_ptr<RoutinePageUi> m_ui;
     QPointer<SwapExerciseRoutinePageViewModel> m_routineSwapPage;

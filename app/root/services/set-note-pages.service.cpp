@@ -1,6 +1,10 @@
 // The set note page's reach into the App: the documents, storage and media it reads and writes, this root's
 // dialogs and navigator, and the quick look that shows it inside a dialog.
-#include "root/my-app.state.h"
+#include "set-note-pages.service.h"
+
+#include "root/root-context.h"
+#include "root/services/chat-pages.service.h"
+#include "root/services/root-services.h"
 
 #include "api/analytics-logging.h"
 #include "api/attachment-url-resolver.h"
@@ -21,6 +25,9 @@
 #include "models/services/model-services.h"
 #include "utils/logging.h"
 #include "utils/when-done.h"
+#include "auto_router/stack-router.h"
+#include "components/shared/dialogs/common-dialogs.h"
+#include "components/shared/feedback/snackbar-host.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -54,9 +61,11 @@ QFuture<void> saveIntoDownloads(const QString &extension, const QByteArray &byte
 
 } // namespace
 
-ExerciseSetNotePageViewModel::Services MyAppState::setNotePageServices()
+SetNotePages::SetNotePages(RootContext &root) : m_root(root) {}
+
+ExerciseSetNotePageViewModel::Services SetNotePages::pageServices()
 {
-    AppServices &app = *m_services.app;
+    AppServices &app = m_root.app();
     static QNetworkAccessManager *network = new QNetworkAccessManager(qApp);
     ExerciseSetNotePageViewModel::Services s;
     ExerciseReviewState::Services &review = s.review;
@@ -80,7 +89,7 @@ ExerciseSetNotePageViewModel::Services MyAppState::setNotePageServices()
     review.downloadAttachment = [](const FileAttachment &attachment) { return media::downloadAttachment(attachment); };
     review.saveFile = &saveIntoDownloads;
     review.nowMs = [] { return QDateTime::currentMSecsSinceEpoch(); };
-    review.dialogs = m_commonDialogs.get();
+    review.dialogs = &m_root.commonDialogs();
     review.callFunction = [](const std::string &name, const Json &request) {
         if (name == "reviewVideoExercise")
             return functions::reviewVideoExercise(request);
@@ -109,7 +118,7 @@ ExerciseSetNotePageViewModel::Services MyAppState::setNotePageServices()
         return AttachmentUrlResolver::instance().resolvePlaybackUrl(attachment);
     };
     review.logEvent = [this](const std::string &name, const Json &properties) {
-        leaveRunning(this, analytics::logEvent(name, properties), "Logging " + name);
+        leaveRunning(&m_root, analytics::logEvent(name, properties), "Logging " + name);
     };
     review.getPreset = [&app](const std::string &id) { return app.presets().getPreset(id); };
     review.addOrUpdatePreset = [&app](const ExercisePreset &preset) {
@@ -117,9 +126,9 @@ ExerciseSetNotePageViewModel::Services MyAppState::setNotePageServices()
     };
     review.showSnackbar = [this](const QString &text, bool error) {
         if (error)
-            m_snackbars.showError(text);
+            m_root.snackbars().showError(text);
         else
-            m_snackbars.showSuccess(text);
+            m_root.snackbars().showSuccess(text);
     };
     s.signedInUser = [&app] { return app.auth().user(); };
     s.isCoachingPlatform = app.editionGlobals.isCoachingPlatform;
@@ -142,28 +151,28 @@ ExerciseSetNotePageViewModel::Services MyAppState::setNotePageServices()
     };
     s.storeVideoRecordings = [] { return services::storeVideoRecording(); };
     s.logEvent = [this](const std::string &name, const Json &properties) {
-        leaveRunning(this, analytics::logEvent(name, properties), "Logging " + name);
+        leaveRunning(&m_root, analytics::logEvent(name, properties), "Logging " + name);
     };
     s.openWorkoutLog = [this](const std::string &threadId) {
         WorkoutLogRoute::Options options;
         options.workoutThreadId = threadId;
         options.showAppBar = true;
-        m_router->navigator()->push(WorkoutLogRoute(options));
+        m_root.navigator()->push(WorkoutLogRoute(options));
     };
-    s.closePage = [this] { m_router->navigator()->pop(); };
+    s.closePage = [this] { m_root.navigator()->pop(); };
     s.makeChatThreadState = [this](const MessageThread &thread, const std::optional<Message> &submission, QObject *parent) {
         ChatThreadState::Options options;
         options.focusedMessage = submission;
         options.selectedPresetId = submission ? submission->referencingPresetId : std::nullopt;
-        return new ChatThreadState(thread, std::move(options), chatThreadServices(), parent);
+        return new ChatThreadState(thread, std::move(options), m_root.services().chatPages().threadServices(), parent);
     };
-    s.dialogs = m_commonDialogs.get();
+    s.dialogs = &m_root.commonDialogs();
     review.editVideo = [this, &app](const PickedVideo &video) {
         VideoEditPageModel::Services page;
         page.editing = &app.mediaProcessing;
         page.makePlayer = [] { return std::unique_ptr<IVideoEditPlayer>(std::make_unique<QtVideoEditPlayer>()); };
-        page.showError = [this](const QString &message) { (void)m_commonDialogs->showErrorDialog(message, message); };
-        return openVideoEditPage(*m_commonDialogs, video, page);
+        page.showError = [this](const QString &message) { (void)m_root.commonDialogs().showErrorDialog(message, message); };
+        return openVideoEditPage(m_root.commonDialogs(), video, page);
     };
     const QDir cache(QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
     s.setRecordingsFolder = cache.filePath(QStringLiteral("set-recordings"));
@@ -171,16 +180,11 @@ ExerciseSetNotePageViewModel::Services MyAppState::setNotePageServices()
     return s;
 }
 
-void MyAppState::installSetNotePage()
-{
-    setnote::addExerciseSetNotePages(*m_catalog, [this] { return setNotePageServices(); });
-}
-
-QFuture<void> MyAppState::showSetNotePeek(const ExerciseSetNoteRouteArgs &args)
+QFuture<void> SetNotePages::showPeek(const ExerciseSetNoteRouteArgs &args)
 {
     auto id = std::make_shared<int>(-1);
-    ExerciseSetNotePageViewModel::Services services = setNotePageServices();
-    services.closePage = [this, id] { m_dialogs.close(*id, {}); };
+    ExerciseSetNotePageViewModel::Services services = pageServices();
+    services.closePage = [this, id] { m_root.dialogs().close(*id, {}); };
     ExerciseSetNotePageViewModel::Inputs inputs = setnote::inputsOf(args);
     inputs.isPeek = true;
     auto *page = new ExerciseSetNotePageViewModel(std::move(services), std::move(inputs));
@@ -188,7 +192,7 @@ QFuture<void> MyAppState::showSetNotePeek(const ExerciseSetNoteRouteArgs &args)
     request.kind = DialogStack::Kind::Peek;
     request.body = QUrl(QStringLiteral("qrc:/qt/qml/Movara/ExerciseSetNotePage/ExerciseSetNotePage.qml"));
     request.bodyModel = page;
-    DialogStack::Shown shown = m_dialogs.show(std::move(request));
+    DialogStack::Shown shown = m_root.dialogs().show(std::move(request));
     *id = shown.id;
     return shown.outcome.then(continuationAnchor(), [page](const DialogOutcome &) { page->deleteLater(); });
 }

@@ -1,7 +1,11 @@
 // The coach workspace's content libraries on the root: the relational database's pages, the holders'
 // caches and change feeds, the editors on this root's navigator and its dialogs. The editors that other
 // parts of the App bring stand in here as notices naming those parts.
-#include "root/my-app.state.h"
+#include "content-libraries.service.h"
+
+#include "root/root-context.h"
+#include "root/services/exercise-editors.service.h"
+#include "root/services/root-services.h"
 
 #include "api/dataconnect/exercises-db-dataconnect.h"
 #include "api/dataconnect/prescriptions-db-dataconnect.h"
@@ -29,14 +33,15 @@
 #include "i18n/translations.generated.h"
 #include "root/services/prescription-editor.services.h"
 #include "utils/questionnaire/equipment-config.h"
+#include "components/shared/feedback/snackbar-host.h"
 
 namespace movara {
 
-coaching::ContentLibraryServices MyAppState::contentLibraryServices()
+ContentLibraries::ContentLibraries(RootContext &root) : m_root(root) {}
+
+coaching::ContentLibraryServices ContentLibraries::services()
 {
-    AppServices &app = *m_services.app;
-    if (!m_listFeedback)
-        m_listFeedback = std::make_unique<KitListFeedback>(*m_commonDialogs, m_snackbars);
+    AppServices &app = m_root.app();
     coaching::ContentLibraryServices s;
     s.isRelationalBackend = [&app] { return app.editionGlobals.backend == AppBackend::dataConnect; };
 
@@ -50,12 +55,12 @@ coaching::ContentLibraryServices MyAppState::contentLibraryServices()
         return app.presets().presetsSubject().listen(context, [changed](const PresetState::Presets &) { changed(); });
     };
     s.openPresetEditor = [this](std::shared_ptr<const ExercisePreset> preset, const std::string &id, bool isDuplicating) {
-        return pushUntilClosed(EditExercisePresetRoute(std::move(preset), id, isDuplicating));
+        return m_root.pushUntilClosed(EditExercisePresetRoute(std::move(preset), id, isDuplicating));
     };
     s.openPresetPage = [this](const ExercisePreset &preset) {
-        navigation::openTutorPagePreset(*m_router->navigator(), navigation::PresetTarget::of(preset));
+        navigation::openTutorPagePreset(*m_root.navigator(), navigation::PresetTarget::of(preset));
     };
-    s.openBulkPresetCreation = [this] { m_router->navigator()->push(BulkPresetAiCreationRoute()); };
+    s.openBulkPresetCreation = [this] { m_root.navigator()->push(BulkPresetAiCreationRoute()); };
     s.equipmentCategories = [&app] {
         const auto edition = app.editionGlobals.movaraAppId.isSet() ? app.editionGlobals.movaraAppId() : MovaraAppId::MOVARA;
         return questionnaire::getEquipmentConfig(edition).value_or(std::vector<EquipmentCategory>{});
@@ -87,8 +92,8 @@ coaching::ContentLibraryServices MyAppState::contentLibraryServices()
         return ExercisesState::instance().deleteExercise(exercise);
     };
     s.openCreateMenu = [this](bool templateMode, std::function<void(ValuePtr<ExerciseRoutine>)> onCreated) {
-        openAddExerciseMenu({QStringLiteral("base"), QStringLiteral("superset"), QStringLiteral("warmup")}, templateMode,
-                            std::move(onCreated));
+        m_root.services().exerciseEditors().openAddExerciseMenu(
+            {QStringLiteral("base"), QStringLiteral("superset"), QStringLiteral("warmup")}, templateMode, std::move(onCreated));
     };
     s.openTemplateEditor = [this](const ValuePtr<ExerciseRoutine> &exercise, coaching::TemplateEditorOptions options,
                                   std::function<void(ValuePtr<ExerciseRoutine>)> onSave) {
@@ -100,7 +105,7 @@ coaching::ContentLibraryServices MyAppState::contentLibraryServices()
         request.showInternalTemplateTitle = options.showTemplateTitle;
         request.isDuplicating = options.isDuplicating;
         whenDone(
-            this, openExerciseEditorPage(*exerciseEditors(), request),
+            &m_root, openExerciseEditorPage(m_root.services().exerciseEditors().environment(), request),
             [onSave](const std::optional<DragListExercise> &saved) {
                 if (saved && saved->plan && onSave)
                     onSave(saved->plan);
@@ -127,7 +132,7 @@ coaching::ContentLibraryServices MyAppState::contentLibraryServices()
         return PrescriptionState::instance().deletePrescription(prescription);
     };
     s.openPrescriptionEditor = [this, &app](const ExerciseBehavior &prescription, bool isDuplicating) {
-        return openEditPrescriptionPage(prescriptionEditorEnvironment(app, *m_commonDialogs), prescription, isDuplicating);
+        return openEditPrescriptionPage(prescriptionEditorEnvironment(app, m_root.commonDialogs()), prescription, isDuplicating);
     };
 
     s.routinePages = {&dataconnect::fetchRoutinesPaginatedDataConnect,
@@ -142,10 +147,10 @@ coaching::ContentLibraryServices MyAppState::contentLibraryServices()
     s.openRoutineEditor = [this](std::optional<Routine> routine, bool isDuplicating) {
         const std::string id = routine ? routine->id : std::string("new");
         std::shared_ptr<const Routine> shown = routine ? std::make_shared<const Routine>(std::move(*routine)) : nullptr;
-        return pushUntilClosed(CreateRoutineRoute(id, std::move(shown), isDuplicating));
+        return m_root.pushUntilClosed(CreateRoutineRoute(id, std::move(shown), isDuplicating));
     };
     s.openRoutinePage = [this](const Routine &routine) {
-        m_router->navigator()->push(RoutineRoute({.routine = std::make_shared<const Routine>(routine), .routineId = routine.id}));
+        m_root.navigator()->push(RoutineRoute({.routine = std::make_shared<const Routine>(routine), .routineId = routine.id}));
     };
 
     s.cachedSchedules = [] { return ScheduleStatusState::instance().cachedSchedules(); };
@@ -162,13 +167,13 @@ coaching::ContentLibraryServices MyAppState::contentLibraryServices()
         options.schedule = std::move(schedule);
         options.initialIsEditing = initialIsEditing;
         options.isDuplicating = isDuplicating;
-        return pushUntilClosed(ScheduleRoute(id.value_or(""), std::move(options)));
+        return m_root.pushUntilClosed(ScheduleRoute(id.value_or(""), std::move(options)));
     };
     s.getUser = [](const std::string &uid) { return UsersState::instance().getUser(uid); };
 
-    s.dialogs = m_commonDialogs.get();
-    s.snackbars = &m_snackbars;
-    s.listFeedback = m_listFeedback.get();
+    s.dialogs = &m_root.commonDialogs();
+    s.snackbars = &m_root.snackbars();
+    s.listFeedback = &m_root.services().listFeedback();
     return s;
 }
 

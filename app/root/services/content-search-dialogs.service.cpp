@@ -1,5 +1,10 @@
 // The content search dialog and its create actions over this root: its editors, dialogs and holders.
-#include "root/my-app.state.h"
+#include "content-search-dialogs.service.h"
+
+#include "root/root-context.h"
+#include "root/services/assessment-form-editor.service.h"
+#include "root/services/content-libraries.service.h"
+#include "root/services/root-services.h"
 
 #include "root/services/app-services.h"
 #include "auto_router/client-routes.h"
@@ -26,6 +31,8 @@
 #include "utils/content-search/content-search.service.h"
 #include "utils/then-for.h"
 #include "utils/when-done.h"
+#include "auto_router/stack-router.h"
+#include "components/shared/feedback/snackbar-host.h"
 
 #include <QDebug>
 #include <QPromise>
@@ -64,41 +71,49 @@ template <typename Model> void showSearchDialog(DialogStack &stack, const char *
 
 } // namespace
 
-ContentSearchCreateActions::Services MyAppState::contentSearchCreateServices()
+ContentSearchDialogs::ContentSearchDialogs(RootContext &root) : m_root(root) {}
+
+ContentSearchDialogs::~ContentSearchDialogs() = default;
+
+ContentSearchCreateActions::Services ContentSearchDialogs::createServices()
 {
-    AppServices &app = *m_services.app;
+    AppServices &app = m_root.app();
     ContentSearchCreateActions::Services s;
-    s.openRoutineEditor = [this] { leaveRunning(m_router, contentLibraryServices().openRoutineEditor(std::nullopt, false), "Opening the routine editor"); };
-    s.openProgramEditor = [this] { m_router->navigator()->push(EditProgramRoute("new", false)); };
+    s.openRoutineEditor = [this] {
+        leaveRunning(&m_root.router(), libraries().openRoutineEditor(std::nullopt, false), "Opening the routine editor");
+    };
+    s.openProgramEditor = [this] { m_root.navigator()->push(EditProgramRoute("new", false)); };
     s.openScheduleEditor = [this](std::shared_ptr<const SequentialSchedule> schedule) {
         const std::string id = schedule->id.value_or("");
-        leaveRunning(m_router, contentLibraryServices().openScheduleEditPage(id, std::move(schedule), false, true),
+        leaveRunning(&m_root.router(), libraries().openScheduleEditPage(id, std::move(schedule), false, true),
                      "Opening the schedule editor");
     };
     s.openPresetEditor = [this] {
-        leaveRunning(m_router, contentLibraryServices().openPresetEditor(nullptr, "", false), "Opening the preset editor");
+        leaveRunning(&m_root.router(), libraries().openPresetEditor(nullptr, "", false), "Opening the preset editor");
     };
     s.showCreateClientDialog = [this](CreateClientDialogViewModel *dialog) {
-        showSearchDialog(m_dialogs, "CreateClientDialog.qml", dialog);
+        showSearchDialog(m_root.dialogs(), "CreateClientDialog.qml", dialog);
     };
     s.inviteClient = [this, &app](const std::string &email, const std::string &name, CreateClientDialogViewModel *dialog) {
         QPointer<CreateClientDialogViewModel> shown(dialog);
         // The holder reports its own failures; the dialog closes either way.
-        return thenFor<void>(m_router, m_commonDialogs->showSpinnerWhile(app.users().onCreateMember(email, name)),
+        return thenFor<void>(&m_root.router(),
+                             m_root.commonDialogs().showSpinnerWhile(app.users().onCreateMember(email, name)),
                              [shown](const std::optional<Json> &) {
                                  if (shown)
                                      shown->cancel();
                              });
     };
     s.showCreateExerciseDialog = [this](CreateExerciseDialogViewModel *dialog) {
-        showSearchDialog(m_dialogs, "CreateExerciseDialog.qml", dialog);
+        showSearchDialog(m_root.dialogs(), "CreateExerciseDialog.qml", dialog);
     };
     s.openExerciseTemplateEditor = [this](const ContentSearchCreateActions::ExerciseTemplate &exercise, QObject *,
                                           std::function<void(ContentSearchCreateActions::ExerciseTemplate)> onSave) {
-        const auto services = contentLibraryServices();
+        const auto services = libraries();
         if (!services.openTemplateEditor) {
-            (void)m_commonDialogs->showAlertDialog(Texts::instance().coaching()->libraries()->comingWith(kTemplateEditors),
-                                                   Texts::instance().coaching()->templates()->newTemplate());
+            (void)m_root.commonDialogs().showAlertDialog(
+                Texts::instance().coaching()->libraries()->comingWith(kTemplateEditors),
+                Texts::instance().coaching()->templates()->newTemplate());
             return QtFuture::makeReadyFuture();
         }
         services.openTemplateEditor(exercise, {}, std::move(onSave));
@@ -108,27 +123,27 @@ ContentSearchCreateActions::Services MyAppState::contentSearchCreateServices()
         return ExercisesState::instance().saveExercise(exercise);
     };
     s.openPrescriptionEditor = [this](const ExerciseBehavior &prescription, QObject *) {
-        return contentLibraryServices().openPrescriptionEditor(prescription, false);
+        return libraries().openPrescriptionEditor(prescription, false);
     };
     s.savePrescription = [](const ExerciseBehavior &prescription) {
         return PrescriptionState::instance().savePrescription(prescription).then([](const ExerciseBehavior &) {});
     };
-    s.openLectureEditor = [this](QObject *) { return pushUntilClosed(EditLectureRoute()); };
+    s.openLectureEditor = [this](QObject *) { return m_root.pushUntilClosed(EditLectureRoute()); };
     s.openAssessmentFormEditor = [this](const AssessmentFormTemplate &formTemplate) {
-        return openAssessmentFormEditor(formTemplate);
+        return m_root.services().assessmentFormEditor().open(formTemplate);
     };
     s.saveAssessmentForm = [](const AssessmentFormTemplate &form) { return AssessmentFormState::instance().save(form); };
-    s.showSpinnerWhile = [this](QFuture<void> work) { return m_commonDialogs->showSpinnerWhile(std::move(work)); };
-    s.showSuccess = [this](const QString &message) { m_snackbars.showSuccess(message); };
-    s.showErrorDialog = [this](const QString &message) { (void)m_commonDialogs->showErrorDialog(message); };
+    s.showSpinnerWhile = [this](QFuture<void> work) { return m_root.commonDialogs().showSpinnerWhile(std::move(work)); };
+    s.showSuccess = [this](const QString &message) { m_root.snackbars().showSuccess(message); };
+    s.showErrorDialog = [this](const QString &message) { (void)m_root.commonDialogs().showErrorDialog(message); };
     s.recordedHost = [] { return GlobalKeyboardShortcutsService::instance().context(); };
-    s.currentPage = [this]() -> QObject * { return m_router->navigator(); };
+    s.currentPage = [this]() -> QObject * { return m_root.navigator(); };
     return s;
 }
 
-void MyAppState::openSearchResult(const TaggableContent &content)
+void ContentSearchDialogs::openSearchResult(const TaggableContent &content)
 {
-    StackRouter *navigator = m_router->navigator();
+    StackRouter *navigator = m_root.navigator();
     const auto &data = content.data;
     if (const auto *routine = std::get_if<std::shared_ptr<const Routine>>(&data)) {
         navigator->push(CreateRoutineRoute(content.id, *routine, false));
@@ -145,10 +160,10 @@ void MyAppState::openSearchResult(const TaggableContent &content)
     } else if (const auto *lecture = std::get_if<std::shared_ptr<const Tutor>>(&data)) {
         navigator->push(EditLectureRoute(*lecture, content.id));
     } else if (const auto *form = std::get_if<std::shared_ptr<const AssessmentFormTemplate>>(&data); form && *form) {
-        auto services = contentSearchCreateServices();
+        auto services = createServices();
         auto save = services.saveAssessmentForm;
-        leaveRunning(m_router,
-                     chainFor<void>(m_router, services.openAssessmentFormEditor(**form),
+        leaveRunning(&m_root.router(),
+                     chainFor<void>(&m_root.router(), services.openAssessmentFormEditor(**form),
                                     [save](const std::optional<AssessmentFormTemplate> &edited) {
                                         return edited ? save(*edited) : QtFuture::makeReadyFuture();
                                     }),
@@ -158,19 +173,19 @@ void MyAppState::openSearchResult(const TaggableContent &content)
     }
 }
 
-void MyAppState::showGlobalContentSearch()
+void ContentSearchDialogs::showGlobalSearch()
 {
     GlobalContentSearchDialogViewModel::Services services;
     services.search = ContentSearchService::instance();
     services.openContent = [this](const TaggableContent &content) { openSearchResult(content); };
     services.runCreateAction = [this](ContentType type) {
-        leaveRunning(m_router, contentSearchCreateActions().run(type), "A create action of the content search");
+        leaveRunning(&m_root.router(), createActions().run(type), "A create action of the content search");
     };
-    showSearchDialog(m_dialogs, "GlobalContentSearchDialog.qml", new GlobalContentSearchDialogViewModel(services, false),
+    showSearchDialog(m_root.dialogs(), "GlobalContentSearchDialog.qml", new GlobalContentSearchDialogViewModel(services, false),
                      false);
 }
 
-QFuture<std::optional<TaggableContent>> MyAppState::showContentSelection()
+QFuture<std::optional<TaggableContent>> ContentSearchDialogs::showSelection()
 {
     auto promise = std::make_shared<QPromise<std::optional<TaggableContent>>>();
     promise->start();
@@ -180,15 +195,20 @@ QFuture<std::optional<TaggableContent>> MyAppState::showContentSelection()
         promise->addResult(std::move(picked));
         promise->finish();
     };
-    showSearchDialog(m_dialogs, "GlobalContentSearchDialog.qml", new GlobalContentSearchDialogViewModel(services, true),
+    showSearchDialog(m_root.dialogs(), "GlobalContentSearchDialog.qml", new GlobalContentSearchDialogViewModel(services, true),
                      false);
     return promise->future();
 }
 
-ContentSearchCreateActions &MyAppState::contentSearchCreateActions()
+coaching::ContentLibraryServices ContentSearchDialogs::libraries()
+{
+    return m_root.services().contentLibraries().services();
+}
+
+ContentSearchCreateActions &ContentSearchDialogs::createActions()
 {
     if (!m_createActions)
-        m_createActions = std::make_unique<ContentSearchCreateActions>(contentSearchCreateServices());
+        m_createActions = std::make_unique<ContentSearchCreateActions>(createServices());
     return *m_createActions;
 }
 
