@@ -2,7 +2,9 @@
 
 #include "root/absent-holders.h"
 #include "root/services/app-services.h"
+#include "auto_router/app-routes.h"
 #include "auto_router/client-routes.h"
+#include "components/shared/dialogs/common-dialogs.h"
 #include "auto_router/routed-page.h"
 #include "components/shared/workout-actions-grid.component.h"
 #include "models/content/routine-workout/routine.model.h"

@@ -1,6 +1,4 @@
 // The assistant page on the root: what a conversation's page reaches of the App, and its route.
-#include "root/my-app.state.h"
-
 #include "api/firestore/business.h"
 #include "api/firestore/content.h"
 #include "root/services/app-services.h"
@@ -26,6 +24,9 @@
 #include "root/root-context.h"
 #include "root/services/assistant-conversations.service.h"
 #include "root/services/root-services.h"
+#include "auto_router/stack-router.h"
+#include "components/shared/dialogs/common-dialogs.h"
+#include "components/shared/feedback/snackbar-host.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -87,74 +88,45 @@ QFuture<void> deleteReferenced(AppServices &app, const QString &kind, const std:
     return firestore::deleteLecture(id);
 }
 
-} // namespace
-
-void MyAppState::installAssistantButtons()
+/// A conversation's page; with onClose it is a panel's, whose close control runs it.
+AIAssistantPageViewModel *makeAssistantPage(RootContext &root, const AIAssistantRouteArgs &args,
+                                            std::function<void()> onClose)
 {
-    AppServices &app = *m_services.app;
-    AIAssistantButtons::Services s;
-    s.switchValue = [&app](const std::string &key) { return assistantSwitch(app.editionConfig, instanceOfSwitch(key)); };
-    s.isSignedIn = [&app] { return app.auth().isSignedIn(); };
-    s.isCoach = [&app] { return app.auth().isCoach(); };
-    s.instance = [this](const std::string &instanceId) -> AIAssistantState & { return m_context->services().assistants().instance(instanceId); };
-    s.openFullscreen = [this](const std::string &instanceId, const std::optional<std::string> &clientId,
-                              const QString &contextLabel) {
-        m_router->navigator()->push(AIAssistantRoute(instanceId, true, clientId,
-                                                     contextLabel.isEmpty() ? std::nullopt
-                                                                            : std::optional(contextLabel.toStdString())));
-    };
-    s.makeChatPage = [this](const std::string &instanceId, const std::optional<std::string> &clientId,
-                            const QString &contextLabel, std::function<void()> onClose) {
-        AIAssistantRouteArgs args;
-        args.instanceId = instanceId;
-        args.clientId = clientId;
-        args.isFullscreen = false;
-        args.contextLabel = contextLabel.toStdString();
-        return makeAssistantPage(args, std::move(onClose));
-    };
-    AIAssistantButtons &buttons = AIAssistantButtons::current();
-    buttons.setServices(std::move(s));
-    remote_config::remoteConfigVersion().listen(this, [&buttons](int) { buttons.accessMayHaveChanged(); });
-    connect(&app.auth(), &AuthState::userChanged, &buttons, &AIAssistantButtons::accessMayHaveChanged);
-}
-
-AIAssistantPageViewModel *MyAppState::makeAssistantPage(const AIAssistantRouteArgs &args, std::function<void()> onClose)
-{
-    AppServices &app = *m_services.app;
-    AIAssistantState &state = m_context->services().assistants().instance(args.instanceId);
+    AppServices &app = root.app();
+    AIAssistantState &state = root.services().assistants().instance(args.instanceId);
     AIAssistantPageServices s;
     s.isFullscreen = args.isFullscreen;
     s.clientId = args.clientId;
     s.contextLabel = QString::fromStdString(args.contextLabel.value_or(""));
     // Opened as its own route, closing pops it and there is no full-screen button; in a panel its close
     // control closes the panel and the full-screen button opens the same conversation as a route.
-    s.popRoute = [this] { m_router->navigator()->pop(); };
+    s.popRoute = [&root] { root.navigator()->pop(); };
     if (onClose) {
         s.onClose = std::move(onClose);
-        s.openFullscreen = [this, args] {
-            m_router->navigator()->push(AIAssistantRoute(args.instanceId, true, args.clientId, args.contextLabel));
+        s.openFullscreen = [&root, args] {
+            root.navigator()->push(AIAssistantRoute(args.instanceId, true, args.clientId, args.contextLabel));
         };
     }
     s.isOff = [&app, id = args.instanceId] { return assistantSwitch(app.editionConfig, id).value_or("none") == "none"; };
     s.isCoachingPlatform = app.editionGlobals.isCoachingPlatform;
     s.search = &app.contentSearch();
-    s.confirm = [this](const QString &title) { return m_commonDialogs->showConfirmDialog(QString(), title); };
-    s.askDeleteMessages = [this] { return showDeleteMessagesDialog(*m_commonDialogs); };
-    s.askUndo = [this] { return showUndoModificationDialog(*m_commonDialogs); };
-    s.showReportDialog = [this](QObject *model) { showReportDialog(*m_commonDialogs, model); };
+    s.confirm = [&root](const QString &title) { return root.commonDialogs().showConfirmDialog(QString(), title); };
+    s.askDeleteMessages = [&root] { return showDeleteMessagesDialog(root.commonDialogs()); };
+    s.askUndo = [&root] { return showUndoModificationDialog(root.commonDialogs()); };
+    s.showReportDialog = [&root](QObject *model) { showReportDialog(root.commonDialogs(), model); };
     s.pushSupportTicket = [](const Json &ticket) {
         return firestore::pushSupportTicket(ticket).then([](const std::string &) {});
     };
     s.signedInUser = [&app] { return app.auth().user(); };
     s.copyToClipboard = [](const QString &text) { QGuiApplication::clipboard()->setText(text); };
-    s.showSuccess = [this](const QString &text) { m_snackbars.showSuccess(text); };
-    s.showError = [this](const QString &text) { m_snackbars.showError(text); };
-    s.showErrorWithAction = [this](const QString &text, const QString &action, std::function<void()> onAction) {
-        m_snackbars.showError(text, action, std::move(onAction));
+    s.showSuccess = [&root](const QString &text) { root.snackbars().showSuccess(text); };
+    s.showError = [&root](const QString &text) { root.snackbars().showError(text); };
+    s.showErrorWithAction = [&root](const QString &text, const QString &action, std::function<void()> onAction) {
+        root.snackbars().showError(text, action, std::move(onAction));
     };
     s.mapExerciseId = runningWorkoutPresetOf;
-    s.editReference = [this](const QString &kind, const QString &id) {
-        StackRouter *navigator = m_router->navigator();
+    s.editReference = [&root](const QString &kind, const QString &id) {
+        StackRouter *navigator = root.navigator();
         const std::string itemId = id.toStdString();
         if (kind == u"exercise")
             navigator->push(PresetRoute(itemId));
@@ -165,21 +137,56 @@ AIAssistantPageViewModel *MyAppState::makeAssistantPage(const AIAssistantRouteAr
         else
             navigator->push(LectureRoute(itemId.empty() ? "missing" : itemId));
     };
-    s.deleteReference = [this, &app](const QString &kind, const QString &id) {
-        return m_commonDialogs->showSpinnerWhile(deleteReferenced(app, kind, id.toStdString()));
+    s.deleteReference = [&root, &app](const QString &kind, const QString &id) {
+        return root.commonDialogs().showSpinnerWhile(deleteReferenced(app, kind, id.toStdString()));
     };
     s.defaultAvatarUrl = services::defaultAvatarUrl();
     return new AIAssistantPageViewModel(state, std::move(s));
 }
 
-void MyAppState::installAssistantPage()
+/// Lets the floating assistant buttons read the switches and open the chat from this root.
+void installAssistantButtons(RootContext &root)
 {
-    m_catalog->add({AIAssistantRoute::kName, [this](const RouteData &data) {
+    AppServices &app = root.app();
+    AIAssistantButtons::Services s;
+    s.switchValue = [&app](const std::string &key) { return assistantSwitch(app.editionConfig, instanceOfSwitch(key)); };
+    s.isSignedIn = [&app] { return app.auth().isSignedIn(); };
+    s.isCoach = [&app] { return app.auth().isCoach(); };
+    s.instance = [&root](const std::string &instanceId) -> AIAssistantState & {
+        return root.services().assistants().instance(instanceId);
+    };
+    s.openFullscreen = [&root](const std::string &instanceId, const std::optional<std::string> &clientId,
+                               const QString &contextLabel) {
+        root.navigator()->push(AIAssistantRoute(instanceId, true, clientId,
+                                                contextLabel.isEmpty() ? std::nullopt
+                                                                       : std::optional(contextLabel.toStdString())));
+    };
+    s.makeChatPage = [&root](const std::string &instanceId, const std::optional<std::string> &clientId,
+                             const QString &contextLabel, std::function<void()> onClose) {
+        AIAssistantRouteArgs args;
+        args.instanceId = instanceId;
+        args.clientId = clientId;
+        args.isFullscreen = false;
+        args.contextLabel = contextLabel.toStdString();
+        return makeAssistantPage(root, args, std::move(onClose));
+    };
+    AIAssistantButtons &buttons = AIAssistantButtons::current();
+    buttons.setServices(std::move(s));
+    remote_config::remoteConfigVersion().listen(&root, [&buttons](int) { buttons.accessMayHaveChanged(); });
+    QObject::connect(&app.auth(), &AuthState::userChanged, &buttons, &AIAssistantButtons::accessMayHaveChanged);
+}
+
+} // namespace
+
+void installAssistantPages(PageCatalog &catalog, RootContext &root)
+{
+    catalog.add({AIAssistantRoute::kName, [&root](const RouteData &data) {
                         const auto args = data.argsAs<AIAssistantRouteArgs>(&AIAssistantRouteArgs::fromPath);
                         return PageSpec{
                             QUrl(QStringLiteral("qrc:/qt/qml/Movara/AiAssistantPage/AIAssistantFullscreenPage.qml")),
-                            {{QStringLiteral("model"), QVariant::fromValue<QObject *>(makeAssistantPage(*args, {}))}}};
+                            {{QStringLiteral("model"), QVariant::fromValue<QObject *>(makeAssistantPage(root, *args, {}))}}};
                     }});
+    installAssistantButtons(root);
 }
 
 } // namespace movara

@@ -1,7 +1,5 @@
 // The assessment form pages on the root: the template cache, the relational database's submissions, the
 // users holder, and this root's navigator and dialogs.
-#include "root/my-app.state.h"
-
 #include "api/dataconnect/assessment-forms-db-dataconnect.h"
 #include "root/services/app-services.h"
 #include "auto_router/client-routes.h"
@@ -18,35 +16,40 @@
 #include "root/services/assessment-form-editor.service.h"
 #include "root/services/members.service.h"
 #include "root/services/root-services.h"
+#include "auto_router/stack-router.h"
+#include "components/shared/feedback/snackbar-host.h"
 
 #include <QDateTime>
 
 namespace movara {
 
-assessments::AssessmentFormsServices MyAppState::assessmentFormsServices()
+namespace {
+
+/// What the automation page, the form editor and the form pages work with.
+assessments::AssessmentFormsServices assessmentFormsServices(RootContext &root)
 {
-    AppServices &app = *m_services.app;
+    AppServices &app = root.app();
     assessments::AssessmentFormsServices s;
     s.templates = [] { return AssessmentFormState::instance().assessmentForms(); };
     s.fetchTemplates = [] { return AssessmentFormState::instance().fetchAll().then([](const std::vector<AssessmentFormTemplate> &) {}); };
     s.saveTemplate = [](const AssessmentFormTemplate &formTemplate) { return AssessmentFormState::instance().save(formTemplate); };
     s.emptyTemplate = &AssessmentFormTemplate::empty;
-    s.openEditor = [this](const AssessmentFormTemplate &formTemplate) { return m_context->services().assessmentFormEditor().open(formTemplate); };
+    s.openEditor = [&root](const AssessmentFormTemplate &formTemplate) { return root.services().assessmentFormEditor().open(formTemplate); };
     s.fetchSubmissions = &dataconnect::fetchAssessmentFormSubmissionsPaginatedDataConnect;
     s.searchSubmissions = &dataconnect::searchAssessmentFormSubmissionsPaginatedDataConnect;
     s.deleteSubmission = &dataconnect::deleteAssessmentFormSubmissionDataConnect;
     s.fetchSubmission = &dataconnect::fetchAssessmentFormSubmissionDataConnect;
     s.saveAssessmentForm = [](const Json &form) { return UsersState::instance().saveAssessmentForm(form); };
-    s.viewSubmission = [this](const Json &submission) {
-        m_router->navigator()->push(AssessmentFormRoute(submission, std::nullopt, false));
+    s.viewSubmission = [&root](const Json &submission) {
+        root.navigator()->push(AssessmentFormRoute(submission, std::nullopt, false));
     };
     s.getUser = [](const std::optional<std::string> &uid, const std::optional<std::string> &email) {
         return UsersState::instance().getUser(uid, email);
     };
     s.viewerIsCoach = [&app] { return app.auth().isCoach(); };
-    s.openClient = [this](const User &user) { m_router->navigator()->push(CoachClientRoute(user.uid)); };
-    s.inviteClient = [this](const QString &email, const QString &name) {
-        const coaching::MembersServices members = m_context->services().members().services();
+    s.openClient = [&root](const User &user) { root.navigator()->push(CoachClientRoute(user.uid)); };
+    s.inviteClient = [&root](const QString &email, const QString &name) {
+        const coaching::MembersServices members = root.services().members().services();
         coaching::openCreateMemberDialog(members, members.inviteMember, email, name);
     };
     s.deleteQuestionnaire = [&app] {
@@ -55,19 +58,21 @@ assessments::AssessmentFormsServices MyAppState::assessmentFormsServices()
             return QtFuture::makeReadyFuture();
         return UsersState::instance().deleteQuestionnaire(*uid);
     };
-    s.confirm = [this](const QString &title, const QString &text) { return m_context->services().listFeedback().confirm(title, text); };
-    s.showError = [this] { (void)m_commonDialogs->showErrorDialog(); };
-    s.showSuccess = [this](const QString &message) { m_snackbars.showSuccess(message); };
+    s.confirm = [&root](const QString &title, const QString &text) { return root.services().listFeedback().confirm(title, text); };
+    s.showError = [&root] { (void)root.commonDialogs().showErrorDialog(); };
+    s.showSuccess = [&root](const QString &message) { root.snackbars().showSuccess(message); };
     s.logSevere = [](const std::string &message) { log().severe(message); };
-    s.close = [this] { m_router->navigator()->pop(); };
-    s.listFeedback = &m_context->services().listFeedback();
+    s.close = [&root] { root.navigator()->pop(); };
+    s.listFeedback = &root.services().listFeedback();
     s.nowMs = [] { return QDateTime::currentMSecsSinceEpoch(); };
     return s;
 }
 
-void MyAppState::installAssessmentForms()
+} // namespace
+
+void installAssessmentFormPages(PageCatalog &catalog, RootContext &root)
 {
-    assessments::addAssessmentFormPages(*m_catalog, [this] { return assessmentFormsServices(); });
+    assessments::addAssessmentFormPages(catalog, [&root] { return assessmentFormsServices(root); });
 }
 
 } // namespace movara

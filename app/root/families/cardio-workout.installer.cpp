@@ -1,7 +1,5 @@
 // The cardio set-up page and the running session's page on the root: over the machine holder, the
 // workout holder with its cardio session, the finish dialog and the workout's log.
-#include "root/my-app.state.h"
-
 #include "api/firestore/content.h"
 #include "root/services/app-services.h"
 #include "auto_router/client-routes.h"
@@ -21,6 +19,8 @@
 #include "root/services/workout-runtime.h"
 #include "root/root-context.h"
 #include "root/services/root-services.h"
+#include "components/shared/dialogs/common-dialogs.h"
+#include "components/shared/feedback/snackbar-host.h"
 
 #include <QDateTime>
 #include <QMetaObject>
@@ -54,10 +54,10 @@ void followCardioSession(CardioWorkoutPageViewModel &page, WearableState *wearab
 
 } // namespace
 
-void MyAppState::installCardioPages()
+void installCardioWorkoutPages(PageCatalog &catalog, RootContext &root)
 {
-    AppServices *app = m_services.app;
-    const auto navigator = [this] { return m_router->navigator(); };
+    AppServices *app = &root.app();
+    const auto navigator = [&root] { return root.navigator(); };
     // After the tap that asked for it: the page that called goes with the replace.
     const auto later = [](std::function<void()> step) {
         QMetaObject::invokeMethod(continuationAnchor(), std::move(step), Qt::QueuedConnection);
@@ -84,14 +84,14 @@ void MyAppState::installCardioPages()
         return new StartCardioSessionViewModel(std::move(s), IFtmsConnectionState::current());
     };
 
-    const auto makeWorkoutPage = [this, app, navigator, later]() {
+    const auto makeWorkoutPage = [&root, app, navigator, later]() {
         CardioWorkoutPageViewModel::Services s;
-        WorkoutFinishFlow *flow = &m_context->services().workoutPage().finishFlow();
+        WorkoutFinishFlow *flow = &root.services().workoutPage().finishFlow();
         s.showFinishDialog = [flow](std::function<std::optional<QFuture<void>>()> onFinish) {
             return flow->showFinishWorkoutDialog(std::move(onFinish));
         };
-        s.showSpinnerWhile = [this](QFuture<std::optional<WorkoutThread>> finishing) {
-            return m_commonDialogs->showSpinnerWhile(std::move(finishing));
+        s.showSpinnerWhile = [&root](QFuture<std::optional<WorkoutThread>> finishing) {
+            return root.commonDialogs().showSpinnerWhile(std::move(finishing));
         };
         s.stopWorkout = [] { return WorkoutBloc::instance().stopWorkout(false); };
         s.replaceWithLog = [navigator, later](const WorkoutThread &thread) {
@@ -101,8 +101,8 @@ void MyAppState::installCardioPages()
                     stack->replace(WorkoutLogRoute({.workoutThread = finished, .isAfterWorkout = true}));
             });
         };
-        s.showMessage = [this](const QString &text) { m_snackbars.showMessage(text); };
-        s.showError = [this](const QString &text) { m_snackbars.showError(text); };
+        s.showMessage = [&root](const QString &text) { root.snackbars().showMessage(text); };
+        s.showError = [&root](const QString &text) { root.snackbars().showError(text); };
         s.close = [navigator] {
             if (StackRouter *stack = navigator())
                 stack->pop();
@@ -113,7 +113,7 @@ void MyAppState::installCardioPages()
         return page;
     };
 
-    cardiopages::addCardioWorkoutPages(*m_catalog, makeStartPage, makeWorkoutPage);
+    cardiopages::addCardioWorkoutPages(catalog, makeStartPage, makeWorkoutPage);
 }
 
 } // namespace movara

@@ -1,6 +1,4 @@
 // The chat views on the root: what they reach of the App, the thread list page and the conversation pages.
-#include "root/my-app.state.h"
-
 #include "api/storage.h"
 #include "root/services/app-services.h"
 #include "auto_router/client-routes.h"
@@ -22,6 +20,8 @@
 #include "root/services/content-search-dialogs.service.h"
 #include "root/services/root-services.h"
 #include "root/services/set-note-pages.service.h"
+#include "auto_router/stack-router.h"
+#include "components/shared/dialogs/common-dialogs.h"
 
 namespace movara {
 
@@ -41,17 +41,17 @@ ChatThreadRoute::Options chatRouteOf(const ChatOpening &opening)
 
 } // namespace
 
-void MyAppState::installChatPages()
+void installChatPages(PageCatalog &catalog, RootContext &root)
 {
-    AppServices &app = *m_services.app;
+    AppServices &app = root.app();
     Messaging::Services s;
     s.signedInUid = [&app] { return app.auth().uid(); };
     s.isAdmin = [&app] { return app.auth().isAdmin(); };
     s.isCoach = [&app] { return app.auth().isCoach(); };
     s.isCoachingPlatform = app.editionGlobals.isCoachingPlatform;
     s.getUser = [](const std::string &uid) { return UsersState::instance().getUser(uid); };
-    s.openChat = [this](const ChatOpening &opening) { m_router->navigator()->push(ChatThreadRoute(chatRouteOf(opening))); };
-    s.openExerciseSetNotePage = [this, &app](const SetNoteOpening &opening) -> QFuture<void> {
+    s.openChat = [&root](const ChatOpening &opening) { root.navigator()->push(ChatThreadRoute(chatRouteOf(opening))); };
+    s.openExerciseSetNotePage = [&root, &app](const SetNoteOpening &opening) -> QFuture<void> {
         navigation::ExerciseSetPageOptions options;
         options.exercise = opening.exercise;
         options.exerciseSet = opening.exerciseSet;
@@ -60,21 +60,21 @@ void MyAppState::installChatPages()
         const navigation::SignedInUser user{app.auth().uid(), app.auth().isCoach()};
         const PageRouteInfo route = navigation::exerciseSetRoute(user, options);
         if (!opening.isPeek)
-            return m_context->pushUntilClosed(route);
+            return root.pushUntilClosed(route);
         const auto args = std::dynamic_pointer_cast<const ExerciseSetNoteRouteArgs>(route.args);
-        return args ? m_context->services().setNotePages().showPeek(*args) : QtFuture::makeReadyFuture();
+        return args ? root.services().setNotePages().showPeek(*args) : QtFuture::makeReadyFuture();
     };
-    s.openWorkoutLog = [this](const WorkoutThread &thread) {
+    s.openWorkoutLog = [&root](const WorkoutThread &thread) {
         WorkoutLogRoute::Options options;
         options.workoutThread = std::make_shared<const WorkoutThread>(thread);
-        m_router->navigator()->push(WorkoutLogRoute(options));
+        root.navigator()->push(WorkoutLogRoute(options));
     };
-    s.openLink = [this](const QString &address) {
-        leaveRunning(this, launchURL(address.toStdString()), "Opening a link of a message");
+    s.openLink = [&root](const QString &address) {
+        leaveRunning(&root, launchURL(address.toStdString()), "Opening a link of a message");
     };
-    s.openContent = [this](const QString &contentType, const QString &id) {
+    s.openContent = [&root](const QString &contentType, const QString &id) {
         const std::string key = id.toStdString();
-        StackRouter *navigator = m_router->navigator();
+        StackRouter *navigator = root.navigator();
         if (contentType == QLatin1String("routine"))
             navigator->push(RoutineRoute({.routine = {}, .routineId = key}));
         else if (contentType == QLatin1String("program"))
@@ -89,7 +89,7 @@ void MyAppState::installChatPages()
             navigator->push(CoachClientRoute(key));
         else if (contentType == QLatin1String("assessmentForm"))
             // The assessment form page is a view still to come.
-            m_commonDialogs->showUnimplementedDialog();
+            root.commonDialogs().showUnimplementedDialog();
     };
     s.pickImages = [&app] {
         return AppImagePicker(app.filePicker).pickMultiImage().then([](const std::vector<PickedFile> &files) {
@@ -104,8 +104,9 @@ void MyAppState::installChatPages()
             return file ? std::optional<std::string>(file->path) : std::nullopt;
         });
     };
-    s.pickContent = [this] {
-        return m_context->services().contentSearch().showSelection().then([](const std::optional<TaggableContent> &picked) -> std::optional<ContentAttachment> {
+    s.pickContent = [&root] {
+        ContentSearchDialogs &search = root.services().contentSearch();
+        return search.showSelection().then([](const std::optional<TaggableContent> &picked) -> std::optional<ContentAttachment> {
             if (!picked)
                 return std::nullopt;
             // The wire name of a content type is the value's name without the enumeration's.
@@ -123,33 +124,35 @@ void MyAppState::installChatPages()
         options.onProgress = std::move(onProgress);
         return media::uploadAttachmentFileBunnyCDN(std::move(attachment), std::move(options));
     };
-    s.showUploadProgress = [this](const QString &message) {
-        auto shown = std::make_shared<CommonDialogs::ShownProgress>(m_commonDialogs->showUploadProgressDialog(message));
+    s.showUploadProgress = [&root](const QString &message) {
+        auto shown = std::make_shared<CommonDialogs::ShownProgress>(root.commonDialogs().showUploadProgressDialog(message));
         return UploadProgress{
             .setValue = [shown](double fraction) {
                 if (shown->progress)
                     shown->progress->setValue(fraction);
             },
-            .close = [this, shown] {
-                if (m_dialogs.isOpen(shown->id))
-                    m_dialogs.close(shown->id, {});
+            .close = [&root, shown] {
+                if (root.dialogs().isOpen(shown->id))
+                    root.dialogs().close(shown->id, {});
             },
         };
     };
-    s.showError = [this](const QString &title, const QString &message, const QString &error) {
-        (void)m_commonDialogs->showErrorDialog(error, message, {}, title);
+    s.showError = [&root](const QString &title, const QString &message, const QString &error) {
+        (void)root.commonDialogs().showErrorDialog(error, message, {}, title);
     };
     app.messaging.setServices(std::move(s));
-    connect(&app.auth(), &AuthState::userChanged, &app.messaging, &Messaging::accountMayHaveChanged);
+    QObject::connect(&app.auth(), &AuthState::userChanged, &app.messaging, &Messaging::accountMayHaveChanged);
 
-    m_catalog->add({ChatThreadListRoute::kName, [this](const RouteData &) {
+    catalog.add({ChatThreadListRoute::kName, [&root](const RouteData &) {
                         return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/ChatThreadListPage/ChatThreadListPage.qml")),
-                                        {{QStringLiteral("model"), QVariant::fromValue<QObject *>(m_context->services().chatPages().makeThreadList())}}};
+                                        {{QStringLiteral("model"),
+                                          QVariant::fromValue<QObject *>(root.services().chatPages().makeThreadList())}}};
                     }});
-    m_catalog->add({ChatThreadRoute::kName, [this](const RouteData &data) {
+    catalog.add({ChatThreadRoute::kName, [&root](const RouteData &data) {
                         const auto args = data.argsAs<ChatThreadRouteArgs>(&ChatThreadRouteArgs::fromPath);
                         return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/ChatPage/MainChatThreadPage.qml")),
-                                        {{QStringLiteral("model"), QVariant::fromValue<QObject *>(m_context->services().chatPages().makeChatPage(*args))}}};
+                                        {{QStringLiteral("model"),
+                                          QVariant::fromValue<QObject *>(root.services().chatPages().makeChatPage(*args))}}};
                     }});
 }
 

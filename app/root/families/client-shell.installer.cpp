@@ -1,11 +1,10 @@
 // The client app's shell on the root: its tab page, its home page and the app-wide shortcuts, over the
 // App's holders.
-#include "root/my-app.state.h"
-
 #include "api/firestore/content.h"
 #include "api/storage.h"
 #include "root/services/app-services.h"
 #include "root/services/completion-dialogs.h"
+#include "auto_router/app-routes.h"
 #include "auto_router/client-routes.h"
 #include "auto_router/coach-routes.h"
 #include "auto_router/page-catalog.h"
@@ -34,6 +33,9 @@
 #include "root/services/program-page-states.service.h"
 #include "root/services/root-services.h"
 #include "root/services/routine-pages.service.h"
+#include "auto_router/stack-router.h"
+#include "components/shared/dialogs/common-dialogs.h"
+#include "components/shared/feedback/snackbar-host.h"
 
 #include <QDateTime>
 #include <QPointer>
@@ -90,68 +92,64 @@ std::vector<SchedulePtr> homeSchedulesOf(const std::optional<std::string> &uid)
     return schedules && uid ? schedules->getSchedulesForUid(*uid) : std::vector<SchedulePtr>{};
 }
 
-} // namespace
-
-void MyAppState::installClientShell()
+void showFirstLoginDialog(RootContext &root, AppServices &app)
 {
-    AppServices &app = *m_services.app;
-    GlobalKeyboardShortcutsService::instance().setServices({
-        .openGlobalSearch = [this](QObject *) { m_context->services().contentSearch().showGlobalSearch(); },
-        .focusedObject = &quickFocusedObject,
-    });
-    addTabbarPages(*m_catalog, [this, &app] {
-        auto *model = new TabbarAutoPageViewModel({
-            .needsOrganization = [&app] {
-                const auto &user = app.auth().user();
-                return app.editionGlobals.isCoachingPlatform && user && !user->organizationId;
+    auto *model = new FirstLoginDialogViewModel(FirstLoginDialogViewModel::Services{
+        .auth = &app.auth(),
+        // Picking a picture needs the image picker dialog, which this page does not offer yet.
+        .pickImage = {},
+        .uploadFile =
+            [](const QString &localPath, const QString &name) {
+                return media::uploadFileBunnyCDN(localPath, name.toStdString()).then([](const std::string &address) {
+                    return QString::fromStdString(address);
+                });
             },
-            .appBar = &m_context->services().appBar(),
-            .startPage = m_context->services().organizationStart().makeStartPage(),
-        });
-        connect(&app.auth(), &AuthState::userChanged, model, &TabbarAutoPageViewModel::refresh);
-        return model;
+        .dialogs = &root.commonDialogs(),
+        .snackbars = &root.snackbars(),
+        .defaultProfilePicture = {},
     });
-    NewlyFulfilledEvolutionsOverviewModel::installExecuteEvolution(
-        [this](const SchedulePtr &schedule, const std::string &evolutionId) {
-            return m_context->services().programPageStates().executeEvolution(schedule, evolutionId);
-        });
-    m_catalog->add({HomeRoute::kName, [this](const RouteData &) {
-                        return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/HomePage/HomePage.qml")),
-                                        {{QStringLiteral("model"), QVariant::fromValue<QObject *>(makeHomePage())}}};
-                    }});
+    DialogStack::Request request;
+    request.kind = DialogStack::Kind::FullScreen;
+    request.body = QUrl(QStringLiteral("qrc:/qt/qml/Movara/Shared/first-login/FirstLoginDialog.qml"));
+    request.bodyModel = model;
+    request.dismissible = false;
+    const auto shown = root.dialogs().show(std::move(request));
+    QObject::connect(model, &FirstLoginDialogViewModel::closed, &root, [&root, id = shown.id] { root.dialogs().close(id, {}); });
+    whenDone(&root, shown.outcome, [model](const DialogOutcome &) { model->deleteLater(); },
+             [model](const std::exception &) { model->deleteLater(); });
 }
 
-HomeDynamicPageState *MyAppState::makeHomePage()
+HomeDynamicPageState *makeHomePage(RootContext &root)
 {
-    AppServices &app = *m_services.app;
+    AppServices &app = root.app();
     const auto now = [] { return QDateTime::currentMSecsSinceEpoch(); };
-    std::shared_ptr<RoutinePageUi> ui = m_context->services().routinePages().makeUi();
+    std::shared_ptr<RoutinePageUi> ui = root.services().routinePages().makeUi();
 
     HomePageUpcomingWorkoutsComponent::Services upcoming;
     upcoming.schedules = [&app] { return homeSchedulesOf(app.auth().uid()); };
     upcoming.nowMs = now;
     upcoming.locale = [&app] { return QLocale(QString::fromStdString(app.config().currentLocale().languageCode)); };
-    upcoming.makeCardSource = [this, ui](const ScheduleEntry &day, std::function<void()> changed) {
+    upcoming.makeCardSource = [&root, ui](const ScheduleEntry &day, std::function<void()> changed) {
         RoutinePageCardSource::Routes routes{
             .openRoutinePage =
-                [this](RoutinePageState &state) {
+                [&root](RoutinePageState &state) {
                     RoutineRoute::Options options;
                     options.routine = state.routine();
                     options.routineId = state.routine() ? std::optional<std::string>(state.routine()->id) : std::nullopt;
                     options.routinePageState = &state;
-                    m_router->navigator()->push(RoutineRoute(options));
+                    root.navigator()->push(RoutineRoute(options));
                 },
             // The workout log is a page still to come.
             .openWorkoutLog =
-                [this](const std::string &workoutId) {
-                    m_router->navigator()->push(WorkoutLogRoute({.workoutThreadId = workoutId}));
+                [&root](const std::string &workoutId) {
+                    root.navigator()->push(WorkoutLogRoute({.workoutThreadId = workoutId}));
                 },
         };
         return std::make_unique<RoutinePageCardSource>(RoutinePageState::Services::live(*ui), day, std::nullopt,
                                                        std::move(routes), std::move(changed));
     };
 
-    CurrentWorkoutViewModel::Services workout = m_context->services().currentWorkout().services();
+    CurrentWorkoutViewModel::Services workout = root.services().currentWorkout().services();
 
     HomeDynamicPageState::Services home;
     home.uid = [&app] { return app.auth().uid(); };
@@ -168,17 +166,17 @@ HomeDynamicPageState *MyAppState::makeHomePage()
         ScheduleStatusState *schedules = ScheduleStatusState::Instance::find();
         return schedules ? schedules->cachedSchedules() : std::vector<SchedulePtr>{};
     };
-    home.executeEvolution = [this](const SchedulePtr &schedule, const std::string &evolutionId) {
-        return m_context->services().programPageStates().executeEvolution(schedule, evolutionId);
+    home.executeEvolution = [&root](const SchedulePtr &schedule, const std::string &evolutionId) {
+        return root.services().programPageStates().executeEvolution(schedule, evolutionId);
     };
     home.takePendingPhaseCompletion = []() -> SchedulePtr {
         ScheduleStatusState *schedules = ScheduleStatusState::Instance::find();
         return schedules ? std::exchange(schedules->pendingPhaseCompletionSchedule, nullptr) : nullptr;
     };
-    home.takeLastFinishedWorkout = [this] {
+    home.takeLastFinishedWorkout = [&root] {
         // The home page lives on behind the pages above it, and a schedule change during a finish refreshes it:
         // only the home page on view takes the finished workout, which the finish itself needs for its log.
-        const QString onView = navigator() ? navigator()->currentRouteName() : QString();
+        const QString onView = root.navigator() ? root.navigator()->currentRouteName() : QString();
         if (onView != QLatin1String(TabbarAutoRoute::kName) && onView != QLatin1String(HomeRoute::kName))
             return false;
         WorkoutBloc *bloc = WorkoutBloc::Instance::find();
@@ -187,67 +185,72 @@ HomeDynamicPageState *MyAppState::makeHomePage()
         bloc->setLastFinishedThread(std::nullopt);
         return true;
     };
-    home.showFirstLoginDialog = [this, &app] { showFirstLoginDialog(app); };
-    home.askRatingOnWorkoutFinished = [this] { return m_context->services().ratingPrompt().askRatingOnWorkoutFinished(); };
-    home.showPhaseCompletedDialog = [this](const SchedulePtr &schedule) {
-        return movara::showPhaseCompletedDialog(completionDialogHostOf(m_context.get()), *schedule);
+    home.showFirstLoginDialog = [&root, &app] { showFirstLoginDialog(root, app); };
+    home.askRatingOnWorkoutFinished = [&root] { return root.services().ratingPrompt().askRatingOnWorkoutFinished(); };
+    home.showPhaseCompletedDialog = [&root](const SchedulePtr &schedule) {
+        return movara::showPhaseCompletedDialog(completionDialogHostOf(&root), *schedule);
     };
-    home.showProgramCompletedDialog = [this](const SchedulePtr &schedule) {
-        return movara::showProgramCompletedDialog(completionDialogHostOf(m_context.get()), *schedule);
+    home.showProgramCompletedDialog = [&root](const SchedulePtr &schedule) {
+        return movara::showProgramCompletedDialog(completionDialogHostOf(&root), *schedule);
     };
-    home.openDashboard = [this] { m_router->navigator()->replace(CoachingNavigationRoute()); };
+    home.openDashboard = [&root] { root.navigator()->replace(CoachingNavigationRoute()); };
     // Asked as the program page reads it: with the relational back end the cache of the documents never
     // holds a program read by id, so asking the cache alone offered the questionnaire beside a program.
-    home.hasPersonalProgram = [this]() -> QFuture<bool> {
+    home.hasPersonalProgram = [&root]() -> QFuture<bool> {
         ScheduleStatusState *schedules = ScheduleStatusState::Instance::find();
         if (!schedules)
             return QtFuture::makeReadyFuture(false);
-        return thenFor<bool>(this, schedules->getPersonalProgram(), [](const SchedulePtr &program) { return program != nullptr; });
+        return thenFor<bool>(&root, schedules->getPersonalProgram(), [](const SchedulePtr &program) { return program != nullptr; });
     };
-    home.startQuestionnaire = [this] { m_router->navigator()->push(QuestionnaireRoute()); };
-    home.afterFrame = [this](std::function<void()> action) { QTimer::singleShot(0, this, std::move(action)); };
+    home.startQuestionnaire = [&root] { root.navigator()->push(QuestionnaireRoute()); };
+    home.afterFrame = [&root](std::function<void()> action) { QTimer::singleShot(0, &root, std::move(action)); };
 
     auto *page = new HomeDynamicPageState(std::move(home), std::make_unique<HomePageUpcomingWorkoutsComponent>(upcoming),
                                           std::make_unique<CurrentWorkoutViewModel>(workout, std::make_unique<QtTickSource>()));
     page->setAssessmentForm(std::make_unique<AssessmentFormButtonViewModel>(AssessmentFormButtonViewModel::Services{
         .uid = [&app] { return app.auth().hasUser() ? app.auth().uid() : std::nullopt; },
         .listenAssignedAssessmentForms = &firestore::listenAssignedAssessmentForms,
-        .openForm = [this](const Json &form) { m_router->navigator()->push(UserAssessmentFormRoute(form)); },
+        .openForm = [&root](const Json &form) { root.navigator()->push(UserAssessmentFormRoute(form)); },
     }));
     new HomeHolderFollower(app, *page);
     // Back home after a finished workout: the page looks for the rating prompt again.
-    connect(m_router, &RootRouter::locationChanged, page, [this, page] {
-        if (m_router->location() == QLatin1String("/home"))
-            page->refresh();
+    QObject::connect(&root.router(), &RootRouter::locationChanged, page, [&root, page] {
+        if (root.router().location() == QLatin1String("/home"))
+                     page->refresh();
     });
     return page;
 }
 
-void MyAppState::showFirstLoginDialog(AppServices &app)
+} // namespace
+
+void installClientShellPages(PageCatalog &catalog, RootContext &root)
 {
-    auto *model = new FirstLoginDialogViewModel(FirstLoginDialogViewModel::Services{
-        .auth = &app.auth(),
-        // Picking a picture needs the image picker dialog, which this page does not offer yet.
-        .pickImage = {},
-        .uploadFile =
-            [](const QString &localPath, const QString &name) {
-                return media::uploadFileBunnyCDN(localPath, name.toStdString()).then([](const std::string &address) {
-                    return QString::fromStdString(address);
-                });
-            },
-        .dialogs = m_commonDialogs.get(),
-        .snackbars = &m_snackbars,
-        .defaultProfilePicture = {},
+    AppServices &app = root.app();
+    GlobalKeyboardShortcutsService::instance().setServices({
+        .openGlobalSearch = [&root](QObject *) { root.services().contentSearch().showGlobalSearch(); },
+        .focusedObject = &quickFocusedObject,
     });
-    DialogStack::Request request;
-    request.kind = DialogStack::Kind::FullScreen;
-    request.body = QUrl(QStringLiteral("qrc:/qt/qml/Movara/Shared/first-login/FirstLoginDialog.qml"));
-    request.bodyModel = model;
-    request.dismissible = false;
-    const auto shown = m_dialogs.show(std::move(request));
-    connect(model, &FirstLoginDialogViewModel::closed, this, [this, id = shown.id] { m_dialogs.close(id, {}); });
-    whenDone(this, shown.outcome, [model](const DialogOutcome &) { model->deleteLater(); },
-             [model](const std::exception &) { model->deleteLater(); });
+    addTabbarPages(catalog, [&root, &app] {
+        auto *model = new TabbarAutoPageViewModel({
+            .needsOrganization = [&app] {
+                const auto &user = app.auth().user();
+                return app.editionGlobals.isCoachingPlatform && user && !user->organizationId;
+            },
+            .appBar = &root.services().appBar(),
+            .startPage = root.services().organizationStart().makeStartPage(),
+        });
+        QObject::connect(&app.auth(), &AuthState::userChanged, model, &TabbarAutoPageViewModel::refresh);
+        return model;
+    });
+    NewlyFulfilledEvolutionsOverviewModel::installExecuteEvolution(
+        [&root](const SchedulePtr &schedule, const std::string &evolutionId) {
+            return root.services().programPageStates().executeEvolution(schedule, evolutionId);
+        });
+    root.atTeardown([] { NewlyFulfilledEvolutionsOverviewModel::installExecuteEvolution({}); });
+    catalog.add({HomeRoute::kName, [&root](const RouteData &) {
+                        return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/HomePage/HomePage.qml")),
+                                        {{QStringLiteral("model"), QVariant::fromValue<QObject *>(makeHomePage(root))}}};
+                    }});
 }
 
 } // namespace movara

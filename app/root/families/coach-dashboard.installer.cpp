@@ -1,8 +1,11 @@
-// The workspace's dashboard, client page and program library on the root: the relational database's feed,
-// counts and program lists, the App's holders, and this root's dialogs and navigator.
-#include "root/my-app.state.h"
-
+// The coach's workspace on the root: its frame, the dashboard, the members and messages pages, the client page
+// and the program library, over the relational database's feed, counts and program lists, the App's holders,
+// and this root's dialogs and navigator.
 #include "api/analytics-logging.h"
+#include "root/app-page-catalog.h"
+#include "components/pages/coach-dashboard/coaching-navigation-page.view-model.h"
+#include "components/shared/profile/profile-settings-menu.view-model.h"
+#include "blocs/organization.state.h"
 #include "api/auth.h"
 #include "api/dataconnect/client-activities-db-dataconnect.h"
 #include "api/dataconnect/schedules-db-dataconnect.h"
@@ -22,6 +25,7 @@
 #include "components/pages/coach-dashboard/bulk-preset-ai-creation-page.view-model.h"
 #include "components/pages/coach-dashboard/coach-client-page.view-model.h"
 #include "components/pages/coach-dashboard/coach-home-page.view-model.h"
+#include "components/pages/coach-dashboard/coach-dashboard-pages.h"
 #include "components/pages/coach-dashboard/coach-dashboard-services.h"
 #include "components/pages/coach-dashboard/member-dialogs.h"
 #include "components/pages/coach-dashboard/schedules-tab-lazy.h"
@@ -39,6 +43,11 @@
 #include "root/services/organization-start.service.h"
 #include "root/services/profile-editor.service.h"
 #include "root/services/root-services.h"
+#include "root/services/content-libraries.service.h"
+#include "root/services/content-search-dialogs.service.h"
+#include "auto_router/stack-router.h"
+#include "components/shared/dialogs/common-dialogs.h"
+#include "components/shared/feedback/snackbar-host.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -46,7 +55,9 @@
 
 namespace movara {
 
-coaching::ClientActivitiesServices MyAppState::clientActivitiesServices()
+namespace {
+
+coaching::ClientActivitiesServices clientActivitiesServices(RootContext &root)
 {
     coaching::ClientActivitiesServices s;
     s.fetchAll = &dataconnect::fetchClientActivitiesPaginatedDataConnect;
@@ -55,14 +66,14 @@ coaching::ClientActivitiesServices MyAppState::clientActivitiesServices()
     s.fetchByTypesAndUser = &dataconnect::fetchClientActivitiesByTypesAndUserPaginatedDataConnect;
     s.nowMs = [] { return QDateTime::currentMSecsSinceEpoch(); };
     s.getUser = [](const std::string &uid) { return UsersState::instance().getUser(uid); };
-    s.openLead = [this](const CoachingLead &lead) { coaching::openLeadDetailsDialog(m_context->services().members().services(), lead); };
-    s.openWorkoutLog = [this](const std::string &workoutId) {
-        m_router->navigator()->push(WorkoutLogRoute({.workoutThreadId = workoutId, .showAppBar = true, .isAfterWorkout = false}));
+    s.openLead = [&root](const CoachingLead &lead) { coaching::openLeadDetailsDialog(root.services().members().services(), lead); };
+    s.openWorkoutLog = [&root](const std::string &workoutId) {
+        root.navigator()->push(WorkoutLogRoute({.workoutThreadId = workoutId, .showAppBar = true, .isAfterWorkout = false}));
     };
-    s.openSchedule = [this](const std::string &programId) {
-        m_router->navigator()->push(ScheduleRoute(programId, {.isResult = false, .initialIsEditing = false}));
+    s.openSchedule = [&root](const std::string &programId) {
+        root.navigator()->push(ScheduleRoute(programId, {.isResult = false, .initialIsEditing = false}));
     };
-    s.openClient = [this](const std::string &uid) { m_router->navigator()->push(CoachClientRoute(uid)); };
+    s.openClient = [&root](const std::string &uid) { root.navigator()->push(CoachClientRoute(uid)); };
     s.lastFinishedCreatorUid = []() -> std::optional<std::string> {
         const WorkoutBloc *bloc = WorkoutBloc::Instance::find();
         if (!bloc || !bloc->lastFinishedThread())
@@ -76,58 +87,59 @@ coaching::ClientActivitiesServices MyAppState::clientActivitiesServices()
     s.later = [](int delayMs, QObject *context, std::function<void()> action) {
         QTimer::singleShot(delayMs, context, std::move(action));
     };
-    s.print = m_services.print;
+    s.print = root.print();
     return s;
 }
 
-coaching::CoachHomePageViewModel *MyAppState::makeCoachHomePage()
+coaching::CoachHomePageViewModel *makeCoachHomePage(RootContext &root)
 {
-    AppServices &app = *m_services.app;
-    CurrentWorkoutViewModel::Services workout = m_context->services().currentWorkout().services();
+    AppServices &app = root.app();
+    CurrentWorkoutViewModel::Services workout = root.services().currentWorkout().services();
     auto *current = new CurrentWorkoutViewModel(workout, std::make_unique<QtTickSource>());
 
     coaching::CoachHomePageServices s;
     s.isAdmin = [&app] { return app.auth().isAdmin(); };
     s.totalUserCount = &dataconnect::getTotalUserCountDataConnect;
     s.newUsersCount = &dataconnect::getNewUsersCountDataConnect;
-    s.inviteClient = [this] {
-        const coaching::MembersServices members = m_context->services().members().services();
+    s.inviteClient = [&root] {
+        const coaching::MembersServices members = root.services().members().services();
         coaching::openCreateMemberDialog(members, members.inviteMember);
     };
-    s.openCreateOrganization = [this] { m_context->services().organizationStart().openCreateOrganization(); };
-    s.openBulkPresetCreation = [this] { m_router->navigator()->push(BulkPresetAiCreationRoute()); };
+    s.openCreateOrganization = [&root] { root.services().organizationStart().openCreateOrganization(); };
+    s.openBulkPresetCreation = [&root] { root.navigator()->push(BulkPresetAiCreationRoute()); };
     s.flushAnalytics = &analytics::flushAnalytics;
     s.sendTestEvent = &analytics::sendTestEvent;
-    s.openAdmin = [this] { m_router->navigator()->push(AdminDashboardRoute()); };
-    s.activities = clientActivitiesServices();
+    s.openAdmin = [&root] { root.navigator()->push(AdminDashboardRoute()); };
+    s.activities = clientActivitiesServices(root);
     auto *model = new coaching::CoachHomePageViewModel(std::move(s), current);
     if (WorkoutBloc *bloc = WorkoutBloc::Instance::find())
-        connect(bloc, &WorkoutBloc::workoutChanged, current, &CurrentWorkoutViewModel::refresh);
-    connect(&app.auth(), &AuthState::userChanged, model, &coaching::CoachHomePageViewModel::changed);
+        QObject::connect(bloc, &WorkoutBloc::workoutChanged, current, &CurrentWorkoutViewModel::refresh);
+    QObject::connect(&app.auth(), &AuthState::userChanged, model, &coaching::CoachHomePageViewModel::changed);
     return model;
 }
 
-coaching::BulkPresetAiCreationPageViewModel *MyAppState::makeBulkPresetPage()
+coaching::BulkPresetAiCreationPageViewModel *makeBulkPresetPage(RootContext &root)
 {
-    AppServices &app = *m_services.app;
+    AppServices &app = root.app();
     coaching::BulkPresetPageServices s;
-    s.confirm = [this](const QString &message, const QString &title, const QString &noText, const QString &yesText,
-                       bool yesIsDestructive) {
-        return m_commonDialogs->showConfirmDialog(
+    s.confirm = [&root](const QString &message, const QString &title, const QString &noText, const QString &yesText,
+                        bool yesIsDestructive) {
+        return root.commonDialogs().showConfirmDialog(
             message, title,
             {DialogButton{noText, DialogButtonStyle::Plain, false},
              DialogButton{yesText, yesIsDestructive ? DialogButtonStyle::FilledDestructive : DialogButtonStyle::FilledAccent,
                           true}});
     };
     s.deletePreset = [&app](const std::string &id) { return app.presets().deletePreset(id); };
-    s.showMessage = [this](const QString &message) { m_snackbars.showMessage(message); };
-    s.reportError = [this](const QString &message) { (void)m_commonDialogs->showErrorDialog(message); };
+    s.showMessage = [&root](const QString &message) { root.snackbars().showMessage(message); };
+    s.reportError = [&root](const QString &message) { (void)root.commonDialogs().showErrorDialog(message); };
     return new coaching::BulkPresetAiCreationPageViewModel(app.bulkPresetCreation(), std::move(s));
 }
 
-QFuture<void> MyAppState::openEditClientProfile(const User &client)
+/// The profile editor for a coach's client; settles when it closes.
+QFuture<void> openEditClientProfile(RootContext &root, const User &client)
 {
-    AppServices &app = *m_services.app;
+    AppServices &app = root.app();
     auto held = std::make_shared<User>(client);
     auto *model = new EditProfilePageViewModel(EditProfilePageViewModel::Services{
         .user = [held]() -> User * { return held.get(); },
@@ -140,20 +152,20 @@ QFuture<void> MyAppState::openEditClientProfile(const User &client)
         .uploadImage = [](const QString &localPath) { return QtFuture::makeReadyFuture(localPath); },
         .saveCurrentUser = [] { return QtFuture::makeReadyFuture(); },
         .saveUser =
-            [this](const std::string &, const User &user) {
-                return m_commonDialogs->showSpinnerWhile(
+            [&root](const std::string &, const User &user) {
+                return root.commonDialogs().showSpinnerWhile(
                     UsersState::instance().updateUser(user).then([](const User &) {}),
                     {.message = Texts::instance().app()->editProfilePage()->savingChanges()});
             },
-        .showError = [this](const QString &title, const QString &error) { (void)m_commonDialogs->showErrorDialog(error, {}, {}, title); },
-        .showSuccess = [this](const QString &message) { m_snackbars.showSuccess(message); },
+        .showError = [&root](const QString &title, const QString &error) { (void)root.commonDialogs().showErrorDialog(error, {}, {}, title); },
+        .showSuccess = [&root](const QString &message) { root.snackbars().showSuccess(message); },
     });
-    return m_context->services().profileEditor().showEditProfileDialog(model);
+    return root.services().profileEditor().showEditProfileDialog(model);
 }
 
-coaching::CoachClientPageViewModel *MyAppState::makeCoachClientPage(const CoachClientRouteArgs &args)
+coaching::CoachClientPageViewModel *makeCoachClientPage(RootContext &root, const CoachClientRouteArgs &args)
 {
-    AppServices &app = *m_services.app;
+    AppServices &app = root.app();
     coaching::CoachClientPageServices s;
     s.client = ClientState::Services::live();
     s.signedInUid = [&app] { return app.auth().uid(); };
@@ -164,32 +176,32 @@ coaching::CoachClientPageViewModel *MyAppState::makeCoachClientPage(const CoachC
     s.resendInvitationEmail = &functions::resendInvitationEmail;
     s.getClientInviteLink = &functions::getClientInviteLink;
     s.copyText = [](const QString &text) { QGuiApplication::clipboard()->setText(text); };
-    s.showSuccessSnackbar = [this](const QString &message) { m_snackbars.showSuccess(message); };
-    s.showErrorSnackbar = [this](const QString &message) { m_snackbars.showError(message); };
-    s.showErrorDialog = [this](const QString &error) { (void)m_commonDialogs->showErrorDialog(error); };
+    s.showSuccessSnackbar = [&root](const QString &message) { root.snackbars().showSuccess(message); };
+    s.showErrorSnackbar = [&root](const QString &message) { root.snackbars().showError(message); };
+    s.showErrorDialog = [&root](const QString &error) { (void)root.commonDialogs().showErrorDialog(error); };
     // The server checks that the caller is an administrator and the password; the password is never logged.
-    s.adminLoginAs = [restart = m_services.restartApp](const std::string &uid, const std::string &password) {
+    s.adminLoginAs = [restart = root.restartApp()](const std::string &uid, const std::string &password) {
         return auth::adminLoginAs(uid, password, restart ? restart : std::function<void()>([] {}));
     };
     s.analyticsDashboardUrl = DeploymentSettings::fromBuild().analyticsDashboardUrl;
-    s.launchUrl = [this](const QUrl &url) { leaveRunning(this, launchURL(url.toString().toStdString()), "Opening the analytics profile"); };
-    s.editProfile = [this](const User &user) { return openEditClientProfile(user); };
-    s.openQuestionnaire = [this](const std::string &uid) { m_router->navigator()->push(QuestionnaireRoute({}, uid)); };
-    s.openScheduleEditor = [this](const SequentialSchedule &schedule, bool initialIsEditing) {
+    s.launchUrl = [&root](const QUrl &url) { leaveRunning(&root, launchURL(url.toString().toStdString()), "Opening the analytics profile"); };
+    s.editProfile = [&root](const User &user) { return openEditClientProfile(root, user); };
+    s.openQuestionnaire = [&root](const std::string &uid) { root.navigator()->push(QuestionnaireRoute({}, uid)); };
+    s.openScheduleEditor = [&root](const SequentialSchedule &schedule, bool initialIsEditing) {
         auto held = std::make_shared<SequentialSchedule>(schedule);
-        return m_context->pushUntilClosed(ScheduleRoute(schedule.id.value_or(""), {.schedule = held, .initialIsEditing = initialIsEditing}));
+        return root.pushUntilClosed(ScheduleRoute(schedule.id.value_or(""), {.schedule = held, .initialIsEditing = initialIsEditing}));
     };
-    s.pickLibrarySchedule = [this]() -> QFuture<SchedulePtr> {
+    s.pickLibrarySchedule = [&root]() -> QFuture<SchedulePtr> {
         auto chosen = std::make_shared<SchedulePtr>();
         auto route = CoachSchedulesListRoute(true);
         auto args = std::make_shared<CoachSchedulesListRouteArgs>();
         args->isSelectionDialog = true;
-        args->onScheduleSelected = [this, chosen](const Schedule &schedule) {
+        args->onScheduleSelected = [&root, chosen](const Schedule &schedule) {
             *chosen = std::make_shared<SequentialSchedule>(static_cast<const SequentialSchedule &>(schedule));
-            m_router->navigator()->pop();
+            root.navigator()->pop();
         };
         route.args = args;
-        return m_context->pushUntilClosed(route).then([chosen] { return *chosen; });
+        return root.pushUntilClosed(route).then([chosen] { return *chosen; });
     };
     s.loadSchedule = [&app](const std::string &id) -> QFuture<SchedulePtr> {
         if (app.editionGlobals.backend != AppBackend::dataConnect)
@@ -204,11 +216,11 @@ coaching::CoachClientPageViewModel *MyAppState::makeCoachClientPage(const CoachC
     s.leadItem = {
         .markLeadAsSeen = &firestore::markLeadAsSeen,
         .getUser = [](const std::string &uid) { return UsersState::instance().getUser(uid); },
-        .openClient = [this](const User &user) { m_router->navigator()->push(CoachClientRoute(user.uid)); },
-        .showSnackbar = [this](const QString &message) { m_snackbars.showMessage(message); },
+        .openClient = [&root](const User &user) { root.navigator()->push(CoachClientRoute(user.uid)); },
+        .showSnackbar = [&root](const QString &message) { root.snackbars().showMessage(message); },
     };
-    s.activities = clientActivitiesServices();
-    s.makeChat = [this](const std::string &uid, QObject *parent) -> QFuture<QObject *> {
+    s.activities = clientActivitiesServices(root);
+    s.makeChat = [&root](const std::string &uid, QObject *parent) -> QFuture<QObject *> {
         auto made = std::make_shared<QPromise<QObject *>>();
         made->start();
         QPointer<QObject> owner(parent);
@@ -217,14 +229,14 @@ coaching::CoachClientPageViewModel *MyAppState::makeCoachClientPage(const CoachC
             made->finish();
         };
         whenDone(
-            this, m_services.app->messageThreads().getMessageThreadForUser(uid, true),
-            [this, owner, answer](const std::optional<MessageThread> &thread) {
+            &root, root.app().messageThreads().getMessageThreadForUser(uid, true),
+            [&root, owner, answer](const std::optional<MessageThread> &thread) {
                 if (!thread || !owner)
                     return answer(nullptr);
                 ChatThreadRouteArgs chat;
                 chat.messageThread = std::make_shared<MessageThread>(*thread);
                 chat.showAppBar = false;
-                QObject *page = m_context->services().chatPages().makeChatPage(chat);
+                QObject *page = root.services().chatPages().makeChatPage(chat);
                 page->setParent(owner);
                 answer(page);
             },
@@ -233,15 +245,15 @@ coaching::CoachClientPageViewModel *MyAppState::makeCoachClientPage(const CoachC
     };
     std::optional<User> given = args.user ? std::optional<User>(*args.user) : std::nullopt;
     auto *model = new coaching::CoachClientPageViewModel(std::move(given), args.userId, std::move(s));
-    connect(&app.auth(), &AuthState::userChanged, model, &coaching::CoachClientPageViewModel::changed);
+    QObject::connect(&app.auth(), &AuthState::userChanged, model, &coaching::CoachClientPageViewModel::changed);
     if (WorkoutBloc *bloc = WorkoutBloc::Instance::find())
-        connect(bloc, &WorkoutBloc::workoutChanged, model, &coaching::CoachClientPageViewModel::onWorkoutChanged);
+        QObject::connect(bloc, &WorkoutBloc::workoutChanged, model, &coaching::CoachClientPageViewModel::onWorkoutChanged);
     // The workout signal replays its latest state to a new listener.
     model->onWorkoutChanged();
     return model;
 }
 
-coaching::SchedulesTabLazyViewModel *MyAppState::makeSchedulesList(const CoachSchedulesListRouteArgs &args)
+coaching::SchedulesTabLazyViewModel *makeSchedulesList(RootContext &root, const CoachSchedulesListRouteArgs &args)
 {
     coaching::SchedulesLibraryServices s;
     s.fetchTemplates = &dataconnect::fetchTemplateSchedulesPaginatedDataConnect;
@@ -251,7 +263,7 @@ coaching::SchedulesTabLazyViewModel *MyAppState::makeSchedulesList(const CoachSc
         return dataconnect::searchOrgSchedulesPaginatedDataConnect(query, limit, offset, ascending);
     };
     s.getUser = [](const std::string &uid) { return UsersState::instance().getUser(uid); };
-    s.openScheduleEditPage = [this](SchedulePtr schedule, bool initialIsEditing) {
+    s.openScheduleEditPage = [&root](SchedulePtr schedule, bool initialIsEditing) {
         const std::string id = schedule && schedule->id ? *schedule->id : std::string();
         // The relational table reads its rows without their days: such a row would open (and save) the
         // program without them, so the page loads the whole schedule by its id instead. A new template has
@@ -259,28 +271,77 @@ coaching::SchedulesTabLazyViewModel *MyAppState::makeSchedulesList(const CoachSc
         const auto none = [](const std::optional<std::vector<SchedulePhase>> &list) { return !list || list->empty(); };
         if (schedule && !id.empty() && none(schedule->phases) && none(schedule->templatePhases))
             schedule = nullptr;
-        return m_context->pushUntilClosed(ScheduleRoute(id, {.schedule = schedule, .initialIsEditing = initialIsEditing}));
+        return root.pushUntilClosed(ScheduleRoute(id, {.schedule = schedule, .initialIsEditing = initialIsEditing}));
     };
     s.deleteSchedule = [](const SequentialSchedule &schedule) {
         return ScheduleStatusState::instance().deleteScheduleStatus(schedule);
     };
-    s.confirmDelete = [this](const QString &title) {
+    s.confirmDelete = [&root](const QString &title) {
         auto *texts = Texts::instance().coaching()->schedules();
         const QList<DialogButton> buttons{DialogButton{texts->cancel(), DialogButtonStyle::Plain, false},
                                           DialogButton{texts->confirmDelete(), DialogButtonStyle::FilledDestructive, true}};
-        return m_commonDialogs->showConfirmDialog(texts->deleteText(), title, buttons).then([](std::optional<bool> answer) {
+        return root.commonDialogs().showConfirmDialog(texts->deleteText(), title, buttons).then([](std::optional<bool> answer) {
             return answer == true;
         });
     };
-    s.showSpinnerWhile = [this](QFuture<void> work) { return m_commonDialogs->showSpinnerWhile(std::move(work)); };
-    s.showErrorDialog = [this](const QString &error) { (void)m_commonDialogs->showErrorDialog(error); };
-    s.listFeedback = &m_context->services().listFeedback();
+    s.showSpinnerWhile = [&root](QFuture<void> work) { return root.commonDialogs().showSpinnerWhile(std::move(work)); };
+    s.showErrorDialog = [&root](const QString &error) { (void)root.commonDialogs().showErrorDialog(error); };
+    s.listFeedback = &root.services().listFeedback();
     // The program catalogue loads in the background while the list shows.
-    leaveRunning(this, ProgramState::instance().fetchPrograms(), "Loading the program catalogue");
+    leaveRunning(&root, ProgramState::instance().fetchPrograms(), "Loading the program catalogue");
     std::function<void(const SchedulePtr &)> selected;
     if (args.onScheduleSelected)
         selected = [callback = args.onScheduleSelected](const SchedulePtr &schedule) { callback(*schedule); };
     return new coaching::SchedulesTabLazyViewModel(std::move(s), args.isSelectionDialog, std::move(selected));
+}
+
+/// The workspace's frame: its drawer, its account menu and the switch to the user view.
+coaching::CoachingNavigationPageViewModel *makeCoachingNavigationPage(RootContext &root)
+{
+    AppServices &app = root.app();
+    auto *model = new coaching::CoachingNavigationPageViewModel(coaching::CoachingNavigationPageViewModel::Services{
+        .user = [&app] { return app.auth().user(); },
+        .organizationId =
+            [] {
+                const OrganizationState *organization = OrganizationState::Instance::find();
+                return organization ? organization->organizationId() : std::nullopt;
+            },
+        .organization =
+            [] {
+                const OrganizationState *organization = OrganizationState::Instance::find();
+                return organization ? organization->organization() : std::nullopt;
+            },
+        .openUserView = [&root] { root.navigator()->replaceAll({HomeRoute()}); },
+        .openQuickActions = [&root] { root.services().contentSearch().showGlobalSearch(); },
+        .startPage = root.services().organizationStart().makeStartPage(),
+        .profileMenu = root.services().profileEditor().makeSettingsMenu(false).release(),
+    });
+    QObject::connect(&app.auth(), &AuthState::userChanged, model, &coaching::CoachingNavigationPageViewModel::refresh);
+    if (OrganizationState *organization = OrganizationState::Instance::find()) {
+        QObject::connect(organization, &OrganizationState::organizationIdChanged, model,
+                         &coaching::CoachingNavigationPageViewModel::refresh);
+        QObject::connect(organization, &OrganizationState::organizationChanged, model,
+                         &coaching::CoachingNavigationPageViewModel::refresh);
+    }
+    return model;
+}
+
+} // namespace
+
+void installCoachDashboardPages(PageCatalog &catalog, RootContext &root)
+{
+    addCoachWorkspacePages(catalog, [&root] {
+        return coaching::CoachDashboardServices{
+            .makeNavigationPage = [&root] { return makeCoachingNavigationPage(root); },
+            .members = [&root] { return root.services().members().services(); },
+            .makeThreadList = [&root] { return root.services().chatPages().makeThreadList(); },
+            .makeHomePage = [&root] { return makeCoachHomePage(root); },
+            .makeClientPage = [&root](const CoachClientRouteArgs &args) { return makeCoachClientPage(root, args); },
+            .makeSchedulesList = [&root](const CoachSchedulesListRouteArgs &args) { return makeSchedulesList(root, args); },
+            .contentLibraries = [&root] { return root.services().contentLibraries().services(); },
+            .makeBulkPresetPage = [&root] { return makeBulkPresetPage(root); },
+        };
+    });
 }
 
 } // namespace movara

@@ -1,7 +1,5 @@
 // The community's pages on the root: the feed, a post's page and the post editor, over the posts cache,
 // the users, the account and this root's dialogs and navigator.
-#include "root/my-app.state.h"
-
 #include "api/firestore/business.h"
 #include "api/firestore/social.h"
 #include "api/storage.h"
@@ -19,6 +17,9 @@
 #include "models/file-attachment.model.h"
 #include "sdk/file-picker.client.h"
 #include "utils/when-done.h"
+#include "root/root-context.h"
+#include "auto_router/stack-router.h"
+#include "components/shared/dialogs/common-dialogs.h"
 
 #include <QDateTime>
 
@@ -36,36 +37,35 @@ std::optional<QString> pathOf(const std::optional<PickedFile> &file)
     return file ? std::optional<QString>(QString::fromStdString(file->path)) : std::nullopt;
 }
 
-} // namespace
-
-PostFeedModel::Services MyAppState::postFeedServices()
+PostFeedModel::Services postFeedServices(RootContext &root)
 {
-    AppServices &app = *m_services.app;
+    AppServices &app = root.app();
     return PostFeedModel::Services{
         .getUser = [&app](const std::string &uid) { return app.users().getUser(uid); },
         .getProgram = [&app](const std::string &id) { return app.programs().getProgram(id); },
     };
 }
 
-PostActions::Services MyAppState::postActionServices(bool closesPage)
+/// The block and report actions of a post's menu; on a post's page blocking closes the page.
+PostActions::Services postActionServices(RootContext &root, bool closesPage)
 {
-    AppServices &app = *m_services.app;
+    AppServices &app = root.app();
     PostActions::Services s;
     s.uid = [&app] { return app.auth().uid(); };
     s.email = [&app]() -> std::optional<std::string> { return app.auth().user() ? app.auth().user()->email : std::nullopt; };
     s.blockUser = [&app](const std::string &uid) { return app.auth().blockUser(uid); };
     s.updatePostState = [] { PostsState::instance().updatePostState(); };
     // The feed itself stays: its cards of the blocked author are gone already.
-    s.closePage = [this, closesPage] {
+    s.closePage = [&root, closesPage] {
         if (closesPage)
-            m_router->navigator()->popTopmost();
+            root.navigator()->popTopmost();
     };
-    s.showNotSignedIn = [this] { (void)m_commonDialogs->showNotSignedInDialog(); };
-    s.showMessage = [this](const QString &title, const QString &content) {
-        (void)m_commonDialogs->showAlertDialog(content, title,
-                                               {DialogButton{CommunityTexts::okay(), DialogButtonStyle::FilledAccent, true}});
+    s.showNotSignedIn = [&root] { (void)root.commonDialogs().showNotSignedInDialog(); };
+    s.showMessage = [&root](const QString &title, const QString &content) {
+        (void)root.commonDialogs().showAlertDialog(content, title,
+                                                   {DialogButton{CommunityTexts::okay(), DialogButtonStyle::FilledAccent, true}});
     };
-    s.chooseReasons = [this] {
+    s.chooseReasons = [&root] {
         auto *reasons = new ReportReasonsViewModel;
         DialogStack::Request request;
         request.kind = DialogStack::Kind::Custom;
@@ -73,7 +73,7 @@ PostActions::Services MyAppState::postActionServices(bool closesPage)
         request.body = QUrl(QStringLiteral("qrc:/qt/qml/Movara/Shared/social/post/ReportPostDialog.qml"));
         request.bodyModel = reasons;
         request.buttons = {DialogButton{CommunityTexts::okay(), DialogButtonStyle::FilledAccent, true}};
-        return m_dialogs.show(std::move(request)).outcome.then(continuationAnchor(), [reasons](const DialogOutcome &) {
+        return root.dialogs().show(std::move(request)).outcome.then(continuationAnchor(), [reasons](const DialogOutcome &) {
             reasons->deleteLater();
             return reasons->chosenReasons();
         });
@@ -81,14 +81,15 @@ PostActions::Services MyAppState::postActionServices(bool closesPage)
     s.storeReport = [](const Json &ticket) {
         return firestore::pushSupportTicket(ticket).then([](const std::string &) {});
     };
-    s.showError = [this](const QString &error) { (void)m_commonDialogs->showErrorDialog(error); };
+    s.showError = [&root](const QString &error) { (void)root.commonDialogs().showErrorDialog(error); };
     s.nowMs = nowMs;
     return s;
 }
 
-QFuture<std::optional<Post>> MyAppState::openPostEditor(const std::optional<Post> &post)
+/// The post editor over the whole window; settles with the saved post, or none when left unsaved.
+QFuture<std::optional<Post>> openPostEditor(RootContext &root, const std::optional<Post> &post)
 {
-    AppServices &app = *m_services.app;
+    AppServices &app = root.app();
     auto result = std::make_shared<QPromise<std::optional<Post>>>();
     result->start();
     CreatePostPageViewModel::Services s;
@@ -103,11 +104,11 @@ QFuture<std::optional<Post>> MyAppState::openPostEditor(const std::optional<Post
     };
     s.uploadFile = [](const QString &localPath, const std::string &name) { return media::uploadFile(localPath, name); };
     s.addPost = [](const Post &saving) { return PostsState::instance().addPost(saving); };
-    s.withProgress = [this](std::function<QFuture<void>(std::function<double(double)>)> task) {
-        return m_commonDialogs->showUploadProgressWhile<void>(task, CommunityTexts::uploading());
+    s.withProgress = [&root](std::function<QFuture<void>(std::function<double(double)>)> task) {
+        return root.commonDialogs().showUploadProgressWhile<void>(task, CommunityTexts::uploading());
     };
-    s.showError = [this](const QString &error) { (void)m_commonDialogs->showErrorDialog(error); };
-    s.feed = postFeedServices();
+    s.showError = [&root](const QString &error) { (void)root.commonDialogs().showErrorDialog(error); };
+    s.feed = postFeedServices(root);
     // The dialog that shows the editor exists only once the editor does.
     auto closeEditor = std::make_shared<std::function<void(const std::optional<Post> &)>>();
     s.close = [closeEditor](const std::optional<Post> &saved) {
@@ -120,39 +121,41 @@ QFuture<std::optional<Post>> MyAppState::openPostEditor(const std::optional<Post
     request.body = QUrl(QStringLiteral("qrc:/qt/qml/Movara/CreatePostPage/CreatePostPage.qml"));
     request.bodyModel = model;
     request.dismissible = false;
-    const auto shown = m_dialogs.show(std::move(request));
+    const auto shown = root.dialogs().show(std::move(request));
     auto saved = std::make_shared<std::optional<Post>>();
-    *closeEditor = [this, id = shown.id, saved](const std::optional<Post> &closedWith) {
+    *closeEditor = [&root, id = shown.id, saved](const std::optional<Post> &closedWith) {
         *saved = closedWith;
-        m_dialogs.close(id, {});
+        root.dialogs().close(id, {});
     };
     const auto finish = [model, result, saved] {
         model->deleteLater();
         result->addResult(*saved);
         result->finish();
     };
-    whenDone(this, shown.outcome, [finish](const DialogOutcome &) { finish(); }, [finish](const std::exception &) { finish(); });
+    whenDone(&root, shown.outcome, [finish](const DialogOutcome &) { finish(); }, [finish](const std::exception &) { finish(); });
     return result->future();
 }
 
-void MyAppState::installCommunityPages()
+} // namespace
+
+void installCommunityPages(PageCatalog &catalog, RootContext &root)
 {
-    AppServices &app = *m_services.app;
-    m_catalog->add({CommunityRoute::kName, [this, &app](const RouteData &) {
+    AppServices &app = root.app();
+    catalog.add({CommunityRoute::kName, [&root, &app](const RouteData &) {
                         CommunityPageViewModel::Services s;
                         s.posts = &PostsState::instance();
-                        s.feed = postFeedServices();
-                        s.actions = postActionServices(false);
+                        s.feed = postFeedServices(root);
+                        s.actions = postActionServices(root, false);
                         s.uid = [&app] { return app.auth().uid(); };
-                        s.showNotSignedIn = [this] { (void)m_commonDialogs->showNotSignedInDialog(); };
-                        s.openEditor = [this] { (void)openPostEditor(std::nullopt); };
-                        s.openPost = [this](const std::string &id) { m_router->navigator()->push(PostRoute(id)); };
-                        s.openProgram = [this](const std::string &id) { m_router->navigator()->push(ProgramRoute({}, id)); };
-                        s.showUnimplemented = [this] { m_commonDialogs->showUnimplementedDialog(); };
+                        s.showNotSignedIn = [&root] { (void)root.commonDialogs().showNotSignedInDialog(); };
+                        s.openEditor = [&root] { (void)openPostEditor(root, std::nullopt); };
+                        s.openPost = [&root](const std::string &id) { root.navigator()->push(PostRoute(id)); };
+                        s.openProgram = [&root](const std::string &id) { root.navigator()->push(ProgramRoute({}, id)); };
+                        s.showUnimplemented = [&root] { root.commonDialogs().showUnimplementedDialog(); };
                         return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/CommunityPage/CommunityPage.qml")),
                                         {{QStringLiteral("model"), QVariant::fromValue<QObject *>(new CommunityPageViewModel(std::move(s)))}}};
                     }});
-    m_catalog->add({PostRoute::kName, [this, &app](const RouteData &data) {
+    catalog.add({PostRoute::kName, [&root, &app](const RouteData &data) {
                         const auto args = data.argsAs<PostRouteArgs>(&PostRouteArgs::fromPath);
                         PostPageViewModel::Services s;
                         s.getPost = [](const std::string &id) { return PostsState::instance().getPost(id); };
@@ -167,24 +170,24 @@ void MyAppState::installCommunityPages()
                         s.uid = [&app] { return app.auth().uid(); };
                         s.user = [&app] { return app.auth().user(); };
                         s.nowMs = nowMs;
-                        s.confirm = [this](const QString &title, const QString &description) {
-                            return m_commonDialogs->showConfirmDialog(description, title).then([](const std::optional<bool> &answer) {
+                        s.confirm = [&root](const QString &title, const QString &description) {
+                            return root.commonDialogs().showConfirmDialog(description, title).then([](const std::optional<bool> &answer) {
                                 return answer == true;
                             });
                         };
-                        s.whileBusy = [this](QFuture<void> work) { return m_commonDialogs->showSpinnerWhile(std::move(work)); };
-                        s.showError = [this](const QString &error) { (void)m_commonDialogs->showErrorDialog(error); };
-                        s.showNotSignedIn = [this] { (void)m_commonDialogs->showNotSignedInDialog(); };
-                        s.showUnimplemented = [this] { m_commonDialogs->showUnimplementedDialog(); };
-                        s.openEditor = [this](const Post &post) { return openPostEditor(post); };
-                        s.openProgram = [this](const std::string &id) { m_router->navigator()->push(ProgramRoute({}, id)); };
-                        s.closePage = [this] { m_router->navigator()->popTopmost(); };
-                        s.feed = postFeedServices();
+                        s.whileBusy = [&root](QFuture<void> work) { return root.commonDialogs().showSpinnerWhile(std::move(work)); };
+                        s.showError = [&root](const QString &error) { (void)root.commonDialogs().showErrorDialog(error); };
+                        s.showNotSignedIn = [&root] { (void)root.commonDialogs().showNotSignedInDialog(); };
+                        s.showUnimplemented = [&root] { root.commonDialogs().showUnimplementedDialog(); };
+                        s.openEditor = [&root](const Post &post) { return openPostEditor(root, post); };
+                        s.openProgram = [&root](const std::string &id) { root.navigator()->push(ProgramRoute({}, id)); };
+                        s.closePage = [&root] { root.navigator()->popTopmost(); };
+                        s.feed = postFeedServices(root);
                         s.commenters = CommentListModel::Services{
                             .getUser = [&app](const std::string &uid) { return app.users().getUser(uid); },
                             .uid = [&app] { return app.auth().uid(); },
                         };
-                        s.actions = postActionServices(true);
+                        s.actions = postActionServices(root, true);
                         auto *model = new PostPageViewModel(args->postId, std::move(s));
                         return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/PostPage/PostPage.qml")),
                                         {{QStringLiteral("model"), QVariant::fromValue<QObject *>(model)}}};

@@ -1,8 +1,6 @@
 // The developer pages on the root: the live repetition classifier over the App's camera and model files, the
 // pose test page over the camera, the video picker and the host's frame extraction, and the multi-device
 // capture page over the App's capture sessions and camera.
-#include "root/my-app.state.h"
-
 #include "root/services/app-services.h"
 #include "auto_router/client-routes.h"
 #include "auto_router/page-catalog.h"
@@ -12,6 +10,7 @@
 #include "components/pages/pose-estimation-test-page/pose-estimation-test-page.view-model.h"
 #include "sdk/file-picker.client.h"
 #include "root/services/workout-runtime.h"
+#include "root/root-context.h"
 
 #include <QStandardPaths>
 #include <QSysInfo>
@@ -19,9 +18,11 @@
 
 namespace movara {
 
-MlRepClassifierPageViewModel *MyAppState::makeMlRepClassifierPage()
+namespace {
+
+MlRepClassifierPageViewModel *makeMlRepClassifierPage(RootContext &root)
 {
-    WorkoutRuntime &runtime = m_services.app->workout();
+    WorkoutRuntime &runtime = root.app().workout();
     MlRepClassifierPageViewModel::Services s{
         .classifier = MlRepClassifier::Services{
         .core = runtime.repCoreServices(),
@@ -37,13 +38,13 @@ MlRepClassifierPageViewModel *MyAppState::makeMlRepClassifierPage()
         .refreshCatalog = [&runtime] { return runtime.repCatalog().refresh(); },
     };
     auto *page = new MlRepClassifierPageViewModel(std::move(s));
-    connect(&runtime.repCatalog(), &MlRepCatalog::changed, page, &MlRepClassifierPageViewModel::catalogChanged);
+    QObject::connect(&runtime.repCatalog(), &MlRepCatalog::changed, page, &MlRepClassifierPageViewModel::catalogChanged);
     return page;
 }
 
-PoseEstimationTestPageViewModel *MyAppState::makePoseEstimationTestPage()
+PoseEstimationTestPageViewModel *makePoseEstimationTestPage(RootContext &root)
 {
-    AppServices &app = *m_services.app;
+    AppServices &app = root.app();
     PoseEstimationTestPageViewModel::Services s;
     s.cameras = &app.workout().cameraService();
     s.pickVideo = [&app] {
@@ -58,9 +59,9 @@ PoseEstimationTestPageViewModel *MyAppState::makePoseEstimationTestPage()
     return new PoseEstimationTestPageViewModel(std::move(s));
 }
 
-MlCapturePageViewModel *MyAppState::makeMlCapturePage()
+MlCapturePageViewModel *makeMlCapturePage(RootContext &root)
 {
-    AppServices &app = *m_services.app;
+    AppServices &app = root.app();
     MlCapturePageViewModel::Services s;
     s.sessions = &app.mlCapture();
     // The replay camera's recordings become real videos, rendered by the host's media processing.
@@ -77,20 +78,22 @@ MlCapturePageViewModel *MyAppState::makeMlCapturePage()
     return new MlCapturePageViewModel(std::move(s));
 }
 
-void MyAppState::installDeveloperPages()
+} // namespace
+
+void installDeveloperPages(PageCatalog &catalog, RootContext &root)
 {
-    m_catalog->add({MlCaptureRoute::kName, [this](const RouteData &) {
+    catalog.add({MlCaptureRoute::kName, [&root](const RouteData &) {
                         return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/MlCapturePage/MlCapturePage.qml")),
-                                        {{QStringLiteral("model"), QVariant::fromValue<QObject *>(makeMlCapturePage())}}};
+                                        {{QStringLiteral("model"), QVariant::fromValue<QObject *>(makeMlCapturePage(root))}}};
                     }});
     // No screen links to the pose test page: it opens by its path.
-    m_catalog->add({PoseEstimationTestRoute::kName, [this](const RouteData &) {
+    catalog.add({PoseEstimationTestRoute::kName, [&root](const RouteData &) {
                         return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/PoseEstimationTestPage/PoseEstimationTestPage.qml")),
-                                        {{QStringLiteral("model"), QVariant::fromValue<QObject *>(makePoseEstimationTestPage())}}};
+                                        {{QStringLiteral("model"), QVariant::fromValue<QObject *>(makePoseEstimationTestPage(root))}}};
                     }});
-    m_catalog->add({MlRepClassifierRoute::kName, [this](const RouteData &) {
+    catalog.add({MlRepClassifierRoute::kName, [&root](const RouteData &) {
                         return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/MlRepClassifierPage/MlRepClassifierPage.qml")),
-                                        {{QStringLiteral("model"), QVariant::fromValue<QObject *>(makeMlRepClassifierPage())}}};
+                                        {{QStringLiteral("model"), QVariant::fromValue<QObject *>(makeMlRepClassifierPage(root))}}};
                     }});
 }
 

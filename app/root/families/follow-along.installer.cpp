@@ -1,7 +1,5 @@
 // The follow-along player on the root: over the running follow-along session, the finish dialog of the
 // running workout, the stored video volume and the screen's wake lock.
-#include "root/my-app.state.h"
-
 #include "root/services/app-services.h"
 #include "auto_router/client-routes.h"
 #include "blocs/follow-along-video-workout.player.h"
@@ -13,6 +11,7 @@
 #include "root/services/workout-page-wiring.h"
 #include "root/root-context.h"
 #include "root/services/root-services.h"
+#include "auto_router/stack-router.h"
 
 namespace movara {
 
@@ -26,11 +25,11 @@ FollowAlongVideoWorkoutPlayer *followAlongSession()
 
 } // namespace
 
-void MyAppState::installFollowAlongPlayer()
+void installFollowAlongPages(PageCatalog &catalog, RootContext &root)
 {
-    followalong::addFollowAlongVideoPlayerPages(*m_catalog, [this] {
-        AppServices &app = *m_services.app;
-        QPointer<MyAppState> root(this);
+    followalong::addFollowAlongVideoPlayerPages(catalog, [&root] {
+        AppServices &app = root.app();
+        QPointer<RootContext> frame(&root);
         FollowAlongVideoPlayerPageViewModel::Services made;
         made.workout = []() -> Workout * {
             FollowAlongVideoWorkoutPlayer *session = followAlongSession();
@@ -48,26 +47,26 @@ void MyAppState::installFollowAlongPlayer()
             if (WorkoutBloc *bloc = WorkoutBloc::Instance::find())
                 leaveRunning(continuationAnchor(), bloc->persistUnfinishedWorkout(), "Saving the follow-along workout");
         };
-        made.showFinishWorkoutDialog = [root](std::function<std::optional<QFuture<void>>()> onFinish) {
-            if (!root)
+        made.showFinishWorkoutDialog = [frame](std::function<std::optional<QFuture<void>>()> onFinish) {
+            if (!frame)
                 return QtFuture::makeReadyFuture();
-            return root->context().services().workoutPage().finishFlow().showFinishWorkoutDialog(std::move(onFinish));
+            return frame->services().workoutPage().finishFlow().showFinishWorkoutDialog(std::move(onFinish));
         };
-        made.finishWorkout = [root] {
+        made.finishWorkout = [frame] {
             FollowAlongVideoWorkoutPlayer *session = followAlongSession();
-            if (!session || !root)
+            if (!session || !frame)
                 return QtFuture::makeReadyFuture(std::optional<WorkoutThread>());
-            return root->commonDialogs().showSpinnerWhile(session->finishWorkout());
+            return frame->commonDialogs().showSpinnerWhile(session->finishWorkout());
         };
         made.stopWorkout = [] { return WorkoutBloc::instance().stopWorkout(); };
-        made.replaceWithLog = [root](const WorkoutThread &thread) {
-            if (root && root->navigator())
-                root->navigator()->replace(WorkoutLogRoute(
+        made.replaceWithLog = [frame](const WorkoutThread &thread) {
+            if (frame && frame->navigator())
+                frame->navigator()->replace(WorkoutLogRoute(
                     {.workoutThread = std::make_shared<const WorkoutThread>(thread), .isAfterWorkout = true}));
         };
-        made.pop = [root] {
-            if (root && root->navigator())
-                root->navigator()->pop();
+        made.pop = [frame] {
+            if (frame && frame->navigator())
+                frame->navigator()->pop();
         };
         made.storedVolume = [&app] { return app.settings.followAlongVideoVolume(); };
         made.storeVolume = [&app](double volume) { app.settings.setFollowAlongVideoVolume(volume); };

@@ -1,7 +1,5 @@
 // The knowledge pages on the root: the relational database's lecture pages, the App's lecture holders,
 // and this root's navigator, dialogs and clipboard.
-#include "root/my-app.state.h"
-
 #include "api/dataconnect/lectures-db-dataconnect.h"
 #include "api/storage.h"
 #include "root/services/app-services.h"
@@ -10,6 +8,7 @@
 #include "blocs/auth.state.h"
 #include "blocs/presets.state.h"
 #include "blocs/workout.bloc.h"
+#include "components/pages/knowledge/knowledge-pages.h"
 #include "components/pages/knowledge/knowledge-services.h"
 #include "components/pages/knowledge/preset-page.view-model.h"
 #include "components/pages/workout-page/workout-player-appbar.view-model.h"
@@ -22,6 +21,7 @@
 #include "root/root-context.h"
 #include "root/services/members.service.h"
 #include "root/services/root-services.h"
+#include "auto_router/stack-router.h"
 
 #include <QClipboard>
 #include <QDateTime>
@@ -29,9 +29,11 @@
 
 namespace movara {
 
-knowledge::KnowledgeServices MyAppState::knowledgePagesServices()
+namespace {
+
+knowledge::KnowledgeServices knowledgePagesServices(RootContext &root)
 {
-    AppServices &app = *m_services.app;
+    AppServices &app = root.app();
     knowledge::KnowledgeServices s;
     s.lecturePages = {&dataconnect::fetchLecturesPaginatedDataConnect,
                       [](const std::string &query, int64_t limit, int64_t offset, bool ascending,
@@ -40,24 +42,24 @@ knowledge::KnowledgeServices MyAppState::knowledgePagesServices()
                       }};
     s.getLecture = [&app](const std::string &id) { return app.lectures().getLecture(id); };
     s.deleteLecture = [&app](const Tutor &lecture) { return app.lectures().deleteLecture(lecture); };
-    s.openLecture = [this](const std::string &id) { m_router->navigator()->push(LectureRoute(id)); };
-    s.goBack = [this] {
-        StackRouter *navigator = m_router->navigator();
+    s.openLecture = [&root](const std::string &id) { root.navigator()->push(LectureRoute(id)); };
+    s.goBack = [&root] {
+        StackRouter *navigator = root.navigator();
         workoutGoBackOrHome(*navigator, *navigator);
     };
-    s.openLectureEditor = [this](std::shared_ptr<const Tutor> lecture, const std::string &id) {
-        return m_context->pushUntilClosed(EditLectureRoute(std::move(lecture), id));
+    s.openLectureEditor = [&root](std::shared_ptr<const Tutor> lecture, const std::string &id) {
+        return root.pushUntilClosed(EditLectureRoute(std::move(lecture), id));
     };
-    s.openBulkCreation = [this] { m_router->navigator()->push(BulkLectureAiCreationRoute()); };
+    s.openBulkCreation = [&root] { root.navigator()->push(BulkLectureAiCreationRoute()); };
     // The remote switch reads "none" while no language model server is configured on this device.
     s.aiConfigured = [&app] { return app.editionConfig.ALLOW_AI_ASSISTANT.value_or("none") != "none"; };
     s.nowMs = [] { return QDateTime::currentMSecsSinceEpoch(); };
     s.webUrl = [&app] { return QString::fromStdString(app.editionConfig.APP_WEB_URL()); };
     s.copyToClipboard = [](const QString &text) { QGuiApplication::clipboard()->setText(text); };
-    s.pickClients = [this](const std::vector<std::string> &initial) {
-        return m_context->services().members().pickClients(std::set<std::string>(initial.begin(), initial.end()));
+    s.pickClients = [&root](const std::vector<std::string> &initial) {
+        return root.services().members().pickClients(std::set<std::string>(initial.begin(), initial.end()));
     };
-    s.editorServices = [this, &app] {
+    s.editorServices = [&root, &app] {
         return EditLectureState::Services{
             .uid = [&app] { return app.auth().uid(); },
             .nowMs = [] { return QDateTime::currentMSecsSinceEpoch(); },
@@ -71,21 +73,21 @@ knowledge::KnowledgeServices MyAppState::knowledgePagesServices()
                     return media::uploadAttachmentFileBunnyCDN(std::move(attachment), std::move(options));
                 },
             .withUploadProgress =
-                [this](std::function<QFuture<void>(std::function<double(double)>)> task, const QString &message) {
-                    return m_commonDialogs->showUploadProgressWhile<void>(task, message);
+                [&root](std::function<QFuture<void>(std::function<double(double)>)> task, const QString &message) {
+                    return root.commonDialogs().showUploadProgressWhile<void>(task, message);
                 },
-            .whileBusy = [this](QFuture<void> work, const QString &message) {
-                return m_commonDialogs->showSpinnerWhile(std::move(work), {.message = message});
+            .whileBusy = [&root](QFuture<void> work, const QString &message) {
+                return root.commonDialogs().showSpinnerWhile(std::move(work), {.message = message});
             },
-            .confirm = [this](const QString &title, const QString &text) { return m_context->services().listFeedback().confirm(title, text); },
-            .askUnsavedChanges = [this] { return m_commonDialogs->showUnsavedChangesDialog(); },
-            .showError = [this](const QString &message) { (void)m_commonDialogs->showErrorDialog(message); },
-            .showSuccess = [this](const QString &message) { m_snackbars.showSuccess(message); },
+            .confirm = [&root](const QString &title, const QString &text) { return root.services().listFeedback().confirm(title, text); },
+            .askUnsavedChanges = [&root] { return root.commonDialogs().showUnsavedChangesDialog(); },
+            .showError = [&root](const QString &message) { (void)root.commonDialogs().showErrorDialog(message); },
+            .showSuccess = [&root](const QString &message) { root.snackbars().showSuccess(message); },
             .close =
-                [this] {
-                    StackRouter *navigator = m_router->navigator();
+                [&root] {
+                    StackRouter *navigator = root.navigator();
                     if (navigator->currentRouteName() == QLatin1String(EditLectureRoute::kName))
-                        navigator->pop();
+                         navigator->pop();
                 },
             // No assistant holds lectures yet, so no provisional record is ever written.
             .replaceInConversationHistory = {},
@@ -93,30 +95,30 @@ knowledge::KnowledgeServices MyAppState::knowledgePagesServices()
         };
     };
     s.bulk = &app.bulkLectureCreation();
-    s.dialogs = m_commonDialogs.get();
-    s.snackbars = &m_snackbars;
-    s.listFeedback = &m_context->services().listFeedback();
+    s.dialogs = &root.commonDialogs();
+    s.snackbars = &root.snackbars();
+    s.listFeedback = &root.services().listFeedback();
     return s;
 }
 
-knowledge::PresetPageServices MyAppState::presetPageServices()
+knowledge::PresetPageServices presetPageServices(RootContext &root)
 {
-    AppServices &app = *m_services.app;
+    AppServices &app = root.app();
     knowledge::PresetPageServices s;
     s.getPreset = [&app](const std::string &id) { return app.presets().getPreset(id); };
     s.webUrl = [&app] { return QString::fromStdString(app.editionConfig.APP_WEB_URL()); };
     s.copyToClipboard = [](const QString &text) { QGuiApplication::clipboard()->setText(text); };
-    s.showMessage = [this](const QString &message) { m_snackbars.showMessage(message); };
+    s.showMessage = [&root](const QString &message) { root.snackbars().showMessage(message); };
     s.signedIn = [&app] { return app.auth().uid().has_value(); };
-    s.showNotSignedIn = [this] { (void)m_commonDialogs->showNotSignedInDialog(); };
-    s.openStatistics = [this](const std::string &presetId, std::shared_ptr<const ExercisePreset> preset) {
-        m_router->navigator()->push(BaseExerciseStatisticsRoute(presetId, std::move(preset)));
+    s.showNotSignedIn = [&root] { (void)root.commonDialogs().showNotSignedInDialog(); };
+    s.openStatistics = [&root](const std::string &presetId, std::shared_ptr<const ExercisePreset> preset) {
+        root.navigator()->push(BaseExerciseStatisticsRoute(presetId, std::move(preset)));
     };
-    s.openEditor = [this](std::shared_ptr<const ExercisePreset> preset, const std::string &id) {
-        return m_context->pushUntilClosed(EditExercisePresetRoute(std::move(preset), id));
+    s.openEditor = [&root](std::shared_ptr<const ExercisePreset> preset, const std::string &id) {
+        return root.pushUntilClosed(EditExercisePresetRoute(std::move(preset), id));
     };
-    s.goBack = [this] {
-        StackRouter *navigator = m_router->navigator();
+    s.goBack = [&root] {
+        StackRouter *navigator = root.navigator();
         workoutGoBackOrHome(*navigator, *navigator);
     };
     s.workoutPlayer = [] {
@@ -125,13 +127,21 @@ knowledge::PresetPageServices MyAppState::presetPageServices()
     };
     s.watchWorkout = [](QObject *receiver, std::function<void()> changed) {
         WorkoutBloc *bloc = WorkoutBloc::Instance::find();
-        return bloc ? connect(bloc, &WorkoutBloc::workoutChanged, receiver, std::move(changed)) : QMetaObject::Connection();
+        return bloc ? QObject::connect(bloc, &WorkoutBloc::workoutChanged, receiver, std::move(changed)) : QMetaObject::Connection();
     };
-    s.makeWorkoutControls = [this](WorkoutPlayer &player, QObject *parent) {
-        return m_context->services().workoutPage().makeFloatingControls(player, parent);
+    s.makeWorkoutControls = [&root](WorkoutPlayer &player, QObject *parent) {
+        return root.services().workoutPage().makeFloatingControls(player, parent);
     };
     s.logSevere = [](const std::string &message) { log().severe(message); };
     return s;
+}
+
+} // namespace
+
+void installKnowledgePages(PageCatalog &catalog, RootContext &root)
+{
+    knowledge::addKnowledgePages(catalog, [&root] { return knowledgePagesServices(root); });
+    knowledge::addPresetPage(catalog, [&root] { return presetPageServices(root); });
 }
 
 } // namespace movara

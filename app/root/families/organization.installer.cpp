@@ -1,9 +1,6 @@
-// The coach's workspace on the root: its frame, its members page and its messages page, over the App's
-// holders, the relational database's member and lead lists and this root's dialogs and navigator.
-#include "root/my-app.state.h"
-
-#include "components/pages/knowledge/knowledge-pages.h"
-
+// The organisation's pages on the root: its settings and team, its products, the coaching map, the services
+// and the affiliate dashboard, over the selected organisation, the product catalogue and this root's dialogs
+// and navigator.
 #include "api/dataconnect/coaching-leads-db-dataconnect.h"
 #include "api/dataconnect/users-db-dataconnect.h"
 #include "api/analytics-logging.h"
@@ -53,6 +50,7 @@
 #include "utils/deployment-settings.h"
 #include "utils/when-done.h"
 #include "root/root-context.h"
+#include "root/services/address-search.services.h"
 #include "root/services/chat-pages.service.h"
 #include "root/services/content-libraries.service.h"
 #include "root/services/content-search-dialogs.service.h"
@@ -60,6 +58,9 @@
 #include "root/services/organization-start.service.h"
 #include "root/services/profile-editor.service.h"
 #include "root/services/root-services.h"
+#include "auto_router/stack-router.h"
+#include "components/shared/dialogs/common-dialogs.h"
+#include "components/shared/feedback/snackbar-host.h"
 
 #include <QClipboard>
 #include <QDateTime>
@@ -70,54 +71,10 @@ namespace movara {
 
 namespace {
 
-/// The address search over the geocoder the storage service names, paced by the event loop's timers.
-AddressSearchServices addressSearchServices(geocoding::SearchParameters parameters)
+/// The selected organisation's settings: its team and the example-content import.
+organization::OrganizationEditPageViewModel *makeOrganizationEditPage(RootContext &root)
 {
-    return AddressSearchServices{
-        .geocode = [parameters](const QString &query) { return geocoding::search(query, parameters); },
-        .singleShot =
-            [](std::chrono::milliseconds delay, std::function<void()> callback) {
-                QTimer::singleShot(delay, continuationAnchor(), std::move(callback));
-            },
-        .logDebug = [](const std::string &message) { debugPrint(message); },
-    };
-}
-
-} // namespace
-
-coaching::CoachingNavigationPageViewModel *MyAppState::makeCoachingNavigationPage()
-{
-    AppServices &app = *m_services.app;
-    auto *model = new coaching::CoachingNavigationPageViewModel(coaching::CoachingNavigationPageViewModel::Services{
-        .user = [&app] { return app.auth().user(); },
-        .organizationId =
-            [] {
-                const OrganizationState *organization = OrganizationState::Instance::find();
-                return organization ? organization->organizationId() : std::nullopt;
-            },
-        .organization =
-            [] {
-                const OrganizationState *organization = OrganizationState::Instance::find();
-                return organization ? organization->organization() : std::nullopt;
-            },
-        .openUserView = [this] { m_router->navigator()->replaceAll({HomeRoute()}); },
-        .openQuickActions = [this] { m_context->services().contentSearch().showGlobalSearch(); },
-        .startPage = m_context->services().organizationStart().makeStartPage(),
-        .profileMenu = m_context->services().profileEditor().makeSettingsMenu(false).release(),
-    });
-    connect(&app.auth(), &AuthState::userChanged, model, &coaching::CoachingNavigationPageViewModel::refresh);
-    if (OrganizationState *organization = OrganizationState::Instance::find()) {
-        connect(organization, &OrganizationState::organizationIdChanged, model,
-                &coaching::CoachingNavigationPageViewModel::refresh);
-        connect(organization, &OrganizationState::organizationChanged, model,
-                &coaching::CoachingNavigationPageViewModel::refresh);
-    }
-    return model;
-}
-
-organization::OrganizationEditPageViewModel *MyAppState::makeOrganizationEditPage()
-{
-    AppServices &app = *m_services.app;
+    AppServices &app = root.app();
     using namespace organization;
     const auto selected = [] {
         const OrganizationState *organization = OrganizationState::Instance::find();
@@ -147,11 +104,11 @@ organization::OrganizationEditPageViewModel *MyAppState::makeOrganizationEditPag
         .signedInUid = [&app] { return app.auth().uid(); },
     };
     UpdateExampleDataButtonViewModel::Services exampleData{
-        .chooseDataTypes = [this] { return showExampleDataSelectionDialog(m_dialogs); },
+        .chooseDataTypes = [&root] { return showExampleDataSelectionDialog(root.dialogs()); },
         .confirmOverwrite =
-            [this](const QString &title, const QString &message) {
+            [&root](const QString &title, const QString &message) {
                 auto *texts = Texts::instance().organization()->settings();
-                return m_commonDialogs->showConfirmDialog(
+                return root.commonDialogs().showConfirmDialog(
                     message, title,
                     {DialogButton{texts->cancel(), DialogButtonStyle::Plain, false},
                      DialogButton{texts->overwrite(), DialogButtonStyle::FilledDestructive, true}});
@@ -163,26 +120,26 @@ organization::OrganizationEditPageViewModel *MyAppState::makeOrganizationEditPag
         .logEvent = [](const std::string &event, const Json &properties) {
             leaveRunning(continuationAnchor(), analytics::logEvent(event, properties), "Logging " + event);
         },
-        .showSuccess = [this](const QString &message) { m_snackbars.showSuccess(message); },
-        .showError = [this] { (void)m_commonDialogs->showErrorDialog(); },
+        .showSuccess = [&root](const QString &message) { root.snackbars().showSuccess(message); },
+        .showError = [&root] { (void)root.commonDialogs().showErrorDialog(); },
     };
     auto *model = new OrganizationEditPageViewModel(std::move(team), std::move(exampleData));
     if (OrganizationState *organization = OrganizationState::Instance::find())
-        connect(organization, &OrganizationState::organizationChanged, model, &OrganizationEditPageViewModel::refresh);
+        QObject::connect(organization, &OrganizationState::organizationChanged, model, &OrganizationEditPageViewModel::refresh);
     return model;
 }
 
-organization::OrganizationPagesServices MyAppState::organizationPagesServices()
+/// The settings, products, product editor and services pages over the root; the product editor's saves and
+/// deletions reach the products list through the changes.
+organization::OrganizationPagesServices organizationPagesServices(RootContext &root, organization::ProductChanges &changes)
 {
     using namespace organization;
-    if (!m_productChanges)
-        m_productChanges = std::make_unique<ProductChanges>();
     const auto logEvent = [](const std::string &event, const Json &properties) {
         leaveRunning(continuationAnchor(), analytics::logEvent(event, properties), "Logging " + event);
     };
     OrganizationPagesServices services;
-    services.makeEditPage = [this] { return makeOrganizationEditPage(); };
-    services.makeProductsPage = [this] {
+    services.makeEditPage = [&root] { return makeOrganizationEditPage(root); };
+    services.makeProductsPage = [&root, &changes] {
         return new OrganizationProductsManagementPageViewModel(OrganizationProductsManagementPageViewModel::Services{
             .organizationId =
                 [] {
@@ -190,14 +147,14 @@ organization::OrganizationPagesServices MyAppState::organizationPagesServices()
                     return organization && organization->organization() ? organization->organization()->id : std::nullopt;
                 },
             .fetchProducts = &firestore::fetchOrganizationProducts,
-            .openEditor = [this](const std::string &productId) { m_router->navigator()->push(EditOrganizationProductRoute(productId)); },
-            .showError = [this](const QString &message, const QString &error) {
-                (void)m_commonDialogs->showErrorDialog(error, message);
+            .openEditor = [&root](const std::string &productId) { root.navigator()->push(EditOrganizationProductRoute(productId)); },
+            .showError = [&root](const QString &message, const QString &error) {
+                (void)root.commonDialogs().showErrorDialog(error, message);
             },
-            .changes = m_productChanges.get(),
+            .changes = &changes,
         });
     };
-    services.makeProductEditor = [this, logEvent](const std::optional<std::string> &productId) {
+    services.makeProductEditor = [&root, &changes, logEvent](const std::optional<std::string> &productId) {
         auto *texts = Texts::instance().organization()->productEditor();
         return new EditOrganizationProductPageViewModel(EditOrganizationProductPageViewModel::Services{
             .productId = productId,
@@ -206,8 +163,8 @@ organization::OrganizationPagesServices MyAppState::organizationPagesServices()
             .pushProduct = &firestore::pushOrganizationProduct,
             .deleteProduct = &firestore::deleteOrganizationProduct,
             .confirmDelete =
-                [this, texts] {
-                    return m_commonDialogs->showConfirmDialog(
+                [&root, texts] {
+                    return root.commonDialogs().showConfirmDialog(
                         texts->deleteText(), texts->deleteTitle(),
                         {DialogButton{texts->cancel(), DialogButtonStyle::Plain, false},
                          DialogButton{texts->delete_(), DialogButtonStyle::FilledDestructive, true}});
@@ -220,20 +177,20 @@ organization::OrganizationPagesServices MyAppState::organizationPagesServices()
                     return forms;
                 },
             .chooseAssessmentForm =
-                [this](const std::vector<EditOrganizationProductPageViewModel::AssessmentForm> &forms,
-                       const std::optional<std::string> &current) { return showAssessmentFormPicker(m_dialogs, forms, current); },
+                [&root](const std::vector<EditOrganizationProductPageViewModel::AssessmentForm> &forms,
+                        const std::optional<std::string> &current) { return showAssessmentFormPicker(root.dialogs(), forms, current); },
             .logEvent = logEvent,
-            .showSnackbar = [this](const QString &message) { m_snackbars.showMessage(message); },
-            .showSuccess = [this](const QString &message) { m_snackbars.showSuccess(message); },
-            .showError = [this](const QString &message) { (void)m_commonDialogs->showErrorDialog({}, message); },
+            .showSnackbar = [&root](const QString &message) { root.snackbars().showMessage(message); },
+            .showSuccess = [&root](const QString &message) { root.snackbars().showSuccess(message); },
+            .showError = [&root](const QString &message) { (void)root.commonDialogs().showErrorDialog({}, message); },
             .closeWithChange =
-                [this] {
-                    m_router->navigator()->pop();
-                    emit m_productChanges->changed();
+                [&root, &changes] {
+                    root.navigator()->pop();
+                    emit changes.changed();
                 },
         });
     };
-    services.makeMapPage = [this] {
+    services.makeMapPage = [&root] {
         auto *model = new CoachingMapPageViewModel(CoachingMapPageViewModel::Services{
             .organization =
                 [] {
@@ -243,14 +200,14 @@ organization::OrganizationPagesServices MyAppState::organizationPagesServices()
             .saveOrganization =
                 [](const Organization &organization) { return OrganizationState::instance().saveOrganization(organization); },
             .search = addressSearchServices({.userAgent = geocoding::kCoachingMapUserAgent, .addressDetails = true}),
-            .showSuccess = [this](const QString &message) { m_snackbars.showSuccess(message); },
-            .showError = [this](const QString &title) { (void)m_commonDialogs->showErrorDialog({}, {}, {}, title); },
+            .showSuccess = [&root](const QString &message) { root.snackbars().showSuccess(message); },
+            .showError = [&root](const QString &title) { (void)root.commonDialogs().showErrorDialog({}, {}, {}, title); },
         });
         if (OrganizationState *organization = OrganizationState::Instance::find())
-            connect(organization, &OrganizationState::organizationChanged, model, &CoachingMapPageViewModel::refresh);
+            QObject::connect(organization, &OrganizationState::organizationChanged, model, &CoachingMapPageViewModel::refresh);
         return model;
     };
-    services.makeProductDetailPage = [this](const std::string &productId) {
+    services.makeProductDetailPage = [&root](const std::string &productId) {
         return new ProductDetailPageViewModel(productId, ProductDetailPageViewModel::Services{
             .getProduct = [](const std::string &id) { return ProductCatalogState::instance().getProduct(id); },
             .catalogue = [] { return ProductCatalogState::instance().config(); },
@@ -261,12 +218,12 @@ organization::OrganizationPagesServices MyAppState::organizationPagesServices()
             // The partner's shop, for a product without a page of its own there.
             .partnerShopUrl = "https://shop.tormund.example",
             .openUrl = [](const std::string &address) { (void)launchURL(address); },
-            .openProduct = [this](const std::string &id) { m_router->navigator()->push(ProductDetailRoute(id)); },
-            .goBack = [this] { workoutGoBackOrHome(*m_router->navigator(), *m_router->navigator()); },
+            .openProduct = [&root](const std::string &id) { root.navigator()->push(ProductDetailRoute(id)); },
+            .goBack = [&root] { workoutGoBackOrHome(*root.navigator(), *root.navigator()); },
             .logWarning = [](const std::string &message) { log().warning(message); },
         });
     };
-    services.makeAffiliateDashboard = [this](const std::string &partnerId) {
+    services.makeAffiliateDashboard = [&root](const std::string &partnerId) {
         return new AffiliateDashboardPageViewModel(partnerId, AffiliateDashboardServices{
             .getAffiliatePartner = &firestore::getAffiliatePartner,
             .fetchAffiliateCodeData = &firestore::fetchAffiliateCodeData,
@@ -278,19 +235,19 @@ organization::OrganizationPagesServices MyAppState::organizationPagesServices()
                     return events ? events->fetchUserEvents(code) : QtFuture::makeReadyFuture();
                 },
             .signedIn = [] { return AuthState::instance().uid().has_value(); },
-            .openLogin = [this] { m_router->navigator()->push(LandingRoute(true)); },
-            .goBack = [this] { workoutGoBackOrHome(*m_router->navigator(), *m_router->navigator()); },
+            .openLogin = [&root] { root.navigator()->push(LandingRoute(true)); },
+            .goBack = [&root] { workoutGoBackOrHome(*root.navigator(), *root.navigator()); },
             .defaultAvatarUrl = services::defaultAvatarUrl(),
             .logDebug = [](const std::string &message) { log().fine(message); },
         });
     };
-    services.makeServicesPage = [this] {
+    services.makeServicesPage = [&root] {
         return new CoachingServicesPageViewModel(CoachingServicesPageViewModel::Services{
-            .showSnackbar = [this](const QString &message) { m_snackbars.showMessage(message); },
+            .showSnackbar = [&root](const QString &message) { root.snackbars().showMessage(message); },
             .confirmDelete =
-                [this](const QString &title, const QString &message) {
+                [&root](const QString &title, const QString &message) {
                     auto *texts = Texts::instance().organization()->services();
-                    return m_commonDialogs->showConfirmDialog(
+                    return root.commonDialogs().showConfirmDialog(
                         message, title,
                         {DialogButton{texts->cancel(), DialogButtonStyle::Plain, false},
                          DialogButton{texts->delete_(), DialogButtonStyle::Destructive, true}});
@@ -300,170 +257,12 @@ organization::OrganizationPagesServices MyAppState::organizationPagesServices()
     return services;
 }
 
-void MyAppState::installCoachWorkspace()
-{
-    organization::addOrganizationPages(*m_catalog, [this] { return organizationPagesServices(); });
-    landing::addLandingPages(*m_catalog, [this] { return landingPagesServices(); });
-    addCoachWorkspacePages(*m_catalog, [this] {
-        return coaching::CoachDashboardServices{
-            .makeNavigationPage = [this] { return makeCoachingNavigationPage(); },
-            .members = [this] { return m_context->services().members().services(); },
-            .makeThreadList = [this] { return m_context->services().chatPages().makeThreadList(); },
-            .makeHomePage = [this] { return makeCoachHomePage(); },
-            .makeClientPage = [this](const CoachClientRouteArgs &args) { return makeCoachClientPage(args); },
-            .makeSchedulesList = [this](const CoachSchedulesListRouteArgs &args) { return makeSchedulesList(args); },
-            .contentLibraries = [this] { return m_context->services().contentLibraries().services(); },
-            .makeBulkPresetPage = [this] { return makeBulkPresetPage(); },
-        };
-    });
-    knowledge::addKnowledgePages(*m_catalog, [this] { return knowledgePagesServices(); });
-    knowledge::addPresetPage(*m_catalog, [this] { return presetPageServices(); });
-    installAssessmentForms();
-}
-
-namespace {
-
-/// The landing page's pictures belong to the organisation, not to the coach who picked them: they go to the
-/// selected organisation's folder, which the back end lets only its coaches write.
-QFuture<std::string> uploadToOrganizationFolder(const QString &file, const std::string &path)
-{
-    const OrganizationState *organization = OrganizationState::Instance::find();
-    return media::uploadXFileToOrganizationFolder(file, organization ? organization->organizationId() : std::nullopt, path);
-}
-
 } // namespace
 
-landing::LandingPagesServices MyAppState::landingPagesServices()
+void installOrganizationPages(PageCatalog &catalog, RootContext &root)
 {
-    AppServices &app = *m_services.app;
-    using namespace landing;
-    const auto heldPage = []() -> std::optional<OrganizationLandingPage> & {
-        return OrganizationState::instance().landingPage();
-    };
-    LandingPagesServices services;
-    services.editor = [this, &app, heldPage](const std::string &routeName) {
-        return LandingEditorServices{
-            .landingPage = heldPage,
-            .saveLandingPage =
-                [this] { return m_commonDialogs->showSpinnerWhile(OrganizationState::instance().saveLandingPage()); },
-            .showMessage = [this](const QString &message) { m_snackbars.showMessage(message); },
-            .showSuccess = [this](const QString &message) { m_snackbars.showSuccess(message); },
-            .showError = [this](const QString &title) { (void)m_commonDialogs->showErrorDialog({}, {}, {}, title); },
-            .pickImage = [&app] { return AppImagePicker(app.filePicker).pickImage(ImageSource::gallery); },
-            .pickImages = [&app] { return AppImagePicker(app.filePicker).pickMultiImage(); },
-            .upload = [](const QString &file, const std::string &path) { return uploadToOrganizationFolder(file, path); },
-            .close =
-                [this, routeName] {
-                    StackRouter *navigator = m_router->navigator();
-                    if (navigator->currentRouteName().toStdString() == routeName)
-                        navigator->pop();
-                },
-        };
-    };
-    services.chooseEmoji = [this] { return showEmojiPickerSheet(m_dialogs); };
-    services.addressSearch = [] { return addressSearchServices({.userAgent = geocoding::kLandingUserAgent}); };
-    services.forms = [this] {
-        return AssessmentFormChoiceServices{
-            .assessmentForms = [] { return AssessmentFormState::instance().assessmentForms(); },
-            .choose = [this](const QVariantList &options) { return showAssessmentFormPicker(m_dialogs, options); },
-        };
-    };
-    services.products = [this] {
-        return LandingProductServices{
-            .fetchProducts = [] { return firestore::fetchOrganizationProducts(); },
-            .selectProducts =
-                [this](const std::vector<std::string> &ids, int maximum) {
-                    return showProductSelectionDialog(m_dialogs, ids, maximum,
-                                                      [] { return firestore::fetchOrganizationProducts(); });
-                },
-            .logFailure = [](const std::string &message) { log().severe(message); },
-        };
-    };
-    services.organization = [this] {
-        return LandingOrganizationServices{
-            .organization =
-                [] {
-                    const OrganizationState *organization = OrganizationState::Instance::find();
-                    return organization ? organization->organization() : std::nullopt;
-                },
-            .changeOrganization =
-                [](const std::function<void(Organization &)> &change) {
-                    OrganizationState &state = OrganizationState::instance();
-                    if (!state.organization())
-                        return;
-                    Organization changed = *state.organization();
-                    change(changed);
-                    state.setOrgLocal(changed);
-                },
-            .saveOrganization =
-                [this] { return m_commonDialogs->showSpinnerWhile(OrganizationState::instance().saveOrganization()); },
-            .upload =
-                [this](const QString &file, const std::string &path, const QString &message) {
-                    return m_commonDialogs->showSpinnerWhile(uploadToOrganizationFolder(file, path),
-                                                             SpinnerOptions{.message = message});
-                },
-        };
-    };
-    services.makeListPage = [this, heldPage] {
-        auto *texts = Texts::instance().organization()->landingEditor()->list();
-        auto *model = new OrganizationLandingEditPageViewModel(OrganizationLandingEditPageViewModel::Services{
-            .landingPage = heldPage,
-            .fetchLandingPage =
-                [] {
-                    return OrganizationState::instance().fetchLandingPage().then(
-                        [](const std::optional<OrganizationLandingPage> &) {});
-                },
-            .saveLandingPage = [] { return OrganizationState::instance().saveLandingPage(); },
-            .organization =
-                [] {
-                    const OrganizationState *organization = OrganizationState::Instance::find();
-                    return organization ? organization->organization() : std::nullopt;
-                },
-            .savePublic =
-                [](bool value) {
-                    OrganizationState &state = OrganizationState::instance();
-                    if (!state.organization())
-                        return state.saveOrganization();
-                    // The held record takes the value first, so that it keeps it when the save fails.
-                    Organization changed = *state.organization();
-                    changed.isPublicLandingPage = value;
-                    state.setOrgLocal(changed);
-                    return state.saveOrganization();
-                },
-            .logEvent = [](const std::string &event, const Json &properties) {
-                leaveRunning(continuationAnchor(), analytics::logEvent(event, properties), "Logging " + event);
-            },
-            .showSuccess = [this](const QString &message) { m_snackbars.showSuccess(message); },
-            .showErrorSnackbar = [this](const QString &message) { m_snackbars.showError(message); },
-            .showError = [this](const QString &title) { (void)m_commonDialogs->showErrorDialog({}, {}, {}, title); },
-            .showAlert =
-                [this](const QString &title, const QString &message, const QString &button) {
-                    (void)m_commonDialogs->showAlertDialog(message, title,
-                                                           {DialogButton{button, DialogButtonStyle::Plain, true}});
-                },
-            .copyText = [](const QString &text) { QGuiApplication::clipboard()->setText(text); },
-            .openExternal =
-                [this](const QString &address) {
-                    if (m_services.openLink)
-                        m_services.openLink(address);
-                },
-            .publicBaseAddress = QString::fromStdString(DeploymentSettings::fromBuild().landingPagesUrl),
-            .chooseSection = [this](const std::vector<SectionOption> &options) { return showAddSectionSheet(m_dialogs, options); },
-            .confirmRemove = [this, texts] { return m_commonDialogs->showConfirmDialog(texts->removeText(), texts->removeTitle()); },
-            .openSection =
-                [this](const std::string &key) {
-                    const std::optional<PageRouteInfo> route = landingSectionEditRoute(key);
-                    return route ? m_context->pushUntilLeft(*route) : QtFuture::makeReadyFuture();
-                },
-            .openHeader = [this] { m_router->navigator()->push(LandingHeaderEditRoute()); },
-            .nowMs = [] { return static_cast<int64_t>(QDateTime::currentMSecsSinceEpoch()); },
-        });
-        if (OrganizationState *organization = OrganizationState::Instance::find())
-            connect(organization, &OrganizationState::organizationChanged, model,
-                    &OrganizationLandingEditPageViewModel::refresh);
-        return model;
-    };
-    return services;
+    auto &changes = root.keep(std::make_unique<organization::ProductChanges>());
+    organization::addOrganizationPages(catalog, [&root, &changes] { return organizationPagesServices(root, changes); });
 }
 
 } // namespace movara

@@ -1,8 +1,5 @@
 // How the phase schedule builder reaches the routine cache, the users, the dialogs, the exercise editors, the
 // routine editor and the coach libraries, and how the schedule view opens it and gets its phase back.
-
-#include "root/my-app.state.h"
-
 #include "root/services/app-services.h"
 #include "auto_router/coach-routes.h"
 #include "auto_router/stack-router.h"
@@ -49,10 +46,10 @@ bool signedInCoachMayWrite(const Routine &routine)
 
 } // namespace
 
-void MyAppState::installPhaseScheduleBuilderPage()
+void installPhaseScheduleBuilderPages(PageCatalog &catalog, RootContext &root)
 {
-    manageschedule::addPhaseScheduleBuilderPage(*m_catalog, [this](std::function<void(const SchedulePhase &)> onDone) {
-        CommonDialogs &dialogs = *m_commonDialogs;
+    manageschedule::addPhaseScheduleBuilderPage(catalog, [&root](std::function<void(const SchedulePhase &)> onDone) {
+        CommonDialogs &dialogs = root.commonDialogs();
         PhaseScheduleBuilderPageViewModel::Services s;
         PhaseScheduleBuilderState::Services &b = s.builder;
         b.getUser = [](const std::string &uid) { return UsersState::instance().getUser(uid); };
@@ -68,16 +65,16 @@ void MyAppState::installPhaseScheduleBuilderPage()
                 return answer.isValid() && !answer.isNull() ? std::optional<bool>(answer.toBool()) : std::nullopt;
             });
         };
-        b.showSuccess = [this](const QString &message) { m_snackbars.showSuccess(message); };
+        b.showSuccess = [&root](const QString &message) { root.snackbars().showSuccess(message); };
         b.showSpinnerWhile = [&dialogs](const QString &message, std::function<QFuture<void>()> work) {
             return dialogs.showSpinnerWhile(futureOf(work), SpinnerOptions{message, {}, false});
         };
         b.showError = [&dialogs](const QString &message) { (void)dialogs.showErrorDialog({}, message); };
         // A frame of the shown window has been drawn by the time a zero timer runs.
         b.afterNextFrame = [](std::function<void()> work) { QTimer::singleShot(0, qApp, std::move(work)); };
-        b.dragList = m_context->services().exerciseEditors().environment().services().memberList;
+        b.dragList = root.services().exerciseEditors().environment().services().memberList;
         s.day.isShiftHeld = &shiftHeldNow;
-        s.day.openRoutineEditor = [this](const std::shared_ptr<Routine> &routine) -> QFuture<std::shared_ptr<Routine>> {
+        s.day.openRoutineEditor = [&root](const std::shared_ptr<Routine> &routine) -> QFuture<std::shared_ptr<Routine>> {
             // The builder stores the routine with the others when it is saved: the editor only hands it back.
             auto saved = std::make_shared<std::shared_ptr<Routine>>();
             PageRouteInfo route = CreateRoutineRoute(routine->id, routine, false);
@@ -87,22 +84,22 @@ void MyAppState::installPhaseScheduleBuilderPage()
                 args.shouldSaveRoutine = false;
                 args.onSave = [saved](const Routine &edited) { *saved = std::make_shared<Routine>(edited); };
             });
-            return m_context->pushUntilLeft(route).then([saved] { return *saved; });
+            return root.pushUntilLeft(route).then([saved] { return *saved; });
         };
         s.day.showSpinnerWhile = [&dialogs](std::function<QFuture<void>()> work) {
             return dialogs.showSpinnerWhile(futureOf(work), SpinnerOptions{});
         };
         s.askUnsavedChanges = [&dialogs] { return dialogs.showUnsavedChangesDialog(); };
-        s.closePage = [this, onDone](std::optional<SchedulePhase> phase) {
-            m_router->navigator()->pop();
+        s.closePage = [&root, onDone](std::optional<SchedulePhase> phase) {
+            root.navigator()->pop();
             if (phase && onDone)
                 onDone(*phase);
         };
-        s.makeLibraries = [this](QObject *parent) {
+        s.makeLibraries = [&root](QObject *parent) {
             PhaseScheduleBuilderPageViewModel::Libraries libraries;
             libraries.routines = {QUrl(QStringLiteral("qrc:/qt/qml/Movara/CoachDashboard/RoutinesListLazyPage.qml")),
                                   new coaching::RoutinesListLazyPageViewModel(
-                                      m_context->services().contentLibraries().services(),
+                                      root.services().contentLibraries().services(),
                                       {.showAppBar = false, .allowMultiSelection = false, .allowDragging = true}, parent)};
             coaching::PresetsTabLazyViewModel::Options presets;
             presets.onPresetSelected = [](const ExercisePreset &preset) {
@@ -112,7 +109,7 @@ void MyAppState::installPhaseScheduleBuilderPage()
             presets.showActions = false;
             presets.allowDragging = true;
             libraries.presets = {QUrl(QStringLiteral("qrc:/qt/qml/Movara/CoachDashboard/PresetsTabLazy.qml")),
-                                 new coaching::PresetsTabLazyViewModel(m_context->services().contentLibraries().services(), presets, parent)};
+                                 new coaching::PresetsTabLazyViewModel(root.services().contentLibraries().services(), presets, parent)};
             coaching::ExercisesTemplateTabLazyViewModel::Options templates;
             templates.onExerciseSelected = [](const ValuePtr<ExerciseRoutine> &exercise) {
                 log().info("Selected exercise: " + (exercise ? exercise->name : std::string()));
@@ -121,19 +118,12 @@ void MyAppState::installPhaseScheduleBuilderPage()
             templates.showActions = false;
             templates.allowDragging = true;
             libraries.templates = {QUrl(QStringLiteral("qrc:/qt/qml/Movara/CoachDashboard/ExercisesTemplateTabLazy.qml")),
-                                   new coaching::ExercisesTemplateTabLazyViewModel(m_context->services().contentLibraries().services(), templates, parent)};
+                                   new coaching::ExercisesTemplateTabLazyViewModel(root.services().contentLibraries().services(),
+                                                                                   templates, parent)};
             return libraries;
         };
         return s;
     });
-}
-
-QFuture<std::optional<SchedulePhase>> MyAppState::openPhaseScheduleBuilder(const SchedulePhase &phase,
-                                                                          const std::optional<std::string> &uid)
-{
-    auto built = std::make_shared<std::optional<SchedulePhase>>();
-    return m_context->pushUntilLeft(PhaseScheduleBuilderRoute(phase, uid, [built](const SchedulePhase &edited) { *built = edited; }))
-        .then([built] { return *built; });
 }
 
 } // namespace movara

@@ -1,6 +1,4 @@
 // The profile tab's page on the root, over the account, the schedule cache and the routine holder.
-#include "root/my-app.state.h"
-
 #include "root/services/app-services.h"
 #include "auto_router/client-routes.h"
 #include "auto_router/coach-routes.h"
@@ -27,14 +25,35 @@
 #include "root/services/profile-editor.service.h"
 #include "root/services/root-services.h"
 #include "root/services/workout-reminders.service.h"
+#include "auto_router/stack-router.h"
+#include "components/shared/dialogs/common-dialogs.h"
 
 #include <QTime>
 
 namespace movara {
 
-ProfilePageViewModel *MyAppState::makeProfilePage()
+namespace {
+
+/// The nutrition program page over the user's personal program; its editor's save goes onto the program's
+/// questionnaire and the program is stored.
+void openPersonalNutritionProgram(RootContext &root)
 {
-    AppServices &app = *m_services.app;
+    ScheduleStatusState *schedules = ScheduleStatusState::Instance::find();
+    const SchedulePtr program = schedules ? schedules->personalProgram() : nullptr;
+    const Json answers = program && program->questionnaire ? *program->questionnaire : Json::object();
+    root.navigator()->push(NutritionProgramRoute(answers, [&root, program](const Json &edited) {
+        // Without a program the edited answers have nowhere to go beyond the page itself.
+        if (!program)
+            return;
+        auto updated = std::make_shared<SequentialSchedule>(*program);
+        updated->questionnaire = edited;
+        leaveRunning(&root, root.app().programCreation().savePersonalProgram(updated), "Saving the nutrition answers");
+    }));
+}
+
+ProfilePageViewModel *makeProfilePage(RootContext &root)
+{
+    AppServices &app = root.app();
     ProfilePageViewModel::Services s;
     s.uid = [&app] { return app.auth().uid(); };
     s.user = [&app]() -> const User * { return app.auth().user() ? &*app.auth().user() : nullptr; };
@@ -52,61 +71,46 @@ ProfilePageViewModel *MyAppState::makeProfilePage()
     s.routinesLoaded = [] { return RoutineState::instance().routinesLoaded(); };
     s.fetchPersonalRoutines = [] { return RoutineState::instance().fetchPersonalRoutinesAsync(); };
     s.fetchFavoriteRoutines = [] { return RoutineState::instance().fetchFavoriteRoutines(); };
-    s.openAffiliateDashboard = [this](const std::string &id) { m_router->navigator()->push(AffiliateDashboardRoute(id)); };
-    s.openModeratorDashboard = [this] { m_router->navigator()->push(AdminDashboardRoute()); };
-    s.openCoachingDashboard = [this] { m_router->navigator()->replace(CoachingNavigationRoute()); };
-    s.openLanding = [this] { m_router->navigator()->replace(LandingRoute()); };
-    s.showNotSignedIn = [this] { (void)m_commonDialogs->showNotSignedInDialog(); };
+    s.openAffiliateDashboard = [&root](const std::string &id) { root.navigator()->push(AffiliateDashboardRoute(id)); };
+    s.openModeratorDashboard = [&root] { root.navigator()->push(AdminDashboardRoute()); };
+    s.openCoachingDashboard = [&root] { root.navigator()->replace(CoachingNavigationRoute()); };
+    s.openLanding = [&root] { root.navigator()->replace(LandingRoute()); };
+    s.showNotSignedIn = [&root] { (void)root.commonDialogs().showNotSignedInDialog(); };
     s.createProgram = [](const std::string &uid) {
         return std::make_shared<SequentialSchedule>(ScheduleStatusState::instance().createSchedule(uid, false));
     };
     // The program's name dialog is a view still to come: until then no name is confirmed and nothing is stored.
-    s.editProgram = [this](const ProfilePageViewModel::SchedulePtr &) {
-        m_commonDialogs->showUnimplementedDialog();
+    s.editProgram = [&root](const ProfilePageViewModel::SchedulePtr &) {
+        root.commonDialogs().showUnimplementedDialog();
         return QtFuture::makeReadyFuture(false);
     };
-    s.openProgram = [this](const ProfilePageViewModel::SchedulePtr &program) {
-        return m_context->pushUntilClosed(ScheduleRoute(program->id.value_or(std::string()), {.schedule = program, .initialIsEditing = true}));
+    s.openProgram = [&root](const ProfilePageViewModel::SchedulePtr &program) {
+        return root.pushUntilClosed(ScheduleRoute(program->id.value_or(std::string()), {.schedule = program, .initialIsEditing = true}));
     };
-    s.openCreateRoutine = [this] { m_router->navigator()->push(CreateRoutineRoute()); };
-    s.openWorkoutGenerator = [this] { m_router->navigator()->push(WorkoutGeneratorRoute()); };
-    s.openRoutineList = [this](const std::string &source, bool replace) {
+    s.openCreateRoutine = [&root] { root.navigator()->push(CreateRoutineRoute()); };
+    s.openWorkoutGenerator = [&root] { root.navigator()->push(WorkoutGeneratorRoute()); };
+    s.openRoutineList = [&root](const std::string &source, bool replace) {
         // The list copies the filter when its page is made, which happens within the push.
         FilterOptions filter;
         filter.sources = {source};
         const RoutineListRoute route(std::nullopt, &filter);
         if (replace)
-            m_router->navigator()->replace(route);
+            root.navigator()->replace(route);
         else
-            m_router->navigator()->push(route);
+            root.navigator()->push(route);
     };
-    s.openNutrition = [this] { openPersonalNutritionProgram(); };
+    s.openNutrition = [&root] { openPersonalNutritionProgram(root); };
 
     auto *page = new ProfilePageViewModel(std::move(s));
-    connect(&app.auth(), &AuthState::userChanged, page, &ProfilePageViewModel::refresh);
+    QObject::connect(&app.auth(), &AuthState::userChanged, page, &ProfilePageViewModel::refresh);
     // The routine cache's latest publication reaches a new page at once.
     RoutineState::instance().routinesSubject().listen(page, [page](int64_t) { page->routinesPublished(); });
     return page;
 }
 
-void MyAppState::openPersonalNutritionProgram()
+AppSettingsPageViewModel *makeAppSettingsPage(RootContext &root)
 {
-    ScheduleStatusState *schedules = ScheduleStatusState::Instance::find();
-    const SchedulePtr program = schedules ? schedules->personalProgram() : nullptr;
-    const Json answers = program && program->questionnaire ? *program->questionnaire : Json::object();
-    m_router->navigator()->push(NutritionProgramRoute(answers, [this, program](const Json &edited) {
-        // Without a program the edited answers have nowhere to go beyond the page itself.
-        if (!program)
-            return;
-        auto updated = std::make_shared<SequentialSchedule>(*program);
-        updated->questionnaire = edited;
-        leaveRunning(this, m_services.app->programCreation().savePersonalProgram(updated), "Saving the nutrition answers");
-    }));
-}
-
-AppSettingsPageViewModel *MyAppState::makeAppSettingsPage()
-{
-    AppServices &app = *m_services.app;
+    AppServices &app = root.app();
     AppSettingsPageViewModel::Services s;
     s.settings = &app.settings;
     s.isSignedIn = [&app] { return app.auth().isSignedIn(); };
@@ -116,56 +120,58 @@ AppSettingsPageViewModel *MyAppState::makeAppSettingsPage()
         (void)app.config().setLocale(code ? std::optional<AppLanguage>(AppLanguage{*code, std::nullopt}) : std::nullopt);
     };
     s.applyTheme = [&app] { app.config().setAppTheme(app.config().appTheme()); };
-    s.reminders = m_context->services().reminders().switchServices();
+    s.reminders = root.services().reminders().switchServices();
     s.clearUnfinishedWorkoutReminder = [&app] { return app.notifications.clearUnfinishedWorkoutReminder(); };
-    s.confirmDeleteAccount = [this] {
+    s.confirmDeleteAccount = [&root] {
         auto *texts = Texts::instance().app()->settingsPage();
         const QList<DialogButton> buttons{
             DialogButton{Texts::instance().app()->general()->cancel(), DialogButtonStyle::Plain, false},
             DialogButton{texts->deleteAccountConfirmButton(), DialogButtonStyle::FilledDestructive, true}};
-        return m_commonDialogs->showConfirmDialog(texts->deleteAccountConfirmMessage(), texts->deleteAccountConfirmTitle(), buttons)
+        return root.commonDialogs().showConfirmDialog(texts->deleteAccountConfirmMessage(), texts->deleteAccountConfirmTitle(), buttons)
             .then([](const std::optional<bool> &answer) { return answer == true; });
     };
-    s.deleteAccount = [this] { return m_commonDialogs->showSpinnerWhile(functions::deleteAccount()); };
+    s.deleteAccount = [&root] { return root.commonDialogs().showSpinnerWhile(functions::deleteAccount()); };
     s.logout = [&app] { return app.auth().logout(); };
-    s.openLanding = [this] { m_router->navigator()->replace(LandingRoute()); };
-    s.showDeleteAccountError = [this] {
+    s.openLanding = [&root] { root.navigator()->replace(LandingRoute()); };
+    s.showDeleteAccountError = [&root] {
         auto *texts = Texts::instance().app()->settingsPage();
-        (void)m_commonDialogs->showAlertDialog(texts->deleteAccountErrorMessage(), texts->deleteAccountErrorTitle());
+        (void)root.commonDialogs().showAlertDialog(texts->deleteAccountErrorMessage(), texts->deleteAccountErrorTitle());
     };
-    s.showNotSignedIn = [this] { (void)m_commonDialogs->showNotSignedInDialog(); };
-    s.openMlCapture = [this] { m_router->navigator()->navigate(QStringLiteral("/dev/ml-capture")); };
-    s.openMlRepClassifier = [this] { m_router->navigator()->push(MlRepClassifierRoute()); };
+    s.showNotSignedIn = [&root] { (void)root.commonDialogs().showNotSignedInDialog(); };
+    s.openMlCapture = [&root] { root.navigator()->navigate(QStringLiteral("/dev/ml-capture")); };
+    s.openMlRepClassifier = [&root] { root.navigator()->push(MlRepClassifierRoute()); };
     auto *page = new AppSettingsPageViewModel(std::move(s));
-    connect(&app.auth(), &AuthState::userChanged, page, &AppSettingsPageViewModel::refresh);
-    connect(&app.auth(), &AuthState::uidChanged, page, &AppSettingsPageViewModel::refresh);
+    QObject::connect(&app.auth(), &AuthState::userChanged, page, &AppSettingsPageViewModel::refresh);
+    QObject::connect(&app.auth(), &AuthState::uidChanged, page, &AppSettingsPageViewModel::refresh);
     // A new language rebinds the page's own texts, the entries of the language choice among them.
-    connect(&Texts::instance(), &TextsBase::treeChanged, page, &AppSettingsPageViewModel::refresh);
+    QObject::connect(&Texts::instance(), &TextsBase::treeChanged, page, &AppSettingsPageViewModel::refresh);
     return page;
 }
 
-void MyAppState::installProfilePages()
+} // namespace
+
+void installProfilePages(PageCatalog &catalog, RootContext &root)
 {
-    m_catalog->add({AppSettingsRoute::kName, [this](const RouteData &) {
+    catalog.add({AppSettingsRoute::kName, [&root](const RouteData &) {
                         return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/AppSettingsPage/AppSettingsPage.qml")),
-                                        {{QStringLiteral("model"), QVariant::fromValue<QObject *>(makeAppSettingsPage())}}};
+                                        {{QStringLiteral("model"), QVariant::fromValue<QObject *>(makeAppSettingsPage(root))}}};
                     }});
     // The page keeps its own lists and needs nothing of the App.
-    m_catalog->add({AnatomySelectionRoute::kName, [](const RouteData &) {
+    catalog.add({AnatomySelectionRoute::kName, [](const RouteData &) {
                         return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/AnatomySelectionPage/AnatomySelectionPage.qml")), {}};
                     }});
-    m_catalog->add({NutritionProgramRoute::kName, [](const RouteData &data) {
+    catalog.add({NutritionProgramRoute::kName, [](const RouteData &data) {
                         const auto args = data.argsAs<NutritionProgramRouteArgs>();
                         QuestionnaireAnswerMap *answers = makeNutritionProgramAnswers(*args->questionnaire, args->onSave);
                         return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/NutritionPage/NutritionProgramPage.qml")),
                                         {{QStringLiteral("questionnaire"), QVariant::fromValue<QObject *>(answers)},
                                          {QStringLiteral("opensEditor"), args->opensEditor}}};
                     }});
-    m_catalog->add({ProfileRoute::kName, [this](const RouteData &) {
+    catalog.add({ProfileRoute::kName, [&root](const RouteData &) {
                         return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/ProfilePage/ProfilePage.qml")),
-                                        {{QStringLiteral("model"), QVariant::fromValue<QObject *>(makeProfilePage())},
+                                        {{QStringLiteral("model"), QVariant::fromValue<QObject *>(makeProfilePage(root))},
                                          {QStringLiteral("accountMenu"),
-                                          QVariant::fromValue<QObject *>(m_context->services().profileEditor().makeSettingsMenu(true).release())}}};
+                                          QVariant::fromValue<QObject *>(root.services().profileEditor().makeSettingsMenu(true).release())}}};
                     }});
 }
 

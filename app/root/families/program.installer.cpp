@@ -1,7 +1,4 @@
 // How a program page's state reaches the live holders, the program generator and this root's dialogs.
-
-#include "root/my-app.state.h"
-
 #include "api/analytics-logging.h"
 #include "api/functions.h"
 #include "api/storage.h"
@@ -25,6 +22,9 @@
 #include "root/root-context.h"
 #include "root/services/program-page-states.service.h"
 #include "root/services/root-services.h"
+#include "auto_router/stack-router.h"
+#include "components/shared/dialogs/common-dialogs.h"
+#include "components/shared/feedback/snackbar-host.h"
 
 #include <QPromise>
 
@@ -32,12 +32,12 @@
 
 namespace movara {
 
-void MyAppState::installProgramPages()
+void installProgramPages(PageCatalog &catalog, RootContext &root)
 {
-    programpage::addProgramPages(*m_catalog, [this] {
+    programpage::addProgramPages(catalog, [&root] {
         ProgramPageViewModel::Services s;
         s.getProgram = [](const std::string &id) { return ProgramState::instance().getProgram(id); };
-        s.makeState = [this](ProgramPageState::Options options) { return m_context->services().programPageStates().makeState(std::move(options)); };
+        s.makeState = [&root](ProgramPageState::Options options) { return root.services().programPageStates().makeState(std::move(options)); };
         s.getScheduleStatusSync = [](const std::string &id) { return ScheduleStatusState::instance().getScheduleStatusSync(id); };
         s.getScheduleStatus = [](const std::string &id) { return ScheduleStatusState::instance().getScheduleStatus(id); };
         s.schedulesOfUser = [](const std::string &uid) { return ScheduleStatusState::instance().getSchedulesForUid(uid); };
@@ -46,19 +46,19 @@ void MyAppState::installProgramPages()
         s.newId = &generateUniqueId;
         s.signedInUid = [] { return services::signedInUserId(); };
         s.currentOrganizationId = [] { return services::currentOrganizationId(); };
-        s.dialogs = m_commonDialogs.get();
+        s.dialogs = &root.commonDialogs();
         s.nowMs = [] { return services::nowMs(); };
-        s.showSnackbar = [this](const QString &message) { m_snackbars.showMessage(message); };
-        s.isCoach = [this] { return m_services.app->auth().isCoach(); };
-        s.openSchedule = [this](const std::string &id) { m_router->navigator()->push(ScheduleRoute(id)); };
-        s.openProgramList = [this] { m_router->navigator()->replace(ProgramListRoute()); };
-        s.closePage = [this] { m_router->navigator()->pop(); };
-        s.openEditor = [this](const std::string &id) { m_router->navigator()->push(EditProgramRoute(id)); };
-        s.makeLecturesGroup = [this](const std::vector<std::string> &ids, QObject *parent) -> QObject * {
+        s.showSnackbar = [&root](const QString &message) { root.snackbars().showMessage(message); };
+        s.isCoach = [&root] { return root.app().auth().isCoach(); };
+        s.openSchedule = [&root](const std::string &id) { root.navigator()->push(ScheduleRoute(id)); };
+        s.openProgramList = [&root] { root.navigator()->replace(ProgramListRoute()); };
+        s.closePage = [&root] { root.navigator()->pop(); };
+        s.openEditor = [&root](const std::string &id) { root.navigator()->push(EditProgramRoute(id)); };
+        s.makeLecturesGroup = [&root](const std::vector<std::string> &ids, QObject *parent) -> QObject * {
             knowledge::LecturesGroupServices group;
-            group.getLecture = [this](const std::string &id) { return m_services.app->lectures().getLecture(id); };
-            group.openLecture = [this](const Tutor &lecture) {
-                m_router->navigator()->push(LectureRoute(lecture.id.value_or("missing")));
+            group.getLecture = [&root](const std::string &id) { return root.app().lectures().getLecture(id); };
+            group.openLecture = [&root](const Tutor &lecture) {
+                root.navigator()->push(LectureRoute(lecture.id.value_or("missing")));
             };
             return new knowledge::LecturesGroupViewModel(ids, std::move(group), parent);
         };
@@ -67,62 +67,62 @@ void MyAppState::installProgramPages()
         return s;
     });
     editprogrampage::addEditProgramPages(
-        *m_catalog,
-        [this] {
+        catalog,
+        [&root] {
             EditProgramPageViewModel::Services s;
             s.getProgram = [](const std::string &id) { return ProgramState::instance().getProgram(id); };
             s.createProgram = &Program::create;
             s.editProgram = [](const Program &program) { return ProgramState::instance().editProgram(program); };
             // Our own storage, in the signed-in user's upload folder: the client holds no storage key.
             s.uploadAttachment = [](std::shared_ptr<FileAttachment> attachment) {
-                return media::uploadAttachmentFileBunnyCDN(std::move(attachment));
+                 return media::uploadAttachmentFileBunnyCDN(std::move(attachment));
             };
             s.getScheduleSync = [](const std::string &id) { return ScheduleStatusState::instance().getScheduleStatusSync(id); };
             s.pickableSchedules = [] { return ScheduleStatusState::instance().cachedSchedules(); };
-            s.openSchedule = [this](const std::string &id) { m_router->navigator()->push(ScheduleRoute(id)); };
-            s.dialogs = m_commonDialogs.get();
-            s.showSuccess = [this](const QString &message) { m_snackbars.showSuccess(message); };
-            s.closePage = [this] { m_router->navigator()->pop(); };
-            s.lectureTitleSync = [this](const std::string &id) -> std::optional<QString> {
-                const auto &held = m_services.app->lectures().lectures();
-                if (held)
-                    for (const Tutor &lecture : *held)
-                        if (lecture.id == id)
-                            return lectureTitle(lecture);
-                return std::nullopt;
+            s.openSchedule = [&root](const std::string &id) { root.navigator()->push(ScheduleRoute(id)); };
+            s.dialogs = &root.commonDialogs();
+            s.showSuccess = [&root](const QString &message) { root.snackbars().showSuccess(message); };
+            s.closePage = [&root] { root.navigator()->pop(); };
+            s.lectureTitleSync = [&root](const std::string &id) -> std::optional<QString> {
+                 const auto &held = root.app().lectures().lectures();
+                 if (held)
+                     for (const Tutor &lecture : *held)
+                         if (lecture.id == id)
+                             return lectureTitle(lecture);
+                 return std::nullopt;
             };
-            s.makeLecturePicker = [this](const std::vector<std::string> &initial,
-                                         std::function<void(std::vector<std::string>)> selectionChanged,
-                                         std::function<void()> done, QObject *parent) -> QObject * {
-                LectureState &holder = m_services.app->lectures();
-                knowledge::LecturePickerServices picker;
-                picker.lectures = [&holder] { return holder.lectures().value_or(std::vector<Tutor>{}); };
-                picker.isLoaded = [&holder] { return holder.isLoaded(); };
-                picker.loadAll = [&holder] { (void)holder.loadAll(); };
-                picker.followLectures = [&holder](QObject *context, std::function<void()> changed) {
-                    QObject::connect(&holder, &LectureState::lecturesChanged, context, std::move(changed));
-                };
-                QSet<QString> ids;
-                for (const std::string &id : initial)
-                    ids.insert(QString::fromStdString(id));
-                return new knowledge::CoachingLecturesListPageViewModel(
-                    std::move(picker), m_context->services().listFeedback(), ids,
-                    [selectionChanged](const QSet<QString> &set) {
-                        std::vector<std::string> picked;
-                        for (const QString &id : set)
-                            picked.push_back(id.toStdString());
-                        std::sort(picked.begin(), picked.end());
-                        selectionChanged(std::move(picked));
-                    },
-                    [done](const QSet<QString> &) { done(); }, parent);
+            s.makeLecturePicker = [&root](const std::vector<std::string> &initial,
+                                          std::function<void(std::vector<std::string>)> selectionChanged,
+                                          std::function<void()> done, QObject *parent) -> QObject * {
+                 LectureState &holder = root.app().lectures();
+                 knowledge::LecturePickerServices picker;
+                 picker.lectures = [&holder] { return holder.lectures().value_or(std::vector<Tutor>{}); };
+                 picker.isLoaded = [&holder] { return holder.isLoaded(); };
+                 picker.loadAll = [&holder] { (void)holder.loadAll(); };
+                 picker.followLectures = [&holder](QObject *context, std::function<void()> changed) {
+                     QObject::connect(&holder, &LectureState::lecturesChanged, context, std::move(changed));
+                 };
+                 QSet<QString> ids;
+                 for (const std::string &id : initial)
+                     ids.insert(QString::fromStdString(id));
+                 return new knowledge::CoachingLecturesListPageViewModel(
+                     std::move(picker), root.services().listFeedback(), ids,
+                     [selectionChanged](const QSet<QString> &set) {
+                         std::vector<std::string> picked;
+                         for (const QString &id : set)
+                             picked.push_back(id.toStdString());
+                         std::sort(picked.begin(), picked.end());
+                         selectionChanged(std::move(picked));
+                     },
+                     [done](const QSet<QString> &) { done(); }, parent);
             };
             return s;
         },
-        [this](EditProgramPageViewModel &page) {
+        [&root](EditProgramPageViewModel &page) {
             QObject::connect(&ScheduleStatusState::instance(), &ScheduleStatusState::schedulesChanged, &page,
                              &EditProgramPageViewModel::refreshSelection);
             // The selected lectures are listed from the lecture holder, which reads its whole list once.
-            LectureState &lectures = m_services.app->lectures();
+            LectureState &lectures = root.app().lectures();
             QObject::connect(&lectures, &LectureState::lecturesChanged, &page, &EditProgramPageViewModel::refreshSelection);
             if (!lectures.isLoaded())
                 (void)lectures.loadAll();

@@ -1,8 +1,5 @@
 // How the questionnaire route's page reaches the edition, the starting answers, the device's answers, the
 // signed-in user and program creation.
-
-#include "root/my-app.state.h"
-
 #include "api/analytics-logging.h"
 #include "api/firestore/business.h"
 #include "root/services/app-services.h"
@@ -65,15 +62,14 @@ QObject *makeEditionQuestionnaireFlow(QuestionnaireFlowKind kind, quillon_questi
 
 } // namespace
 
-void MyAppState::installQuestionnairePages()
+void installQuestionnairePages(PageCatalog &catalog, RootContext &root)
 {
-    AppServices &appServices = *m_services.app;
-    auto *questions = new QuestionnaireServices(this);
+    AppServices &appServices = root.app();
+    auto *questions = new QuestionnaireServices(&root);
     questions->setAppName(QString::fromStdString(themes::themeForEdition(appServices.editionGlobals.movaraAppId()).displayName));
-    questions->setDialogs(m_commonDialogs.get());
-    questions->setLinkOpener([this](const QString &address) {
-        if (m_services.openLink)
-            m_services.openLink(address);
+    questions->setDialogs(&root.commonDialogs());
+    questions->setLinkOpener([&root](const QString &address) {
+        root.openLink(address);
     });
     questions->setUnits({.useInch = [&appServices] { return appServices.settings.useInch(); },
                          .setUseInch = [&appServices](bool use) { appServices.settings.setUseInch(use); },
@@ -101,9 +97,9 @@ void MyAppState::installQuestionnairePages()
     });
     QuestionnaireServices::install(questions);
 
-    m_catalog->add({QuestionnaireRoute::kName, [this](const RouteData &data) {
+    catalog.add({QuestionnaireRoute::kName, [&root](const RouteData &data) {
                         const auto args = data.argsAs<QuestionnaireRouteArgs>(&QuestionnaireRouteArgs::fromPath);
-                        AppServices &app = *m_services.app;
+                        AppServices &app = root.app();
                         const QuestionnaireFlowKind kind =
                             questionnaireFlowForEdition(static_cast<int>(app.editionGlobals.movaraAppId()));
                         quillon_questionnaire_v4::StartingAnswerSources sources;
@@ -117,7 +113,7 @@ void MyAppState::installQuestionnairePages()
                         sources.signedInUid = app.auth().uid();
                         if (const std::optional<Json> &local = app.settings.localQuestionnaire())
                             sources.localQuestionnaire = &*local;
-                        QObject *flow = makeEditionQuestionnaireFlow(kind, sources, m_context->services().questionnaires().services());
+                        QObject *flow = makeEditionQuestionnaireFlow(kind, sources, root.services().questionnaires().services());
                         return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/QuestionnairePage/QuestionnairePage.qml")),
                                         {{QStringLiteral("flow"), QVariant::fromValue(flow)}}};
                     }});

@@ -1,4 +1,3 @@
-#include "root/my-app.state.h"
 
 #include "root/services/app-services.h"
 #include "auto_router/app-routes.h"
@@ -10,15 +9,18 @@
 #include "root/root-context.h"
 #include "root/services/exercise-editors.service.h"
 #include "root/services/root-services.h"
+#include "components/shared/dialogs/common-dialogs.h"
+#include "components/shared/feedback/snackbar-host.h"
 
 namespace movara {
 
-void MyAppState::installRoutineEditorPages()
+void installRoutineEditorPages(PageCatalog &catalog, RootContext &root)
 {
-    createroutinepage::addCreateRoutinePages(*m_catalog, [this](std::function<void(const Routine &)> onSave) {
+    createroutinepage::addCreateRoutinePages(catalog, [&root](std::function<void(const Routine &)> onSave) {
         return createRoutinePageServices(
-            *m_services.app, *m_commonDialogs, m_snackbars, m_context->services().exerciseEditors().environment(), [this] { return m_router->navigator(); },
-            [this] { return m_context->pushUntilLeft(LandingRoute(true)); }, std::move(onSave));
+            root.app(), root.commonDialogs(), root.snackbars(), root.services().exerciseEditors().environment(),
+            [&root] { return root.navigator(); },
+            [&root] { return root.pushUntilLeft(LandingRoute(true)); }, std::move(onSave));
     });
 }
 

@@ -1,8 +1,5 @@
 // How the schedule route's page reaches the program page's state, the dialogs, the questionnaire and the
 // routine and workout log pages that its day preview embeds.
-
-#include "root/my-app.state.h"
-
 #include "root/services/app-services.h"
 #include "api/analytics-logging.h"
 #include "api/dataconnect/schedules-db-dataconnect.h"
@@ -37,87 +34,17 @@
 #include "root/services/routine-pages.service.h"
 #include "root/services/workout-log-pages.service.h"
 #include "root/services/workout-reminders.service.h"
+#include "auto_router/stack-router.h"
+#include "components/shared/dialogs/common-dialogs.h"
 
 #include <QPromise>
 
 namespace movara {
 
-void MyAppState::installSchedulePages()
-{
-    manageschedule::addSchedulePages(*m_catalog, [this] {
-        SchedulePageViewModel::Services s;
-        s.makeState = [this](ProgramPageState::Options options) { return m_context->services().programPageStates().makeState(std::move(options)); };
-        s.dialogs = m_commonDialogs.get();
-        s.showSnackbar = [this](const QString &message) { m_snackbars.showMessage(message); };
-        s.closePage = [this] { m_router->navigator()->pop(); };
-        s.closeTopRoute = [this] { m_router->navigator()->popTopmost(); };
-        s.reminder = {.input = m_context->services().reminders().inputServices(), .showSnackbar = s.showSnackbar};
-        s.runQuestionnaire = [this](const std::optional<std::string> &uid, const std::optional<Json> &questionnaire) {
-            std::optional<QuestionnaireAnswers> answers;
-            if (questionnaire && questionnaire->is_object()) {
-                answers.emplace();
-                for (const auto &[key, value] : questionnaire->items())
-                    (*answers)[key] = value;
-            }
-            // A program made by the questionnaire is saved and shown from the home page, not handed back here.
-            return m_context->pushUntilLeft(QuestionnaireRoute(answers, uid)).then([] { return false; });
-        };
-        s.goHome = [this] { m_router->navigator()->replace(HomeRoute()); };
-        s.isCoachingPlatform = [] { return services::isCoachingPlatform(); };
-        s.getScheduleStatus = [](const std::string &id) { return ScheduleStatusState::instance().getScheduleStatus(id); };
-        s.updateScheduleStatus = [](const SchedulePtr &schedule, bool finalize) {
-            return ScheduleStatusState::instance().updateScheduleStatus(schedule, finalize);
-        };
-        s.deleteScheduleStatus = [](const SequentialSchedule &schedule, const std::optional<std::string> &uid) {
-            return ScheduleStatusState::instance().deleteScheduleStatus(schedule, uid);
-        };
-        s.replaceInAssistantHistory = AssistantConversations::replaceInGeneral;
-        s.makePreview = [this](ProgramPageState &state, bool showCompletedWorkouts, QObject *parent) {
-            SelectedRoutinePreviewViewModel::Services p;
-            p.makeRoutinePage = [this](RoutinePageViewModel::Inputs inputs, std::function<void()> closeSheet,
-                                       QObject *owner) {
-                RoutinePageViewModel::Services services = m_context->services().routinePages().pageServices();
-                services.closePage = std::move(closeSheet);
-                return new RoutinePageViewModel(std::move(services), std::move(inputs), owner);
-            };
-            p.makeWorkoutLog = [this](WorkoutLogRouteOptions inputs, std::function<void()> closeSheet, QObject *owner) {
-                WorkoutLogViewModel::Services services = m_context->services().workoutLogPages().services();
-                services.closePage = std::move(closeSheet);
-                return new WorkoutLogViewModel(std::move(services), std::move(inputs), owner);
-            };
-            p.getRoutine = [](const std::string &id) { return RoutineState::instance().getRoutine(id, false, true); };
-            p.openRoutineEditor = [this](const RoutinePtr &routine) -> QFuture<RoutinePtr> {
-                // The editor is a stand-in page that saves nothing, so it always closes without a routine.
-                return m_context->pushUntilLeft(CreateRoutineRoute(routine->id, routine, false)).then([] { return RoutinePtr(); });
-            };
-            p.showSnackbar = [this](const QString &message) { m_snackbars.showMessage(message); };
-            return new SelectedRoutinePreviewViewModel(std::move(p), state, showCompletedWorkouts, parent);
-        };
-        s.isCoach = [this] { return m_services.app->auth().isCoach(); };
-        s.fetchWorkoutThreadUntilTimestamp = [](int64_t from) {
-            return WorkoutThreadState::instance().fetchWorkoutThreadUntilTimestamp(from);
-        };
-        s.openWorkoutLog = [this](const WorkoutThread &thread) {
-            WorkoutLogRoute::Options options;
-            options.workoutThread = std::make_shared<const WorkoutThread>(thread);
-            m_router->navigator()->push(WorkoutLogRoute(options));
-        };
-        s.openSupport = [this] { m_router->navigator()->push(SupportRoute()); };
-        s.openNutrition = [this](const Json &questionnaire, bool opensEditor, std::function<void(const Json &)> onSave) {
-            m_router->navigator()->push(NutritionProgramRoute(questionnaire, std::move(onSave), opensEditor));
-        };
-        s.openProgramSettings = [this](ProgramPageState &state) { openProgramAdjustments(state); };
-        s.languageCode = [] { return services::currentLanguageCode().value_or("en"); };
-        s.getPreset = [this](const std::string &id) { return m_services.app->presets().getPreset(id); };
-        s.editor = scheduleEditorServices();
-        s.openScheduleBuilder = [this](const SchedulePhase &phase, const std::optional<std::string> &uid) {
-            return openPhaseScheduleBuilder(phase, uid);
-        };
-        return s;
-    });
-}
+namespace {
 
-void MyAppState::openProgramAdjustments(ProgramPageState &state)
+/// The program adjustments over the program page's answers and program, regenerated by its state.
+void openProgramAdjustments(RootContext &root, ProgramPageState &state)
 {
     const SchedulePtr schedule = state.schedule();
     if (!schedule || !state.questionnaire())
@@ -129,15 +56,15 @@ void MyAppState::openProgramAdjustments(ProgramPageState &state)
     inputs.schedule = schedule;
     QuestionnaireUpdatePageNewViewModel::Services services;
     services.mobilityEdition = services::editionId() == toString(MovaraAppId::TOLVERN);
-    services.askUnsavedChanges = [this] { return m_commonDialogs->showUnsavedChangesDialog(); };
-    services.askOverwriteManualVolume = askOverwriteManualVolume(*m_commonDialogs);
-    AppServices &app = *m_services.app;
-    services.openAdvancedConfigurations = [this, &app](std::vector<AbilityConfigGroup> &groups, std::vector<std::string> equipment,
+    services.askUnsavedChanges = [&root] { return root.commonDialogs().showUnsavedChangesDialog(); };
+    services.askOverwriteManualVolume = askOverwriteManualVolume(root.commonDialogs());
+    AppServices &app = root.app();
+    services.openAdvancedConfigurations = [&root, &app](std::vector<AbilityConfigGroup> &groups, std::vector<std::string> equipment,
                                                       AbilityConfigListViewModel::GroupsSave save) {
         AbilityConfigListServices configList;
         configList.presets = &app.presets();
         configList.getPersonalProgram = [] { return ScheduleStatusState::instance().getPersonalProgram(); };
-        openCombinedAbilityConfigList(m_dialogs, groups, std::move(save), std::move(equipment), std::nullopt,
+        openCombinedAbilityConfigList(root.dialogs(), groups, std::move(save), std::move(equipment), std::nullopt,
                                       std::move(configList), Texts::instance());
     };
     auto close = std::make_shared<std::function<void()>>();
@@ -164,25 +91,25 @@ void MyAppState::openProgramAdjustments(ProgramPageState &state)
             },
             [](const std::exception &) {});
     };
-    *close = showQuestionnaireUpdatePageNew(m_dialogs, std::move(inputs), std::move(services));
+    *close = showQuestionnaireUpdatePageNew(root.dialogs(), std::move(inputs), std::move(services));
 }
 
-EditScheduleViewModel::Services MyAppState::scheduleEditorServices()
+EditScheduleViewModel::Services scheduleEditorServices(RootContext &root)
 {
-    AppServices &app = *m_services.app;
+    AppServices &app = root.app();
     EditScheduleViewModel::Services e;
     e.signedInUid = [] { return services::signedInUserId(); };
     e.isCoach = [&app] { return app.auth().isCoach(); };
     e.isCoachingPlatform = [] { return services::isCoachingPlatform(); };
     e.getScheduleStatus = [](const std::string &id) { return ScheduleStatusState::instance().getScheduleStatus(id); };
     e.getUser = [](const std::string &uid) { return UsersState::instance().getUser(uid); };
-    e.openClientPage = [this](const std::string &uid) { m_router->navigator()->push(CoachClientRoute(uid)); };
-    e.openSchedule = [this](const SchedulePtr &schedule) {
-        m_router->navigator()->push(ScheduleRoute(schedule->id.value_or(""), {.schedule = schedule, .initialIsEditing = false}));
+    e.openClientPage = [&root](const std::string &uid) { root.navigator()->push(CoachClientRoute(uid)); };
+    e.openSchedule = [&root](const SchedulePtr &schedule) {
+        root.navigator()->push(ScheduleRoute(schedule->id.value_or(""), {.schedule = schedule, .initialIsEditing = false}));
     };
     e.options.settings = &app.settings;
     e.options.signedInUid = e.signedInUid;
-    e.options.pickTime = [this](QTime initial) { return m_context->services().reminders().pickTimeOfDay(initial); };
+    e.options.pickTime = [&root](QTime initial) { return root.services().reminders().pickTimeOfDay(initial); };
     e.options.now = [] { return QTime::currentTime(); };
     e.options.locale = [] { return QLocale(); };
     e.options.clearWorkoutReminderNotification = [&app] { return app.notifications.clearWorkoutReminderNotification(); };
@@ -198,22 +125,23 @@ EditScheduleViewModel::Services MyAppState::scheduleEditorServices()
         return dataconnect::fetchSchedulesByTemplateDataConnect(templateId);
     };
     e.clients.getUser = e.getUser;
-    e.clients.pickClients = [this] { return m_context->services().members().pickClients(std::nullopt); };
+    e.clients.pickClients = [&root] { return root.services().members().pickClients(std::nullopt); };
     e.clients.isRelationalBackend = [] { return !ScheduleStatusState::instance().useCache(); };
     e.clients.getScheduleStatus = e.getScheduleStatus;
     e.clients.updateScheduleStatus = [](const SchedulePtr &schedule, bool finalize) {
         return ScheduleStatusState::instance().updateScheduleStatus(schedule, finalize);
     };
     e.clients.reportCaughtException = e.options.reportCaughtException;
-    e.makeRoutineLibrary = [this, &app](QObject *parent) {
+    e.makeRoutineLibrary = [&root, &app](QObject *parent) {
         EditScheduleViewModel::RoutineLibrary library;
         if (services::isCoachingPlatform()) {
             library.page = QUrl(QStringLiteral("qrc:/qt/qml/Movara/CoachDashboard/RoutinesListLazyPage.qml"));
             library.model = new coaching::RoutinesListLazyPageViewModel(
-                m_context->services().contentLibraries().services(), {.showAppBar = false, .allowMultiSelection = false, .allowDragging = true}, parent);
+                root.services().contentLibraries().services(),
+                {.showAppBar = false, .allowMultiSelection = false, .allowDragging = true}, parent);
             return library;
         }
-        contentpage::ContentPagesServices content = contentPagesServices(app, *m_commonDialogs, [this] { return m_router->navigator(); });
+        contentpage::ContentPagesServices content = contentPagesServices(app, root.commonDialogs(), [&root] { return root.navigator(); });
         library.page = QUrl(QStringLiteral("qrc:/qt/qml/Movara/ContentPage/RoutineListPage.qml"));
         library.model = new RoutineListPageViewModel(std::move(content.routines), content.paged ? content.paged() : std::nullopt,
                                                      RoutineListPageOptions{}, parent);
@@ -221,6 +149,92 @@ EditScheduleViewModel::Services MyAppState::scheduleEditorServices()
         return library;
     };
     return e;
+}
+
+/// Pushes the phase schedule builder; settles with the saved phase, none when it was left with Discard.
+QFuture<std::optional<SchedulePhase>> openPhaseScheduleBuilder(RootContext &root, const SchedulePhase &phase,
+                                                               const std::optional<std::string> &uid)
+{
+    auto built = std::make_shared<std::optional<SchedulePhase>>();
+    return root.pushUntilLeft(PhaseScheduleBuilderRoute(phase, uid, [built](const SchedulePhase &edited) { *built = edited; }))
+        .then([built] { return *built; });
+}
+
+} // namespace
+
+void installSchedulePages(PageCatalog &catalog, RootContext &root)
+{
+    manageschedule::addSchedulePages(catalog, [&root] {
+        SchedulePageViewModel::Services s;
+        s.makeState = [&root](ProgramPageState::Options options) { return root.services().programPageStates().makeState(std::move(options)); };
+        s.dialogs = &root.commonDialogs();
+        s.showSnackbar = [&root](const QString &message) { root.snackbars().showMessage(message); };
+        s.closePage = [&root] { root.navigator()->pop(); };
+        s.closeTopRoute = [&root] { root.navigator()->popTopmost(); };
+        s.reminder = {.input = root.services().reminders().inputServices(), .showSnackbar = s.showSnackbar};
+        s.runQuestionnaire = [&root](const std::optional<std::string> &uid, const std::optional<Json> &questionnaire) {
+            std::optional<QuestionnaireAnswers> answers;
+            if (questionnaire && questionnaire->is_object()) {
+                answers.emplace();
+                for (const auto &[key, value] : questionnaire->items())
+                    (*answers)[key] = value;
+            }
+            // A program made by the questionnaire is saved and shown from the home page, not handed back here.
+            return root.pushUntilLeft(QuestionnaireRoute(answers, uid)).then([] { return false; });
+        };
+        s.goHome = [&root] { root.navigator()->replace(HomeRoute()); };
+        s.isCoachingPlatform = [] { return services::isCoachingPlatform(); };
+        s.getScheduleStatus = [](const std::string &id) { return ScheduleStatusState::instance().getScheduleStatus(id); };
+        s.updateScheduleStatus = [](const SchedulePtr &schedule, bool finalize) {
+            return ScheduleStatusState::instance().updateScheduleStatus(schedule, finalize);
+        };
+        s.deleteScheduleStatus = [](const SequentialSchedule &schedule, const std::optional<std::string> &uid) {
+            return ScheduleStatusState::instance().deleteScheduleStatus(schedule, uid);
+        };
+        s.replaceInAssistantHistory = AssistantConversations::replaceInGeneral;
+        s.makePreview = [&root](ProgramPageState &state, bool showCompletedWorkouts, QObject *parent) {
+            SelectedRoutinePreviewViewModel::Services p;
+            p.makeRoutinePage = [&root](RoutinePageViewModel::Inputs inputs, std::function<void()> closeSheet,
+                                        QObject *owner) {
+                RoutinePageViewModel::Services services = root.services().routinePages().pageServices();
+                services.closePage = std::move(closeSheet);
+                return new RoutinePageViewModel(std::move(services), std::move(inputs), owner);
+            };
+            p.makeWorkoutLog = [&root](WorkoutLogRouteOptions inputs, std::function<void()> closeSheet, QObject *owner) {
+                WorkoutLogViewModel::Services services = root.services().workoutLogPages().services();
+                services.closePage = std::move(closeSheet);
+                return new WorkoutLogViewModel(std::move(services), std::move(inputs), owner);
+            };
+            p.getRoutine = [](const std::string &id) { return RoutineState::instance().getRoutine(id, false, true); };
+            p.openRoutineEditor = [&root](const RoutinePtr &routine) -> QFuture<RoutinePtr> {
+                // The editor is a stand-in page that saves nothing, so it always closes without a routine.
+                return root.pushUntilLeft(CreateRoutineRoute(routine->id, routine, false)).then([] { return RoutinePtr(); });
+            };
+            p.showSnackbar = [&root](const QString &message) { root.snackbars().showMessage(message); };
+            return new SelectedRoutinePreviewViewModel(std::move(p), state, showCompletedWorkouts, parent);
+        };
+        s.isCoach = [&root] { return root.app().auth().isCoach(); };
+        s.fetchWorkoutThreadUntilTimestamp = [](int64_t from) {
+            return WorkoutThreadState::instance().fetchWorkoutThreadUntilTimestamp(from);
+        };
+        s.openWorkoutLog = [&root](const WorkoutThread &thread) {
+            WorkoutLogRoute::Options options;
+            options.workoutThread = std::make_shared<const WorkoutThread>(thread);
+            root.navigator()->push(WorkoutLogRoute(options));
+        };
+        s.openSupport = [&root] { root.navigator()->push(SupportRoute()); };
+        s.openNutrition = [&root](const Json &questionnaire, bool opensEditor, std::function<void(const Json &)> onSave) {
+            root.navigator()->push(NutritionProgramRoute(questionnaire, std::move(onSave), opensEditor));
+        };
+        s.openProgramSettings = [&root](ProgramPageState &state) { openProgramAdjustments(root, state); };
+        s.languageCode = [] { return services::currentLanguageCode().value_or("en"); };
+        s.getPreset = [&root](const std::string &id) { return root.app().presets().getPreset(id); };
+        s.editor = scheduleEditorServices(root);
+        s.openScheduleBuilder = [&root](const SchedulePhase &phase, const std::optional<std::string> &uid) {
+            return openPhaseScheduleBuilder(root, phase, uid);
+        };
+        return s;
+    });
 }
 
 } // namespace movara

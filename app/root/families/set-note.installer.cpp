@@ -1,6 +1,4 @@
 // The set note page's route on the root.
-#include "root/my-app.state.h"
-
 #include "components/pages/exercise-set-note.page/exercise-set-note-pages.h"
 #include "root/root-context.h"
 #include "root/services/root-services.h"
@@ -8,9 +6,9 @@
 
 namespace movara {
 
-void MyAppState::installSetNotePage()
+void installSetNotePages(PageCatalog &catalog, RootContext &root)
 {
-    setnote::addExerciseSetNotePages(*m_catalog, [this] { return m_context->services().setNotePages().pageServices(); });
+    setnote::addExerciseSetNotePages(catalog, [&root] { return root.services().setNotePages().pageServices(); });
 }
 
 } // namespace movara

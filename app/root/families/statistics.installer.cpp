@@ -1,7 +1,5 @@
 // The statistics tab and its list of every logged exercise on the root, over the statistics state of the
 // signed-in user.
-#include "root/my-app.state.h"
-
 #include "root/services/app-services.h"
 #include "auto_router/client-routes.h"
 #include "auto_router/page-catalog.h"
@@ -24,6 +22,8 @@
 #include "root/root-context.h"
 #include "root/services/root-services.h"
 #include "root/services/standalone-submissions.service.h"
+#include "auto_router/stack-router.h"
+#include "components/shared/dialogs/common-dialogs.h"
 
 #include <QDateTime>
 #include <QPointer>
@@ -48,13 +48,52 @@ std::shared_ptr<statistics::ExerciseEntriesState> stateFor(statistics::ExerciseE
     return std::shared_ptr<statistics::ExerciseEntriesState>(given, [](statistics::ExerciseEntriesState *) {});
 }
 
+statistics::ExerciseRecordingGridViewModel::Services recordingGridServices(RootContext &root)
+{
+    AppServices &app = root.app();
+    statistics::ExerciseRecordingGridViewModel::Services s;
+    s.fileExists = [](const FileAttachment::LocalFile &file) {
+        std::error_code ignored;
+        return std::filesystem::is_regular_file(file, ignored);
+    };
+    s.signedInUid = [&app] { return app.auth().uid(); };
+    s.isCoachingPlatform = app.editionGlobals.isCoachingPlatform;
+    s.frameOf = [&app](const std::string &path) {
+        return app.mediaProcessing.extractImageFromVideo(0, VideoFile{path, std::nullopt, std::nullopt}, 80);
+    };
+    // The set note page of the set; done when that page has left the stack.
+    s.openSet = [&root, &app](const BaseExerciseWorkout &entry, const ExerciseSet &set) {
+        StackRouter *navigator = root.navigator();
+        auto promise = std::make_shared<QPromise<void>>();
+        promise->start();
+        QFuture<void> closed = promise->future();
+        if (!navigation::openExerciseSetPage(*navigator, navigation::SignedInUser{app.auth().uid(), app.auth().isCoach()},
+                                             {.exercise = std::make_shared<const BaseExerciseWorkout>(entry),
+                                              .exerciseSet = std::make_shared<const ExerciseSet>(set)})) {
+            promise->finish();
+            return closed;
+        }
+        QPointer<QObject> page = navigator->top();
+        auto connection = std::make_shared<QMetaObject::Connection>();
+        *connection = QObject::connect(navigator, &StackRouter::stackChanged, navigator, [navigator, page, promise, connection] {
+            const auto &stack = navigator->stack();
+            if (page && std::find(stack.begin(), stack.end(), page.data()) != stack.end())
+                return;
+            QObject::disconnect(*connection);
+            promise->finish();
+        });
+        return closed;
+    };
+    return s;
+}
+
 } // namespace
 
-void MyAppState::installStatisticsPages()
+void installStatisticsPages(PageCatalog &catalog, RootContext &root)
 {
-    AppServices &app = *m_services.app;
+    AppServices &app = root.app();
     // The activity timeline of the tab's user: its rows open the workout log and a recording's set page.
-    const auto installTimeline = [this, &app](statistics::UnifiedActivityTimelineViewModel::Services &s) {
+    const auto installTimeline = [&root, &app](statistics::UnifiedActivityTimelineViewModel::Services &s) {
         s.signedInUid = [&app] { return app.auth().uid(); };
         s.timeZone = QTimeZone::systemTimeZone();
         s.locale = QLocale();
@@ -65,22 +104,22 @@ void MyAppState::installStatisticsPages()
         s.rows.photosForWorkout = [](const std::string &uid, const std::string &workoutId) {
             return ProgressMediaState::instance().streamForWorkout(uid, workoutId);
         };
-        s.rows.openWorkoutLog = [this](std::shared_ptr<const WorkoutThread> thread) {
-            m_router->navigator()->push(
+        s.rows.openWorkoutLog = [&root](std::shared_ptr<const WorkoutThread> thread) {
+            root.navigator()->push(
                 WorkoutLogRoute({.workoutThread = std::move(thread), .showAppBar = true, .isAfterWorkout = false}));
         };
-        s.rows.openExerciseSet = [this, &app](std::shared_ptr<const BaseExerciseWorkout> exercise,
-                                              std::shared_ptr<const ExerciseSet> set) {
-            navigation::openExerciseSetPage(*m_router->navigator(),
+        s.rows.openExerciseSet = [&root, &app](std::shared_ptr<const BaseExerciseWorkout> exercise,
+                                               std::shared_ptr<const ExerciseSet> set) {
+            navigation::openExerciseSetPage(*root.navigator(),
                                             navigation::SignedInUser{app.auth().uid(), app.auth().isCoach()},
                                             {.exercise = std::move(exercise), .exerciseSet = std::move(set)});
         };
     };
-    const auto openStatistics = [this](const std::string &presetId, std::shared_ptr<const ExercisePreset> preset,
-                                       const std::optional<std::string> &uid) {
-        m_router->navigator()->push(BaseExerciseStatisticsRoute(presetId, std::move(preset), uid));
+    const auto openStatistics = [&root](const std::string &presetId, std::shared_ptr<const ExercisePreset> preset,
+                                        const std::optional<std::string> &uid) {
+        root.navigator()->push(BaseExerciseStatisticsRoute(presetId, std::move(preset), uid));
     };
-    m_catalog->add({StatisticsRoute::kName, [this, &app, openStatistics, installTimeline](const RouteData &) {
+    catalog.add({StatisticsRoute::kName, [&root, &app, openStatistics, installTimeline](const RouteData &) {
                         std::shared_ptr<statistics::ExerciseEntriesState> state = stateFor(nullptr);
                         statistics::StatisticsPageViewModel::Services s;
                         s.signedInUid = [&app] { return app.auth().uid(); };
@@ -107,36 +146,38 @@ void MyAppState::installStatisticsPages()
                         s.loggedExercises.presets = &app.presets();
                         s.loggedExercises.openStatistics = openStatistics;
                         // The exercise library's picker is a view still to come.
-                        s.loggedExercises.openSearch = [this] { m_commonDialogs->showUnimplementedDialog(); };
-                        s.loggedExercises.openAll = [this, raw = state.get()] {
-                            m_router->navigator()->push(AllLoggedExercisesRoute(raw));
+                        s.loggedExercises.openSearch = [&root] { root.commonDialogs().showUnimplementedDialog(); };
+                        s.loggedExercises.openAll = [&root, raw = state.get()] {
+                            root.navigator()->push(AllLoggedExercisesRoute(raw));
                         };
                         s.recordings.isCoachingPlatform = app.editionGlobals.isCoachingPlatform;
                         // The page's own set, recorded while the page is shown.
                         auto page = std::make_shared<QPointer<QObject>>();
-                        s.recordings.startSubmission = [this, &app, page] {
+                        s.recordings.startSubmission = [&root, &app, page] {
                             const std::optional<std::string> uid = app.auth().uid();
                             if (!uid || !app.auth().user())
                                 return;
-                            whenDone(this, m_context->services().standaloneSubmissions().start(*uid, *app.auth().user(), [page] { return !page->isNull(); }),
-                                     [] {}, [this](const std::exception &error) {
-                                         (void)m_commonDialogs->showErrorDialog(QString::fromUtf8(error.what()));
+                            whenDone(&root,
+                                     root.services().standaloneSubmissions().start(*uid, *app.auth().user(),
+                                                                                   [page] { return !page->isNull(); }),
+                                     [] {}, [&root](const std::exception &error) {
+                                         (void)root.commonDialogs().showErrorDialog(QString::fromUtf8(error.what()));
                                      });
                         };
-                        s.recordings.openLibrary = [this, raw = state.get()] {
-                            m_router->navigator()->push(ExerciseRecordingLibraryRoute(raw));
+                        s.recordings.openLibrary = [&root, raw = state.get()] {
+                            root.navigator()->push(ExerciseRecordingLibraryRoute(raw));
                         };
-                        s.recordings.grid = recordingGridServices();
+                        s.recordings.grid = recordingGridServices(root);
                         installTimeline(s.timeline);
                         auto *model = new statistics::StatisticsPageViewModel(std::move(state), std::move(s));
                         *page = model;
-                        connect(&app.auth(), &AuthState::userChanged, model, &statistics::StatisticsPageViewModel::changed);
-                        connect(&ProgressMediaState::instance(), &ProgressMediaState::workoutMediaChanged, model->timeline(),
-                                &statistics::UnifiedActivityTimelineViewModel::photosChanged);
+                        QObject::connect(&app.auth(), &AuthState::userChanged, model, &statistics::StatisticsPageViewModel::changed);
+                        QObject::connect(&ProgressMediaState::instance(), &ProgressMediaState::workoutMediaChanged, model->timeline(),
+                                         &statistics::UnifiedActivityTimelineViewModel::photosChanged);
                         return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/StatisticsPage/StatisticsPage.qml")),
                                         {{QStringLiteral("model"), QVariant::fromValue<QObject *>(model)}}};
                     }});
-    m_catalog->add({BaseExerciseStatisticsRoute::kName, [this, &app](const RouteData &data) {
+    catalog.add({BaseExerciseStatisticsRoute::kName, [&root, &app](const RouteData &data) {
                         const auto args =
                             data.argsAs<BaseExerciseStatisticsRouteArgs>(&BaseExerciseStatisticsRouteArgs::fromPath);
                         const std::string presetId = args->presetId ? *args->presetId
@@ -152,29 +193,29 @@ void MyAppState::installStatisticsPages()
                             return ExerciseStatusState::instance().getPresetStatus(id, uid);
                         };
                         auto state = std::make_unique<statistics::BaseExerciseStatisticsState>(std::move(s), args->preset,
-                                                                                              presetId, args->userId);
+                                                                                               presetId, args->userId);
                         statistics::BaseExerciseStatisticsPageViewModel::Services page;
                         page.nowMs = [] { return QDateTime::currentMSecsSinceEpoch(); };
                         page.personalRecordsShown = kPersonalRecordsShown;
-                        page.openWorkoutLog = [this](const std::string &threadId) {
-                            m_router->navigator()->push(WorkoutLogRoute({.workoutThreadId = threadId}));
+                        page.openWorkoutLog = [&root](const std::string &threadId) {
+                            root.navigator()->push(WorkoutLogRoute({.workoutThreadId = threadId}));
                         };
-                        page.openTutor = [this](const std::string &id) { m_router->navigator()->push(PresetRoute(id)); };
+                        page.openTutor = [&root](const std::string &id) { root.navigator()->push(PresetRoute(id)); };
                         auto *model = new statistics::BaseExerciseStatisticsPageViewModel(std::move(state), std::move(page));
                         return PageSpec{
                             QUrl(QStringLiteral("qrc:/qt/qml/Movara/BaseExerciseStatisitcsPage/BaseExerciseStatisticsPage.qml")),
                             {{QStringLiteral("model"), QVariant::fromValue<QObject *>(model)}}};
                     }});
-    m_catalog->add({ExerciseRecordingLibraryRoute::kName, [this, &app](const RouteData &data) {
+    catalog.add({ExerciseRecordingLibraryRoute::kName, [&root, &app](const RouteData &data) {
                         const auto args =
                             data.argsAs<ExerciseRecordingLibraryRouteArgs>(&ExerciseRecordingLibraryRouteArgs::fromPath);
                         auto *model = new statistics::ExerciseRecordingLibraryPageViewModel(
-                            stateFor(args->state), recordingGridServices(), [&app] { return app.auth().uid().has_value(); });
+                            stateFor(args->state), recordingGridServices(root), [&app] { return app.auth().uid().has_value(); });
                         return PageSpec{
                             QUrl(QStringLiteral("qrc:/qt/qml/Movara/StatisticsPage/ExerciseRecordingLibraryPage.qml")),
                             {{QStringLiteral("model"), QVariant::fromValue<QObject *>(model)}}};
                     }});
-    m_catalog->add({AllLoggedExercisesRoute::kName, [&app, openStatistics](const RouteData &data) {
+    catalog.add({AllLoggedExercisesRoute::kName, [&app, openStatistics](const RouteData &data) {
                         const auto args = data.argsAs<AllLoggedExercisesRouteArgs>(&AllLoggedExercisesRouteArgs::fromPath);
                         auto *model = new statistics::AllLoggedExercisesViewModel(stateFor(args->state), &app.presets(),
                                                                                  openStatistics);
@@ -182,45 +223,6 @@ void MyAppState::installStatisticsPages()
                             QUrl(QStringLiteral("qrc:/qt/qml/Movara/StatisticsPage/AllLoggedExercisesListItem.qml")),
                             {{QStringLiteral("model"), QVariant::fromValue<QObject *>(model)}}};
                     }});
-}
-
-statistics::ExerciseRecordingGridViewModel::Services MyAppState::recordingGridServices()
-{
-    AppServices &app = *m_services.app;
-    statistics::ExerciseRecordingGridViewModel::Services s;
-    s.fileExists = [](const FileAttachment::LocalFile &file) {
-        std::error_code ignored;
-        return std::filesystem::is_regular_file(file, ignored);
-    };
-    s.signedInUid = [&app] { return app.auth().uid(); };
-    s.isCoachingPlatform = app.editionGlobals.isCoachingPlatform;
-    s.frameOf = [&app](const std::string &path) {
-        return app.mediaProcessing.extractImageFromVideo(0, VideoFile{path, std::nullopt, std::nullopt}, 80);
-    };
-    // The set note page of the set; done when that page has left the stack.
-    s.openSet = [this, &app](const BaseExerciseWorkout &entry, const ExerciseSet &set) {
-        StackRouter *navigator = m_router->navigator();
-        auto promise = std::make_shared<QPromise<void>>();
-        promise->start();
-        QFuture<void> closed = promise->future();
-        if (!navigation::openExerciseSetPage(*navigator, navigation::SignedInUser{app.auth().uid(), app.auth().isCoach()},
-                                             {.exercise = std::make_shared<const BaseExerciseWorkout>(entry),
-                                              .exerciseSet = std::make_shared<const ExerciseSet>(set)})) {
-            promise->finish();
-            return closed;
-        }
-        QPointer<QObject> page = navigator->top();
-        auto connection = std::make_shared<QMetaObject::Connection>();
-        *connection = connect(navigator, &StackRouter::stackChanged, navigator, [navigator, page, promise, connection] {
-            const auto &stack = navigator->stack();
-            if (page && std::find(stack.begin(), stack.end(), page.data()) != stack.end())
-                return;
-            QObject::disconnect(*connection);
-            promise->finish();
-        });
-        return closed;
-    };
-    return s;
 }
 
 } // namespace movara

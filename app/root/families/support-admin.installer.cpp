@@ -1,8 +1,6 @@
 // The support form, and the administrator console with its lists and the conversation log, on the root:
 // over the account, the users, the tickets and the paged reads of the back end, this root's dialogs and
 // navigator.
-#include "root/my-app.state.h"
-
 #include "api/firestore/business.h"
 #include "api/firestore/content.h"
 #include "api/firestore/users.h"
@@ -33,6 +31,9 @@
 #include "utils/notification-permission.h"
 #include "utils/then-taking.h"
 #include "utils/when-done.h"
+#include "root/root-context.h"
+#include "auto_router/stack-router.h"
+#include "components/shared/dialogs/common-dialogs.h"
 
 #include <QClipboard>
 #include <QDateTime>
@@ -48,11 +49,10 @@ QFuture<void> voidOf(QFuture<QVariant> shown)
     return shown.then([](const QVariant &) {});
 }
 
-} // namespace
-
-QObject *MyAppState::makeAdminList(int tab, QObject *parent)
+/// The console's list of a tab, owned by the parent; none for the tabs whose views load by themselves.
+QObject *makeAdminList(RootContext &root, int tab, QObject *parent)
 {
-    AppServices &app = *m_services.app;
+    AppServices &app = root.app();
     const auto getUser = [&app](const std::string &uid) { return app.users().getUser(uid); };
     const auto now = [] { return QDateTime::currentDateTime(); };
     const std::string avatar = services::defaultAvatarUrl();
@@ -70,19 +70,19 @@ QObject *MyAppState::makeAdminList(int tab, QObject *parent)
             return support::sendSupportReplyEmailCopy(reply, ticket);
         };
         s.getMessageThread = [&app](const std::string &id) { return app.messageThreads().getMessageThread(id); };
-        s.openThread = [this](const MessageThread &thread) {
+        s.openThread = [&root](const MessageThread &thread) {
             ChatThreadRoute::Options options;
             options.messageThread = std::make_shared<const MessageThread>(thread);
-            m_router->navigator()->push(ChatThreadRoute(options));
+            root.navigator()->push(ChatThreadRoute(options));
         };
-        s.openClient = [this](const User &user) { m_router->navigator()->push(CoachClientRoute(user.uid)); };
-        s.whileBusy = [this](QFuture<void> work, const QString &message) {
-            return m_commonDialogs->showSpinnerWhile(std::move(work), SpinnerOptions{.message = message, .dismissible = false});
+        s.openClient = [&root](const User &user) { root.navigator()->push(CoachClientRoute(user.uid)); };
+        s.whileBusy = [&root](QFuture<void> work, const QString &message) {
+            return root.commonDialogs().showSpinnerWhile(std::move(work), SpinnerOptions{.message = message, .dismissible = false});
         };
-        s.showSnackbar = [this](const QString &text) { m_snackbars.showMessage(text); };
-        s.showAlert = [this](const QString &title, const QString &text) { (void)m_commonDialogs->showAlertDialog(text, title); };
-        s.showError = [this](const QString &title, const QString &text, const QString &error) {
-            (void)m_commonDialogs->showErrorDialog(error, text, {}, title);
+        s.showSnackbar = [&root](const QString &text) { root.snackbars().showMessage(text); };
+        s.showAlert = [&root](const QString &title, const QString &text) { (void)root.commonDialogs().showAlertDialog(text, title); };
+        s.showError = [&root](const QString &title, const QString &text, const QString &error) {
+            (void)root.commonDialogs().showErrorDialog(error, text, {}, title);
         };
         s.copyText = [](const QString &text) { QGuiApplication::clipboard()->setText(text); };
         s.launchUrl = [](const QString &url) { (void)launchURL(url.toStdString()); };
@@ -106,8 +106,8 @@ QObject *MyAppState::makeAdminList(int tab, QObject *parent)
             return QObject::connect(&ProgressMediaState::instance(), &ProgressMediaState::workoutMediaChanged,
                                     [onChange = std::move(onChange)](const QString &) { onChange(); });
         };
-        s.openLog = [this](const WorkoutThread &thread) {
-            m_router->navigator()->push(WorkoutLogRoute(
+        s.openLog = [&root](const WorkoutThread &thread) {
+            root.navigator()->push(WorkoutLogRoute(
                 {.workoutThread = std::make_shared<const WorkoutThread>(thread), .showAppBar = true, .isAfterWorkout = false}));
         };
         s.defaultAvatarUrl = avatar;
@@ -126,13 +126,13 @@ QObject *MyAppState::makeAdminList(int tab, QObject *parent)
             return app.auth().isAdmin() ? app.auth().uid() : std::nullopt;
         };
         s.threadWithUser = [&app](const std::string &uid) { return app.messageThreads().getMessageThreadForUser(uid, true); };
-        s.openClient = [this](const std::string &userId) { m_router->navigator()->push(CoachClientRoute(userId)); };
-        s.openSet = [this, &app](const BaseExerciseWorkout &entry, const ExerciseSet &set, const std::optional<MessageThread> &thread) {
+        s.openClient = [&root](const std::string &userId) { root.navigator()->push(CoachClientRoute(userId)); };
+        s.openSet = [&root, &app](const BaseExerciseWorkout &entry, const ExerciseSet &set, const std::optional<MessageThread> &thread) {
             navigation::ExerciseSetPageOptions options;
             options.exercise = std::make_shared<const BaseExerciseWorkout>(entry);
             options.exerciseSet = std::make_shared<const ExerciseSet>(set);
             options.messageThread = thread ? std::make_shared<const MessageThread>(*thread) : nullptr;
-            (void)navigation::openExerciseSetPage(*m_router->navigator(), {app.auth().uid(), app.auth().isCoach()}, options);
+            (void)navigation::openExerciseSetPage(*root.navigator(), {app.auth().uid(), app.auth().isCoach()}, options);
         };
         s.defaultAvatarUrl = avatar;
         return new admin::AdminExerciseEntriesListModel(std::move(s), parent);
@@ -147,9 +147,9 @@ QObject *MyAppState::makeAdminList(int tab, QObject *parent)
         };
         s.getUser = getUser;
         s.now = now;
-        s.openClient = [this](const std::string &userId) { m_router->navigator()->push(CoachClientRoute(userId)); };
-        s.openDetail = [this](const AiConversationLog &log) {
-            m_router->navigator()->push(AdminAiConversationDetailRoute(std::make_shared<const AiConversationLog>(log)));
+        s.openClient = [&root](const std::string &userId) { root.navigator()->push(CoachClientRoute(userId)); };
+        s.openDetail = [&root](const AiConversationLog &log) {
+            root.navigator()->push(AdminAiConversationDetailRoute(std::make_shared<const AiConversationLog>(log)));
         };
         s.defaultAvatarUrl = avatar;
         return new admin::AdminAiConversationsListModel(std::move(s), parent);
@@ -159,8 +159,8 @@ QObject *MyAppState::makeAdminList(int tab, QObject *parent)
         s.fetchLeadsForDay = &firestore::fetchLeadsForDay;
         s.item.markLeadAsSeen = &firestore::markLeadAsSeen;
         s.item.getUser = getUser;
-        s.item.openClient = [this](const User &user) { m_router->navigator()->push(CoachClientRoute(user.uid)); };
-        s.item.showSnackbar = [this](const QString &text) { m_snackbars.showMessage(text); };
+        s.item.openClient = [&root](const User &user) { root.navigator()->push(CoachClientRoute(user.uid)); };
+        s.item.showSnackbar = [&root](const QString &text) { root.snackbars().showMessage(text); };
         s.nowMs = [] { return QDateTime::currentMSecsSinceEpoch(); };
         return new LeadsEventsListViewModel(std::move(s), parent);
     }
@@ -170,10 +170,12 @@ QObject *MyAppState::makeAdminList(int tab, QObject *parent)
     return nullptr;
 }
 
-void MyAppState::installSupportAdminPages()
+} // namespace
+
+void installSupportAdminPages(PageCatalog &catalog, RootContext &root)
 {
-    AppServices &app = *m_services.app;
-    m_catalog->add({SupportRoute::kName, [this, &app](const RouteData &data) {
+    AppServices &app = root.app();
+    catalog.add({SupportRoute::kName, [&root, &app](const RouteData &data) {
                         const auto args = data.argsAs<SupportRouteArgs>(&SupportRouteArgs::fromPath);
                         SupportPageViewModel::Services s;
                         s.uid = [&app] { return app.auth().uid(); };
@@ -189,9 +191,9 @@ void MyAppState::installSupportAdminPages()
                                 return paths;
                             });
                         };
-                        s.requestNotifications = [this, &app](const std::string &reason) {
-                            auto dialogs = std::make_shared<NotificationPermissionDialogs>(*m_commonDialogs);
-                            return app.notificationPermission(*dialogs).requestNotificationsWithReason(this, reason).then(
+                        s.requestNotifications = [&root, &app](const std::string &reason) {
+                            auto dialogs = std::make_shared<NotificationPermissionDialogs>(root.commonDialogs());
+                            return app.notificationPermission(*dialogs).requestNotificationsWithReason(&root, reason).then(
                                 [dialogs](bool) {});
                         };
                         s.upload = [](const std::string &path, const std::string &name) {
@@ -200,20 +202,20 @@ void MyAppState::installSupportAdminPages()
                         s.pushTicket = [](const Json &ticket) {
                             return firestore::pushSupportTicket(ticket).then([](const std::string &) {});
                         };
-                        s.whileBusy = [this](QFuture<void> work, const QString &message) {
-                            return m_commonDialogs->showSpinnerWhile(std::move(work),
-                                                                     SpinnerOptions{.message = message, .dismissible = false});
+                        s.whileBusy = [&root](QFuture<void> work, const QString &message) {
+                            return root.commonDialogs().showSpinnerWhile(std::move(work),
+                                                                         SpinnerOptions{.message = message, .dismissible = false});
                         };
-                        s.showAlert = [this](const QString &title, const QString &text) {
-                            return voidOf(m_commonDialogs->showAlertDialog(text, title));
+                        s.showAlert = [&root](const QString &title, const QString &text) {
+                            return voidOf(root.commonDialogs().showAlertDialog(text, title));
                         };
-                        s.showError = [this](const QString &title, const QString &text, const QString &error) {
-                            (void)m_commonDialogs->showErrorDialog(error, text, {}, title);
+                        s.showError = [&root](const QString &title, const QString &text, const QString &error) {
+                            (void)root.commonDialogs().showErrorDialog(error, text, {}, title);
                         };
-                        s.openLogin = [this] { m_router->navigator()->push(LoginRoute(true)); };
-                        s.closePage = [this] {
-                            if (m_router->navigator()->depth() > 1)
-                                m_router->navigator()->popTopmost();
+                        s.openLogin = [&root] { root.navigator()->push(LoginRoute(true)); };
+                        s.closePage = [&root] {
+                            if (root.navigator()->depth() > 1)
+                                root.navigator()->popTopmost();
                         };
                         try {
                             s.supportEmail = app.editionConfig.SUPPORT_EMAIL();
@@ -229,12 +231,12 @@ void MyAppState::installSupportAdminPages()
                         return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/SupportPage/SupportPage.qml")),
                                         {{QStringLiteral("model"), QVariant::fromValue<QObject *>(model)}}};
                     }});
-    m_catalog->add({AdminDashboardRoute::kName, [this, &app](const RouteData &) {
+    catalog.add({AdminDashboardRoute::kName, [&root, &app](const RouteData &) {
                         admin::AdminDashboardPageViewModel::Services s;
                         s.isAdmin = [&app] { return app.auth().isAdmin(); };
-                        s.startLoads = [this, &app] {
-                            leaveRunning(this, app.users().fetchUsers().then([](const auto &) {}), "Loading the users");
-                            leaveRunning(this, app.userEvents().fetchUserEvents(), "Loading the user events");
+                        s.startLoads = [&root, &app] {
+                            leaveRunning(&root, app.users().fetchUsers().then([](const auto &) {}), "Loading the users");
+                            leaveRunning(&root, app.userEvents().fetchUserEvents(), "Loading the user events");
                         };
                         s.userById = [&app](const std::string &uid) {
                             return uid.empty() ? QtFuture::makeReadyFuture(std::optional<User>()) : app.users().getUser(uid);
@@ -244,22 +246,22 @@ void MyAppState::installSupportAdminPages()
                             return id.empty() ? QtFuture::makeReadyFuture(std::optional<Organization>())
                                               : firestore::fetchOrganization(id);
                         };
-                        s.openClient = [this](const User &user) { m_router->navigator()->push(CoachClientRoute(user.uid)); };
-                        s.showSnackbar = [this](const QString &text) { m_snackbars.showMessage(text); };
-                        s.makeList = [this](admin::AdminDashboardPageViewModel::Tab tab, QObject *parent) {
-                            return makeAdminList(int(tab), parent);
+                        s.openClient = [&root](const User &user) { root.navigator()->push(CoachClientRoute(user.uid)); };
+                        s.showSnackbar = [&root](const QString &text) { root.snackbars().showMessage(text); };
+                        s.makeList = [&root](admin::AdminDashboardPageViewModel::Tab tab, QObject *parent) {
+                            return makeAdminList(root, int(tab), parent);
                         };
                         auto *model = new admin::AdminDashboardPageViewModel(std::move(s));
                         return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/AdminDashboardPage/AdminDashboardPage.qml")),
                                         {{QStringLiteral("model"), QVariant::fromValue<QObject *>(model)}}};
                     }});
-    m_catalog->add({AdminAiConversationDetailRoute::kName, [this, &app](const RouteData &data) {
+    catalog.add({AdminAiConversationDetailRoute::kName, [&root, &app](const RouteData &data) {
                         const auto args = data.argsAs<AdminAiConversationDetailRouteArgs>(&AdminAiConversationDetailRouteArgs::fromPath);
                         AiConversationLog log = args->log ? *args->log : AiConversationLog{args->logId, Json::object()};
                         admin::AdminAiConversationDetailViewModel::Services s;
                         s.getUser = [&app](const std::string &uid) { return app.users().getUser(uid); };
                         s.copyText = [](const QString &text) { QGuiApplication::clipboard()->setText(text); };
-                        s.showSnackbar = [this](const QString &text, int) { m_snackbars.showMessage(text); };
+                        s.showSnackbar = [&root](const QString &text, int) { root.snackbars().showMessage(text); };
                         s.defaultAvatarUrl = services::defaultAvatarUrl();
                         auto *model = new admin::AdminAiConversationDetailViewModel(std::move(log), std::move(s));
                         return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/AdminDashboardPage/AdminAiConversationDetailPage.qml")),
