@@ -1,7 +1,7 @@
-#include "app-runtime.h"
+#include "root/app-runtime.h"
 #include "embedding/api-binary-messenger.h"
 #include "logging/start-up-trace.h"
-#include "qml-registration.h"
+#include "root/qml-registration.h"
 #include "sdk/network-information.loader.h"
 #include "utils/values.h"
 

@@ -1,4 +1,4 @@
-#include "app-services.h"
+#include "root/services/app-services.h"
 
 #include "api/dataconnect/routines-db-dataconnect.h"
 #include "api/firestore/_base.h"

@@ -1,4 +1,4 @@
-#include "icon-font.h"
+#include "root/icon-font.h"
 
 #include <QDir>
 #include <QFile>

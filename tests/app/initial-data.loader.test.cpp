@@ -1,6 +1,6 @@
-#include "initial-data.loader.h"
+#include "root/initial-data.loader.h"
 
-#include "absent-holders.h"
+#include "root/absent-holders.h"
 #include "support/event-loop.h"
 #include "utils/logging.h"
 

@@ -1,6 +1,6 @@
-#include "liefcycle-event.handler.h"
+#include "root/liefcycle-event.handler.h"
 
-#include "absent-holders.h"
+#include "root/absent-holders.h"
 #include "support/event-loop.h"
 #include "utils/logging.h"
 

@@ -1,16 +1,21 @@
-#include "my-app.state.h"
+#include "root/my-app.state.h"
 
-#include "absent-holders.h"
-#include "app-services.h"
+#include "root/absent-holders.h"
+#include "root/services/app-services.h"
+#include "auto_router/app-routes.h"
 #include "auto_router/client-routes.h"
+#include "components/shared/dialogs/common-dialogs.h"
 #include "auto_router/routed-page.h"
 #include "components/shared/workout-actions-grid.component.h"
 #include "models/content/routine-workout/routine.model.h"
-#include "liefcycle-event.handler.h"
-#include "qml-registration.h"
-#include "root-view.h"
-#include "workout-actions.services.h"
-#include "workout-swap-pages.h"
+#include "root/liefcycle-event.handler.h"
+#include "root/qml-registration.h"
+#include "root/root-view.h"
+#include "root/services/workout-actions.services.h"
+#include "root/services/workout-swap-pages.h"
+#include "root/root-context.h"
+#include "root/services/content-search-dialogs.service.h"
+#include "root/services/root-services.h"
 #include "components/pages/swap-ability-exercise-page/swap-ability-exercise-page.view-model.h"
 #include "components/pages/swap-program-exercise-page/swap-program-exercise-page.view-model.h"
 #include "support/event-loop.h"
@@ -208,9 +213,9 @@ TEST(MyApp, TheLibraryPickerHandsThePickedRoutineOn)
 TEST(MyApp, TheContentSearchsInviteAndKindPicksOpenTheirDialogsOverTheRoot)
 {
     MyAppFixture f;
-    (void)f.state.contentSearchCreateActions().run(ContentType::createClient);
+    (void)f.state.context().services().contentSearch().createActions().run(ContentType::createClient);
     EXPECT_TRUE(waitUntil([&] { return f.state.dialogs()->count() == 1; })) << "Invite Client";
-    (void)f.state.contentSearchCreateActions().run(ContentType::createExercise);
+    (void)f.state.context().services().contentSearch().createActions().run(ContentType::createExercise);
     EXPECT_TRUE(waitUntil([&] { return f.state.dialogs()->count() == 2; })) << "Create New Exercise";
     // Dialogs show on the window's overlay, outside the root's own items.
     EXPECT_TRUE(waitUntil([&] {
@@ -226,7 +231,7 @@ TEST(MyApp, AWorkoutsAbilityAndProgramSwapsOpenTheirPagesAndHandTheChoiceOn)
 {
     MyAppFixture f;
     // The root's own dialogs; no preset look-up, which no back end would answer here.
-    WorkoutSwapPages pages(f.state, [&f] {
+    WorkoutSwapPages pages(f.state.context(), [&f] {
         ExerciseSelectionEnvironment environment;
         environment.dialogs = f.state.dialogs();
         environment.snackbars = f.state.snackbars();

@@ -1,5 +1,5 @@
-#include "qml-registration.h"
-#include "root-view.h"
+#include "root/qml-registration.h"
+#include "root/root-view.h"
 #include "support/event-loop.h"
 
 #include <QQuickItem>

@@ -1,4 +1,4 @@
-#include "standalone-submission.ui.h"
+#include "root/services/standalone-submission.ui.h"
 
 #include "components/pages/preset-list-page/exercise-preset-list-page.view-model.h"
 #include "components/pages/progression-selection-page/progression-selection-page.view-model.h"

@@ -1,6 +1,6 @@
-#include "start-up.h"
+#include "root/start-up.h"
 
-#include "absent-holders.h"
+#include "root/absent-holders.h"
 #include "support/event-loop.h"
 #include "utils/logging.h"
 

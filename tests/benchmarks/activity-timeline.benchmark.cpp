@@ -10,7 +10,7 @@
 #include "components/pages/statistics-page/unified-activity-timeline.view-model.h"
 #include "first-frame.h"
 #include "models/user.model.h"
-#include "qml-registration.h"
+#include "root/qml-registration.h"
 #include "support/statistics-fixture.h"
 #include "quick-benchmark.h"
 

@@ -22,7 +22,7 @@
 #include "embedding/messenger-hub.h"
 #include "host/services/backend/backend-host.h"
 #include "host/services/documents/documents.service.h"
-#include "qml-registration.h"
+#include "root/qml-registration.h"
 #include "sdk/document-database.h"
 #include "shown-view.h"
 

@@ -26,7 +26,7 @@
 #include "components/shared/lists/lazy-list.view-model.h"
 #include "generated/dataconnect/default.h"
 #include "models/services/model-services.h"
-#include "qml-registration.h"
+#include "root/qml-registration.h"
 
 #include "bare-table.h"
 #include "first-frame.h"

@@ -22,7 +22,7 @@
 #include "components/shared/feedback/snackbar-host.h"
 #include "components/shared/lists/list-row.h"
 #include "i18n/translations.generated.h"
-#include "qml-registration.h"
+#include "root/qml-registration.h"
 
 #include "bare-table.h"
 #include "quick-benchmark.h"

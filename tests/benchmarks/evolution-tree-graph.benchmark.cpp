@@ -9,7 +9,7 @@
 //   build-release/bin/evolution_tree_graph_benchmark
 
 #include "components/pages/goal-journey-graph-page/evolution-tree-graph-page.view-model.h"
-#include "qml-registration.h"
+#include "root/qml-registration.h"
 #include "shown-view.h"
 #include "support/english-record-texts.h"
 

@@ -11,7 +11,7 @@
 #include "models/content/routine-workout/exercises/exercise-routine/alternatives-exercise-routine.model.h"
 #include "models/content/routine-workout/exercises/exercise-routine/base-exercise-routine.model.h"
 #include "models/content/routine-workout/exercises/exercise-routine/superset-exercise-routine.model.h"
-#include "qml-registration.h"
+#include "root/qml-registration.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

@@ -6,7 +6,7 @@
 //   build-release/bin/exercise_library_benchmark      (a Release build gives the meaningful numbers)
 #include "components/pages/preset-list-page/exercise-preset-list-page.view-model.h"
 #include "first-frame.h"
-#include "qml-registration.h"
+#include "root/qml-registration.h"
 #include "quick-benchmark.h"
 
 #include <QCoreApplication>

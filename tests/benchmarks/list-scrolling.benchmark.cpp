@@ -8,7 +8,7 @@
 //   build/bin/list_scrolling_benchmark      (a Release build gives the meaningful numbers)
 
 #include "components/shared/lists/generic-list.view-model.h"
-#include "qml-registration.h"
+#include "root/qml-registration.h"
 #include "quick-benchmark.h"
 
 #include <QElapsedTimer>

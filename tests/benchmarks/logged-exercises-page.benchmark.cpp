@@ -11,7 +11,7 @@
 #include "components/pages/statistics-page/all-logged-exercises.view-model.h"
 #include "components/pages/statistics-page/exercise-recording-library-page.view-model.h"
 #include "first-frame.h"
-#include "qml-registration.h"
+#include "root/qml-registration.h"
 #include "support/statistics-fixture.h"
 #include "quick-benchmark.h"
 

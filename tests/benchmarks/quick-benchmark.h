@@ -3,7 +3,7 @@
 // The Qt Quick set-up every view benchmark starts with, so that their figures are taken alike: the software
 // renderer (offscreen unless a display is chosen), the App's QML types, and an engine configured as the App's.
 
-#include "qml-registration.h"
+#include "root/qml-registration.h"
 #include "software-rendering.h"
 
 #include <QGuiApplication>

@@ -14,7 +14,7 @@
 #include "first-frame.h"
 #include "i18n/translations.generated.h"
 #include "models/workout-thread.model.h"
-#include "qml-registration.h"
+#include "root/qml-registration.h"
 #include "qml/support/quiet-program-page-services.h"
 #include "support/event-loop.h"
 #include "quick-benchmark.h"

@@ -1,7 +1,7 @@
 #include "i18n/locale-settings.h"
 #include "i18n/tree-record-texts.h"
 #include "models/services/model-services.h"
-#include "qml-registration.h"
+#include "root/qml-registration.h"
 #include "support/animation-clock.h"
 #include "support/coach-workspace-fixture.h"
 #include "support/content-libraries-fixture.h"

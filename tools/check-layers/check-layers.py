@@ -29,6 +29,7 @@ FOLDERS = {
     "app/players": "blocs",
     "app/auto_router": "router",
     "app/components": "components",
+    "app/root": "root",
     "app": "app",
 }
 
@@ -48,7 +49,10 @@ BELOW = {
     "blocs": ["api"],
     "router": ["blocs"],
     "components": ["router"],
-    "app": ["components"],
+    # The composition root: start-up, the services, the root view's state and the page families' installers.
+    "root": ["components"],
+    # The library's entry, which starts the root.
+    "app": ["root"],
 }
 
 # Folders that includes are written from: the App's from app/, everything else from the project root.

@@ -238,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(AppPages, ComposedTexts,
 
 // The program pages: days and workouts skipped, hints and rest days counted (French 0 takes the one form, with
 // its own figure), further changes, minutes of the duration card, and the names that a dialog puts in twice.
-INSTANTIATE_TEST_SUITE_P(ProgramPages, ComposedTexts,
+INSTANTIATE_TEST_SUITE_P(ProgramPageStates, ComposedTexts,
     testing::Values(
         ComposedCase{de, u"program.skipForwardDialog.message", {{"days", 3}},
                      "Wenn du dieses Workout abschließt, springst du 3 Tage in deinem Programm vor."},

@@ -3,7 +3,7 @@
 #include "components/shared/feedback/snackbar-host.h"
 #include "components/shared/first-login/first-login-dialog.view-model.h"
 #include "i18n/translations.generated.h"
-#include "qml-registration.h"
+#include "root/qml-registration.h"
 
 #include <QQuickItem>
 #include <QQuickView>

@@ -1,6 +1,6 @@
 #include "components/shared/theme-brightness-override.h"
 
-#include "qml-registration.h"
+#include "root/qml-registration.h"
 #include "utils/app-themes.h"
 
 #include <gtest/gtest.h>

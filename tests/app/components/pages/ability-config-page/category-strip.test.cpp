@@ -2,7 +2,7 @@
 // it and a flick over it tell, what it paints for the current tile, and how far a view scrolls to show a tile.
 #include "components/pages/ability-config-page/category-strip.item.h"
 
-#include "qml-registration.h"
+#include "root/qml-registration.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // waits for a scroll, and where it opens at once because waiting would hide the part from someone.
 #include "components/pages/ability-config-page/first-shown-gate.item.h"
 
-#include "qml-registration.h"
+#include "root/qml-registration.h"
 
 #include <gtest/gtest.h>
 

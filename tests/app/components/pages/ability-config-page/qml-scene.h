@@ -1,6 +1,6 @@
 #pragma once
 
-#include "qml-registration.h"
+#include "root/qml-registration.h"
 
 #include <QByteArray>
 #include <QQmlComponent>

@@ -4,7 +4,7 @@
 #include "components/pages/ability-config-page/single-line-text.item.h"
 #include "components/pages/ability-config-page/value-pill-texts.item.h"
 
-#include "qml-registration.h"
+#include "root/qml-registration.h"
 
 #include <gtest/gtest.h>
 

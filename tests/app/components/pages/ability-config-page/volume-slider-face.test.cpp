@@ -4,7 +4,7 @@
 // reader.
 #include "components/pages/ability-config-page/volume-slider-face.item.h"
 
-#include "qml-registration.h"
+#include "root/qml-registration.h"
 
 #include <gtest/gtest.h>
 

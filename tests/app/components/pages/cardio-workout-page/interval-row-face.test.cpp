@@ -1,7 +1,7 @@
 #include "components/pages/cardio-workout-page/interval-row-face.item.h"
 
 #include "components/shared/theme.singleton.h"
-#include "qml-registration.h"
+#include "root/qml-registration.h"
 #include "utils/app-themes.h"
 
 #include <QQmlEngine>

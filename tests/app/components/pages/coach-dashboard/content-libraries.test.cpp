@@ -19,7 +19,7 @@
 #include "components/shared/lists/kit-list-feedback.h"
 #include "components/shared/lists/lazy-list.view-model.h"
 #include "i18n/translations.generated.h"
-#include "qml-registration.h"
+#include "root/qml-registration.h"
 #include "support/event-loop.h"
 
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "components/pages/create-routine-page/drag-list-item-actions.item.h"
 
-#include "qml-registration.h"
+#include "root/qml-registration.h"
 
 #include <QAccessible>
 #include <QQmlComponent>

@@ -8,7 +8,7 @@
 #include "components/pages/onboarding/sign-in-account.h"
 #include "components/shared/dialogs/common-dialogs.h"
 #include "i18n/translations.generated.h"
-#include "qml-registration.h"
+#include "root/qml-registration.h"
 #include "support/event-loop.h"
 
 #include <QCoreApplication>

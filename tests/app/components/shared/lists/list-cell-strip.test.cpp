@@ -2,7 +2,7 @@
 #include "components/shared/lists/list-cell-strip.item.h"
 #include "components/shared/lists/list-cell-text.item.h"
 
-#include "qml-registration.h"
+#include "root/qml-registration.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "components/shared/lists/list-row-components.h"
 
-#include "qml-registration.h"
+#include "root/qml-registration.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "components/shared/lists/list-row-components.h"
 #include "components/shared/lists/list-row-picture-keeper.h"
 
-#include "qml-registration.h"
+#include "root/qml-registration.h"
 
 #include <gtest/gtest.h>
 

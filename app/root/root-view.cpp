@@ -1,0 +1,166 @@
+#include "root/root-view.h"
+
+#include "components/shared/layout/next-frame-watch.h"
+#include "logging/start-up-trace.h"
+#include "utils/logging.h"
+
+#include <QCoreApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QQuickWindow>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace movara {
+
+namespace {
+
+/// Imports the toolkit's modules that the splash and the root view import, on this thread and at once.
+/// Compiling in the background, the engine's loading thread hands each such module's start to this thread
+/// and waits for it, and this thread is busy opening the window and drawing the splash's first frame
+/// then: the background compile stood still for most of that. Imported here, the modules are ready for it.
+void importToolkitModules(QQmlEngine &engine)
+{
+    QQmlComponent imports(&engine);
+    imports.setData("import QtQuick\nimport QtQuick.Controls.Material\nimport QtQuick.Window\nQtObject {}\n",
+                    QUrl(QStringLiteral("qrc:/qt/qml/Movara/App/toolkit-imports.qml")));
+    traceStartUp("root view: toolkit modules imported");
+}
+
+void traceNextFrame(QQuickView &view, const char *phase)
+{
+    if (startUpTraced())
+        new NextFrameWatch(view, [phase] { traceStartUp(phase); });
+}
+
+} // namespace
+
+const QUrl RootView::kSplashUrl(QStringLiteral("qrc:/qt/qml/Movara/Shared/MacOSSplash.qml"));
+const QUrl RootView::kMyAppUrl(QStringLiteral("qrc:/qt/qml/Movara/App/MyApp.qml"));
+
+RootView::RootView(QQuickView &view, QObject *parent) : QObject(parent), m_view(view)
+{
+    // Either comes before the window's engine goes down, which would otherwise settle the pending
+    // component and have it built on a dying engine.
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &RootView::stop);
+    connect(&view, &QObject::destroyed, this, &RootView::stop);
+}
+
+void RootView::stop()
+{
+    m_stopped = true;
+    if (m_pending) {
+        m_pending->disconnect(this);
+        delete m_pending.data();
+    }
+    delete m_prepared.data();
+    delete m_preparedSplash.data();
+}
+
+void RootView::showSplash()
+{
+    // Compiled in the background already, or waited for here.
+    m_view.setSource(kSplashUrl);
+    delete m_preparedSplash.data();
+    traceStartUp("splash built");
+    traceNextFrame(m_view, "splash first frame");
+}
+
+void RootView::prepare(const QUrl &url)
+{
+    if (m_stopped || (m_prepared && m_prepared->url() == url))
+        return;
+    if (!std::exchange(m_toolkitImported, true))
+        importToolkitModules(*m_view.engine());
+    // The splash goes first: the view compiles it on the interface thread when it is shown, and would
+    // otherwise wait there behind the root view's compiling.
+    if (!m_view.rootObject() && !m_preparedSplash)
+        m_preparedSplash = new QQmlComponent(m_view.engine(), kSplashUrl, QQmlComponent::Asynchronous, this);
+    delete m_prepared.data();
+    traceStartUp("root view: compiling " + url.fileName().toStdString() + " in the background");
+    m_prepared = new QQmlComponent(m_view.engine(), url, QQmlComponent::Asynchronous, this);
+}
+
+void RootView::replaceWith(const QUrl &url, const QVariantMap &initialProperties)
+{
+    if (m_stopped)
+        return;
+    if (m_pending) {
+        m_pending->disconnect(this);
+        m_pending->deleteLater();
+    }
+    QQmlComponent *component = nullptr;
+    if (m_prepared && m_prepared->url() == url && !m_prepared->isError()) {
+        component = m_prepared;
+        m_prepared = nullptr;
+        traceStartUp("root view: " + url.fileName().toStdString() + (component->isLoading() ? " still compiling" : " compiled before"));
+    } else {
+        traceStartUp("root view: compiling " + url.fileName().toStdString());
+        component = new QQmlComponent(m_view.engine(), url, QQmlComponent::Asynchronous, this);
+    }
+    m_pending = component;
+    if (component->isLoading()) {
+        connect(component, &QQmlComponent::statusChanged, this,
+                [this, component, url, initialProperties](QQmlComponent::Status status) {
+                    if (status != QQmlComponent::Loading)
+                        finishReplacement(component, url, initialProperties);
+                });
+        return;
+    }
+    finishReplacement(component, url, initialProperties);
+}
+
+void RootView::finishReplacement(QQmlComponent *component, const QUrl &url, const QVariantMap &initialProperties)
+{
+    if (m_stopped)
+        return;
+    m_pending = nullptr;
+    traceStartUp("root view: compiled");
+    // Made at the window's size: a root made at no size lays its pages out for the narrowest window first,
+    // and then again for the window's.
+    QVariantMap properties = initialProperties;
+    properties.insert(QStringLiteral("width"), m_view.width());
+    properties.insert(QStringLiteral("height"), m_view.height());
+    QObject *created = component->isReady() ? component->createWithInitialProperties(properties, m_view.rootContext())
+                                            : nullptr;
+    auto *item = qobject_cast<QQuickItem *>(created);
+    if (!item) {
+        const QString errors = component->errorString();
+        log().warning("The root view " + url.toString().toStdString() + " could not be built: " + errors.toStdString());
+        delete created;
+        component->deleteLater();
+        emit failed(errors);
+        return;
+    }
+    // The view does not free the root it replaces: the old view and its animations go here.
+    QPointer<QQuickItem> previous = m_view.rootObject();
+    // The view keeps the component of what it shows.
+    component->setParent(&m_view);
+    m_view.setContent(url, component, item);
+    item->setSize(m_view.size());
+    delete previous.data();
+    traceStartUp("root view: built, first route shown");
+    if (url == kMyAppUrl)
+        traceNextFrame(m_view, "first frame");
+    signalWhenDrawn(url);
+    emit replaced(url);
+}
+
+void RootView::signalWhenDrawn(const QUrl &url)
+{
+    if (!m_view.isExposed()) {
+        QMetaObject::invokeMethod(this, [this, url] { emit drawn(url); }, Qt::QueuedConnection);
+        return;
+    }
+    new NextFrameWatch(m_view, [root = QPointer<RootView>(this), url] {
+        if (root)
+            emit root->drawn(url);
+    });
+}
+
+} // namespace movara
