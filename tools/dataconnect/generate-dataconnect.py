@@ -29,7 +29,10 @@ App kinds (connector.json "appKinds"): "Name": {"column": Kind, "type": CppType,
 Outputs:
   app/generated/dataconnect/default.{h,cpp}              DefaultConnector, the enumerations
   app/generated/dataconnect/<operation_name>.{h,cpp}     builder, variables, data records and the records of rows
-                                                         no other operation answers with
+                                                         no other operation answers with; operations that take
+                                                         the same variables (or those and a few more after them)
+                                                         declare them and their setters once, in the first one's
+                                                         header
   app/generated/dataconnect/rows/<row>.{h,cpp}           the row record that several operations answer with (one
                                                          row shape), which each names by an alias of its own name
   app/generated/dataconnect/rows/<row>.fields.h          of such a row that holds rows: its fields table over the
@@ -528,14 +531,16 @@ def operation_names(op):
     }
 
 
-def required_parameters(definition, op):
-    return [(f, cpp_type(definition, f.type, {}, f.key)) for f in op['variables'] if f.type.required and f.fixed is None]
+def required_parameters(definition, op, fields=None):
+    """The builder's arguments: the required variables without a fixed value, of op or of the given fields."""
+    fields = op['variables'] if fields is None else fields
+    return [(f, cpp_type(definition, f.type, {}, f.key)) for f in fields if f.type.required and f.fixed is None]
 
 
-def variable_members(definition, op, name_of, holder_init=''):
+def variable_members(definition, fields, name_of, holder_init=''):
     """The members of an operation's variables: plain values for required ones, holders for optional ones."""
     lines = []
-    for field in op['variables']:
+    for field in fields:
         kind = kind_expr(definition, field.type, {}, field.key)
         if field.type.required:
             value = field.fixed if field.fixed is not None and holder_init else ''
@@ -545,8 +550,12 @@ def variable_members(definition, op, name_of, holder_init=''):
     return lines
 
 
-def setter_fields(op):
-    return [f for f in op['variables'] if not f.type.required and f.settable]
+def builder_members(definition, fields):
+    return variable_members(definition, fields, lambda field: 'm_' + field.key, ' = unsetHolder<{}>()')
+
+
+def setter_fields(fields):
+    return [f for f in fields if not f.type.required and f.settable]
 
 
 def setter_parameter(definition, field):
@@ -555,7 +564,182 @@ def setter_parameter(definition, field):
     return f'std::optional<{cpp_type(definition, field.type, {}, field.key)}> value'
 
 
-def operation_header(definition, op, rows):
+def setter_value(field):
+    return 'std::move(value)' if field.set_to is None else f'{field.type.name}::{field.set_to}'
+
+
+def variable_signature(fields):
+    return tuple((f.key, f.type.name, f.type.is_list, f.type.required, f.fixed, f.set_to, f.settable) for f in fields)
+
+
+class VariableShare:
+    """Operations that take the same variables: the owner declares them with their setters, the others take them
+    as they are or add a few of their own after them (extras)."""
+
+    def __init__(self, owner):
+        self.owner, self.takers = owner, []
+
+    def extras(self, op):
+        return op['variables'][len(self.owner['variables']):]
+
+
+class VariableShares:
+    """Which operations share their variables: those that take the same ones, when there are at least MOST_OWN of
+    them, and those that take all of one such list and fewer of their own after it."""
+
+    MOST_OWN = 5
+
+    def __init__(self, definition):
+        by_signature = {}
+        for op in definition.operations:
+            by_signature.setdefault(variable_signature(op['variables']), []).append(op)
+        self.shares = {}
+        for signature, ops in by_signature.items():
+            if len(signature) < self.MOST_OWN:
+                continue
+            owner = self.owner_of(signature, by_signature) or ops[0]
+            share = self.shares.get(owner['name']) or VariableShare(owner)
+            for op in ops:
+                if op is not owner:
+                    share.takers.append(op)
+            if share.takers:
+                for op in [owner] + share.takers:
+                    self.shares[op['name']] = share
+
+    def owner_of(self, signature, by_signature):
+        """The first operation of the longest other list that this one extends, when it is most of this one."""
+        bases = [s for s in by_signature if len(signature) < 2 * len(s) and len(s) < len(signature)
+                 and len(s) >= self.MOST_OWN and signature[:len(s)] == s]
+        return by_signature[max(bases, key=len)][0] if bases else None
+
+    def of(self, op):
+        return self.shares.get(op['name'])
+
+
+def quoted_names(ops):
+    names = [f'"{op["name"]}"' for op in ops]
+    return names[0] if len(names) == 1 else ', '.join(names[:-1]) + ' and ' + names[-1]
+
+
+def setters_class(n):
+    return n['variables'].removesuffix('Variables') + 'VariableSetters'
+
+
+def variables_declaration(definition, op, shares):
+    """The variables record and the builder of an operation, in its header."""
+    n = operation_names(op)
+    share = shares.of(op)
+    out = []
+    fields = op['variables']
+    if share is None or share.owner is op:
+        takers = (f' (which {quoted_names(share.takers)} take{"s" if len(share.takers) == 1 else ""} too)'
+                  if share else '')
+        out.append(f'/// The variables of "{op["name"]}"{takers}; optional ones are the holders of the builder '
+                   'that made it.')
+        out.append(f'struct {n["variables"]} {{')
+        out += variable_members(definition, fields, lambda field: field.member)
+        out += ['', '    Json toJson() const;', '    size_t hashCode() const;',
+                f'    bool operator==(const {n["variables"]} &) const = default;', '};', '']
+    else:
+        owner = operation_names(share.owner)
+        extras = share.extras(op)
+        if not extras:
+            out += [f'/// "{op["name"]}" takes the variables of "{share.owner["name"]}".',
+                    f'using {n["variables"]} = {owner["variables"]};', '']
+        else:
+            out += [f'/// The variables of "{op["name"]}": those of "{share.owner["name"]}", then its own.',
+                    f'struct {n["variables"]} : {owner["variables"]} {{']
+            out += variable_members(definition, extras, lambda field: field.member)
+            out += ['', '    Json toJson() const;', '    size_t hashCode() const;',
+                    f'    bool operator==(const {n["variables"]} &) const = default;', '};', '']
+    if share and share.owner is op:
+        out += setters_declaration(definition, op, share)
+    kind_word = 'query' if op['kind'] == 'query' else 'mutation'
+    own = fields if share is None else share.extras(op)
+    params = required_parameters(definition, op)
+    ctor_args = ', '.join(['std::shared_ptr<DataConnect> dataConnect'] + [f'{t} {f.member}' for f, t in params])
+    base = f' : public {setters_class(operation_names(share.owner))}<{n["builder"]}>' if share else ''
+    out.append(f'/// Collects the variables of the {kind_word} "{op["name"]}" and runs it.')
+    out += [f'class {n["builder"]}{base} {{', 'public:',
+            f'    {"explicit " if not params else ""}{n["builder"]}({ctor_args});']
+    for field in setter_fields(own):
+        out.append(f'    {n["builder"]} &{field.member}({setter_parameter(definition, field)});')
+    out += [f'    {n["ref"]} ref() const;', f'    QFuture<{n["result"]}> execute() const;', '', 'private:']
+    out += builder_members(definition, own)
+    out += ['    std::shared_ptr<DataConnect> m_dataConnect;', '};', '']
+    return out
+
+
+def setters_declaration(definition, op, share):
+    """The members and setters of the variables that several operations take, for each one's builder."""
+    n = operation_names(op)
+    name = setters_class(n)
+    fields = op['variables']
+    required = required_parameters(definition, op)
+    params = ', '.join(f'{t} {f.member}' for f, t in required)
+    inits = ', '.join(f'm_{f.key}(std::move({f.member}))' for f, _ in required)
+    members = ', '.join(f'm_{f.key}' for f in fields)
+    out = [f'/// The setters of {n["variables"]}, for the builder of every operation that takes them.',
+           'template <typename Builder>', f'class {name} {{', 'public:']
+    for field in setter_fields(fields):
+        out.append(f'    Builder &{field.member}({setter_parameter(definition, field)}) '
+                   f'{{ m_{field.key}->set({setter_value(field)}); return self(); }}')
+    out += ['', 'protected:', f'    {"explicit " if len(required) == 1 else ""}{name}({params})'
+            + (f' : {inits}' if inits else '') + ' {}',
+            f'    {n["variables"]} variables() const {{ return {n["variables"]}{{{members}}}; }}', '', 'private:',
+            '    Builder &self() { return static_cast<Builder &>(*this); }', '']
+    out += builder_members(definition, fields)
+    out += ['};', '']
+    return out
+
+
+def variables_definition(definition, op, shares):
+    """The variables' writers and the builder of an operation, in its source."""
+    n = operation_names(op)
+    share = shares.of(op)
+    fields = op['variables']
+    out = []
+    owner = operation_names(share.owner) if share else None
+    extras = share.extras(op) if share else fields
+    if share is None or share.owner is op or extras:
+        body = ['    Json json = Json::object();'] if share is None or share.owner is op else \
+            [f'    Json json = {owner["variables"]}::toJson();']
+        for field in fields if share is None or share.owner is op else extras:
+            kind = kind_expr(definition, field.type, {}, field.key)
+            if field.type.required:
+                body.append(f'    json["{field.key}"] = {kind}::write({field.member});')
+            else:
+                body.append(f'    putIfSet(json, "{field.key}", {field.member});')
+        out += [f'Json {n["variables"]}::toJson() const', '{'] + body + ['    return json;', '}', '']
+        out += hash_definition(n['variables'], fields) + ['']
+    # Builder.
+    own = fields if share is None else extras
+    params = required_parameters(definition, op)
+    ctor_args = ', '.join(['std::shared_ptr<DataConnect> dataConnect'] + [f'{t} {f.member}' for f, t in params])
+    inits = []
+    if share:
+        base_args = ', '.join(f'std::move({f.member})' for f, _ in required_parameters(definition, share.owner))
+        inits.append(f'{setters_class(owner)}<{n["builder"]}>({base_args})')
+    inits += [f'm_{f.key}(std::move({f.member}))' for f, _ in required_parameters(definition, op, own)]
+    inits.append('m_dataConnect(std::move(dataConnect))')
+    out += [f'{n["builder"]}::{n["builder"]}({ctor_args})', f'    : {", ".join(inits)}', '{', '}', '']
+    for field in setter_fields(own):
+        out += [f'{n["builder"]} &{n["builder"]}::{field.member}({setter_parameter(definition, field)})', '{',
+                f'    m_{field.key}->set({setter_value(field)});', '    return *this;', '}', '']
+    if share is None:
+        value = f'{n["variables"]}{{{", ".join(f"m_{f.key}" for f in fields)}}}'
+    elif not extras:
+        value = 'variables()'
+    else:
+        value = f'{n["variables"]}{{variables(), {", ".join(f"m_{f.key}" for f in extras)}}}'
+    out += [f'{n["ref"]} {n["builder"]}::ref() const', '{',
+            f'    return {n["ref"]}(m_dataConnect, {n["kind"]}, "{op["name"]}", {value});',
+            '}', '',
+            f'QFuture<{n["result"]}> {n["builder"]}::execute() const', '{', '    return ref().execute();', '}', '']
+    return out
+
+
+def operation_header(definition, op, rows, shares):
     n = operation_names(op)
     records = operation_records(definition, op)
     own = [record for record in records if not rows.of(record)]
@@ -565,6 +749,9 @@ def operation_header(definition, op, rows):
                        for name in {rows.of(record) for record in records} - {None})
     app_kinds = {f.type.name for record in own for f in record.fields if f.type.name in definition.app_kinds}
     includes += sorted(f'"{definition.app_kinds[name]["include"]}"' for name in app_kinds)
+    share = shares.of(op)
+    if share and share.owner is not op:
+        includes.append(f'"generated/dataconnect/{operation_names(share.owner)["file"]}.h"')
     includes += ['"sdk/data-connect-values.h"', '"sdk/data-connect.h"']
     out = ['#pragma once', '', HEADER_NOTE.rstrip('\n'), '']
     out += [f'#include {i}' for i in includes]
@@ -578,29 +765,12 @@ def operation_header(definition, op, rows):
                 out.append('')
         else:
             out += [record_declaration(definition, record), '']
-    # Variables record.
-    out.append(f'/// The variables of "{op["name"]}"; optional ones are the holders of the builder that made it.')
-    out.append(f'struct {n["variables"]} {{')
-    out += variable_members(definition, op, lambda field: field.member)
-    out += ['', '    Json toJson() const;', '    size_t hashCode() const;',
-            f'    bool operator==(const {n["variables"]} &) const = default;', '};', '']
-    # Builder.
-    params = required_parameters(definition, op)
-    ctor_args = ', '.join(['std::shared_ptr<DataConnect> dataConnect'] + [f'{t} {f.member}' for f, t in params])
-    kind_word = 'query' if op['kind'] == 'query' else 'mutation'
-    out.append(f'/// Collects the variables of the {kind_word} "{op["name"]}" and runs it.')
-    out.append(f'class {n["builder"]} {{')
-    out.append('public:')
-    out.append(f'    {"explicit " if not params else ""}{n["builder"]}({ctor_args});')
-    for field in setter_fields(op):
-        out.append(f'    {n["builder"]} &{field.member}({setter_parameter(definition, field)});')
-    out += [f'    {n["ref"]} ref() const;', f'    QFuture<{n["result"]}> execute() const;', '', 'private:']
-    out += variable_members(definition, op, lambda field: 'm_' + field.key, ' = unsetHolder<{}>()')
-    out += ['    std::shared_ptr<DataConnect> m_dataConnect;', '};', '', '} // namespace movara::dataconnect', '']
+    out += variables_declaration(definition, op, shares)
+    out += ['} // namespace movara::dataconnect', '']
     return '\n'.join(out)
 
 
-def operation_source(definition, op, rows):
+def operation_source(definition, op, rows, shares):
     n = operation_names(op)
     own = [record for record in operation_records(definition, op) if not rows.of(record)]
     # The tables of the rows that hold rows, which read them under the names this operation gives them.
@@ -612,33 +782,8 @@ def operation_source(definition, op, rows):
     out += ['', 'namespace movara::dataconnect {', '']
     for record in own:
         out += [operation_record_definition(definition, record, rows), '']
-    # Variables.
-    out += [f'Json {n["variables"]}::toJson() const', '{', '    Json json = Json::object();']
-    for field in op['variables']:
-        kind = kind_expr(definition, field.type, {}, field.key)
-        if field.type.required:
-            out.append(f'    json["{field.key}"] = {kind}::write({field.member});')
-        else:
-            out.append(f'    putIfSet(json, "{field.key}", {field.member});')
-    out += ['    return json;', '}', '']
-    out += hash_definition(n['variables'], op['variables']) + ['']
-    # Builder.
-    params = required_parameters(definition, op)
-    ctor_args = ', '.join(['std::shared_ptr<DataConnect> dataConnect'] + [f'{t} {f.member}' for f, t in params])
-    inits = ''.join(f', m_{f.key}(std::move({f.member}))' for f, _ in params)
-    out += [f'{n["builder"]}::{n["builder"]}({ctor_args})',
-            f'    : m_dataConnect(std::move(dataConnect))' if not params else
-            f'    : {inits[2:]}, m_dataConnect(std::move(dataConnect))', '{', '}', '']
-    for field in setter_fields(op):
-        value = 'std::move(value)' if field.set_to is None else f'{field.type.name}::{field.set_to}'
-        out += [f'{n["builder"]} &{n["builder"]}::{field.member}({setter_parameter(definition, field)})', '{',
-                f'    m_{field.key}->set({value});', '    return *this;', '}', '']
-    members = ', '.join(f'm_{f.key}' for f in op['variables'])
-    out += [f'{n["ref"]} {n["builder"]}::ref() const', '{',
-            f'    return {n["ref"]}(m_dataConnect, {n["kind"]}, "{op["name"]}", {n["variables"]}{{{members}}});',
-            '}', '',
-            f'QFuture<{n["result"]}> {n["builder"]}::execute() const', '{', '    return ref().execute();', '}', '',
-            '} // namespace movara::dataconnect', '']
+    out += variables_definition(definition, op, shares)
+    out += ['} // namespace movara::dataconnect', '']
     return '\n'.join(out)
 
 
@@ -791,6 +936,7 @@ def outputs(definition):
              'app/generated/dataconnect/default.cpp': connector_source(definition),
              'backend/dataconnect/operation-catalog.generated.cpp': catalog_source(definition)}
     rows = RowTables(definition)
+    shares = VariableShares(definition)
     folder = 'app/generated/dataconnect/'
     for name in rows.users:
         files[folder + RowTables.file(name)] = row_header(definition, rows, name)
@@ -799,8 +945,8 @@ def outputs(definition):
             files[folder + RowTables.file(name, '.fields.h')] = row_fields_header(definition, rows, name)
     for op in definition.operations:
         stem = folder + operation_names(op)['file']
-        files[stem + '.h'] = operation_header(definition, op, rows)
-        files[stem + '.cpp'] = operation_source(definition, op, rows)
+        files[stem + '.h'] = operation_header(definition, op, rows, shares)
+        files[stem + '.cpp'] = operation_source(definition, op, rows, shares)
     files[folder + 'CMakeLists.txt'] = client_library(files)
     return files
 

@@ -62,19 +62,13 @@ size_t CountSearchPresetsByMuscleGroupAndMobilityVariables::hashCode() const
 }
 
 CountSearchPresetsByMuscleGroupAndMobilityVariablesBuilder::CountSearchPresetsByMuscleGroupAndMobilityVariablesBuilder(std::shared_ptr<DataConnect> dataConnect, std::string muscleGroup, bool isMobility, std::string searchQuery, std::string searchKeyQuery)
-    : m_muscleGroup(std::move(muscleGroup)), m_isMobility(std::move(isMobility)), m_searchQuery(std::move(searchQuery)), m_searchKeyQuery(std::move(searchKeyQuery)), m_dataConnect(std::move(dataConnect))
+    : CountSearchPresetsByMuscleGroupAndMobilityVariableSetters<CountSearchPresetsByMuscleGroupAndMobilityVariablesBuilder>(std::move(muscleGroup), std::move(isMobility), std::move(searchQuery), std::move(searchKeyQuery)), m_dataConnect(std::move(dataConnect))
 {
-}
-
-CountSearchPresetsByMuscleGroupAndMobilityVariablesBuilder &CountSearchPresetsByMuscleGroupAndMobilityVariablesBuilder::organizationId(std::optional<std::string> value)
-{
-    m_organizationId->set(std::move(value));
-    return *this;
 }
 
 OperationRef<CountSearchPresetsByMuscleGroupAndMobilityData, CountSearchPresetsByMuscleGroupAndMobilityVariables> CountSearchPresetsByMuscleGroupAndMobilityVariablesBuilder::ref() const
 {
-    return OperationRef<CountSearchPresetsByMuscleGroupAndMobilityData, CountSearchPresetsByMuscleGroupAndMobilityVariables>(m_dataConnect, OperationKind::query, "CountSearchPresetsByMuscleGroupAndMobility", CountSearchPresetsByMuscleGroupAndMobilityVariables{m_organizationId, m_muscleGroup, m_isMobility, m_searchQuery, m_searchKeyQuery});
+    return OperationRef<CountSearchPresetsByMuscleGroupAndMobilityData, CountSearchPresetsByMuscleGroupAndMobilityVariables>(m_dataConnect, OperationKind::query, "CountSearchPresetsByMuscleGroupAndMobility", variables());
 }
 
 QFuture<OperationResult<CountSearchPresetsByMuscleGroupAndMobilityData, CountSearchPresetsByMuscleGroupAndMobilityVariables>> CountSearchPresetsByMuscleGroupAndMobilityVariablesBuilder::execute() const

@@ -35,7 +35,7 @@ struct CountSearchPresetsByMuscleGroupAndMobilityData {
     bool operator==(const CountSearchPresetsByMuscleGroupAndMobilityData &) const = default;
 };
 
-/// The variables of "CountSearchPresetsByMuscleGroupAndMobility"; optional ones are the holders of the builder that made it.
+/// The variables of "CountSearchPresetsByMuscleGroupAndMobility" (which "CountSearchPresetsByMuscleGroupNoEquipmentAndMobility" takes too); optional ones are the holders of the builder that made it.
 struct CountSearchPresetsByMuscleGroupAndMobilityVariables {
     Holder<String> organizationId;
     std::string muscleGroup{};
@@ -48,20 +48,34 @@ struct CountSearchPresetsByMuscleGroupAndMobilityVariables {
     bool operator==(const CountSearchPresetsByMuscleGroupAndMobilityVariables &) const = default;
 };
 
-/// Collects the variables of the query "CountSearchPresetsByMuscleGroupAndMobility" and runs it.
-class CountSearchPresetsByMuscleGroupAndMobilityVariablesBuilder {
+/// The setters of CountSearchPresetsByMuscleGroupAndMobilityVariables, for the builder of every operation that takes them.
+template <typename Builder>
+class CountSearchPresetsByMuscleGroupAndMobilityVariableSetters {
 public:
-    CountSearchPresetsByMuscleGroupAndMobilityVariablesBuilder(std::shared_ptr<DataConnect> dataConnect, std::string muscleGroup, bool isMobility, std::string searchQuery, std::string searchKeyQuery);
-    CountSearchPresetsByMuscleGroupAndMobilityVariablesBuilder &organizationId(std::optional<std::string> value);
-    OperationRef<CountSearchPresetsByMuscleGroupAndMobilityData, CountSearchPresetsByMuscleGroupAndMobilityVariables> ref() const;
-    QFuture<OperationResult<CountSearchPresetsByMuscleGroupAndMobilityData, CountSearchPresetsByMuscleGroupAndMobilityVariables>> execute() const;
+    Builder &organizationId(std::optional<std::string> value) { m_organizationId->set(std::move(value)); return self(); }
+
+protected:
+    CountSearchPresetsByMuscleGroupAndMobilityVariableSetters(std::string muscleGroup, bool isMobility, std::string searchQuery, std::string searchKeyQuery) : m_muscleGroup(std::move(muscleGroup)), m_isMobility(std::move(isMobility)), m_searchQuery(std::move(searchQuery)), m_searchKeyQuery(std::move(searchKeyQuery)) {}
+    CountSearchPresetsByMuscleGroupAndMobilityVariables variables() const { return CountSearchPresetsByMuscleGroupAndMobilityVariables{m_organizationId, m_muscleGroup, m_isMobility, m_searchQuery, m_searchKeyQuery}; }
 
 private:
+    Builder &self() { return static_cast<Builder &>(*this); }
+
     Holder<String> m_organizationId = unsetHolder<String>();
     std::string m_muscleGroup{};
     bool m_isMobility{};
     std::string m_searchQuery{};
     std::string m_searchKeyQuery{};
+};
+
+/// Collects the variables of the query "CountSearchPresetsByMuscleGroupAndMobility" and runs it.
+class CountSearchPresetsByMuscleGroupAndMobilityVariablesBuilder : public CountSearchPresetsByMuscleGroupAndMobilityVariableSetters<CountSearchPresetsByMuscleGroupAndMobilityVariablesBuilder> {
+public:
+    CountSearchPresetsByMuscleGroupAndMobilityVariablesBuilder(std::shared_ptr<DataConnect> dataConnect, std::string muscleGroup, bool isMobility, std::string searchQuery, std::string searchKeyQuery);
+    OperationRef<CountSearchPresetsByMuscleGroupAndMobilityData, CountSearchPresetsByMuscleGroupAndMobilityVariables> ref() const;
+    QFuture<OperationResult<CountSearchPresetsByMuscleGroupAndMobilityData, CountSearchPresetsByMuscleGroupAndMobilityVariables>> execute() const;
+
+private:
     std::shared_ptr<DataConnect> m_dataConnect;
 };
 

@@ -45,36 +45,14 @@ size_t CountSearchPresetsByMuscleGroupNoEquipmentAndMobilityData::hashCode() con
     return CountSearchPresetsByMuscleGroupNoEquipmentAndMobilityDataFields::hash(*this);
 }
 
-Json CountSearchPresetsByMuscleGroupNoEquipmentAndMobilityVariables::toJson() const
-{
-    Json json = Json::object();
-    putIfSet(json, "organizationId", organizationId);
-    json["muscleGroup"] = String::write(muscleGroup);
-    json["isMobility"] = Boolean::write(isMobility);
-    json["searchQuery"] = String::write(searchQuery);
-    json["searchKeyQuery"] = String::write(searchKeyQuery);
-    return json;
-}
-
-size_t CountSearchPresetsByMuscleGroupNoEquipmentAndMobilityVariables::hashCode() const
-{
-    return Hasher().add(organizationId).add(muscleGroup).add(isMobility).add(searchQuery).add(searchKeyQuery).value();
-}
-
 CountSearchPresetsByMuscleGroupNoEquipmentAndMobilityVariablesBuilder::CountSearchPresetsByMuscleGroupNoEquipmentAndMobilityVariablesBuilder(std::shared_ptr<DataConnect> dataConnect, std::string muscleGroup, bool isMobility, std::string searchQuery, std::string searchKeyQuery)
-    : m_muscleGroup(std::move(muscleGroup)), m_isMobility(std::move(isMobility)), m_searchQuery(std::move(searchQuery)), m_searchKeyQuery(std::move(searchKeyQuery)), m_dataConnect(std::move(dataConnect))
+    : CountSearchPresetsByMuscleGroupAndMobilityVariableSetters<CountSearchPresetsByMuscleGroupNoEquipmentAndMobilityVariablesBuilder>(std::move(muscleGroup), std::move(isMobility), std::move(searchQuery), std::move(searchKeyQuery)), m_dataConnect(std::move(dataConnect))
 {
-}
-
-CountSearchPresetsByMuscleGroupNoEquipmentAndMobilityVariablesBuilder &CountSearchPresetsByMuscleGroupNoEquipmentAndMobilityVariablesBuilder::organizationId(std::optional<std::string> value)
-{
-    m_organizationId->set(std::move(value));
-    return *this;
 }
 
 OperationRef<CountSearchPresetsByMuscleGroupNoEquipmentAndMobilityData, CountSearchPresetsByMuscleGroupNoEquipmentAndMobilityVariables> CountSearchPresetsByMuscleGroupNoEquipmentAndMobilityVariablesBuilder::ref() const
 {
-    return OperationRef<CountSearchPresetsByMuscleGroupNoEquipmentAndMobilityData, CountSearchPresetsByMuscleGroupNoEquipmentAndMobilityVariables>(m_dataConnect, OperationKind::query, "CountSearchPresetsByMuscleGroupNoEquipmentAndMobility", CountSearchPresetsByMuscleGroupNoEquipmentAndMobilityVariables{m_organizationId, m_muscleGroup, m_isMobility, m_searchQuery, m_searchKeyQuery});
+    return OperationRef<CountSearchPresetsByMuscleGroupNoEquipmentAndMobilityData, CountSearchPresetsByMuscleGroupNoEquipmentAndMobilityVariables>(m_dataConnect, OperationKind::query, "CountSearchPresetsByMuscleGroupNoEquipmentAndMobility", variables());
 }
 
 QFuture<OperationResult<CountSearchPresetsByMuscleGroupNoEquipmentAndMobilityData, CountSearchPresetsByMuscleGroupNoEquipmentAndMobilityVariables>> CountSearchPresetsByMuscleGroupNoEquipmentAndMobilityVariablesBuilder::execute() const

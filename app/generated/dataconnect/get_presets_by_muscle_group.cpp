@@ -64,37 +64,13 @@ size_t GetPresetsByMuscleGroupVariables::hashCode() const
 }
 
 GetPresetsByMuscleGroupVariablesBuilder::GetPresetsByMuscleGroupVariablesBuilder(std::shared_ptr<DataConnect> dataConnect, std::string muscleGroup, int64_t limit, int64_t offset)
-    : m_muscleGroup(std::move(muscleGroup)), m_limit(std::move(limit)), m_offset(std::move(offset)), m_dataConnect(std::move(dataConnect))
+    : GetPresetsByMuscleGroupVariableSetters<GetPresetsByMuscleGroupVariablesBuilder>(std::move(muscleGroup), std::move(limit), std::move(offset)), m_dataConnect(std::move(dataConnect))
 {
-}
-
-GetPresetsByMuscleGroupVariablesBuilder &GetPresetsByMuscleGroupVariablesBuilder::organizationId(std::optional<std::string> value)
-{
-    m_organizationId->set(std::move(value));
-    return *this;
-}
-
-GetPresetsByMuscleGroupVariablesBuilder &GetPresetsByMuscleGroupVariablesBuilder::orderByIsProgression()
-{
-    m_orderByIsProgression->set(OrderDirection::ASC);
-    return *this;
-}
-
-GetPresetsByMuscleGroupVariablesBuilder &GetPresetsByMuscleGroupVariablesBuilder::orderByName(std::optional<OrderDirection> value)
-{
-    m_orderByName->set(std::move(value));
-    return *this;
-}
-
-GetPresetsByMuscleGroupVariablesBuilder &GetPresetsByMuscleGroupVariablesBuilder::orderByCreatedAt(std::optional<OrderDirection> value)
-{
-    m_orderByCreatedAt->set(std::move(value));
-    return *this;
 }
 
 OperationRef<GetPresetsByMuscleGroupData, GetPresetsByMuscleGroupVariables> GetPresetsByMuscleGroupVariablesBuilder::ref() const
 {
-    return OperationRef<GetPresetsByMuscleGroupData, GetPresetsByMuscleGroupVariables>(m_dataConnect, OperationKind::query, "GetPresetsByMuscleGroup", GetPresetsByMuscleGroupVariables{m_organizationId, m_muscleGroup, m_limit, m_offset, m_orderByIsProgression, m_orderByName, m_orderByCreatedAt});
+    return OperationRef<GetPresetsByMuscleGroupData, GetPresetsByMuscleGroupVariables>(m_dataConnect, OperationKind::query, "GetPresetsByMuscleGroup", variables());
 }
 
 QFuture<OperationResult<GetPresetsByMuscleGroupData, GetPresetsByMuscleGroupVariables>> GetPresetsByMuscleGroupVariablesBuilder::execute() const

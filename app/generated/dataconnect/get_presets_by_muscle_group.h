@@ -36,7 +36,7 @@ struct GetPresetsByMuscleGroupData {
     bool operator==(const GetPresetsByMuscleGroupData &) const = default;
 };
 
-/// The variables of "GetPresetsByMuscleGroup"; optional ones are the holders of the builder that made it.
+/// The variables of "GetPresetsByMuscleGroup" (which "GetPresetsByMuscleGroupNoEquipment" takes too); optional ones are the holders of the builder that made it.
 struct GetPresetsByMuscleGroupVariables {
     Holder<String> organizationId;
     std::string muscleGroup{};
@@ -51,18 +51,22 @@ struct GetPresetsByMuscleGroupVariables {
     bool operator==(const GetPresetsByMuscleGroupVariables &) const = default;
 };
 
-/// Collects the variables of the query "GetPresetsByMuscleGroup" and runs it.
-class GetPresetsByMuscleGroupVariablesBuilder {
+/// The setters of GetPresetsByMuscleGroupVariables, for the builder of every operation that takes them.
+template <typename Builder>
+class GetPresetsByMuscleGroupVariableSetters {
 public:
-    GetPresetsByMuscleGroupVariablesBuilder(std::shared_ptr<DataConnect> dataConnect, std::string muscleGroup, int64_t limit, int64_t offset);
-    GetPresetsByMuscleGroupVariablesBuilder &organizationId(std::optional<std::string> value);
-    GetPresetsByMuscleGroupVariablesBuilder &orderByIsProgression();
-    GetPresetsByMuscleGroupVariablesBuilder &orderByName(std::optional<OrderDirection> value);
-    GetPresetsByMuscleGroupVariablesBuilder &orderByCreatedAt(std::optional<OrderDirection> value);
-    OperationRef<GetPresetsByMuscleGroupData, GetPresetsByMuscleGroupVariables> ref() const;
-    QFuture<OperationResult<GetPresetsByMuscleGroupData, GetPresetsByMuscleGroupVariables>> execute() const;
+    Builder &organizationId(std::optional<std::string> value) { m_organizationId->set(std::move(value)); return self(); }
+    Builder &orderByIsProgression() { m_orderByIsProgression->set(OrderDirection::ASC); return self(); }
+    Builder &orderByName(std::optional<OrderDirection> value) { m_orderByName->set(std::move(value)); return self(); }
+    Builder &orderByCreatedAt(std::optional<OrderDirection> value) { m_orderByCreatedAt->set(std::move(value)); return self(); }
+
+protected:
+    GetPresetsByMuscleGroupVariableSetters(std::string muscleGroup, int64_t limit, int64_t offset) : m_muscleGroup(std::move(muscleGroup)), m_limit(std::move(limit)), m_offset(std::move(offset)) {}
+    GetPresetsByMuscleGroupVariables variables() const { return GetPresetsByMuscleGroupVariables{m_organizationId, m_muscleGroup, m_limit, m_offset, m_orderByIsProgression, m_orderByName, m_orderByCreatedAt}; }
 
 private:
+    Builder &self() { return static_cast<Builder &>(*this); }
+
     Holder<String> m_organizationId = unsetHolder<String>();
     std::string m_muscleGroup{};
     int64_t m_limit{};
@@ -70,6 +74,16 @@ private:
     Holder<OrderDirectionKind> m_orderByIsProgression = unsetHolder<OrderDirectionKind>();
     Holder<OrderDirectionKind> m_orderByName = unsetHolder<OrderDirectionKind>();
     Holder<OrderDirectionKind> m_orderByCreatedAt = unsetHolder<OrderDirectionKind>();
+};
+
+/// Collects the variables of the query "GetPresetsByMuscleGroup" and runs it.
+class GetPresetsByMuscleGroupVariablesBuilder : public GetPresetsByMuscleGroupVariableSetters<GetPresetsByMuscleGroupVariablesBuilder> {
+public:
+    GetPresetsByMuscleGroupVariablesBuilder(std::shared_ptr<DataConnect> dataConnect, std::string muscleGroup, int64_t limit, int64_t offset);
+    OperationRef<GetPresetsByMuscleGroupData, GetPresetsByMuscleGroupVariables> ref() const;
+    QFuture<OperationResult<GetPresetsByMuscleGroupData, GetPresetsByMuscleGroupVariables>> execute() const;
+
+private:
     std::shared_ptr<DataConnect> m_dataConnect;
 };
 

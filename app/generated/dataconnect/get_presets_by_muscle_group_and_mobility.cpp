@@ -65,37 +65,13 @@ size_t GetPresetsByMuscleGroupAndMobilityVariables::hashCode() const
 }
 
 GetPresetsByMuscleGroupAndMobilityVariablesBuilder::GetPresetsByMuscleGroupAndMobilityVariablesBuilder(std::shared_ptr<DataConnect> dataConnect, std::string muscleGroup, bool isMobility, int64_t limit, int64_t offset)
-    : m_muscleGroup(std::move(muscleGroup)), m_isMobility(std::move(isMobility)), m_limit(std::move(limit)), m_offset(std::move(offset)), m_dataConnect(std::move(dataConnect))
+    : GetPresetsByMuscleGroupAndMobilityVariableSetters<GetPresetsByMuscleGroupAndMobilityVariablesBuilder>(std::move(muscleGroup), std::move(isMobility), std::move(limit), std::move(offset)), m_dataConnect(std::move(dataConnect))
 {
-}
-
-GetPresetsByMuscleGroupAndMobilityVariablesBuilder &GetPresetsByMuscleGroupAndMobilityVariablesBuilder::organizationId(std::optional<std::string> value)
-{
-    m_organizationId->set(std::move(value));
-    return *this;
-}
-
-GetPresetsByMuscleGroupAndMobilityVariablesBuilder &GetPresetsByMuscleGroupAndMobilityVariablesBuilder::orderByIsProgression()
-{
-    m_orderByIsProgression->set(OrderDirection::ASC);
-    return *this;
-}
-
-GetPresetsByMuscleGroupAndMobilityVariablesBuilder &GetPresetsByMuscleGroupAndMobilityVariablesBuilder::orderByName(std::optional<OrderDirection> value)
-{
-    m_orderByName->set(std::move(value));
-    return *this;
-}
-
-GetPresetsByMuscleGroupAndMobilityVariablesBuilder &GetPresetsByMuscleGroupAndMobilityVariablesBuilder::orderByCreatedAt(std::optional<OrderDirection> value)
-{
-    m_orderByCreatedAt->set(std::move(value));
-    return *this;
 }
 
 OperationRef<GetPresetsByMuscleGroupAndMobilityData, GetPresetsByMuscleGroupAndMobilityVariables> GetPresetsByMuscleGroupAndMobilityVariablesBuilder::ref() const
 {
-    return OperationRef<GetPresetsByMuscleGroupAndMobilityData, GetPresetsByMuscleGroupAndMobilityVariables>(m_dataConnect, OperationKind::query, "GetPresetsByMuscleGroupAndMobility", GetPresetsByMuscleGroupAndMobilityVariables{m_organizationId, m_muscleGroup, m_isMobility, m_limit, m_offset, m_orderByIsProgression, m_orderByName, m_orderByCreatedAt});
+    return OperationRef<GetPresetsByMuscleGroupAndMobilityData, GetPresetsByMuscleGroupAndMobilityVariables>(m_dataConnect, OperationKind::query, "GetPresetsByMuscleGroupAndMobility", variables());
 }
 
 QFuture<OperationResult<GetPresetsByMuscleGroupAndMobilityData, GetPresetsByMuscleGroupAndMobilityVariables>> GetPresetsByMuscleGroupAndMobilityVariablesBuilder::execute() const

@@ -36,7 +36,7 @@ struct GetPresetsByMuscleGroupAndMobilityData {
     bool operator==(const GetPresetsByMuscleGroupAndMobilityData &) const = default;
 };
 
-/// The variables of "GetPresetsByMuscleGroupAndMobility"; optional ones are the holders of the builder that made it.
+/// The variables of "GetPresetsByMuscleGroupAndMobility" (which "GetPresetsByMuscleGroupNoEquipmentAndMobility" takes too); optional ones are the holders of the builder that made it.
 struct GetPresetsByMuscleGroupAndMobilityVariables {
     Holder<String> organizationId;
     std::string muscleGroup{};
@@ -52,18 +52,22 @@ struct GetPresetsByMuscleGroupAndMobilityVariables {
     bool operator==(const GetPresetsByMuscleGroupAndMobilityVariables &) const = default;
 };
 
-/// Collects the variables of the query "GetPresetsByMuscleGroupAndMobility" and runs it.
-class GetPresetsByMuscleGroupAndMobilityVariablesBuilder {
+/// The setters of GetPresetsByMuscleGroupAndMobilityVariables, for the builder of every operation that takes them.
+template <typename Builder>
+class GetPresetsByMuscleGroupAndMobilityVariableSetters {
 public:
-    GetPresetsByMuscleGroupAndMobilityVariablesBuilder(std::shared_ptr<DataConnect> dataConnect, std::string muscleGroup, bool isMobility, int64_t limit, int64_t offset);
-    GetPresetsByMuscleGroupAndMobilityVariablesBuilder &organizationId(std::optional<std::string> value);
-    GetPresetsByMuscleGroupAndMobilityVariablesBuilder &orderByIsProgression();
-    GetPresetsByMuscleGroupAndMobilityVariablesBuilder &orderByName(std::optional<OrderDirection> value);
-    GetPresetsByMuscleGroupAndMobilityVariablesBuilder &orderByCreatedAt(std::optional<OrderDirection> value);
-    OperationRef<GetPresetsByMuscleGroupAndMobilityData, GetPresetsByMuscleGroupAndMobilityVariables> ref() const;
-    QFuture<OperationResult<GetPresetsByMuscleGroupAndMobilityData, GetPresetsByMuscleGroupAndMobilityVariables>> execute() const;
+    Builder &organizationId(std::optional<std::string> value) { m_organizationId->set(std::move(value)); return self(); }
+    Builder &orderByIsProgression() { m_orderByIsProgression->set(OrderDirection::ASC); return self(); }
+    Builder &orderByName(std::optional<OrderDirection> value) { m_orderByName->set(std::move(value)); return self(); }
+    Builder &orderByCreatedAt(std::optional<OrderDirection> value) { m_orderByCreatedAt->set(std::move(value)); return self(); }
+
+protected:
+    GetPresetsByMuscleGroupAndMobilityVariableSetters(std::string muscleGroup, bool isMobility, int64_t limit, int64_t offset) : m_muscleGroup(std::move(muscleGroup)), m_isMobility(std::move(isMobility)), m_limit(std::move(limit)), m_offset(std::move(offset)) {}
+    GetPresetsByMuscleGroupAndMobilityVariables variables() const { return GetPresetsByMuscleGroupAndMobilityVariables{m_organizationId, m_muscleGroup, m_isMobility, m_limit, m_offset, m_orderByIsProgression, m_orderByName, m_orderByCreatedAt}; }
 
 private:
+    Builder &self() { return static_cast<Builder &>(*this); }
+
     Holder<String> m_organizationId = unsetHolder<String>();
     std::string m_muscleGroup{};
     bool m_isMobility{};
@@ -72,6 +76,16 @@ private:
     Holder<OrderDirectionKind> m_orderByIsProgression = unsetHolder<OrderDirectionKind>();
     Holder<OrderDirectionKind> m_orderByName = unsetHolder<OrderDirectionKind>();
     Holder<OrderDirectionKind> m_orderByCreatedAt = unsetHolder<OrderDirectionKind>();
+};
+
+/// Collects the variables of the query "GetPresetsByMuscleGroupAndMobility" and runs it.
+class GetPresetsByMuscleGroupAndMobilityVariablesBuilder : public GetPresetsByMuscleGroupAndMobilityVariableSetters<GetPresetsByMuscleGroupAndMobilityVariablesBuilder> {
+public:
+    GetPresetsByMuscleGroupAndMobilityVariablesBuilder(std::shared_ptr<DataConnect> dataConnect, std::string muscleGroup, bool isMobility, int64_t limit, int64_t offset);
+    OperationRef<GetPresetsByMuscleGroupAndMobilityData, GetPresetsByMuscleGroupAndMobilityVariables> ref() const;
+    QFuture<OperationResult<GetPresetsByMuscleGroupAndMobilityData, GetPresetsByMuscleGroupAndMobilityVariables>> execute() const;
+
+private:
     std::shared_ptr<DataConnect> m_dataConnect;
 };
 

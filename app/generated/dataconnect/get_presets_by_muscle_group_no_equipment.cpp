@@ -45,56 +45,14 @@ size_t GetPresetsByMuscleGroupNoEquipmentData::hashCode() const
     return GetPresetsByMuscleGroupNoEquipmentDataFields::hash(*this);
 }
 
-Json GetPresetsByMuscleGroupNoEquipmentVariables::toJson() const
-{
-    Json json = Json::object();
-    putIfSet(json, "organizationId", organizationId);
-    json["muscleGroup"] = String::write(muscleGroup);
-    json["limit"] = Int::write(limit);
-    json["offset"] = Int::write(offset);
-    putIfSet(json, "orderByIsProgression", orderByIsProgression);
-    putIfSet(json, "orderByName", orderByName);
-    putIfSet(json, "orderByCreatedAt", orderByCreatedAt);
-    return json;
-}
-
-size_t GetPresetsByMuscleGroupNoEquipmentVariables::hashCode() const
-{
-    return Hasher().add(organizationId).add(muscleGroup).add(limit).add(offset).add(orderByIsProgression).add(orderByName).add(orderByCreatedAt).value();
-}
-
 GetPresetsByMuscleGroupNoEquipmentVariablesBuilder::GetPresetsByMuscleGroupNoEquipmentVariablesBuilder(std::shared_ptr<DataConnect> dataConnect, std::string muscleGroup, int64_t limit, int64_t offset)
-    : m_muscleGroup(std::move(muscleGroup)), m_limit(std::move(limit)), m_offset(std::move(offset)), m_dataConnect(std::move(dataConnect))
+    : GetPresetsByMuscleGroupVariableSetters<GetPresetsByMuscleGroupNoEquipmentVariablesBuilder>(std::move(muscleGroup), std::move(limit), std::move(offset)), m_dataConnect(std::move(dataConnect))
 {
-}
-
-GetPresetsByMuscleGroupNoEquipmentVariablesBuilder &GetPresetsByMuscleGroupNoEquipmentVariablesBuilder::organizationId(std::optional<std::string> value)
-{
-    m_organizationId->set(std::move(value));
-    return *this;
-}
-
-GetPresetsByMuscleGroupNoEquipmentVariablesBuilder &GetPresetsByMuscleGroupNoEquipmentVariablesBuilder::orderByIsProgression()
-{
-    m_orderByIsProgression->set(OrderDirection::ASC);
-    return *this;
-}
-
-GetPresetsByMuscleGroupNoEquipmentVariablesBuilder &GetPresetsByMuscleGroupNoEquipmentVariablesBuilder::orderByName(std::optional<OrderDirection> value)
-{
-    m_orderByName->set(std::move(value));
-    return *this;
-}
-
-GetPresetsByMuscleGroupNoEquipmentVariablesBuilder &GetPresetsByMuscleGroupNoEquipmentVariablesBuilder::orderByCreatedAt(std::optional<OrderDirection> value)
-{
-    m_orderByCreatedAt->set(std::move(value));
-    return *this;
 }
 
 OperationRef<GetPresetsByMuscleGroupNoEquipmentData, GetPresetsByMuscleGroupNoEquipmentVariables> GetPresetsByMuscleGroupNoEquipmentVariablesBuilder::ref() const
 {
-    return OperationRef<GetPresetsByMuscleGroupNoEquipmentData, GetPresetsByMuscleGroupNoEquipmentVariables>(m_dataConnect, OperationKind::query, "GetPresetsByMuscleGroupNoEquipment", GetPresetsByMuscleGroupNoEquipmentVariables{m_organizationId, m_muscleGroup, m_limit, m_offset, m_orderByIsProgression, m_orderByName, m_orderByCreatedAt});
+    return OperationRef<GetPresetsByMuscleGroupNoEquipmentData, GetPresetsByMuscleGroupNoEquipmentVariables>(m_dataConnect, OperationKind::query, "GetPresetsByMuscleGroupNoEquipment", variables());
 }
 
 QFuture<OperationResult<GetPresetsByMuscleGroupNoEquipmentData, GetPresetsByMuscleGroupNoEquipmentVariables>> GetPresetsByMuscleGroupNoEquipmentVariablesBuilder::execute() const

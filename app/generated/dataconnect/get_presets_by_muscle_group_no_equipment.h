@@ -4,6 +4,7 @@
 
 #include "generated/dataconnect/default.h"
 #include "generated/dataconnect/rows/preset_filter_row.h"
+#include "generated/dataconnect/get_presets_by_muscle_group.h"
 #include "sdk/data-connect-values.h"
 #include "sdk/data-connect.h"
 
@@ -36,40 +37,17 @@ struct GetPresetsByMuscleGroupNoEquipmentData {
     bool operator==(const GetPresetsByMuscleGroupNoEquipmentData &) const = default;
 };
 
-/// The variables of "GetPresetsByMuscleGroupNoEquipment"; optional ones are the holders of the builder that made it.
-struct GetPresetsByMuscleGroupNoEquipmentVariables {
-    Holder<String> organizationId;
-    std::string muscleGroup{};
-    int64_t limit{};
-    int64_t offset{};
-    Holder<OrderDirectionKind> orderByIsProgression;
-    Holder<OrderDirectionKind> orderByName;
-    Holder<OrderDirectionKind> orderByCreatedAt;
-
-    Json toJson() const;
-    size_t hashCode() const;
-    bool operator==(const GetPresetsByMuscleGroupNoEquipmentVariables &) const = default;
-};
+/// "GetPresetsByMuscleGroupNoEquipment" takes the variables of "GetPresetsByMuscleGroup".
+using GetPresetsByMuscleGroupNoEquipmentVariables = GetPresetsByMuscleGroupVariables;
 
 /// Collects the variables of the query "GetPresetsByMuscleGroupNoEquipment" and runs it.
-class GetPresetsByMuscleGroupNoEquipmentVariablesBuilder {
+class GetPresetsByMuscleGroupNoEquipmentVariablesBuilder : public GetPresetsByMuscleGroupVariableSetters<GetPresetsByMuscleGroupNoEquipmentVariablesBuilder> {
 public:
     GetPresetsByMuscleGroupNoEquipmentVariablesBuilder(std::shared_ptr<DataConnect> dataConnect, std::string muscleGroup, int64_t limit, int64_t offset);
-    GetPresetsByMuscleGroupNoEquipmentVariablesBuilder &organizationId(std::optional<std::string> value);
-    GetPresetsByMuscleGroupNoEquipmentVariablesBuilder &orderByIsProgression();
-    GetPresetsByMuscleGroupNoEquipmentVariablesBuilder &orderByName(std::optional<OrderDirection> value);
-    GetPresetsByMuscleGroupNoEquipmentVariablesBuilder &orderByCreatedAt(std::optional<OrderDirection> value);
     OperationRef<GetPresetsByMuscleGroupNoEquipmentData, GetPresetsByMuscleGroupNoEquipmentVariables> ref() const;
     QFuture<OperationResult<GetPresetsByMuscleGroupNoEquipmentData, GetPresetsByMuscleGroupNoEquipmentVariables>> execute() const;
 
 private:
-    Holder<String> m_organizationId = unsetHolder<String>();
-    std::string m_muscleGroup{};
-    int64_t m_limit{};
-    int64_t m_offset{};
-    Holder<OrderDirectionKind> m_orderByIsProgression = unsetHolder<OrderDirectionKind>();
-    Holder<OrderDirectionKind> m_orderByName = unsetHolder<OrderDirectionKind>();
-    Holder<OrderDirectionKind> m_orderByCreatedAt = unsetHolder<OrderDirectionKind>();
     std::shared_ptr<DataConnect> m_dataConnect;
 };
 

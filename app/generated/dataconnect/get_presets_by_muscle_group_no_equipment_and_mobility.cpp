@@ -45,57 +45,14 @@ size_t GetPresetsByMuscleGroupNoEquipmentAndMobilityData::hashCode() const
     return GetPresetsByMuscleGroupNoEquipmentAndMobilityDataFields::hash(*this);
 }
 
-Json GetPresetsByMuscleGroupNoEquipmentAndMobilityVariables::toJson() const
-{
-    Json json = Json::object();
-    putIfSet(json, "organizationId", organizationId);
-    json["muscleGroup"] = String::write(muscleGroup);
-    json["isMobility"] = Boolean::write(isMobility);
-    json["limit"] = Int::write(limit);
-    json["offset"] = Int::write(offset);
-    putIfSet(json, "orderByIsProgression", orderByIsProgression);
-    putIfSet(json, "orderByName", orderByName);
-    putIfSet(json, "orderByCreatedAt", orderByCreatedAt);
-    return json;
-}
-
-size_t GetPresetsByMuscleGroupNoEquipmentAndMobilityVariables::hashCode() const
-{
-    return Hasher().add(organizationId).add(muscleGroup).add(isMobility).add(limit).add(offset).add(orderByIsProgression).add(orderByName).add(orderByCreatedAt).value();
-}
-
 GetPresetsByMuscleGroupNoEquipmentAndMobilityVariablesBuilder::GetPresetsByMuscleGroupNoEquipmentAndMobilityVariablesBuilder(std::shared_ptr<DataConnect> dataConnect, std::string muscleGroup, bool isMobility, int64_t limit, int64_t offset)
-    : m_muscleGroup(std::move(muscleGroup)), m_isMobility(std::move(isMobility)), m_limit(std::move(limit)), m_offset(std::move(offset)), m_dataConnect(std::move(dataConnect))
+    : GetPresetsByMuscleGroupAndMobilityVariableSetters<GetPresetsByMuscleGroupNoEquipmentAndMobilityVariablesBuilder>(std::move(muscleGroup), std::move(isMobility), std::move(limit), std::move(offset)), m_dataConnect(std::move(dataConnect))
 {
-}
-
-GetPresetsByMuscleGroupNoEquipmentAndMobilityVariablesBuilder &GetPresetsByMuscleGroupNoEquipmentAndMobilityVariablesBuilder::organizationId(std::optional<std::string> value)
-{
-    m_organizationId->set(std::move(value));
-    return *this;
-}
-
-GetPresetsByMuscleGroupNoEquipmentAndMobilityVariablesBuilder &GetPresetsByMuscleGroupNoEquipmentAndMobilityVariablesBuilder::orderByIsProgression()
-{
-    m_orderByIsProgression->set(OrderDirection::ASC);
-    return *this;
-}
-
-GetPresetsByMuscleGroupNoEquipmentAndMobilityVariablesBuilder &GetPresetsByMuscleGroupNoEquipmentAndMobilityVariablesBuilder::orderByName(std::optional<OrderDirection> value)
-{
-    m_orderByName->set(std::move(value));
-    return *this;
-}
-
-GetPresetsByMuscleGroupNoEquipmentAndMobilityVariablesBuilder &GetPresetsByMuscleGroupNoEquipmentAndMobilityVariablesBuilder::orderByCreatedAt(std::optional<OrderDirection> value)
-{
-    m_orderByCreatedAt->set(std::move(value));
-    return *this;
 }
 
 OperationRef<GetPresetsByMuscleGroupNoEquipmentAndMobilityData, GetPresetsByMuscleGroupNoEquipmentAndMobilityVariables> GetPresetsByMuscleGroupNoEquipmentAndMobilityVariablesBuilder::ref() const
 {
-    return OperationRef<GetPresetsByMuscleGroupNoEquipmentAndMobilityData, GetPresetsByMuscleGroupNoEquipmentAndMobilityVariables>(m_dataConnect, OperationKind::query, "GetPresetsByMuscleGroupNoEquipmentAndMobility", GetPresetsByMuscleGroupNoEquipmentAndMobilityVariables{m_organizationId, m_muscleGroup, m_isMobility, m_limit, m_offset, m_orderByIsProgression, m_orderByName, m_orderByCreatedAt});
+    return OperationRef<GetPresetsByMuscleGroupNoEquipmentAndMobilityData, GetPresetsByMuscleGroupNoEquipmentAndMobilityVariables>(m_dataConnect, OperationKind::query, "GetPresetsByMuscleGroupNoEquipmentAndMobility", variables());
 }
 
 QFuture<OperationResult<GetPresetsByMuscleGroupNoEquipmentAndMobilityData, GetPresetsByMuscleGroupNoEquipmentAndMobilityVariables>> GetPresetsByMuscleGroupNoEquipmentAndMobilityVariablesBuilder::execute() const

@@ -4,6 +4,7 @@
 
 #include "generated/dataconnect/default.h"
 #include "generated/dataconnect/rows/preset_filter_row.h"
+#include "generated/dataconnect/get_presets_by_muscle_group_and_mobility.h"
 #include "sdk/data-connect-values.h"
 #include "sdk/data-connect.h"
 
@@ -36,42 +37,17 @@ struct GetPresetsByMuscleGroupNoEquipmentAndMobilityData {
     bool operator==(const GetPresetsByMuscleGroupNoEquipmentAndMobilityData &) const = default;
 };
 
-/// The variables of "GetPresetsByMuscleGroupNoEquipmentAndMobility"; optional ones are the holders of the builder that made it.
-struct GetPresetsByMuscleGroupNoEquipmentAndMobilityVariables {
-    Holder<String> organizationId;
-    std::string muscleGroup{};
-    bool isMobility{};
-    int64_t limit{};
-    int64_t offset{};
-    Holder<OrderDirectionKind> orderByIsProgression;
-    Holder<OrderDirectionKind> orderByName;
-    Holder<OrderDirectionKind> orderByCreatedAt;
-
-    Json toJson() const;
-    size_t hashCode() const;
-    bool operator==(const GetPresetsByMuscleGroupNoEquipmentAndMobilityVariables &) const = default;
-};
+/// "GetPresetsByMuscleGroupNoEquipmentAndMobility" takes the variables of "GetPresetsByMuscleGroupAndMobility".
+using GetPresetsByMuscleGroupNoEquipmentAndMobilityVariables = GetPresetsByMuscleGroupAndMobilityVariables;
 
 /// Collects the variables of the query "GetPresetsByMuscleGroupNoEquipmentAndMobility" and runs it.
-class GetPresetsByMuscleGroupNoEquipmentAndMobilityVariablesBuilder {
+class GetPresetsByMuscleGroupNoEquipmentAndMobilityVariablesBuilder : public GetPresetsByMuscleGroupAndMobilityVariableSetters<GetPresetsByMuscleGroupNoEquipmentAndMobilityVariablesBuilder> {
 public:
     GetPresetsByMuscleGroupNoEquipmentAndMobilityVariablesBuilder(std::shared_ptr<DataConnect> dataConnect, std::string muscleGroup, bool isMobility, int64_t limit, int64_t offset);
-    GetPresetsByMuscleGroupNoEquipmentAndMobilityVariablesBuilder &organizationId(std::optional<std::string> value);
-    GetPresetsByMuscleGroupNoEquipmentAndMobilityVariablesBuilder &orderByIsProgression();
-    GetPresetsByMuscleGroupNoEquipmentAndMobilityVariablesBuilder &orderByName(std::optional<OrderDirection> value);
-    GetPresetsByMuscleGroupNoEquipmentAndMobilityVariablesBuilder &orderByCreatedAt(std::optional<OrderDirection> value);
     OperationRef<GetPresetsByMuscleGroupNoEquipmentAndMobilityData, GetPresetsByMuscleGroupNoEquipmentAndMobilityVariables> ref() const;
     QFuture<OperationResult<GetPresetsByMuscleGroupNoEquipmentAndMobilityData, GetPresetsByMuscleGroupNoEquipmentAndMobilityVariables>> execute() const;
 
 private:
-    Holder<String> m_organizationId = unsetHolder<String>();
-    std::string m_muscleGroup{};
-    bool m_isMobility{};
-    int64_t m_limit{};
-    int64_t m_offset{};
-    Holder<OrderDirectionKind> m_orderByIsProgression = unsetHolder<OrderDirectionKind>();
-    Holder<OrderDirectionKind> m_orderByName = unsetHolder<OrderDirectionKind>();
-    Holder<OrderDirectionKind> m_orderByCreatedAt = unsetHolder<OrderDirectionKind>();
     std::shared_ptr<DataConnect> m_dataConnect;
 };
 

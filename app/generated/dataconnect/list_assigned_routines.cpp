@@ -63,25 +63,13 @@ size_t ListAssignedRoutinesVariables::hashCode() const
 }
 
 ListAssignedRoutinesVariablesBuilder::ListAssignedRoutinesVariablesBuilder(std::shared_ptr<DataConnect> dataConnect, std::string userId, int64_t limit, int64_t offset)
-    : m_userId(std::move(userId)), m_limit(std::move(limit)), m_offset(std::move(offset)), m_dataConnect(std::move(dataConnect))
+    : ListAssignedRoutinesVariableSetters<ListAssignedRoutinesVariablesBuilder>(std::move(userId), std::move(limit), std::move(offset)), m_dataConnect(std::move(dataConnect))
 {
-}
-
-ListAssignedRoutinesVariablesBuilder &ListAssignedRoutinesVariablesBuilder::organizationId(std::optional<std::string> value)
-{
-    m_organizationId->set(std::move(value));
-    return *this;
-}
-
-ListAssignedRoutinesVariablesBuilder &ListAssignedRoutinesVariablesBuilder::orderByCreatedAt(std::optional<OrderDirection> value)
-{
-    m_orderByCreatedAt->set(std::move(value));
-    return *this;
 }
 
 OperationRef<ListAssignedRoutinesData, ListAssignedRoutinesVariables> ListAssignedRoutinesVariablesBuilder::ref() const
 {
-    return OperationRef<ListAssignedRoutinesData, ListAssignedRoutinesVariables>(m_dataConnect, OperationKind::query, "ListAssignedRoutines", ListAssignedRoutinesVariables{m_organizationId, m_userId, m_limit, m_offset, m_orderByCreatedAt});
+    return OperationRef<ListAssignedRoutinesData, ListAssignedRoutinesVariables>(m_dataConnect, OperationKind::query, "ListAssignedRoutines", variables());
 }
 
 QFuture<OperationResult<ListAssignedRoutinesData, ListAssignedRoutinesVariables>> ListAssignedRoutinesVariablesBuilder::execute() const

@@ -38,7 +38,7 @@ struct ListAssignedRoutinesData {
     bool operator==(const ListAssignedRoutinesData &) const = default;
 };
 
-/// The variables of "ListAssignedRoutines"; optional ones are the holders of the builder that made it.
+/// The variables of "ListAssignedRoutines" (which "ListCreatedRoutines" takes too); optional ones are the holders of the builder that made it.
 struct ListAssignedRoutinesVariables {
     Holder<String> organizationId;
     std::string userId{};
@@ -51,21 +51,35 @@ struct ListAssignedRoutinesVariables {
     bool operator==(const ListAssignedRoutinesVariables &) const = default;
 };
 
-/// Collects the variables of the query "ListAssignedRoutines" and runs it.
-class ListAssignedRoutinesVariablesBuilder {
+/// The setters of ListAssignedRoutinesVariables, for the builder of every operation that takes them.
+template <typename Builder>
+class ListAssignedRoutinesVariableSetters {
 public:
-    ListAssignedRoutinesVariablesBuilder(std::shared_ptr<DataConnect> dataConnect, std::string userId, int64_t limit, int64_t offset);
-    ListAssignedRoutinesVariablesBuilder &organizationId(std::optional<std::string> value);
-    ListAssignedRoutinesVariablesBuilder &orderByCreatedAt(std::optional<OrderDirection> value);
-    OperationRef<ListAssignedRoutinesData, ListAssignedRoutinesVariables> ref() const;
-    QFuture<OperationResult<ListAssignedRoutinesData, ListAssignedRoutinesVariables>> execute() const;
+    Builder &organizationId(std::optional<std::string> value) { m_organizationId->set(std::move(value)); return self(); }
+    Builder &orderByCreatedAt(std::optional<OrderDirection> value) { m_orderByCreatedAt->set(std::move(value)); return self(); }
+
+protected:
+    ListAssignedRoutinesVariableSetters(std::string userId, int64_t limit, int64_t offset) : m_userId(std::move(userId)), m_limit(std::move(limit)), m_offset(std::move(offset)) {}
+    ListAssignedRoutinesVariables variables() const { return ListAssignedRoutinesVariables{m_organizationId, m_userId, m_limit, m_offset, m_orderByCreatedAt}; }
 
 private:
+    Builder &self() { return static_cast<Builder &>(*this); }
+
     Holder<String> m_organizationId = unsetHolder<String>();
     std::string m_userId{};
     int64_t m_limit{};
     int64_t m_offset{};
     Holder<OrderDirectionKind> m_orderByCreatedAt = unsetHolder<OrderDirectionKind>();
+};
+
+/// Collects the variables of the query "ListAssignedRoutines" and runs it.
+class ListAssignedRoutinesVariablesBuilder : public ListAssignedRoutinesVariableSetters<ListAssignedRoutinesVariablesBuilder> {
+public:
+    ListAssignedRoutinesVariablesBuilder(std::shared_ptr<DataConnect> dataConnect, std::string userId, int64_t limit, int64_t offset);
+    OperationRef<ListAssignedRoutinesData, ListAssignedRoutinesVariables> ref() const;
+    QFuture<OperationResult<ListAssignedRoutinesData, ListAssignedRoutinesVariables>> execute() const;
+
+private:
     std::shared_ptr<DataConnect> m_dataConnect;
 };
 

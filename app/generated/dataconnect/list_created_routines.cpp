@@ -46,42 +46,14 @@ size_t ListCreatedRoutinesData::hashCode() const
     return ListCreatedRoutinesDataFields::hash(*this);
 }
 
-Json ListCreatedRoutinesVariables::toJson() const
-{
-    Json json = Json::object();
-    putIfSet(json, "organizationId", organizationId);
-    json["userId"] = String::write(userId);
-    json["limit"] = Int::write(limit);
-    json["offset"] = Int::write(offset);
-    putIfSet(json, "orderByCreatedAt", orderByCreatedAt);
-    return json;
-}
-
-size_t ListCreatedRoutinesVariables::hashCode() const
-{
-    return Hasher().add(organizationId).add(userId).add(limit).add(offset).add(orderByCreatedAt).value();
-}
-
 ListCreatedRoutinesVariablesBuilder::ListCreatedRoutinesVariablesBuilder(std::shared_ptr<DataConnect> dataConnect, std::string userId, int64_t limit, int64_t offset)
-    : m_userId(std::move(userId)), m_limit(std::move(limit)), m_offset(std::move(offset)), m_dataConnect(std::move(dataConnect))
+    : ListAssignedRoutinesVariableSetters<ListCreatedRoutinesVariablesBuilder>(std::move(userId), std::move(limit), std::move(offset)), m_dataConnect(std::move(dataConnect))
 {
-}
-
-ListCreatedRoutinesVariablesBuilder &ListCreatedRoutinesVariablesBuilder::organizationId(std::optional<std::string> value)
-{
-    m_organizationId->set(std::move(value));
-    return *this;
-}
-
-ListCreatedRoutinesVariablesBuilder &ListCreatedRoutinesVariablesBuilder::orderByCreatedAt(std::optional<OrderDirection> value)
-{
-    m_orderByCreatedAt->set(std::move(value));
-    return *this;
 }
 
 OperationRef<ListCreatedRoutinesData, ListCreatedRoutinesVariables> ListCreatedRoutinesVariablesBuilder::ref() const
 {
-    return OperationRef<ListCreatedRoutinesData, ListCreatedRoutinesVariables>(m_dataConnect, OperationKind::query, "ListCreatedRoutines", ListCreatedRoutinesVariables{m_organizationId, m_userId, m_limit, m_offset, m_orderByCreatedAt});
+    return OperationRef<ListCreatedRoutinesData, ListCreatedRoutinesVariables>(m_dataConnect, OperationKind::query, "ListCreatedRoutines", variables());
 }
 
 QFuture<OperationResult<ListCreatedRoutinesData, ListCreatedRoutinesVariables>> ListCreatedRoutinesVariablesBuilder::execute() const

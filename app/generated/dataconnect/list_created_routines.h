@@ -5,6 +5,7 @@
 #include "generated/dataconnect/default.h"
 #include "generated/dataconnect/rows/assignment_row.h"
 #include "generated/dataconnect/rows/routine_row.h"
+#include "generated/dataconnect/list_assigned_routines.h"
 #include "sdk/data-connect-values.h"
 #include "sdk/data-connect.h"
 
@@ -38,34 +39,17 @@ struct ListCreatedRoutinesData {
     bool operator==(const ListCreatedRoutinesData &) const = default;
 };
 
-/// The variables of "ListCreatedRoutines"; optional ones are the holders of the builder that made it.
-struct ListCreatedRoutinesVariables {
-    Holder<String> organizationId;
-    std::string userId{};
-    int64_t limit{};
-    int64_t offset{};
-    Holder<OrderDirectionKind> orderByCreatedAt;
-
-    Json toJson() const;
-    size_t hashCode() const;
-    bool operator==(const ListCreatedRoutinesVariables &) const = default;
-};
+/// "ListCreatedRoutines" takes the variables of "ListAssignedRoutines".
+using ListCreatedRoutinesVariables = ListAssignedRoutinesVariables;
 
 /// Collects the variables of the query "ListCreatedRoutines" and runs it.
-class ListCreatedRoutinesVariablesBuilder {
+class ListCreatedRoutinesVariablesBuilder : public ListAssignedRoutinesVariableSetters<ListCreatedRoutinesVariablesBuilder> {
 public:
     ListCreatedRoutinesVariablesBuilder(std::shared_ptr<DataConnect> dataConnect, std::string userId, int64_t limit, int64_t offset);
-    ListCreatedRoutinesVariablesBuilder &organizationId(std::optional<std::string> value);
-    ListCreatedRoutinesVariablesBuilder &orderByCreatedAt(std::optional<OrderDirection> value);
     OperationRef<ListCreatedRoutinesData, ListCreatedRoutinesVariables> ref() const;
     QFuture<OperationResult<ListCreatedRoutinesData, ListCreatedRoutinesVariables>> execute() const;
 
 private:
-    Holder<String> m_organizationId = unsetHolder<String>();
-    std::string m_userId{};
-    int64_t m_limit{};
-    int64_t m_offset{};
-    Holder<OrderDirectionKind> m_orderByCreatedAt = unsetHolder<OrderDirectionKind>();
     std::shared_ptr<DataConnect> m_dataConnect;
 };
 

@@ -62,25 +62,13 @@ size_t ListExerciseTemplatesPaginatedVariables::hashCode() const
 }
 
 ListExerciseTemplatesPaginatedVariablesBuilder::ListExerciseTemplatesPaginatedVariablesBuilder(std::shared_ptr<DataConnect> dataConnect, std::string organizationId, int64_t limit, int64_t offset)
-    : m_organizationId(std::move(organizationId)), m_limit(std::move(limit)), m_offset(std::move(offset)), m_dataConnect(std::move(dataConnect))
+    : ListExerciseTemplatesPaginatedVariableSetters<ListExerciseTemplatesPaginatedVariablesBuilder>(std::move(organizationId), std::move(limit), std::move(offset)), m_dataConnect(std::move(dataConnect))
 {
-}
-
-ListExerciseTemplatesPaginatedVariablesBuilder &ListExerciseTemplatesPaginatedVariablesBuilder::orderByName(std::optional<OrderDirection> value)
-{
-    m_orderByName->set(std::move(value));
-    return *this;
-}
-
-ListExerciseTemplatesPaginatedVariablesBuilder &ListExerciseTemplatesPaginatedVariablesBuilder::orderByCreatedAt(std::optional<OrderDirection> value)
-{
-    m_orderByCreatedAt->set(std::move(value));
-    return *this;
 }
 
 OperationRef<ListExerciseTemplatesPaginatedData, ListExerciseTemplatesPaginatedVariables> ListExerciseTemplatesPaginatedVariablesBuilder::ref() const
 {
-    return OperationRef<ListExerciseTemplatesPaginatedData, ListExerciseTemplatesPaginatedVariables>(m_dataConnect, OperationKind::query, "ListExerciseTemplatesPaginated", ListExerciseTemplatesPaginatedVariables{m_organizationId, m_limit, m_offset, m_orderByName, m_orderByCreatedAt});
+    return OperationRef<ListExerciseTemplatesPaginatedData, ListExerciseTemplatesPaginatedVariables>(m_dataConnect, OperationKind::query, "ListExerciseTemplatesPaginated", variables());
 }
 
 QFuture<OperationResult<ListExerciseTemplatesPaginatedData, ListExerciseTemplatesPaginatedVariables>> ListExerciseTemplatesPaginatedVariablesBuilder::execute() const

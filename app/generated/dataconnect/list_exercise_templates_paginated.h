@@ -36,7 +36,7 @@ struct ListExerciseTemplatesPaginatedData {
     bool operator==(const ListExerciseTemplatesPaginatedData &) const = default;
 };
 
-/// The variables of "ListExerciseTemplatesPaginated"; optional ones are the holders of the builder that made it.
+/// The variables of "ListExerciseTemplatesPaginated" (which "ListPrescriptionsPaginated" takes too); optional ones are the holders of the builder that made it.
 struct ListExerciseTemplatesPaginatedVariables {
     std::string organizationId{};
     int64_t limit{};
@@ -49,21 +49,35 @@ struct ListExerciseTemplatesPaginatedVariables {
     bool operator==(const ListExerciseTemplatesPaginatedVariables &) const = default;
 };
 
-/// Collects the variables of the query "ListExerciseTemplatesPaginated" and runs it.
-class ListExerciseTemplatesPaginatedVariablesBuilder {
+/// The setters of ListExerciseTemplatesPaginatedVariables, for the builder of every operation that takes them.
+template <typename Builder>
+class ListExerciseTemplatesPaginatedVariableSetters {
 public:
-    ListExerciseTemplatesPaginatedVariablesBuilder(std::shared_ptr<DataConnect> dataConnect, std::string organizationId, int64_t limit, int64_t offset);
-    ListExerciseTemplatesPaginatedVariablesBuilder &orderByName(std::optional<OrderDirection> value);
-    ListExerciseTemplatesPaginatedVariablesBuilder &orderByCreatedAt(std::optional<OrderDirection> value);
-    OperationRef<ListExerciseTemplatesPaginatedData, ListExerciseTemplatesPaginatedVariables> ref() const;
-    QFuture<OperationResult<ListExerciseTemplatesPaginatedData, ListExerciseTemplatesPaginatedVariables>> execute() const;
+    Builder &orderByName(std::optional<OrderDirection> value) { m_orderByName->set(std::move(value)); return self(); }
+    Builder &orderByCreatedAt(std::optional<OrderDirection> value) { m_orderByCreatedAt->set(std::move(value)); return self(); }
+
+protected:
+    ListExerciseTemplatesPaginatedVariableSetters(std::string organizationId, int64_t limit, int64_t offset) : m_organizationId(std::move(organizationId)), m_limit(std::move(limit)), m_offset(std::move(offset)) {}
+    ListExerciseTemplatesPaginatedVariables variables() const { return ListExerciseTemplatesPaginatedVariables{m_organizationId, m_limit, m_offset, m_orderByName, m_orderByCreatedAt}; }
 
 private:
+    Builder &self() { return static_cast<Builder &>(*this); }
+
     std::string m_organizationId{};
     int64_t m_limit{};
     int64_t m_offset{};
     Holder<OrderDirectionKind> m_orderByName = unsetHolder<OrderDirectionKind>();
     Holder<OrderDirectionKind> m_orderByCreatedAt = unsetHolder<OrderDirectionKind>();
+};
+
+/// Collects the variables of the query "ListExerciseTemplatesPaginated" and runs it.
+class ListExerciseTemplatesPaginatedVariablesBuilder : public ListExerciseTemplatesPaginatedVariableSetters<ListExerciseTemplatesPaginatedVariablesBuilder> {
+public:
+    ListExerciseTemplatesPaginatedVariablesBuilder(std::shared_ptr<DataConnect> dataConnect, std::string organizationId, int64_t limit, int64_t offset);
+    OperationRef<ListExerciseTemplatesPaginatedData, ListExerciseTemplatesPaginatedVariables> ref() const;
+    QFuture<OperationResult<ListExerciseTemplatesPaginatedData, ListExerciseTemplatesPaginatedVariables>> execute() const;
+
+private:
     std::shared_ptr<DataConnect> m_dataConnect;
 };
 

@@ -45,42 +45,14 @@ size_t ListPrescriptionsPaginatedData::hashCode() const
     return ListPrescriptionsPaginatedDataFields::hash(*this);
 }
 
-Json ListPrescriptionsPaginatedVariables::toJson() const
-{
-    Json json = Json::object();
-    json["organizationId"] = String::write(organizationId);
-    json["limit"] = Int::write(limit);
-    json["offset"] = Int::write(offset);
-    putIfSet(json, "orderByName", orderByName);
-    putIfSet(json, "orderByCreatedAt", orderByCreatedAt);
-    return json;
-}
-
-size_t ListPrescriptionsPaginatedVariables::hashCode() const
-{
-    return Hasher().add(organizationId).add(limit).add(offset).add(orderByName).add(orderByCreatedAt).value();
-}
-
 ListPrescriptionsPaginatedVariablesBuilder::ListPrescriptionsPaginatedVariablesBuilder(std::shared_ptr<DataConnect> dataConnect, std::string organizationId, int64_t limit, int64_t offset)
-    : m_organizationId(std::move(organizationId)), m_limit(std::move(limit)), m_offset(std::move(offset)), m_dataConnect(std::move(dataConnect))
+    : ListExerciseTemplatesPaginatedVariableSetters<ListPrescriptionsPaginatedVariablesBuilder>(std::move(organizationId), std::move(limit), std::move(offset)), m_dataConnect(std::move(dataConnect))
 {
-}
-
-ListPrescriptionsPaginatedVariablesBuilder &ListPrescriptionsPaginatedVariablesBuilder::orderByName(std::optional<OrderDirection> value)
-{
-    m_orderByName->set(std::move(value));
-    return *this;
-}
-
-ListPrescriptionsPaginatedVariablesBuilder &ListPrescriptionsPaginatedVariablesBuilder::orderByCreatedAt(std::optional<OrderDirection> value)
-{
-    m_orderByCreatedAt->set(std::move(value));
-    return *this;
 }
 
 OperationRef<ListPrescriptionsPaginatedData, ListPrescriptionsPaginatedVariables> ListPrescriptionsPaginatedVariablesBuilder::ref() const
 {
-    return OperationRef<ListPrescriptionsPaginatedData, ListPrescriptionsPaginatedVariables>(m_dataConnect, OperationKind::query, "ListPrescriptionsPaginated", ListPrescriptionsPaginatedVariables{m_organizationId, m_limit, m_offset, m_orderByName, m_orderByCreatedAt});
+    return OperationRef<ListPrescriptionsPaginatedData, ListPrescriptionsPaginatedVariables>(m_dataConnect, OperationKind::query, "ListPrescriptionsPaginated", variables());
 }
 
 QFuture<OperationResult<ListPrescriptionsPaginatedData, ListPrescriptionsPaginatedVariables>> ListPrescriptionsPaginatedVariablesBuilder::execute() const

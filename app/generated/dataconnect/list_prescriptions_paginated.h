@@ -4,6 +4,7 @@
 
 #include "generated/dataconnect/default.h"
 #include "generated/dataconnect/rows/prescription_row.h"
+#include "generated/dataconnect/list_exercise_templates_paginated.h"
 #include "sdk/data-connect-values.h"
 #include "sdk/data-connect.h"
 
@@ -36,34 +37,17 @@ struct ListPrescriptionsPaginatedData {
     bool operator==(const ListPrescriptionsPaginatedData &) const = default;
 };
 
-/// The variables of "ListPrescriptionsPaginated"; optional ones are the holders of the builder that made it.
-struct ListPrescriptionsPaginatedVariables {
-    std::string organizationId{};
-    int64_t limit{};
-    int64_t offset{};
-    Holder<OrderDirectionKind> orderByName;
-    Holder<OrderDirectionKind> orderByCreatedAt;
-
-    Json toJson() const;
-    size_t hashCode() const;
-    bool operator==(const ListPrescriptionsPaginatedVariables &) const = default;
-};
+/// "ListPrescriptionsPaginated" takes the variables of "ListExerciseTemplatesPaginated".
+using ListPrescriptionsPaginatedVariables = ListExerciseTemplatesPaginatedVariables;
 
 /// Collects the variables of the query "ListPrescriptionsPaginated" and runs it.
-class ListPrescriptionsPaginatedVariablesBuilder {
+class ListPrescriptionsPaginatedVariablesBuilder : public ListExerciseTemplatesPaginatedVariableSetters<ListPrescriptionsPaginatedVariablesBuilder> {
 public:
     ListPrescriptionsPaginatedVariablesBuilder(std::shared_ptr<DataConnect> dataConnect, std::string organizationId, int64_t limit, int64_t offset);
-    ListPrescriptionsPaginatedVariablesBuilder &orderByName(std::optional<OrderDirection> value);
-    ListPrescriptionsPaginatedVariablesBuilder &orderByCreatedAt(std::optional<OrderDirection> value);
     OperationRef<ListPrescriptionsPaginatedData, ListPrescriptionsPaginatedVariables> ref() const;
     QFuture<OperationResult<ListPrescriptionsPaginatedData, ListPrescriptionsPaginatedVariables>> execute() const;
 
 private:
-    std::string m_organizationId{};
-    int64_t m_limit{};
-    int64_t m_offset{};
-    Holder<OrderDirectionKind> m_orderByName = unsetHolder<OrderDirectionKind>();
-    Holder<OrderDirectionKind> m_orderByCreatedAt = unsetHolder<OrderDirectionKind>();
     std::shared_ptr<DataConnect> m_dataConnect;
 };
 

@@ -62,19 +62,13 @@ size_t SearchArchivedUsersPaginatedVariables::hashCode() const
 }
 
 SearchArchivedUsersPaginatedVariablesBuilder::SearchArchivedUsersPaginatedVariablesBuilder(std::shared_ptr<DataConnect> dataConnect, std::string organizationId, std::string searchQuery, int64_t limit, int64_t offset)
-    : m_organizationId(std::move(organizationId)), m_searchQuery(std::move(searchQuery)), m_limit(std::move(limit)), m_offset(std::move(offset)), m_dataConnect(std::move(dataConnect))
+    : SearchArchivedUsersPaginatedVariableSetters<SearchArchivedUsersPaginatedVariablesBuilder>(std::move(organizationId), std::move(searchQuery), std::move(limit), std::move(offset)), m_dataConnect(std::move(dataConnect))
 {
-}
-
-SearchArchivedUsersPaginatedVariablesBuilder &SearchArchivedUsersPaginatedVariablesBuilder::orderByUsername(std::optional<OrderDirection> value)
-{
-    m_orderByUsername->set(std::move(value));
-    return *this;
 }
 
 OperationRef<SearchArchivedUsersPaginatedData, SearchArchivedUsersPaginatedVariables> SearchArchivedUsersPaginatedVariablesBuilder::ref() const
 {
-    return OperationRef<SearchArchivedUsersPaginatedData, SearchArchivedUsersPaginatedVariables>(m_dataConnect, OperationKind::query, "SearchArchivedUsersPaginated", SearchArchivedUsersPaginatedVariables{m_organizationId, m_searchQuery, m_limit, m_offset, m_orderByUsername});
+    return OperationRef<SearchArchivedUsersPaginatedData, SearchArchivedUsersPaginatedVariables>(m_dataConnect, OperationKind::query, "SearchArchivedUsersPaginated", variables());
 }
 
 QFuture<OperationResult<SearchArchivedUsersPaginatedData, SearchArchivedUsersPaginatedVariables>> SearchArchivedUsersPaginatedVariablesBuilder::execute() const

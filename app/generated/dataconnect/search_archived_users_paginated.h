@@ -36,7 +36,7 @@ struct SearchArchivedUsersPaginatedData {
     bool operator==(const SearchArchivedUsersPaginatedData &) const = default;
 };
 
-/// The variables of "SearchArchivedUsersPaginated"; optional ones are the holders of the builder that made it.
+/// The variables of "SearchArchivedUsersPaginated" (which "SearchCoachesPaginated" and "SearchUsersPaginated" take too); optional ones are the holders of the builder that made it.
 struct SearchArchivedUsersPaginatedVariables {
     std::string organizationId{};
     std::string searchQuery{};
@@ -49,20 +49,34 @@ struct SearchArchivedUsersPaginatedVariables {
     bool operator==(const SearchArchivedUsersPaginatedVariables &) const = default;
 };
 
-/// Collects the variables of the query "SearchArchivedUsersPaginated" and runs it.
-class SearchArchivedUsersPaginatedVariablesBuilder {
+/// The setters of SearchArchivedUsersPaginatedVariables, for the builder of every operation that takes them.
+template <typename Builder>
+class SearchArchivedUsersPaginatedVariableSetters {
 public:
-    SearchArchivedUsersPaginatedVariablesBuilder(std::shared_ptr<DataConnect> dataConnect, std::string organizationId, std::string searchQuery, int64_t limit, int64_t offset);
-    SearchArchivedUsersPaginatedVariablesBuilder &orderByUsername(std::optional<OrderDirection> value);
-    OperationRef<SearchArchivedUsersPaginatedData, SearchArchivedUsersPaginatedVariables> ref() const;
-    QFuture<OperationResult<SearchArchivedUsersPaginatedData, SearchArchivedUsersPaginatedVariables>> execute() const;
+    Builder &orderByUsername(std::optional<OrderDirection> value) { m_orderByUsername->set(std::move(value)); return self(); }
+
+protected:
+    SearchArchivedUsersPaginatedVariableSetters(std::string organizationId, std::string searchQuery, int64_t limit, int64_t offset) : m_organizationId(std::move(organizationId)), m_searchQuery(std::move(searchQuery)), m_limit(std::move(limit)), m_offset(std::move(offset)) {}
+    SearchArchivedUsersPaginatedVariables variables() const { return SearchArchivedUsersPaginatedVariables{m_organizationId, m_searchQuery, m_limit, m_offset, m_orderByUsername}; }
 
 private:
+    Builder &self() { return static_cast<Builder &>(*this); }
+
     std::string m_organizationId{};
     std::string m_searchQuery{};
     int64_t m_limit{};
     int64_t m_offset{};
     Holder<OrderDirectionKind> m_orderByUsername = unsetHolder<OrderDirectionKind>();
+};
+
+/// Collects the variables of the query "SearchArchivedUsersPaginated" and runs it.
+class SearchArchivedUsersPaginatedVariablesBuilder : public SearchArchivedUsersPaginatedVariableSetters<SearchArchivedUsersPaginatedVariablesBuilder> {
+public:
+    SearchArchivedUsersPaginatedVariablesBuilder(std::shared_ptr<DataConnect> dataConnect, std::string organizationId, std::string searchQuery, int64_t limit, int64_t offset);
+    OperationRef<SearchArchivedUsersPaginatedData, SearchArchivedUsersPaginatedVariables> ref() const;
+    QFuture<OperationResult<SearchArchivedUsersPaginatedData, SearchArchivedUsersPaginatedVariables>> execute() const;
+
+private:
     std::shared_ptr<DataConnect> m_dataConnect;
 };
 

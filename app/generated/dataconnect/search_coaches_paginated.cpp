@@ -45,36 +45,14 @@ size_t SearchCoachesPaginatedData::hashCode() const
     return SearchCoachesPaginatedDataFields::hash(*this);
 }
 
-Json SearchCoachesPaginatedVariables::toJson() const
-{
-    Json json = Json::object();
-    json["organizationId"] = String::write(organizationId);
-    json["searchQuery"] = String::write(searchQuery);
-    json["limit"] = Int::write(limit);
-    json["offset"] = Int::write(offset);
-    putIfSet(json, "orderByUsername", orderByUsername);
-    return json;
-}
-
-size_t SearchCoachesPaginatedVariables::hashCode() const
-{
-    return Hasher().add(organizationId).add(searchQuery).add(limit).add(offset).add(orderByUsername).value();
-}
-
 SearchCoachesPaginatedVariablesBuilder::SearchCoachesPaginatedVariablesBuilder(std::shared_ptr<DataConnect> dataConnect, std::string organizationId, std::string searchQuery, int64_t limit, int64_t offset)
-    : m_organizationId(std::move(organizationId)), m_searchQuery(std::move(searchQuery)), m_limit(std::move(limit)), m_offset(std::move(offset)), m_dataConnect(std::move(dataConnect))
+    : SearchArchivedUsersPaginatedVariableSetters<SearchCoachesPaginatedVariablesBuilder>(std::move(organizationId), std::move(searchQuery), std::move(limit), std::move(offset)), m_dataConnect(std::move(dataConnect))
 {
-}
-
-SearchCoachesPaginatedVariablesBuilder &SearchCoachesPaginatedVariablesBuilder::orderByUsername(std::optional<OrderDirection> value)
-{
-    m_orderByUsername->set(std::move(value));
-    return *this;
 }
 
 OperationRef<SearchCoachesPaginatedData, SearchCoachesPaginatedVariables> SearchCoachesPaginatedVariablesBuilder::ref() const
 {
-    return OperationRef<SearchCoachesPaginatedData, SearchCoachesPaginatedVariables>(m_dataConnect, OperationKind::query, "SearchCoachesPaginated", SearchCoachesPaginatedVariables{m_organizationId, m_searchQuery, m_limit, m_offset, m_orderByUsername});
+    return OperationRef<SearchCoachesPaginatedData, SearchCoachesPaginatedVariables>(m_dataConnect, OperationKind::query, "SearchCoachesPaginated", variables());
 }
 
 QFuture<OperationResult<SearchCoachesPaginatedData, SearchCoachesPaginatedVariables>> SearchCoachesPaginatedVariablesBuilder::execute() const

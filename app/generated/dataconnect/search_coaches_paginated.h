@@ -4,6 +4,7 @@
 
 #include "generated/dataconnect/default.h"
 #include "generated/dataconnect/rows/user_row.h"
+#include "generated/dataconnect/search_archived_users_paginated.h"
 #include "sdk/data-connect-values.h"
 #include "sdk/data-connect.h"
 
@@ -36,33 +37,17 @@ struct SearchCoachesPaginatedData {
     bool operator==(const SearchCoachesPaginatedData &) const = default;
 };
 
-/// The variables of "SearchCoachesPaginated"; optional ones are the holders of the builder that made it.
-struct SearchCoachesPaginatedVariables {
-    std::string organizationId{};
-    std::string searchQuery{};
-    int64_t limit{};
-    int64_t offset{};
-    Holder<OrderDirectionKind> orderByUsername;
-
-    Json toJson() const;
-    size_t hashCode() const;
-    bool operator==(const SearchCoachesPaginatedVariables &) const = default;
-};
+/// "SearchCoachesPaginated" takes the variables of "SearchArchivedUsersPaginated".
+using SearchCoachesPaginatedVariables = SearchArchivedUsersPaginatedVariables;
 
 /// Collects the variables of the query "SearchCoachesPaginated" and runs it.
-class SearchCoachesPaginatedVariablesBuilder {
+class SearchCoachesPaginatedVariablesBuilder : public SearchArchivedUsersPaginatedVariableSetters<SearchCoachesPaginatedVariablesBuilder> {
 public:
     SearchCoachesPaginatedVariablesBuilder(std::shared_ptr<DataConnect> dataConnect, std::string organizationId, std::string searchQuery, int64_t limit, int64_t offset);
-    SearchCoachesPaginatedVariablesBuilder &orderByUsername(std::optional<OrderDirection> value);
     OperationRef<SearchCoachesPaginatedData, SearchCoachesPaginatedVariables> ref() const;
     QFuture<OperationResult<SearchCoachesPaginatedData, SearchCoachesPaginatedVariables>> execute() const;
 
 private:
-    std::string m_organizationId{};
-    std::string m_searchQuery{};
-    int64_t m_limit{};
-    int64_t m_offset{};
-    Holder<OrderDirectionKind> m_orderByUsername = unsetHolder<OrderDirectionKind>();
     std::shared_ptr<DataConnect> m_dataConnect;
 };
 

@@ -62,19 +62,13 @@ size_t SearchCoachingLeadsPaginatedVariables::hashCode() const
 }
 
 SearchCoachingLeadsPaginatedVariablesBuilder::SearchCoachingLeadsPaginatedVariablesBuilder(std::shared_ptr<DataConnect> dataConnect, std::string organizationId, std::string searchQuery, int64_t limit, int64_t offset)
-    : m_organizationId(std::move(organizationId)), m_searchQuery(std::move(searchQuery)), m_limit(std::move(limit)), m_offset(std::move(offset)), m_dataConnect(std::move(dataConnect))
+    : SearchCoachingLeadsPaginatedVariableSetters<SearchCoachingLeadsPaginatedVariablesBuilder>(std::move(organizationId), std::move(searchQuery), std::move(limit), std::move(offset)), m_dataConnect(std::move(dataConnect))
 {
-}
-
-SearchCoachingLeadsPaginatedVariablesBuilder &SearchCoachingLeadsPaginatedVariablesBuilder::orderByCreatedAt(std::optional<OrderDirection> value)
-{
-    m_orderByCreatedAt->set(std::move(value));
-    return *this;
 }
 
 OperationRef<SearchCoachingLeadsPaginatedData, SearchCoachingLeadsPaginatedVariables> SearchCoachingLeadsPaginatedVariablesBuilder::ref() const
 {
-    return OperationRef<SearchCoachingLeadsPaginatedData, SearchCoachingLeadsPaginatedVariables>(m_dataConnect, OperationKind::query, "SearchCoachingLeadsPaginated", SearchCoachingLeadsPaginatedVariables{m_organizationId, m_searchQuery, m_limit, m_offset, m_orderByCreatedAt});
+    return OperationRef<SearchCoachingLeadsPaginatedData, SearchCoachingLeadsPaginatedVariables>(m_dataConnect, OperationKind::query, "SearchCoachingLeadsPaginated", variables());
 }
 
 QFuture<OperationResult<SearchCoachingLeadsPaginatedData, SearchCoachingLeadsPaginatedVariables>> SearchCoachingLeadsPaginatedVariablesBuilder::execute() const

@@ -36,7 +36,7 @@ struct SearchCoachingLeadsPaginatedData {
     bool operator==(const SearchCoachingLeadsPaginatedData &) const = default;
 };
 
-/// The variables of "SearchCoachingLeadsPaginated"; optional ones are the holders of the builder that made it.
+/// The variables of "SearchCoachingLeadsPaginated" (which "SearchOrgSchedulesPaginated" takes too); optional ones are the holders of the builder that made it.
 struct SearchCoachingLeadsPaginatedVariables {
     std::string organizationId{};
     std::string searchQuery{};
@@ -49,20 +49,34 @@ struct SearchCoachingLeadsPaginatedVariables {
     bool operator==(const SearchCoachingLeadsPaginatedVariables &) const = default;
 };
 
-/// Collects the variables of the query "SearchCoachingLeadsPaginated" and runs it.
-class SearchCoachingLeadsPaginatedVariablesBuilder {
+/// The setters of SearchCoachingLeadsPaginatedVariables, for the builder of every operation that takes them.
+template <typename Builder>
+class SearchCoachingLeadsPaginatedVariableSetters {
 public:
-    SearchCoachingLeadsPaginatedVariablesBuilder(std::shared_ptr<DataConnect> dataConnect, std::string organizationId, std::string searchQuery, int64_t limit, int64_t offset);
-    SearchCoachingLeadsPaginatedVariablesBuilder &orderByCreatedAt(std::optional<OrderDirection> value);
-    OperationRef<SearchCoachingLeadsPaginatedData, SearchCoachingLeadsPaginatedVariables> ref() const;
-    QFuture<OperationResult<SearchCoachingLeadsPaginatedData, SearchCoachingLeadsPaginatedVariables>> execute() const;
+    Builder &orderByCreatedAt(std::optional<OrderDirection> value) { m_orderByCreatedAt->set(std::move(value)); return self(); }
+
+protected:
+    SearchCoachingLeadsPaginatedVariableSetters(std::string organizationId, std::string searchQuery, int64_t limit, int64_t offset) : m_organizationId(std::move(organizationId)), m_searchQuery(std::move(searchQuery)), m_limit(std::move(limit)), m_offset(std::move(offset)) {}
+    SearchCoachingLeadsPaginatedVariables variables() const { return SearchCoachingLeadsPaginatedVariables{m_organizationId, m_searchQuery, m_limit, m_offset, m_orderByCreatedAt}; }
 
 private:
+    Builder &self() { return static_cast<Builder &>(*this); }
+
     std::string m_organizationId{};
     std::string m_searchQuery{};
     int64_t m_limit{};
     int64_t m_offset{};
     Holder<OrderDirectionKind> m_orderByCreatedAt = unsetHolder<OrderDirectionKind>();
+};
+
+/// Collects the variables of the query "SearchCoachingLeadsPaginated" and runs it.
+class SearchCoachingLeadsPaginatedVariablesBuilder : public SearchCoachingLeadsPaginatedVariableSetters<SearchCoachingLeadsPaginatedVariablesBuilder> {
+public:
+    SearchCoachingLeadsPaginatedVariablesBuilder(std::shared_ptr<DataConnect> dataConnect, std::string organizationId, std::string searchQuery, int64_t limit, int64_t offset);
+    OperationRef<SearchCoachingLeadsPaginatedData, SearchCoachingLeadsPaginatedVariables> ref() const;
+    QFuture<OperationResult<SearchCoachingLeadsPaginatedData, SearchCoachingLeadsPaginatedVariables>> execute() const;
+
+private:
     std::shared_ptr<DataConnect> m_dataConnect;
 };
 

@@ -63,25 +63,13 @@ size_t SearchExerciseTemplatesPaginatedVariables::hashCode() const
 }
 
 SearchExerciseTemplatesPaginatedVariablesBuilder::SearchExerciseTemplatesPaginatedVariablesBuilder(std::shared_ptr<DataConnect> dataConnect, std::string organizationId, std::string searchQuery, int64_t limit, int64_t offset)
-    : m_organizationId(std::move(organizationId)), m_searchQuery(std::move(searchQuery)), m_limit(std::move(limit)), m_offset(std::move(offset)), m_dataConnect(std::move(dataConnect))
+    : SearchExerciseTemplatesPaginatedVariableSetters<SearchExerciseTemplatesPaginatedVariablesBuilder>(std::move(organizationId), std::move(searchQuery), std::move(limit), std::move(offset)), m_dataConnect(std::move(dataConnect))
 {
-}
-
-SearchExerciseTemplatesPaginatedVariablesBuilder &SearchExerciseTemplatesPaginatedVariablesBuilder::orderByName(std::optional<OrderDirection> value)
-{
-    m_orderByName->set(std::move(value));
-    return *this;
-}
-
-SearchExerciseTemplatesPaginatedVariablesBuilder &SearchExerciseTemplatesPaginatedVariablesBuilder::orderByCreatedAt(std::optional<OrderDirection> value)
-{
-    m_orderByCreatedAt->set(std::move(value));
-    return *this;
 }
 
 OperationRef<SearchExerciseTemplatesPaginatedData, SearchExerciseTemplatesPaginatedVariables> SearchExerciseTemplatesPaginatedVariablesBuilder::ref() const
 {
-    return OperationRef<SearchExerciseTemplatesPaginatedData, SearchExerciseTemplatesPaginatedVariables>(m_dataConnect, OperationKind::query, "SearchExerciseTemplatesPaginated", SearchExerciseTemplatesPaginatedVariables{m_organizationId, m_searchQuery, m_limit, m_offset, m_orderByName, m_orderByCreatedAt});
+    return OperationRef<SearchExerciseTemplatesPaginatedData, SearchExerciseTemplatesPaginatedVariables>(m_dataConnect, OperationKind::query, "SearchExerciseTemplatesPaginated", variables());
 }
 
 QFuture<OperationResult<SearchExerciseTemplatesPaginatedData, SearchExerciseTemplatesPaginatedVariables>> SearchExerciseTemplatesPaginatedVariablesBuilder::execute() const

@@ -36,7 +36,7 @@ struct SearchExerciseTemplatesPaginatedData {
     bool operator==(const SearchExerciseTemplatesPaginatedData &) const = default;
 };
 
-/// The variables of "SearchExerciseTemplatesPaginated"; optional ones are the holders of the builder that made it.
+/// The variables of "SearchExerciseTemplatesPaginated" (which "SearchPrescriptionsPaginated" takes too); optional ones are the holders of the builder that made it.
 struct SearchExerciseTemplatesPaginatedVariables {
     std::string organizationId{};
     std::string searchQuery{};
@@ -50,22 +50,36 @@ struct SearchExerciseTemplatesPaginatedVariables {
     bool operator==(const SearchExerciseTemplatesPaginatedVariables &) const = default;
 };
 
-/// Collects the variables of the query "SearchExerciseTemplatesPaginated" and runs it.
-class SearchExerciseTemplatesPaginatedVariablesBuilder {
+/// The setters of SearchExerciseTemplatesPaginatedVariables, for the builder of every operation that takes them.
+template <typename Builder>
+class SearchExerciseTemplatesPaginatedVariableSetters {
 public:
-    SearchExerciseTemplatesPaginatedVariablesBuilder(std::shared_ptr<DataConnect> dataConnect, std::string organizationId, std::string searchQuery, int64_t limit, int64_t offset);
-    SearchExerciseTemplatesPaginatedVariablesBuilder &orderByName(std::optional<OrderDirection> value);
-    SearchExerciseTemplatesPaginatedVariablesBuilder &orderByCreatedAt(std::optional<OrderDirection> value);
-    OperationRef<SearchExerciseTemplatesPaginatedData, SearchExerciseTemplatesPaginatedVariables> ref() const;
-    QFuture<OperationResult<SearchExerciseTemplatesPaginatedData, SearchExerciseTemplatesPaginatedVariables>> execute() const;
+    Builder &orderByName(std::optional<OrderDirection> value) { m_orderByName->set(std::move(value)); return self(); }
+    Builder &orderByCreatedAt(std::optional<OrderDirection> value) { m_orderByCreatedAt->set(std::move(value)); return self(); }
+
+protected:
+    SearchExerciseTemplatesPaginatedVariableSetters(std::string organizationId, std::string searchQuery, int64_t limit, int64_t offset) : m_organizationId(std::move(organizationId)), m_searchQuery(std::move(searchQuery)), m_limit(std::move(limit)), m_offset(std::move(offset)) {}
+    SearchExerciseTemplatesPaginatedVariables variables() const { return SearchExerciseTemplatesPaginatedVariables{m_organizationId, m_searchQuery, m_limit, m_offset, m_orderByName, m_orderByCreatedAt}; }
 
 private:
+    Builder &self() { return static_cast<Builder &>(*this); }
+
     std::string m_organizationId{};
     std::string m_searchQuery{};
     int64_t m_limit{};
     int64_t m_offset{};
     Holder<OrderDirectionKind> m_orderByName = unsetHolder<OrderDirectionKind>();
     Holder<OrderDirectionKind> m_orderByCreatedAt = unsetHolder<OrderDirectionKind>();
+};
+
+/// Collects the variables of the query "SearchExerciseTemplatesPaginated" and runs it.
+class SearchExerciseTemplatesPaginatedVariablesBuilder : public SearchExerciseTemplatesPaginatedVariableSetters<SearchExerciseTemplatesPaginatedVariablesBuilder> {
+public:
+    SearchExerciseTemplatesPaginatedVariablesBuilder(std::shared_ptr<DataConnect> dataConnect, std::string organizationId, std::string searchQuery, int64_t limit, int64_t offset);
+    OperationRef<SearchExerciseTemplatesPaginatedData, SearchExerciseTemplatesPaginatedVariables> ref() const;
+    QFuture<OperationResult<SearchExerciseTemplatesPaginatedData, SearchExerciseTemplatesPaginatedVariables>> execute() const;
+
+private:
     std::shared_ptr<DataConnect> m_dataConnect;
 };
 

@@ -45,36 +45,14 @@ size_t SearchOrgSchedulesPaginatedData::hashCode() const
     return SearchOrgSchedulesPaginatedDataFields::hash(*this);
 }
 
-Json SearchOrgSchedulesPaginatedVariables::toJson() const
-{
-    Json json = Json::object();
-    json["organizationId"] = String::write(organizationId);
-    json["searchQuery"] = String::write(searchQuery);
-    json["limit"] = Int::write(limit);
-    json["offset"] = Int::write(offset);
-    putIfSet(json, "orderByCreatedAt", orderByCreatedAt);
-    return json;
-}
-
-size_t SearchOrgSchedulesPaginatedVariables::hashCode() const
-{
-    return Hasher().add(organizationId).add(searchQuery).add(limit).add(offset).add(orderByCreatedAt).value();
-}
-
 SearchOrgSchedulesPaginatedVariablesBuilder::SearchOrgSchedulesPaginatedVariablesBuilder(std::shared_ptr<DataConnect> dataConnect, std::string organizationId, std::string searchQuery, int64_t limit, int64_t offset)
-    : m_organizationId(std::move(organizationId)), m_searchQuery(std::move(searchQuery)), m_limit(std::move(limit)), m_offset(std::move(offset)), m_dataConnect(std::move(dataConnect))
+    : SearchCoachingLeadsPaginatedVariableSetters<SearchOrgSchedulesPaginatedVariablesBuilder>(std::move(organizationId), std::move(searchQuery), std::move(limit), std::move(offset)), m_dataConnect(std::move(dataConnect))
 {
-}
-
-SearchOrgSchedulesPaginatedVariablesBuilder &SearchOrgSchedulesPaginatedVariablesBuilder::orderByCreatedAt(std::optional<OrderDirection> value)
-{
-    m_orderByCreatedAt->set(std::move(value));
-    return *this;
 }
 
 OperationRef<SearchOrgSchedulesPaginatedData, SearchOrgSchedulesPaginatedVariables> SearchOrgSchedulesPaginatedVariablesBuilder::ref() const
 {
-    return OperationRef<SearchOrgSchedulesPaginatedData, SearchOrgSchedulesPaginatedVariables>(m_dataConnect, OperationKind::query, "SearchOrgSchedulesPaginated", SearchOrgSchedulesPaginatedVariables{m_organizationId, m_searchQuery, m_limit, m_offset, m_orderByCreatedAt});
+    return OperationRef<SearchOrgSchedulesPaginatedData, SearchOrgSchedulesPaginatedVariables>(m_dataConnect, OperationKind::query, "SearchOrgSchedulesPaginated", variables());
 }
 
 QFuture<OperationResult<SearchOrgSchedulesPaginatedData, SearchOrgSchedulesPaginatedVariables>> SearchOrgSchedulesPaginatedVariablesBuilder::execute() const

@@ -4,6 +4,7 @@
 
 #include "generated/dataconnect/default.h"
 #include "generated/dataconnect/rows/schedule_org_row.h"
+#include "generated/dataconnect/search_coaching_leads_paginated.h"
 #include "sdk/data-connect-values.h"
 #include "sdk/data-connect.h"
 
@@ -36,33 +37,17 @@ struct SearchOrgSchedulesPaginatedData {
     bool operator==(const SearchOrgSchedulesPaginatedData &) const = default;
 };
 
-/// The variables of "SearchOrgSchedulesPaginated"; optional ones are the holders of the builder that made it.
-struct SearchOrgSchedulesPaginatedVariables {
-    std::string organizationId{};
-    std::string searchQuery{};
-    int64_t limit{};
-    int64_t offset{};
-    Holder<OrderDirectionKind> orderByCreatedAt;
-
-    Json toJson() const;
-    size_t hashCode() const;
-    bool operator==(const SearchOrgSchedulesPaginatedVariables &) const = default;
-};
+/// "SearchOrgSchedulesPaginated" takes the variables of "SearchCoachingLeadsPaginated".
+using SearchOrgSchedulesPaginatedVariables = SearchCoachingLeadsPaginatedVariables;
 
 /// Collects the variables of the query "SearchOrgSchedulesPaginated" and runs it.
-class SearchOrgSchedulesPaginatedVariablesBuilder {
+class SearchOrgSchedulesPaginatedVariablesBuilder : public SearchCoachingLeadsPaginatedVariableSetters<SearchOrgSchedulesPaginatedVariablesBuilder> {
 public:
     SearchOrgSchedulesPaginatedVariablesBuilder(std::shared_ptr<DataConnect> dataConnect, std::string organizationId, std::string searchQuery, int64_t limit, int64_t offset);
-    SearchOrgSchedulesPaginatedVariablesBuilder &orderByCreatedAt(std::optional<OrderDirection> value);
     OperationRef<SearchOrgSchedulesPaginatedData, SearchOrgSchedulesPaginatedVariables> ref() const;
     QFuture<OperationResult<SearchOrgSchedulesPaginatedData, SearchOrgSchedulesPaginatedVariables>> execute() const;
 
 private:
-    std::string m_organizationId{};
-    std::string m_searchQuery{};
-    int64_t m_limit{};
-    int64_t m_offset{};
-    Holder<OrderDirectionKind> m_orderByCreatedAt = unsetHolder<OrderDirectionKind>();
     std::shared_ptr<DataConnect> m_dataConnect;
 };
 

@@ -45,43 +45,14 @@ size_t SearchPrescriptionsPaginatedData::hashCode() const
     return SearchPrescriptionsPaginatedDataFields::hash(*this);
 }
 
-Json SearchPrescriptionsPaginatedVariables::toJson() const
-{
-    Json json = Json::object();
-    json["organizationId"] = String::write(organizationId);
-    json["searchQuery"] = String::write(searchQuery);
-    json["limit"] = Int::write(limit);
-    json["offset"] = Int::write(offset);
-    putIfSet(json, "orderByName", orderByName);
-    putIfSet(json, "orderByCreatedAt", orderByCreatedAt);
-    return json;
-}
-
-size_t SearchPrescriptionsPaginatedVariables::hashCode() const
-{
-    return Hasher().add(organizationId).add(searchQuery).add(limit).add(offset).add(orderByName).add(orderByCreatedAt).value();
-}
-
 SearchPrescriptionsPaginatedVariablesBuilder::SearchPrescriptionsPaginatedVariablesBuilder(std::shared_ptr<DataConnect> dataConnect, std::string organizationId, std::string searchQuery, int64_t limit, int64_t offset)
-    : m_organizationId(std::move(organizationId)), m_searchQuery(std::move(searchQuery)), m_limit(std::move(limit)), m_offset(std::move(offset)), m_dataConnect(std::move(dataConnect))
+    : SearchExerciseTemplatesPaginatedVariableSetters<SearchPrescriptionsPaginatedVariablesBuilder>(std::move(organizationId), std::move(searchQuery), std::move(limit), std::move(offset)), m_dataConnect(std::move(dataConnect))
 {
-}
-
-SearchPrescriptionsPaginatedVariablesBuilder &SearchPrescriptionsPaginatedVariablesBuilder::orderByName(std::optional<OrderDirection> value)
-{
-    m_orderByName->set(std::move(value));
-    return *this;
-}
-
-SearchPrescriptionsPaginatedVariablesBuilder &SearchPrescriptionsPaginatedVariablesBuilder::orderByCreatedAt(std::optional<OrderDirection> value)
-{
-    m_orderByCreatedAt->set(std::move(value));
-    return *this;
 }
 
 OperationRef<SearchPrescriptionsPaginatedData, SearchPrescriptionsPaginatedVariables> SearchPrescriptionsPaginatedVariablesBuilder::ref() const
 {
-    return OperationRef<SearchPrescriptionsPaginatedData, SearchPrescriptionsPaginatedVariables>(m_dataConnect, OperationKind::query, "SearchPrescriptionsPaginated", SearchPrescriptionsPaginatedVariables{m_organizationId, m_searchQuery, m_limit, m_offset, m_orderByName, m_orderByCreatedAt});
+    return OperationRef<SearchPrescriptionsPaginatedData, SearchPrescriptionsPaginatedVariables>(m_dataConnect, OperationKind::query, "SearchPrescriptionsPaginated", variables());
 }
 
 QFuture<OperationResult<SearchPrescriptionsPaginatedData, SearchPrescriptionsPaginatedVariables>> SearchPrescriptionsPaginatedVariablesBuilder::execute() const

@@ -4,6 +4,7 @@
 
 #include "generated/dataconnect/default.h"
 #include "generated/dataconnect/rows/prescription_row.h"
+#include "generated/dataconnect/search_exercise_templates_paginated.h"
 #include "sdk/data-connect-values.h"
 #include "sdk/data-connect.h"
 
@@ -36,36 +37,17 @@ struct SearchPrescriptionsPaginatedData {
     bool operator==(const SearchPrescriptionsPaginatedData &) const = default;
 };
 
-/// The variables of "SearchPrescriptionsPaginated"; optional ones are the holders of the builder that made it.
-struct SearchPrescriptionsPaginatedVariables {
-    std::string organizationId{};
-    std::string searchQuery{};
-    int64_t limit{};
-    int64_t offset{};
-    Holder<OrderDirectionKind> orderByName;
-    Holder<OrderDirectionKind> orderByCreatedAt;
-
-    Json toJson() const;
-    size_t hashCode() const;
-    bool operator==(const SearchPrescriptionsPaginatedVariables &) const = default;
-};
+/// "SearchPrescriptionsPaginated" takes the variables of "SearchExerciseTemplatesPaginated".
+using SearchPrescriptionsPaginatedVariables = SearchExerciseTemplatesPaginatedVariables;
 
 /// Collects the variables of the query "SearchPrescriptionsPaginated" and runs it.
-class SearchPrescriptionsPaginatedVariablesBuilder {
+class SearchPrescriptionsPaginatedVariablesBuilder : public SearchExerciseTemplatesPaginatedVariableSetters<SearchPrescriptionsPaginatedVariablesBuilder> {
 public:
     SearchPrescriptionsPaginatedVariablesBuilder(std::shared_ptr<DataConnect> dataConnect, std::string organizationId, std::string searchQuery, int64_t limit, int64_t offset);
-    SearchPrescriptionsPaginatedVariablesBuilder &orderByName(std::optional<OrderDirection> value);
-    SearchPrescriptionsPaginatedVariablesBuilder &orderByCreatedAt(std::optional<OrderDirection> value);
     OperationRef<SearchPrescriptionsPaginatedData, SearchPrescriptionsPaginatedVariables> ref() const;
     QFuture<OperationResult<SearchPrescriptionsPaginatedData, SearchPrescriptionsPaginatedVariables>> execute() const;
 
 private:
-    std::string m_organizationId{};
-    std::string m_searchQuery{};
-    int64_t m_limit{};
-    int64_t m_offset{};
-    Holder<OrderDirectionKind> m_orderByName = unsetHolder<OrderDirectionKind>();
-    Holder<OrderDirectionKind> m_orderByCreatedAt = unsetHolder<OrderDirectionKind>();
     std::shared_ptr<DataConnect> m_dataConnect;
 };
 

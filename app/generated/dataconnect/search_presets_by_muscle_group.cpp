@@ -66,37 +66,13 @@ size_t SearchPresetsByMuscleGroupVariables::hashCode() const
 }
 
 SearchPresetsByMuscleGroupVariablesBuilder::SearchPresetsByMuscleGroupVariablesBuilder(std::shared_ptr<DataConnect> dataConnect, std::string searchQuery, std::string searchKeyQuery, std::string muscleGroup, int64_t limit, int64_t offset)
-    : m_searchQuery(std::move(searchQuery)), m_searchKeyQuery(std::move(searchKeyQuery)), m_muscleGroup(std::move(muscleGroup)), m_limit(std::move(limit)), m_offset(std::move(offset)), m_dataConnect(std::move(dataConnect))
+    : SearchPresetsByMuscleGroupVariableSetters<SearchPresetsByMuscleGroupVariablesBuilder>(std::move(searchQuery), std::move(searchKeyQuery), std::move(muscleGroup), std::move(limit), std::move(offset)), m_dataConnect(std::move(dataConnect))
 {
-}
-
-SearchPresetsByMuscleGroupVariablesBuilder &SearchPresetsByMuscleGroupVariablesBuilder::organizationId(std::optional<std::string> value)
-{
-    m_organizationId->set(std::move(value));
-    return *this;
-}
-
-SearchPresetsByMuscleGroupVariablesBuilder &SearchPresetsByMuscleGroupVariablesBuilder::orderByIsProgression()
-{
-    m_orderByIsProgression->set(OrderDirection::ASC);
-    return *this;
-}
-
-SearchPresetsByMuscleGroupVariablesBuilder &SearchPresetsByMuscleGroupVariablesBuilder::orderByName(std::optional<OrderDirection> value)
-{
-    m_orderByName->set(std::move(value));
-    return *this;
-}
-
-SearchPresetsByMuscleGroupVariablesBuilder &SearchPresetsByMuscleGroupVariablesBuilder::orderByCreatedAt(std::optional<OrderDirection> value)
-{
-    m_orderByCreatedAt->set(std::move(value));
-    return *this;
 }
 
 OperationRef<SearchPresetsByMuscleGroupData, SearchPresetsByMuscleGroupVariables> SearchPresetsByMuscleGroupVariablesBuilder::ref() const
 {
-    return OperationRef<SearchPresetsByMuscleGroupData, SearchPresetsByMuscleGroupVariables>(m_dataConnect, OperationKind::query, "SearchPresetsByMuscleGroup", SearchPresetsByMuscleGroupVariables{m_organizationId, m_searchQuery, m_searchKeyQuery, m_muscleGroup, m_limit, m_offset, m_orderByIsProgression, m_orderByName, m_orderByCreatedAt});
+    return OperationRef<SearchPresetsByMuscleGroupData, SearchPresetsByMuscleGroupVariables>(m_dataConnect, OperationKind::query, "SearchPresetsByMuscleGroup", variables());
 }
 
 QFuture<OperationResult<SearchPresetsByMuscleGroupData, SearchPresetsByMuscleGroupVariables>> SearchPresetsByMuscleGroupVariablesBuilder::execute() const

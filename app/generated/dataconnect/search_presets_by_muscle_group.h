@@ -36,7 +36,7 @@ struct SearchPresetsByMuscleGroupData {
     bool operator==(const SearchPresetsByMuscleGroupData &) const = default;
 };
 
-/// The variables of "SearchPresetsByMuscleGroup"; optional ones are the holders of the builder that made it.
+/// The variables of "SearchPresetsByMuscleGroup" (which "SearchPresetsByMuscleGroupNoEquipment" takes too); optional ones are the holders of the builder that made it.
 struct SearchPresetsByMuscleGroupVariables {
     Holder<String> organizationId;
     std::string searchQuery{};
@@ -53,18 +53,22 @@ struct SearchPresetsByMuscleGroupVariables {
     bool operator==(const SearchPresetsByMuscleGroupVariables &) const = default;
 };
 
-/// Collects the variables of the query "SearchPresetsByMuscleGroup" and runs it.
-class SearchPresetsByMuscleGroupVariablesBuilder {
+/// The setters of SearchPresetsByMuscleGroupVariables, for the builder of every operation that takes them.
+template <typename Builder>
+class SearchPresetsByMuscleGroupVariableSetters {
 public:
-    SearchPresetsByMuscleGroupVariablesBuilder(std::shared_ptr<DataConnect> dataConnect, std::string searchQuery, std::string searchKeyQuery, std::string muscleGroup, int64_t limit, int64_t offset);
-    SearchPresetsByMuscleGroupVariablesBuilder &organizationId(std::optional<std::string> value);
-    SearchPresetsByMuscleGroupVariablesBuilder &orderByIsProgression();
-    SearchPresetsByMuscleGroupVariablesBuilder &orderByName(std::optional<OrderDirection> value);
-    SearchPresetsByMuscleGroupVariablesBuilder &orderByCreatedAt(std::optional<OrderDirection> value);
-    OperationRef<SearchPresetsByMuscleGroupData, SearchPresetsByMuscleGroupVariables> ref() const;
-    QFuture<OperationResult<SearchPresetsByMuscleGroupData, SearchPresetsByMuscleGroupVariables>> execute() const;
+    Builder &organizationId(std::optional<std::string> value) { m_organizationId->set(std::move(value)); return self(); }
+    Builder &orderByIsProgression() { m_orderByIsProgression->set(OrderDirection::ASC); return self(); }
+    Builder &orderByName(std::optional<OrderDirection> value) { m_orderByName->set(std::move(value)); return self(); }
+    Builder &orderByCreatedAt(std::optional<OrderDirection> value) { m_orderByCreatedAt->set(std::move(value)); return self(); }
+
+protected:
+    SearchPresetsByMuscleGroupVariableSetters(std::string searchQuery, std::string searchKeyQuery, std::string muscleGroup, int64_t limit, int64_t offset) : m_searchQuery(std::move(searchQuery)), m_searchKeyQuery(std::move(searchKeyQuery)), m_muscleGroup(std::move(muscleGroup)), m_limit(std::move(limit)), m_offset(std::move(offset)) {}
+    SearchPresetsByMuscleGroupVariables variables() const { return SearchPresetsByMuscleGroupVariables{m_organizationId, m_searchQuery, m_searchKeyQuery, m_muscleGroup, m_limit, m_offset, m_orderByIsProgression, m_orderByName, m_orderByCreatedAt}; }
 
 private:
+    Builder &self() { return static_cast<Builder &>(*this); }
+
     Holder<String> m_organizationId = unsetHolder<String>();
     std::string m_searchQuery{};
     std::string m_searchKeyQuery{};
@@ -74,6 +78,16 @@ private:
     Holder<OrderDirectionKind> m_orderByIsProgression = unsetHolder<OrderDirectionKind>();
     Holder<OrderDirectionKind> m_orderByName = unsetHolder<OrderDirectionKind>();
     Holder<OrderDirectionKind> m_orderByCreatedAt = unsetHolder<OrderDirectionKind>();
+};
+
+/// Collects the variables of the query "SearchPresetsByMuscleGroup" and runs it.
+class SearchPresetsByMuscleGroupVariablesBuilder : public SearchPresetsByMuscleGroupVariableSetters<SearchPresetsByMuscleGroupVariablesBuilder> {
+public:
+    SearchPresetsByMuscleGroupVariablesBuilder(std::shared_ptr<DataConnect> dataConnect, std::string searchQuery, std::string searchKeyQuery, std::string muscleGroup, int64_t limit, int64_t offset);
+    OperationRef<SearchPresetsByMuscleGroupData, SearchPresetsByMuscleGroupVariables> ref() const;
+    QFuture<OperationResult<SearchPresetsByMuscleGroupData, SearchPresetsByMuscleGroupVariables>> execute() const;
+
+private:
     std::shared_ptr<DataConnect> m_dataConnect;
 };
 

@@ -67,37 +67,13 @@ size_t SearchPresetsByMuscleGroupAndMobilityVariables::hashCode() const
 }
 
 SearchPresetsByMuscleGroupAndMobilityVariablesBuilder::SearchPresetsByMuscleGroupAndMobilityVariablesBuilder(std::shared_ptr<DataConnect> dataConnect, std::string muscleGroup, bool isMobility, std::string searchQuery, std::string searchKeyQuery, int64_t limit, int64_t offset)
-    : m_muscleGroup(std::move(muscleGroup)), m_isMobility(std::move(isMobility)), m_searchQuery(std::move(searchQuery)), m_searchKeyQuery(std::move(searchKeyQuery)), m_limit(std::move(limit)), m_offset(std::move(offset)), m_dataConnect(std::move(dataConnect))
+    : SearchPresetsByMuscleGroupAndMobilityVariableSetters<SearchPresetsByMuscleGroupAndMobilityVariablesBuilder>(std::move(muscleGroup), std::move(isMobility), std::move(searchQuery), std::move(searchKeyQuery), std::move(limit), std::move(offset)), m_dataConnect(std::move(dataConnect))
 {
-}
-
-SearchPresetsByMuscleGroupAndMobilityVariablesBuilder &SearchPresetsByMuscleGroupAndMobilityVariablesBuilder::organizationId(std::optional<std::string> value)
-{
-    m_organizationId->set(std::move(value));
-    return *this;
-}
-
-SearchPresetsByMuscleGroupAndMobilityVariablesBuilder &SearchPresetsByMuscleGroupAndMobilityVariablesBuilder::orderByIsProgression()
-{
-    m_orderByIsProgression->set(OrderDirection::ASC);
-    return *this;
-}
-
-SearchPresetsByMuscleGroupAndMobilityVariablesBuilder &SearchPresetsByMuscleGroupAndMobilityVariablesBuilder::orderByName(std::optional<OrderDirection> value)
-{
-    m_orderByName->set(std::move(value));
-    return *this;
-}
-
-SearchPresetsByMuscleGroupAndMobilityVariablesBuilder &SearchPresetsByMuscleGroupAndMobilityVariablesBuilder::orderByCreatedAt(std::optional<OrderDirection> value)
-{
-    m_orderByCreatedAt->set(std::move(value));
-    return *this;
 }
 
 OperationRef<SearchPresetsByMuscleGroupAndMobilityData, SearchPresetsByMuscleGroupAndMobilityVariables> SearchPresetsByMuscleGroupAndMobilityVariablesBuilder::ref() const
 {
-    return OperationRef<SearchPresetsByMuscleGroupAndMobilityData, SearchPresetsByMuscleGroupAndMobilityVariables>(m_dataConnect, OperationKind::query, "SearchPresetsByMuscleGroupAndMobility", SearchPresetsByMuscleGroupAndMobilityVariables{m_organizationId, m_muscleGroup, m_isMobility, m_searchQuery, m_searchKeyQuery, m_limit, m_offset, m_orderByIsProgression, m_orderByName, m_orderByCreatedAt});
+    return OperationRef<SearchPresetsByMuscleGroupAndMobilityData, SearchPresetsByMuscleGroupAndMobilityVariables>(m_dataConnect, OperationKind::query, "SearchPresetsByMuscleGroupAndMobility", variables());
 }
 
 QFuture<OperationResult<SearchPresetsByMuscleGroupAndMobilityData, SearchPresetsByMuscleGroupAndMobilityVariables>> SearchPresetsByMuscleGroupAndMobilityVariablesBuilder::execute() const

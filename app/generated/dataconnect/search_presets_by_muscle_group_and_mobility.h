@@ -36,7 +36,7 @@ struct SearchPresetsByMuscleGroupAndMobilityData {
     bool operator==(const SearchPresetsByMuscleGroupAndMobilityData &) const = default;
 };
 
-/// The variables of "SearchPresetsByMuscleGroupAndMobility"; optional ones are the holders of the builder that made it.
+/// The variables of "SearchPresetsByMuscleGroupAndMobility" (which "SearchPresetsByMuscleGroupNoEquipmentAndMobility" takes too); optional ones are the holders of the builder that made it.
 struct SearchPresetsByMuscleGroupAndMobilityVariables {
     Holder<String> organizationId;
     std::string muscleGroup{};
@@ -54,18 +54,22 @@ struct SearchPresetsByMuscleGroupAndMobilityVariables {
     bool operator==(const SearchPresetsByMuscleGroupAndMobilityVariables &) const = default;
 };
 
-/// Collects the variables of the query "SearchPresetsByMuscleGroupAndMobility" and runs it.
-class SearchPresetsByMuscleGroupAndMobilityVariablesBuilder {
+/// The setters of SearchPresetsByMuscleGroupAndMobilityVariables, for the builder of every operation that takes them.
+template <typename Builder>
+class SearchPresetsByMuscleGroupAndMobilityVariableSetters {
 public:
-    SearchPresetsByMuscleGroupAndMobilityVariablesBuilder(std::shared_ptr<DataConnect> dataConnect, std::string muscleGroup, bool isMobility, std::string searchQuery, std::string searchKeyQuery, int64_t limit, int64_t offset);
-    SearchPresetsByMuscleGroupAndMobilityVariablesBuilder &organizationId(std::optional<std::string> value);
-    SearchPresetsByMuscleGroupAndMobilityVariablesBuilder &orderByIsProgression();
-    SearchPresetsByMuscleGroupAndMobilityVariablesBuilder &orderByName(std::optional<OrderDirection> value);
-    SearchPresetsByMuscleGroupAndMobilityVariablesBuilder &orderByCreatedAt(std::optional<OrderDirection> value);
-    OperationRef<SearchPresetsByMuscleGroupAndMobilityData, SearchPresetsByMuscleGroupAndMobilityVariables> ref() const;
-    QFuture<OperationResult<SearchPresetsByMuscleGroupAndMobilityData, SearchPresetsByMuscleGroupAndMobilityVariables>> execute() const;
+    Builder &organizationId(std::optional<std::string> value) { m_organizationId->set(std::move(value)); return self(); }
+    Builder &orderByIsProgression() { m_orderByIsProgression->set(OrderDirection::ASC); return self(); }
+    Builder &orderByName(std::optional<OrderDirection> value) { m_orderByName->set(std::move(value)); return self(); }
+    Builder &orderByCreatedAt(std::optional<OrderDirection> value) { m_orderByCreatedAt->set(std::move(value)); return self(); }
+
+protected:
+    SearchPresetsByMuscleGroupAndMobilityVariableSetters(std::string muscleGroup, bool isMobility, std::string searchQuery, std::string searchKeyQuery, int64_t limit, int64_t offset) : m_muscleGroup(std::move(muscleGroup)), m_isMobility(std::move(isMobility)), m_searchQuery(std::move(searchQuery)), m_searchKeyQuery(std::move(searchKeyQuery)), m_limit(std::move(limit)), m_offset(std::move(offset)) {}
+    SearchPresetsByMuscleGroupAndMobilityVariables variables() const { return SearchPresetsByMuscleGroupAndMobilityVariables{m_organizationId, m_muscleGroup, m_isMobility, m_searchQuery, m_searchKeyQuery, m_limit, m_offset, m_orderByIsProgression, m_orderByName, m_orderByCreatedAt}; }
 
 private:
+    Builder &self() { return static_cast<Builder &>(*this); }
+
     Holder<String> m_organizationId = unsetHolder<String>();
     std::string m_muscleGroup{};
     bool m_isMobility{};
@@ -76,6 +80,16 @@ private:
     Holder<OrderDirectionKind> m_orderByIsProgression = unsetHolder<OrderDirectionKind>();
     Holder<OrderDirectionKind> m_orderByName = unsetHolder<OrderDirectionKind>();
     Holder<OrderDirectionKind> m_orderByCreatedAt = unsetHolder<OrderDirectionKind>();
+};
+
+/// Collects the variables of the query "SearchPresetsByMuscleGroupAndMobility" and runs it.
+class SearchPresetsByMuscleGroupAndMobilityVariablesBuilder : public SearchPresetsByMuscleGroupAndMobilityVariableSetters<SearchPresetsByMuscleGroupAndMobilityVariablesBuilder> {
+public:
+    SearchPresetsByMuscleGroupAndMobilityVariablesBuilder(std::shared_ptr<DataConnect> dataConnect, std::string muscleGroup, bool isMobility, std::string searchQuery, std::string searchKeyQuery, int64_t limit, int64_t offset);
+    OperationRef<SearchPresetsByMuscleGroupAndMobilityData, SearchPresetsByMuscleGroupAndMobilityVariables> ref() const;
+    QFuture<OperationResult<SearchPresetsByMuscleGroupAndMobilityData, SearchPresetsByMuscleGroupAndMobilityVariables>> execute() const;
+
+private:
     std::shared_ptr<DataConnect> m_dataConnect;
 };
 

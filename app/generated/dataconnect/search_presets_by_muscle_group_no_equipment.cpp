@@ -45,58 +45,14 @@ size_t SearchPresetsByMuscleGroupNoEquipmentData::hashCode() const
     return SearchPresetsByMuscleGroupNoEquipmentDataFields::hash(*this);
 }
 
-Json SearchPresetsByMuscleGroupNoEquipmentVariables::toJson() const
-{
-    Json json = Json::object();
-    putIfSet(json, "organizationId", organizationId);
-    json["searchQuery"] = String::write(searchQuery);
-    json["searchKeyQuery"] = String::write(searchKeyQuery);
-    json["muscleGroup"] = String::write(muscleGroup);
-    json["limit"] = Int::write(limit);
-    json["offset"] = Int::write(offset);
-    putIfSet(json, "orderByIsProgression", orderByIsProgression);
-    putIfSet(json, "orderByName", orderByName);
-    putIfSet(json, "orderByCreatedAt", orderByCreatedAt);
-    return json;
-}
-
-size_t SearchPresetsByMuscleGroupNoEquipmentVariables::hashCode() const
-{
-    return Hasher().add(organizationId).add(searchQuery).add(searchKeyQuery).add(muscleGroup).add(limit).add(offset).add(orderByIsProgression).add(orderByName).add(orderByCreatedAt).value();
-}
-
 SearchPresetsByMuscleGroupNoEquipmentVariablesBuilder::SearchPresetsByMuscleGroupNoEquipmentVariablesBuilder(std::shared_ptr<DataConnect> dataConnect, std::string searchQuery, std::string searchKeyQuery, std::string muscleGroup, int64_t limit, int64_t offset)
-    : m_searchQuery(std::move(searchQuery)), m_searchKeyQuery(std::move(searchKeyQuery)), m_muscleGroup(std::move(muscleGroup)), m_limit(std::move(limit)), m_offset(std::move(offset)), m_dataConnect(std::move(dataConnect))
+    : SearchPresetsByMuscleGroupVariableSetters<SearchPresetsByMuscleGroupNoEquipmentVariablesBuilder>(std::move(searchQuery), std::move(searchKeyQuery), std::move(muscleGroup), std::move(limit), std::move(offset)), m_dataConnect(std::move(dataConnect))
 {
-}
-
-SearchPresetsByMuscleGroupNoEquipmentVariablesBuilder &SearchPresetsByMuscleGroupNoEquipmentVariablesBuilder::organizationId(std::optional<std::string> value)
-{
-    m_organizationId->set(std::move(value));
-    return *this;
-}
-
-SearchPresetsByMuscleGroupNoEquipmentVariablesBuilder &SearchPresetsByMuscleGroupNoEquipmentVariablesBuilder::orderByIsProgression()
-{
-    m_orderByIsProgression->set(OrderDirection::ASC);
-    return *this;
-}
-
-SearchPresetsByMuscleGroupNoEquipmentVariablesBuilder &SearchPresetsByMuscleGroupNoEquipmentVariablesBuilder::orderByName(std::optional<OrderDirection> value)
-{
-    m_orderByName->set(std::move(value));
-    return *this;
-}
-
-SearchPresetsByMuscleGroupNoEquipmentVariablesBuilder &SearchPresetsByMuscleGroupNoEquipmentVariablesBuilder::orderByCreatedAt(std::optional<OrderDirection> value)
-{
-    m_orderByCreatedAt->set(std::move(value));
-    return *this;
 }
 
 OperationRef<SearchPresetsByMuscleGroupNoEquipmentData, SearchPresetsByMuscleGroupNoEquipmentVariables> SearchPresetsByMuscleGroupNoEquipmentVariablesBuilder::ref() const
 {
-    return OperationRef<SearchPresetsByMuscleGroupNoEquipmentData, SearchPresetsByMuscleGroupNoEquipmentVariables>(m_dataConnect, OperationKind::query, "SearchPresetsByMuscleGroupNoEquipment", SearchPresetsByMuscleGroupNoEquipmentVariables{m_organizationId, m_searchQuery, m_searchKeyQuery, m_muscleGroup, m_limit, m_offset, m_orderByIsProgression, m_orderByName, m_orderByCreatedAt});
+    return OperationRef<SearchPresetsByMuscleGroupNoEquipmentData, SearchPresetsByMuscleGroupNoEquipmentVariables>(m_dataConnect, OperationKind::query, "SearchPresetsByMuscleGroupNoEquipment", variables());
 }
 
 QFuture<OperationResult<SearchPresetsByMuscleGroupNoEquipmentData, SearchPresetsByMuscleGroupNoEquipmentVariables>> SearchPresetsByMuscleGroupNoEquipmentVariablesBuilder::execute() const

@@ -4,6 +4,7 @@
 
 #include "generated/dataconnect/default.h"
 #include "generated/dataconnect/rows/preset_filter_row.h"
+#include "generated/dataconnect/search_presets_by_muscle_group.h"
 #include "sdk/data-connect-values.h"
 #include "sdk/data-connect.h"
 
@@ -36,44 +37,17 @@ struct SearchPresetsByMuscleGroupNoEquipmentData {
     bool operator==(const SearchPresetsByMuscleGroupNoEquipmentData &) const = default;
 };
 
-/// The variables of "SearchPresetsByMuscleGroupNoEquipment"; optional ones are the holders of the builder that made it.
-struct SearchPresetsByMuscleGroupNoEquipmentVariables {
-    Holder<String> organizationId;
-    std::string searchQuery{};
-    std::string searchKeyQuery{};
-    std::string muscleGroup{};
-    int64_t limit{};
-    int64_t offset{};
-    Holder<OrderDirectionKind> orderByIsProgression;
-    Holder<OrderDirectionKind> orderByName;
-    Holder<OrderDirectionKind> orderByCreatedAt;
-
-    Json toJson() const;
-    size_t hashCode() const;
-    bool operator==(const SearchPresetsByMuscleGroupNoEquipmentVariables &) const = default;
-};
+/// "SearchPresetsByMuscleGroupNoEquipment" takes the variables of "SearchPresetsByMuscleGroup".
+using SearchPresetsByMuscleGroupNoEquipmentVariables = SearchPresetsByMuscleGroupVariables;
 
 /// Collects the variables of the query "SearchPresetsByMuscleGroupNoEquipment" and runs it.
-class SearchPresetsByMuscleGroupNoEquipmentVariablesBuilder {
+class SearchPresetsByMuscleGroupNoEquipmentVariablesBuilder : public SearchPresetsByMuscleGroupVariableSetters<SearchPresetsByMuscleGroupNoEquipmentVariablesBuilder> {
 public:
     SearchPresetsByMuscleGroupNoEquipmentVariablesBuilder(std::shared_ptr<DataConnect> dataConnect, std::string searchQuery, std::string searchKeyQuery, std::string muscleGroup, int64_t limit, int64_t offset);
-    SearchPresetsByMuscleGroupNoEquipmentVariablesBuilder &organizationId(std::optional<std::string> value);
-    SearchPresetsByMuscleGroupNoEquipmentVariablesBuilder &orderByIsProgression();
-    SearchPresetsByMuscleGroupNoEquipmentVariablesBuilder &orderByName(std::optional<OrderDirection> value);
-    SearchPresetsByMuscleGroupNoEquipmentVariablesBuilder &orderByCreatedAt(std::optional<OrderDirection> value);
     OperationRef<SearchPresetsByMuscleGroupNoEquipmentData, SearchPresetsByMuscleGroupNoEquipmentVariables> ref() const;
     QFuture<OperationResult<SearchPresetsByMuscleGroupNoEquipmentData, SearchPresetsByMuscleGroupNoEquipmentVariables>> execute() const;
 
 private:
-    Holder<String> m_organizationId = unsetHolder<String>();
-    std::string m_searchQuery{};
-    std::string m_searchKeyQuery{};
-    std::string m_muscleGroup{};
-    int64_t m_limit{};
-    int64_t m_offset{};
-    Holder<OrderDirectionKind> m_orderByIsProgression = unsetHolder<OrderDirectionKind>();
-    Holder<OrderDirectionKind> m_orderByName = unsetHolder<OrderDirectionKind>();
-    Holder<OrderDirectionKind> m_orderByCreatedAt = unsetHolder<OrderDirectionKind>();
     std::shared_ptr<DataConnect> m_dataConnect;
 };
 

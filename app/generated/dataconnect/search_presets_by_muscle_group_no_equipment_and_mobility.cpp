@@ -45,59 +45,14 @@ size_t SearchPresetsByMuscleGroupNoEquipmentAndMobilityData::hashCode() const
     return SearchPresetsByMuscleGroupNoEquipmentAndMobilityDataFields::hash(*this);
 }
 
-Json SearchPresetsByMuscleGroupNoEquipmentAndMobilityVariables::toJson() const
-{
-    Json json = Json::object();
-    putIfSet(json, "organizationId", organizationId);
-    json["muscleGroup"] = String::write(muscleGroup);
-    json["isMobility"] = Boolean::write(isMobility);
-    json["searchQuery"] = String::write(searchQuery);
-    json["searchKeyQuery"] = String::write(searchKeyQuery);
-    json["limit"] = Int::write(limit);
-    json["offset"] = Int::write(offset);
-    putIfSet(json, "orderByIsProgression", orderByIsProgression);
-    putIfSet(json, "orderByName", orderByName);
-    putIfSet(json, "orderByCreatedAt", orderByCreatedAt);
-    return json;
-}
-
-size_t SearchPresetsByMuscleGroupNoEquipmentAndMobilityVariables::hashCode() const
-{
-    return Hasher().add(organizationId).add(muscleGroup).add(isMobility).add(searchQuery).add(searchKeyQuery).add(limit).add(offset).add(orderByIsProgression).add(orderByName).add(orderByCreatedAt).value();
-}
-
 SearchPresetsByMuscleGroupNoEquipmentAndMobilityVariablesBuilder::SearchPresetsByMuscleGroupNoEquipmentAndMobilityVariablesBuilder(std::shared_ptr<DataConnect> dataConnect, std::string muscleGroup, bool isMobility, std::string searchQuery, std::string searchKeyQuery, int64_t limit, int64_t offset)
-    : m_muscleGroup(std::move(muscleGroup)), m_isMobility(std::move(isMobility)), m_searchQuery(std::move(searchQuery)), m_searchKeyQuery(std::move(searchKeyQuery)), m_limit(std::move(limit)), m_offset(std::move(offset)), m_dataConnect(std::move(dataConnect))
+    : SearchPresetsByMuscleGroupAndMobilityVariableSetters<SearchPresetsByMuscleGroupNoEquipmentAndMobilityVariablesBuilder>(std::move(muscleGroup), std::move(isMobility), std::move(searchQuery), std::move(searchKeyQuery), std::move(limit), std::move(offset)), m_dataConnect(std::move(dataConnect))
 {
-}
-
-SearchPresetsByMuscleGroupNoEquipmentAndMobilityVariablesBuilder &SearchPresetsByMuscleGroupNoEquipmentAndMobilityVariablesBuilder::organizationId(std::optional<std::string> value)
-{
-    m_organizationId->set(std::move(value));
-    return *this;
-}
-
-SearchPresetsByMuscleGroupNoEquipmentAndMobilityVariablesBuilder &SearchPresetsByMuscleGroupNoEquipmentAndMobilityVariablesBuilder::orderByIsProgression()
-{
-    m_orderByIsProgression->set(OrderDirection::ASC);
-    return *this;
-}
-
-SearchPresetsByMuscleGroupNoEquipmentAndMobilityVariablesBuilder &SearchPresetsByMuscleGroupNoEquipmentAndMobilityVariablesBuilder::orderByName(std::optional<OrderDirection> value)
-{
-    m_orderByName->set(std::move(value));
-    return *this;
-}
-
-SearchPresetsByMuscleGroupNoEquipmentAndMobilityVariablesBuilder &SearchPresetsByMuscleGroupNoEquipmentAndMobilityVariablesBuilder::orderByCreatedAt(std::optional<OrderDirection> value)
-{
-    m_orderByCreatedAt->set(std::move(value));
-    return *this;
 }
 
 OperationRef<SearchPresetsByMuscleGroupNoEquipmentAndMobilityData, SearchPresetsByMuscleGroupNoEquipmentAndMobilityVariables> SearchPresetsByMuscleGroupNoEquipmentAndMobilityVariablesBuilder::ref() const
 {
-    return OperationRef<SearchPresetsByMuscleGroupNoEquipmentAndMobilityData, SearchPresetsByMuscleGroupNoEquipmentAndMobilityVariables>(m_dataConnect, OperationKind::query, "SearchPresetsByMuscleGroupNoEquipmentAndMobility", SearchPresetsByMuscleGroupNoEquipmentAndMobilityVariables{m_organizationId, m_muscleGroup, m_isMobility, m_searchQuery, m_searchKeyQuery, m_limit, m_offset, m_orderByIsProgression, m_orderByName, m_orderByCreatedAt});
+    return OperationRef<SearchPresetsByMuscleGroupNoEquipmentAndMobilityData, SearchPresetsByMuscleGroupNoEquipmentAndMobilityVariables>(m_dataConnect, OperationKind::query, "SearchPresetsByMuscleGroupNoEquipmentAndMobility", variables());
 }
 
 QFuture<OperationResult<SearchPresetsByMuscleGroupNoEquipmentAndMobilityData, SearchPresetsByMuscleGroupNoEquipmentAndMobilityVariables>> SearchPresetsByMuscleGroupNoEquipmentAndMobilityVariablesBuilder::execute() const

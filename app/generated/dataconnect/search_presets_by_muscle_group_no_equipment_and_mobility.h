@@ -4,6 +4,7 @@
 
 #include "generated/dataconnect/default.h"
 #include "generated/dataconnect/rows/preset_filter_row.h"
+#include "generated/dataconnect/search_presets_by_muscle_group_and_mobility.h"
 #include "sdk/data-connect-values.h"
 #include "sdk/data-connect.h"
 
@@ -36,46 +37,17 @@ struct SearchPresetsByMuscleGroupNoEquipmentAndMobilityData {
     bool operator==(const SearchPresetsByMuscleGroupNoEquipmentAndMobilityData &) const = default;
 };
 
-/// The variables of "SearchPresetsByMuscleGroupNoEquipmentAndMobility"; optional ones are the holders of the builder that made it.
-struct SearchPresetsByMuscleGroupNoEquipmentAndMobilityVariables {
-    Holder<String> organizationId;
-    std::string muscleGroup{};
-    bool isMobility{};
-    std::string searchQuery{};
-    std::string searchKeyQuery{};
-    int64_t limit{};
-    int64_t offset{};
-    Holder<OrderDirectionKind> orderByIsProgression;
-    Holder<OrderDirectionKind> orderByName;
-    Holder<OrderDirectionKind> orderByCreatedAt;
-
-    Json toJson() const;
-    size_t hashCode() const;
-    bool operator==(const SearchPresetsByMuscleGroupNoEquipmentAndMobilityVariables &) const = default;
-};
+/// "SearchPresetsByMuscleGroupNoEquipmentAndMobility" takes the variables of "SearchPresetsByMuscleGroupAndMobility".
+using SearchPresetsByMuscleGroupNoEquipmentAndMobilityVariables = SearchPresetsByMuscleGroupAndMobilityVariables;
 
 /// Collects the variables of the query "SearchPresetsByMuscleGroupNoEquipmentAndMobility" and runs it.
-class SearchPresetsByMuscleGroupNoEquipmentAndMobilityVariablesBuilder {
+class SearchPresetsByMuscleGroupNoEquipmentAndMobilityVariablesBuilder : public SearchPresetsByMuscleGroupAndMobilityVariableSetters<SearchPresetsByMuscleGroupNoEquipmentAndMobilityVariablesBuilder> {
 public:
     SearchPresetsByMuscleGroupNoEquipmentAndMobilityVariablesBuilder(std::shared_ptr<DataConnect> dataConnect, std::string muscleGroup, bool isMobility, std::string searchQuery, std::string searchKeyQuery, int64_t limit, int64_t offset);
-    SearchPresetsByMuscleGroupNoEquipmentAndMobilityVariablesBuilder &organizationId(std::optional<std::string> value);
-    SearchPresetsByMuscleGroupNoEquipmentAndMobilityVariablesBuilder &orderByIsProgression();
-    SearchPresetsByMuscleGroupNoEquipmentAndMobilityVariablesBuilder &orderByName(std::optional<OrderDirection> value);
-    SearchPresetsByMuscleGroupNoEquipmentAndMobilityVariablesBuilder &orderByCreatedAt(std::optional<OrderDirection> value);
     OperationRef<SearchPresetsByMuscleGroupNoEquipmentAndMobilityData, SearchPresetsByMuscleGroupNoEquipmentAndMobilityVariables> ref() const;
     QFuture<OperationResult<SearchPresetsByMuscleGroupNoEquipmentAndMobilityData, SearchPresetsByMuscleGroupNoEquipmentAndMobilityVariables>> execute() const;
 
 private:
-    Holder<String> m_organizationId = unsetHolder<String>();
-    std::string m_muscleGroup{};
-    bool m_isMobility{};
-    std::string m_searchQuery{};
-    std::string m_searchKeyQuery{};
-    int64_t m_limit{};
-    int64_t m_offset{};
-    Holder<OrderDirectionKind> m_orderByIsProgression = unsetHolder<OrderDirectionKind>();
-    Holder<OrderDirectionKind> m_orderByName = unsetHolder<OrderDirectionKind>();
-    Holder<OrderDirectionKind> m_orderByCreatedAt = unsetHolder<OrderDirectionKind>();
     std::shared_ptr<DataConnect> m_dataConnect;
 };
 

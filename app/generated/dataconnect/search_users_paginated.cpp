@@ -45,36 +45,14 @@ size_t SearchUsersPaginatedData::hashCode() const
     return SearchUsersPaginatedDataFields::hash(*this);
 }
 
-Json SearchUsersPaginatedVariables::toJson() const
-{
-    Json json = Json::object();
-    json["organizationId"] = String::write(organizationId);
-    json["searchQuery"] = String::write(searchQuery);
-    json["limit"] = Int::write(limit);
-    json["offset"] = Int::write(offset);
-    putIfSet(json, "orderByUsername", orderByUsername);
-    return json;
-}
-
-size_t SearchUsersPaginatedVariables::hashCode() const
-{
-    return Hasher().add(organizationId).add(searchQuery).add(limit).add(offset).add(orderByUsername).value();
-}
-
 SearchUsersPaginatedVariablesBuilder::SearchUsersPaginatedVariablesBuilder(std::shared_ptr<DataConnect> dataConnect, std::string organizationId, std::string searchQuery, int64_t limit, int64_t offset)
-    : m_organizationId(std::move(organizationId)), m_searchQuery(std::move(searchQuery)), m_limit(std::move(limit)), m_offset(std::move(offset)), m_dataConnect(std::move(dataConnect))
+    : SearchArchivedUsersPaginatedVariableSetters<SearchUsersPaginatedVariablesBuilder>(std::move(organizationId), std::move(searchQuery), std::move(limit), std::move(offset)), m_dataConnect(std::move(dataConnect))
 {
-}
-
-SearchUsersPaginatedVariablesBuilder &SearchUsersPaginatedVariablesBuilder::orderByUsername(std::optional<OrderDirection> value)
-{
-    m_orderByUsername->set(std::move(value));
-    return *this;
 }
 
 OperationRef<SearchUsersPaginatedData, SearchUsersPaginatedVariables> SearchUsersPaginatedVariablesBuilder::ref() const
 {
-    return OperationRef<SearchUsersPaginatedData, SearchUsersPaginatedVariables>(m_dataConnect, OperationKind::query, "SearchUsersPaginated", SearchUsersPaginatedVariables{m_organizationId, m_searchQuery, m_limit, m_offset, m_orderByUsername});
+    return OperationRef<SearchUsersPaginatedData, SearchUsersPaginatedVariables>(m_dataConnect, OperationKind::query, "SearchUsersPaginated", variables());
 }
 
 QFuture<OperationResult<SearchUsersPaginatedData, SearchUsersPaginatedVariables>> SearchUsersPaginatedVariablesBuilder::execute() const

@@ -4,6 +4,7 @@
 
 #include "generated/dataconnect/default.h"
 #include "generated/dataconnect/rows/user_row.h"
+#include "generated/dataconnect/search_archived_users_paginated.h"
 #include "sdk/data-connect-values.h"
 #include "sdk/data-connect.h"
 
@@ -36,33 +37,17 @@ struct SearchUsersPaginatedData {
     bool operator==(const SearchUsersPaginatedData &) const = default;
 };
 
-/// The variables of "SearchUsersPaginated"; optional ones are the holders of the builder that made it.
-struct SearchUsersPaginatedVariables {
-    std::string organizationId{};
-    std::string searchQuery{};
-    int64_t limit{};
-    int64_t offset{};
-    Holder<OrderDirectionKind> orderByUsername;
-
-    Json toJson() const;
-    size_t hashCode() const;
-    bool operator==(const SearchUsersPaginatedVariables &) const = default;
-};
+/// "SearchUsersPaginated" takes the variables of "SearchArchivedUsersPaginated".
+using SearchUsersPaginatedVariables = SearchArchivedUsersPaginatedVariables;
 
 /// Collects the variables of the query "SearchUsersPaginated" and runs it.
-class SearchUsersPaginatedVariablesBuilder {
+class SearchUsersPaginatedVariablesBuilder : public SearchArchivedUsersPaginatedVariableSetters<SearchUsersPaginatedVariablesBuilder> {
 public:
     SearchUsersPaginatedVariablesBuilder(std::shared_ptr<DataConnect> dataConnect, std::string organizationId, std::string searchQuery, int64_t limit, int64_t offset);
-    SearchUsersPaginatedVariablesBuilder &orderByUsername(std::optional<OrderDirection> value);
     OperationRef<SearchUsersPaginatedData, SearchUsersPaginatedVariables> ref() const;
     QFuture<OperationResult<SearchUsersPaginatedData, SearchUsersPaginatedVariables>> execute() const;
 
 private:
-    std::string m_organizationId{};
-    std::string m_searchQuery{};
-    int64_t m_limit{};
-    int64_t m_offset{};
-    Holder<OrderDirectionKind> m_orderByUsername = unsetHolder<OrderDirectionKind>();
     std::shared_ptr<DataConnect> m_dataConnect;
 };
 

@@ -35,7 +35,7 @@ struct UpsertScheduleData {
     bool operator==(const UpsertScheduleData &) const = default;
 };
 
-/// The variables of "UpsertSchedule"; optional ones are the holders of the builder that made it.
+/// The variables of "UpsertSchedule" (which "UpsertScheduleWithEmbeddingUser" takes too); optional ones are the holders of the builder that made it.
 struct UpsertScheduleVariables {
     std::string id{};
     std::string title{};
@@ -94,62 +94,66 @@ struct UpsertScheduleVariables {
     bool operator==(const UpsertScheduleVariables &) const = default;
 };
 
-/// Collects the variables of the mutation "UpsertSchedule" and runs it.
-class UpsertScheduleVariablesBuilder {
+/// The setters of UpsertScheduleVariables, for the builder of every operation that takes them.
+template <typename Builder>
+class UpsertScheduleVariableSetters {
 public:
-    UpsertScheduleVariablesBuilder(std::shared_ptr<DataConnect> dataConnect, std::string id, std::string title, std::string creatorUid);
-    UpsertScheduleVariablesBuilder &uid(std::optional<std::string> value);
-    UpsertScheduleVariablesBuilder &organizationId(std::optional<std::string> value);
-    UpsertScheduleVariablesBuilder &programId(std::optional<std::string> value);
-    UpsertScheduleVariablesBuilder &programVersion(std::optional<double> value);
-    UpsertScheduleVariablesBuilder &isStarted(std::optional<bool> value);
-    UpsertScheduleVariablesBuilder &isPaused(std::optional<bool> value);
-    UpsertScheduleVariablesBuilder &isTemplate(std::optional<bool> value);
-    UpsertScheduleVariablesBuilder &templateId(std::optional<std::string> value);
-    UpsertScheduleVariablesBuilder &scheme(std::optional<std::string> value);
-    UpsertScheduleVariablesBuilder &scheduleType(std::optional<std::string> value);
-    UpsertScheduleVariablesBuilder &currentPhaseIndex(std::optional<int64_t> value);
-    UpsertScheduleVariablesBuilder &currentDayInCurrentPhase(std::optional<int64_t> value);
-    UpsertScheduleVariablesBuilder &scheduleRounds(std::optional<int64_t> value);
-    UpsertScheduleVariablesBuilder &repeatAtPhase(std::optional<int64_t> value);
-    UpsertScheduleVariablesBuilder &lastPhaseIndex(std::optional<int64_t> value);
-    UpsertScheduleVariablesBuilder &repeating(std::optional<bool> value);
-    UpsertScheduleVariablesBuilder &handleMissedWorkouts(std::optional<int64_t> value);
-    UpsertScheduleVariablesBuilder &userCreated(std::optional<bool> value);
-    UpsertScheduleVariablesBuilder &isSkeleton(std::optional<bool> value);
-    UpsertScheduleVariablesBuilder &isAdjustable(std::optional<bool> value);
-    UpsertScheduleVariablesBuilder &isAiGenerated(std::optional<bool> value);
-    UpsertScheduleVariablesBuilder &isProvisional(std::optional<bool> value);
-    UpsertScheduleVariablesBuilder &exerciseStatusGroupId(std::optional<std::string> value);
-    UpsertScheduleVariablesBuilder &locale(std::optional<std::string> value);
-    UpsertScheduleVariablesBuilder &startedAt(std::optional<Timestamp> value);
-    UpsertScheduleVariablesBuilder &phases(std::optional<Json> value);
-    UpsertScheduleVariablesBuilder &templatePhases(std::optional<Json> value);
-    UpsertScheduleVariablesBuilder &questionnaire(std::optional<Json> value);
-    UpsertScheduleVariablesBuilder &programConfig(std::optional<Json> value);
-    UpsertScheduleVariablesBuilder &evolutions(std::optional<Json> value);
-    UpsertScheduleVariablesBuilder &currentExercises(std::optional<Json> value);
-    UpsertScheduleVariablesBuilder &evolutionCategories(std::optional<Json> value);
-    UpsertScheduleVariablesBuilder &exerciseEvolutionProgresses(std::optional<Json> value);
-    UpsertScheduleVariablesBuilder &ignoredTransformationIds(std::optional<Json> value);
-    UpsertScheduleVariablesBuilder &appliedExerciseTransformationIds(std::optional<Json> value);
-    UpsertScheduleVariablesBuilder &ignoredExerciseEvolutionIds(std::optional<Json> value);
-    UpsertScheduleVariablesBuilder &appliedExerciseEvolutionIds(std::optional<Json> value);
-    UpsertScheduleVariablesBuilder &fulfilledExerciseEvolutionsLiteralIds(std::optional<Json> value);
-    UpsertScheduleVariablesBuilder &warmupConfigs(std::optional<Json> value);
-    UpsertScheduleVariablesBuilder &programImprovementHints(std::optional<Json> value);
-    UpsertScheduleVariablesBuilder &tags(std::optional<Json> value);
-    UpsertScheduleVariablesBuilder &availablePhases(std::optional<Json> value);
-    UpsertScheduleVariablesBuilder &scheduleExplanationItems(std::optional<Json> value);
-    UpsertScheduleVariablesBuilder &goalJourneys(std::optional<Json> value);
-    UpsertScheduleVariablesBuilder &scheduleSplitStartingDayOptions(std::optional<Json> value);
-    UpsertScheduleVariablesBuilder &scheduleSplitStartingDayIndex(std::optional<int64_t> value);
-    UpsertScheduleVariablesBuilder &extras(std::optional<Json> value);
-    UpsertScheduleVariablesBuilder &programmingGuidelines(std::optional<std::string> value);
-    OperationRef<UpsertScheduleData, UpsertScheduleVariables> ref() const;
-    QFuture<OperationResult<UpsertScheduleData, UpsertScheduleVariables>> execute() const;
+    Builder &uid(std::optional<std::string> value) { m_uid->set(std::move(value)); return self(); }
+    Builder &organizationId(std::optional<std::string> value) { m_organizationId->set(std::move(value)); return self(); }
+    Builder &programId(std::optional<std::string> value) { m_programId->set(std::move(value)); return self(); }
+    Builder &programVersion(std::optional<double> value) { m_programVersion->set(std::move(value)); return self(); }
+    Builder &isStarted(std::optional<bool> value) { m_isStarted->set(std::move(value)); return self(); }
+    Builder &isPaused(std::optional<bool> value) { m_isPaused->set(std::move(value)); return self(); }
+    Builder &isTemplate(std::optional<bool> value) { m_isTemplate->set(std::move(value)); return self(); }
+    Builder &templateId(std::optional<std::string> value) { m_templateId->set(std::move(value)); return self(); }
+    Builder &scheme(std::optional<std::string> value) { m_scheme->set(std::move(value)); return self(); }
+    Builder &scheduleType(std::optional<std::string> value) { m_scheduleType->set(std::move(value)); return self(); }
+    Builder &currentPhaseIndex(std::optional<int64_t> value) { m_currentPhaseIndex->set(std::move(value)); return self(); }
+    Builder &currentDayInCurrentPhase(std::optional<int64_t> value) { m_currentDayInCurrentPhase->set(std::move(value)); return self(); }
+    Builder &scheduleRounds(std::optional<int64_t> value) { m_scheduleRounds->set(std::move(value)); return self(); }
+    Builder &repeatAtPhase(std::optional<int64_t> value) { m_repeatAtPhase->set(std::move(value)); return self(); }
+    Builder &lastPhaseIndex(std::optional<int64_t> value) { m_lastPhaseIndex->set(std::move(value)); return self(); }
+    Builder &repeating(std::optional<bool> value) { m_repeating->set(std::move(value)); return self(); }
+    Builder &handleMissedWorkouts(std::optional<int64_t> value) { m_handleMissedWorkouts->set(std::move(value)); return self(); }
+    Builder &userCreated(std::optional<bool> value) { m_userCreated->set(std::move(value)); return self(); }
+    Builder &isSkeleton(std::optional<bool> value) { m_isSkeleton->set(std::move(value)); return self(); }
+    Builder &isAdjustable(std::optional<bool> value) { m_isAdjustable->set(std::move(value)); return self(); }
+    Builder &isAiGenerated(std::optional<bool> value) { m_isAiGenerated->set(std::move(value)); return self(); }
+    Builder &isProvisional(std::optional<bool> value) { m_isProvisional->set(std::move(value)); return self(); }
+    Builder &exerciseStatusGroupId(std::optional<std::string> value) { m_exerciseStatusGroupId->set(std::move(value)); return self(); }
+    Builder &locale(std::optional<std::string> value) { m_locale->set(std::move(value)); return self(); }
+    Builder &startedAt(std::optional<Timestamp> value) { m_startedAt->set(std::move(value)); return self(); }
+    Builder &phases(std::optional<Json> value) { m_phases->set(std::move(value)); return self(); }
+    Builder &templatePhases(std::optional<Json> value) { m_templatePhases->set(std::move(value)); return self(); }
+    Builder &questionnaire(std::optional<Json> value) { m_questionnaire->set(std::move(value)); return self(); }
+    Builder &programConfig(std::optional<Json> value) { m_programConfig->set(std::move(value)); return self(); }
+    Builder &evolutions(std::optional<Json> value) { m_evolutions->set(std::move(value)); return self(); }
+    Builder &currentExercises(std::optional<Json> value) { m_currentExercises->set(std::move(value)); return self(); }
+    Builder &evolutionCategories(std::optional<Json> value) { m_evolutionCategories->set(std::move(value)); return self(); }
+    Builder &exerciseEvolutionProgresses(std::optional<Json> value) { m_exerciseEvolutionProgresses->set(std::move(value)); return self(); }
+    Builder &ignoredTransformationIds(std::optional<Json> value) { m_ignoredTransformationIds->set(std::move(value)); return self(); }
+    Builder &appliedExerciseTransformationIds(std::optional<Json> value) { m_appliedExerciseTransformationIds->set(std::move(value)); return self(); }
+    Builder &ignoredExerciseEvolutionIds(std::optional<Json> value) { m_ignoredExerciseEvolutionIds->set(std::move(value)); return self(); }
+    Builder &appliedExerciseEvolutionIds(std::optional<Json> value) { m_appliedExerciseEvolutionIds->set(std::move(value)); return self(); }
+    Builder &fulfilledExerciseEvolutionsLiteralIds(std::optional<Json> value) { m_fulfilledExerciseEvolutionsLiteralIds->set(std::move(value)); return self(); }
+    Builder &warmupConfigs(std::optional<Json> value) { m_warmupConfigs->set(std::move(value)); return self(); }
+    Builder &programImprovementHints(std::optional<Json> value) { m_programImprovementHints->set(std::move(value)); return self(); }
+    Builder &tags(std::optional<Json> value) { m_tags->set(std::move(value)); return self(); }
+    Builder &availablePhases(std::optional<Json> value) { m_availablePhases->set(std::move(value)); return self(); }
+    Builder &scheduleExplanationItems(std::optional<Json> value) { m_scheduleExplanationItems->set(std::move(value)); return self(); }
+    Builder &goalJourneys(std::optional<Json> value) { m_goalJourneys->set(std::move(value)); return self(); }
+    Builder &scheduleSplitStartingDayOptions(std::optional<Json> value) { m_scheduleSplitStartingDayOptions->set(std::move(value)); return self(); }
+    Builder &scheduleSplitStartingDayIndex(std::optional<int64_t> value) { m_scheduleSplitStartingDayIndex->set(std::move(value)); return self(); }
+    Builder &extras(std::optional<Json> value) { m_extras->set(std::move(value)); return self(); }
+    Builder &programmingGuidelines(std::optional<std::string> value) { m_programmingGuidelines->set(std::move(value)); return self(); }
+
+protected:
+    UpsertScheduleVariableSetters(std::string id, std::string title, std::string creatorUid) : m_id(std::move(id)), m_title(std::move(title)), m_creatorUid(std::move(creatorUid)) {}
+    UpsertScheduleVariables variables() const { return UpsertScheduleVariables{m_id, m_title, m_uid, m_organizationId, m_programId, m_programVersion, m_creatorUid, m_isStarted, m_isPaused, m_isTemplate, m_templateId, m_scheme, m_scheduleType, m_currentPhaseIndex, m_currentDayInCurrentPhase, m_scheduleRounds, m_repeatAtPhase, m_lastPhaseIndex, m_repeating, m_handleMissedWorkouts, m_userCreated, m_isSkeleton, m_isAdjustable, m_isAiGenerated, m_isProvisional, m_exerciseStatusGroupId, m_locale, m_startedAt, m_phases, m_templatePhases, m_questionnaire, m_programConfig, m_evolutions, m_currentExercises, m_evolutionCategories, m_exerciseEvolutionProgresses, m_ignoredTransformationIds, m_appliedExerciseTransformationIds, m_ignoredExerciseEvolutionIds, m_appliedExerciseEvolutionIds, m_fulfilledExerciseEvolutionsLiteralIds, m_warmupConfigs, m_programImprovementHints, m_tags, m_availablePhases, m_scheduleExplanationItems, m_goalJourneys, m_scheduleSplitStartingDayOptions, m_scheduleSplitStartingDayIndex, m_extras, m_programmingGuidelines}; }
 
 private:
+    Builder &self() { return static_cast<Builder &>(*this); }
+
     std::string m_id{};
     std::string m_title{};
     Holder<String> m_uid = unsetHolder<String>();
@@ -201,6 +205,16 @@ private:
     Holder<Int> m_scheduleSplitStartingDayIndex = unsetHolder<Int>();
     Holder<Any> m_extras = unsetHolder<Any>();
     Holder<String> m_programmingGuidelines = unsetHolder<String>();
+};
+
+/// Collects the variables of the mutation "UpsertSchedule" and runs it.
+class UpsertScheduleVariablesBuilder : public UpsertScheduleVariableSetters<UpsertScheduleVariablesBuilder> {
+public:
+    UpsertScheduleVariablesBuilder(std::shared_ptr<DataConnect> dataConnect, std::string id, std::string title, std::string creatorUid);
+    OperationRef<UpsertScheduleData, UpsertScheduleVariables> ref() const;
+    QFuture<OperationResult<UpsertScheduleData, UpsertScheduleVariables>> execute() const;
+
+private:
     std::shared_ptr<DataConnect> m_dataConnect;
 };
 
