@@ -862,7 +862,7 @@ def catalog_field(definition, field):
 
 def catalog_source(definition):
     out = [HEADER_NOTE + '#include "backend/dataconnect/operation-catalog.h"', '', '#include <algorithm>',
-           '#include <string>', '#include <utility>', '',
+           '#include <initializer_list>', '#include <string>', '#include <utility>', '',
            'namespace movara::backend::dataconnect {', '', 'namespace {', '']
     emitted = set()
 
@@ -879,13 +879,31 @@ def catalog_source(definition):
 
     for name in sorted(definition.shapes):
         emit(name)
-    out += ['} // namespace', '', 'const std::vector<OperationSpec> &operationCatalog()', '{',
-            '    static const std::vector<OperationSpec> operations{']
+    shares = VariableShares(definition)
+    owners = [op for op in definition.operations if shares.of(op) and shares.of(op).owner is op]
+    if any(shares.of(op).extras(op) for op in definition.operations if shares.of(op)):
+        out += ['/// The variables of another operation, then some of its own.',
+                'std::vector<FieldSpec> followedBy(std::vector<FieldSpec> variables, std::initializer_list<FieldSpec> more)',
+                '{', '    variables.insert(variables.end(), more);', '    return variables;', '}', '']
+    out += ['} // namespace', '', 'const std::vector<OperationSpec> &operationCatalog()', '{']
+    for op in owners:
+        fields = ',\n        '.join(catalog_field(definition, f) for f in op['variables'])
+        out += [f'    // The variables of "{op["name"]}", which {quoted_names(shares.of(op).takers)} '
+                f'take{"s" if len(shares.of(op).takers) == 1 else ""} too.',
+                f'    static const std::vector<FieldSpec> {lower_first(op["name"])}Variables{{',
+                f'        {fields}}};']
+    out += ['    static const std::vector<OperationSpec> operations{']
     for op in definition.operations:
-        variables = ',\n            '.join(catalog_field(definition, f) for f in op['variables'])
+        share = shares.of(op)
+        if share:
+            shared = lower_first(share.owner['name']) + 'Variables'
+            extras = ',\n            '.join(catalog_field(definition, f) for f in share.extras(op))
+            variables = f'followedBy({shared}, {{{extras}}})' if extras else shared
+        else:
+            variables = '{' + ',\n            '.join(catalog_field(definition, f) for f in op['variables']) + '}'
         data = ',\n            '.join(catalog_field(definition, f) for f in op['data'])
         out += [f'        {{"{op["name"]}", {str(op["kind"] == "mutation").lower()},',
-                f'         {{{variables}}},', f'         {{{data}}}}},']
+                f'         {variables},', f'         {{{data}}}}},']
     out += ['    };', '    return operations;', '}', '']
     out += ['const OperationSpec *findOperation(std::string_view name)', '{',
             '    const auto &operations = operationCatalog();',
