@@ -1,11 +1,16 @@
+#include "client-tables.h"
 #include "generated/dataconnect/count_presets.h"
 #include "generated/dataconnect/default.h"
 #include "generated/dataconnect/delete_exercise_template.h"
 #include "generated/dataconnect/get_exercise_template.h"
 #include "generated/dataconnect/get_preset.h"
+#include "generated/dataconnect/get_routine.h"
 #include "generated/dataconnect/get_routine_with_exercises.h"
+#include "generated/dataconnect/get_schedule_with_phases.h"
+#include "generated/dataconnect/list_assigned_routines.h"
 #include "generated/dataconnect/list_presets.h"
 #include "generated/dataconnect/list_presets_paginated.h"
+#include "generated/dataconnect/list_schedules_by_template.h"
 #include "generated/dataconnect/upsert_exercise_template.h"
 #include "generated/dataconnect/upsert_preset.h"
 #include "support/future-results.h"
@@ -17,7 +22,8 @@
 namespace movara::dataconnect {
 namespace {
 
-using test_support::settled;
+using ::movara::test_support::settled;
+using test_support::decoderOf;
 
 /// Answers every operation with the data it was given and remembers what it was sent.
 class FakeTransport : public Transport {
@@ -186,6 +192,38 @@ TEST_F(GeneratedClient, ExecuteDecodesNestedRowsAndPassesFailuresOn)
     EXPECT_THROW(settled(connector.getRoutineWithExercises("r1").execute()), DecodingError);
     transport.failure = "unavailable";
     EXPECT_THROW(settled(connector.getPreset("p1").execute()), std::runtime_error);
+}
+
+TEST_F(GeneratedClient, ARowThatIsNoObjectIsNamedAfterTheOperationThatReadIt)
+{
+    // Operations that answer with the same row share its record; a failure still names each operation's own.
+    const char *routine = R"({"routines": [{"id": "r1", "name": "n", "routineAssignments_on_routine": [{"userId": "u"}, 5]}]})";
+    struct Case {
+        std::function<void(const Json &)> decode;
+        const char *answer;
+        const char *key;
+        const char *what;
+    };
+    for (const Case &c : {
+             Case{decoderOf<GetScheduleWithPhasesData>(), R"({"schedules": [5]})", "schedules",
+                  "This type is unimplemented: GetScheduleWithPhasesSchedules"},
+             Case{decoderOf<ListSchedulesByTemplateData>(), R"({"schedules": ["row"]})", "schedules",
+                  "This type is unimplemented: ListSchedulesByTemplateSchedules"},
+             Case{decoderOf<GetRoutineData>(), routine, "routines.routineAssignments_on_routine",
+                  "This type is unimplemented: GetRoutineRoutinesRoutineAssignmentsOnRoutine"},
+             Case{decoderOf<ListAssignedRoutinesData>(), routine, "routines.routineAssignments_on_routine",
+                  "This type is unimplemented: ListAssignedRoutinesRoutinesRoutineAssignmentsOnRoutine"},
+             Case{decoderOf<GetPresetData>(), R"({"presets": [{"id": "p1", "name": "A", "presetAssignments_on_preset": [5]}]})",
+                  "presets.presetAssignments_on_preset", "This type is unimplemented: GetPresetPresetsPresetAssignmentsOnPreset"},
+         }) {
+        try {
+            c.decode(Json::parse(c.answer));
+            ADD_FAILURE() << c.answer << " was accepted";
+        } catch (const DecodingError &e) {
+            EXPECT_EQ(e.key(), c.key) << c.answer;
+            EXPECT_STREQ(e.what(), c.what) << c.answer;
+        }
+    }
 }
 
 } // namespace

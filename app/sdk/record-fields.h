@@ -1,9 +1,9 @@
 #pragma once
 
-// The one reader and writer of the generated records, written by hand beside them (the generator leaves this file
-// alone). A record's fields table names each of its members once, with its key and its kind, in declared order;
-// RecordFields reads the record from a result object or straight from the answer's text, writes it back and
-// hashes it. The records of one row shape share one table, whichever operation answers with them.
+// The one reader and writer of the generated records of the relational database's client. A record's fields
+// table names each of its members once, with its key and its kind, in declared order; RecordFields reads the
+// record from a result object or straight from the answer's text, writes it back and hashes it. The operations
+// that answer with the same row shape share one row record; NamedRow reads it under each operation's name for it.
 
 #include "sdk/answer-records.h"
 #include "sdk/data-connect-values.h"
@@ -18,11 +18,11 @@
 
 namespace movara::dataconnect {
 
-/// A member's key as a template argument.
+/// A text as a template argument: a member's key, a record's name.
 template <size_t N>
-struct FieldKey {
+struct FixedString {
     char text[N];
-    constexpr FieldKey(const char (&key)[N]) { std::copy_n(key, N, text); }
+    constexpr FixedString(const char (&key)[N]) { std::copy_n(key, N, text); }
 };
 
 namespace detail {
@@ -41,7 +41,7 @@ inline constexpr bool kIsOptional<std::optional<T>> = true;
 
 /// One member of a record: its key, the kind K of its value and the member. A member that is an optional may be
 /// missing or null in the answer and is then absent; any other must be there, not null.
-template <FieldKey Key, typename K, auto Member>
+template <FixedString Key, typename K, auto Member>
 struct Field {
     using Kind = K;
     using Record = typename detail::MemberPointer<decltype(Member)>::Record;
@@ -143,5 +143,38 @@ private:
         members.requirePresent({kRequired[I]...});
     }
 };
+
+/// Reads a record through its own fromFields.
+template <typename Record>
+struct OwnFields {
+    static Record read(ResultFields &fields) { return Record::fromFields(fields); }
+};
+
+/// A row of a record that several operations share, read under the name its operation gives it, which a
+/// failure to read it names ("This type is unimplemented: GetRoutineRoutines"). Fields reads its members: the
+/// record's own reader, or for a row that holds rows a table that names those rows after the operation too.
+template <FixedString Name, typename Record, typename Fields = OwnFields<Record>>
+struct NamedRow {
+    using Type = Record;
+    static constexpr const char *kName = RowOf<Record>::kName;
+    static Type read(const Json &value)
+    {
+        ResultFields fields(value, Name.text);
+        return Fields::read(fields);
+    }
+    static Type read(Json &&value)
+    {
+        ResultFields fields(std::move(value), Name.text);
+        return Fields::read(fields);
+    }
+    static Json write(const Type &value) { return value.toJson(); }
+};
+
+/// From the answer's text a named row is read as any row: a failure there is read again from the JSON value.
+template <FixedString Name, typename Record, typename Fields>
+struct TextReader<NamedRow<Name, Record, Fields>> : TextReader<RowOf<Record>> {};
+
+template <FixedString Name, typename Record, typename Fields>
+struct TextReader<ListOf<NamedRow<Name, Record, Fields>>> : TextReader<ListOf<RowOf<Record>>> {};
 
 } // namespace movara::dataconnect
