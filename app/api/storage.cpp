@@ -340,14 +340,16 @@ QFuture<VideoUploadTaskResult> uploadVideoBunnyCDN(const QString &file, std::fun
             return uploadVideoTus(file, step->endpoints.legacyLibraryId, onProgress, step->videoId, options);
         })
         .unwrap()
-        .then(continuationAnchor(), [step]() {
+        .then(continuationAnchor(), [step, uid]() {
             const std::string base = step->endpoints.legacyPullZone + "/" + step->videoId;
             // Media views follow this document until the video is ready; without it they only wait longer.
             const auto statusFailed = [](const std::string &error) {
                 debugPrint("Failed to write initial video processing status: " + error);
             };
             try {
-                const Json status{{"status", "processing"}, {"videoId", step->videoId}, {"updatedAt", FieldValue::serverTimestamp()}};
+                // The uploader is named as the owner: only an owned document may be written, and read back.
+                const Json status{{"status", "processing"}, {"videoId", step->videoId}, {"updatedAt", FieldValue::serverTimestamp()},
+                                  {"uid", *uid}};
                 firestore::database().doc("VideoProcessingStatus/" + step->videoId).set(status).then(continuationAnchor(), [statusFailed](QFuture<void> done) {
                     try {
                         done.waitForFinished();

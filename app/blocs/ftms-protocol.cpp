@@ -25,14 +25,15 @@ uint32_t word32(const Bytes &value, std::size_t offset)
         | uint32_t(value[offset + 3]) << 24;
 }
 
-/// Reads little-endian fields one after another; a field that does not fit is skipped without moving on.
+/// Reads little-endian fields one after another. A notification cut short ends at the first flagged field that
+/// does not fit: that field and every one after it are absent, since the bytes left belong to the cut field.
 class FieldReader {
 public:
     explicit FieldReader(const Bytes &value) : m_value(value) {}
 
     std::optional<uint32_t> unsignedField(bool present, std::size_t size)
     {
-        if (!present || m_offset + size > m_value.size())
+        if (!present || !fits(size))
             return std::nullopt;
         uint32_t raw = 0;
         for (std::size_t i = 0; i < size; ++i)
@@ -47,11 +48,18 @@ public:
         return raw ? std::optional<int64_t>(int16_t(uint16_t(*raw))) : std::nullopt;
     }
 
-    bool fits(std::size_t size) const { return m_offset + size <= m_value.size(); }
+    /// Whether a flagged field of `size` bytes is there to read; once one is not, none after it is.
+    bool fits(std::size_t size)
+    {
+        if (m_offset + size > m_value.size())
+            m_cut = true;
+        return !m_cut;
+    }
 
 private:
     const Bytes &m_value;
     std::size_t m_offset = 2;
+    bool m_cut = false;
 };
 
 std::optional<int64_t> asInt(std::optional<uint32_t> raw)

@@ -60,8 +60,8 @@ std::string deviceTypeFromName(std::string_view name);
 /// The Feature value read into flags; the type is the one given (an empty value reads "Unknown").
 FtmsDeviceCapabilities parseFeature(const Bytes &value, const std::string &deviceType);
 
-/// One Indoor Bike Data notification, or none when it is too short to hold its flags. A flagged field that
-/// the notification cannot hold counts as absent and the next field is read from the same place.
+/// One Indoor Bike Data notification, or none when it is too short to hold its flags. From the first flagged
+/// field that the notification cannot hold, that field and every later one count as absent.
 std::optional<FtmsWorkoutDataPoint> parseIndoorBikeData(const Bytes &value);
 
 /// Control Point commands, as written with response.

@@ -13,11 +13,12 @@ using test_support::errorCode;
 
 TEST(JsonText, StringsAreWrittenAsTheJsonWriterWritesThem)
 {
+    using namespace std::string_literals;
     const std::vector<std::string> texts{"",
                                          "plain",
                                          "quote \" and backslash \\",
                                          "\b\f\n\r\t",
-                                         std::string("nul \0 and \x01\x1f", 16),
+                                         "nul \0 and \x01\x1f"s,
                                          "delete \x7f stays",
                                          "Liegestütz",
                                          "ÿ €  💪",

@@ -169,9 +169,11 @@ void BackendHost::registerMediaFunctions(backend::FunctionRegistry &registry)
         const auto video = media().video(mediaFunctionText(data, "videoId"));
         if (!video || video->owner != uid)
             throw BackendError(backend::errorCodes::notFound, "no such video");
-        const std::string status = video->complete ? "finished" : "processing";
+        // The media views follow this document: "ready" lets them play the video, and the owner named in it may
+        // read it, whoever wrote it first.
+        const std::string status = video->complete ? "ready" : "processing";
         documents().commitAsServer({{backend::DocumentWrite::Kind::set, "VideoProcessingStatus/" + video->videoId,
-                                     Json{{"status", status}, {"videoId", video->videoId}}, true}});
+                                     Json{{"status", status}, {"videoId", video->videoId}, {"uid", uid}}, true}});
         return Json{{"videoId", video->videoId}, {"status", status}};
     });
     registry.add("deleteVideo", [this](const Json &data, const std::string &caller) {

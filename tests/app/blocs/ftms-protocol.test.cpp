@@ -64,15 +64,32 @@ INSTANTIATE_TEST_SUITE_P(
         BikeCase{"PowerIsSigned", {0x41, 0x00, 0xFF, 0xFF},
                  "speed 0.00 avgSpeed - cadence 0 avgCadence - distance - resistance - power -1 avgPower - "
                  "energy -/-/- hr - met - elapsed - remaining -"},
-        // The energy triple needs five bytes: with four left it is absent, and the heart rate after it is
-        // read where the triple would have begun.
-        BikeCase{"ShortFieldLeavesTheOffset", {0x01, 0x03, 0x10, 0x00, 0x20, 0x00},
+        // The energy triple needs five bytes: with four left it is absent, and so is the heart rate after it,
+        // whose byte would lie inside the triple.
+        BikeCase{"CutInsideTheEnergy", {0x01, 0x03, 0x10, 0x00, 0x20, 0x00},
                  "speed 0.00 avgSpeed - cadence 0 avgCadence - distance - resistance - power 0 avgPower - "
-                 "energy -/-/- hr 16 met - elapsed - remaining -"},
+                 "energy -/-/- hr - met - elapsed - remaining -"},
         // Speed flagged (bit 0 clear) but only one byte after the flags: absent, and reads as 0.
         BikeCase{"SpeedCutShort", {0x00, 0x00, 0x10}, "speed 0.00 avgSpeed - cadence 0 avgCadence - distance - "
                                                       "resistance - power 0 avgPower - energy -/-/- hr - met - "
-                                                      "elapsed - remaining -"}),
+                                                      "elapsed - remaining -"},
+        // A trainer's notification of speed, cadence, power, energy and heart rate, whole and cut after 12 of
+        // its 14 bytes: the energy does not fit, and the heart rate is not read from the energy's first byte.
+        BikeCase{"TrainerCapture", {0x44, 0x03, 0xC4, 0x09, 0xB4, 0x00, 0x96, 0x00, 0x7B, 0x00, 0xA4, 0x01, 0x07, 0x8C},
+                 "speed 25.00 avgSpeed - cadence 90 avgCadence - distance - resistance - power 150 avgPower - "
+                 "energy 123/420/7 hr 140 met - elapsed - remaining -"},
+        BikeCase{"TrainerCaptureCut", {0x44, 0x03, 0xC4, 0x09, 0xB4, 0x00, 0x96, 0x00, 0x7B, 0x00, 0xA4, 0x01},
+                 "speed 25.00 avgSpeed - cadence 90 avgCadence - distance - resistance - power 150 avgPower - "
+                 "energy -/-/- hr - met - elapsed - remaining -"},
+        // Flags that ask for 20 bytes, whole and in a notification of 12: there the distance is cut, so the
+        // resistance, power, heart rate and elapsed time after it are absent too, none read from its bytes.
+        BikeCase{"TwentyBytesAsked", {0x7E, 0x0A, 0xC4, 0x09, 0x60, 0x09, 0xB4, 0x00, 0xA0, 0x00, 0x06, 0x00, 0x00,
+                                      0x0C, 0x00, 0x2C, 0x01, 0x8C, 0x10, 0x0E},
+                 "speed 25.00 avgSpeed 24.00 cadence 90 avgCadence 80 distance 6.00 resistance 12 power 300 "
+                 "avgPower - energy -/-/- hr 140 met - elapsed 3600 remaining -"},
+        BikeCase{"TwentyBytesAskedTwelveGiven", {0x7E, 0x0A, 0xC4, 0x09, 0x60, 0x09, 0xB4, 0x00, 0xA0, 0x00, 0x06, 0x00},
+                 "speed 25.00 avgSpeed 24.00 cadence 90 avgCadence 80 distance - resistance - power 0 avgPower - "
+                 "energy -/-/- hr - met - elapsed - remaining -"}),
     [](const testing::TestParamInfo<BikeCase> &info) { return std::string(info.param.name); });
 
 TEST(IndoorBikeDataAllFields, ReadsEveryFieldInOrder)

@@ -233,7 +233,10 @@ class AssistantPeerFailures : public AssistantFunctionsTest, public ::testing::W
 
 TEST_P(AssistantPeerFailures, GiveTheirCodeAndCloseTheTask)
 {
-    backend.setAssistantTimeout(std::chrono::milliseconds(400));
+    // A peer that never answers meets the deadline; every other failure comes back long before it, however slow
+    // the machine (a sanitizer build on a loaded one took longer than the short deadline for an answer of 503).
+    const bool neverAnswers = std::string(GetParam().code) == "deadline-exceeded";
+    backend.setAssistantTimeout(std::chrono::milliseconds(neverAnswers ? 400 : 30000));
     followTask("task-1");
     GetParam().script(peer);
     EXPECT_EQ(failureCode(client.call("workoutAIAssistant", request("Log my set"))), GetParam().code);

@@ -296,6 +296,12 @@ TEST_F(MediaUploadsTest, ALegacyVideoUploadsInChunksDownloadsItsBestRenditionAnd
     EXPECT_EQ(progress.size(), 3u) << "three chunks, the last of one byte";
     EXPECT_FALSE(QFile::exists(file)) << "a recording is deleted once uploaded";
     EXPECT_EQ(user.saves, 1) << "the collection is made once and kept on the user";
+    // The media views follow the video's processing document, which the upload wrote for its owner.
+    const auto status = settled(database.doc("VideoProcessingStatus/" + videoId).get());
+    EXPECT_TRUE(status.exists);
+    EXPECT_EQ(status.data.value("status", Json()), "processing");
+    EXPECT_EQ(status.data.value("videoId", Json()), videoId);
+    EXPECT_FALSE(printedLine("Failed to write initial video processing status"));
 
     // The address names the 720-line rendition; the 1080-line one is tried first and is missing here.
     const auto video = settled(downloadAttachment(*attachment));
@@ -322,6 +328,8 @@ TEST_F(MediaUploadsTest, ASignedVideoIsServedOnlyThroughSignedAddressesToThoseWh
     EXPECT_EQ(attachment->requiresAuth, true);
     EXPECT_EQ(attachment->libraryId, "2002");
     EXPECT_TRUE(printedLine("Signed BunnyCDN upload: notifyUploadComplete ok"));
+    const auto status = settled(database.doc("VideoProcessingStatus/" + *attachment->videoId).get());
+    EXPECT_EQ(status.data.value("status", Json()), "ready") << "the owner reads what the server stored";
 
     AttachmentUrlResolver resolver;
     const auto playback = settled(resolver.resolvePlaybackUrl(*attachment));

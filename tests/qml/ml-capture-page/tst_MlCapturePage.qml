@@ -150,7 +150,9 @@ TestCase {
         const page = openPage(fixture)
         tryVerify(() => fixture.model.cameraReady)
         fixture.joined(true, "recording")
-        wait(0) // the bar's row places its new buttons on the next frame
+        // The bar's row places its new buttons when it is next polished, which a loaded or fast machine may
+        // not have done after one turn of the event loop.
+        waitForItemPolished(item(page, "mainControls"))
         mouseClick(item(page, "control_retake"))
         const dialog = item(page, "retakeDialog")
         tryVerify(() => dialog.opened)

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <typeinfo>
+#include <utility>
 
 namespace movara {
 
@@ -79,10 +80,30 @@ PlayerPagesModel::Row PlayerPagesModel::makeRow(ExercisePlayer &player)
 
 void PlayerPagesModel::dropRow(Row &row)
 {
-    // The delegate that shows it is being taken down in the same turn of the event loop.
-    if (row.pageModel)
-        row.pageModel->deleteLater();
-    row.pageModel = nullptr;
+    QObject *model = std::exchange(row.pageModel, nullptr);
+    if (!model)
+        return;
+    if (m_shown.count(model) != 0)
+        m_dropped.insert(model);
+    else
+        model->deleteLater();
+}
+
+void PlayerPagesModel::holdPage(QObject *pageModel)
+{
+    if (pageModel)
+        ++m_shown[pageModel];
+}
+
+void PlayerPagesModel::releasePage(QObject *pageModel)
+{
+    const auto shown = m_shown.find(pageModel);
+    if (shown == m_shown.end() || --shown->second > 0)
+        return;
+    m_shown.erase(shown);
+    // The delegate is on its way out and its items still read the model while they go: it goes a turn later.
+    if (m_dropped.erase(pageModel) != 0)
+        pageModel->deleteLater();
 }
 
 void PlayerPagesModel::sync()

@@ -6,6 +6,8 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
+#include <map>
+#include <set>
 #include <vector>
 
 namespace movara {
@@ -72,6 +74,11 @@ public:
     Q_INVOKABLE int initialPage(int requested, bool widerThanTall) const;
     /// The user paged (by hand or by the player): logged, never moving the workout's current exercise.
     Q_INVOKABLE void notePageChanged(int page) const;
+    /// A delegate of the pager shows this page model from now on, or no longer. The view lets go of a removed
+    /// row's delegate only when it next lays itself out, and until then the delegate's bindings read the model:
+    /// the model of a dropped row goes after the last delegate that shows it.
+    Q_INVOKABLE void holdPage(QObject *pageModel);
+    Q_INVOKABLE void releasePage(QObject *pageModel);
 
 public slots:
     /// Reads the list again; the page list itself is worked out anew at every call.
@@ -96,6 +103,9 @@ private:
     QPointer<WorkoutPlayer> m_workoutPlayer;
     QMetaObject::Connection m_followed;
     std::vector<Row> m_rows;
+    /// The delegates showing each page model, and the dropped models that wait for theirs to go.
+    std::map<QObject *, int> m_shown;
+    std::set<QObject *> m_dropped;
 };
 
 } // namespace movara

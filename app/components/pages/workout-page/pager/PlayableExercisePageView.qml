@@ -44,6 +44,8 @@ ListView {
         required property bool isSensorPage
 
         objectName: page.pageKey
+        Component.onCompleted: root.pages.holdPage(page.pageModel)
+        Component.onDestruction: root.pages.releasePage(page.pageModel)
         width: ListView.view.width
         height: ListView.view.height
         // While the form is recorded the sensor page is the camera page of every exercise.

@@ -91,8 +91,11 @@ TEST(AssessmentFormEditor, EmptyTemplateAddsQuestionsOfEachKind)
     EXPECT_EQ(page.questionCountText(), "(0)");
     EXPECT_FALSE(page.hasQuestions());
     EXPECT_EQ(page.kinds().size(), 4);
-    for (const char *type : {"text", "radio", "checkbox", "equipment"})
-        EXPECT_EQ(page.addQuestion(type), int(page.formTemplate().form->size()) - 1);
+    for (const char *type : {"text", "radio", "checkbox", "equipment"}) {
+        // Added first and counted after: in one comparison the two sides may be evaluated in either order.
+        const int row = page.addQuestion(type);
+        EXPECT_EQ(row, int(page.formTemplate().form->size()) - 1) << type;
+    }
     const auto &form = *page.formTemplate().form;
     EXPECT_EQ(form[0].size(), 3u) << "text: id, type and title only";
     EXPECT_EQ(form[3].size(), 3u) << "equipment: id, type and title only";

@@ -2,6 +2,7 @@
 #include "components/pages/workout-page/player-page-controller.h"
 #include "components/pages/workout-page/player-pages.list-model.h"
 #include "components/pages/workout-page/workout-controls-new.component.h"
+#include "components/pages/workout-page/workout-page.services.h"
 #include "components/pages/workout-page/workout-page.view-model.h"
 
 #include "app/players/player-fixture.h"
@@ -9,8 +10,14 @@
 #include "sdk/wake-lock.client.h"
 #include "support/english-record-texts.h"
 
+#include "root/qml-registration.h"
+
 #include <QCoreApplication>
 #include <QPointer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
 
 using namespace movara;
@@ -203,6 +210,60 @@ TEST_F(WorkoutPageTest, IncludingAndReorderingKeepEveryPageItsModel)
     EXPECT_EQ(pageModelAt(pages, 0), pageB);
     EXPECT_EQ(pageModelAt(pages, 1), pageA);
     EXPECT_EQ(pagesMade, 3);
+}
+
+// The pager lets go of a removed row's delegate only when it next lays itself out, which a loaded machine may do
+// after the turn of the event loop in which the row went; the delegate's items read the page's model until then,
+// so the model stays until the delegate is gone, and goes then.
+TEST_F(WorkoutPageTest, ADroppedPageKeepsItsModelUntilThePagerLetsGoOfItsDelegate)
+{
+    makePlayer(workoutOfKinds(listOf(pagedExercise("A"), pagedExercise("B"))));
+    WorkoutPageServices wired;
+    wired.settings = &settings;
+    wired.ticks = [this] { return std::make_unique<VirtualTickSource>(clocks.emplace_back(std::make_shared<VirtualClock>())); };
+    PlayerPagesModel pages({.makeBasePage = [&wired](BaseExercisePlayer &shown, QObject *parent) -> QObject * {
+        return makeExercisePlayerPage(shown, wired, parent).release();
+    }});
+    pages.setWorkoutPlayer(player.get());
+    const QPointer<QObject> pageA = pageModelAt(pages, 0);
+    registerQmlTypes();
+    QQmlEngine engine;
+    configureEngine(engine);
+    QQmlComponent component(&engine);
+    component.setData("import Movara.WorkoutPage\nPlayableExercisePageView { width: 400; height: 600 }",
+                      QUrl("qrc:/dropped-page-scene.qml"));
+    std::unique_ptr<QObject> made(component.createWithInitialProperties({{"pages", QVariant::fromValue(&pages)}}));
+    auto *pager = qobject_cast<QQuickItem *>(made.get());
+    ASSERT_NE(pager, nullptr) << component.errorString().toStdString();
+    QQuickWindow window;
+    window.resize(400, 600);
+    window.show();
+    pager->setParentItem(window.contentItem());
+    window.grabWindow();
+    // A view's delegates are its items' children, not its objects'.
+    const std::function<QQuickItem *(QQuickItem *)> delegateA = [&delegateA](QQuickItem *item) -> QQuickItem * {
+        if (item->objectName() == QLatin1String("BaseExercisePlayerPage-A"))
+            return item;
+        for (QQuickItem *child : item->childItems())
+            if (QQuickItem *found = delegateA(child))
+                return found;
+        return nullptr;
+    };
+    const QPointer<QQuickItem> delegate = delegateA(pager);
+    ASSERT_TRUE(delegate);
+
+    pages.setWorkoutPlayer(nullptr);
+    ASSERT_EQ(pages.count(), 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(delegate) << "the pager has not laid itself out since";
+    EXPECT_TRUE(pageA) << "the delegate still shows the page";
+
+    window.grabWindow();
+    for (int turn = 0; turn < 3; ++turn)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(delegate);
+    EXPECT_FALSE(pageA) << "the page's model goes with its last delegate";
+    pager->setParentItem(nullptr);
 }
 
 TEST_F(WorkoutPageTest, ThumbnailStripShowsOnlyWhereAllowedSetAndNotOnASensorPage)
