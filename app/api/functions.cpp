@@ -290,6 +290,16 @@ QFuture<std::string> resendInvitationEmail(const std::string &userId)
     return call("resendInvitationEmail", Json{{"userId", userId}}).then(inviteLinkOf);
 }
 
+QFuture<void> acceptInvitation(const std::string &invitationId)
+{
+    return call("acceptInvitation", Json{{"invitationId", invitationId}}).then([](const Json &) {});
+}
+
+QFuture<void> declineInvitation(const std::string &invitationId)
+{
+    return call("declineInvitation", Json{{"invitationId", invitationId}}).then([](const Json &) {});
+}
+
 QFuture<void> createOrganization(const Organization &organization, bool initializeWithExampleContent,
                                  const std::string &taskId)
 {

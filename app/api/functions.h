@@ -101,6 +101,10 @@ QFuture<Json> inviteClient(const std::string &email, const std::string &username
                            const std::string &coachUid, const std::string &coachName, bool sendEmail);
 QFuture<std::string> getClientInviteLink(const std::string &userId);
 QFuture<std::string> resendInvitationEmail(const std::string &userId);
+/// The signed-in user's answer to a coach's invitation of their account: accepting makes them a client of the
+/// organisation; declining forgets the invitation.
+QFuture<void> acceptInvitation(const std::string &invitationId);
+QFuture<void> declineInvitation(const std::string &invitationId);
 QFuture<void> createOrganization(const Organization &organization, bool initializeWithExampleContent,
                                  const std::string &taskId);
 QFuture<void> createOrganizationExampleContent(const std::string &orgId, const std::string &coachUid,

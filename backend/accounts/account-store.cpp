@@ -28,6 +28,7 @@ CREATE TABLE IF NOT EXISTS action_codes (
 CREATE TABLE IF NOT EXISTS failed_sign_ins (email TEXT NOT NULL, time INTEGER NOT NULL);
 CREATE INDEX IF NOT EXISTS failed_sign_ins_by_email ON failed_sign_ins(email, time);
 CREATE TABLE IF NOT EXISTS session (id INTEGER PRIMARY KEY CHECK (id = 1), uid TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS unclaimed_invitations (uid TEXT PRIMARY KEY);
 )sql";
 
 int64_t systemMilliseconds()
@@ -205,7 +206,23 @@ Account AccountStore::signIn(const std::string &email, const std::string &passwo
     recordAttempt(normalized, found && matches);
     if (!found || !matches)
         invalidCredential();
-    return Account{find.text(0), find.text(1)};
+    Account account{find.text(0), find.text(1)};
+    find.reset();
+    markClaimed(account.uid);
+    return account;
+}
+
+void AccountStore::markClaimed(const std::string &uid)
+{
+    SqliteStatement claim(m_db, "DELETE FROM unclaimed_invitations WHERE uid = ?");
+    claim.bind(uid).run();
+}
+
+bool AccountStore::awaitsFirstSignIn(const std::string &uid)
+{
+    SqliteStatement find(m_db, "SELECT 1 FROM unclaimed_invitations WHERE uid = ?");
+    find.bind(uid);
+    return find.step();
 }
 
 bool AccountStore::checkPassword(const std::string &uid, const std::string &password)
@@ -277,6 +294,8 @@ void AccountStore::confirmPasswordReset(const std::string &code, const std::stri
     SqliteTransaction transaction(m_db);
     SqliteStatement update(m_db, "UPDATE accounts SET password_hash = ? WHERE uid = ?");
     update.bindAll({hash, uid}).run();
+    // Whoever read the reset mail holds the account now: a coach's invitation link is no longer theirs to hand on.
+    markClaimed(uid);
     // Another reset mail, perhaps read by someone else, must not undo the new password.
     SqliteStatement cancel(m_db, "DELETE FROM action_codes WHERE kind = 'resetPassword' AND subject = ?");
     cancel.bind(uid).run();
@@ -296,9 +315,11 @@ Account AccountStore::signInWithEmailLink(const std::string &email, const std::s
     const std::string normalized = normalizedEmail(email);
     if (redeemCode("signIn", code) != normalized)
         invalidCredential();
-    if (auto existing = accountByEmail(normalized))
+    if (auto existing = accountByEmail(normalized)) {
+        markClaimed(existing->uid);
         return *existing;
-    return createInvitedAccount(normalized);
+    }
+    return insertPasswordless(normalized);
 }
 
 std::optional<Account> AccountStore::accountForEmail(const std::string &email)
@@ -306,14 +327,23 @@ std::optional<Account> AccountStore::accountForEmail(const std::string &email)
     return accountByEmail(normalizedEmail(email));
 }
 
-Account AccountStore::createInvitedAccount(const std::string &email)
+Account AccountStore::insertPasswordless(const std::string &normalizedEmail)
 {
-    const std::string normalized = normalizedEmail(email);
-    if (accountByEmail(normalized))
+    if (accountByEmail(normalizedEmail))
         throw BackendError("email-already-in-use", "The email address is already in use by another account.");
-    Account account{randomUid(), normalized};
+    Account account{randomUid(), normalizedEmail};
     SqliteStatement insert(m_db, "INSERT INTO accounts (uid, email, password_hash, created) VALUES (?, ?, NULL, ?)");
     insert.bindAll({account.uid, account.email, m_clock()}).run();
+    return account;
+}
+
+Account AccountStore::createInvitedAccount(const std::string &email)
+{
+    SqliteTransaction transaction(m_db);
+    const Account account = insertPasswordless(normalizedEmail(email));
+    SqliteStatement unclaimed(m_db, "INSERT INTO unclaimed_invitations (uid) VALUES (?)");
+    unclaimed.bind(account.uid).run();
+    transaction.commit();
     return account;
 }
 
@@ -334,8 +364,10 @@ Account AccountStore::signInWithCustomToken(const std::string &token)
 {
     try {
         const std::string uid = redeemCode("custom", token);
-        if (auto found = account(uid))
+        if (auto found = account(uid)) {
+            markClaimed(uid);
             return *found;
+        }
     } catch (const BackendError &) {
     }
     throw BackendError("invalid-custom-token", "The custom token format is incorrect or it has expired.");
@@ -355,6 +387,7 @@ std::unique_ptr<PendingRemoval> AccountStore::prepareRemoval(const std::string &
     codes.bind(uid).run();
     SqliteStatement session(m_db, "DELETE FROM session WHERE uid = ?");
     session.bind(uid).run();
+    markClaimed(uid);
     return removal;
 }
 

@@ -63,8 +63,12 @@ public:
     Account signInWithEmailLink(const std::string &email, const std::string &code);
     /// The account of the address, none when there is none; fails with "invalid-email" when malformed.
     std::optional<Account> accountForEmail(const std::string &email);
-    /// An account without password for an invited person, who signs in with an invitation link.
+    /// An account without password for an invited person, who signs in with an invitation link. It awaits its
+    /// first sign-in until the person signs in (or sets a password) by any way.
     Account createInvitedAccount(const std::string &email);
+    /// Whether the account was made by an invitation and nobody has signed in to it yet: only then is a
+    /// sign-in link for it the inviting coach's to hand on.
+    bool awaitsFirstSignIn(const std::string &uid);
     /// A sign-in code for the address that signs in once within kInvitationLifetimeMs, for an invitation
     /// link; only its hash is kept.
     std::string issueInvitationCode(const std::string &email);
@@ -96,6 +100,9 @@ private:
     /// The subject of a valid code of that kind, which is used up; fails otherwise.
     std::string redeemCode(const std::string &kind, const std::string &code);
     std::string hashPassword(const std::string &password);
+    Account insertPasswordless(const std::string &normalizedEmail);
+    /// The account has been signed in to: it no longer awaits its first sign-in.
+    void markClaimed(const std::string &uid);
 
     SqliteDatabase m_db;
     std::filesystem::path m_outbox;

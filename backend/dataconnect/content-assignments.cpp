@@ -29,7 +29,8 @@ std::string selectContentChildren(const AssignableContent &content, const Operat
 {
     const std::string key = quotedIdentifier(content.assignmentKey);
     const std::string allowed = editorsOnly ? contentEditable(content, "c")
-                                            : readableByCaller("c", content.creatorColumn, content.assignmentTable, content.assignmentKey);
+                                            : readableByCaller("c", content.creatorColumn, content.assignmentTable, content.assignmentKey,
+                                                                               content.publication);
     return "SELECT " + selectColumns(*spec.data[0].shape, "x") + " FROM " + quotedIdentifier(childTable) + " x JOIN "
            + quotedIdentifier(content.table) + " c ON c.\"id\" = x." + key + " WHERE x." + key + " = "
            + Parameters(spec).variable(content.assignmentKey) + " AND " + allowed + " ORDER BY " + order;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/dataconnect/relational-store.h"
+#include "backend/dataconnect/sql-parts.h"
 
 #include <functional>
 #include <string>
@@ -19,10 +20,13 @@ struct AssignableContent {
     /// Who is assigned is read only by whoever may change the content (and refused to everyone else), not by
     /// every reader: the assigned users of a lecture are the coach's business, not the other clients'.
     bool assignmentsReadByEditors = false;
+    /// Who reads it beyond its editors and assigned users.
+    Publication publication = Publication::whenPublic;
 };
 
 inline constexpr AssignableContent kRoutine{"routines", "creatorUid", "Routine", "routineAssignments", "routineId"};
-inline constexpr AssignableContent kPreset{"presets", "createdBy", "Preset", "presetAssignments", "presetId"};
+inline constexpr AssignableContent kPreset{"presets", "createdBy", "Preset", "presetAssignments", "presetId", false,
+                                           Publication::unlessPrivate};
 inline constexpr AssignableContent kTutor{"tutors", "createdBy", "Tutor", "tutorAssignments", "tutorId", true};
 
 // Content is changed by its creator, a coach of its organisation or an administrator; its assignments and

@@ -1,5 +1,6 @@
 #include "backend/dataconnect/domain-operations.h"
 
+#include "backend/dataconnect/content-assignments.h"
 #include "backend/dataconnect/operation-answers.h"
 #include "backend/dataconnect/preset-sql.h"
 
@@ -83,7 +84,8 @@ bool isCount(const OperationSpec &spec)
 std::string matching(const OperationSpec &spec, bool noEquipment)
 {
     const Parameters p(spec);
-    std::string clause = " FROM \"presets\" p WHERE " + readableByCaller("p", "createdBy", "presetAssignments", "presetId");
+    std::string clause = " FROM \"presets\" p WHERE " + readableByCaller("p", kPreset.creatorColumn, kPreset.assignmentTable, kPreset.assignmentKey,
+                                                                             kPreset.publication);
     if (declares(spec, "muscleGroup"))
         clause += " AND EXISTS (SELECT 1 FROM json_each(p.\"muscleGroups\") WHERE value = " + p.variable("muscleGroup") + ")";
     if (declares(spec, "equipment"))

@@ -12,7 +12,7 @@ namespace {
 
 std::string visible()
 {
-    return visibleToCaller("p", "createdBy", "presetAssignments", "presetId");
+    return visibleToCaller("p", kPreset.creatorColumn, kPreset.assignmentTable, kPreset.assignmentKey, kPreset.publication);
 }
 
 std::string selectPresets(const OperationSpec &spec, const std::vector<NestedRows> &nested = presetAssignmentRows())

@@ -1,5 +1,6 @@
 #include "backend/dataconnect/domain-operations.h"
 
+#include "backend/dataconnect/content-assignments.h"
 #include "backend/dataconnect/operation-answers.h"
 #include "backend/dataconnect/routine-media.h"
 #include "backend/dataconnect/sql-parts.h"
@@ -13,11 +14,11 @@ namespace {
 const std::vector<NestedRows> kRoutineNested{{"routineExercises_on_routine", "routineId", "orderIndex"},
                                       {"routineAssignments_on_routine", "routineId", "userId"}};
 
-/// A private routine is read by its creator, its assigned users, the coaches of its organisation and the
-/// administrators; any other by everyone who sees its organisation.
+/// A routine is read by its creator, its assigned users, the coaches of its organisation and the
+/// administrators; once published also by everyone who sees its organisation.
 std::string routineReadable()
 {
-    return readableByCaller("r", "creatorUid", "routineAssignments", "routineId");
+    return readableByCaller("r", kRoutine.creatorColumn, kRoutine.assignmentTable, kRoutine.assignmentKey, kRoutine.publication);
 }
 
 std::string selectRoutines(const OperationSpec &spec)

@@ -75,13 +75,15 @@ std::string selectColumns(const Shape &shape, std::string_view alias, const std:
 }
 
 std::string visibleToCaller(std::string_view alias, std::string_view creatorColumn, std::string_view assignmentTable,
-                            std::string_view assignmentKey)
+                            std::string_view assignmentKey, Publication publication)
 {
     const std::string a(alias);
+    const std::string published = publication == Publication::whenPublic ? a + ".\"availability\" = 'public'"
+                                                                          : "COALESCE(" + a + ".\"availability\", '') <> 'private'";
     return "(" + a + "." + quotedIdentifier(creatorColumn) + " = " + Parameters::callerUid() + " OR EXISTS (SELECT 1 FROM "
            + quotedIdentifier(assignmentTable) + " x WHERE x." + quotedIdentifier(assignmentKey) + " = " + a + ".\"id\" AND x.\"userId\" = "
-           + Parameters::callerUid() + ") OR (COALESCE(" + a + ".\"availability\", '') <> 'private' AND (" + a
-           + ".\"organizationId\" IS NULL OR " + a + ".\"organizationId\" = " + Parameters::callerOrganization() + ")))";
+           + Parameters::callerUid() + ") OR (" + published + " AND (" + a + ".\"organizationId\" IS NULL OR " + a
+           + ".\"organizationId\" = " + Parameters::callerOrganization() + ")))";
 }
 
 std::string editableByCaller(std::string_view alias, std::string_view creatorColumn)
@@ -94,10 +96,10 @@ std::string editableByCaller(std::string_view alias, std::string_view creatorCol
 }
 
 std::string readableByCaller(std::string_view alias, std::string_view creatorColumn, std::string_view assignmentTable,
-                             std::string_view assignmentKey)
+                             std::string_view assignmentKey, Publication publication)
 {
-    return "(" + editableByCaller(alias, creatorColumn) + " OR " + visibleToCaller(alias, creatorColumn, assignmentTable, assignmentKey)
-           + ")";
+    return "(" + editableByCaller(alias, creatorColumn) + " OR "
+           + visibleToCaller(alias, creatorColumn, assignmentTable, assignmentKey, publication) + ")";
 }
 
 namespace {

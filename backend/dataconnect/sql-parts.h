@@ -51,16 +51,21 @@ std::string quotedIdentifier(std::string_view identifier);
 /// The select list of a row shape over the table aliased as alias; nested lists come as JSON arrays.
 std::string selectColumns(const Shape &shape, std::string_view alias, const std::vector<NestedRows> &nested = {});
 
-/// Rows the caller may read: their own, those assigned to them, and those not private that belong to
-/// nobody's organisation or to the caller's.
-std::string visibleToCaller(std::string_view alias, std::string_view creatorColumn, std::string_view assignmentTable,
-                            std::string_view assignmentKey);
+/// When content reaches readers beyond its creator, its editors and the users it is assigned to: an exercise
+/// preset is everybody's unless it is "private"; a routine or a lecture only once it is published ("public"),
+/// so that one its coach keeps to themself (no availability, or any other) is not their clients' to read.
+enum class Publication { unlessPrivate, whenPublic };
 
-/// Rows the caller may read although they are private: the caller's own, those assigned to the caller, every
-/// row for an administrator and the rows of the organisation the caller coaches; besides, the rows not private
+/// Rows the caller may read: their own, those assigned to them, and those published that belong to nobody's
+/// organisation or to the caller's.
+std::string visibleToCaller(std::string_view alias, std::string_view creatorColumn, std::string_view assignmentTable,
+                            std::string_view assignmentKey, Publication publication);
+
+/// Rows the caller may read although they are unpublished: the caller's own, those assigned to the caller, every
+/// row for an administrator and the rows of the organisation the caller coaches; besides, the rows published
 /// that belong to nobody's organisation or to the caller's.
 std::string readableByCaller(std::string_view alias, std::string_view creatorColumn, std::string_view assignmentTable,
-                             std::string_view assignmentKey);
+                             std::string_view assignmentKey, Publication publication);
 
 /// Rows the caller may change: the caller's own, every row for an administrator and the rows of the
 /// organisation the caller coaches. Always 0 or 1, never NULL.

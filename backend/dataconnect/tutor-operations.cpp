@@ -10,14 +10,14 @@ namespace movara::backend::dataconnect {
 namespace {
 
 // A lecture is read by its creator, its assigned users, the coaches of its organisation and the
-// administrators when it is private, by the members of its organisation when it is not. The coaches (and the
+// administrators, and once published ("public") by the members of its organisation. The coaches (and the
 // creator and the administrators) change it and its assignments.
 
 const std::vector<NestedRows> kTutorNested{{"tutorAssignments_on_tutor", "tutorId", "userId"}};
 
 std::string tutorReadable()
 {
-    return readableByCaller("t", kTutor.creatorColumn, kTutor.assignmentTable, kTutor.assignmentKey);
+    return readableByCaller("t", kTutor.creatorColumn, kTutor.assignmentTable, kTutor.assignmentKey, kTutor.publication);
 }
 
 /// The organisation asked for narrows the lectures; none asked for leaves every lecture the caller may read.

@@ -25,6 +25,15 @@ bool namesText(const Json *data, const std::string &field, const std::string &te
     return value.is_string() && value.get_ref<const std::string &>() == text;
 }
 
+/// Whether one of the list fields holds the uid.
+bool anyListNames(const Json *data, const std::vector<std::string> &fields, const std::string &uid)
+{
+    return std::any_of(fields.begin(), fields.end(), [&](const std::string &field) {
+        const Json list = fieldOf(data, field);
+        return list.is_array() && std::find(list.begin(), list.end(), Json(uid)) != list.end();
+    });
+}
+
 } // namespace
 
 AccessRules AccessRules::standard()
@@ -48,10 +57,20 @@ AccessRules AccessRules::standard()
                                    "Posts", "Products"})
         rules.set(collection, owned);
     rules.m_rules["Products"].organizationCoachesWrite = true;
+    // Workouts, programs and lectures reach a client once published to the organisation or assigned to them;
+    // until then they are their creator's and the coaches'.
+    for (const char *collection : {"Routines", "Programs", "Lectures"}) {
+        rules.m_rules[collection].membersReadPublishedOnly = true;
+        rules.m_rules[collection].assigneeFields = {"assignedUserIds"};
+    }
     // A routine is changed, unlisted or deleted by its creator or a coach of its organisation, not by every member.
     rules.m_rules["Routines"].ownersOrOrganizationCoachesWrite = true;
     // A program likewise: members read it, its creator and the organisation's coaches change it.
     rules.m_rules["Programs"].ownersOrOrganizationCoachesWrite = true;
+    // A lecture and the exercise library likewise, as their rows in the relational store are: what a coach
+    // publishes to the organisation is not every client's to rewrite.
+    for (const char *collection : {"Lectures", "ExercisePresets", "Abilities", "Prescriptions"})
+        rules.m_rules[collection].ownersOrOrganizationCoachesWrite = true;
     // The programs that ship with the back end are everybody's to read.
     rules.m_rules["Programs"].sharedCreatorUid = catalogue::kCatalogueOwnerUid;
     // A post and each comment under it are their author's alone to edit or delete.
@@ -103,13 +122,20 @@ AccessRules AccessRules::standard()
     rules.set("Leads", CollectionRule{.ownerIsDocumentId = true, .coachesOfOwnerOrganization = true,
                                       .administratorsReach = true});
     rules.set("Configs", CollectionRule{.sharedAdminWritten = true});
+    // A coach's invitation of an existing account waits for its person, who reads it and answers it through the
+    // server; the inviting organisation's coaches follow it.
+    rules.set("OrganizationInvitations", CollectionRule{.ownerFields = {"uid"}, .organizationScoped = true,
+                                                        .organizationCoachesOnly = true, .serverWritten = true});
     // The assistants' conversation logs are written by the server and read in the administrators' console.
     rules.set("AiConversationLogs", CollectionRule{.administratorsReach = true, .serverWritten = true});
     // Everybody's finished workouts are listed in the administrators' console.
     rules.m_rules["WorkoutThreads"].administratorsReach = true;
-    const CollectionRule organization{.organizationIsDocumentId = true, .ownerFields = {"ownerId", "ownerUid"}};
-    rules.set("Organizations", organization);
+    // An organisation's record and its landing page are read by its members and written by those who run it.
+    // Nobody else founds one (the server does, in the founder's name) or claims one that has no page yet.
+    CollectionRule organization{.organizationIsDocumentId = true, .organizationRunnersWrite = true};
     rules.set("OrganizationLandingPages", organization);
+    organization.serverOnlyFields = {"creatorUid"};
+    rules.set("Organizations", organization);
     return rules;
 }
 
@@ -126,6 +152,14 @@ bool AccessRules::isOwner(const Caller &caller, const CollectionRule &rule, cons
         return true;
     return std::any_of(rule.ownerFields.begin(), rule.ownerFields.end(),
                        [&](const std::string &field) { return namesText(data, field, caller.uid); });
+}
+
+std::vector<std::string> AccessRules::collections() const
+{
+    std::vector<std::string> names;
+    for (const auto &[name, rule] : m_rules)
+        names.push_back(name);
+    return names;
 }
 
 bool AccessRules::coachesOwner(const Caller &caller, const CollectionRule &rule, const std::string &rootId) const
@@ -154,23 +188,30 @@ Reach AccessRules::reach(const Caller &caller, const std::string &rootCollection
         return Reach::whole;
     if (rule->organizationIsDocumentId && caller.organizationId && rootId == *caller.organizationId)
         return Reach::whole;
-    for (const auto &field : rule->participantFields) {
-        const Json list = fieldOf(rootData, field);
-        if (list.is_array() && std::find(list.begin(), list.end(), Json(caller.uid)) != list.end())
-            return Reach::whole;
-    }
+    if (anyListNames(rootData, rule->participantFields, caller.uid))
+        return Reach::whole;
     if (rule->sharedCreatorUid && namesText(rootData, "creatorUid", *rule->sharedCreatorUid))
         return nested ? Reach::none : Reach::readOnly;
-    const bool coachesOnly = rule->organizationCoachesOnly || (nested && rule->nestedOrganizationCoachesOnly);
-    if (!rule->organizationScoped || !caller.organizationId || (coachesOnly && !caller.isCoach) ||
+    const Reach organization = organizationReach(caller, *rule, rootData, nested);
+    if (organization != Reach::none)
+        return organization;
+    return anyListNames(rootData, rule->assigneeFields, caller.uid) ? Reach::readOnly : Reach::none;
+}
+
+Reach AccessRules::organizationReach(const Caller &caller, const CollectionRule &rule, const Json *rootData, bool nested) const
+{
+    const bool coachesOnly = rule.organizationCoachesOnly || (nested && rule.nestedOrganizationCoachesOnly);
+    if (!rule.organizationScoped || !caller.organizationId || (coachesOnly && !caller.isCoach) ||
         !namesText(rootData, "organizationId", *caller.organizationId))
         return Reach::none;
-    if (rule->ownerInOrganizationField) {
-        const Json owner = fieldOf(rootData, *rule->ownerInOrganizationField);
+    if (rule.membersReadPublishedOnly && !caller.isCoach && !namesText(rootData, "availability", "public"))
+        return Reach::none;
+    if (rule.ownerInOrganizationField) {
+        const Json owner = fieldOf(rootData, *rule.ownerInOrganizationField);
         if (owner.is_string() && !(m_userOrganization && m_userOrganization(owner.get<std::string>()) == caller.organizationId))
             return Reach::none;
     }
-    if (rule->peerFields.empty() || caller.isCoach)
+    if (rule.peerFields.empty() || caller.isCoach)
         return Reach::whole;
     return nested ? Reach::none : Reach::peer;
 }
@@ -311,10 +352,13 @@ bool AccessRules::allowsSignedOutCreate(const std::string &collectionPath, const
     return true;
 }
 
-bool AccessRules::allowsCoachWrite(const Caller &caller, const std::string &rootCollection, const Json *before,
-                                   const Json *after) const
+bool AccessRules::allowsCoachWrite(const Caller &caller, const std::string &rootCollection, const std::string &rootId,
+                                   const Json *before, const Json *after) const
 {
     const CollectionRule *rule = ruleFor(rootCollection);
+    if (rule && rule->organizationRunnersWrite)
+        return (caller.isCoach && caller.organizationId == rootId) ||
+               (m_organizationFounder && !caller.uid.empty() && m_organizationFounder(rootId) == caller.uid);
     if (!rule || !(rule->organizationCoachesWrite || rule->ownersOrOrganizationCoachesWrite))
         return true;
     if (rule->ownersOrOrganizationCoachesWrite && isOwner(caller, *rule, {}, before ? before : after))
@@ -368,12 +412,7 @@ bool AccessRules::allowsAuthorship(const Caller &caller, const std::vector<std::
     const bool coachesRoot = delegated != rule->organizationCoachesNameParticipantsWith.end() &&
                              !fieldOf(&after, delegated->second).is_null() && caller.isCoach && caller.organizationId &&
                              namesText(rootData, "organizationId", *caller.organizationId);
-    const auto participates = [&](const std::string &uid) {
-        return std::any_of(rule->participantFields.begin(), rule->participantFields.end(), [&](const std::string &field) {
-            const Json list = fieldOf(rootData, field);
-            return list.is_array() && std::find(list.begin(), list.end(), Json(uid)) != list.end();
-        });
-    };
+    const auto participates = [&](const std::string &uid) { return anyListNames(rootData, rule->participantFields, uid); };
     const bool authorsNamed = std::all_of(fields->begin(), fields->end(), [&](const std::string &field) {
         const Json value = fieldOf(&after, field);
         if (value.is_null() || (before && fieldOf(before, field) == value))
@@ -435,7 +474,9 @@ SqlFragment AccessRules::ruleCondition(const Caller &caller, const CollectionRul
             f.append(" OR d.root_id = ").bind(code);
     for (const auto &field : rule.ownerFields)
         f.append(" OR json_extract(" + data + ", ").bind("$.\"" + field + "\"").append(") IS ").bind(caller.uid);
-    for (const auto &field : rule.participantFields) {
+    std::vector<std::string> listsNamingCaller = rule.participantFields;
+    listsNamingCaller.insert(listsNamingCaller.end(), rule.assigneeFields.begin(), rule.assigneeFields.end());
+    for (const auto &field : listsNamingCaller) {
         f.append(" OR (json_type(" + data + ", ").bind("$.\"" + field + "\"").append(") = 'array' AND EXISTS (SELECT 1 ");
         f.append("FROM json_each(" + data + ", ").bind("$.\"" + field + "\"").append(") p WHERE p.type = 'text' AND p.value = ");
         f.bind(caller.uid).append("))");
@@ -451,7 +492,10 @@ SqlFragment AccessRules::ruleCondition(const Caller &caller, const CollectionRul
         // A member who is no coach reaches the top-level documents only, not what is nested under them.
         const bool topLevelOnly = (rule.nestedOrganizationCoachesOnly || peer) && !caller.isCoach;
         f.append(topLevelOnly ? " OR (d.path = d.root AND json_extract(" : " OR (json_extract(");
-        f.append(data + ", '$.organizationId') IS ").bind(*caller.organizationId).append(")");
+        f.append(data + ", '$.organizationId') IS ").bind(*caller.organizationId);
+        if (rule.membersReadPublishedOnly && !caller.isCoach)
+            f.append(" AND json_extract(" + data + ", '$.availability') IS 'public'");
+        f.append(")");
     }
     f.append(")");
     return f;
@@ -508,6 +552,7 @@ bool AccessRules::grantedByFilters(const Caller &caller, const std::string &root
         // Where members see one another in part, the rows still need deciding one by one.
         const bool organization = rule->organizationScoped && caller.organizationId && filter.field == "organizationId" &&
                                   value == *caller.organizationId && (!rule->organizationCoachesOnly || caller.isCoach) &&
+                                  (!rule->membersReadPublishedOnly || caller.isCoach) &&
                                   (rule->peerFields.empty() || caller.isCoach);
         return owner || organization;
     });

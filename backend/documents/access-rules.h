@@ -52,6 +52,9 @@ struct CollectionRule {
     std::vector<std::string> ownerFields;
     /// List fields that name the caller's uid.
     std::vector<std::string> participantFields;
+    /// List fields that name the users a document is assigned to: each of them reads it and what lies under
+    /// it, and writes none of it on that ground (a coach's routine given to one client).
+    std::vector<std::string> assigneeFields;
     /// The document's "organizationId" is the caller's organisation.
     bool organizationScoped = false;
     /// The organisation ground holds for the organisation's coaches only: the documents are one user's own
@@ -60,6 +63,10 @@ struct CollectionRule {
     /// The same for the documents nested under a top-level document (a user's entries, schedules, notes),
     /// while the top-level document itself stays visible to every member.
     bool nestedOrganizationCoachesOnly = false;
+    /// The organisation ground holds for a member who is no coach only once the document is published to the
+    /// organisation (its "availability" is "public"): content its coach keeps private reaches a client only
+    /// by being assigned to them.
+    bool membersReadPublishedOnly = false;
     /// When not empty, a member who reaches a top-level document on the organisation ground alone and is no
     /// coach sees only these of its fields and never writes it, nor reaches what is nested under it: another
     /// member's record, of which chats, threads and posts show the name and the picture.
@@ -106,6 +113,10 @@ struct CollectionRule {
     /// Only the document's owner, or a coach of its organisation before and after the write, creates, changes
     /// or deletes it; the other members of the organisation read it.
     bool ownersOrOrganizationCoachesWrite = false;
+    /// Only a coach of the organisation that the document id names, or that organisation's founder (the
+    /// "creatorUid" of its organisation document, which only the server writes), creates, changes or deletes
+    /// it: nobody claims the record or the public page of an organisation they do not run.
+    bool organizationRunnersWrite = false;
     /// Every signed-in caller reads the collection's documents; only administrators write them.
     bool sharedAdminWritten = false;
     /// Every signed-in caller reads the top-level documents whose "creatorUid" is this uid, one that no account
@@ -135,6 +146,8 @@ class AccessRules {
 public:
     /// The organisation named on a user's document; none when the user or the field is missing.
     using UserOrganization = std::function<std::optional<std::string>(const std::string &uid)>;
+    /// The founder an organisation's document names; none when the organisation or the field is missing.
+    using OrganizationFounder = std::function<std::optional<std::string>(const std::string &organizationId)>;
 
     /// The rules of every collection the App uses.
     static AccessRules standard();
@@ -142,6 +155,11 @@ public:
     /// How the rules look up another user's organisation (for coachesOfOwnerOrganization); the store that
     /// holds the user documents installs it.
     void setUserOrganization(UserOrganization lookup) { m_userOrganization = std::move(lookup); }
+    /// How the rules look up an organisation's founder (for organizationRunnersWrite).
+    void setOrganizationFounder(OrganizationFounder lookup) { m_organizationFounder = std::move(lookup); }
+
+    /// The top-level collections that have a rule, in name order: every other one is reached by nobody.
+    std::vector<std::string> collections() const;
 
     void set(const std::string &rootCollection, CollectionRule rule) { m_rules[rootCollection] = std::move(rule); }
 
@@ -184,10 +202,10 @@ public:
     /// administrators' to write).
     bool allowsWriteIn(const Caller &caller, const std::string &rootCollection) const;
 
-    /// Whether the caller may turn a top-level document from before into after (either none) where the
-    /// collection lets only its organisation's coaches write.
-    bool allowsCoachWrite(const Caller &caller, const std::string &rootCollection, const Json *before,
-                          const Json *after) const;
+    /// Whether the caller may turn a top-level document with this id from before into after (either none)
+    /// where the collection lets only its organisation's coaches (or runners) write.
+    bool allowsCoachWrite(const Caller &caller, const std::string &rootCollection, const std::string &rootId,
+                          const Json *before, const Json *after) const;
 
     /// Whether a document written at path (top-level or nested) names the caller in each of its author fields
     /// that is new or changed (or, where the rule lets them, names a participant of the top-level document
@@ -239,9 +257,12 @@ private:
                               const std::string &rootAlias) const;
 
     bool coachesOwner(const Caller &caller, const CollectionRule &rule, const std::string &rootId) const;
+    /// The reach of a member on the ground that the document lies in the caller's organisation.
+    Reach organizationReach(const Caller &caller, const CollectionRule &rule, const Json *rootData, bool nested) const;
 
     std::map<std::string, CollectionRule> m_rules;
     UserOrganization m_userOrganization;
+    OrganizationFounder m_organizationFounder;
     ContactHeld m_contactHeld;
     std::function<std::string()> m_mediaAddress;
 };

@@ -149,6 +149,13 @@ DocumentStore::DocumentStore(const std::string &fileName, AccessRules rules, Clo
         const Json organization = user->data.value("organizationId", Json());
         return organization.is_string() ? std::optional(organization.get<std::string>()) : std::nullopt;
     });
+    m_rules.setOrganizationFounder([this](const std::string &organizationId) -> std::optional<std::string> {
+        if (organizationId.empty() || organizationId.find('/') != std::string::npos)
+            return std::nullopt;
+        const auto organization = read("Organizations/" + organizationId);
+        const Json founder = organization ? organization->data.value("creatorUid", Json()) : Json();
+        return founder.is_string() ? std::optional(founder.get<std::string>()) : std::nullopt;
+    });
 }
 
 DocumentStore::~DocumentStore() = default;
@@ -317,7 +324,7 @@ void DocumentStore::requireWriteAccess(const Caller &caller, const DocumentPath 
         denied(path.text());
     if (!m_rules.allowsAuthorWrite(caller, path.segments(), existing ? &existing->data : nullptr, newData))
         denied(path.text());
-    if (!m_rules.allowsCoachWrite(caller, collection, root ? &root->data : (existing ? &existing->data : nullptr),
+    if (!m_rules.allowsCoachWrite(caller, collection, rootId, root ? &root->data : (existing ? &existing->data : nullptr),
                                   isRoot ? newData : (root ? &root->data : nullptr)))
         denied(path.text());
     if (isRoot) {
@@ -336,7 +343,9 @@ void DocumentStore::requireWriteAccess(const Caller &caller, const DocumentPath 
             denied(path.text());
         return;
     }
-    if (!m_rules.allows(caller, collection, rootId, root ? &root->data : nullptr, true))
+    // Whoever reads what lies under a document only as its reader (assigned it, or shown it by the server)
+    // writes none of it.
+    if (m_rules.reach(caller, collection, rootId, root ? &root->data : nullptr, true) != Reach::whole)
         denied(path.text());
 }
 

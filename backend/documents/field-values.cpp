@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <unordered_set>
 
 namespace movara::backend::fieldValues {
@@ -210,6 +211,28 @@ Json arrayMergeWhere(const Json &existing, const Json &match, const Json &fields
     return result;
 }
 
+/// The sum of an increment, refused rather than stored wrong: a whole sum past the 64-bit range would wrap
+/// around to the other end, and a sum past the largest double is infinite, which a document cannot hold.
+Json incremented(const Json &current, const Json &operand)
+{
+    static const std::string kOverflow = "an increment would carry the field past the range of its numbers";
+    const auto whole = [](const Json &number) {
+        if (number.is_number_unsigned() && number.get<uint64_t>() > uint64_t(std::numeric_limits<int64_t>::max()))
+            refuse(kOverflow);
+        return number.get<int64_t>();
+    };
+    if (current.is_number_integer() && operand.is_number_integer()) {
+        int64_t sum = 0;
+        if (__builtin_add_overflow(whole(current), whole(operand), &sum))
+            refuse(kOverflow);
+        return Json(sum);
+    }
+    const double sum = current.get<double>() + operand.get<double>();
+    if (!std::isfinite(sum))
+        refuse(kOverflow);
+    return Json(sum);
+}
+
 /// The new value of a field given its current one; none removes the field. Maps merge key by key when
 /// mergeMaps is set, and replace the field otherwise.
 std::optional<Json> resolve(const Json *current, const Json &value, bool mergeMaps, int64_t nowMs)
@@ -223,9 +246,7 @@ std::optional<Json> resolve(const Json *current, const Json &value, bool mergeMa
             const Json &operand = value["operand"];
             if (!current || !current->is_number())
                 return operand;
-            if (current->is_number_integer() && operand.is_number_integer())
-                return Json(current->get<int64_t>() + operand.get<int64_t>());
-            return Json(current->get<double>() + operand.get<double>());
+            return incremented(*current, operand);
         }
         const Json empty = Json::array();
         const Json &existing = current && current->is_array() ? *current : empty;

@@ -19,4 +19,12 @@ Json FunctionRegistry::call(const std::string &name, const Json &data, const std
     }
 }
 
+std::vector<std::string> FunctionRegistry::names() const
+{
+    std::vector<std::string> names;
+    for (const auto &[name, handler] : m_handlers)
+        names.push_back(name);
+    return names;
+}
+
 } // namespace movara::backend

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace movara::backend {
 
@@ -18,6 +19,8 @@ public:
 
     void add(const std::string &name, Handler handler) { m_handlers[name] = std::move(handler); }
     bool has(const std::string &name) const { return m_handlers.contains(name); }
+    /// Every function with a handler, in name order.
+    std::vector<std::string> names() const;
 
     /// Runs the function; any failure other than a BackendError becomes "internal".
     Json call(const std::string &name, const Json &data, const std::string &uid) const;

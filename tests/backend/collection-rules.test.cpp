@@ -22,8 +22,9 @@ protected:
         store->set("alice", "Posts/p1", {{"creatorUid", "alice"}, {"organizationId", "org1"}});
         store->set("alice", "WorkoutThreads/w0", {{"creatorUid", "alice"}, {"organizationId", "org1"}});
         store->set("alice", "Users/alice/ExerciseEntries/e0", {{"sets", Json::array()}});
-        store->set("alice", "Routines/r0", {{"creatorUid", "alice"}, {"organizationId", "org1"}});
-        store->set("alice", "Programs/p0", {{"creatorUid", "alice"}, {"organizationId", "org1"}, {"name", "Strength"}});
+        store->set("alice", "Routines/r0", {{"creatorUid", "alice"}, {"organizationId", "org1"}, {"availability", "public"}});
+        store->set("alice", "Programs/p0",
+                   {{"creatorUid", "alice"}, {"organizationId", "org1"}, {"name", "Strength"}, {"availability", "public"}});
         store->set("alice", "ScheduleStatus/a1", {{"uid", "alice"}, {"organizationId", "org1"}, {"title", "Mine"}});
     }
 };

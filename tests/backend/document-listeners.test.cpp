@@ -76,7 +76,7 @@ TEST_F(DocumentStoreTest, QueryListenerDeliversOncePerCommitThatChangesItsResult
 
 TEST_F(DocumentStoreTest, ListenerEndsWithAnErrorWhenAccessIsWithdrawn)
 {
-    store->set("bob", "Routines/shared", {{"uid", "bob"}, {"organizationId", "org1"}});
+    store->set("bob", "Routines/shared", {{"uid", "bob"}, {"organizationId", "org1"}, {"availability", "public"}});
     int deliveries = 0;
     std::vector<std::string> errors;
     store->listenDocument("alice", "Routines/shared", [&](const auto &) { ++deliveries; },

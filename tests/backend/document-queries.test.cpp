@@ -162,11 +162,11 @@ TEST_F(DocumentStoreTest, CollectionGroupQueriesReachOnlyWhatTheCallerMay)
 TEST_F(DocumentStoreTest, AccessRulesKeepEachCallerToTheirOwnDocuments)
 {
     store->set("alice", "Routines/r1", {{"uid", "alice"}});
-    store->set("bob", "Routines/r2", {{"uid", "bob"}, {"organizationId", "org1"}});
+    store->set("bob", "Routines/r2", {{"uid", "bob"}, {"organizationId", "org1"}, {"availability", "public"}});
     store->set("carol", "Routines/r3", {{"uid", "carol"}});
     store->set("carol", "MessageThreads/t1", {{"participants", {"alice", "carol"}}});
     store->set("alice", "MessageThreads/t1/Messages/m1", {{"text", "hi"}});
-    store->set("alice", "Organizations/org1", {{"name", "One"}});
+    serverSet("Organizations/org1", {{"name", "One"}});
 
     const DocumentQuery routines{.collection = "Routines"};
     EXPECT_EQ(idsOf(store->query("alice", routines)), (std::vector<std::string>{"r1", "r2"}));

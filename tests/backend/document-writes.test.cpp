@@ -5,6 +5,8 @@
 #include "backend/sqlite-database.h"
 #include "support/nested-json.h"
 
+#include <limits>
+
 using namespace movara::backend;
 using movara::backend::test_support::DocumentStoreTest;
 using movara::test_support::nestedObject;
@@ -81,6 +83,56 @@ TEST_F(DocumentStoreTest, FieldOperationsApplyAtCommit)
     EXPECT_EQ(document->createTime, kNow);
     EXPECT_EQ(document->updateTime, kNow + 500);
 }
+
+namespace {
+
+struct IncrementCase {
+    const char *what;
+    Json stored;
+    Json operand;
+    /// The stored sum, or null when the increment is refused and the field keeps its value.
+    Json sum;
+};
+
+void PrintTo(const IncrementCase &c, std::ostream *out)
+{
+    *out << c.what;
+}
+
+} // namespace
+
+class IncrementRange : public DocumentStoreTest, public ::testing::WithParamInterface<IncrementCase> {};
+
+TEST_P(IncrementRange, StoresTheSumOrRefusesWhatNoNumberOfTheFieldHolds)
+{
+    const IncrementCase &c = GetParam();
+    const std::string path = "Users/alice/Stats/s";
+    store->set("alice", path, {{"count", c.stored}});
+    const std::string code = errorCode([&] { store->update("alice", path, {{"count", op("increment", {{"operand", c.operand}})}}); });
+    EXPECT_EQ(code, c.sum.is_null() ? "invalid-argument" : "");
+    EXPECT_EQ(dataOf(path)["count"], c.sum.is_null() ? c.stored : c.sum);
+    if (c.sum.is_number_integer())
+        EXPECT_TRUE(dataOf(path)["count"].is_number_integer()) << "a whole sum stays a whole number";
+}
+
+constexpr int64_t kLargest = std::numeric_limits<int64_t>::max();
+constexpr int64_t kSmallest = std::numeric_limits<int64_t>::min();
+
+INSTANTIATE_TEST_SUITE_P(
+    DocumentStoreTest, IncrementRange,
+    ::testing::Values(IncrementCase{"up to the largest whole number", kLargest - 1, 1, kLargest},
+                      IncrementCase{"past the largest whole number", kLargest, 1, Json()},
+                      IncrementCase{"below the smallest whole number", kSmallest, -1, Json()},
+                      IncrementCase{"a whole and a real number", kLargest, 0.5, double(kLargest) + 0.5},
+                      IncrementCase{"two large reals", 1e308, 1e308, Json()},
+                      IncrementCase{"two large negative reals", -1e308, -1e308, Json()},
+                      IncrementCase{"reals that stay in range", 1e308, -1e308, 0.0}),
+    [](const auto &info) {
+        std::string name;
+        for (const char *c = info.param.what; *c; ++c)
+            name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+        return name;
+    });
 
 TEST_F(DocumentStoreTest, ArrayUnionAndRemovalMatchElementsByValue)
 {

@@ -54,8 +54,8 @@ protected:
     {
         insertRoutine("pub-squat", "50% Squat", "public", std::nullopt, "carol", 1);
         insertRoutine("pub-pushups", "150 pushups", "public", std::nullopt, "carol", 2);
-        insertRoutine("org-drill", "a_b drill", "organization", "org1", "bob", 3);
-        insertRoutine("org-axb", "aXb row", "organization", "org1", "bob", 4, "Upper 50% day");
+        insertRoutine("org-drill", "a_b drill", "public", "org1", "bob", 3);
+        insertRoutine("org-axb", "aXb row", "public", "org1", "bob", 4, "Upper 50% day");
         insertRoutine("own-private", "Alpha", "private", "org1", "alice", 5);
         insertRoutine("bob-private", "Beta", "private", "org1", "bob", 6);
         insertRoutine("org2-public", "Gamma", "public", "org2", "carol", 7);

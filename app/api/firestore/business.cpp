@@ -169,6 +169,27 @@ QFuture<std::vector<SupportTicket>> fetchSupportTickets(int limit)
         OnFailure::logAndRethrow, "error fetching support tickets");
 }
 
+std::unique_ptr<ListenerRegistration> listenOrganizationInvitations(
+    const std::string &uid, std::function<void(std::vector<OrganizationInvitation>)> onInvitations,
+    std::function<void(const std::exception &)> onError)
+{
+    return database().collection("OrganizationInvitations").where("uid", "==", uid).snapshots(
+        [onInvitations = std::move(onInvitations)](const QuerySnapshot &snapshot) {
+            std::vector<OrganizationInvitation> invitations;
+            for (const auto &document : snapshot.docs) {
+                try {
+                    OrganizationInvitation invitation = OrganizationInvitation::fromJson(document.data);
+                    invitation.invitationId = document.id;
+                    invitations.push_back(std::move(invitation));
+                } catch (const std::exception &error) {
+                    log().warning("Unreadable invitation " + document.id + ": " + error.what());
+                }
+            }
+            onInvitations(std::move(invitations));
+        },
+        std::move(onError));
+}
+
 std::unique_ptr<ListenerRegistration> listenSupportTickets(int limit, std::function<void(std::vector<SupportTicket>)> onTickets,
                                                            std::function<void(const std::exception &)> onError)
 {

@@ -5,6 +5,7 @@
 #include "models/affiliate-partners-info.model.h"
 #include "models/ai-conversation-log.model.h"
 #include "models/affiliate-status.model.h"
+#include "models/organization-invitation.model.h"
 #include "models/organization-landing-page/organization-landing-page.model.h"
 #include "models/organization-product.model.h"
 #include "models/organization.model.h"
@@ -59,6 +60,12 @@ QFuture<std::vector<SupportTicket>> fetchSupportTickets(int limit = 50);
 /// Follows the newest tickets by "date", at most limit, each with its document id; failures reach onError.
 std::unique_ptr<ListenerRegistration> listenSupportTickets(int limit, std::function<void(std::vector<SupportTicket>)> onTickets,
                                                            std::function<void(const std::exception &)> onError);
+
+/// Follows the invitations of the user's existing account into organisations, each with its document id;
+/// failures reach onError.
+std::unique_ptr<ListenerRegistration> listenOrganizationInvitations(
+    const std::string &uid, std::function<void(std::vector<OrganizationInvitation>)> onInvitations,
+    std::function<void(const std::exception &)> onError);
 
 /// One page of the assistants' conversation logs and where the next starts.
 struct AiConversationLogPage {

@@ -10,6 +10,7 @@
 #include "blocs/auth.state.h"
 #include "blocs/organization.state.h"
 #include "components/pages/home-page/movara-start-page.view-model.h"
+#include "components/pages/home-page/start-page-invitations.h"
 #include "components/pages/organization/create-organization-page.view-model.h"
 #include "components/shared/dialogs/common-dialogs.h"
 #include "i18n/translations.generated.h"
@@ -28,12 +29,17 @@ OrganizationStart::OrganizationStart(RootContext &root) : m_root(root) {}
 MovaraStartPageViewModel *OrganizationStart::makeStartPage()
 {
     AppServices &app = m_root.app();
-    return new MovaraStartPageViewModel(MovaraStartPageViewModel::Services{
+    MovaraStartPageViewModel::Services services{
         .openCreateOrganization = [this] { openCreateOrganization(); },
         .showJoinUnavailable = [this] { m_root.commonDialogs().showUnimplementedDialog(); },
         .logout = [&app] { return app.auth().logout(); },
         .openLanding = [this] { m_root.navigator()->replaceAll({LandingRoute()}); },
-    });
+    };
+    services.signedInUid = [&app] { return app.auth().uid(); };
+    useBackEndInvitations(services);
+    auto *model = new MovaraStartPageViewModel(std::move(services));
+    QObject::connect(&app.auth(), &AuthState::uidChanged, model, &MovaraStartPageViewModel::followInvitations);
+    return model;
 }
 
 void OrganizationStart::openCreateOrganization()

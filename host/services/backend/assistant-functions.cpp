@@ -173,11 +173,8 @@ private:
             throw BackendError(backend::errorCodes::permissionDenied, "The organisation is not the caller's.");
         m_organizationId = caller.organizationId;
         // A task id is the caller's choice: another user's task is never written over.
-        if (m_taskId) {
-            if (const auto task = m_backend.documents().getAsServer(kTasks + *m_taskId);
-                task && task->data.value("uid", Json()) != Json(m_caller))
-                throw BackendError(backend::errorCodes::permissionDenied, "The task is another user's.");
-        }
+        if (m_taskId)
+            m_backend.requireTaskOf(m_caller, kTasks + *m_taskId);
         if (m_conversationId) {
             if (const auto log = m_backend.documents().getAsServer(kLogs + *m_conversationId);
                 log && log->data.value("userId", Json()) != Json(m_caller))
@@ -532,6 +529,14 @@ AssistantFunctions::~AssistantFunctions() = default;
 bool AssistantFunctions::handles(const std::string &name)
 {
     return kinds().contains(name);
+}
+
+std::vector<std::string> AssistantFunctions::names()
+{
+    std::vector<std::string> names;
+    for (const auto &[name, kind] : kinds())
+        names.push_back(name);
+    return names;
 }
 
 void AssistantFunctions::call(const std::string &name, const Json &data, Done done, Failed failed)

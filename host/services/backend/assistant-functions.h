@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace movara::backend::ai {
 class ChatCompletionsClient;
@@ -34,6 +35,8 @@ public:
     ~AssistantFunctions();
 
     static bool handles(const std::string &name);
+    /// The names of the four functions.
+    static std::vector<std::string> names();
     /// Interface thread: runs the function; exactly one of done and failed runs later, on this thread.
     void call(const std::string &name, const backend::Json &data, Done done, Failed failed);
     void setTimeout(std::chrono::milliseconds timeout) { m_timeout = timeout; }

@@ -22,6 +22,8 @@
 #include <QMetaObject>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace movara::host {
 
 using backend::Account;
@@ -306,6 +308,17 @@ backend::dataconnect::RelationalCaller BackendHost::relationalCaller()
     return caller;
 }
 
+void BackendHost::requireTaskOf(const std::string &owner, const std::string &taskPath)
+{
+    const auto task = documents().getAsServer(taskPath);
+    if (!task)
+        return;
+    for (const char *field : {"uid", "userId", "ownerId"})
+        if (task->data.value(field, Json()) == Json(owner))
+            return;
+    throw BackendError(backend::errorCodes::permissionDenied, "The task is another user's.");
+}
+
 std::optional<Account> BackendHost::signedInAccount()
 {
     if (!m_signedIn)
@@ -397,6 +410,17 @@ bool BackendHost::isWaitingFunction(const std::string &name)
 {
     return AssistantFunctions::handles(name) || name == PresetAiFunction::kName ||
            name == VideoReviewFunction::kName || name == LectureAiFunction::kName;
+}
+
+std::vector<std::string> BackendHost::functionNames()
+{
+    std::vector<std::string> names = functions().names();
+    for (const std::string &name : AssistantFunctions::names())
+        names.push_back(name);
+    for (const char *name : {PresetAiFunction::kName, VideoReviewFunction::kName, LectureAiFunction::kName})
+        names.emplace_back(name);
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 void BackendHost::callWaitingFunction(const std::string &name, const Json &data, std::function<void(Json)> done,

@@ -141,6 +141,8 @@ public:
     /// Interface thread: whether the function waits on an outside server (the assistants on the language model),
     /// and so runs through callWaitingFunction rather than on the worker, which it would hold up meanwhile.
     static bool isWaitingFunction(const std::string &name);
+    /// Worker thread: the name of every function a caller may call, those on the worker and the waiting ones.
+    std::vector<std::string> functionNames();
     /// Interface thread: runs such a function; exactly one of done and failed runs later on this thread.
     void callWaitingFunction(const std::string &name, const backend::Json &data, std::function<void(backend::Json)> done,
                              std::function<void(const backend::BackendError &)> failed);
@@ -153,6 +155,11 @@ public:
     /// caller's own; the generator's answer.
     backend::Json generatePersonalProgram(const backend::Json &data, const std::string &caller,
                                           backend::programs::ProgramFocus focus = backend::programs::ProgramFocus::Strength);
+
+    /// Worker thread: fails with "permission-denied" when the task document at taskPath exists and names
+    /// somebody other than owner as its owner ("uid", "userId" or "ownerId"): a function that is given a
+    /// task id writes only a task of its caller's own, never over another user's.
+    void requireTaskOf(const std::string &owner, const std::string &taskPath);
 
     /// Worker thread: whether the caller may watch or download the owner's videos: the owner, an
     /// administrator, or a coach of the owner's organisation.

@@ -71,6 +71,8 @@ void BackendHost::registerOrganizationFunctions(backend::FunctionRegistry &regis
                                "the organization id must be 3 or more of a-z, 0-9 and \"-\"");
         const std::string organizationId = idValue.get<std::string>();
         const std::string taskId = taskIdOf(data);
+        if (!taskId.empty())
+            requireTaskOf(caller, "AiAssistantTasks/" + taskId);
         const bool withExamples = data.value("initializeWithExampleContent", Json(false)) == true;
 
         const auto progress = [&](double share) {

@@ -199,6 +199,8 @@ private:
         gatherFrames(*set, sentExercise ? reviewedSetIn(*sentExercise, m_setId) : nullptr);
         if (m_frames.empty())
             throw BackendError(backend::errorCodes::invalidArgument, "The set has no video to review.");
+        // The task's id comes from the request: a task of the same ids that another user's review keeps stays theirs.
+        m_backend.requireTaskOf(m_ownerUid, taskPath());
         writeTask({{"status", "running"}, {"type", "videoReview"}, {"createdAt", reviewNowMs()}}, true);
         return Json::object();
     }

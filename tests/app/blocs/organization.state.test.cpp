@@ -14,12 +14,12 @@ class OrganizationStateTest : public SignedInTest {
 protected:
     OrganizationState &state() { return OrganizationState::instance(); }
 
-    /// A signed-in member of org1, before anything is selected.
-    void signInMember()
+    /// A signed-in coach of org1, who runs its record and its landing page, before anything is selected.
+    void signInCoach()
     {
         serverSet("Organizations/org1", {{"name", "Studio One"}, {"logoUrl", "https://cdn.example/logo.png"}});
         const std::string uid = signUpAccount("member@example.com");
-        serverSet("Users/" + uid, {{"email", "member@example.com"}, {"organizationId", "org1"}});
+        serverSet("Users/" + uid, {{"email", "member@example.com"}, {"organizationId", "org1"}, {"isCoach", true}});
         ASSERT_TRUE(waitUntil([this] { return state().hasOrganization(); }));
         ASSERT_TRUE(waitUntil([this] { return state().organizationId() == "org1" && !state().isFetching(); }));
     }
@@ -27,7 +27,7 @@ protected:
 
 TEST_F(OrganizationStateTest, SelectingTheHeldOrganisationAgainLoadsAndStoresNothing)
 {
-    signInMember();
+    signInCoach();
     preferences.values.erase("orgId");
     QSignalSpy emitted(&state(), &OrganizationState::organizationChanged);
 
@@ -58,7 +58,7 @@ TEST_F(OrganizationStateTest, LandingPageNeedsASelectionAndSavesOnlyALoadedPage)
     EXPECT_FALSE(settled(state().fetchLandingPage())) << "nothing selected: no page, no call";
     EXPECT_STREQ(failureOf<std::runtime_error>(state().saveLandingPage()).what(), "Organization ID is not set");
 
-    signInMember();
+    signInCoach();
     settled(state().saveLandingPage()); // nothing loaded: nothing saved
     EXPECT_TRUE(stored("OrganizationLandingPages/org1").is_null());
 
@@ -72,7 +72,7 @@ TEST_F(OrganizationStateTest, LandingPageNeedsASelectionAndSavesOnlyALoadedPage)
 
 TEST_F(OrganizationStateTest, SavingTheHeldOrganisationWritesAndAnnouncesIt)
 {
-    signInMember();
+    signInCoach();
     QSignalSpy emitted(&state(), &OrganizationState::organizationChanged);
     settled(state().saveOrganization()); // nothing given: the held one
     EXPECT_EQ(emitted.count(), 1);
@@ -81,7 +81,7 @@ TEST_F(OrganizationStateTest, SavingTheHeldOrganisationWritesAndAnnouncesIt)
 
 TEST_F(OrganizationStateTest, ResetForgetsTheSelectionAndTheConfiguration)
 {
-    signInMember();
+    signInCoach();
     ConfigState *before = &ConfigState::instance();
     OrganizationState::reset();
     EXPECT_FALSE(OrganizationState::instance().organizationId());

@@ -45,7 +45,8 @@ protected:
 
     void storeProgram(const std::string &id, const std::string &organizationId)
     {
-        serverSet("Programs/" + id, {{"id", id}, {"name", "Program " + id}, {"organizationId", organizationId}});
+        serverSet("Programs/" + id,
+                  {{"id", id}, {"name", "Program " + id}, {"organizationId", organizationId}, {"availability", "public"}});
     }
 
     static std::vector<std::string> idsOf(const ProgramState::Programs &programs)

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 namespace movara::test_support {
 
@@ -36,6 +37,23 @@ protected:
         backend.postToWorker([this, path, data] {
             backend.documents().commitAsServer({{backend::DocumentWrite::Kind::set, path, data, true}});
         });
+    }
+
+    /// A document's data as the server holds it, past the access rules; null when it does not exist.
+    backend::Json serverData(const std::string &path)
+    {
+        std::optional<backend::Json> data;
+        backend.run<backend::Json>(
+            [this, path] {
+                const auto document = backend.documents().getAsServer(path);
+                return document ? document->data : backend::Json();
+            },
+            [&](backend::Json value) { data = std::move(value); }, [&](const backend::BackendError &error) {
+                ADD_FAILURE() << error.what();
+                data = backend::Json();
+            });
+        EXPECT_TRUE(waitUntil([&] { return data.has_value(); }));
+        return data.value_or(backend::Json());
     }
 
     /// Runs a relational operation as the signed-in caller and answers its data; a refusal fails the test.

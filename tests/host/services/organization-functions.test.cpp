@@ -151,6 +151,29 @@ TEST_F(OrganizationFunctionsTest, TheFounderBecomesItsCoachWithExampleRoutinesAn
     EXPECT_EQ(copy["creatorUid"], founder);
 }
 
+TEST_F(OrganizationFunctionsTest, AnotherUsersTaskIsNeitherTakenOverNorWritten)
+{
+    // The victim follows a task of their own, as the assistants and the reviews keep them.
+    const std::string victim = signUp("lea@example.com");
+    const Json task = {{"uid", victim}, {"type", "videoReview"}, {"status", "success"}, {"result", "Knees cave in."}};
+    settled(DocumentDatabase(appMessenger).doc("AiAssistantTasks/lea-review").set(task));
+
+    // The attacker founds an organisation with the victim's task id, then tries to read what it holds.
+    const std::string attacker = signUp("mallory@example.com");
+    EXPECT_EQ(failureCode(functions::createOrganization(organizationNamed("mallory-gym"), true, "lea-review")),
+              "permission-denied");
+    const Json after = stored("AiAssistantTasks/lea-review");
+    EXPECT_EQ(after["uid"], victim);
+    EXPECT_EQ(after["result"], "Knees cave in.");
+    EXPECT_FALSE(after.contains("userId") || after.contains("progress")) << "the task is as its owner left it";
+    EXPECT_TRUE(stored("Organizations/mallory-gym").is_null()) << "nothing was founded";
+    EXPECT_EQ(failureCode(DocumentDatabase(appMessenger).doc("AiAssistantTasks/lea-review").get()), "permission-denied");
+
+    // A task id of the caller's own, new or followed already, works as before.
+    ASSERT_EQ(failureCode(functions::createOrganization(organizationNamed("mallory-gym"), false, "mallory-task")), "");
+    EXPECT_EQ(stored("AiAssistantTasks/mallory-task")["userId"], attacker);
+}
+
 TEST_F(OrganizationFunctionsTest, ATakenIdentifierIsAlreadyExistsAndLeavesTheFirstOrganisationAlone)
 {
     const std::string founder = signUp("kim@example.com");

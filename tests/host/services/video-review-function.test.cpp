@@ -237,6 +237,25 @@ TEST_F(VideoReviewFunctionTest, RefusesBeforeAskingTheModelWhenTheCallerOrTheSet
     EXPECT_EQ(settled(client.call("reviewVideoExercise", own))["summary"], "Fine.") << "the owner reviews their own set";
 }
 
+TEST_F(VideoReviewFunctionTest, AReviewOfTheSameIdsNeverWritesOverAnotherUsersTask)
+{
+    answerReview({{"summary", "Good depth."}});
+    settled(client.call("reviewVideoExercise", snapshotRequest()));
+    const Json leasTask = serverGet("AiAssistantTasks/e1#s1");
+    ASSERT_EQ(leasTask["ownerId"], "lea");
+
+    // Another organisation's coach records an entry and a set of the ids that lea's task is kept under.
+    serverSet("Users/max/ExerciseEntries/e1", {{"name", "Goblet Squat"}, {"createdBy", "max"},
+                                              {"sets", Json::array({{{"id", "s1"}, {"reps", 3}}})}});
+    backend.setCurrentUid("max");
+    Json own = snapshotRequest();
+    own["userId"] = "max";
+    own["organizationId"] = "org2";
+    answerReview({{"summary", "Overwritten."}});
+    EXPECT_EQ(failureCode(client.call("reviewVideoExercise", own)), "permission-denied");
+    EXPECT_EQ(serverGet("AiAssistantTasks/e1#s1"), leasTask);
+}
+
 TEST_F(VideoReviewFunctionTest, WithoutAConfiguredModelTheReviewAndThePoseEstimationAreUnavailable)
 {
     QFile::remove(dir.filePath("config/ai-endpoint.json"));

@@ -3,7 +3,8 @@ import QtTest
 import Movara.HomePage
 import Movara.Testing
 
-// The start page without organisation: its two choices and the sign-out that ends on the landing page.
+// The start page without organisation: the invitations waiting for an answer, the two choices and the sign-out
+// that ends on the landing page.
 TestCase {
     id: testCase
     name: "MovaraStartPage"
@@ -22,7 +23,28 @@ TestCase {
         }
     }
 
+    function test_anInvitationIsAnsweredFromItsCard_data() {
+        return [{ tag: "accepted", fails: false, answer: "acceptInvitation", done: "accept gym_lea", error: "" },
+                { tag: "accept failed", fails: true, answer: "acceptInvitation", done: "accept gym_lea",
+                  error: "The invitation could not be accepted. Try again." },
+                { tag: "declined", fails: false, answer: "declineInvitation", done: "decline gym_lea", error: "" }]
+    }
+
+    function test_anInvitationIsAnsweredFromItsCard(data) {
+        fixture.clear()
+        const page = createTemporaryObject(startView, testCase, { model: fixture.startPageWithInvitation(data.fails) })
+        const card = findChild(page, "invitation0")
+        verify(card)
+        compare(findChild(card, "invitationTitle").text, "Gym")
+        mouseClick(findChild(card, data.answer))
+        compare(fixture.done, [data.done])
+        tryCompare(findChild(page, "invitationError"), "text", data.error)
+        compare(findChild(page, "invitationError").visible, data.error !== "")
+        verify(findChild(card, "acceptInvitation").enabled, "the card takes another answer once this one settled")
+    }
+
     function test_choicesAndSignOut() {
+        fixture.clear()
         const page = createTemporaryObject(startView, testCase, { model: fixture.startPage() })
         mouseClick(findChild(page, "createOrganizationAction"))
         mouseClick(findChild(page, "joinOrganizationAction"))

@@ -20,6 +20,7 @@
 #include <QUrl>
 
 #include <memory>
+#include <stdexcept>
 
 namespace movara::test_support {
 
@@ -158,6 +159,33 @@ public:
                      return done->future();
                  },
              .openLanding = [this] { record("landing"); }},
+            this);
+    }
+
+    /// A start page with one invitation waiting, from "Kim" into "Gym"; answering records the answer and the
+    /// invitation's id, and accepting fails when asked to.
+    Q_INVOKABLE movara::MovaraStartPageViewModel *startPageWithInvitation(bool acceptFails)
+    {
+        OrganizationInvitation invitation;
+        invitation.invitationId = "gym_lea";
+        invitation.organizationName = "Gym";
+        invitation.coachName = "Kim";
+        const auto answered = [this](const char *answer, bool fails) {
+            return [this, answer, fails](const std::string &id) {
+                record(QString("%1 %2").arg(answer, QString::fromStdString(id)));
+                return fails ? QtFuture::makeExceptionalFuture<void>(std::make_exception_ptr(std::runtime_error("offline")))
+                             : QtFuture::makeReadyFuture();
+            };
+        };
+        return new MovaraStartPageViewModel(
+            {.signedInUid = [] { return std::optional<std::string>("lea"); },
+             .listenInvitations =
+                 [invitation](const std::string &, std::function<void(MovaraStartPageViewModel::Invitations)> onInvitations) {
+                     onInvitations({invitation});
+                     return std::function<void()>([] {});
+                 },
+             .acceptInvitation = answered("accept", acceptFails),
+             .declineInvitation = answered("decline", false)},
             this);
     }
 

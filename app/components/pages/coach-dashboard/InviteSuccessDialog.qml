@@ -34,8 +34,10 @@ ColumnLayout {
         color: Theme.text
         wrapMode: Text.Wrap
     }
-    Item { Layout.preferredHeight: 12 }
+    Item { Layout.preferredHeight: 12; visible: root.model.hasLink }
     Rectangle {
+        objectName: "inviteLinkBox"
+        visible: root.model.hasLink
         Layout.fillWidth: true
         implicitHeight: linkRow.implicitHeight + 24
         radius: 8

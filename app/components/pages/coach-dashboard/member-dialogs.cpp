@@ -112,10 +112,14 @@ void CreateMemberDialogViewModel::submit()
         emit changed();
         // Whoever invited closes this dialog either way, as the invitation ends.
         emit closeRequested();
-        if (!answer || !answer->is_object() || !answer->value("inviteLink", Json()).is_string())
+        if (!answer || !answer->is_object())
             return;
+        const Json link = answer->value("inviteLink", Json());
         const Json uid = answer->value("uid", Json());
-        emit invited(QString::fromStdString((*answer)["inviteLink"].get<std::string>()), email,
+        // An account that exists gets no link: it is asked to join, or it is a member already.
+        if (!link.is_string() && !answer->value("invitationId", Json()).is_string() && !uid.is_string())
+            return;
+        emit invited(link.is_string() ? QString::fromStdString(link.get<std::string>()) : QString(), email,
                      uid.is_string() ? QString::fromStdString(uid.get<std::string>()) : QString());
     };
     whenDone(this, m_onCreate(email.toStdString(), m_name.toStdString(), m_sendEmail), finish,
@@ -133,7 +137,10 @@ InviteSuccessDialogViewModel::InviteSuccessDialogViewModel(QString inviteLink, Q
 
 QString InviteSuccessDialogViewModel::message() const
 {
-    return Texts::instance().coaching()->inviteResult()->sent(m_email);
+    auto *texts = Texts::instance().coaching()->inviteResult();
+    if (hasLink())
+        return texts->sent(m_email);
+    return m_uid.isEmpty() ? texts->requested(m_email) : texts->member(m_email);
 }
 
 void InviteSuccessDialogViewModel::copy()

@@ -56,8 +56,8 @@ public:
 signals:
     void changed();
     void closeRequested();
-    /// The invitation went through: the link, the address entered and the new client's id (empty when the
-    /// answer has none).
+    /// The invitation went through: the link (empty for an account that existed), the address entered and the
+    /// client's id (empty when the answer has none).
     void invited(const QString &inviteLink, const QString &email, const QString &uid);
 
 private:
@@ -70,12 +70,14 @@ private:
     bool m_busy = false;
 };
 
-/// The invitation's result: the link to share, with a copy button, and the way to the new client's page.
+/// The invitation's result: the link to share, with a copy button, and the way to the new client's page. An
+/// account that existed gets no link: its person was asked to join, or is a member already.
 class InviteSuccessDialogViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by whoever invites.")
     Q_PROPERTY(QString inviteLink READ inviteLink CONSTANT)
+    Q_PROPERTY(bool hasLink READ hasLink CONSTANT)
     Q_PROPERTY(QString message READ message CONSTANT)
     Q_PROPERTY(bool canViewClient READ canViewClient CONSTANT)
     Q_PROPERTY(bool copied READ copied NOTIFY copiedChanged)
@@ -84,6 +86,7 @@ public:
                                  std::function<void(const std::string &uid)> openClient, QObject *parent = nullptr);
 
     QString inviteLink() const { return m_inviteLink; }
+    bool hasLink() const { return !m_inviteLink.isEmpty(); }
     /// The same words whether or not a mail was asked for.
     QString message() const;
     bool canViewClient() const { return !m_uid.isEmpty(); }

@@ -45,6 +45,31 @@ Rectangle {
                 font: Theme.bodyMedium.font
                 color: Theme.mutedText
             }
+            Repeater {
+                objectName: "invitations"
+                model: root.model.invitations
+                delegate: InvitationCard {
+                    required property var modelData
+                    required property int index
+                    objectName: "invitation" + index
+                    Layout.fillWidth: true
+                    title: modelData.title
+                    subtitle: modelData.subtitle
+                    enabled: !root.model.answering
+                    onAccepted: root.model.acceptInvitation(index)
+                    onDeclined: root.model.declineInvitation(index)
+                }
+            }
+            Text {
+                objectName: "invitationError"
+                Layout.fillWidth: true
+                visible: root.model.errorText !== ""
+                horizontalAlignment: Text.AlignHCenter
+                text: root.model.errorText
+                font: Theme.bodySmall.font
+                color: Theme.error
+                wrapMode: Text.Wrap
+            }
             ActionCard {
                 objectName: "createOrganizationAction"
                 Layout.fillWidth: true

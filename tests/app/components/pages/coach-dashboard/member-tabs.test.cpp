@@ -197,6 +197,36 @@ TEST(InviteDialog, PrefilledFieldsSubmitAtOnceWithTheMailBoxAsTicked)
               "An invitation has been sent to lea@example.com. You can also share this link directly:");
 }
 
+TEST(InviteDialog, AnAccountThatExistedIsToldAsAskedOrAsAMemberWithoutALink)
+{
+    struct Case {
+        Json answer;
+        QStringList results;
+        QString message;
+    };
+    const Case cases[] = {
+        {Json{{"invitationId", "org1_lea"}}, {"", "lea@example.com", ""},
+         "lea@example.com already has an account: they join your organization once they accept the invitation."},
+        {Json{{"uid", "lea-uid"}}, {"", "lea@example.com", "lea-uid"}, "lea@example.com is a member of your organization already."},
+        {Json::object(), {}, ""},
+    };
+    for (const Case &c : cases) {
+        CreateMemberDialogViewModel dialog(
+            [&](auto &&...) { return QtFuture::makeReadyFuture(std::optional<Json>(c.answer)); }, "lea@example.com", "Lea");
+        QStringList results;
+        QObject::connect(&dialog, &CreateMemberDialogViewModel::invited,
+                         [&](const QString &link, const QString &email, const QString &uid) { results << link << email << uid; });
+        dialog.submit();
+        drainEvents();
+        EXPECT_EQ(results, c.results) << c.answer.dump();
+        if (results.isEmpty())
+            continue;
+        InviteSuccessDialogViewModel result(results[0], results[1], results[2], {}, {});
+        EXPECT_FALSE(result.hasLink());
+        EXPECT_EQ(result.message(), c.message);
+    }
+}
+
 TEST(InviteDialog, CopyingTwiceKeepsTheMarkAndTheSameTextAndViewClientClosesFirst)
 {
     QStringList copied;
