@@ -262,6 +262,35 @@ void writeCoachContent(host::BackendHost &backend, SeedIds &seed, const Scale &s
     seed.ids["assessmentForm"] = "seed-form-0";
 }
 
+/// The intake form sent to the athlete, and what two people sent back through the landing page.
+void writeAssessments(host::BackendHost &backend, SeedIds &seed, const Scale &scale)
+{
+    if (scale.assessmentForms == 0)
+        return;
+    const Json form = Json::array({{{"id", "seed-form-0-goal"}, {"type", "text"}, {"title", "What is your main goal?"}},
+                                   {{"id", "seed-form-0-days"}, {"type", "number"}, {"title", "How many days a week can you train?"}}});
+    commitAll(backend, seed,
+              {setDocument("Users/" + seed.athlete.uid + "/AssessmentForms/seed-form-0",
+                           {{"id", "seed-form-0"}, {"title", "Intake Form"}, {"organizationId", seed.organization},
+                            {"createdBy", seed.coach.uid}, {"form", form}})});
+    actAs(backend, seed.coach);
+    for (int n = 0; n < 2; ++n) {
+        Json answered = form;
+        answered[0]["answer"] = n == 0 ? "Get stronger for climbing" : "Lose weight";
+        answered[1]["answer"] = 3 + n;
+        relational(backend, seed, "UpsertAssessmentFormSubmission",
+                   {{"id", "seed-submission-" + std::to_string(n)},
+                    {"organizationId", seed.organization},
+                    {"templateId", "seed-form-0"},
+                    {"title", "Intake Form"},
+                    {"status", "submitted"},
+                    {"name", n == 0 ? "Lena Park" : "Tom Richter"},
+                    {"email", n == 0 ? "lena@seed.example" : "tom@seed.example"},
+                    {"form", answered}});
+    }
+    seed.ids["submission"] = "seed-submission-0";
+}
+
 void writeLandingPage(host::BackendHost &backend, SeedIds &seed)
 {
     const Json landing = {
@@ -341,19 +370,66 @@ void writeClientsAndLeads(host::BackendHost &backend, SeedIds &seed, const Scale
     seed.ids["lead"] = "seed-lead-0";
 }
 
+/// A pulling journey of the program, from the inverted row to the pull-up, with the tree of its evolutions: what
+/// the program's and the profile's journey views show.
+void addJourneys(Json &schedule)
+{
+    const auto step = [](const char *id, const char *name, const char *presetId, Json to, double current) {
+        return Json{{"id", id}, {"type", "BASE_EXERCISE"}, {"presetId", presetId}, {"name", name}, {"to", to}, {"current", current}};
+    };
+    // Journeys by their id, in the order the program lists them.
+    Json journeys = Json::object();
+    for (const char *name : {"Pull-up", "Push-up", "Squat", "Plank"})
+        journeys[std::string("seed-journey-") + name] = Json{{"id", std::string("seed-journey-") + name},
+                            {"name", name},
+                            {"isGoal", true},
+                            {"currentExerciseIds", Json::array({"row"})},
+                            {"exercises", {{"row", step("row", "Inverted Row", "catalogue-preset-inverted-row", {"pull"}, 0.6)},
+                                                     {"pull", step("pull", "Pull-up", "catalogue-preset-pull-up", Json::array(), 0)}}}};
+    schedule["goalJourneys"] = journeys;
+    const Json row = {{"id", "catalogue-preset-inverted-row"}, {"presetId", "catalogue-preset-inverted-row"}, {"name", "Inverted Row"},
+                      {"mainAbility", "pull"}};
+    const Json pullUp = {{"id", "catalogue-preset-pull-up"}, {"presetId", "catalogue-preset-pull-up"}, {"name", "Pull-up"},
+                         {"mainAbility", "pull"}};
+    schedule["evolutionCategories"] = Json::array({{{"name", "Pull"}, {"abilities", {"pull"}}, {"initialExercises", {row}}}});
+    schedule["evolutions"] = Json::array({{{"id", "seed-evolution-pull"},
+                                           {"when", Json::array({{{"id", "seed-when-row"},
+                                                                  {"exerciseId", "catalogue-preset-inverted-row"},
+                                                                  {"mainAbility", "pull"},
+                                                                  {"whenExplanation", "you do 3x12 Inverted Rows"}}})},
+                                           {"actions", Json::array({{{"removeId", "catalogue-preset-inverted-row"}, {"removed", row}, {"add", pullUp}}})}}});
+}
+
 void writePersonalProgram(host::BackendHost &backend, SeedIds &seed, int64_t reference)
 {
     actAs(backend, seed.athlete);
-    // Answers of the personal questionnaire: three full-body days a week with dumbbells, a pull-up bar and a bench.
+    // Answers of the personal questionnaire: three full-body days a week with dumbbells, a pull-up bar and a bench,
+    // the body's data and a nutrition plan.
     const Json questionnaire = {
         {"schedule", {{"selectedDays", {true, false, true, false, true, false, false}}, {"duration", 2}, {"specifyDuration", 0}}},
         {"priorities", {{"goals", {"Build Muscle"}}}},
         {"equipment", {{"equipment", {"Dumbbells", "Pull Up Bar", "Flat Bench"}}}},
-        {"startingWeekday", 0}};
-    Json schedule = personalProgramRow(backend.generatePersonalProgram({{"questionnaire", questionnaire}}, seed.athlete.uid),
-                                       questionnaire, seed.athlete.uid, seed.organization, reference - 14 * kDay);
+        {"startingWeekday", 0},
+        {"meta", {{"age", "31"}, {"gender", "0"}, {"height", "181"}, {"weight", "78"}, {"useLBs", "false"}, {"useInch", "false"}}},
+        {"nutrition", {{"include", 0}, {"activity", "1"}, {"dietIntensity", "1"}, {"goal", "0"}}}};
+    const int64_t startedAt = reference - 14 * kDay;
+    const Json generated = backend.generatePersonalProgram({{"questionnaire", questionnaire}}, seed.athlete.uid);
+    Json schedule = personalProgramRow(generated, questionnaire, seed.athlete.uid, seed.organization, startedAt);
+    addJourneys(schedule);
     relational(backend, seed, "UpsertSchedule", schedule);
-    seed.ids["schedule"] = schedule.value("id", std::string());
+    // The started program as the athlete's devices follow it: its status, which the App listens to.
+    Json status = generated.at("schedule");
+    addJourneys(status);
+    status.update({{"uid", seed.athlete.uid},
+                   {"creatorUid", seed.athlete.uid},
+                   {"organizationId", seed.organization},
+                   {"questionnaire", questionnaire},
+                   {"isStarted", true},
+                   {"startedAt", startedAt},
+                   {"createdAt", startedAt}});
+    const std::string id = schedule.value("id", std::string());
+    commitAll(backend, seed, {setDocument("ScheduleStatus/" + id, status)});
+    seed.ids["schedule"] = id;
 }
 
 void writeWorkouts(host::BackendHost &backend, SeedIds &seed, const Scale &scale, const Json &routines, int64_t reference)
@@ -504,6 +580,7 @@ Json writeSeed(host::BackendHost &backend, const Scale &scale, int64_t reference
                setDocument("Users/" + seed.partner.uid,
                            userDocument(seed.partner, seed, {{"affiliatePartnerId", "seed-partner"}}))});
     writeCoachContent(backend, seed, scale);
+    writeAssessments(backend, seed, scale);
     writeLandingPage(backend, seed);
     writeClientsAndLeads(backend, seed, scale, reference);
     writePersonalProgram(backend, seed, reference);
