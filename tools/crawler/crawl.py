@@ -9,7 +9,8 @@ Findings: crash (the process died at that click; the route goes on in a new proc
 warning followed the click), stand-in (a stand-in, the failure page or a not-built text showed), unclosable-popup (a
 popup opened that neither Escape nor a control of its own closes), no-effect (nothing changed on screen and nothing
 was logged), stays-busy (a busy indicator still turned 8 s later), outside-host (a host outside this machine was
-asked for), not-opened (the route's page did not open).
+asked for), not-opened (the route's page did not open); not-clicked tells of a control that the crawler could not
+click (covered, or it kept moving), which is no finding of its own.
 """
 import argparse
 import collections
@@ -55,7 +56,7 @@ def crawl_route(binary, seed, route, out, limit):
                     key, _, value = word.partition("=")
                     fields[key].append(value.replace("_", " "))
                 if "unreachable" in fields:
-                    findings.append((route, control, "unreachable", "the control could not be clicked (covered or moving)"))
+                    findings.append((route, control, "not-clicked", "the control could not be clicked: covered, or it kept moving"))
                 for warning in fields["warning"]:
                     findings.append((route, control, "warning", warning))
                 for kind in ("stand-in", "failure-page", "not-built"):

@@ -132,24 +132,12 @@ bool offersAWayOut(RoadDriver &app, QQuickItem *popup)
     return false;
 }
 
-int sheet(const QString &folder)
+/// One sheet of the pictures, each captioned with its name.
+bool writeSheet(const QList<QPair<QString, QString>> &shots, const QString &file)
 {
-    QDirIterator routes(folder, QDir::Dirs | QDir::NoDotAndDotDot);
     constexpr int kThumbWidth = 256, kThumbHeight = 160, kLabel = 28, kColumns = 8;
-    QList<QPair<QString, QString>> shots;
-    while (routes.hasNext()) {
-        const QString route = routes.next();
-        QDirIterator pictures(route, {QStringLiteral("*.png")}, QDir::Files);
-        QStringList files;
-        while (pictures.hasNext())
-            files << pictures.next();
-        files.sort();
-        for (const QString &file : files)
-            shots << qMakePair(QFileInfo(route).fileName() + '/' + QFileInfo(file).completeBaseName(), file);
-    }
-    std::sort(shots.begin(), shots.end());
     if (shots.isEmpty())
-        return 1;
+        return true;
     const int rows = int((shots.size() + kColumns - 1) / kColumns);
     QImage contact(kColumns * kThumbWidth, rows * (kThumbHeight + kLabel), QImage::Format_RGB32);
     contact.fill(Qt::white);
@@ -163,7 +151,29 @@ int sheet(const QString &folder)
                          shots[n].first);
     }
     painter.end();
-    return contact.save(QDir(folder).filePath("contact-sheet.png")) ? 0 : 1;
+    return contact.save(file);
+}
+
+/// A contact sheet per route (its folder's contact-sheet.png: the page, then what each click left), and one of every
+/// route's page (contact-sheet.png of the report folder).
+int sheet(const QString &folder)
+{
+    QStringList routes = QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    routes.removeAll(QStringLiteral("seed"));
+    routes.sort();
+    QList<QPair<QString, QString>> pages;
+    bool written = true;
+    for (const QString &route : routes) {
+        const QDir dir(QDir(folder).filePath(route));
+        QStringList files = dir.entryList({QStringLiteral("[0-9]*.png")}, QDir::Files, QDir::Name);
+        QList<QPair<QString, QString>> shots;
+        for (const QString &file : files)
+            shots << qMakePair(route + '/' + QFileInfo(file).completeBaseName(), dir.filePath(file));
+        if (!shots.isEmpty())
+            pages << shots.front();
+        written = writeSheet(shots, dir.filePath(QStringLiteral("contact-sheet.png"))) && written;
+    }
+    return writeSheet(pages, QDir(folder).filePath(QStringLiteral("contact-sheet.png"))) && written ? 0 : 1;
 }
 
 } // namespace
@@ -251,6 +261,8 @@ int main(int argc, char *argv[])
         const QByteArray before = pictureHash(app);
         const QString locationBefore = session.location();
         const int popupsBefore = int(openPopups(app).size());
+        // A tab or a choice that is already the current one does nothing when clicked again.
+        const bool current = control->property("checked").toBool() && control->property("autoExclusive").toBool();
         if (!app.click(control)) {
             std::printf("CRAWL-RESULT %d unreachable=1\n", n);
             std::fflush(stdout);
@@ -259,7 +271,7 @@ int main(int argc, char *argv[])
         pause(app, 350);
         const bool stood = inspector.settle(300, 8000);
         QStringList result;
-        result << QStringLiteral("changed=%1").arg(pictureHash(app) != before || session.location() != locationBefore ? 1 : 0);
+        result << QStringLiteral("changed=%1").arg(current || pictureHash(app) != before || session.location() != locationBefore ? 1 : 0);
         result << QStringLiteral("busy=%1").arg(stood ? 0 : 1);
         if (session.location() != locationBefore)
             result << "went=" + session.location();
