@@ -9,7 +9,9 @@ Findings: crash (the process died at that click; the route goes on in a new proc
 warning followed the click), stand-in (a stand-in, the failure page or a not-built text showed), unclosable-popup (a
 popup opened that neither Escape nor a control of its own closes), no-effect (nothing changed on screen and nothing
 was logged), stays-busy (a busy indicator still turned 8 s later), outside-host (a host outside this machine was
-asked for), not-opened (the route's page did not open); not-clicked tells of a control that the crawler could not
+asked for), not-opened (the route's page did not open), hang (the App did not answer for 10 minutes; the route goes on
+after it in a new process), window-dialog (the click opened a dialog window of its own, a file picker say, which
+the crawler closes; no finding of its own either); not-clicked tells of a control that the crawler could not
 click (covered, or it kept moving), which is no finding of its own.
 """
 import argparse
@@ -36,7 +38,7 @@ def crawl_route(binary, seed, route, out, limit):
         runs += 1
         command = [binary, "--route", route, "--out", os.path.join(out, route), "--from", str(start), "--limit", str(limit)]
         try:
-            done = subprocess.run(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=1500)
+            done = subprocess.run(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=600)
             lines, code = done.stdout.decode("utf-8", "replace").splitlines(), done.returncode
         except subprocess.TimeoutExpired as timeout:
             lines, code = (timeout.stdout or b"").decode("utf-8", "replace").splitlines(), "timeout"
@@ -68,7 +70,9 @@ def crawl_route(binary, seed, route, out, limit):
                     findings.append((route, control, "stays-busy", "still busy 8 s after the click"))
                 for host in fields["host"]:
                     findings.append((route, control, "outside-host", host))
-                if fields["changed"] == ["0"] and not fields["popup"] and not logged and "unreachable" not in fields:
+                for dialog in fields["dialog"]:
+                    findings.append((route, control, "window-dialog", f"opened a {dialog} window of its own (closed by the crawler)"))
+                if fields["changed"] == ["0"] and not fields["popup"] and not fields["dialog"] and not logged and "unreachable" not in fields:
                     findings.append((route, control, "no-effect", "nothing changed on screen and nothing was logged"))
                 current = None
             elif current is not None and LOG.match(line):
@@ -79,7 +83,10 @@ def crawl_route(binary, seed, route, out, limit):
             if not ended:
                 findings.append((route, "-", "crash", f"the crawler ended ({code}) outside a click"))
             break
-        findings.append((route, control, "crash", f"the App ended ({code}) after the click"))
+        if code == "timeout":
+            findings.append((route, control, "hang", "the App did not answer for 10 minutes after the click"))
+        else:
+            findings.append((route, control, "crash", f"the App ended ({code}) after the click"))
         start = current + 1
     return findings, clicked
 

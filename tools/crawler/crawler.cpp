@@ -29,6 +29,8 @@
 #include <QQuickView>
 #include <QQuickWindow>
 #include <QTest>
+#include <QTimer>
+#include <QWidget>
 
 #include <cstdio>
 
@@ -156,6 +158,28 @@ bool writeSheet(const QList<QPair<QString, QString>> &shots, const QString &file
 
 /// A contact sheet per route (its folder's contact-sheet.png: the page, then what each click left), and one of every
 /// route's page (contact-sheet.png of the report folder).
+/// Closes a window of its own that a click opened modally (a file or colour dialog, a message box): such a dialog
+/// runs a loop of its own inside the click, which would hold the crawl until someone answers it. Counts what it closed.
+class ModalDialogCloser {
+public:
+    ModalDialogCloser()
+    {
+        m_timer.setInterval(500);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (QWidget *modal = QApplication::activeModalWidget()) {
+                m_closed << QString::fromLatin1(modal->metaObject()->className());
+                modal->close();
+            }
+        });
+        m_timer.start();
+    }
+    QStringList take() { return std::exchange(m_closed, {}); }
+
+private:
+    QTimer m_timer;
+    QStringList m_closed;
+};
+
 int sheet(const QString &folder)
 {
     QStringList routes = QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
@@ -237,6 +261,7 @@ int main(int argc, char *argv[])
     }
     warnings.take();
     NetworkWatch::takeOutsideHosts();
+    ModalDialogCloser modalDialogs;
     const auto savePicture = [&](const QString &name) {
         app.view().grabWindow().scaled(640, 400, Qt::KeepAspectRatio, Qt::SmoothTransformation).save(QDir(out).filePath(name + ".png"));
     };
@@ -292,6 +317,8 @@ int main(int argc, char *argv[])
             result << "warning=" + QString(warning).replace(' ', '_');
         for (const QString &host : NetworkWatch::takeOutsideHosts())
             result << "host=" + host;
+        for (const QString &dialog : modalDialogs.take())
+            result << "dialog=" + dialog;
         std::printf("CRAWL-RESULT %d %s\n", n, qPrintable(result.join(' ')));
         std::fflush(stdout);
     }
