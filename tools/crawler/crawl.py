@@ -42,6 +42,9 @@ def crawl_route(binary, seed, route, out, limit):
             lines, code = done.stdout.decode("utf-8", "replace").splitlines(), done.returncode
         except subprocess.TimeoutExpired as timeout:
             lines, code = (timeout.stdout or b"").decode("utf-8", "replace").splitlines(), "timeout"
+        os.makedirs(os.path.join(out, route), exist_ok=True)
+        with open(os.path.join(out, route, f"crawl-{runs}.log"), "w") as log:
+            log.write("\n".join(lines) + "\n")
         current, control, logged, ended = None, None, False, False
         for line in lines:
             if line.startswith("CRAWL-FAILED"):
@@ -91,9 +94,9 @@ def crawl_route(binary, seed, route, out, limit):
     return findings, clicked
 
 
-def read_owners(plan_path):
-    """The owner title of each route of the audit's plan, and the kit's title."""
-    owners, routes = {}, {}
+def read_plan(plan_path):
+    """The owner title of each route of the audit's plan, of each outside host ("host[@route]"), and the kit's."""
+    owners, routes, hosts = {}, {}, {}
     with open(plan_path) as plan:
         for line in plan:
             words = line.split()
@@ -101,16 +104,41 @@ def read_owners(plan_path):
                 owners[words[1]] = line.split(None, 2)[2].strip()
             elif len(words) >= 5 and words[0] == "route":
                 routes[words[1]] = words[3]
-    return {route: owners.get(key, key) for route, key in routes.items()}, owners.get("kit", "kit")
+            elif len(words) == 3 and words[0] == "host":
+                hosts[words[1]] = words[2]
+    title = lambda key: owners.get(key, key)
+    return ({route: title(key) for route, key in routes.items()}, {host: title(key) for host, key in hosts.items()},
+            title("kit"), title("catalogue"))
 
 
-def owner_of(finding, route_owners, kit):
-    """Popups that cannot be closed and what the shared kit or the router warn are the kit's and the shell's; the
-    rest belongs to the route's page."""
+def owner_of(finding, plan):
+    """Popups that cannot be closed and what the shared kit or the router warn are the kit's and the shell's; a host
+    outside the machine (and the engine's warning that it found none) is the plan's owner of that host; the rest
+    belongs to the route's page."""
+    route_owners, host_owners, kit, catalogue = plan
     route, _, kind, detail = finding
+    host = detail if kind == "outside-host" else None
+    if kind == "warning" and (m := re.search(r"Host (\S+) not found", detail)):
+        host = m.group(1)
+    if host:
+        return host_owners.get(f"{host}@{route}", host_owners.get(host, catalogue))
     if kind == "unclosable-popup" or (kind == "warning" and re.search(r"Movara/(Shared|Router|Texts)/|MyApp\.qml", detail)):
         return kit
     return route_owners.get(route, "?")
+
+
+def write_by_owner(out, findings, plan):
+    by_owner = collections.defaultdict(list)
+    for finding in findings:
+        by_owner[owner_of(finding, plan)].append(finding)
+    with open(os.path.join(out, "report-by-owner.md"), "w") as md:
+        for owner in sorted(by_owner, key=lambda title: (title != plan[2], title)):
+            md.write(f"## {owner}\n\n")
+            counts = collections.Counter(kind for _, _, kind, _ in by_owner[owner])
+            md.write(", ".join(f"{kind}: {count}" for kind, count in sorted(counts.items())) + "\n\n")
+            for finding in by_owner[owner]:
+                md.write("- " + " — ".join(finding) + "\n")
+            md.write("\n")
 
 
 def main():
@@ -121,7 +149,13 @@ def main():
     parser.add_argument("--jobs", type=int, default=6)
     parser.add_argument("--routes", default="")
     parser.add_argument("--limit", type=int, default=60)
+    parser.add_argument("--regroup", action="store_true", help="only write report-by-owner.md anew from report.tsv")
     args = parser.parse_args()
+    if args.regroup:
+        with open(os.path.join(args.out, "report.tsv")) as tsv:
+            findings = [tuple(line.rstrip("\n").split("\t")) for line in list(tsv)[1:]]
+        write_by_owner(args.out, findings, read_plan(os.path.join(root, "tests", "audit", "route-plan.txt")))
+        return 0
     binary = os.path.join(args.build, "bin", "crawler")
     seed = os.path.join(args.out, "seed")
     os.makedirs(args.out, exist_ok=True)
@@ -146,18 +180,7 @@ def main():
         md.write("\n| route | control | kind | what happened |\n|---|---|---|---|\n")
         for finding in findings:
             md.write("| " + " | ".join(part.replace("|", "/") for part in finding) + " |\n")
-    route_owners, kit = read_owners(os.path.join(root, "tests", "audit", "route-plan.txt"))
-    by_owner = collections.defaultdict(list)
-    for finding in findings:
-        by_owner[owner_of(finding, route_owners, kit)].append(finding)
-    with open(os.path.join(args.out, "report-by-owner.md"), "w") as md:
-        for owner in sorted(by_owner, key=lambda title: (title != kit, title)):
-            md.write(f"## {owner}\n\n")
-            counts = collections.Counter(kind for _, _, kind, _ in by_owner[owner])
-            md.write(", ".join(f"{kind}: {count}" for kind, count in sorted(counts.items())) + "\n\n")
-            for finding in by_owner[owner]:
-                md.write("- " + " — ".join(finding) + "\n")
-            md.write("\n")
+    write_by_owner(args.out, findings, read_plan(os.path.join(root, "tests", "audit", "route-plan.txt")))
     subprocess.run([binary, "--sheet", args.out], env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
     print(f"{len(routes)} routes, {clicked} controls clicked, findings: {dict(kinds)}; report in {args.out}")
 

@@ -32,6 +32,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
 
 using namespace movara::test_support;
@@ -40,22 +41,31 @@ namespace {
 
 const QString kAuditDir = QStringLiteral(MOVARA_SOURCE_DIR "/tests/audit");
 
+/// Whether the item holds an enabled tap handler: cards, rows and chips take their taps so.
+bool tappable(const QQuickItem *item)
+{
+    const QObjectList children = item->children();
+    return std::any_of(children.begin(), children.end(), [](const QObject *child) {
+        return child->inherits("QQuickTapHandler") && child->property("enabled").toBool();
+    });
+}
+
 bool clickable(QQuickItem *item)
 {
     if (!item->isEnabled())
         return false;
-    if (item->inherits("QQuickAbstractButton"))
+    if (item->inherits("QQuickAbstractButton") || tappable(item))
         return true;
     if (item->inherits("QQuickMouseArea"))
         return item->property("enabled").toBool() && (item->acceptedMouseButtons() & Qt::LeftButton);
     return false;
 }
 
-/// A control that lies inside a button or area already counted is that control's part.
+/// A control that lies inside a button or a tappable item already counted is that control's part.
 bool insideClickable(QQuickItem *item)
 {
     for (QQuickItem *parent = item->parentItem(); parent; parent = parent->parentItem())
-        if (parent->inherits("QQuickAbstractButton"))
+        if (parent->inherits("QQuickAbstractButton") || tappable(parent))
             return true;
     return false;
 }
@@ -286,8 +296,10 @@ int main(int argc, char *argv[])
         const QByteArray before = pictureHash(app);
         const QString locationBefore = session.location();
         const int popupsBefore = int(openPopups(app).size());
-        // A tab or a choice that is already the current one does nothing when clicked again.
-        const bool current = control->property("checked").toBool() && control->property("autoExclusive").toBool();
+        // A tab, a navigation entry or a choice that is already the current one does nothing when clicked again.
+        const bool current = (control->property("checked").toBool() && !control->inherits("QQuickCheckBox")
+                              && !control->inherits("QQuickSwitch"))
+                             || control->property("active").toBool();
         if (!app.click(control)) {
             std::printf("CRAWL-RESULT %d unreachable=1\n", n);
             std::fflush(stdout);
