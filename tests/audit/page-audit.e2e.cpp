@@ -62,17 +62,13 @@ struct Size {
 };
 
 /// The owner of a finding that is not in the file yet: the translations' for an English text, the one the plan
-/// names for a host outside (the catalogue's unless it says otherwise), also where the engine warns that it found no
-/// such host, and the page's own for the rest.
+/// names for a host outside (the catalogue's unless it says otherwise), and the page's own for the rest.
 QString ownerFor(const AuditPlan &plan, const PlannedRoute &route, const QString &check, const QString &detail)
 {
     if (check.startsWith(QLatin1String("english-")))
         return plan.ownerTitle(QStringLiteral("VI"));
     if (check == QLatin1String("outside-host"))
         return plan.ownerTitle(plan.hostOwner(route.name, detail, QStringLiteral("catalogue")));
-    static const QRegularExpression kNoHost(QStringLiteral(R"(Host (\S+) not found)"));
-    if (const auto match = kNoHost.match(detail); check == QLatin1String("qml-warning") && match.hasMatch())
-        return plan.ownerTitle(plan.hostOwner(route.name, match.captured(1), QStringLiteral("catalogue")));
     return plan.ownerTitle(route.owner);
 }
 
@@ -147,8 +143,15 @@ TEST(PageAudit, Shard)
             inspector.settle(kQuietMs);
             for (const Observation &observation : inspector.inspect(shard.language))
                 add(observation.check, observation.detail);
-            for (const QString &warning : warnings.take())
-                add(QStringLiteral("qml-warning"), warning);
+            // The engine's word that a picture's host was not found is that outside request seen from the picture:
+            // one finding, whichever of the two saw it (a look-up that the process already made is not made again).
+            static const QRegularExpression kNoHost(QStringLiteral(R"(Host (\S+) not found)"));
+            for (const QString &warning : warnings.take()) {
+                if (const auto match = kNoHost.match(warning); match.hasMatch())
+                    add(QStringLiteral("outside-host"), match.captured(1));
+                else
+                    add(QStringLiteral("qml-warning"), warning);
+            }
             for (const QString &host : NetworkWatch::takeOutsideHosts())
                 add(QStringLiteral("outside-host"), host);
             session.app().screenshot(QStringLiteral("%1-%2-%3x%4").arg(route->name, shard.language).arg(size.width).arg(size.height),

@@ -55,8 +55,12 @@ QStringList literalsOf(const QString &path, bool qml)
             continue;
         for (auto it = kQuoted.globalMatch(line); it.hasNext();) {
             const QString text = it.next().captured(1);
-            // Identifiers, keys and wire values are single words of lower case or with dots and underscores.
-            if (letters(text) < 3 || (!text.contains(' ') && (text.front().isLower() || text.contains('_') || text.contains('.'))))
+            // Identifiers, keys and wire values are single words of lower case, with dots and underscores, or with
+            // capitals inside ("ProfileRoute").
+            static const QRegularExpression kInnerCapital(QStringLiteral("^[A-Za-z0-9]*[a-z][A-Z][A-Za-z0-9]*$"));
+            if (letters(text) < 3
+                || (!text.contains(' ')
+                    && (text.front().isLower() || text.contains('_') || text.contains('.') || kInnerCapital.match(text).hasMatch())))
                 continue;
             if (!qml && !text.contains(' ') && !text.front().isUpper())
                 continue;
@@ -128,7 +132,8 @@ TextCatalogue TextCatalogue::load(const QString &sourceDir, const QString &allow
     for (const char *key : {"app.workInProgressDialog.title", "app.workInProgressDialog.message", "app.workInProgressBadge.title"})
         catalogue.m_notBuilt.insert(english.value(QString::fromLatin1(key)).trimmed());
     catalogue.m_notBuilt.remove(QString());
-    for (const QString &folder : {QStringLiteral("/app/components"), QStringLiteral("/app/blocs"), QStringLiteral("/app/utils")}) {
+    for (const QString &folder : {QStringLiteral("/app/components"), QStringLiteral("/app/blocs"), QStringLiteral("/app/utils"),
+                                   QStringLiteral("/app/root")}) {
         QDirIterator files(sourceDir + folder, {QStringLiteral("*.qml"), QStringLiteral("*.cpp")}, QDir::Files,
                            QDirIterator::Subdirectories);
         while (files.hasNext()) {

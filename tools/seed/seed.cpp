@@ -70,12 +70,12 @@ void noteTexts(SeedIds &seed, const Json &value)
 {
     if (value.is_string()) {
         const std::string text = value.get<std::string>();
-        // Words people read: with a space, or one capitalised word ("Pull-Up"); ids, keys and addresses are neither.
-        bool oneWord = !text.empty();
-        for (size_t at = 0; at < text.size() && oneWord; ++at) {
+        // Words people read: with a space, or one capitalised word ("Pull-up", "Pull-Up"); ids, keys and addresses
+        // are neither.
+        bool oneWord = !text.empty() && std::isupper(static_cast<unsigned char>(text.front()));
+        for (size_t at = 1; at < text.size() && oneWord; ++at) {
             const auto c = static_cast<unsigned char>(text[at]);
-            const bool startsPart = at == 0 || text[at - 1] == '-';
-            oneWord = c == '-' || (startsPart ? std::isupper(c) : std::islower(c));
+            oneWord = c == '-' || std::islower(c) || (std::isupper(c) && text[at - 1] == '-');
         }
         const bool shown = text.size() > 1 && text.size() < 400 && text.find("://") == std::string::npos
                            && (text.find(' ') != std::string::npos || oneWord);
