@@ -12,6 +12,20 @@ namespace {
 /// This build's edition: the own product, on the relational back end, with the coaching platform.
 constexpr movara::Edition kEdition{movara::MovaraAppId::MOVARA, movara::AppBackend::dataConnect, true};
 
+/// The edition this run starts as: this build's own, unless MOVARA_EDITION names a partner edition ("RAVELIN",
+/// "HOLMGARD"), so that a tester sees that edition's own pages (its start page, its questionnaire) in this build.
+/// A partner edition runs as its own builds do, without the coaching platform.
+movara::Edition startEdition()
+{
+    const QByteArray named = qgetenv("MOVARA_EDITION");
+    for (const auto id : {movara::MovaraAppId::RAVELIN, movara::MovaraAppId::QUILLON, movara::MovaraAppId::BRISADE,
+                          movara::MovaraAppId::HOLMGARD, movara::MovaraAppId::VARESCO, movara::MovaraAppId::TOLVERN,
+                          movara::MovaraAppId::TORMUND, movara::MovaraAppId::JORY5})
+        if (named == movara::editionName(id))
+            return {id, kEdition.backend, false};
+    return kEdition;
+}
+
 } // namespace
 
 /// The App's entry: the host calls it once, after it has registered its native services. It returns as
@@ -26,7 +40,8 @@ extern "C" Q_DECL_EXPORT int movaraAppMain(const MovaraMessengerApi *messenger, 
     movara::configureEngine(*view->engine());
     // The network information is first read by pages shown later; loading it waits for the first page.
     movara::NetworkInformationLoader::defer();
-    auto *runtime = new movara::AppRuntime(std::make_unique<movara::embedding::ApiBinaryMessenger>(messenger), kEdition, *view);
+    static const movara::Edition edition = startEdition();
+    auto *runtime = new movara::AppRuntime(std::make_unique<movara::embedding::ApiBinaryMessenger>(messenger), edition, *view);
     movara::traceStartUp("App: runtime made");
     runtime->start();
     return 0;

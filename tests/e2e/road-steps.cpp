@@ -3,6 +3,7 @@
 #include "backend/documents/document-store.h"
 #include "host/services/backend/backend-host.h"
 #include "support/event-loop.h"
+#include "tools/seed/personal-program-row.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -142,28 +143,8 @@ bool storePersonalProgram(const backend::Json &questionnaire)
 bool storeGeneratedPersonalProgram(const backend::Json &questionnaire, const ProgramChange &change)
 {
     return runForSignedInUser([questionnaire, change](host::BackendHost &backend, const std::string &uid) {
-        const backend::Json generated = backend.generatePersonalProgram({{"questionnaire", questionnaire}}, uid)["schedule"];
-        // The stored row takes the operation's variables; what the generator adds besides rides in "extras".
-        static const std::set<std::string> kColumns = {
-            "id", "title", "programId", "programVersion", "scheduleType", "currentPhaseIndex", "currentDayInCurrentPhase",
-            "scheduleRounds", "repeatAtPhase", "lastPhaseIndex", "repeating", "handleMissedWorkouts", "isAdjustable",
-            "isAiGenerated", "exerciseStatusGroupId", "locale", "phases", "templatePhases", "programConfig", "evolutions",
-            "currentExercises", "evolutionCategories", "exerciseEvolutionProgresses", "warmupConfigs",
-            "programImprovementHints", "tags", "availablePhases", "scheduleExplanationItems", "goalJourneys",
-            "scheduleSplitStartingDayOptions", "scheduleSplitStartingDayIndex"};
-        backend::Json schedule = backend::Json::object();
-        backend::Json extras = backend::Json::object();
-        for (const auto &[key, value] : generated.items())
-            (kColumns.contains(key) ? schedule : extras)[key] = value;
-        schedule["title"] = generated.value("title", backend::Json("Personal Program"));
-        schedule["uid"] = uid;
-        schedule["creatorUid"] = uid;
-        schedule["organizationId"] = "road-gym";
-        schedule["scheme"] = "sequential";
-        schedule["questionnaire"] = questionnaire;
-        schedule["isStarted"] = true;
-        schedule["startedAt"] = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toStdString();
-        schedule["extras"] = extras;
+        backend::Json schedule = seed::personalProgramRow(backend.generatePersonalProgram({{"questionnaire", questionnaire}}, uid),
+                                                          questionnaire, uid, "road-gym", QDateTime::currentMSecsSinceEpoch());
         if (change)
             change(backend, uid, schedule);
         backend.executeRelational("UpsertSchedule", schedule);

@@ -1,0 +1,131 @@
+// The seed writes what its manifest says, at the size its scale asks for: every record that the audit opens a page
+// with is there for the user who opens it, and the counts follow the scale.
+
+#include "tools/seed/seed.h"
+
+#include "backend/dataconnect/relational-store.h"
+#include "host/services/backend/backend-host.h"
+#include "support/event-loop.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using movara::backend::Json;
+using movara::host::BackendHost;
+
+namespace {
+
+constexpr int64_t kReference = 1798934400000; // 2027-01-03, a Sunday
+
+/// Runs `work` on the back end's worker and waits for it.
+template <typename R> R onWorker(BackendHost &backend, std::function<R()> work)
+{
+    std::optional<R> result;
+    backend.run<R>(std::move(work), [&result](R value) { result = std::move(value); },
+                   [](const movara::backend::BackendError &error) { ADD_FAILURE() << error.what(); });
+    EXPECT_TRUE(movara::test_support::waitUntil([&result] { return result.has_value(); }, 30000));
+    return result.value_or(R{});
+}
+
+struct SeededFolder {
+    QTemporaryDir folder;
+    Json manifest;
+    explicit SeededFolder(const movara::seed::Scale &scale)
+    {
+        const QString failure = movara::seed::writeSeedFolder(folder.path(), scale, kReference);
+        EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
+        manifest = movara::seed::readManifest(folder.path());
+    }
+    QString dataDir() const { return QDir(folder.path()).filePath("data/Movara/Movara"); }
+};
+
+std::string id(const Json &manifest, const char *name)
+{
+    return manifest["ids"].value(name, std::string());
+}
+
+} // namespace
+
+TEST(Seed, EveryRecordOfTheManifestIsStored)
+{
+    const SeededFolder seeded(movara::seed::Scale::audit());
+    const Json &manifest = seeded.manifest;
+    ASSERT_TRUE(manifest.is_object());
+    for (const char *account : {"athlete", "coach", "admin", "partner"})
+        EXPECT_FALSE(manifest["accounts"][account].value("uid", std::string()).empty()) << account;
+    BackendHost backend(seeded.dataDir(), {}, movara::backend::PasswordHashing::minimum());
+    ASSERT_TRUE(backend.claimDataFolder().isEmpty());
+    const std::string athlete = manifest["accounts"]["athlete"]["uid"];
+    const std::vector<std::string> documents = {
+        "Users/" + athlete,
+        "Organizations/" + manifest["organization"].get<std::string>(),
+        "OrganizationLandingPages/" + manifest["organization"].get<std::string>(),
+        "WorkoutThreads/" + id(manifest, "workout"),
+        "Users/" + athlete + "/ExerciseEntries/" + id(manifest, "entry"),
+        "ScheduleStatus/" + id(manifest, "schedule"),
+        "MessageThreads/" + id(manifest, "thread"),
+        "Posts/" + id(manifest, "post"),
+        "Programs/" + id(manifest, "coachProgram"),
+        "AiConversationLogs/" + id(manifest, "conversationLog"),
+        "AffiliatePartners/" + id(manifest, "affiliatePartner"),
+    };
+    const auto missing = onWorker<std::vector<std::string>>(backend, [&] {
+        std::vector<std::string> absent;
+        for (const std::string &path : documents)
+            if (!backend.documents().getAsServer(path))
+                absent.push_back(path);
+        return absent;
+    });
+    EXPECT_TRUE(missing.empty()) << "not stored: " << (missing.empty() ? "" : missing.front());
+    // The organisation's content stands in the relational store, where the coach's pages read it.
+    const Json routine = onWorker<Json>(backend, [&] {
+        return backend.relational().execute({.uid = manifest["accounts"]["coach"]["uid"], .organizationId = manifest["organization"],
+                                              .isCoach = true, .isAdmin = false, .organizationOf = {}},
+                                             "GetRoutine", {{"id", id(manifest, "coachRoutine")}});
+    });
+    EXPECT_FALSE(routine.dump().find(id(manifest, "coachRoutine")) == std::string::npos) << routine.dump();
+}
+
+TEST(Seed, WritesAsMuchAsItsScaleAsks)
+{
+    movara::seed::Scale scale;
+    scale.workouts = 9;
+    scale.clients = 5;
+    scale.leads = 2;
+    scale.presets = 4;
+    scale.posts = 3;
+    const SeededFolder seeded(scale);
+    BackendHost backend(seeded.dataDir(), {}, movara::backend::PasswordHashing::minimum());
+    ASSERT_TRUE(backend.claimDataFolder().isEmpty());
+    const std::string athlete = seeded.manifest["accounts"]["athlete"]["uid"];
+    const auto count = [&](const std::string &collection, const std::string &field = {}, const std::string &value = {}) {
+        return onWorker<int64_t>(backend, [&] {
+            int64_t n = 0;
+            for (const auto &document : backend.documents().collectionAsServer(collection))
+                n += field.empty() || document.data.value(field, Json()) == Json(value);
+            return n;
+        });
+    };
+    EXPECT_EQ(count("WorkoutThreads"), 9);
+    EXPECT_EQ(count("Users", "coachUid", seeded.manifest["accounts"]["coach"]["uid"]), 5 + 1) << "the clients and the athlete";
+    EXPECT_EQ(count("Leads"), 2);
+    EXPECT_EQ(count("Posts"), 3);
+    // Every logged set carries its reps, and every workout's entries are the athlete's.
+    EXPECT_GT(count("Users/" + athlete + "/ExerciseEntries"), 9 * 3);
+}
+
+TEST(Seed, TwoSeedsOfOneDayHoldTheSameRecords)
+{
+    const SeededFolder first(movara::seed::Scale::audit());
+    const SeededFolder second(movara::seed::Scale::audit());
+    // Accounts get new uids, and the recording lies in each seed's own folder; everything else, ids, names and dates,
+    // is the same.
+    Json firstIds = first.manifest["ids"], secondIds = second.manifest["ids"];
+    firstIds.erase("recordingUrl");
+    secondIds.erase("recordingUrl");
+    EXPECT_EQ(firstIds, secondIds);
+    EXPECT_EQ(first.manifest["texts"], second.manifest["texts"]);
+    EXPECT_EQ(first.manifest["reference"], second.manifest["reference"]);
+}

@@ -1,0 +1,339 @@
+// Crawls one route of the App, as a curious user does: from the route's page, in a fresh install of the seed, clicks
+// every visible, enabled control once (buttons, menu items, list rows, chips, switches, tabs), then goes back to the
+// page, and prints a line per click of what followed (see crawl.py, which runs a process per route and writes the
+// report and the contact sheet):
+//   CRAWL-CLICK <n> <control>          before the click; the App's log lines that follow belong to it
+//   CRAWL-RESULT <n> <key=value>...    changed=0|1 warnings=... stand-in=... popup=open|unclosable busy=0|1 left=...
+//   CRAWL-END <count>
+//   crawler --route NAME --out DIR [--from N] [--limit N]   (MOVARA_AUDIT_SEED names the seed folder)
+//   crawler --sheet DIR                                      (the contact sheet of a report folder's pictures)
+
+#include "audit-plan.h"
+#include "audit-session.h"
+#include "network-watch.h"
+#include "page-inspector.h"
+
+#include "tools/seed/seed.h"
+
+#include "support/event-loop.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QQuickWindow>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdio>
+
+using namespace movara::test_support;
+
+namespace {
+
+const QString kAuditDir = QStringLiteral(MOVARA_SOURCE_DIR "/tests/audit");
+
+/// Whether the item holds an enabled tap handler: cards, rows and chips take their taps so.
+bool tappable(const QQuickItem *item)
+{
+    const QObjectList children = item->children();
+    return std::any_of(children.begin(), children.end(), [](const QObject *child) {
+        return child->inherits("QQuickTapHandler") && child->property("enabled").toBool();
+    });
+}
+
+bool clickable(QQuickItem *item)
+{
+    if (!item->isEnabled())
+        return false;
+    if (item->inherits("QQuickAbstractButton") || tappable(item))
+        return true;
+    if (item->inherits("QQuickMouseArea"))
+        return item->property("enabled").toBool() && (item->acceptedMouseButtons() & Qt::LeftButton);
+    return false;
+}
+
+/// A control that lies inside a button or a tappable item already counted is that control's part.
+bool insideClickable(QQuickItem *item)
+{
+    for (QQuickItem *parent = item->parentItem(); parent; parent = parent->parentItem())
+        if (parent->inherits("QQuickAbstractButton") || tappable(parent))
+            return true;
+    return false;
+}
+
+/// The visible, enabled controls of the page, popups included, in reading order.
+QList<QQuickItem *> controls(RoadDriver &app)
+{
+    QList<QQuickItem *> found;
+    for (QQuickItem *item : shownItems(app.view().contentItem()))
+        if (clickable(item) && !insideClickable(item))
+            found << item;
+    std::stable_sort(found.begin(), found.end(), [](QQuickItem *a, QQuickItem *b) {
+        const QPointF pa = a->mapToScene(QPointF()), pb = b->mapToScene(QPointF());
+        return qRound(pa.y()) != qRound(pb.y()) ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+    return found;
+}
+
+/// What a report calls a control: its object name, else its text, else its type, with the name of the nearest
+/// named item above it.
+QString describe(QQuickItem *item)
+{
+    if (!item->objectName().isEmpty())
+        return item->objectName();
+    QString text = item->property("text").toString().simplified();
+    if (text.isEmpty())
+        for (QQuickItem *child : shownItems(item))
+            if (child != item && (text = child->property("text").toString().simplified()).size() > 0)
+                break;
+    QString within;
+    for (QQuickItem *parent = item->parentItem(); parent && within.isEmpty(); parent = parent->parentItem())
+        within = parent->objectName();
+    const QString type = QString::fromLatin1(item->metaObject()->className()).section('_', 0, 0);
+    return (text.isEmpty() ? type : '"' + text.left(40) + '"') + (within.isEmpty() ? QString() : " in " + within);
+}
+
+/// The popups open now: the overlay's items that are shown.
+QList<QQuickItem *> openPopups(RoadDriver &app)
+{
+    QList<QQuickItem *> popups;
+    for (QQuickItem *item : shownItems(app.view().contentItem()))
+        if (item->inherits("QQuickPopupItem"))
+            popups << item;
+    return popups;
+}
+
+QByteArray pictureHash(RoadDriver &app)
+{
+    const QImage picture = app.view().grabWindow();
+    return QCryptographicHash::hash(QByteArrayView(reinterpret_cast<const char *>(picture.constBits()), picture.sizeInBytes()),
+                                    QCryptographicHash::Md5);
+}
+
+void pause(RoadDriver &app, int ms)
+{
+    app.waitUntil([] { return false; }, ms);
+}
+
+/// Closes what a click opened, as a user does: Escape, up to three times while a popup stays.
+bool closePopups(RoadDriver &app)
+{
+    for (int tries = 0; tries < 3 && !openPopups(app).isEmpty(); ++tries) {
+        app.pressKey(Qt::Key_Escape);
+        pause(app, 250);
+    }
+    return openPopups(app).isEmpty();
+}
+
+/// Whether a popup offers a way out: an enabled control inside it.
+bool offersAWayOut(RoadDriver &app, QQuickItem *popup)
+{
+    for (QQuickItem *item : shownItems(popup))
+        if (item != popup && clickable(item))
+            return true;
+    Q_UNUSED(app);
+    return false;
+}
+
+/// One sheet of the pictures, each captioned with its name.
+bool writeSheet(const QList<QPair<QString, QString>> &shots, const QString &file)
+{
+    constexpr int kThumbWidth = 256, kThumbHeight = 160, kLabel = 28, kColumns = 8;
+    if (shots.isEmpty())
+        return true;
+    const int rows = int((shots.size() + kColumns - 1) / kColumns);
+    QImage contact(kColumns * kThumbWidth, rows * (kThumbHeight + kLabel), QImage::Format_RGB32);
+    contact.fill(Qt::white);
+    QPainter painter(&contact);
+    painter.setFont(QFont(QStringLiteral("DejaVu Sans"), 7));
+    for (int n = 0; n < shots.size(); ++n) {
+        const QRect cell((n % kColumns) * kThumbWidth, (n / kColumns) * (kThumbHeight + kLabel), kThumbWidth, kThumbHeight + kLabel);
+        const QImage thumb = QImage(shots[n].second).scaled(kThumbWidth - 4, kThumbHeight - 4, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        painter.drawImage(cell.topLeft() + QPoint(2, 2), thumb);
+        painter.drawText(QRect(cell.left() + 2, cell.top() + kThumbHeight, kThumbWidth - 4, kLabel), Qt::TextWordWrap,
+                         shots[n].first);
+    }
+    painter.end();
+    return contact.save(file);
+}
+
+/// A contact sheet per route (its folder's contact-sheet.png: the page, then what each click left), and one of every
+/// route's page (contact-sheet.png of the report folder).
+/// Closes a window of its own that a click opened modally (a file or colour dialog, a message box): such a dialog
+/// runs a loop of its own inside the click, which would hold the crawl until someone answers it. Counts what it closed.
+class ModalDialogCloser {
+public:
+    ModalDialogCloser()
+    {
+        m_timer.setInterval(500);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (QWidget *modal = QApplication::activeModalWidget()) {
+                m_closed << QString::fromLatin1(modal->metaObject()->className());
+                modal->close();
+            }
+        });
+        m_timer.start();
+    }
+    QStringList take() { return std::exchange(m_closed, {}); }
+
+private:
+    QTimer m_timer;
+    QStringList m_closed;
+};
+
+int sheet(const QString &folder)
+{
+    QStringList routes = QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    routes.removeAll(QStringLiteral("seed"));
+    routes.sort();
+    QList<QPair<QString, QString>> pages;
+    bool written = true;
+    for (const QString &route : routes) {
+        const QDir dir(QDir(folder).filePath(route));
+        QStringList files = dir.entryList({QStringLiteral("[0-9]*.png")}, QDir::Files, QDir::Name);
+        QList<QPair<QString, QString>> shots;
+        for (const QString &file : files)
+            shots << qMakePair(route + '/' + QFileInfo(file).completeBaseName(), dir.filePath(file));
+        if (!shots.isEmpty())
+            pages << shots.front();
+        written = writeSheet(shots, dir.filePath(QStringLiteral("contact-sheet.png"))) && written;
+    }
+    return writeSheet(pages, QDir(folder).filePath(QStringLiteral("contact-sheet.png"))) && written ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QSG_RENDER_LOOP", "basic");
+    QApplication application(argc, argv);
+    QCommandLineParser parser;
+    parser.addOption({"route", "The route to crawl, by its name in the audit's plan.", "name"});
+    parser.addOption({"out", "The folder of this route's pictures.", "folder"});
+    parser.addOption({"from", "The first control to click (after a crash at the one before).", "n", "0"});
+    parser.addOption({"limit", "The most controls to click.", "n", "60"});
+    parser.addOption({"sheet", "Writes the contact sheet of a report folder.", "folder"});
+    parser.addOption({"list", "Prints the plan's routes, one a line, and ends."});
+    parser.process(application);
+    if (parser.isSet("sheet"))
+        return sheet(parser.value("sheet"));
+
+    QString error;
+    const AuditPlan plan = AuditPlan::read(kAuditDir + "/route-plan.txt", error);
+    if (!error.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 2;
+    }
+    if (parser.isSet("list")) {
+        for (const PlannedRoute &route : plan.routes)
+            std::printf("%s\n", qPrintable(route.name));
+        return 0;
+    }
+    const PlannedRoute *route = plan.route(parser.value("route"));
+    if (!route) {
+        std::fprintf(stderr, "the plan has no route %s\n", qPrintable(parser.value("route")));
+        return 2;
+    }
+    const QString out = parser.value("out");
+    QDir().mkpath(out);
+    const TextCatalogue texts = TextCatalogue::load(QStringLiteral(MOVARA_SOURCE_DIR), kAuditDir + "/same-words.txt",
+                                                    contentTexts(movara::seed::readManifest(auditSeedFolder())));
+    NetworkWatch::start();
+    QmlWarningCapture warnings;
+    AuditSession session(auditSeedFolder(), route->user, route->edition, QStringLiteral("en"));
+    RoadDriver &app = session.app();
+    std::string failure;
+    if (!session.started(failure)) {
+        std::printf("CRAWL-FAILED %s\n", failure.c_str());
+        return 1;
+    }
+    PageInspector inspector(app, texts);
+    QString missing;
+    const QString location = fillLocation(route->location, session.manifest(), missing);
+    const auto reset = [&] {
+        closePopups(app);
+        const bool opened = session.open(location, route->steps, failure);
+        inspector.settle(300, 5000);
+        return opened;
+    };
+    if (!missing.isEmpty() || !reset()) {
+        std::printf("CRAWL-FAILED %s\n", missing.isEmpty() ? failure.c_str() : qPrintable("the seed has no " + missing));
+        return 1;
+    }
+    warnings.take();
+    NetworkWatch::takeOutsideHosts();
+    ModalDialogCloser modalDialogs;
+    const auto savePicture = [&](const QString &name) {
+        app.view().grabWindow().scaled(640, 400, Qt::KeepAspectRatio, Qt::SmoothTransformation).save(QDir(out).filePath(name + ".png"));
+    };
+    savePicture(QStringLiteral("000-page"));
+
+    const int from = parser.value("from").toInt();
+    const int limit = parser.value("limit").toInt();
+    const int total = int(std::min<qsizetype>(controls(app).size(), limit));
+    for (int n = from; n < total; ++n) {
+        if (n > from && !reset()) {
+            std::printf("CRAWL-FAILED the page did not open again: %s\n", failure.c_str());
+            return 1;
+        }
+        const QList<QQuickItem *> shown = controls(app);
+        if (n >= shown.size())
+            break;
+        QQuickItem *control = shown[n];
+        const QString name = describe(control);
+        std::printf("CRAWL-CLICK %d %s\n", n, qPrintable(name));
+        std::fflush(stdout);
+        warnings.take();
+        const QByteArray before = pictureHash(app);
+        const QString locationBefore = session.location();
+        const int popupsBefore = int(openPopups(app).size());
+        // A tab, a navigation entry or a choice that is already the current one does nothing when clicked again.
+        const bool current = (control->property("checked").toBool() && !control->inherits("QQuickCheckBox")
+                              && !control->inherits("QQuickSwitch"))
+                             || control->property("active").toBool();
+        if (!app.click(control)) {
+            std::printf("CRAWL-RESULT %d unreachable=1\n", n);
+            std::fflush(stdout);
+            continue;
+        }
+        pause(app, 350);
+        const bool stood = inspector.settle(300, 8000);
+        QStringList result;
+        result << QStringLiteral("changed=%1").arg(current || pictureHash(app) != before || session.location() != locationBefore ? 1 : 0);
+        result << QStringLiteral("busy=%1").arg(stood ? 0 : 1);
+        if (session.location() != locationBefore)
+            result << "went=" + session.location();
+        for (const Observation &observation : inspector.inspect(QStringLiteral("en")))
+            result << observation.check + '=' + QString(observation.detail).replace(' ', '_');
+        const QList<QQuickItem *> popups = openPopups(app);
+        if (popups.size() > popupsBefore) {
+            savePicture(QStringLiteral("%1-popup").arg(n + 1, 3, 10, QChar('0')));
+            const bool wayOut = offersAWayOut(app, popups.back());
+            if (!closePopups(app) && !wayOut)
+                result << QStringLiteral("popup=unclosable");
+            else
+                result << QStringLiteral("popup=closed");
+        } else {
+            savePicture(QStringLiteral("%1").arg(n + 1, 3, 10, QChar('0')));
+        }
+        for (const QString &warning : warnings.take())
+            result << "warning=" + QString(warning).replace(' ', '_');
+        for (const QString &host : NetworkWatch::takeOutsideHosts())
+            result << "host=" + host;
+        for (const QString &dialog : modalDialogs.take())
+            result << "dialog=" + dialog;
+        std::printf("CRAWL-RESULT %d %s\n", n, qPrintable(result.join(' ')));
+        std::fflush(stdout);
+    }
+    std::printf("CRAWL-END %d\n", total);
+    return 0;
+}

@@ -1,0 +1,196 @@
+#include "seed-records.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+namespace movara::seed {
+
+using backend::Json;
+
+Json variantOf(const Json &item, int n, const char *nameKey)
+{
+    Json copy = item;
+    const std::string suffix = "-" + std::to_string(n);
+    copy["id"] = item.at("id").get<std::string>() + suffix;
+    if (item.contains(nameKey) && item[nameKey].is_string())
+        copy[nameKey] = item[nameKey].get<std::string>() + " " + std::to_string(n);
+    return copy;
+}
+
+double seedWeight(int workout, int exercise, int set)
+{
+    // 2.5 kg more every fourth workout, a little less on the later sets of a session.
+    return 20.0 + 10.0 * (exercise % 4) + 2.5 * (workout / 4) - 2.5 * (set / 2);
+}
+
+int seedReps(int workout, int exercise, int set)
+{
+    return 5 + (workout + exercise + set) % 4;
+}
+
+namespace {
+
+/// The path of the athlete's entry of one exercise of one workout.
+std::string entryId(int workout, const std::string &exerciseId)
+{
+    return "seed-entry-" + std::to_string(workout) + "-" + exerciseId;
+}
+
+std::string workoutId(int workout)
+{
+    return "seed-workout-" + std::to_string(workout);
+}
+
+/// A logged copy of the routine's exercise: every set done, with reps and a weight when the exercise is
+/// weighted, or the seconds of its goal when it is held.
+Json loggedExercise(const Json &exercise, int workout, int index, int setsPerExercise, int64_t at)
+{
+    Json logged = exercise;
+    const std::string id = exercise.value("id", std::string("exercise"));
+    logged["id"] = id + "-w" + std::to_string(workout);
+    logged["entryId"] = entryId(workout, id);
+    const Json behavior = exercise.value("behavior", Json::object());
+    const bool held = behavior.value("useSecondsGoal", false);
+    const bool weighted = exercise.value("isWeighted", false);
+    const int sets = std::max(1, std::min(setsPerExercise, exercise.value("sets", setsPerExercise) + 1));
+    Json setList = Json::array();
+    for (int set = 0; set < sets; ++set) {
+        Json logged = {{"id", id + "-w" + std::to_string(workout) + "-s" + std::to_string(set)},
+                       {"timestamp", at + set * 3 * kMinute}};
+        if (held) {
+            logged["goal"] = behavior.value("goal", 30);
+            logged["reps"] = behavior.value("goal", 30);
+        } else {
+            logged["reps"] = seedReps(workout, index, set);
+            if (weighted) {
+                logged["weight"] = seedWeight(workout, index, set);
+                logged["weightUnit"] = "kg";
+            }
+        }
+        logged["isSuccess"] = true;
+        setList.push_back(logged);
+    }
+    logged["sets"] = setList;
+    return logged;
+}
+
+/// The routine's exercises logged, groups with their members; the base exercises of the log in order.
+Json loggedExercises(const Json &exercises, int workout, int setsPerExercise, int64_t at, std::vector<Json> &bases)
+{
+    Json logged = Json::array();
+    for (const Json &exercise : exercises) {
+        if (exercise.contains("exercises") && exercise["exercises"].is_array()) {
+            Json group = exercise;
+            group["id"] = exercise.value("id", std::string("group")) + "-w" + std::to_string(workout);
+            group["exercises"] = loggedExercises(exercise["exercises"], workout, setsPerExercise, at, bases);
+            // A logged group is where its player stood when the workout ended: back at its first member.
+            group["currentPlayerIndex"] = 0;
+            logged.push_back(group);
+            continue;
+        }
+        Json base = loggedExercise(exercise, workout, int(bases.size()), setsPerExercise, at + int64_t(bases.size()) * 8 * kMinute);
+        bases.push_back(base);
+        logged.push_back(base);
+    }
+    return logged;
+}
+
+} // namespace
+
+std::vector<backend::DocumentWrite> finishedWorkout(const SeedIds &seed, const Json &routine, int index, int64_t finishedAt,
+                                                    int setsPerExercise)
+{
+    const std::string id = workoutId(index);
+    const int64_t startedAt = finishedAt - 55 * kMinute;
+    std::vector<Json> bases;
+    const Json exercises = loggedExercises(routine.value("exercises", Json::array()), index, setsPerExercise, startedAt, bases);
+    const std::string routineId = routine.value("id", std::string());
+    const std::string name = routine.value("name", std::string("Workout"));
+    Json workout = {{"id", id},
+                    {"name", name},
+                    {"routineId", routineId},
+                    {"routineName", name},
+                    {"startedAt", startedAt},
+                    {"finishedAt", finishedAt},
+                    {"exercises", exercises}};
+    if (index % 3 == 0)
+        workout["note"] = "Felt strong today, kept the rests short.";
+    std::vector<backend::DocumentWrite> writes{
+        setDocument("WorkoutThreads/" + id,
+                    {{"id", id},
+                     {"creatorUid", seed.athlete.uid},
+                     {"coachUid", seed.coach.uid},
+                     {"organizationId", seed.organization},
+                     {"unreadMessages", Json::object()},
+                     {"createdAt", finishedAt},
+                     {"lastEdit", finishedAt},
+                     {"activityType", "finished"},
+                     {"workout", workout}}),
+        setDocument("WorkoutThreads/" + id + "/Exercises/Exercises", {{"exercises", exercises}}),
+        setDocument("UserEvents/seed-finished-" + std::to_string(index),
+                    {{"type", "workout.finished"},
+                     {"uid", seed.athlete.uid},
+                     {"date", finishedAt},
+                     {"data", {{"workout", {{"id", id}, {"name", name}}}}}}),
+    };
+    for (Json entry : bases) {
+        entry["workoutThreadId"] = id;
+        entry["workoutName"] = name;
+        entry["workoutFinishedAt"] = finishedAt;
+        entry["routineId"] = routineId;
+        entry["routineName"] = name;
+        entry["createdBy"] = seed.athlete.uid;
+        const std::string path = "Users/" + seed.athlete.uid + "/ExerciseEntries/" + entry["entryId"].get<std::string>();
+        writes.push_back(setDocument(path, entry));
+    }
+    return writes;
+}
+
+std::vector<backend::DocumentWrite> presetStatuses(const SeedIds &seed, const Json &routines, int workouts,
+                                                   int64_t lastFinishedAt, int setsPerExercise)
+{
+    // The last workout of each routine holds the best weights, the seed's weights rising with the workouts.
+    std::vector<backend::DocumentWrite> writes;
+    std::map<std::string, Json> records;
+    for (int index = std::max(0, workouts - int(routines.size())); index < workouts; ++index) {
+        const Json &routine = routines[size_t(index) % routines.size()];
+        std::vector<Json> bases;
+        loggedExercises(routine.value("exercises", Json::array()), index, setsPerExercise, lastFinishedAt, bases);
+        for (size_t exercise = 0; exercise < bases.size(); ++exercise) {
+            const Json &base = bases[exercise];
+            const std::string presetId = base.value("presetId", std::string());
+            if (presetId.empty() || !base.value("isWeighted", false))
+                continue;
+            const Json &top = base["sets"][0];
+            const double weight = top.value("weight", 0.0);
+            const int reps = top.value("reps", 0);
+            const Json record = {{"id", "seed-pr-" + presetId},
+                                 {"value", weight},
+                                 {"metric", "weightKg"},
+                                 {"achievedAt", lastFinishedAt - int64_t(workouts - 1 - index) * kDay},
+                                 {"workoutId", "seed-workout-" + std::to_string(index)},
+                                 {"entryId", base.value("entryId", std::string())},
+                                 {"setId", top.value("id", std::string())},
+                                 {"reps", reps},
+                                 {"weight", weight},
+                                 {"weightUnit", "kg"}};
+            records[presetId] = {{"id", presetId},
+                                 {"exerciseStatuses", Json::object()},
+                                 {"personalRecords",
+                                  {{"maxWeight", record},
+                                   {"volumeSet", {{"id", "seed-vol-" + presetId},
+                                                  {"value", weight * reps},
+                                                  {"metric", "volumeKg"},
+                                                  {"achievedAt", record["achievedAt"]},
+                                                  {"workoutId", record["workoutId"]}}}}},
+                                 {"lastComputedKind", "full"},
+                                 {"latestPrAchievedAt", record["achievedAt"]}};
+        }
+    }
+    for (const auto &[presetId, status] : records)
+        writes.push_back(setDocument("Users/" + seed.athlete.uid + "/PresetStatuses/" + presetId, status));
+    return writes;
+}
+
+} // namespace movara::seed
