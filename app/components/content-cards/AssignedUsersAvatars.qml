@@ -71,12 +71,9 @@ Item {
 
     Component {
         id: dialogComponent
-        Dialog {
+        KitPageDialog {
             id: dialog
             objectName: "assignedUsersDialog"
-            parent: T.Overlay.overlay
-            anchors.centerIn: parent
-            modal: true
             width: Math.min(700, parent ? parent.width - 48 : 700)
             Material.theme: Theme.dark ? Material.Dark : Material.Light
             Material.background: Theme.background05

@@ -8,7 +8,7 @@ import Movara.ContentPage
 
 // The filter page of the content lists, over the whole window. It works on its own copy of the filter:
 // Apply hands that copy to the list, and leaving any other way changes nothing.
-Popup {
+KitPopup {
     id: root
     property FilterOptionsDialogModel model: null
 
@@ -75,7 +75,7 @@ Popup {
                 }
                 Rectangle { Layout.fillWidth: true; height: 1; color: Theme.foreground }
                 Heading3 { text: Texts.app.contentPage.orderBy }
-                ComboBox {
+                KitComboBox {
                     objectName: "sortBy"
                     Layout.fillWidth: true
                     model: [Texts.app.contentPage.latest, Texts.app.contentPage.nameAZ]

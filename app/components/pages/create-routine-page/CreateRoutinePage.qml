@@ -41,7 +41,7 @@ Item {
                 visible: root.model.showMenu
                 contentItem: MaterialIcon { name: "more_vert"; size: Theme.sizes.iconMedium; color: Theme.text }
                 onClicked: menu.open()
-                Menu {
+                KitMenu {
                     id: menu
                     objectName: "routineMenu"
                     y: parent.height

@@ -7,18 +7,12 @@ import Movara.ManageSchedulePage
 
 // The choice of what happens to workouts missed on their day. Save closes it with the marked choice,
 // Cancel or a click beside it with nothing; the caller writes the value into the schedule.
-Dialog {
+KitPageDialog {
     id: root
     objectName: "missedWorkoutBehaviorDialog"
     property var initialBehavior
     // Emitted by Save only.
     signal chosen(int behavior)
-
-    modal: true
-    anchors.centerIn: parent
-    width: Math.min(Theme.sizes.dialogWidth, parent ? parent.width - 2 * Theme.spacing.xl : Theme.sizes.dialogWidth)
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-    background: DialogSurface {}
     title: Texts.program.missedWorkoutBehavior.title
 
     MissedWorkoutBehaviorDialogViewModel {

@@ -132,7 +132,7 @@ ColumnLayout {
         }
     }
 
-    Popup {
+    KitPopup {
         id: timerOptions
         objectName: "timerOptionsDialog"
         parent: Overlay.overlay

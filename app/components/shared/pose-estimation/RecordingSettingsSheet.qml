@@ -6,7 +6,7 @@ import Movara.PoseEstimation
 import Movara.Texts
 
 // "Recording & Rep Detection": the camera and lens, the switches, the developer thresholds and how to film.
-Drawer {
+KitDrawer {
     id: root
     objectName: "recordingSettingsSheet"
     property RecordingSettingsSheetModel model: ownModel

@@ -296,7 +296,7 @@ FocusScope {
         }
     }
 
-    Popup {
+    KitPopup {
         id: filterMenu
         objectName: "filterMenu"
         parent: filterButton

@@ -149,15 +149,9 @@ MyCard {
         }
     }
 
-    Dialog {
+    KitPageDialog {
         id: details
         objectName: "detailedRecordsDialog"
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        modal: true
-        // The dialogs follow the page's look, in either brightness.
-        Material.background: Theme.background10
-        Material.foreground: Theme.text
         title: Texts.statistics.personalRecords.detailedRecordsTitle
         width: 428
         contentItem: Flickable {
@@ -204,10 +198,10 @@ MyCard {
             }
         }
         footer: DialogButtonBox {
-            Button {
+            KitDialogButton {
                 objectName: "detailedRecordsDone"
                 text: Texts.statistics.personalRecords.doneButton
-                highlighted: true
+                buttonStyle: DialogButtonStyle.Emphasised
                 onClicked: details.close()
             }
         }

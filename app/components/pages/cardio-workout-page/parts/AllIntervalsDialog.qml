@@ -5,7 +5,7 @@ import QtQuick.Layouts
 import Movara.Shared
 
 // Every interval of the session, the current one (as it was when the dialog opened) marked.
-Dialog {
+KitPageDialog {
     id: root
     property var rows: []
 
@@ -15,13 +15,9 @@ Dialog {
     }
 
     objectName: "allIntervalsDialog"
-    parent: Overlay.overlay
-    anchors.centerIn: parent
-    modal: true
     width: Math.min(400, parent ? parent.width - 32 : 400)
     height: Math.min(600, implicitHeight)
     padding: 0
-    background: DialogSurface {}
 
     header: ColumnLayout {
         spacing: 0

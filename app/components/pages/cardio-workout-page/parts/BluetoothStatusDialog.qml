@@ -6,7 +6,7 @@ import Movara.Shared
 import Movara.CardioWorkoutPage
 
 // Whether a machine is connected, in the form it had when the dialog opened, with Disconnect or Scan Again.
-Dialog {
+KitPageDialog {
     id: root
     required property CardioWorkoutPageViewModel model
     property var status: ({})
@@ -18,9 +18,6 @@ Dialog {
     }
 
     objectName: "bluetoothStatusDialog"
-    parent: Overlay.overlay
-    anchors.centerIn: parent
-    modal: true
     width: Math.min(400, parent ? parent.width - 32 : 400)
 
     header: RowLayout {
@@ -64,7 +61,6 @@ Dialog {
         }
     }
 
-    background: DialogSurface {}
     footer: Row {
         layoutDirection: Qt.RightToLeft
         spacing: Theme.spacing.s

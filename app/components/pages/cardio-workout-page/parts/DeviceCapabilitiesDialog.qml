@@ -5,7 +5,7 @@ import QtQuick.Layouts
 import Movara.Shared
 
 // What the connected machine reports it can do: its type, the targets it accepts and the data it sends.
-Dialog {
+KitPageDialog {
     id: root
     property var capabilities: ({})
 
@@ -18,9 +18,6 @@ Dialog {
     }
 
     objectName: "deviceCapabilitiesDialog"
-    parent: Overlay.overlay
-    anchors.centerIn: parent
-    modal: true
     width: Math.min(420, parent ? parent.width - 32 : 420)
     height: Math.min(implicitHeight, parent ? parent.height - 64 : 600)
 
@@ -80,7 +77,6 @@ Dialog {
         }
     }
 
-    background: DialogSurface {}
     footer: Row {
         layoutDirection: Qt.RightToLeft
         padding: Theme.spacing.m

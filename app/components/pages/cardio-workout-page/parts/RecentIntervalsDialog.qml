@@ -5,20 +5,16 @@ import QtQuick.Layouts
 import Movara.Shared
 
 // The athlete's recent interval programs; a tap closes the dialog first and then hands the program on.
-Dialog {
+KitPageDialog {
     id: root
     // Maps with "machine", "age" and "summary".
     required property var entries
     signal chosen(int index)
 
     objectName: "recentIntervalsDialog"
-    parent: Overlay.overlay
-    anchors.centerIn: parent
-    modal: true
     width: Math.min(400, parent ? parent.width - 32 : 400)
     height: Math.min(520, implicitHeight)
     padding: 0
-    background: DialogSurface {}
 
     header: RowLayout {
         spacing: Theme.spacing.s

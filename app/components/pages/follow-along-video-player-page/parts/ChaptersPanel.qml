@@ -3,7 +3,7 @@ import QtQuick.Controls.Material
 import Movara.Shared
 
 // The course plan sliding in from the trailing edge; choosing a chapter closes it first.
-Drawer {
+KitDrawer {
     id: root
     objectName: "chaptersPanel"
     required property var chapters

@@ -4,7 +4,7 @@ import Movara.Shared
 import Movara.FollowAlongVideoPlayerPage
 
 // Every live reading of the machine in a sheet from the bottom, with the machine's name and Disconnect.
-Drawer {
+KitDrawer {
     id: root
     objectName: "metricGridSheet"
     required property MetricPillOverlayModel model

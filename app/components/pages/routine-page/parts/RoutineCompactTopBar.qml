@@ -33,7 +33,7 @@ Rectangle {
             objectName: "scheduleMenuButton"
             contentItem: MaterialIcon { name: "more_vert"; color: Theme.text }
             onClicked: menu.open()
-            Menu {
+            KitMenu {
                 id: menu
                 objectName: "scheduleMenu"
                 y: more.height

@@ -17,10 +17,9 @@ Item {
         Item { implicitHeight: 8 }
         Text { Layout.alignment: Qt.AlignHCenter; text: "Open a Workout and click on \"Start Workout\""; font.pixelSize: 14; color: Theme.textAlpha }
         Item { implicitHeight: 16 }
-        Button {
+        KitFilledButton {
             objectName: "findWorkout"
             Layout.alignment: Qt.AlignHCenter
-            highlighted: true
             text: "Find Workout Here"
             onClicked: root.findWorkout()
         }

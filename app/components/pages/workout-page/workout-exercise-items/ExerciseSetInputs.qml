@@ -59,7 +59,7 @@ SwipeDelegate {
                         shownText: root.model.weightText
                         onEdited: (text) => root.model.typeWeight(text)
                     }
-                    ComboBox {
+                    KitComboBox {
                         id: rir
                         objectName: "rirInput"
                         visible: root.model.showsRirInput
@@ -114,12 +114,11 @@ SwipeDelegate {
                         contentItem: MaterialIcon { name: "video_settings"; size: 20; color: Theme.text }
                         onClicked: root.model.openNote()
                     }
-                    Button {
+                    KitFilledButton {
                         objectName: "setStop"
                         visible: root.model.isActive
-                        highlighted: true
                         Layout.preferredHeight: 40
-                        contentItem: MaterialIcon { name: "check"; size: 20; color: Theme.colorForBackground(Theme.primaryAccent) }
+                        iconName: "check"
                         onClicked: root.model.stop()
                     }
                     CheckBox {

@@ -9,7 +9,7 @@ import Movara.WorkoutPage
 // The sheet behind a hint's "Learn more...": rising from the bottom to 70 % of the window, it explains the
 // recommendation and the prescription, shows what a first lift is estimated from, answers three common
 // questions and holds the assistant's two switches.
-Drawer {
+KitDrawer {
     id: root
     required property ProgressiveOverloadAssistantExplanationViewModel model
 

@@ -8,16 +8,11 @@ import Movara.WorkoutPage
 
 // The band dialog of a set row: one line per band option, the set's own ringed and ticked. Choosing a
 // line writes the band at once and leaves the dialog open; "Done" closes it.
-Dialog {
+KitPageDialog {
     id: root
     required property ExerciseSetInputsViewModel model
 
-    parent: T.Overlay.overlay
-    anchors.centerIn: parent
-    modal: true
-    width: Math.min(Theme.sizes.dialogWidth, parent ? parent.width - 2 * Theme.spacing.xl : Theme.sizes.dialogWidth)
     padding: Theme.spacing.xl
-    background: DialogSurface {}
 
     header: Text {
         text: Texts.workout.setInput.bandInput.title
@@ -77,10 +72,10 @@ Dialog {
 
     footer: DialogButtonBox {
         background: null
-        Button {
+        KitDialogButton {
             objectName: "bandDone"
             text: Texts.app.general.done
-            highlighted: true
+            buttonStyle: DialogButtonStyle.Emphasised
             DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
         }
     }

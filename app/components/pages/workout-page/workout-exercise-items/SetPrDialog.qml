@@ -6,16 +6,11 @@ import Movara.Shared
 import Movara.Texts
 
 // The trophy's dialog of a set row: each record the set beats, the most important first.
-Dialog {
+KitPageDialog {
     id: root
     required property var labels
 
-    parent: T.Overlay.overlay
-    anchors.centerIn: parent
-    modal: true
-    width: Math.min(Theme.sizes.dialogWidth, parent ? parent.width - 2 * Theme.spacing.xl : Theme.sizes.dialogWidth)
     padding: Theme.spacing.xl
-    background: DialogSurface {}
 
     header: Row {
         spacing: 8
@@ -55,10 +50,10 @@ Dialog {
 
     footer: DialogButtonBox {
         background: null
-        Button {
+        KitDialogButton {
             objectName: "prDone"
             text: Texts.statistics.personalRecords.doneButton
-            highlighted: true
+            buttonStyle: DialogButtonStyle.Emphasised
             DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
         }
     }

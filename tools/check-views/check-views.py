@@ -1,0 +1,145 @@
+#!/usr/bin/env python3
+"""Fails on a view that draws what the kit has a form for, naming its file and line.
+
+The style's own popups are drawn through an elevation shader effect, which the software renderer leaves out (and the
+whole surface with it), and they keep taking presses while their exit plays. A popup, menu, drawer, dialog or
+drop-down of a view is therefore one of the kit's (KitPopup, KitMenu, KitDrawer, KitPageDialog, KitComboBox), or one
+that draws its own surface and closes at once. A raised style button is drawn the same way: a highlighted one is the
+kit's KitFilledButton, or draws its own background.
+"""
+
+import argparse
+import os
+import re
+import sys
+
+SKIPPED = {".git", "build"}
+
+POPUP_TYPES = {"Popup", "Dialog", "Menu", "Drawer"}
+RAISED_BUTTONS = {"Button", "RoundButton"}
+# An object declaration: an optional module qualifier, a type name, its opening brace; or a property taking one.
+DECLARATION = re.compile(r"(?m)(?:^\s*|[:;{]\s*)(?:(\w+)\.)?([A-Z]\w*)\s*\{")
+
+
+def strip_comments_and_strings(text):
+    """The text with comments blanked and string contents blanked, line breaks and columns kept."""
+    out = []
+    i, n = 0, len(text)
+    while i < n:
+        c = text[i]
+        if text.startswith("//", i):
+            j = text.find("\n", i)
+            j = n if j < 0 else j
+            out.append(" " * (j - i))
+            i = j
+        elif text.startswith("/*", i):
+            j = text.find("*/", i + 2)
+            j = n if j < 0 else j + 2
+            out.append("".join(ch if ch == "\n" else " " for ch in text[i:j]))
+            i = j
+        elif c in "\"'`":
+            j = i + 1
+            while j < n and text[j] != c:
+                j += 2 if text[j] == "\\" else 1
+            out.append(c + " " * (min(j, n) - i - 1) + (c if j < n else ""))
+            i = j + 1
+        else:
+            out.append(c)
+            i += 1
+    return "".join(out)
+
+
+class QmlObject:
+    def __init__(self, qualifier, type_name, line, body):
+        self.qualifier = qualifier
+        self.type = type_name
+        self.line = line
+        # The body's own statements, without those of the objects inside it.
+        self.own = own_statements(body)
+
+    def sets(self, pattern):
+        return any(re.match(r"\s*(?:%s)\s*:" % pattern, statement) for statement in self.own)
+
+    def value_of(self, name):
+        for statement in self.own:
+            found = re.match(r"\s*%s\s*:\s*(.*)" % re.escape(name), statement, re.S)
+            if found:
+                return found.group(1).strip()
+        return None
+
+
+def own_statements(body):
+    statements, current, depth = [], [], 0
+    for c in body:
+        if c == "{":
+            depth += 1
+        elif c == "}":
+            depth -= 1
+        if depth == 0 and c in "\n;":
+            statements.append("".join(current))
+            current = []
+        elif depth == 0 or (depth == 1 and c == "{"):
+            current.append(c)
+    statements.append("".join(current))
+    return [s for s in statements if s.strip()]
+
+
+def objects_of(text):
+    clean = strip_comments_and_strings(text)
+    found = []
+    for match in DECLARATION.finditer(clean):
+        start = match.end()
+        depth, i = 1, start
+        while depth and i < len(clean):
+            depth += {"{": 1, "}": -1}.get(clean[i], 0)
+            i += 1
+        line = clean.count("\n", 0, match.start(2)) + 1
+        found.append(QmlObject(match.group(1), match.group(2), line, clean[start:i - 1]))
+    return found
+
+
+def findings_of(text):
+    """(line, message) for each declaration of the file that breaks a rule."""
+    findings = []
+    for obj in objects_of(text):
+        if obj.type in POPUP_TYPES and obj.qualifier in (None, "T", "QQC", "QQC2", "Controls"):
+            if not (obj.sets("exit") and obj.value_of("exit") == "null" and obj.sets("background")):
+                findings.append((obj.line, "a bare %s: use the kit's (KitPopup, KitMenu, KitDrawer, KitPageDialog), or "
+                                           "draw a background and set exit: null" % obj.type))
+        elif obj.type == "ComboBox" and obj.qualifier in (None, "T", "QQC", "QQC2", "Controls"):
+            if not (obj.sets("popup") or (obj.value_of("popup.exit") == "null" and obj.sets(r"popup\.background"))):
+                findings.append((obj.line, "a bare ComboBox: use KitComboBox, or give it a popup of its own"))
+        elif obj.type in RAISED_BUTTONS and obj.qualifier is None:
+            highlighted = obj.value_of("highlighted")
+            if highlighted not in (None, "false") and not obj.sets("background") and obj.value_of("flat") != "true":
+                findings.append((obj.line, "a highlighted %s draws its face through a shader effect: use "
+                                           "KitFilledButton, or draw a background" % obj.type))
+    return findings
+
+
+def check(root):
+    findings = []
+    views = os.path.join(root, "app")
+    for folder, subfolders, files in os.walk(views):
+        subfolders[:] = sorted(d for d in subfolders if d not in SKIPPED)
+        for name in sorted(files):
+            if not name.endswith(".qml"):
+                continue
+            path = os.path.join(folder, name)
+            with open(path, encoding="utf-8") as source:
+                for line, message in findings_of(source.read()):
+                    findings.append((os.path.relpath(path, root), line, message))
+    return findings
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("root", nargs="?", default=os.path.join(os.path.dirname(__file__), "..", ".."))
+    findings = check(parser.parse_args().root)
+    for path, line, message in findings:
+        print(f"{path}:{line}: {message}")
+    return 1 if findings else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
