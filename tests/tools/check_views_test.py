@@ -56,6 +56,28 @@ Item {
 """
         self.assertEqual(lines_found(qml), [3, 4, 7, 8, 9, 10, 11, 12])
 
+    def test_a_repeater_in_a_popup_lays_its_items_out_with_a_positioner(self):
+        popup_file = """KitPopup {
+    ColumnLayout {
+        Repeater { model: 3 }
+        Column { Repeater { model: 3 } }
+    }
+}
+"""
+        page_file = """Item {
+    ColumnLayout { Repeater { model: 3 } }
+    KitPageDialog {
+        contentItem: ColumnLayout {
+            RowLayout {
+                Repeater { model: 2 }
+            }
+        }
+    }
+}
+"""
+        self.assertEqual(lines_found(popup_file), [3])
+        self.assertEqual(lines_found(page_file), [6])
+
     def test_the_tree_is_walked_from_app(self):
         with tempfile.TemporaryDirectory() as root:
             folder = os.path.join(root, "app", "components", "pages", "stats")

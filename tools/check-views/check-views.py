@@ -5,7 +5,10 @@ The style's own popups are drawn through an elevation shader effect, which the s
 whole surface with it), and they keep taking presses while their exit plays. A popup, menu, drawer, dialog or
 drop-down of a view is therefore one of the kit's (KitPopup, KitMenu, KitDrawer, KitPageDialog, KitComboBox), or one
 that draws its own surface and closes at once. A raised style button is drawn the same way: a highlighted one is the
-kit's KitFilledButton, or draws its own background.
+kit's KitFilledButton, or draws its own background. And a closed popup's content has no window, so a layout in it
+that lost items is never polished, and the next resize lays out the items that are gone (a crash of the toolkit, met
+after a language switch renews a list and the window is resized): inside a popup, the items a Repeater makes are laid
+out by a positioner (Column, Row, Flow), which drops a lost item at once.
 """
 
 import argparse
@@ -17,6 +20,9 @@ SKIPPED = {".git", "build"}
 
 POPUP_TYPES = {"Popup", "Dialog", "Menu", "Drawer"}
 RAISED_BUTTONS = {"Button", "RoundButton"}
+POPUPS = POPUP_TYPES | {"KitPopup", "KitMenu", "KitDrawer", "KitPageDialog", "ConfirmDialog"}
+LAYOUTS = {"RowLayout", "ColumnLayout", "GridLayout"}
+MAKERS = {"Repeater", "Instantiator"}
 # An object declaration: an optional module qualifier, a type name, its opening brace; or a property taking one.
 DECLARATION = re.compile(r"(?m)(?:^\s*|[:;{]\s*)(?:(\w+)\.)?([A-Z]\w*)\s*\{")
 
@@ -50,12 +56,24 @@ def strip_comments_and_strings(text):
 
 
 class QmlObject:
-    def __init__(self, qualifier, type_name, line, body):
+    def __init__(self, qualifier, type_name, line, body, span):
         self.qualifier = qualifier
         self.type = type_name
         self.line = line
+        # Where the body lies in the file, braces excluded.
+        self.span = span
+        self.parent = None
         # The body's own statements, without those of the objects inside it.
         self.own = own_statements(body)
+
+    def within(self, types):
+        """Whether an object of one of the types holds this one, at any depth."""
+        holder = self.parent
+        while holder is not None:
+            if holder.type in types:
+                return True
+            holder = holder.parent
+        return False
 
     def sets(self, pattern):
         return any(re.match(r"\s*(?:%s)\s*:" % pattern, statement) for statement in self.own)
@@ -94,14 +112,23 @@ def objects_of(text):
             depth += {"{": 1, "}": -1}.get(clean[i], 0)
             i += 1
         line = clean.count("\n", 0, match.start(2)) + 1
-        found.append(QmlObject(match.group(1), match.group(2), line, clean[start:i - 1]))
+        found.append(QmlObject(match.group(1), match.group(2), line, clean[start:i - 1], (start, i - 1)))
+    for obj in found:
+        holders = [o for o in found if o is not obj and o.span[0] < obj.span[0] and obj.span[1] <= o.span[1]]
+        obj.parent = max(holders, key=lambda o: o.span[0], default=None)
     return found
 
 
 def findings_of(text):
     """(line, message) for each declaration of the file that breaks a rule."""
     findings = []
-    for obj in objects_of(text):
+    objects = objects_of(text)
+    in_popup_file = bool(objects) and objects[0].type in POPUPS
+    for obj in objects:
+        if obj.type in MAKERS and obj.parent is not None and obj.parent.type in LAYOUTS \
+                and (in_popup_file or obj.within(POPUPS)):
+            findings.append((obj.line, "a %s in a %s of a popup: lay its items out in a Column, Row or Flow"
+                                       % (obj.type, obj.parent.type)))
         if obj.type in POPUP_TYPES and obj.qualifier in (None, "T", "QQC", "QQC2", "Controls"):
             if not (obj.sets("exit") and obj.value_of("exit") == "null" and obj.sets("background")):
                 findings.append((obj.line, "a bare %s: use the kit's (KitPopup, KitMenu, KitDrawer, KitPageDialog), or "

@@ -22,20 +22,24 @@ KitPageDialog {
 
     contentItem: ColumnLayout {
         spacing: Theme.spacing.s
-        Repeater {
-            model: vm.choices
-            delegate: RadioButton {
-                id: choice
-                required property var modelData
-                objectName: "missedBehavior_" + choice.modelData.value
-                Layout.fillWidth: true
-                checked: vm.selectedBehavior === choice.modelData.value
-                onClicked: vm.select(choice.modelData.value)
-                contentItem: Column {
-                    leftPadding: choice.indicator.width + choice.spacing
-                    spacing: 2
-                    Text { width: parent.width - parent.leftPadding; text: choice.modelData.title; font: Theme.bodyMedium.font; color: Theme.text; wrapMode: Text.Wrap }
-                    Text { width: parent.width - parent.leftPadding; text: choice.modelData.subtitle; font: Theme.bodySmall.font; color: Theme.textAlpha; wrapMode: Text.Wrap }
+        Column {
+            Layout.fillWidth: true
+            spacing: Theme.spacing.s
+            Repeater {
+                model: vm.choices
+                delegate: RadioButton {
+                    id: choice
+                    required property var modelData
+                    objectName: "missedBehavior_" + choice.modelData.value
+                    width: parent ? parent.width : 0
+                    checked: vm.selectedBehavior === choice.modelData.value
+                    onClicked: vm.select(choice.modelData.value)
+                    contentItem: Column {
+                        leftPadding: choice.indicator.width + choice.spacing
+                        spacing: 2
+                        Text { width: parent.width - parent.leftPadding; text: choice.modelData.title; font: Theme.bodyMedium.font; color: Theme.text; wrapMode: Text.Wrap }
+                        Text { width: parent.width - parent.leftPadding; text: choice.modelData.subtitle; font: Theme.bodySmall.font; color: Theme.textAlpha; wrapMode: Text.Wrap }
+                    }
                 }
             }
         }

@@ -327,27 +327,31 @@ FocusScope {
                 }
             }
             Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: Theme.foreground }
-            Repeater {
-                model: root.model.filterRows
-                delegate: ItemDelegate {
-                    required property var modelData
-                    required property int index
-                    objectName: "filterRow" + index
-                    Layout.fillWidth: true
-                    onClicked: root.model.toggleType(index)
-                    contentItem: RowLayout {
-                        spacing: Theme.spacing.s
-                        CheckBox {
-                            checked: modelData.checked
-                            Material.accent: modelData.color
-                            onToggled: root.model.setTypeChecked(index, checked)
+            Column {
+                Layout.fillWidth: true
+                spacing: 0
+                Repeater {
+                    model: root.model.filterRows
+                    delegate: ItemDelegate {
+                        required property var modelData
+                        required property int index
+                        objectName: "filterRow" + index
+                        width: parent ? parent.width : 0
+                        onClicked: root.model.toggleType(index)
+                        contentItem: RowLayout {
+                            spacing: Theme.spacing.s
+                            CheckBox {
+                                checked: modelData.checked
+                                Material.accent: modelData.color
+                                onToggled: root.model.setTypeChecked(index, checked)
+                            }
+                            Rectangle {
+                                implicitWidth: 24; implicitHeight: 24; radius: 6
+                                color: Qt.alpha(modelData.color, 0.1)
+                                MaterialIcon { anchors.centerIn: parent; name: modelData.icon; size: 16; color: modelData.color }
+                            }
+                            Text { Layout.fillWidth: true; text: modelData.label; color: Theme.text }
                         }
-                        Rectangle {
-                            implicitWidth: 24; implicitHeight: 24; radius: 6
-                            color: Qt.alpha(modelData.color, 0.1)
-                            MaterialIcon { anchors.centerIn: parent; name: modelData.icon; size: 16; color: modelData.color }
-                        }
-                        Text { Layout.fillWidth: true; text: modelData.label; color: Theme.text }
                     }
                 }
             }

@@ -168,14 +168,19 @@ MyCard {
                     font: Theme.labelMedium.font
                     color: Theme.mutedText
                 }
-                Repeater {
-                    model: root.model.repRangeRows
-                    delegate: RowLayout {
-                        required property var modelData
-                        objectName: "repRangeRow"
-                        Text { Layout.preferredWidth: 80; text: modelData.label; font: Theme.bodyMedium.font; color: Theme.text }
-                        Text { Layout.fillWidth: true; text: modelData.value; font.weight: Font.DemiBold; color: Theme.text }
-                        Text { text: modelData.detail; font: Theme.bodySmall.font; color: Theme.mutedText }
+                Column {
+                    Layout.fillWidth: true
+                    spacing: 6
+                    Repeater {
+                        model: root.model.repRangeRows
+                        delegate: RowLayout {
+                            required property var modelData
+                            objectName: "repRangeRow"
+                        width: parent ? parent.width : 0
+                            Text { Layout.preferredWidth: 80; text: modelData.label; font: Theme.bodyMedium.font; color: Theme.text }
+                            Text { Layout.fillWidth: true; text: modelData.value; font.weight: Font.DemiBold; color: Theme.text }
+                            Text { text: modelData.detail; font: Theme.bodySmall.font; color: Theme.mutedText }
+                        }
                     }
                 }
                 Item { visible: root.model.repRangeRows.length > 0 && root.model.repsAtWeightRows.length > 0; height: 12; width: 1 }
@@ -185,14 +190,19 @@ MyCard {
                     font: Theme.labelMedium.font
                     color: Theme.mutedText
                 }
-                Repeater {
-                    model: root.model.repsAtWeightRows
-                    delegate: RowLayout {
-                        required property var modelData
-                        objectName: "repsAtWeightRow"
-                        Text { Layout.preferredWidth: 90; text: modelData.weight; font: Theme.bodyMedium.font; color: Theme.text }
-                        Text { Layout.fillWidth: true; text: modelData.reps; font.weight: Font.DemiBold; color: Theme.text }
-                        Text { text: modelData.side; font: Theme.bodySmall.font; color: Theme.mutedText }
+                Column {
+                    Layout.fillWidth: true
+                    spacing: 6
+                    Repeater {
+                        model: root.model.repsAtWeightRows
+                        delegate: RowLayout {
+                            required property var modelData
+                            objectName: "repsAtWeightRow"
+                        width: parent ? parent.width : 0
+                            Text { Layout.preferredWidth: 90; text: modelData.weight; font: Theme.bodyMedium.font; color: Theme.text }
+                            Text { Layout.fillWidth: true; text: modelData.reps; font.weight: Font.DemiBold; color: Theme.text }
+                            Text { text: modelData.side; font: Theme.bodySmall.font; color: Theme.mutedText }
+                        }
                     }
                 }
             }

@@ -114,39 +114,42 @@ KitDrawer {
                 }
             }
 
-            Repeater {
-                model: root.model.questions
-                delegate: ColumnLayout {
-                    id: faq
-                    required property var modelData
-                    property bool open: false
-                    objectName: "explanationQuestion"
-                    Layout.fillWidth: true
-                    Layout.leftMargin: Theme.spacing.l
-                    Layout.rightMargin: Theme.spacing.l
-                    ItemDelegate {
-                        Layout.fillWidth: true
-                        onClicked: faq.open = !faq.open
-                        contentItem: RowLayout {
-                            spacing: Theme.spacing.s
-                            Text {
-                                Layout.fillWidth: true
-                                text: faq.modelData.question
-                                font: Theme.bodyMedium.font
-                                color: Theme.text
-                                wrapMode: Text.Wrap
+            Column {
+                Layout.fillWidth: true
+                spacing: Theme.spacing.m
+                Repeater {
+                    model: root.model.questions
+                    delegate: ColumnLayout {
+                        id: faq
+                        required property var modelData
+                        property bool open: false
+                        objectName: "explanationQuestion"
+                        x: Theme.spacing.l
+                        width: parent ? parent.width - 2 * Theme.spacing.l : 0
+                        ItemDelegate {
+                            Layout.fillWidth: true
+                            onClicked: faq.open = !faq.open
+                            contentItem: RowLayout {
+                                spacing: Theme.spacing.s
+                                Text {
+                                    Layout.fillWidth: true
+                                    text: faq.modelData.question
+                                    font: Theme.bodyMedium.font
+                                    color: Theme.text
+                                    wrapMode: Text.Wrap
+                                }
+                                MaterialIcon { name: faq.open ? "expand_less" : "expand_more"; size: 20; color: Theme.text }
                             }
-                            MaterialIcon { name: faq.open ? "expand_less" : "expand_more"; size: 20; color: Theme.text }
                         }
-                    }
-                    Text {
-                        visible: faq.open
-                        Layout.fillWidth: true
-                        leftPadding: Theme.spacing.l
-                        text: faq.modelData.answer
-                        font: Theme.bodySmall.font
-                        color: Theme.textAlpha
-                        wrapMode: Text.Wrap
+                        Text {
+                            visible: faq.open
+                            Layout.fillWidth: true
+                            leftPadding: Theme.spacing.l
+                            text: faq.modelData.answer
+                            font: Theme.bodySmall.font
+                            color: Theme.textAlpha
+                            wrapMode: Text.Wrap
+                        }
                     }
                 }
             }

@@ -34,36 +34,40 @@ KitPageDialog {
             color: Theme.text
             wrapMode: Text.Wrap
         }
-        Repeater {
-            model: root.model.bandChoices
-            delegate: ItemDelegate {
-                required property var modelData
-                required property int index
-                objectName: "bandChoice" + index
-                Layout.fillWidth: true
-                onClicked: root.model.chooseBand(index)
-                contentItem: Row {
-                    spacing: 12
-                    Rectangle {
-                        width: 30
-                        height: 30
-                        radius: 15
-                        color: modelData.color
-                        border.width: modelData.isSelected ? 2 : 0
-                        border.color: "white"
-                        MaterialIcon {
-                            anchors.centerIn: parent
-                            visible: modelData.isSelected
-                            name: "check"
-                            size: 18
-                            color: "white"
+        Column {
+            Layout.fillWidth: true
+            spacing: 0
+            Repeater {
+                model: root.model.bandChoices
+                delegate: ItemDelegate {
+                    required property var modelData
+                    required property int index
+                    objectName: "bandChoice" + index
+                    width: parent ? parent.width : 0
+                    onClicked: root.model.chooseBand(index)
+                    contentItem: Row {
+                        spacing: 12
+                        Rectangle {
+                            width: 30
+                            height: 30
+                            radius: 15
+                            color: modelData.color
+                            border.width: modelData.isSelected ? 2 : 0
+                            border.color: "white"
+                            MaterialIcon {
+                                anchors.centerIn: parent
+                                visible: modelData.isSelected
+                                name: "check"
+                                size: 18
+                                color: "white"
+                            }
                         }
-                    }
-                    Text {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: modelData.label
-                        font: Theme.bodyMedium.font
-                        color: Theme.text
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: modelData.label
+                            font: Theme.bodyMedium.font
+                            color: Theme.text
+                        }
                     }
                 }
             }

@@ -27,22 +27,25 @@ KitPageDialog {
 
     contentItem: ColumnLayout {
         spacing: 0
-        Repeater {
-            model: root.labels
-            delegate: RowLayout {
-                required property string modelData
-                objectName: "prLabel"
-                Layout.fillWidth: true
-                Layout.topMargin: 2
-                Layout.bottomMargin: 2
-                spacing: 8
-                MaterialIcon { name: "check_circle"; size: 16; color: Theme.success }
-                Text {
-                    Layout.fillWidth: true
-                    text: modelData
-                    font: Theme.bodyMedium.font
-                    color: Theme.text
-                    wrapMode: Text.Wrap
+        Column {
+            Layout.fillWidth: true
+            topPadding: 2
+            spacing: 4
+            Repeater {
+                model: root.labels
+                delegate: RowLayout {
+                    required property string modelData
+                    objectName: "prLabel"
+                    width: parent ? parent.width : 0
+                    spacing: 8
+                    MaterialIcon { name: "check_circle"; size: 16; color: Theme.success }
+                    Text {
+                        Layout.fillWidth: true
+                        text: modelData
+                        font: Theme.bodyMedium.font
+                        color: Theme.text
+                        wrapMode: Text.Wrap
+                    }
                 }
             }
         }
