@@ -78,15 +78,55 @@ Item {
         self.assertEqual(lines_found(popup_file), [3])
         self.assertEqual(lines_found(page_file), [6])
 
-    def test_the_tree_is_walked_from_app(self):
+    def test_the_tree_is_walked_from_app_and_the_listed_views_keep_their_texts(self):
         with tempfile.TemporaryDirectory() as root:
             folder = os.path.join(root, "app", "components", "pages", "stats")
             os.makedirs(folder)
-            with open(os.path.join(folder, "StatsPage.qml"), "w", encoding="utf-8") as view:
-                view.write("Item {\n    Dialog {}\n}\n")
-            self.assertEqual(check_views.check(root),
-                             [(os.path.join("app", "components", "pages", "stats", "StatsPage.qml"), 2,
-                               check_views.findings_of("Item {\n    Dialog {}\n}\n")[0][1])])
+            view = 'Item {\n    Dialog {}\n    Text { text: "Weekly volume" }\n}\n'
+            for name in ("StatsPage.qml", "StatsGallery.qml"):
+                with open(os.path.join(folder, name), "w", encoding="utf-8") as out:
+                    out.write(view)
+            found = check_views.check(root, (["app/**/*Gallery.qml"], set()))
+            self.assertEqual([(path, line) for path, line, _ in found],
+                             [("app/components/pages/stats/StatsGallery.qml", 2),
+                              ("app/components/pages/stats/StatsPage.qml", 2),
+                              ("app/components/pages/stats/StatsPage.qml", 3)])
+
+    def test_the_shipped_allow_list_reads(self):
+        globs, literals = check_views.read_allowed()
+        self.assertIn("app/**/*Gallery.qml", globs)
+        self.assertIn("YouTube", literals)
+
+
+class EnglishLiterals(unittest.TestCase):
+    def found(self, qml, allowed=frozenset()):
+        return [message.split('"')[1] for _, message in check_views.literal_findings(qml, set(allowed))]
+
+    def test_shown_literals_are_named(self):
+        qml = """Item {
+    Text { text: "Up next"; color: "white" }
+    Label { text: root.busy ? "Loading..." : Texts.app.general.done }
+    Button { ToolTip.text: "Pause, then stop"; flat: true }
+    KitDialog { title: root.name + " (copy)" }
+    Field { placeholderText: "Your e-mail" }
+}
+"""
+        self.assertEqual(self.found(qml), ["Up next", "Loading...", "Pause, then stop", " (copy)", "Your e-mail"])
+
+    def test_keys_symbols_values_and_markup_are_not_texts(self):
+        qml = """Item {
+    Text { text: Texts.workout.upcomingExercise.upNext }
+    Text { text: Texts.tree.mapText("constants.equipments", root.name) ?? root.name }
+    Text { text: root.kind === "Warmup" ? Texts.a : Texts.b }
+    MaterialIcon { name: "chevron_right"; text: "play_arrow" }
+    Text { text: Texts.x + "<a href=\\"terms\\">" + Texts.y + "</a>" }
+    Text { text: "\\ue5cd" }
+    Text { text: "12 kg" ; objectName: "Heading Title" }
+    // text: "In a comment"
+    Text { text: "YouTube" }
+}
+"""
+        self.assertEqual(self.found(qml, {"YouTube"}), ["12 kg"])
 
 
 if __name__ == "__main__":

@@ -5,13 +5,15 @@ The style's own popups are drawn through an elevation shader effect, which the s
 whole surface with it), and they keep taking presses while their exit plays. A popup, menu, drawer, dialog or
 drop-down of a view is therefore one of the kit's (KitPopup, KitMenu, KitDrawer, KitPageDialog, KitComboBox), or one
 that draws its own surface and closes at once. A raised style button is drawn the same way: a highlighted one is the
-kit's KitFilledButton, or draws its own background. And a closed popup's content has no window, so a layout in it
+kit's KitFilledButton, or draws its own background. A text a view shows comes from the text tree, never an English
+literal, apart from the words and views that allowed-view-literals.txt lists. And a closed popup's content has no window, so a layout in it
 that lost items is never polished, and the next resize lays out the items that are gone (a crash of the toolkit, met
 after a language switch renews a list and the window is resized): inside a popup, the items a Repeater makes are laid
 out by a positioner (Column, Row, Flow), which drops a lost item at once.
 """
 
 import argparse
+import fnmatch
 import os
 import re
 import sys
@@ -27,8 +29,9 @@ MAKERS = {"Repeater", "Instantiator"}
 DECLARATION = re.compile(r"(?m)(?:^\s*|[:;{]\s*)(?:(\w+)\.)?([A-Z]\w*)\s*\{")
 
 
-def strip_comments_and_strings(text):
-    """The text with comments blanked and string contents blanked, line breaks and columns kept."""
+def blank_comments(text, blank_strings=True):
+    """The text with its comments blanked, and the contents of its strings too unless asked to keep them; line
+    breaks and columns kept."""
     out = []
     i, n = 0, len(text)
     while i < n:
@@ -47,7 +50,10 @@ def strip_comments_and_strings(text):
             j = i + 1
             while j < n and text[j] != c:
                 j += 2 if text[j] == "\\" else 1
-            out.append(c + " " * (min(j, n) - i - 1) + (c if j < n else ""))
+            if blank_strings:
+                out.append(c + " " * (min(j, n) - i - 1) + (c if j < n else ""))
+            else:
+                out.append(text[i:j + 1])
             i = j + 1
         else:
             out.append(c)
@@ -103,7 +109,7 @@ def own_statements(body):
 
 
 def objects_of(text):
-    clean = strip_comments_and_strings(text)
+    clean = blank_comments(text)
     found = []
     for match in DECLARATION.finditer(clean):
         start = match.end()
@@ -117,6 +123,68 @@ def objects_of(text):
         holders = [o for o in found if o is not obj and o.span[0] < obj.span[0] and obj.span[1] <= o.span[1]]
         obj.parent = max(holders, key=lambda o: o.span[0], default=None)
     return found
+
+
+# The properties that put a text on screen, where a literal would be an English text in every language.
+TEXT_PROPERTIES = {"text", "title", "placeholderText", "label", "subtitle", "description", "message", "hint", "hintText",
+                   "ToolTip.text", "header", "buttonText", "emptyText", "confirmText", "cancelText", "descriptionText",
+                   "heading", "caption", "errorText", "actionText", "labelText", "helperText", "tip", "prompt", "tooltip"}
+TEXT_ASSIGNMENT = re.compile(r"(?<![\w.])(%s)\s*:" % "|".join(re.escape(p) for p in sorted(TEXT_PROPERTIES, key=len, reverse=True)))
+STRING = re.compile(r'"((?:[^"\\]|\\.)*)"')
+
+
+def expression_after(line, start):
+    """The expression a property takes from `start` of the line: up to a ';', a ',' or a '}' outside brackets."""
+    depth, i = 0, start
+    while i < len(line):
+        c = line[i]
+        if c == '"':
+            i += 1
+            while i < len(line) and line[i] != '"':
+                i += 2 if line[i] == "\\" else 1
+        elif c in "([{":
+            depth += 1
+        elif c in ")]}":
+            if depth == 0:
+                return line[start:i]
+            depth -= 1
+        elif c in ";," and depth == 0:
+            return line[start:i]
+        i += 1
+    return line[start:]
+
+
+def shown_literals(expression):
+    """The string literals of an expression that can be its value: whole, a branch of a condition or a piece
+    joined with '+'; not the arguments of a call nor a side of a comparison."""
+    shown = []
+    for match in STRING.finditer(expression):
+        before = expression[:match.start()].rstrip()
+        after = expression[match.end():].lstrip()
+        depth = before.count("(") - before.count(")")
+        compared = re.search(r"(===|!==|==|!=)$", before) or re.match(r"(===|!==|==|!=)", after)
+        if depth == 0 and not compared:
+            shown.append(match.group(1))
+    return shown
+
+
+def is_words(literal):
+    """A literal that reads as words: letters, and not markup, an address, a glyph escape, a colour, or one
+    lower-case token (a symbol's ligature, a stored value)."""
+    if not re.search(r"[A-Za-z]{2,}", literal) or re.search(r"<[a-z/]|://|^#|\\u", literal):
+        return False
+    return not re.fullmatch(r"[a-z][a-z0-9_]*|[A-Z0-9_]*_[A-Z0-9_]*", literal)
+
+
+def literal_findings(text, allowed):
+    findings = []
+    clean = blank_comments(text, blank_strings=False)
+    for number, line in enumerate(clean.split("\n"), 1):
+        for match in TEXT_ASSIGNMENT.finditer(line):
+            for literal in shown_literals(expression_after(line, match.end())):
+                if is_words(literal) and literal not in allowed:
+                    findings.append((number, 'the English literal "%s": give it a key of the text tree' % literal))
+    return findings
 
 
 def findings_of(text):
@@ -144,7 +212,30 @@ def findings_of(text):
     return findings
 
 
-def check(root):
+ALLOWED = os.path.join(os.path.dirname(os.path.abspath(__file__)), "allowed-view-literals.txt")
+
+
+def read_allowed(path=ALLOWED):
+    """The globs of the views whose texts stay English, and the literals any view may show."""
+    globs, literals = [], set()
+    with open(path, encoding="utf-8") as listing:
+        for line in listing:
+            line = line.rstrip("\n")
+            if not line.strip() or line.startswith("#"):
+                continue
+            if line.startswith("path: "):
+                globs.append(line[len("path: "):].strip())
+            else:
+                literals.add(line)
+    return globs, literals
+
+
+def exempt(relative, globs):
+    return any(fnmatch.fnmatch(relative, glob) for glob in globs)
+
+
+def check(root, allowed=None):
+    globs, literals = allowed if allowed is not None else read_allowed()
     findings = []
     views = os.path.join(root, "app")
     for folder, subfolders, files in os.walk(views):
@@ -153,9 +244,14 @@ def check(root):
             if not name.endswith(".qml"):
                 continue
             path = os.path.join(folder, name)
+            relative = os.path.relpath(path, root).replace(os.sep, "/")
             with open(path, encoding="utf-8") as source:
-                for line, message in findings_of(source.read()):
-                    findings.append((os.path.relpath(path, root), line, message))
+                text = source.read()
+            found = findings_of(text)
+            if not exempt(relative, globs):
+                found += literal_findings(text, literals)
+            for line, message in sorted(found):
+                findings.append((relative, line, message))
     return findings
 
 

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Material
 import QtQuick.Templates as T
 import Movara.Shared
+import Movara.Texts
 import Movara.ContentCards
 
 // A compact row of overlapping avatars of an assignment's users, with a "+n" circle for the rest. The row
@@ -108,7 +109,7 @@ Item {
                     anchors.rightMargin: 12
                     anchors.verticalCenter: parent.verticalCenter
                     flat: true
-                    text: "Close"
+                    text: Texts.app.general.close
                     onClicked: dialog.close()
                 }
             }

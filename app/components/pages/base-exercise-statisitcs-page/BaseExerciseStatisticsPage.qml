@@ -244,8 +244,8 @@ Rectangle {
                     width: column.width - 32
                     RowLayout {
                         width: parent.width
-                        Text { Layout.fillWidth: true; text: "Exercise Recordings & Submissions"; font: Theme.titleMedium.font; color: Theme.text }
-                        Button { flat: true; text: "View All"; enabled: false }
+                        Text { Layout.fillWidth: true; text: Texts.statistics.baseExerciseStatisticsPage.recordingsAndSubmissions; font: Theme.titleMedium.font; color: Theme.text }
+                        Button { flat: true; text: Texts.app.profilePage.viewAll; enabled: false }
                     }
                     Text { text: "ExerciseRecordingGridView"; font: Theme.labelMedium.font; color: Theme.hintText }
                 }

@@ -68,7 +68,7 @@ Item {
                         objectName: "refreshPresetsAction"
                         visible: root.model.showRefreshPresets
                         height: visible ? implicitHeight : 0
-                        text: "Refresh preset data"
+                        text: Texts.editRoutine.refreshPresetData
                         onTriggered: root.model.refreshPresets()
                     }
                 }
@@ -191,7 +191,7 @@ Item {
                 objectName: "exercisesLoading"
                 anchors.centerIn: parent
                 visible: root.model.exerciseList === null
-                text: "Loading..."
+                text: Texts.app.general.loading
                 color: Theme.text
                 font: Theme.bodyMedium.font
             }

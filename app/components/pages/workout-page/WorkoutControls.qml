@@ -181,7 +181,7 @@ ColumnLayout {
                 }
                 ToolButton {
                     objectName: "startNow"
-                    text: "START NOW?"
+                    text: Texts.workout.upcomingExercise.startNow
                     onClicked: disclaimer.startNowRequested()
                 }
             }

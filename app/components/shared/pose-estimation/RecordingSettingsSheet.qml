@@ -182,8 +182,7 @@ KitDrawer {
                     y: 4
                     width: parent.width - 24
                     spacing: 0
-                    // Developer tools keep fixed English texts.
-                    Text { text: "Dev tools"; font.bold: true; font.pixelSize: Theme.titleSmall.font.pixelSize; color: Theme.primaryAccent }
+                    Text { text: Texts.workout.recordingSettings.devTools; font.bold: true; font.pixelSize: Theme.titleSmall.font.pixelSize; color: Theme.primaryAccent }
                     Column {
                         Layout.fillWidth: true
                         spacing: 0

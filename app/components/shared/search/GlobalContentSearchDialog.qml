@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls.Material
 import Movara.Shared
+import Movara.Texts
 
 // The content search panel: header, query field with the type filter, the body the model chooses (loading
 // rows, nothing found, the results, or the idle hint) and the key hints under a list. Keys go to the model.
@@ -264,7 +265,7 @@ FocusScope {
                                 visible: row.modelData.isCreate
                                 implicitWidth: newText.implicitWidth + 8; implicitHeight: 16; radius: 4
                                 color: Theme.primaryAccent
-                                Text { id: newText; anchors.centerIn: parent; text: "NEW"; color: "white"; font.bold: true; font.pixelSize: 10 }
+                                Text { id: newText; anchors.centerIn: parent; text: Texts.app.contentSearch.newBadge; color: "white"; font.bold: true; font.pixelSize: 10 }
                             }
                             Text {
                                 Layout.fillWidth: true

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Movara.Shared
+import Movara.Texts
 
 // Every interval of the session, the current one (as it was when the dialog opened) marked.
 KitPageDialog {
@@ -26,7 +27,7 @@ KitPageDialog {
             spacing: Theme.spacing.s
             Item { implicitWidth: Theme.spacing.m }
             MaterialIcon { name: "list"; color: Theme.text }
-            Label { Layout.fillWidth: true; text: "All Intervals"; font.bold: true; font.pixelSize: 18; color: Theme.text }
+            Label { Layout.fillWidth: true; text: Texts.app.cardioWorkout.allIntervals; font.bold: true; font.pixelSize: 18; color: Theme.text }
             ToolButton {
                 objectName: "closeAllIntervals"
                 contentItem: MaterialIcon { name: "close"; color: Theme.text }

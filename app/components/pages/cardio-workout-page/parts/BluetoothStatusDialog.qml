@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Movara.Shared
+import Movara.Texts
 import Movara.CardioWorkoutPage
 
 // Whether a machine is connected, in the form it had when the dialog opened, with Disconnect or Scan Again.
@@ -32,7 +33,7 @@ KitPageDialog {
             Layout.fillWidth: true
             topPadding: Theme.spacing.m
             bottomPadding: Theme.spacing.s
-            text: root.status.connected ? "Bluetooth Connected" : "Not Connected"
+            text: root.status.connected ? Texts.app.cardioWorkout.bluetoothConnected : Texts.app.cardioWorkout.bluetoothNotConnected
             font: Theme.titleMedium.font
             color: Theme.text
         }
@@ -52,10 +53,10 @@ KitPageDialog {
                 root.capabilitiesRequested()
             }
         }
-        Label { visible: root.status.connected !== true; text: "No FTMS device connected."; color: Theme.text }
+        Label { visible: root.status.connected !== true; text: Texts.app.cardioWorkout.noFtmsDevice; color: Theme.text }
         Label {
             visible: root.status.connected !== true
-            text: "You can still track your workout manually."
+            text: Texts.app.cardioWorkout.trackManually
             font: Theme.bodySmall.font
             color: Theme.mutedText
         }

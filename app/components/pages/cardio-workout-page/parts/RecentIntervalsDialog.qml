@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Movara.Shared
+import Movara.Texts
 
 // The athlete's recent interval programs; a tap closes the dialog first and then hands the program on.
 KitPageDialog {
@@ -20,7 +21,7 @@ KitPageDialog {
         spacing: Theme.spacing.s
         Item { implicitWidth: 20 }
         MaterialIcon { name: "history"; color: Theme.primaryAccent }
-        Label { Layout.fillWidth: true; topPadding: 20; bottomPadding: 20; text: "Recent intervals"; font: Theme.titleLarge.font; color: Theme.text }
+        Label { Layout.fillWidth: true; topPadding: 20; bottomPadding: 20; text: Texts.app.cardioWorkout.recentIntervals; font: Theme.titleLarge.font; color: Theme.text }
         ToolButton {
             contentItem: MaterialIcon { name: "close"; color: Theme.text }
             onClicked: root.close()

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Material
 import Movara.Shared
+import Movara.Texts
 
 // The course plan sliding in from the trailing edge; choosing a chapter closes it first.
 KitDrawer {
@@ -24,7 +25,7 @@ KitDrawer {
                 anchors.left: parent.left
                 anchors.leftMargin: 16
                 anchors.verticalCenter: parent.verticalCenter
-                text: "Course plan"
+                text: Texts.app.followAlongPlayer.coursePlan
                 color: "white"
                 font.pixelSize: 18
                 font.bold: true
@@ -46,7 +47,7 @@ KitDrawer {
             Text {
                 anchors.centerIn: parent
                 visible: root.chapters.length === 0
-                text: "No chapters"
+                text: Texts.app.followAlongPlayer.noChapters
                 color: Qt.rgba(1, 1, 1, 0.5)
             }
             ChaptersList {

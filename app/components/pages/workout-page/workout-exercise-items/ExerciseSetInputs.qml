@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Movara.Shared
+import Movara.Texts
 import Movara.WorkoutPage
 
 // The row of one set of a running exercise: heading, repetition, weight, RIR and band inputs, and the
@@ -248,7 +249,7 @@ SwipeDelegate {
                 anchors.centerIn: parent
                 spacing: 4
                 MaterialIcon { name: "note"; size: 20; color: Theme.colorForBackground(Theme.primaryAccent) }
-                Text { text: "Note"; color: Theme.colorForBackground(Theme.primaryAccent); font: Theme.labelLarge.font }
+                Text { text: Texts.workout.baseExercisePlayer.noteTitle; color: Theme.colorForBackground(Theme.primaryAccent); font: Theme.labelLarge.font }
             }
             SwipeDelegate.onClicked: { root.swipe.close(); root.model.openNote() }
         }

@@ -58,8 +58,7 @@ TavikConnectionStates {
         Material.background: Theme.foreground
         contentItem: MaterialIcon { name: "settings"; size: 24; color: Theme.text }
         ToolTip.visible: hovered
-        // A fixed English text.
-        ToolTip.text: "Settings"
+        ToolTip.text: Texts.app.navigation.settings
         onClicked: settingsDialog.open()
     }
     Rectangle {
