@@ -126,8 +126,6 @@ TEST(Road, TheReplayCameraCountsTenSquatsIntoTheLoggedSet)
     app.screenshot("09-recording-settings");
     app.pressKey(Qt::Key_Escape);
     ASSERT_TRUE(app.waitUntil([&app] { return !app.find("countOutLoud"); })) << "the sheet closes";
-    // While it slides away it still takes the clicks meant for the page below.
-    app.waitUntil([] { return false; }, 800);
 
     ASSERT_TRUE(app.clickNamed("overviewFinish")) << app.shownNames().toStdString();
     ASSERT_TRUE(app.clickNamed("dialogButton_Finish", {}, 20000)) << app.shownNames().toStdString();

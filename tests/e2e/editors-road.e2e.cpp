@@ -172,7 +172,7 @@ constexpr const char *kRoutineName = "Road Circuit";
 /// The routine's exercises once the superset is dragged first.
 const QStringList kRoutineExercises{QStringLiteral("Press and Row"), QStringLiteral("Back Squat")};
 
-bool clickUntil(RoadDriver &app, const QString &name, const std::function<bool()> &opened);
+bool clickOpens(RoadDriver &app, const QString &name, const std::function<bool()> &opened);
 
 } // namespace
 
@@ -282,7 +282,7 @@ TEST(Editors, ANewUserBuildsACircuitAndChangesItDuringAWorkout)
     EXPECT_TRUE(keptRounds && inside(app, "roundsField", "textField")
                 && inside(app, "roundsField", "textField")->property("text").toString() == "4")
         << "the editor keeps the rounds";
-    ASSERT_TRUE(clickUntil(app, "doneButton", [&] { return storedRoutines(kRoutineName) > 0; }));
+    ASSERT_TRUE(clickOpens(app, "doneButton", [&] { return storedRoutines(kRoutineName) > 0; }));
     ASSERT_TRUE(app.waitUntil([&] { return !app.find("dragListRows"); })) << app.shownNames().toStdString();
     EXPECT_EQ(storedRoutines(kRoutineName), 1) << "stored once";
     const std::optional<StoredRoutine> saved = storedRoutine(kRoutineName);
@@ -292,7 +292,7 @@ TEST(Editors, ANewUserBuildsACircuitAndChangesItDuringAWorkout)
     // The saved routine is found in the content list, and its page shows the order it was saved in.
     const QString routineRow = QStringLiteral("pagedRoutine_") + QString::fromStdString(saved->id);
     ASSERT_TRUE(app.type(app.waitFor("searchField"), kRoutineName));
-    ASSERT_TRUE(clickUntil(app, routineRow, [&] { return app.find("routinePage") != nullptr; })) << app.shownNames().toStdString();
+    ASSERT_TRUE(clickOpens(app, routineRow, [&] { return app.find("routinePage") != nullptr; })) << app.shownNames().toStdString();
     ASSERT_TRUE(app.waitUntil([&] { return shownOnRoutinePage(app, kRoutineExercises) == kRoutineExercises; }))
         << shownOnRoutinePage(app, kRoutineExercises).join(", ").toStdString();
     ASSERT_TRUE(app.waitFor("startWorkout")) << app.shownNames().toStdString();
@@ -409,14 +409,10 @@ std::optional<StoredPreset> storedPreset(const std::string &name)
         .value_or(std::nullopt);
 }
 
-/// Clicks the item named `name` until `opened` holds, up to three times: the first click after a popup closed
-/// through one of its own buttons can go to the closing popup instead of the page below.
-bool clickUntil(RoadDriver &app, const QString &name, const std::function<bool()> &opened)
+/// Clicks the item named `name` once and waits until `opened` holds: a click that goes astray fails the step.
+bool clickOpens(RoadDriver &app, const QString &name, const std::function<bool()> &opened)
 {
-    for (int attempt = 0; attempt < 3; ++attempt)
-        if (app.clickNamed(name) && app.waitUntil(opened, 5000))
-            return true;
-    return false;
+    return app.clickNamed(name) && app.waitUntil(opened, 5000);
 }
 
 /// Ticks the check box of the flag row named `flag` in the preset editor.
@@ -468,7 +464,7 @@ bool fillCoachPreset(RoadDriver &app, std::string &failure)
         return failed("the flags could not be ticked");
     if (!app.find("infoContent") && !app.clickNamed("infoHeader"))
         return failed("the exercise information could not be opened");
-    if (!clickUntil(app, "addCommonMistake", [&] { return app.find("mistakeTitleField") != nullptr; }))
+    if (!clickOpens(app, "addCommonMistake", [&] { return app.find("mistakeTitleField") != nullptr; }))
         return failed("no common mistake could be added");
     app.screenshot("editors-13-common-mistake");
     if (!app.type(app.waitFor("mistakeTitleField"), "Knees cave in")
@@ -476,14 +472,14 @@ bool fillCoachPreset(RoadDriver &app, std::string &failure)
         return failed("the common mistake could not be written");
     if (!app.clickNamed("saveMistake") || !app.waitFor("commonMistake0"))
         return failed("the common mistake was not kept");
-    if (!clickUntil(app, "editMuscleGroups", [&] { return app.find("chip_Quadrizeps") != nullptr; })
+    if (!clickOpens(app, "editMuscleGroups", [&] { return app.find("chip_Quadrizeps") != nullptr; })
         || !app.clickNamed("chip_Quadrizeps"))
         return failed("the muscle groups could not be chosen");
     app.screenshot("editors-12-preset-muscle-groups");
     app.pressKey(Qt::Key_Escape);
     if (!app.waitUntil([&] { return !app.find("chip_Quadrizeps"); }))
         return failed("the muscle-group sheet stayed open");
-    if (!clickUntil(app, "editEquipment", [&] { return app.find("equipmentTile_Dumbbells") != nullptr; })
+    if (!clickOpens(app, "editEquipment", [&] { return app.find("equipmentTile_Dumbbells") != nullptr; })
         || !app.clickNamed("equipmentTile_Dumbbells") || !app.clickNamed("equipmentDone")
         || !app.waitFor("equipmentChip_Dumbbells"))
         return failed("the dumbbells could not be chosen");
@@ -491,11 +487,11 @@ bool fillCoachPreset(RoadDriver &app, std::string &failure)
     if (!app.waitUntil([&] { return !app.find("equipmentDialog"); }))
         return failed("the equipment dialog stayed open");
     if (!app.find("addProgression")
-        && !clickUntil(app, "progressionsHeader", [&] { return app.find("addProgression") != nullptr; }))
+        && !clickOpens(app, "progressionsHeader", [&] { return app.find("addProgression") != nullptr; }))
         return failed("the progressions could not be opened");
     // A progression is a preset of its own, written in an editor over the whole window.
     QQuickItem *levelName = nullptr;
-    if (!clickUntil(app, "addProgression", [&] { return (levelName = inside(app, "customDialogBody", "nameInput")) != nullptr; }))
+    if (!clickOpens(app, "addProgression", [&] { return (levelName = inside(app, "customDialogBody", "nameInput")) != nullptr; }))
         return failed("no progression could be added");
     if (!app.type(levelName, "Single-Leg Dumbbell Squat"))
         return failed("the progression could not be named");
@@ -533,11 +529,11 @@ TEST(EditorsKilled, SavesACoachsPresetAndWaitsToBeKilled)
     EXPECT_TRUE(app.waitFor(QStringLiteral("presetRow_") + kColleaguePresetId)) << app.shownNames().toStdString();
     app.screenshot("editors-11-library-filtered");
 
-    ASSERT_TRUE(clickUntil(app, "newPreset", [&] { return app.find("nameInput") != nullptr; })) << app.shownNames().toStdString();
+    ASSERT_TRUE(clickOpens(app, "newPreset", [&] { return app.find("nameInput") != nullptr; })) << app.shownNames().toStdString();
     ASSERT_TRUE(fillCoachPreset(app, failure)) << failure;
     app.screenshot("editors-15-preset-editor");
     std::optional<StoredPreset> stored;
-    ASSERT_TRUE(clickUntil(app, "doneButton", [&] { return (stored = storedPreset(kCoachPresetName)).has_value(); }))
+    ASSERT_TRUE(clickOpens(app, "doneButton", [&] { return (stored = storedPreset(kCoachPresetName)).has_value(); }))
         << app.shownNames().toStdString();
     ASSERT_TRUE(app.waitUntil([&] { return !app.find("editorScroller") && app.find("presetList"); }))
         << "the saved editor closes: " << app.shownNames().toStdString();

@@ -85,17 +85,13 @@ bool showPlayerControls(RoadDriver &app)
 
 bool clickPlayerControl(RoadDriver &app, const QString &name, const std::function<bool()> &took)
 {
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        if (!showPlayerControls(app))
-            continue;
-        QQuickItem *control = app.find(name);
-        if (!control)
-            return false;
-        app.clickNow(control);
-        if (app.waitUntil(took, 5000))
-            return true;
-    }
-    return false;
+    if (!showPlayerControls(app))
+        return false;
+    QQuickItem *control = app.find(name);
+    if (!control)
+        return false;
+    app.clickNow(control);
+    return app.waitUntil(took, 5000);
 }
 
 bool closeMetricSheet(RoadDriver &app)

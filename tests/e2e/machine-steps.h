@@ -37,9 +37,9 @@ int samplesBefore(const backend::Json &workout, const QDateTime &moment);
 /// Brings back the follow-along player's controls where they hid while the video plays, and waits until
 /// they have faded in.
 bool showPlayerControls(RoadDriver &app);
-/// Clicks a control of the follow-along player until it did what `took` tells. The controls hide 3 s after
-/// they were shown while the video plays, and on a loaded machine that can happen between showing them and
-/// the click, which then lands on the video and only brings them back.
+/// Shows the follow-along player's controls, clicks the control named `name` once they stand, and waits until it
+/// did what `took` tells. The controls hide 3 s after they were shown while the video plays: the click comes well
+/// before.
 bool clickPlayerControl(RoadDriver &app, const QString &name, const std::function<bool()> &took);
 /// Closes the player's metric sheet and waits until it has gone: while it slides away it still takes the
 /// clicks meant for the player below.

@@ -59,15 +59,9 @@ TEST(Road, AnAdministratorRecordsACaptureTakeOnTheReplayCamera)
     EXPECT_EQ(captureText(app, "stripTitle"), QString::fromUtf8("(unnamed) · idle"));
     app.screenshot("capture-02-idle");
 
-    // The create sheet slides away over the session screen: a press may still meet it, so Start is pressed
-    // until the take records.
-    ASSERT_TRUE(app.waitUntil([&app] {
-        if (captureChipReads(app, "recording (this device)"))
-            return true;
-        if (QQuickItem *start = app.find("control_start"))
-            app.click(start);
-        return false;
-    }, 30000)) << captureText(app, "stripTitle").toStdString();
+    ASSERT_TRUE(app.clickNamed("control_start"));
+    ASSERT_TRUE(app.waitUntil([&app] { return captureChipReads(app, "recording (this device)"); }, 30000))
+        << captureText(app, "stripTitle").toStdString();
     app.waitUntil([] { return false; }, 2000); // two seconds of squats
     app.screenshot("capture-03-recording");
     ASSERT_TRUE(app.clickNamed("control_stop"));

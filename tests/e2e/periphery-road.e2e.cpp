@@ -327,7 +327,6 @@ TEST(PeripheryKilled, CountsASetWithTheSensorAndWaitsToBeKilled)
             return testing::AssertionFailure() << "no settings button: " << app.shownNames().toStdString();
         if (!app.clickNamed(QStringLiteral("tavikChartType%1").arg(index)))
             return testing::AssertionFailure() << "no chart type " << index << ": " << app.shownNames().toStdString();
-        // A press while the dialog is still fading out lands on its modal overlay and opens nothing.
         if (!app.waitUntil([&app, index] { return !app.find(QStringLiteral("tavikChartType%1").arg(index)); }))
             return testing::AssertionFailure() << "the dialog stayed open";
         return testing::AssertionSuccess();

@@ -119,13 +119,8 @@ void startAShippedProgram(RoadDriver &app)
     ASSERT_TRUE(openLocation(app, "/content/programs"));
     ASSERT_TRUE(app.waitFor("contentProgram_catalogue-program-strength-foundations"));
     app.screenshot("programs-00-program-list");
-    // The list fills in as the catalogue arrives and may replace the card under the pointer: looked for again
-    // until the program's page opens.
-    ASSERT_TRUE(app.waitUntil([&app] {
-        return app.find("programPageName", "Strength Foundations")
-               || (app.clickNamed("contentProgram_catalogue-program-strength-foundations", {}, 3000)
-                   && app.waitFor("programPageName", "Strength Foundations", 3000));
-    }, 30000)) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.clickNamed("contentProgram_catalogue-program-strength-foundations"));
+    ASSERT_TRUE(app.waitFor("programPageName", "Strength Foundations")) << app.shownNames().toStdString();
     ASSERT_TRUE(app.waitFor("pillLabel", "Foundations: Three Days a Week")) << app.shownNames().toStdString();
     ASSERT_TRUE(app.waitFor("scheduleView"));
     app.screenshot("programs-01-program-page");

@@ -172,26 +172,16 @@ bool doQuestionnaireStep(RoadDriver &app, QQuickItem *page, const QuestionnaireR
     if (!area) {
         done = false;
     } else if (step.action == QuestionnaireRoadStep::type) {
-        // A field in a section that is still growing open may move under the click: it is tried again.
-        for (int attempt = 0; attempt < 3 && !done; ++attempt) {
-            QQuickItem *field = firstNamed(app, "numberField", area);
-            done = field && app.type(field, text);
-        }
+        // A field in a section that is still growing open is clicked once it stands still.
+        QQuickItem *field = firstNamed(app, "numberField", area);
+        done = field && app.type(field, text);
     } else if (step.action == QuestionnaireRoadStep::press) {
         done = app.click(firstNamed(app, step.text, area));
     } else if (step.action == QuestionnaireRoadStep::choose) {
-        // A drop-down opens its entries in a popup above the page. A popup still closing from the choice before
-        // takes the click on its overlay and opens nothing, so each try waits for it to be gone first.
+        // A drop-down opens its entries in a popup above the page.
         QQuickItem *dropdown = firstNamed(app, "dropdown", area);
-        const auto popupShown = [dropdown] {
-            const QObject *popup = dropdown->property("popup").value<QObject *>();
-            return popup && popup->property("visible").toBool();
-        };
-        for (int attempt = 0; dropdown && attempt < 3 && !done; ++attempt) {
-            app.waitUntil([&] { return !popupShown(); }, 3000);
-            done = app.click(dropdown) && app.click(app.waitForText(text, 3000))
-                   && app.waitUntil([&] { return dropdown->property("currentText").toString() == text; }, 3000);
-        }
+        done = dropdown && app.click(dropdown) && app.click(app.waitForText(text, 3000))
+               && app.waitUntil([&] { return dropdown->property("currentText").toString() == text; }, 3000);
     } else {
         done = app.click(questionnaireItemWithText(area, text));
     }

@@ -258,23 +258,22 @@ testing::AssertionResult chooseInRow(RoadDriver &app, const char *row, const QSt
 {
     if (shown.isEmpty())
         shown = entry;
-    const auto chosen = [&] {
-        QQuickItem *rowItem = app.find(row);
-        QQuickItem *box = rowItem ? rowItem->findChild<QQuickItem *>("choice") : nullptr;
-        return box && box->property("currentText").toString() == shown;
-    };
-    QElapsedTimer clock;
-    clock.start();
-    while (!chosen() && clock.elapsed() < 60000) {
-        QQuickItem *rowItem = app.waitFor(row, {}, 5000);
-        if (rowItem && app.click(rowItem->findChild<QQuickItem *>("choice")))
-            app.click(app.waitForText(entry, 3000));
-        app.waitUntil(chosen, 5000);
-    }
-    if (chosen())
-        return testing::AssertionSuccess();
-    QQuickItem *rowItem = app.find(row);
+    QQuickItem *rowItem = app.waitFor(row, {}, 5000);
     QQuickItem *box = rowItem ? rowItem->findChild<QQuickItem *>("choice") : nullptr;
+    if (!app.click(box))
+        return testing::AssertionFailure() << "no " << row;
+    if (!app.click(app.waitForText(entry, 3000)))
+        return testing::AssertionFailure() << row << " lists no \"" << entry.toStdString() << "\"";
+    // A language chosen renames the entries: the row may be made anew, and is looked for again.
+    const auto chosen = [&] {
+        QQuickItem *now = app.find(row);
+        QQuickItem *choice = now ? now->findChild<QQuickItem *>("choice") : nullptr;
+        return choice && choice->property("currentText").toString() == shown;
+    };
+    if (app.waitUntil(chosen, 5000))
+        return testing::AssertionSuccess();
+    rowItem = app.find(row);
+    box = rowItem ? rowItem->findChild<QQuickItem *>("choice") : nullptr;
     return testing::AssertionFailure()
            << row << " shows \"" << (box ? box->property("currentText").toString().toStdString() : "no box")
            << "\" at index " << (box ? box->property("currentIndex").toInt() : -1) << ", not \""

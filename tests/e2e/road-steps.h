@@ -113,9 +113,9 @@ struct HistoryEntry {
 };
 std::vector<HistoryEntry> workoutHistory();
 
-/// Chooses `entry` in the drop-down of the settings row named `row`. A language change rebuilds the page under
-/// the pointer, which may close the drop-down or take the row away mid-click: the choice is tried again until
-/// the row shows `shown` (the entry itself unless the choice renames it, as a new language does).
+/// Chooses `entry` in the drop-down of the settings row named `row`, with one click on the row and one on the
+/// entry, and waits until the row shows `shown` (the entry itself unless the choice renames it, as a new language
+/// does).
 testing::AssertionResult chooseInRow(RoadDriver &app, const char *row, const QString &entry, QString shown = {});
 
 /// From the home tab: opens the catalogue's "Upper Body Supersets" from the Search tab; ends on its routine

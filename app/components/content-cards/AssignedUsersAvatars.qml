@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Material
 import QtQuick.Templates as T
 import Movara.Shared
+import Movara.Texts
 import Movara.ContentCards
 
 // A compact row of overlapping avatars of an assignment's users, with a "+n" circle for the rest. The row
@@ -71,12 +72,9 @@ Item {
 
     Component {
         id: dialogComponent
-        Dialog {
+        KitPageDialog {
             id: dialog
             objectName: "assignedUsersDialog"
-            parent: T.Overlay.overlay
-            anchors.centerIn: parent
-            modal: true
             width: Math.min(700, parent ? parent.width - 48 : 700)
             Material.theme: Theme.dark ? Material.Dark : Material.Light
             Material.background: Theme.background05
@@ -111,7 +109,7 @@ Item {
                     anchors.rightMargin: 12
                     anchors.verticalCenter: parent.verticalCenter
                     flat: true
-                    text: "Close"
+                    text: Texts.app.general.close
                     onClicked: dialog.close()
                 }
             }

@@ -1,5 +1,6 @@
 import QtQuick
 import Movara.Shared
+import Movara.Texts
 import Movara.ContentCards
 
 // The bordered list of an assignment's users: an optional count header with an edit button, ten rows and
@@ -109,7 +110,7 @@ Column {
             objectName: "assignedUsersEmpty"
             visible: users.count === 0
             anchors.centerIn: parent
-            text: "No users assigned"
+            text: Texts.app.assignedUsers.noUsersAssigned
             color: Theme.textAlpha
             font: Theme.bodyMedium.font
         }

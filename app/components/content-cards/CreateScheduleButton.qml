@@ -9,6 +9,6 @@ CreateContentButton {
     property string userId: ""
     property bool createsProgram: true
 
-    title: root.userId.length > 0 ? "Create Program for Client" : Texts.app.contentPage.createSchedule
+    title: root.userId.length > 0 ? Texts.app.contentPage.createProgramForClient : Texts.app.contentPage.createSchedule
     onTapped: if (root.createsProgram) ContentLinks.createProgram(root.userId)
 }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Window
 import Movara.Shared
+import Movara.Texts
 import Movara.ContentCards
 
 // The card of a program in the content lists: upright below the medium breakpoint, wide from it on. It keeps
@@ -23,7 +24,7 @@ Item {
         id: notFound
         objectName: "programNotFound"
         visible: !root.shown.isValid
-        text: "Program not found"
+        text: Texts.program.programPreviewCard.notFound
         color: Theme.text
         font: Theme.bodyMedium.font
     }
@@ -58,7 +59,7 @@ Item {
                     y: 12
                     visible: !root.shown.isPublic && !root.skeleton
                     icon: "lock"
-                    text: "Private"
+                    text: Texts.program.programPreviewCard.private_
                     fill: "#E6FF9800"
                 }
                 ProgramBadges { x: 12; anchors.bottom: parent.bottom; anchors.bottomMargin: 12; program: root.shown }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Material
 import Movara.Shared
+import Movara.Texts
 import Movara.ContentCards
 
 // The compact card of one day of a program page's list: the day's routine with its date and duration, the
@@ -108,19 +109,15 @@ Item {
                             color: "white"
                         }
                     }
-                    Button {
+                    KitFilledButton {
                         objectName: "dayStartButton"
                         visible: vm.mark === ProgramRoutineCardViewModel.StartButton
                         width: visible ? implicitWidth : 0
-                        highlighted: true
                         leftPadding: 12
                         rightPadding: 12
                         implicitHeight: 36
-                        contentItem: Row {
-                            spacing: 4
-                            Text { text: "Start"; color: "white"; font: Theme.labelLarge.font; anchors.verticalCenter: parent.verticalCenter }
-                            MaterialIcon { name: "play_arrow"; size: 18; color: "white"; anchors.verticalCenter: parent.verticalCenter }
-                        }
+                        text: Texts.app.general.start
+                        iconName: "play_arrow"
                         onClicked: vm.start()
                     }
                     RoundButton {

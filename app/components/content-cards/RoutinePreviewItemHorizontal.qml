@@ -144,7 +144,7 @@ Item {
                     height: 40
                     contentItem: MaterialIcon { name: "more_vert"; size: 22 }
                     onClicked: menu.open()
-                    Menu {
+                    KitMenu {
                         id: menu
                         objectName: "routineMenu"
                         MenuItem {

@@ -1,5 +1,6 @@
 import QtQuick
 import Movara.Shared
+import Movara.Texts
 import Movara.ContentCards
 
 // The horizontal card of one schedule: a calendar picture, its title and its tag row. Given only an id it
@@ -41,7 +42,7 @@ Item {
                 objectName: "scheduleLoadingText"
                 leftPadding: 12
                 anchors.verticalCenter: parent.verticalCenter
-                text: "Loading program..."
+                text: Texts.program.programPreviewCard.loading
                 color: Theme.textAlpha
                 font.family: Theme.titleMedium.font.family
                 font.pixelSize: 16
@@ -92,7 +93,7 @@ Item {
                 width: parent.width
                 height: Math.min(implicitHeight, 2 * 22 * 1.2)
                 skeleton: root.skeleton
-                text: vm.current.title.length > 0 ? vm.current.title : "Untitled Program"
+                text: vm.current.title.length > 0 ? vm.current.title : Texts.program.programPreviewCard.untitled
                 font.family: Theme.titleLarge.font.family
                 font.pixelSize: 22
                 fontSizeMode: Text.Fit

@@ -52,7 +52,7 @@ Rectangle {
         Text {
             id: waitText
             anchors.verticalCenter: parent.verticalCenter
-            text: "Updating, please wait"
+            text: Texts.program.programPreviewCard.updating
             color: Theme.textAlpha
             font: Theme.bodySmall.font
         }

@@ -5,7 +5,7 @@ import Movara.SelectionViews
 
 // The filter sheet: type, muscle groups and equipment as sections of ticks, Clear while filters are set
 // and Apply with the number of ticked filters. Opens while a model is given.
-Drawer {
+KitDrawer {
     id: root
     property PresetFilterDialogViewModel model: null
 

@@ -25,6 +25,10 @@ namespace movara {
 class IExerciseStatusSource;
 class IScheduleEnvironment;
 
+/// The profile picture address that accounts are stored with until they choose one of their own; the App ships the
+/// picture and shows it from the machine.
+inline constexpr const char *kDefaultAvatarUrl = "https://images.unsplash.com/photo-1535713875002-d1d0cf377fde?w=400";
+
 /// The instances behind the services; none of them is owned here.
 struct ModelServices {
     const ICurrentLanguage *language = nullptr;
@@ -45,7 +49,7 @@ struct ModelServices {
     /// The edition's id ("MOVARA", "TOLVERN", ...); the entry routine sets it.
     std::string editionId = "MOVARA";
     /// Everyone's profile picture until they choose one.
-    std::string defaultAvatarUrl = "https://images.unsplash.com/photo-1535713875002-d1d0cf377fde?w=400";
+    std::string defaultAvatarUrl = kDefaultAvatarUrl;
     /// The app's own data folder; local files named by stored records are honoured only inside it.
     std::optional<std::filesystem::path> appDataFolder;
 };

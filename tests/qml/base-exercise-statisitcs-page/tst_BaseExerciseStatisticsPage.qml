@@ -52,6 +52,29 @@ TestCase {
         compare(findChild(page, "entryDate").text, "Today 11:00")
     }
 
+    function test_theDetailedRecordsStandOnTheirOwnSurfaceAndClose_data() {
+        return [
+            { tag: "close button", close: "pageDialogClose" },
+            { tag: "done", close: "detailedRecordsDone" },
+        ]
+    }
+
+    function test_theDetailedRecordsStandOnTheirOwnSurfaceAndClose(data) {
+        const page = makePage("weighted")
+        mouseClick(findChild(page, "viewDetailedRecords"))
+        const dialog = findChild(page, "detailedRecordsDialog")
+        tryCompare(dialog, "opened", true)
+        // Between the two lists, where the page's own texts lie beneath: the dialog's surface, nothing else.
+        const row = findChild(dialog.contentItem, "repsAtWeightRow")
+        const gap = row.mapToItem(testCase, row.width - 4, -6)
+        const seen = grabImage(testCase).pixel(gap.x, gap.y)
+        verify(Qt.colorEqual(seen, dialog.background.color), "the page shows through: " + seen)
+        const close = findChild(data.close === "pageDialogClose" ? dialog.header : dialog.footer, data.close)
+        verify(close && close.visible)
+        mouseClick(close)
+        verify(!dialog.visible)
+    }
+
     function test_aProgressionPresetFiltersItsLevels() {
         const page = makePage("progression")
         verify(findChild(page, "progressionDistribution").visible)

@@ -4,6 +4,7 @@ import Movara.Shared
 import Movara.ContentCards
 import Movara.ContentPage
 import Movara.Testing
+import Movara.Texts
 
 TestCase {
     id: testCase
@@ -21,6 +22,7 @@ TestCase {
 
     Component { id: routinePage; RoutineListPage { width: 1000; height: 800 } }
     Component { id: programPage; ProgramListPage { width: 1000; height: 800 } }
+    Component { id: filterDialog; FilterOptionsDialog {} }
     Component { id: wrapped; Rectangle { objectName: "wrapped"; property var routine; property Component card; width: 100; height: 50 } }
 
     readonly property var routines: [
@@ -180,5 +182,25 @@ TestCase {
     function test_emptyCatalogueSaysSo() {
         var page = createTemporaryObject(programPage, testCase, { model: fixture.programList([]) })
         compare(findChild(page, "noContent").visible, true)
+    }
+
+    function test_aClosedFilterDialogOutlivesALanguageSwitchAndAResize() {
+        // Closed, the dialog's lists have no window; the switch renews their rows, and the resize after it laid
+        // out the rows that were gone.
+        const dialog = createTemporaryObject(filterDialog, testCase)
+        const window = testCase.Window.window
+        const width = window.width
+        Texts.setLocale("de")
+        tryCompare(Texts, "locale", "de")
+        wait(50)
+        window.width = width - 100
+        tryCompare(dialog, "width", width - 100)
+        dialog.open()
+        tryCompare(dialog, "opened", true)
+        verify(findChild(dialog.contentItem, "source_created").text.length > 0)
+        dialog.close()
+        Texts.setLocale("en")
+        tryCompare(Texts, "locale", "en")
+        window.width = width
     }
 }

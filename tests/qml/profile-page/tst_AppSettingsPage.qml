@@ -68,6 +68,23 @@ TestCase {
         compare(box.currentText, "English")
     }
 
+    function test_aChoiceListCoversTheRowsBelowAndTheNextRowOpensAtOnce() {
+        const page = createTemporaryObject(pageComponent, testCase, { model: fixture.settingsPage(false) })
+        const language = findChild(findChild(page, "languageRow"), "choice")
+        const weight = findChild(findChild(page, "weightUnitRow"), "choice")
+        mouseClick(language)
+        tryCompare(language.popup, "opened", true)
+        // The language list opens over the weight row's value: the list's surface hides it.
+        const kg = weight.mapToItem(testCase, weight.width / 2, weight.height / 2)
+        const seen = grabImage(testCase).pixel(kg.x, kg.y)
+        verify(Qt.colorEqual(seen, language.popup.background.color), "the weight row shows through: " + seen)
+        // The entry chosen closes the list, and the click right after opens the weight row's own.
+        mouseClick(language.popup.contentItem.itemAtIndex(0))
+        mouseClick(weight)
+        verify(weight.popup.opened || weight.popup.visible, "the click reached the weight row")
+        keyClick(Qt.Key_Escape)
+    }
+
     function test_switchesStoreAtOnce() {
         const page = createTemporaryObject(pageComponent, testCase, { model: fixture.settingsPage(false) })
         const reminder = findChild(findChild(page, "workoutReminderRow"), "switch")

@@ -271,6 +271,8 @@ TestCase {
         tryCompare(sheet, "visible", false)
         var detail = findChild(page, "selectionDetailView")
         tryVerify(function() { return detail.cards.length === 1 })
+        // The page lays its column out anew for the cards before a click finds the box where it shows.
+        waitForRendering(page)
 
         var box = findChild(page, "useFemaleAssets")
         mouseClick(box)

@@ -13,7 +13,10 @@ TestCase {
     width: 800
     height: 600
 
+    property int pageClicks: 0
+
     KitGalleryViewModel { id: model }
+    MouseArea { anchors.fill: parent; onClicked: testCase.pageClicks++ }
     DialogLayer { id: layer; stack: model.dialogs }
 
     Component {
@@ -131,21 +134,24 @@ TestCase {
         dialog.close();
     }
 
-    function test_aButtonAnswersWhileTheDialogStillPlaysItsExit() {
+    function test_aButtonAnswersOnceAndTheNextClickReachesThePage() {
         model.showConfirmDialog();
         const dialog = openDialog();
         const id = findChild(layer, "kitDialogHost").dialogId;
         const seen = [];
-        const record = answeredId => seen.push({ id: answeredId, count: model.dialogs.count, visible: dialog.visible });
+        const record = answeredId => seen.push(answeredId);
         model.dialogs.answered.connect(record);
         const cancel = button(dialog, "Cancel");
+        const cancelAt = cancel.mapToItem(testCase, cancel.width / 2, cancel.height / 2);
+        pageClicks = 0;
         mouseClick(button(dialog, "Confirm"));
-        mouseClick(cancel); // a second click while the dialog goes
+        verify(!dialog.visible, "gone the moment it closes");
+        // A click right after, where the dialog's other button stood, is the page's.
+        mouseClick(testCase, cancelAt.x, cancelAt.y);
+        compare(pageClicks, 1);
         tryCompare(model.dialogs, "count", 0);
         model.dialogs.answered.disconnect(record);
-        compare(seen.length, 1, "answered once");
-        compare(seen[0].id, id);
-        verify(seen[0].count === 1 && seen[0].visible, "the answer came while the dialog was still on screen");
+        compare(seen, [id], "answered once");
         compare(model.lastAnswer, "confirm: true");
     }
 }

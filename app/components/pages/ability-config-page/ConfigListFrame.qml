@@ -97,7 +97,7 @@ Rectangle {
                     id: menu
                     parent: menuButton
                     active: false
-                    sourceComponent: Menu {
+                    sourceComponent: KitMenu {
                         objectName: "pageMenu"
                         Repeater {
                             model: root.model.menuEntries

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Material
 import Movara.Shared
+import Movara.Texts
 import Movara.AiAssistantPage
 
 // The workout assistant's button of an app bar: a spinner while the workout assistant answers, else its icon.
@@ -12,7 +13,7 @@ ToolButton {
     implicitHeight: 40
     padding: 0
     ToolTip.visible: hovered
-    ToolTip.text: "Workout Assistant"
+    ToolTip.text: Texts.workout.workoutOverview.workoutAssistant
 
     AIAssistantInstanceWatch {
         id: watch

@@ -163,7 +163,7 @@ Item {
         onTapped: (point, button) => { if (button === Qt.RightButton) menu.popup() }
     }
 
-    Menu {
+    KitMenu {
         id: menu
         objectName: "aiMessageMenu"
         AIMenuItem {

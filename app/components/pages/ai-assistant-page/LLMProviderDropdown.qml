@@ -4,7 +4,7 @@ import Movara.Shared
 import Movara.AiAssistantPage
 
 // The language model choice in the title bar: the chosen one's label, and both in the opened list.
-ComboBox {
+KitComboBox {
     id: root
     required property AIAssistantPageViewModel page
     required property color foregroundColor

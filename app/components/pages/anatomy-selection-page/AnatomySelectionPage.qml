@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import Movara.Shared
+import Movara.Texts
 import Movara.AnatomySelectionPage
 
 // Tries the muscle-group selector on four lists of its own and shows them on the static figures, male or
@@ -21,7 +22,7 @@ Page {
         Label {
             objectName: "anatomySelectionTitle"
             anchors.centerIn: parent
-            text: "Anatomy Selection"
+            text: Texts.app.anatomySelection.title
             font: Theme.titleLarge.font
             color: Theme.text
         }
@@ -39,7 +40,7 @@ Page {
 
             CheckBox {
                 objectName: "useFemaleAssets"
-                text: "Use Female Assets"
+                text: Texts.app.anatomySelection.useFemaleAssets
                 checked: root.model.female
                 onToggled: root.model.female = checked
             }
@@ -76,7 +77,7 @@ Page {
             objectName: "selectMuscleGroups"
             anchors.fill: parent
             anchors.margins: 8
-            text: "Select Muscle Groups"
+            text: Texts.app.anatomySelection.selectMuscleGroups
             onClicked: {
                 root.model.openSelector()
                 sheet.open()

@@ -6,7 +6,7 @@ import Movara.AnatomySelectionPage
 
 // The bottom sheet of the muscle-group selector: its title, a tab per category and the tab pages, over 80 %
 // of the window's height, rounded at the top.
-Popup {
+KitPopup {
     id: root
     property MuscleGroupSelector selector: null
 

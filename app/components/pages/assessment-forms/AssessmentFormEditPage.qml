@@ -183,7 +183,7 @@ Rectangle {
 
     Component {
         id: previewSheet
-        Popup {
+        KitPopup {
             id: sheet
             property AssessmentFormPageViewModel preview
             objectName: "previewSheet"

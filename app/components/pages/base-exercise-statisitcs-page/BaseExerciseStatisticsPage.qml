@@ -244,8 +244,8 @@ Rectangle {
                     width: column.width - 32
                     RowLayout {
                         width: parent.width
-                        Text { Layout.fillWidth: true; text: "Exercise Recordings & Submissions"; font: Theme.titleMedium.font; color: Theme.text }
-                        Button { flat: true; text: "View All"; enabled: false }
+                        Text { Layout.fillWidth: true; text: Texts.statistics.baseExerciseStatisticsPage.recordingsAndSubmissions; font: Theme.titleMedium.font; color: Theme.text }
+                        Button { flat: true; text: Texts.app.profilePage.viewAll; enabled: false }
                     }
                     Text { text: "ExerciseRecordingGridView"; font: Theme.labelMedium.font; color: Theme.hintText }
                 }
@@ -326,15 +326,9 @@ Rectangle {
         }
     }
 
-    Dialog {
+    KitPageDialog {
         id: progressionDialog
         objectName: "progressionDialog"
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        modal: true
-        // The dialogs follow the page's look, in either brightness.
-        Material.background: Theme.background10
-        Material.foreground: Theme.text
         title: Texts.statistics.baseExerciseStatisticsPage.selectProgressionDialogTitle
         width: 340
         contentItem: Column {
@@ -350,31 +344,25 @@ Rectangle {
             }
         }
         footer: DialogButtonBox {
-            Button { objectName: "progressionDialogDone"; text: Texts.statistics.baseExerciseStatisticsPage.doneButton; highlighted: true; onClicked: progressionDialog.close() }
+            KitDialogButton { objectName: "progressionDialogDone"; text: Texts.statistics.baseExerciseStatisticsPage.doneButton; buttonStyle: DialogButtonStyle.Emphasised; onClicked: progressionDialog.close() }
         }
     }
 
-    Dialog {
+    KitPageDialog {
         id: chartDialog
         objectName: "configureChartDialog"
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        modal: true
-        // The dialogs follow the page's look, in either brightness.
-        Material.background: Theme.background10
-        Material.foreground: Theme.text
         width: 360
         title: Texts.statistics.baseExerciseStatisticsPage.configureChartButton
         contentItem: ColumnLayout {
             Text { text: Texts.statistics.baseExerciseStatisticsPage.primaryAxisMetricLabel; font: Theme.labelMedium.font; color: Theme.text }
-            ComboBox { objectName: "primaryAxisChoice"; Layout.fillWidth: true; model: root.model.axisChoices; currentIndex: root.model.primaryAxisChoice; onActivated: i => root.model.chooseAxis(i, true) }
+            KitComboBox { objectName: "primaryAxisChoice"; Layout.fillWidth: true; model: root.model.axisChoices; currentIndex: root.model.primaryAxisChoice; onActivated: i => root.model.chooseAxis(i, true) }
             Text { text: Texts.statistics.baseExerciseStatisticsPage.secondaryAxisMetricLabel; font: Theme.labelMedium.font; color: Theme.text }
-            ComboBox { objectName: "secondaryAxisChoice"; Layout.fillWidth: true; model: root.model.axisChoices; currentIndex: root.model.secondaryAxisChoice; onActivated: i => root.model.chooseAxis(i, false) }
+            KitComboBox { objectName: "secondaryAxisChoice"; Layout.fillWidth: true; model: root.model.axisChoices; currentIndex: root.model.secondaryAxisChoice; onActivated: i => root.model.chooseAxis(i, false) }
             Text { text: Texts.statistics.baseExerciseStatisticsPage.dataAggregationLabel; font: Theme.labelMedium.font; color: Theme.text }
-            ComboBox { objectName: "filterChoice"; Layout.fillWidth: true; model: root.model.filterChoices; currentIndex: root.model.filterChoice; onActivated: i => root.model.chooseFilter(i) }
+            KitComboBox { objectName: "filterChoice"; Layout.fillWidth: true; model: root.model.filterChoices; currentIndex: root.model.filterChoice; onActivated: i => root.model.chooseFilter(i) }
         }
         footer: DialogButtonBox {
-            Button { objectName: "configureChartDone"; text: Texts.statistics.baseExerciseStatisticsPage.doneButton; highlighted: true; onClicked: chartDialog.close() }
+            KitDialogButton { objectName: "configureChartDone"; text: Texts.statistics.baseExerciseStatisticsPage.doneButton; buttonStyle: DialogButtonStyle.Emphasised; onClicked: chartDialog.close() }
         }
     }
 }

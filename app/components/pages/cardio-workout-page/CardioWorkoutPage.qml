@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Movara.Shared
+import Movara.Texts
 import Movara.CardioWorkoutPage
 
 // The running cardio session: the machine's connection, pause and finish in the app bar; the scan, the
@@ -38,7 +39,7 @@ Rectangle {
             ToolButton {
                 objectName: "bluetoothStatus"
                 visible: root.model.hasSession
-                ToolTip.text: root.model.connected ? "Connected" : "Not connected"
+                ToolTip.text: root.model.connected ? Texts.app.cardioWorkout.connected : Texts.app.cardioWorkout.notConnected
                 ToolTip.visible: hovered
                 contentItem: MaterialIcon {
                     name: root.model.connected ? "bluetooth_connected" : "bluetooth_disabled"
@@ -49,7 +50,7 @@ Rectangle {
             ToolButton {
                 objectName: "pauseMachine"
                 visible: root.model.connected
-                ToolTip.text: "Pause device workout"
+                ToolTip.text: Texts.app.cardioWorkout.pauseDeviceWorkout
                 ToolTip.visible: hovered
                 contentItem: MaterialIcon { name: "pause_circle"; color: Theme.appBarForeground }
                 onClicked: root.model.pauseMachine()

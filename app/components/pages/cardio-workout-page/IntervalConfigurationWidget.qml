@@ -1,5 +1,6 @@
 import QtQuick
 import Movara.Shared
+import Movara.Texts
 import Movara.CardioWorkoutPage
 
 // The interval program of a cardio session being composed: its rows (moved by their handles), Add
@@ -177,7 +178,7 @@ ListView {
                         tonal: true
                         accent: Theme.mutedText
                         iconName: "history"
-                        text: "Select from recent"
+                        text: Texts.app.cardioWorkout.selectFromRecent
                         onClicked: recentLoader.active ? recentLoader.item.dialog.open() : recentLoader.active = true
                     }
                 }

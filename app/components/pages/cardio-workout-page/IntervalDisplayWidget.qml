@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Movara.Shared
+import Movara.Texts
 import Movara.CardioWorkoutPage
 
 // The current interval of a cardio session: what is left of it, its target against the machine's, a bar
@@ -89,13 +90,13 @@ Item {
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                     enabled: root.model.canPrevious
-                    text: "Previous"
+                    text: Texts.app.general.previous
                     iconName: "skip_previous"
                     onClicked: root.model.previous()
                 }
                 ToolButton {
                     objectName: "allIntervals"
-                    ToolTip.text: "View all intervals"
+                    ToolTip.text: Texts.app.cardioWorkout.viewAllIntervals
                     ToolTip.visible: hovered
                     contentItem: MaterialIcon { name: "list"; color: Theme.text }
                     onClicked: allDialog.openWith(root.model.allIntervals())
@@ -105,7 +106,7 @@ Item {
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                     enabled: root.model.canNext
-                    text: "Next"
+                    text: Texts.app.general.next
                     iconName: "skip_next"
                     iconAfter: true
                     onClicked: root.model.next()

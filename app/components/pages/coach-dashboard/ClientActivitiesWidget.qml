@@ -34,7 +34,7 @@ Column {
                 icon.source: ""
                 text: root.model.chipLabel
                 onClicked: filterMenu.popup()
-                Menu {
+                KitMenu {
                     id: filterMenu
                     objectName: "activityFilterMenu"
                     Repeater {

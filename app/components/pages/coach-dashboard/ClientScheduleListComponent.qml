@@ -30,7 +30,7 @@ Column {
             anchors { right: parent.right; rightMargin: 8 }
             contentItem: MaterialIcon { name: "add"; size: Theme.sizes.iconMedium; color: Theme.text }
             onClicked: scheduleMenu.popup()
-            Menu {
+            KitMenu {
                 id: scheduleMenu
                 MenuItem {
                     objectName: "createNewSchedule"

@@ -31,7 +31,7 @@ Item {
             ToolTip.visible: hovered
             contentItem: MaterialIcon { name: "admin_panel_settings"; size: Theme.sizes.iconMedium; color: Theme.appBarForeground }
             onClicked: adminMenu.popup()
-            Menu {
+            KitMenu {
                 id: adminMenu
                 objectName: "adminOptionsMenu"
                 MenuItem {

@@ -38,7 +38,7 @@ Rectangle {
                 flat: true
                 text: Texts.coaching.home.devMenu
                 onClicked: devMenu.popup()
-                Menu {
+                KitMenu {
                     id: devMenu
                     objectName: "devMenu"
                     Repeater {

@@ -99,7 +99,7 @@ Rectangle {
         }
     }
 
-    Drawer {
+    KitDrawer {
         id: drawer
         objectName: "workspaceDrawer"
         edge: Qt.LeftEdge

@@ -8,7 +8,7 @@ import Movara.ContentPage
 
 // The filter page of the content lists, over the whole window. It works on its own copy of the filter:
 // Apply hands that copy to the list, and leaving any other way changes nothing.
-Popup {
+KitPopup {
     id: root
     property FilterOptionsDialogModel model: null
 
@@ -54,28 +54,32 @@ Popup {
                 height: parent ? parent.height : 0
                 spacing: Theme.spacing.s
                 Heading3 { Layout.topMargin: Theme.spacing.m; text: Texts.app.contentPage.include }
-                Repeater {
-                    model: [
-                        { value: "created", label: Texts.app.contentPage.createdByYou },
-                        { value: "assigned", label: Texts.app.contentPage.assignedToYou },
-                        { value: "public", label: Texts.app.contentPage.publicWorkouts }
-                    ]
-                    delegate: CheckDelegate {
-                        id: box
-                        required property var modelData
-                        objectName: "source_" + box.modelData.value
-                        Layout.fillWidth: true
-                        text: box.modelData.label
-                        LayoutMirroring.enabled: true
-                        LayoutMirroring.childrenInherit: false
-                        checked: root.model !== null && (box.modelData.value === "created" ? root.model.createdByYou
-                                 : box.modelData.value === "assigned" ? root.model.assignedToYou : root.model.publicContent)
-                        onClicked: root.model.toggleSource(box.modelData.value)
+                Column {
+                    Layout.fillWidth: true
+                    spacing: Theme.spacing.s
+                    Repeater {
+                        model: [
+                            { value: "created", label: Texts.app.contentPage.createdByYou },
+                            { value: "assigned", label: Texts.app.contentPage.assignedToYou },
+                            { value: "public", label: Texts.app.contentPage.publicWorkouts }
+                        ]
+                        delegate: CheckDelegate {
+                            id: box
+                            required property var modelData
+                            objectName: "source_" + box.modelData.value
+                            width: parent ? parent.width : 0
+                            text: box.modelData.label
+                            LayoutMirroring.enabled: true
+                            LayoutMirroring.childrenInherit: false
+                            checked: root.model !== null && (box.modelData.value === "created" ? root.model.createdByYou
+                                     : box.modelData.value === "assigned" ? root.model.assignedToYou : root.model.publicContent)
+                            onClicked: root.model.toggleSource(box.modelData.value)
+                        }
                     }
                 }
                 Rectangle { Layout.fillWidth: true; height: 1; color: Theme.foreground }
                 Heading3 { text: Texts.app.contentPage.orderBy }
-                ComboBox {
+                KitComboBox {
                     objectName: "sortBy"
                     Layout.fillWidth: true
                     model: [Texts.app.contentPage.latest, Texts.app.contentPage.nameAZ]

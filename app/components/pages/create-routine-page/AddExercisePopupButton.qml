@@ -35,7 +35,7 @@ Item {
         function onOpenRequested() { if (root.visible) menu.open() }
     }
 
-    Menu {
+    KitMenu {
         id: menu
         objectName: "addExerciseMenu"
         y: -implicitHeight

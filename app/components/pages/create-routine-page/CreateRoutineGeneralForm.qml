@@ -24,7 +24,7 @@ ColumnLayout {
     MyDropdownButtonFormField {
         objectName: "workoutTypeDropdown"
         Layout.fillWidth: true
-        label: "Workout Type"
+        label: Texts.editRoutine.generalForm.workoutTypeLabel
         value: root.model.workoutType
         items: [{ label: Texts.editRoutine.generalForm.workoutType.setsAndReps, value: "SETS_AND_REPS" },
                 { label: Texts.editRoutine.generalForm.workoutType.circuit, value: "CIRCUIT" }]

@@ -41,7 +41,7 @@ Item {
                 visible: root.model.showMenu
                 contentItem: MaterialIcon { name: "more_vert"; size: Theme.sizes.iconMedium; color: Theme.text }
                 onClicked: menu.open()
-                Menu {
+                KitMenu {
                     id: menu
                     objectName: "routineMenu"
                     y: parent.height
@@ -68,7 +68,7 @@ Item {
                         objectName: "refreshPresetsAction"
                         visible: root.model.showRefreshPresets
                         height: visible ? implicitHeight : 0
-                        text: "Refresh preset data"
+                        text: Texts.editRoutine.refreshPresetData
                         onTriggered: root.model.refreshPresets()
                     }
                 }
@@ -191,7 +191,7 @@ Item {
                 objectName: "exercisesLoading"
                 anchors.centerIn: parent
                 visible: root.model.exerciseList === null
-                text: "Loading..."
+                text: Texts.app.general.loading
                 color: Theme.text
                 font: Theme.bodyMedium.font
             }

@@ -15,7 +15,7 @@ ColumnLayout {
     MyDropdownButtonFormField {
         objectName: "availabilityDropdown"
         Layout.fillWidth: true
-        label: "Availability"
+        label: Texts.editRoutine.generalForm.availabilityLabel
         value: root.model.availability
         items: [{ label: Texts.editRoutine.generalForm.availability.private_, value: "private" },
                 { label: Texts.editRoutine.generalForm.availability.public_, value: "public" }]

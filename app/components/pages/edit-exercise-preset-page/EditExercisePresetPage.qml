@@ -41,7 +41,7 @@ Item {
             objectName: "menuButton"
             contentItem: MaterialIcon { name: "more_vert"; size: Theme.sizes.iconMedium; color: Theme.text }
             onClicked: menu.open()
-            Menu {
+            KitMenu {
                 id: menu
                 objectName: "presetMenu"
                 y: parent.height

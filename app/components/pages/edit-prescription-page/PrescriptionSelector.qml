@@ -63,7 +63,7 @@ Column {
         function onDialogOpenChanged() { root.model.dialogOpen ? dialog.open() : dialog.close() }
     }
 
-    Popup {
+    KitPopup {
         id: dialog
         objectName: "prescriptionSearchDialog"
         parent: Overlay.overlay

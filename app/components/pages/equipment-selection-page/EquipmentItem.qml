@@ -146,7 +146,7 @@ Rectangle {
             // What the combination holds; closed by a tap outside it, and gone once closed.
             Component {
                 id: includesDialog
-                Popup {
+                KitPopup {
                     objectName: "includesDialog"
                     parent: Overlay.overlay
                     anchors.centerIn: parent

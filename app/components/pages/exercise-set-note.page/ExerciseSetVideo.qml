@@ -32,7 +32,7 @@ Item {
     Row {
         anchors { top: parent.top; right: parent.right; margins: 8 }
         spacing: 8
-        RoundButton {
+        KitRoundIconButton {
             objectName: "poseOverlayButton"
             visible: root.model.showsReviewTools && (root.model.state.isLoadingAnnotatedVideo || root.model.state.hasAnnotatedVideo)
             enabled: !root.model.state.isLoadingAnnotatedVideo
@@ -41,7 +41,7 @@ Item {
             ToolTip.text: root.model.state.isLoadingAnnotatedVideo ? root.model.texts.loadingPoseData
                           : root.model.state.showAnnotatedVideo ? root.model.texts.hidePoseOverlay
                                                                 : root.model.texts.showPoseOverlay
-            contentItem: MaterialIcon { name: "accessibility_new"; size: 20; color: Theme.text }
+            iconName: "accessibility_new"
             onClicked: root.model.state.toggleAnnotatedVideo()
         }
         RoundButton {

@@ -29,13 +29,14 @@ ColumnLayout {
             onClicked: root.model.clearSelection()
         }
         Item { Layout.fillWidth: true }
-        RoundButton {
+        KitRoundIconButton {
             objectName: "overlayToggle"
             visible: root.model.showsOverlayToggle
             highlighted: root.model.showOverlay
             ToolTip.visible: hovered
             ToolTip.text: root.model.overlayToggleTip
-            contentItem: MaterialIcon { name: "accessibility_new"; size: 18; color: Theme.text }
+            iconName: "accessibility_new"
+            iconSize: 18
             onClicked: root.model.toggleOverlay()
         }
     }

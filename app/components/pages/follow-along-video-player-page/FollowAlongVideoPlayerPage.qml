@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Material
 import QtMultimedia
 import Movara.Shared
+import Movara.Texts
 import Movara.FollowAlongVideoPlayerPage
 
 // The full-screen player of a follow-along workout: the video, the running countdown, and the controls
@@ -20,7 +21,7 @@ Page {
         width: parent.width - 48
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
-        text: "No active follow-along workout."
+        text: Texts.app.followAlongPlayer.noActiveWorkout
         color: Theme.text
     }
 
@@ -55,7 +56,7 @@ Page {
             objectName: "loadFailed"
             visible: root.model.loadFailed
             anchors.centerIn: parent
-            text: "Failed to load video."
+            text: Texts.app.followAlongPlayer.failedToLoadVideo
             color: Qt.rgba(1, 1, 1, 0.7)
         }
         MouseArea {

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import Movara.Shared
+import Movara.Texts
 import Movara.FollowAlongVideoPlayerPage
 
 // The fitness machine in the player's top bar: Connect opens the machine picker, Connecting… waits for the
@@ -48,7 +49,7 @@ Item {
                 objectName: "pillText"
                 visible: root.model.face !== MetricPillOverlayModel.Metrics
                 anchors.verticalCenter: parent.verticalCenter
-                text: root.model.face === MetricPillOverlayModel.Connect ? "Connect" : "Connecting…"
+                text: root.model.face === MetricPillOverlayModel.Connect ? Texts.app.followAlongPlayer.connect_ : Texts.app.followAlongPlayer.connecting
                 color: "lightgrey"
                 font.pixelSize: 14
                 font.weight: Font.DemiBold

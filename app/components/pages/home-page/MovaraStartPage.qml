@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Movara.Shared
+import Movara.Texts
 import Movara.HomePage
 
 // Where a signed-in user without organisation chooses the next step: create one, join one, or sign out.
@@ -31,7 +32,7 @@ Rectangle {
             Text {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
-                text: "Welcome to Movara"
+                text: Texts.app.startPage.welcome
                 font.family: Theme.titleLarge.font.family
                 font.pixelSize: Theme.titleLarge.font.pixelSize
                 font.bold: true
@@ -41,7 +42,7 @@ Rectangle {
             Text {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
-                text: "Choose your next step"
+                text: Texts.app.startPage.chooseNextStep
                 font: Theme.bodyMedium.font
                 color: Theme.mutedText
             }
@@ -74,16 +75,16 @@ Rectangle {
                 objectName: "createOrganizationAction"
                 Layout.fillWidth: true
                 iconName: "add_business"
-                title: "Create Organization"
-                subtitle: "Start your coaching business"
+                title: Texts.app.startPage.createOrganization
+                subtitle: Texts.app.startPage.createOrganizationHint
                 onTapped: root.model.createOrganization()
             }
             ActionCard {
                 objectName: "joinOrganizationAction"
                 Layout.fillWidth: true
                 iconName: "group_add"
-                title: "Join Organization"
-                subtitle: "Connect with an existing team"
+                title: Texts.app.startPage.joinOrganization
+                subtitle: Texts.app.startPage.joinOrganizationHint
                 isSecondary: true
                 onTapped: root.model.joinOrganization()
             }
@@ -98,7 +99,7 @@ Rectangle {
                     MaterialIcon { name: "logout"; size: Theme.sizes.iconMedium; color: Theme.mutedText }
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
-                        text: "Sign out"
+                        text: Texts.app.startPage.signOut
                         font: Theme.labelLarge.font
                         color: Theme.mutedText
                     }

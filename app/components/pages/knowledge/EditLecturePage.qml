@@ -129,7 +129,7 @@ Rectangle {
                     model: root.model.attachmentInput
                 }
                 Text { Layout.leftMargin: Theme.spacing.m; text: root.model.texts.availability; font: Theme.titleMedium.font; color: Theme.text }
-                ComboBox {
+                KitComboBox {
                     objectName: "lectureAvailability"
                     Layout.leftMargin: Theme.spacing.m
                     model: [root.model.texts["private"], root.model.texts["public"]]

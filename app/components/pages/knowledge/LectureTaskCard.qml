@@ -98,7 +98,7 @@ MyCard {
                 Layout.alignment: Qt.AlignTop
                 contentItem: MaterialIcon { name: "more_vert"; size: 22; color: Theme.text }
                 onClicked: menu.open()
-                Menu {
+                KitMenu {
                     id: menu
                     y: menuButton.height
                     MenuItem { objectName: "lectureTaskEdit"; text: root.texts.editTask; enabled: root.canChange; onTriggered: root.editRequested() }

@@ -5,15 +5,13 @@ import Movara.Shared
 import Movara.Knowledge
 
 // Adds or edits one AI lecture task: a title and what the lecture should cover.
-Dialog {
+KitPageDialog {
     id: root
     required property BulkLectureAiCreationPageViewModel model
     /// The row edited, -1 for a new task.
     property int editIndex: -1
 
     objectName: "lectureTaskDialog"
-    modal: true
-    anchors.centerIn: parent
     width: Math.min(560, parent ? parent.width - 32 : 560)
     height: Math.min(720, parent ? parent.height - 32 : 720)
     title: root.editIndex >= 0 ? root.model.texts.editTask : root.model.texts.addNewTask
@@ -56,11 +54,10 @@ Dialog {
         RowLayout {
             Layout.fillWidth: true
             Button { objectName: "lectureTaskCancel"; Layout.fillWidth: true; flat: true; text: root.model.texts.cancel; onClicked: root.close() }
-            Button {
+            KitFilledButton {
                 objectName: "lectureTaskSave"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 2
-                highlighted: true
                 text: root.model.texts.saveTask
                 onClicked: if (root.model.saveTask(titleField.text, descriptionField.text, root.editIndex)) root.close()
             }

@@ -69,7 +69,7 @@ Rectangle {
                 enabled: root.model.loaded
                 contentItem: MaterialIcon { name: "more_vert"; color: Theme.appBarForeground }
                 onClicked: menu.open()
-                Menu {
+                KitMenu {
                     id: menu
                     objectName: "presetMenu"
                     y: more.height

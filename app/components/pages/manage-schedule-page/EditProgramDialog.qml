@@ -6,16 +6,12 @@ import Movara.Texts
 import Movara.ManageSchedulePage
 
 // Renames a schedule. A click beside it does not close it; Done keeps it open while the name is empty.
-Dialog {
+KitPageDialog {
     id: root
     objectName: "editProgramDialog"
     required property EditProgramDialogViewModel model
 
-    modal: true
-    anchors.centerIn: parent
-    width: Math.min(Theme.sizes.dialogWidth, parent ? parent.width - 2 * Theme.spacing.xl : Theme.sizes.dialogWidth)
-    closePolicy: Popup.NoAutoClose
-    background: DialogSurface {}
+    closable: false
     title: Texts.program.editProgramDialog.title
 
     contentItem: ColumnLayout {

@@ -7,18 +7,12 @@ import Movara.ManageSchedulePage
 
 // The choice of what happens to workouts missed on their day. Save closes it with the marked choice,
 // Cancel or a click beside it with nothing; the caller writes the value into the schedule.
-Dialog {
+KitPageDialog {
     id: root
     objectName: "missedWorkoutBehaviorDialog"
     property var initialBehavior
     // Emitted by Save only.
     signal chosen(int behavior)
-
-    modal: true
-    anchors.centerIn: parent
-    width: Math.min(Theme.sizes.dialogWidth, parent ? parent.width - 2 * Theme.spacing.xl : Theme.sizes.dialogWidth)
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-    background: DialogSurface {}
     title: Texts.program.missedWorkoutBehavior.title
 
     MissedWorkoutBehaviorDialogViewModel {
@@ -28,20 +22,24 @@ Dialog {
 
     contentItem: ColumnLayout {
         spacing: Theme.spacing.s
-        Repeater {
-            model: vm.choices
-            delegate: RadioButton {
-                id: choice
-                required property var modelData
-                objectName: "missedBehavior_" + choice.modelData.value
-                Layout.fillWidth: true
-                checked: vm.selectedBehavior === choice.modelData.value
-                onClicked: vm.select(choice.modelData.value)
-                contentItem: Column {
-                    leftPadding: choice.indicator.width + choice.spacing
-                    spacing: 2
-                    Text { width: parent.width - parent.leftPadding; text: choice.modelData.title; font: Theme.bodyMedium.font; color: Theme.text; wrapMode: Text.Wrap }
-                    Text { width: parent.width - parent.leftPadding; text: choice.modelData.subtitle; font: Theme.bodySmall.font; color: Theme.textAlpha; wrapMode: Text.Wrap }
+        Column {
+            Layout.fillWidth: true
+            spacing: Theme.spacing.s
+            Repeater {
+                model: vm.choices
+                delegate: RadioButton {
+                    id: choice
+                    required property var modelData
+                    objectName: "missedBehavior_" + choice.modelData.value
+                    width: parent ? parent.width : 0
+                    checked: vm.selectedBehavior === choice.modelData.value
+                    onClicked: vm.select(choice.modelData.value)
+                    contentItem: Column {
+                        leftPadding: choice.indicator.width + choice.spacing
+                        spacing: 2
+                        Text { width: parent.width - parent.leftPadding; text: choice.modelData.title; font: Theme.bodyMedium.font; color: Theme.text; wrapMode: Text.Wrap }
+                        Text { width: parent.width - parent.leftPadding; text: choice.modelData.subtitle; font: Theme.bodySmall.font; color: Theme.textAlpha; wrapMode: Text.Wrap }
+                    }
                 }
             }
         }

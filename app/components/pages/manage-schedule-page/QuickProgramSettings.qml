@@ -53,7 +53,7 @@ Flickable {
     QuickDurationSheet { id: durationSheet; model: root.model }
     QuickEquipmentSheet { id: equipmentSheet; model: root.model }
 
-    Popup {
+    KitPopup {
         id: placeholderPopup
         parent: Overlay.overlay
         anchors.centerIn: parent

@@ -16,7 +16,7 @@ ToolButton {
         menu.open()
     }
 
-    Menu {
+    KitMenu {
         id: menu
         objectName: "scheduleOptionsMenu"
         y: root.height

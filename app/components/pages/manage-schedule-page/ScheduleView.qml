@@ -78,14 +78,11 @@ Column {
         }
     }
 
-    Dialog {
+    KitPageDialog {
         id: editPhaseDialog
         objectName: "editPhaseDialog"
-        parent: Overlay.overlay
-        anchors.centerIn: parent
         width: Math.min(parent ? parent.width - 48 : 420, 420)
-        modal: true
-        closePolicy: Popup.NoAutoClose
+        closable: false
         visible: root.model.draftOpen
         title: Texts.program.editPhase
         ColumnLayout {
@@ -122,12 +119,9 @@ Column {
         }
     }
 
-    Dialog {
+    KitPageDialog {
         objectName: "duplicatePhaseDialog"
-        parent: Overlay.overlay
-        anchors.centerIn: parent
         width: Math.min(parent ? parent.width - 48 : 420, 420)
-        modal: true
         visible: root.model.duplicateChoiceOpen
         title: Texts.program.selectPhaseToDuplicate
         onRejected: root.model.cancelDuplicate()

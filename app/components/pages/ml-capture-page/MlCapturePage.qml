@@ -211,12 +211,9 @@ Rectangle {
         }
     }
 
-    Dialog {
+    KitPageDialog {
         id: retakeDialog
         objectName: "retakeDialog"
-        parent: T.Overlay.overlay
-        anchors.centerIn: parent
-        modal: true
         width: Math.min(420, root.width - 2 * Theme.spacing.xl)
         title: "Retake?"
         Material.theme: Theme.dark ? Material.Dark : Material.Light
@@ -229,7 +226,6 @@ Rectangle {
             leftPadding: Theme.spacing.xl
             topPadding: Theme.spacing.xl
         }
-        background: DialogSurface {}
         contentItem: DialogMessageBody {
             message: "This cancels the current recording on all devices and throws away the mp4s. You can then start again."
         }

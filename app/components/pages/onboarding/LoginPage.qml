@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Movara.Shared
+import Movara.Texts
 import Movara.Onboarding
 
 // The login page of the client editions: the banner at half strength over the page colour, the heading, the
@@ -34,7 +35,7 @@ Item {
                 Column {
                     id: upper
                     width: content.width
-                    PageHeading { width: upper.width; title: "Login"; windowHeight: root.height }
+                    PageHeading { width: upper.width; title: Texts.app.landing.login; windowHeight: root.height }
                     GlassCard {
                         width: Math.min(upper.width, 600)
                         anchors.horizontalCenter: parent.horizontalCenter

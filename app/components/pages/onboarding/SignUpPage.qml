@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import Movara.Shared
+import Movara.Texts
 import Movara.Onboarding
 
 // The sign-up page of the client editions, in the forced dark look: the banner at half strength, the
@@ -61,7 +62,7 @@ ThemeBrightnessOverride {
                         objectName: "signUpButton"
                         width: Math.min(lower.width, 500)
                         anchors.horizontalCenter: parent.horizontalCenter
-                        label: root.model.isCoachingPlatform ? "Register as Coach" : Texts.app.login.signUp
+                        label: root.model.isCoachingPlatform ? Texts.app.login.registerAsCoach : Texts.app.login.signUp
                         onClicked: root.model.signup.signUp()
                     }
                     Item { width: 1; height: 8 }

@@ -111,7 +111,7 @@ Rectangle {
         }
     }
 
-    Drawer {
+    KitDrawer {
         id: sheet
         edge: Qt.BottomEdge
         width: root.width

@@ -38,7 +38,7 @@ Rectangle {
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
             contentItem: MaterialIcon { name: "more_vert"; color: Theme.appBarForeground }
             onClicked: ownerMenu.open()
-            Menu {
+            KitMenu {
                 id: ownerMenu
                 objectName: "postOwnerMenu"
                 MenuItem {

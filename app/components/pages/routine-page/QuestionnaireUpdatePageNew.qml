@@ -41,11 +41,9 @@ Page {
                 showsBack: true
                 onBackClicked: root.model.leave()
             }
-            footer: Button {
+            footer: KitFilledButton {
                 objectName: "adjustProgramButton"
                 implicitHeight: 45
-                highlighted: true
-                Material.background: Theme.primaryAccent
                 text: Texts.program.programAdjustments.adjustProgram.toUpperCase()
                 onClicked: root.model.apply()
             }

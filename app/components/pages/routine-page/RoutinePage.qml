@@ -162,7 +162,7 @@ Page {
     }
 
     // The progression choice of a preview, over the whole page.
-    Popup {
+    KitPopup {
         objectName: "progressionSelectionPopup"
         parent: Overlay.overlay
         visible: root.model.progressionPage !== null
@@ -182,7 +182,7 @@ Page {
     }
 
     // The swap pages of the previews, over the whole page; their callbacks close them.
-    component SwapPopup: Popup {
+    component SwapPopup: KitPopup {
         parent: Overlay.overlay
         x: 0
         y: 0

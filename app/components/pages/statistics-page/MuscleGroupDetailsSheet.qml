@@ -8,7 +8,7 @@ import Movara.StatisticsPage as Statistics
 // time frame and the exercises behind them, or that the group was not trained. It opens at 70 % of the
 // window's height and can be dragged by its handle between 10 % and 80 %; it shows nothing once the
 // selection is gone.
-Popup {
+KitPopup {
     id: root
     required property Statistics.MuscleGroupHeatMapViewModel model
     property real heightFraction: 0.7

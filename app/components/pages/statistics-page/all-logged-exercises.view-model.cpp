@@ -1,6 +1,7 @@
 #include "components/pages/statistics-page/all-logged-exercises.view-model.h"
 
 #include "components/pages/statistics-page/logged-exercises-section.view-model.h"
+#include "i18n/locale-settings.h"
 #include "i18n/translations.generated.h"
 
 #include <limits>
@@ -12,6 +13,8 @@ AllLoggedExercisesViewModel::AllLoggedExercisesViewModel(std::shared_ptr<Exercis
                                                          QObject *parent)
     : QObject(parent), m_state(std::move(state)), m_rows(new PresetStatisticsRows(presets, std::move(openStatistics), this))
 {
+    // The texts are read anew in the language just chosen.
+    connect(&LocaleSettings::instance(), &LocaleSettings::currentTreeChanged, this, &AllLoggedExercisesViewModel::changed);
     connect(m_state.get(), &ExerciseEntriesState::changed, this, &AllLoggedExercisesViewModel::rebuild);
     rebuild();
 }

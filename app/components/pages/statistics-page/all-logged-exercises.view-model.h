@@ -17,9 +17,9 @@ class AllLoggedExercisesViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The full list's route makes it.")
-    Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(QString summaryText READ summaryText NOTIFY changed)
-    Q_PROPERTY(QStringList timeFrameLabels READ timeFrameLabels CONSTANT)
+    Q_PROPERTY(QStringList timeFrameLabels READ timeFrameLabels NOTIFY changed)
     Q_PROPERTY(int selectedTimeFrameIndex READ selectedTimeFrameIndex NOTIFY changed)
     Q_PROPERTY(movara::statistics::PresetStatisticsRows *rows READ rows CONSTANT)
 public:

@@ -1,5 +1,6 @@
 #include "components/pages/statistics-page/evolution-journey-previews.view-model.h"
 
+#include "i18n/locale-settings.h"
 #include "i18n/translations.generated.h"
 #include "models/schedule/sequential-schedule.model.h"
 
@@ -8,6 +9,8 @@ namespace movara::statistics {
 EvolutionJourneyPreviewsModel::EvolutionJourneyPreviewsModel(PersonalProgram personalProgram, QObject *parent)
     : QObject(parent), m_personalProgram(std::move(personalProgram))
 {
+    // The texts are read anew in the language just chosen.
+    connect(&LocaleSettings::instance(), &LocaleSettings::currentTreeChanged, this, &EvolutionJourneyPreviewsModel::changed);
     rebuild();
 }
 

@@ -22,11 +22,11 @@ class EvolutionJourneyPreviewsModel : public QObject {
     QML_UNCREATABLE("The statistics page makes it.")
     Q_PROPERTY(bool isShown READ isShown NOTIFY changed)
     /// "Exercise Journeys".
-    Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(QString title READ title NOTIFY changed)
     /// Each card's title, "Push Journey", in the program's order.
     Q_PROPERTY(QStringList journeyTitles READ journeyTitles NOTIFY changed)
     /// The journey card is a view still to come, named by the work that brings it.
-    Q_PROPERTY(QString journeyCardStandIn READ journeyCardStandIn CONSTANT)
+    Q_PROPERTY(QString journeyCardStandIn READ journeyCardStandIn NOTIFY changed)
 public:
     /// The cached personal program; null when there is none.
     using PersonalProgram = std::function<std::shared_ptr<SequentialSchedule>()>;

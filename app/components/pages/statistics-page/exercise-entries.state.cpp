@@ -151,10 +151,13 @@ void OrderedIds::add(const std::string &id)
 ExerciseEntriesState::ExerciseEntriesState(Services services, std::optional<std::string> uid, QObject *parent)
     : QObject(parent), m_services(std::move(services)), m_uid(std::move(uid))
 {
-    // The labels are those of the language in use when the state is made; they do not follow a change.
+}
+
+QStringList ExerciseEntriesState::timeFrameLabels() const
+{
+    // Read at each call, so that they are those of the language chosen last.
     const TranslationsStatisticsTimeFramesEn &frames = *Texts::instance().statistics()->timeFrames();
-    m_timeFrameLabels = {frames.k7Days(),   frames.k1Month(), frames.k3Months(),
-                         frames.k6Months(), frames.k1Year(),  frames.All()};
+    return {frames.k7Days(), frames.k1Month(), frames.k3Months(), frames.k6Months(), frames.k1Year(), frames.All()};
 }
 
 ExerciseEntriesState::~ExerciseEntriesState() = default;
@@ -204,7 +207,7 @@ std::optional<QString> ExerciseEntriesState::selectedTimeFrameDescription() cons
 {
     if (timeFrameDays().at(m_selectedTimeFrameIndex) == -1)
         return std::nullopt;
-    return m_timeFrameLabels.value(m_selectedTimeFrameIndex);
+    return timeFrameLabels().value(m_selectedTimeFrameIndex);
 }
 
 QString ExerciseEntriesState::selectedTimeFrameText() const

@@ -131,7 +131,7 @@ public:
     /// The viewed user, else the signed-in one.
     std::optional<std::string> user() const;
     const std::optional<Entries> &entries() const { return m_entries; }
-    const QStringList &timeFrameLabels() const { return m_timeFrameLabels; }
+    QStringList timeFrameLabels() const;
     static const std::vector<int> &timeFrameDays();
     int selectedTimeFrameIndex() const { return m_selectedTimeFrameIndex; }
     std::optional<int64_t> totalSets() const { return m_totalSets; }
@@ -209,7 +209,6 @@ private:
     Services m_services;
     std::optional<std::string> m_uid;
     std::optional<Entries> m_entries;
-    QStringList m_timeFrameLabels;
     int m_selectedTimeFrameIndex = kDefaultTimeFrameIndex;
     std::optional<int64_t> m_totalSets;
     std::optional<int64_t> m_exerciseCount;

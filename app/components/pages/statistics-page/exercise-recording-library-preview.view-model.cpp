@@ -1,6 +1,7 @@
 #include "components/pages/statistics-page/exercise-recording-library-preview.view-model.h"
 
 #include "components/pages/statistics-page/exercise-entries.state.h"
+#include "i18n/locale-settings.h"
 #include "i18n/translations.generated.h"
 
 namespace movara::statistics {
@@ -10,6 +11,8 @@ ExerciseRecordingLibraryPreviewViewModel::ExerciseRecordingLibraryPreviewViewMod
     : QObject(parent), m_state(state), m_services(std::move(services)),
       m_grid(new ExerciseRecordingGridViewModel(std::move(state), true, m_services.grid, this))
 {
+    // The texts are read anew in the language just chosen.
+    connect(&LocaleSettings::instance(), &LocaleSettings::currentTreeChanged, this, &ExerciseRecordingLibraryPreviewViewModel::changed);
     connect(m_state.get(), &ExerciseEntriesState::changed, this, &ExerciseRecordingLibraryPreviewViewModel::changed);
 }
 
@@ -26,6 +29,11 @@ QString ExerciseRecordingLibraryPreviewViewModel::title() const
 QString ExerciseRecordingLibraryPreviewViewModel::addText() const
 {
     return Texts::instance().app()->general()->add();
+}
+
+QString ExerciseRecordingLibraryPreviewViewModel::addVideoSubmissionText() const
+{
+    return Texts::instance().app()->exerciseRecordingLibraryPage()->addVideoSubmission();
 }
 
 QString ExerciseRecordingLibraryPreviewViewModel::viewText() const

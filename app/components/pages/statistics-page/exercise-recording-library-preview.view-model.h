@@ -23,10 +23,10 @@ class ExerciseRecordingLibraryPreviewViewModel : public QObject {
     Q_PROPERTY(int videoCount READ videoCount NOTIFY changed)
     /// The coaching platform takes video submissions.
     Q_PROPERTY(bool offersSubmission READ offersSubmission CONSTANT)
-    Q_PROPERTY(QString title READ title CONSTANT)
-    Q_PROPERTY(QString addText READ addText CONSTANT)
-    Q_PROPERTY(QString addVideoSubmissionText READ addVideoSubmissionText CONSTANT)
-    Q_PROPERTY(QString viewText READ viewText CONSTANT)
+    Q_PROPERTY(QString title READ title NOTIFY changed)
+    Q_PROPERTY(QString addText READ addText NOTIFY changed)
+    Q_PROPERTY(QString addVideoSubmissionText READ addVideoSubmissionText NOTIFY changed)
+    Q_PROPERTY(QString viewText READ viewText NOTIFY changed)
     /// Two rows of the recording grid.
     Q_PROPERTY(movara::statistics::ExerciseRecordingGridViewModel *grid READ grid CONSTANT)
 public:
@@ -47,7 +47,7 @@ public:
     bool offersSubmission() const { return m_services.isCoachingPlatform; }
     QString title() const;
     QString addText() const;
-    QString addVideoSubmissionText() const { return QStringLiteral("Add Video Submission"); }
+    QString addVideoSubmissionText() const;
     QString viewText() const;
     ExerciseRecordingGridViewModel *grid() const { return m_grid; }
 

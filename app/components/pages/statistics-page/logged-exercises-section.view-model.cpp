@@ -1,5 +1,6 @@
 #include "components/pages/statistics-page/logged-exercises-section.view-model.h"
 
+#include "i18n/locale-settings.h"
 #include "i18n/translations.generated.h"
 #include "models/content/routine-workout/exercises/exercise-workout/base-exercise-workout.model.h"
 
@@ -12,6 +13,8 @@ LoggedExercisesSectionViewModel::LoggedExercisesSectionViewModel(std::shared_ptr
     : QObject(parent), m_state(std::move(state)), m_services(std::move(services)),
       m_rows(new PresetStatisticsRows(m_services.presets, m_services.openStatistics, this))
 {
+    // The texts are read anew in the language just chosen.
+    connect(&LocaleSettings::instance(), &LocaleSettings::currentTreeChanged, this, &LoggedExercisesSectionViewModel::changed);
     rebuild();
 }
 

@@ -3,6 +3,7 @@
 #include "components/pages/statistics-page/anatomy-painter.h"
 #include "components/shared/interactive-anatomy-view/interactive-anatomy-layout.h"
 #include "components/shared/interactive-anatomy-view/muscle-group-sheet.look.h"
+#include "i18n/locale-settings.h"
 #include "i18n/translations.generated.h"
 
 namespace movara::statistics {
@@ -20,6 +21,8 @@ MuscleGroupHeatMapViewModel::MuscleGroupHeatMapViewModel(std::shared_ptr<Exercis
                                                          QObject *parent)
     : QObject(parent), m_state(std::move(state))
 {
+    // The texts are read anew in the language just chosen.
+    connect(&LocaleSettings::instance(), &LocaleSettings::currentTreeChanged, this, &MuscleGroupHeatMapViewModel::changed);
     // A row of the sheet opens its page over the tab: the sheet goes first, or it would stay over that page.
     const PresetStatisticsRows::OpenStatistics openFromSheet =
         [this, openStatistics](const std::string &presetId, std::shared_ptr<const ExercisePreset> preset,

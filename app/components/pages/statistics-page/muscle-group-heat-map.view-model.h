@@ -27,15 +27,15 @@ class MuscleGroupHeatMapViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The statistics page makes it.")
-    Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(QString title READ title NOTIFY changed)
     /// "3 workouts, 12 exercises, 40 sets in the last 1 Month".
     Q_PROPERTY(QString summaryText READ summaryText NOTIFY changed)
     Q_PROPERTY(QStringList timeFrameLabels READ timeFrameLabels NOTIFY changed)
     Q_PROPERTY(int selectedTimeFrameIndex READ selectedTimeFrameIndex NOTIFY changed)
     /// The colour key's four texts: primarily and secondarily trained, primarily and secondarily stretched.
-    Q_PROPERTY(QStringList legendLabels READ legendLabels CONSTANT)
+    Q_PROPERTY(QStringList legendLabels READ legendLabels NOTIFY changed)
     /// "ALL", "TRAINED", "STRETCHED".
-    Q_PROPERTY(QStringList filterLabels READ filterLabels CONSTANT)
+    Q_PROPERTY(QStringList filterLabels READ filterLabels NOTIFY changed)
     Q_PROPERTY(int filterIndex READ filterIndex NOTIFY changed)
     Q_PROPERTY(bool isFemale READ isFemale WRITE setFemale NOTIFY femaleChanged)
     /// The tapped region while its sheet is open; -1 otherwise.

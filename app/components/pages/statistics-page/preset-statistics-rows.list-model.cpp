@@ -192,7 +192,10 @@ void PresetStatisticsRows::open(int index)
         preset = row.preset;
     else if (row.input.entry)
         preset = std::make_shared<const ExercisePreset>(static_cast<const ExercisePreset &>(*row.input.entry));
-    m_open(row.input.presetId, std::move(preset), row.input.uid);
+    // Copies: opening the page closes the sheet these rows are shown in, which takes them away.
+    const std::string presetId = row.input.presetId;
+    const std::optional<std::string> uid = row.input.uid;
+    m_open(presetId, std::move(preset), uid);
 }
 
 } // namespace movara::statistics

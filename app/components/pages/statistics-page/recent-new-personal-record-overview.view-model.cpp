@@ -1,6 +1,7 @@
 #include "components/pages/statistics-page/recent-new-personal-record-overview.view-model.h"
 
 #include "components/shared/personal-records/pr-achievement-card.h"
+#include "i18n/locale-settings.h"
 #include "i18n/translations.generated.h"
 
 namespace movara::statistics {
@@ -9,6 +10,8 @@ RecentNewPersonalRecordOverviewModel::RecentNewPersonalRecordOverviewModel(std::
                                                                            Services services, QObject *parent)
     : QObject(parent), m_state(std::move(state)), m_services(std::move(services))
 {
+    // The texts are read anew in the language just chosen.
+    connect(&LocaleSettings::instance(), &LocaleSettings::currentTreeChanged, this, &RecentNewPersonalRecordOverviewModel::changed);
     rebuild();
 }
 

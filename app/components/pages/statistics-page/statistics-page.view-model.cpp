@@ -1,5 +1,6 @@
 #include "components/pages/statistics-page/statistics-page.view-model.h"
 
+#include "i18n/locale-settings.h"
 #include "i18n/translations.generated.h"
 #include "utils/logging.h"
 #include "utils/when-done.h"
@@ -19,6 +20,8 @@ StatisticsPageViewModel::StatisticsPageViewModel(std::shared_ptr<ExerciseEntries
       m_recentRecords(new RecentNewPersonalRecordOverviewModel(m_state, m_services.recentRecords, this)),
       m_journeys(new EvolutionJourneyPreviewsModel(m_services.personalProgram, this))
 {
+    // The texts are read anew in the language just chosen.
+    connect(&LocaleSettings::instance(), &LocaleSettings::currentTreeChanged, this, &StatisticsPageViewModel::changed);
     m_heatMap->setFemale(isFemale());
     connect(m_state.get(), &ExerciseEntriesState::changed, this, &StatisticsPageViewModel::rebuildSections);
     // The signed-in user's document changing may change the figures' body.

@@ -26,12 +26,12 @@ class StatisticsPageViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The statistics route makes it.")
-    Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(QString title READ title NOTIFY changed)
     /// The sections are drawn as placeholders.
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY changed)
     Q_PROPERTY(bool hasError READ hasError NOTIFY changed)
     Q_PROPERTY(QString errorText READ errorText NOTIFY changed)
-    Q_PROPERTY(QString retryText READ retryText CONSTANT)
+    Q_PROPERTY(QString retryText READ retryText NOTIFY changed)
     Q_PROPERTY(bool isFemale READ isFemale NOTIFY changed)
     Q_PROPERTY(bool isLoadingMore READ isLoadingMore NOTIFY loadingMoreChanged)
     Q_PROPERTY(QString loadMoreError READ loadMoreError NOTIFY loadingMoreChanged)

@@ -2,6 +2,7 @@
 
 #include "blocs/unified-timeline.state.h"
 #include "components/pages/statistics-page/exercise-entries.state.h"
+#include "i18n/locale-settings.h"
 #include "i18n/translations.generated.h"
 #include "models/user.model.h"
 #include "utils/when-done.h"
@@ -45,6 +46,8 @@ UnifiedActivityTimelineViewModel::UnifiedActivityTimelineViewModel(std::shared_p
       m_rows(new TimelineRowsModel(m_services.rows, this)),
       m_calendar(new UnifiedActivityCalendarViewModel(calendarServices(m_services, *m_state), this))
 {
+    // The texts are read anew in the language just chosen.
+    connect(&LocaleSettings::instance(), &LocaleSettings::currentTreeChanged, this, &UnifiedActivityTimelineViewModel::changed);
     connect(m_state.get(), &ExerciseEntriesState::changed, this, &UnifiedActivityTimelineViewModel::rebuild);
     rebuild();
 }

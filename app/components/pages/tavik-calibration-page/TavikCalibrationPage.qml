@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Movara.Shared
+import Movara.Texts
 import Movara.TavikCalibrationPage
 
 // The calibration of the distance sensor: the plate height, the pin slots and the mounting, and a run of
@@ -38,8 +39,7 @@ Page {
             }
             Label {
                 Layout.fillWidth: true
-                // The page's texts are fixed English texts.
-                text: "Tavik Calibration"
+                text: Texts.workout.tavik.calibration.title
                 font: Theme.appBarTitle.font
                 color: Theme.appBarTitle.color
             }
@@ -79,13 +79,13 @@ Page {
                     }
                     RowLayout {
                         Layout.fillWidth: true
-                        Text { Layout.fillWidth: true; text: "Configuration"; font: Theme.titleMedium.font; color: Theme.text }
+                        Text { Layout.fillWidth: true; text: Texts.workout.tavik.calibration.configuration; font: Theme.titleMedium.font; color: Theme.text }
                         Button {
                             objectName: "resetToCurrent"
                             flat: true
                             Material.foreground: Theme.primaryAccent
                             icon.name: "refresh"
-                            text: "Reset to Current"
+                            text: Texts.workout.tavik.calibration.resetToCurrent
                             onClicked: root.model.loadCurrentDeviceProperties()
                         }
                     }
@@ -96,14 +96,14 @@ Page {
                         CalibrationNumberField {
                             objectName: "plateHeight"
                             placeholderText: "25"
-                            label: "Plate Height (mm)"
+                            label: Texts.workout.tavik.calibration.plateHeight
                             text: root.model.plateHeightText
                             onTextEdited: root.model.plateHeightText = text
                         }
                         CalibrationNumberField {
                             objectName: "pinSlots"
                             placeholderText: "12"
-                            label: "Total Pin Slots"
+                            label: Texts.workout.tavik.calibration.totalPinSlots
                             text: root.model.pinSlotsText
                             onTextEdited: root.model.pinSlotsText = text
                         }
@@ -121,7 +121,7 @@ Page {
                             anchors.margins: 12
                             ColumnLayout {
                                 Layout.fillWidth: true
-                                Text { text: "Sensor Position"; font: Theme.titleSmall.font; color: Theme.text }
+                                Text { text: Texts.workout.tavik.calibration.sensorPosition; font: Theme.titleSmall.font; color: Theme.text }
                                 Text {
                                     objectName: "sensorPosition"
                                     text: root.model.sensorPositionText
@@ -148,7 +148,7 @@ Page {
                         visible: root.model.isMeasuring
                         Layout.alignment: Qt.AlignHCenter
                         BusyIndicator { Layout.alignment: Qt.AlignHCenter; running: parent.visible; Material.accent: Theme.success }
-                        Text { text: "Measuring..."; font.pixelSize: 16; color: Theme.mutedText }
+                        Text { text: Texts.workout.tavik.calibration.measuring; font.pixelSize: 16; color: Theme.mutedText }
                     }
                     Rectangle {
                         objectName: "result"
@@ -162,7 +162,7 @@ Page {
                             id: resultColumn
                             anchors.centerIn: parent
                             MaterialIcon { Layout.alignment: Qt.AlignHCenter; name: "check_circle"; size: 32; color: Theme.success }
-                            Text { Layout.alignment: Qt.AlignHCenter; text: "Measurement Complete"; font: Theme.titleMedium.font; color: Theme.text }
+                            Text { Layout.alignment: Qt.AlignHCenter; text: Texts.workout.tavik.calibration.measurementComplete; font: Theme.titleMedium.font; color: Theme.text }
                             Text {
                                 objectName: "resultValue"
                                 Layout.alignment: Qt.AlignHCenter

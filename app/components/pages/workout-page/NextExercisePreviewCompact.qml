@@ -20,7 +20,7 @@ ColumnLayout {
         Text {
             objectName: "upNextLabel"
             Layout.fillWidth: true
-            text: "UP NEXT"
+            text: Texts.workout.upcomingExercise.upNext
             font: Theme.labelLarge.font
             color: Theme.mutedText
         }
@@ -67,7 +67,7 @@ ColumnLayout {
         ToolButton {
             objectName: "startNow"
             visible: disclaimer.look.continues
-            text: "START NOW?"
+            text: Texts.workout.upcomingExercise.startNow
             font: Theme.labelLarge.font
             onClicked: disclaimer.startNowRequested()
         }
@@ -78,7 +78,7 @@ ColumnLayout {
             spacing: 0
             Text {
                 objectName: "previewLabel"
-                text: "PREVIEW"
+                text: Texts.workout.upcomingExercise.preview
                 font: Theme.labelLarge.font
                 color: Theme.mutedText
             }
@@ -94,7 +94,7 @@ ColumnLayout {
         ToolButton {
             objectName: "backToCurrent"
             visible: !disclaimer.look.continues
-            text: "BACK"
+            text: Texts.workout.upcomingExercise.back
             font: Theme.labelLarge.font
             onClicked: disclaimer.backRequested()
         }

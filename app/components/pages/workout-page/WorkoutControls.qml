@@ -132,7 +132,7 @@ ColumnLayout {
         }
     }
 
-    Popup {
+    KitPopup {
         id: timerOptions
         objectName: "timerOptionsDialog"
         parent: Overlay.overlay
@@ -181,7 +181,7 @@ ColumnLayout {
                 }
                 ToolButton {
                     objectName: "startNow"
-                    text: "START NOW?"
+                    text: Texts.workout.upcomingExercise.startNow
                     onClicked: disclaimer.startNowRequested()
                 }
             }

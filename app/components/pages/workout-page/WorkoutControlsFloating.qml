@@ -270,7 +270,7 @@ Item {
 
     // The large timer, the full button row, ±15 s and the timer switches, for the player and phase the
     // panel had when the dialog opened.
-    component TimerOptionsDialog: Popup {
+    component TimerOptionsDialog: KitPopup {
         id: dialog
         required property WorkoutControlsFloatingViewModel model
         parent: Overlay.overlay

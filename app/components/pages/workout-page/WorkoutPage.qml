@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Movara.Shared
+import Movara.Texts
 import Movara.WorkoutPage
 
 // The screen of the running workout: the narrow or the wide layout by the window's width (the page fills the
@@ -18,7 +19,7 @@ Page {
         visible: !root.model.hasWorkout
         anchors.centerIn: parent
         // A fixed text in every language.
-        text: "An error occurred"
+        text: Texts.workout.workoutOverview.errorOccurred
         font: Theme.bodyMedium.font
         color: Theme.text
     }

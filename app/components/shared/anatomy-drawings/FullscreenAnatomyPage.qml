@@ -8,7 +8,7 @@ import Movara.Shared
 // name with a close button along the top, and below them either the routine's muscle map or the large
 // front and back figures with the involved muscles as chips. The figures keep the colours of the moment
 // the page opened.
-Popup {
+KitPopup {
     id: root
     property bool female: false
     property var primaryMuscleGroups: []

@@ -4,7 +4,7 @@ import QtQuick.Templates as T
 import Movara.Shared
 
 // The full-screen view of an attachment over a dark barrier; a click that no control takes closes it.
-Popup {
+KitPopup {
     id: root
     required property AttachmentModel attachment
     property string caption: ""

@@ -214,26 +214,12 @@ Rectangle {
                     color: "#B3FFFFFF"
                 }
                 Item { width: 1; height: Theme.spacing.xl }
-                Button {
+                KitFilledButton {
                     objectName: "openExternally"
                     anchors.horizontalCenter: parent.horizontalCenter
                     visible: root.attachment.hasUploadedFile
                     text: root.attachment.openExternallyText
-                    highlighted: true
-                    contentItem: Row {
-                        spacing: Theme.spacing.s
-                        MaterialIcon {
-                            name: "open_in_new"
-                            size: Theme.sizes.iconMedium
-                            color: Theme.colorForBackground(Theme.primaryAccent)
-                        }
-                        Text {
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: root.attachment.openExternallyText
-                            font: Theme.labelLarge.font
-                            color: Theme.colorForBackground(Theme.primaryAccent)
-                        }
-                    }
+                    iconName: "open_in_new"
                     onClicked: root.attachment.openExternally()
                 }
             }

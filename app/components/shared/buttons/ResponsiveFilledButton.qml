@@ -116,7 +116,7 @@ Item {
             }
             Component {
                 id: menuPart
-                Menu {
+                KitMenu {
                     id: menu
                     objectName: "responsiveMenu"
                     y: dropDown.height

@@ -4,7 +4,7 @@ import Movara.Shared
 
 // A bottom sheet that picks a fitness machine: it scans while open and closes once the tapped machine is
 // connected.
-Drawer {
+KitDrawer {
     id: root
     objectName: "devicePickerSheet"
     // Tests hand in a sheet model over a fake machine; the App uses the process-wide holder.

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Material
 import Movara.Shared
+import Movara.Texts
 
 // One equipment product of a program: its picture, name, description and the shop link, which opens only
 // web and mail addresses in the browser.
@@ -70,7 +71,7 @@ Item {
                 flat: true
                 Material.foreground: Theme.primaryAccent
                 // Without a label of its own the link says where it goes.
-                text: (root.item.productCta ?? "").length > 0 ? root.item.productCta : "Shop"
+                text: (root.item.productCta ?? "").length > 0 ? root.item.productCta : Texts.app.equipmentSelection.shop
                 onClicked: KitServices.openLinkOrExplain(root.item.productUrl, "Cannot open link",
                                                          "Only web and e-mail addresses can be opened.")
             }

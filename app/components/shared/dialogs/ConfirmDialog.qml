@@ -18,6 +18,8 @@ Dialog {
     parent: T.Overlay.overlay
     anchors.centerIn: parent
     modal: true
+    // Gone the moment it closes, as every popup of the kit (see KitPopup): the next click reaches the page.
+    exit: null
     width: Math.min(Theme.sizes.dialogWidth, parent ? parent.width - 2 * Theme.spacing.xl : Theme.sizes.dialogWidth)
     padding: Theme.spacing.xl
     topPadding: Theme.spacing.m

@@ -37,6 +37,8 @@ Item {
         readonly property bool inset: root.kind === DialogStack.Inset
         anchors.centerIn: parent
         modal: true
+        // Gone the moment it closes, as every popup of the kit (see KitPopup): the next click reaches the page.
+        exit: null
         closePolicy: root.dismissible ? Popup.CloseOnEscape | Popup.CloseOnPressOutside : Popup.NoAutoClose
         // A spinner keeps to the width of its texts; every other dialog has the reading width.
         // A custom body may ask for a width of its own (a search panel is wider than a question).
@@ -117,8 +119,8 @@ Item {
         }
     }
 
-    // Closed by its owner (work that ended, a page that left) while still on screen: the popup goes at once,
-    // without its closing animation, before this delegate is torn down under it.
+    // Closed by its owner (work that ended, a page that left) while still on screen: the popup goes before this
+    // delegate is torn down under it.
     property bool closedByStack: false
     Connections {
         target: root.stack
@@ -126,15 +128,13 @@ Item {
             if (id !== root.dialogId || !dialog.visible)
                 return;
             root.closedByStack = true;
-            dialog.exit = null;
             dialog.close();
         }
     }
 
-    // The stack hears the choice once the exit has begun, out of the click's own handling; whoever waits
-    // only for the choice goes on while the dialog plays its exit.
+    // The stack hears the choice out of the click's own handling.
     function closeWith(value) {
-        // A second click during the exit changes nothing: the first choice is the answer and the outcome.
+        // A second click before the answer changes nothing: the first choice is the answer and the outcome.
         if (root.closingByButton)
             return;
         root.closingValue = value;

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Movara.Shared
+import Movara.Texts
 
 // One common mistake: a tappable header with its title, audio button and chevron, and while open the
 // annotated frame, the problem and the solution.
@@ -69,7 +70,7 @@ Column {
                 width: parent.width - 32
                 icon: "error_outline"
                 accent: "#EF5350"
-                label: "Problem"
+                label: Texts.app.commonMistakeCard.problem
                 text: root.mistake.description
             }
             Item { visible: root.mistake.solution !== ""; width: 1; height: 8 }
@@ -79,7 +80,7 @@ Column {
                 width: parent.width - 32
                 icon: "lightbulb_outline"
                 accent: "#66BB6A"
-                label: "Solution"
+                label: Texts.app.commonMistakeCard.solution
                 text: root.mistake.solution
             }
         }

@@ -1,5 +1,6 @@
 #include "components/shared/exercises/fulfilled-exercise-evolutions-list-new.component.h"
 
+#include "i18n/locale-settings.h"
 #include "i18n/translations.generated.h"
 #include "models/content/routine-workout/exercises/exercise-routine/base-exercise-routine.model.h"
 #include "utils/handle-exercise-evolutions.h"
@@ -65,7 +66,11 @@ FulfilledEvolutionLook fulfilledEvolutionLook(const ExerciseEvolutionNew &evolut
     return look;
 }
 
-FulfilledExerciseEvolutionsListNewModel::FulfilledExerciseEvolutionsListNewModel(QObject *parent) : QObject(parent) {}
+FulfilledExerciseEvolutionsListNewModel::FulfilledExerciseEvolutionsListNewModel(QObject *parent) : QObject(parent)
+{
+    // The list and its labels are made anew in the language just chosen.
+    connect(&LocaleSettings::instance(), &LocaleSettings::currentTreeChanged, this, &FulfilledExerciseEvolutionsListNewModel::refresh);
+}
 
 void FulfilledExerciseEvolutionsListNewModel::setSchedule(SchedulePtr schedule)
 {

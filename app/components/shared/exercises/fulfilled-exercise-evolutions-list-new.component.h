@@ -64,9 +64,9 @@ class FulfilledExerciseEvolutionsListNewModel : public QObject {
     QML_UNCREATABLE("hosts hand out the list of their program")
     Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY changed)
     Q_PROPERTY(QVariantList evolutions READ evolutionList NOTIFY changed)
-    Q_PROPERTY(QString title READ title CONSTANT)
-    Q_PROPERTY(QString showDetailsLabel READ showDetailsLabel CONSTANT)
-    Q_PROPERTY(QString progressLabel READ progressLabel CONSTANT)
+    Q_PROPERTY(QString title READ title NOTIFY changed)
+    Q_PROPERTY(QString showDetailsLabel READ showDetailsLabel NOTIFY changed)
+    Q_PROPERTY(QString progressLabel READ progressLabel NOTIFY changed)
 public:
     /// Applies by id; this list never reverses.
     using Execute = std::function<QFuture<bool>(const std::string &evolutionId)>;

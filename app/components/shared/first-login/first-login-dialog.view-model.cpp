@@ -3,6 +3,7 @@
 #include "blocs/auth.state.h"
 #include "components/shared/dialogs/common-dialogs.h"
 #include "components/shared/feedback/snackbar-host.h"
+#include "i18n/locale-settings.h"
 #include "i18n/translations.generated.h"
 #include "utils/logging.h"
 #include "utils/when-done.h"
@@ -15,8 +16,29 @@ namespace movara {
 FirstLoginDialogViewModel::FirstLoginDialogViewModel(Services services, QObject *parent)
     : QObject(parent), m_services(std::move(services))
 {
+    connect(&LocaleSettings::instance(), &LocaleSettings::currentTreeChanged, this, &FirstLoginDialogViewModel::textsChanged);
     if (m_services.auth && m_services.auth->user())
         m_username = QString::fromStdString(m_services.auth->user()->username.value_or(""));
+}
+
+QString FirstLoginDialogViewModel::title() const
+{
+    return Texts::instance().app()->firstLoginDialog()->title();
+}
+
+QString FirstLoginDialogViewModel::heading() const
+{
+    return Texts::instance().app()->firstLoginDialog()->heading();
+}
+
+QString FirstLoginDialogViewModel::explanation() const
+{
+    return Texts::instance().app()->firstLoginDialog()->explanation();
+}
+
+QString FirstLoginDialogViewModel::changePhotoHint() const
+{
+    return Texts::instance().app()->firstLoginDialog()->changePhotoHint();
 }
 
 std::optional<QString> FirstLoginDialogViewModel::validateUsername(const QString &username)

@@ -26,10 +26,10 @@ class FirstLoginDialogViewModel : public QObject {
     /// The picked picture, else the user's own, else the default one.
     Q_PROPERTY(QString avatarSource READ avatarSource NOTIFY avatarSourceChanged)
     Q_PROPERTY(bool saving READ saving NOTIFY savingChanged)
-    Q_PROPERTY(QString title READ title CONSTANT)
-    Q_PROPERTY(QString heading READ heading CONSTANT)
-    Q_PROPERTY(QString explanation READ explanation CONSTANT)
-    Q_PROPERTY(QString changePhotoHint READ changePhotoHint CONSTANT)
+    Q_PROPERTY(QString title READ title NOTIFY textsChanged)
+    Q_PROPERTY(QString heading READ heading NOTIFY textsChanged)
+    Q_PROPERTY(QString explanation READ explanation NOTIFY textsChanged)
+    Q_PROPERTY(QString changePhotoHint READ changePhotoHint NOTIFY textsChanged)
 public:
     struct Services {
         AuthState *auth = nullptr;
@@ -53,13 +53,10 @@ public:
     QString usernameError() const { return m_usernameError; }
     QString avatarSource() const;
     bool saving() const { return m_saving; }
-    QString title() const { return QStringLiteral("Welcome!"); }
-    QString heading() const { return QStringLiteral("Let's set up your profile"); }
-    QString explanation() const
-    {
-        return QStringLiteral("Add a profile picture and set your name so your coach can identify you.");
-    }
-    QString changePhotoHint() const { return QStringLiteral("Tap to change photo"); }
+    QString title() const;
+    QString heading() const;
+    QString explanation() const;
+    QString changePhotoHint() const;
 
     /// Opens the gallery; a picked picture shows at once, a cancelled pick changes nothing.
     Q_INVOKABLE void pickImage();
@@ -70,6 +67,8 @@ public:
     Q_INVOKABLE void close();
 
 signals:
+    /// The texts switched to another language.
+    void textsChanged();
     void usernameChanged();
     void usernameErrorChanged();
     void avatarSourceChanged();

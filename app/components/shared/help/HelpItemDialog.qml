@@ -4,19 +4,12 @@ import QtQuick.Templates as T
 import Movara.Shared
 
 // The help text of a view in a modal dialog without buttons; a click beside it or Escape closes it.
-Dialog {
+KitPageDialog {
     id: root
     property string helpTitle
     property string helpText
     property color textColor: Theme.bodyMedium.color
-
-    parent: T.Overlay.overlay
-    anchors.centerIn: parent
-    modal: true
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-    width: Math.min(Theme.sizes.dialogWidth, parent ? parent.width - 2 * Theme.spacing.xl : Theme.sizes.dialogWidth)
     padding: Theme.spacing.xl
-    background: DialogSurface {}
 
     contentItem: Column {
         spacing: Theme.spacing.m

@@ -93,10 +93,8 @@ Column {
                 NumberAnimation { property: "scale"; from: 0.9; easing.type: Easing.OutQuint; duration: 220 }
                 NumberAnimation { property: "opacity"; from: 0.0; easing.type: Easing.OutCubic; duration: 150 }
             }
-            exit: Transition {
-                NumberAnimation { property: "scale"; to: 0.9; easing.type: Easing.OutQuint; duration: 220 }
-                NumberAnimation { property: "opacity"; to: 0.0; easing.type: Easing.OutCubic; duration: 150 }
-            }
+            // Gone the moment a choice closes it, as every popup of the kit (see KitPopup).
+            exit: null
 
             contentItem: ListView {
                 objectName: "dropdownList"

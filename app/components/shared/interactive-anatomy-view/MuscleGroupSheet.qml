@@ -6,7 +6,7 @@ import Movara.Shared
 
 // The sheet of one muscle group: its sets trained and stretched, then per kind the exercises behind them.
 // It opens at 70 % of the window's height and can be dragged by its handle between 10 % and 80 %.
-Popup {
+KitPopup {
     id: root
     required property muscleGroupSheetLook look
     property ExerciseViewActions actions: null

@@ -47,7 +47,7 @@ Column {
                 objectName: "leadsTypeMenu"
                 active: false
                 sourceComponent: Item {
-                    Menu {
+                    KitMenu {
                         id: menu
                         parent: typeButton
                         Component.onCompleted: menu.popup()
@@ -72,13 +72,13 @@ Column {
                 }
             }
         }
-        ComboBox {
+        KitComboBox {
             objectName: "leadsReadFilter"
             model: [Texts.coaching.leadsEvents.all, Texts.coaching.leadsEvents.unread, Texts.coaching.leadsEvents.read]
             currentIndex: root.model.readFilterIndex
             onActivated: (index) => root.model.readFilterIndex = index
         }
-        ComboBox {
+        KitComboBox {
             objectName: "leadsTerminatedFilter"
             model: [Texts.coaching.leadsEvents.all, Texts.coaching.leadsEvents.active, Texts.coaching.leadsEvents.terminated]
             currentIndex: root.model.terminatedFilterIndex

@@ -3,7 +3,7 @@ import QtQuick.Controls
 import Movara.Shared
 
 // The actions menu of one row, made when its button opens it.
-Menu {
+KitMenu {
     id: root
     required property ListRowCells row
     Repeater {

@@ -2,6 +2,7 @@
 
 #include "components/shared/layout/breakpoints.h"
 #include "components/shared/lists/list-helpers.h"
+#include "i18n/locale-settings.h"
 #include "i18n/translations.generated.h"
 
 #include <algorithm>
@@ -13,6 +14,8 @@ GenericListViewModel::GenericListViewModel(GenericListConfiguration configuratio
     : QAbstractListModel(parent), m_config(std::move(configuration)), m_feedback(feedback),
       m_selection(m_config.initialSelection)
 {
+    // The list's own texts are read anew in the language just chosen.
+    connect(&LocaleSettings::instance(), &LocaleSettings::currentTreeChanged, this, &GenericListViewModel::stateChanged);
     for (const auto &column : m_config.columns)
         if (column.sortKey) {
             m_sortColumn = *column.sortKey;

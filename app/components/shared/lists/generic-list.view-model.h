@@ -47,17 +47,17 @@ class GenericListViewModel : public QAbstractListModel {
     Q_PROPERTY(bool showEmptyState READ showEmptyState NOTIFY stateChanged)
     Q_PROPERTY(QString emptyTitle READ emptyTitle NOTIFY stateChanged)
     Q_PROPERTY(bool showEmptyAction READ showEmptyAction NOTIFY stateChanged)
-    Q_PROPERTY(QString searchHint READ searchHint CONSTANT)
+    Q_PROPERTY(QString searchHint READ searchHint NOTIFY stateChanged)
     // Its own signal: every row binds to it, and most changes of the state leave the columns as they were.
     Q_PROPERTY(QVariantList columns READ columns NOTIFY columnsChanged)
-    Q_PROPERTY(QStringList actionLabels READ actionLabels CONSTANT)
+    Q_PROPERTY(QStringList actionLabels READ actionLabels NOTIFY stateChanged)
     Q_PROPERTY(bool allSelected READ allSelected NOTIFY stateChanged)
     Q_PROPERTY(int selectedCount READ selectedCount NOTIFY stateChanged)
     Q_PROPERTY(bool showMassActionBar READ showMassActionBar NOTIFY stateChanged)
     Q_PROPERTY(QString selectionText READ selectionText NOTIFY stateChanged)
     Q_PROPERTY(bool canMassDelete READ canMassDelete CONSTANT)
     Q_PROPERTY(QString deleteSelectedText READ deleteSelectedText NOTIFY stateChanged)
-    Q_PROPERTY(QVariantMap texts READ texts CONSTANT)
+    Q_PROPERTY(QVariantMap texts READ texts NOTIFY stateChanged)
 public:
     static constexpr int kPlaceholderRows = 8;
 

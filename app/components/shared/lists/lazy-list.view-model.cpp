@@ -2,6 +2,7 @@
 
 #include "components/shared/layout/breakpoints.h"
 #include "components/shared/lists/list-helpers.h"
+#include "i18n/locale-settings.h"
 #include "i18n/translations.generated.h"
 #include "utils/when-done.h"
 
@@ -16,6 +17,8 @@ DataConnectLazyListViewModel::DataConnectLazyListViewModel(LazyListConfiguration
     : QAbstractListModel(parent), m_config(std::move(configuration)), m_feedback(feedback),
       m_selection(m_config.initialSelection)
 {
+    // The list's own texts are read anew in the language just chosen.
+    connect(&LocaleSettings::instance(), &LocaleSettings::currentTreeChanged, this, &DataConnectLazyListViewModel::stateChanged);
     if (m_config.initialSortColumn) {
         m_sortColumn = *m_config.initialSortColumn;
         m_sortAscending = m_config.initialSortAscending;

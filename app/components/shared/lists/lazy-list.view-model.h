@@ -73,15 +73,15 @@ class DataConnectLazyListViewModel : public QAbstractListModel {
     Q_PROPERTY(QString emptyTitle READ emptyTitle NOTIFY stateChanged)
     Q_PROPERTY(QString emptyText READ emptyText NOTIFY stateChanged)
     Q_PROPERTY(QString emptyIcon READ emptyIcon CONSTANT)
-    Q_PROPERTY(QString listTitle READ listTitle CONSTANT)
+    Q_PROPERTY(QString listTitle READ listTitle NOTIFY stateChanged)
     /// The list is narrower than 576: only the main columns show, and header actions show only their icons.
     Q_PROPERTY(bool isNarrow READ isNarrow NOTIFY layoutChanged)
     Q_PROPERTY(bool showEmptyAction READ showEmptyAction NOTIFY stateChanged)
     Q_PROPERTY(QString loadMoreText READ loadMoreText NOTIFY stateChanged)
-    Q_PROPERTY(QString searchHint READ searchHint CONSTANT)
+    Q_PROPERTY(QString searchHint READ searchHint NOTIFY stateChanged)
     // Its own signal: every row binds to it, and most changes of the state leave the columns as they were.
     Q_PROPERTY(QVariantList columns READ columns NOTIFY columnsChanged)
-    Q_PROPERTY(QStringList actionLabels READ actionLabels CONSTANT)
+    Q_PROPERTY(QStringList actionLabels READ actionLabels NOTIFY stateChanged)
     Q_PROPERTY(bool allSelected READ allSelected NOTIFY stateChanged)
     Q_PROPERTY(int selectedCount READ selectedCount NOTIFY stateChanged)
     Q_PROPERTY(bool showSelectAll READ showSelectAll NOTIFY layoutChanged)
@@ -91,7 +91,7 @@ class DataConnectLazyListViewModel : public QAbstractListModel {
     Q_PROPERTY(bool showMassActionBar READ showMassActionBar NOTIFY stateChanged)
     Q_PROPERTY(bool canMassDelete READ canMassDelete NOTIFY stateChanged)
     Q_PROPERTY(QString deleteSelectedText READ deleteSelectedText NOTIFY stateChanged)
-    Q_PROPERTY(QVariantMap texts READ texts CONSTANT)
+    Q_PROPERTY(QVariantMap texts READ texts NOTIFY stateChanged)
     Q_PROPERTY(bool canDrag READ canDrag CONSTANT)
 public:
     static constexpr int kPlaceholderRows = 8;

@@ -53,7 +53,7 @@ Item {
         }
     }
 
-    Popup {
+    KitPopup {
         id: fullScreen
         objectName: "mistakeFrameFullScreen"
         parent: Overlay.overlay

@@ -95,13 +95,10 @@ Item {
         }
     }
 
-    Dialog {
+    KitPageDialog {
         id: youtubeDialog
         objectName: "youtubeDialog"
-        parent: Overlay.overlay
-        anchors.centerIn: parent
         width: Math.min(Theme.sizes.dialogWidth, parent ? parent.width - 2 * Theme.spacing.l : Theme.sizes.dialogWidth)
-        modal: true
         title: Texts.app.mediaUpload.enterYoutubeUrl
         property bool invalid: false
 

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtMultimedia
 import Movara.Shared
+import Movara.Texts
 
 // The controls drawn over a playing video: a shade, the scrub bar, play and pause, the time and full screen;
 // with frame stepping (the review of recorded sets) or a mute button (the standard controls). They never
@@ -56,14 +57,14 @@ Item {
                 objectName: "previousFrame"
                 visible: root.frameStepping
                 symbol: "chevron_left"
-                tip: "Previous frame"
+                tip: Texts.app.videoPlayer.previousFrame
                 onClicked: root.player.setPosition(MediaRules.frameStepTarget(root.player.position, root.player.duration, -1))
             }
             VideoControlButton {
                 objectName: "nextFrame"
                 visible: root.frameStepping
                 symbol: "chevron_right"
-                tip: "Next frame"
+                tip: Texts.app.videoPlayer.nextFrame
                 onClicked: root.player.setPosition(MediaRules.frameStepTarget(root.player.position, root.player.duration, 1))
             }
             VideoControlButton {

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtMultimedia
 import Movara.Shared
+import Movara.Texts
 
 // One video with its own player: the loading view while it loads, the player when loaded, the processing
 // view for a CDN video that failed (it may still be encoding) and the failed view for anything else. The
@@ -112,9 +113,9 @@ Item {
             visible: videoLoad.view === VideoItemState.Error
             // The plain preview shows only its button.
             iconName: root.plain ? "" : "error"
-            message: root.plain ? "" : "Failed to load."
+            message: root.plain ? "" : Texts.app.videoPlayer.failedToLoad
             actionIcon: "refresh"
-            actionText: "Try again"
+            actionText: Texts.app.videoPlayer.tryAgain
             onActionClicked: videoLoad.retry()
         }
 

@@ -1,8 +1,9 @@
 import QtQuick
 import Movara.Shared
+import Movara.Texts
 
 // Stands in for a CDN video that failed to load: follows its processing document and calls `ready` when the
-// video can be loaded again. Its texts are fixed English, as the player's own controls are.
+// video can be loaded again.
 Item {
     id: root
     required property string videoId
@@ -25,12 +26,12 @@ Item {
         anchors.fill: parent
         busy: !status.failed
         iconName: status.failed ? "error" : ""
-        message: status.failed ? "Video processing failed" : "Video is processing..."
+        message: status.failed ? Texts.app.videoPlayer.processingFailed : Texts.app.videoPlayer.processing
         dim: status.failed ? 0.54 : 0.7
         posterUrl: status.failed ? "" : root.thumbnailUrl
         showAction: status.failed || status.documentMissing
         actionIcon: "play_arrow"
-        actionText: "Try playing anyway"
+        actionText: Texts.app.videoPlayer.tryPlayingAnyway
         onActionClicked: status.tryPlayingAnyway()
     }
 

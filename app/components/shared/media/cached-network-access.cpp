@@ -1,5 +1,7 @@
 #include "components/shared/media/cached-network-access.h"
 
+#include "components/shared/media/shipped-default-pictures.h"
+
 #include <QDir>
 #include <QNetworkAccessManager>
 #include <QNetworkDiskCache>
@@ -13,7 +15,8 @@ namespace {
 constexpr qint64 kImageCacheBytes = 200LL * 1024 * 1024;
 
 // Pictures at an address do not change (uploads get new addresses), so a cached copy is used without asking
-// the server again.
+// the server again. The App's default pictures that records name by an outside address are read from the
+// shipped ones.
 class CachePreferringAccessManager : public QNetworkAccessManager {
 public:
     using QNetworkAccessManager::QNetworkAccessManager;
@@ -22,8 +25,11 @@ protected:
     QNetworkReply *createRequest(Operation op, const QNetworkRequest &original, QIODevice *data) override
     {
         QNetworkRequest request(original);
-        if (op == GetOperation)
+        if (op == GetOperation) {
             request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferCache);
+            if (const auto shipped = shippedDefaultPicture(request.url()))
+                request.setUrl(*shipped);
+        }
         return QNetworkAccessManager::createRequest(op, request, data);
     }
 };

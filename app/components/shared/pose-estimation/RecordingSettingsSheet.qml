@@ -6,7 +6,7 @@ import Movara.PoseEstimation
 import Movara.Texts
 
 // "Recording & Rep Detection": the camera and lens, the switches, the developer thresholds and how to film.
-Drawer {
+KitDrawer {
     id: root
     objectName: "recordingSettingsSheet"
     property RecordingSettingsSheetModel model: ownModel
@@ -182,44 +182,47 @@ Drawer {
                     y: 4
                     width: parent.width - 24
                     spacing: 0
-                    // Developer tools keep fixed English texts.
-                    Text { text: "Dev tools"; font.bold: true; font.pixelSize: Theme.titleSmall.font.pixelSize; color: Theme.primaryAccent }
-                    Repeater {
-                        model: root.model.devSliders
-                        // Placed by hand: nested layouts of wrapped texts left the sliders a row off their titles.
-                        delegate: Item {
-                            id: sliderRow
-                            required property var modelData
-                            Layout.fillWidth: true
-                            implicitHeight: Math.max(sliderTexts.implicitHeight, slider.implicitHeight) + 4
-                            Column {
-                                id: sliderTexts
-                                width: sliderRow.width - slider.width - sliderValue.width - 8
-                                anchors.verticalCenter: parent.verticalCenter
-                                SmallText { width: parent.width; text: sliderRow.modelData.title; font: Theme.titleSmall.font }
-                                SmallText { width: parent.width; text: sliderRow.modelData.subtitle; color: Theme.mutedText }
-                            }
-                            Slider {
-                                id: slider
-                                objectName: "slider_" + sliderRow.modelData.key
-                                x: sliderTexts.width + 4
-                                width: 110
-                                anchors.verticalCenter: parent.verticalCenter
-                                from: sliderRow.modelData.from
-                                to: sliderRow.modelData.to
-                                stepSize: sliderRow.modelData.stepSize
-                                snapMode: Slider.SnapAlways
-                                value: sliderRow.modelData.value
-                                onMoved: root.model.setSlider(sliderRow.modelData.key, value)
-                            }
-                            Text {
-                                id: sliderValue
-                                x: slider.x + slider.width + 4
-                                width: 50
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: sliderRow.modelData.valueText
-                                font: Theme.bodySmall.font
-                                color: Theme.text
+                    Text { text: Texts.workout.recordingSettings.devTools; font.bold: true; font.pixelSize: Theme.titleSmall.font.pixelSize; color: Theme.primaryAccent }
+                    Column {
+                        Layout.fillWidth: true
+                        spacing: 0
+                        Repeater {
+                            model: root.model.devSliders
+                            // Placed by hand: nested layouts of wrapped texts left the sliders a row off their titles.
+                            delegate: Item {
+                                id: sliderRow
+                                required property var modelData
+                                width: parent ? parent.width : 0
+                                implicitHeight: Math.max(sliderTexts.implicitHeight, slider.implicitHeight) + 4
+                                Column {
+                                    id: sliderTexts
+                                    width: sliderRow.width - slider.width - sliderValue.width - 8
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    SmallText { width: parent.width; text: sliderRow.modelData.title; font: Theme.titleSmall.font }
+                                    SmallText { width: parent.width; text: sliderRow.modelData.subtitle; color: Theme.mutedText }
+                                }
+                                Slider {
+                                    id: slider
+                                    objectName: "slider_" + sliderRow.modelData.key
+                                    x: sliderTexts.width + 4
+                                    width: 110
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    from: sliderRow.modelData.from
+                                    to: sliderRow.modelData.to
+                                    stepSize: sliderRow.modelData.stepSize
+                                    snapMode: Slider.SnapAlways
+                                    value: sliderRow.modelData.value
+                                    onMoved: root.model.setSlider(sliderRow.modelData.key, value)
+                                }
+                                Text {
+                                    id: sliderValue
+                                    x: slider.x + slider.width + 4
+                                    width: 50
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: sliderRow.modelData.valueText
+                                    font: Theme.bodySmall.font
+                                    color: Theme.text
+                                }
                             }
                         }
                     }
@@ -265,9 +268,13 @@ Drawer {
                         }
                     }
                     SmallText { objectName: "availability"; text: root.model.availabilityText }
-                    Repeater {
-                        model: root.model.tips
-                        delegate: SmallText { required property string modelData; text: modelData }
+                    Column {
+                        Layout.fillWidth: true
+                        spacing: 0
+                        Repeater {
+                            model: root.model.tips
+                            delegate: SmallText { required property string modelData; text: modelData }
+                        }
                     }
                     SmallText {
                         Layout.topMargin: 4

@@ -29,7 +29,7 @@ Item {
         }
     }
 
-    Menu {
+    KitMenu {
         id: menu
         objectName: "profileMenu"
         y: button.height

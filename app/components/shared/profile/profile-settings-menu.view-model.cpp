@@ -1,6 +1,7 @@
 #include "profile-settings-menu.view-model.h"
 
 #include "components/shared/dialogs/common-dialogs.h"
+#include "i18n/locale-settings.h"
 #include "i18n/translations.generated.h"
 #include "utils/logging.h"
 #include "utils/when-done.h"
@@ -20,6 +21,11 @@ constexpr std::array<const char *, 6> kProfileMenuValues{"edit-profile", "suppor
 ProfileSettingsMenuViewModel::ProfileSettingsMenuViewModel(ProfileSettingsMenuServices services, bool showShare, QObject *parent)
     : QAbstractListModel(parent), m_services(std::move(services)), m_showShare(showShare), m_values(wantedValues())
 {
+    // The entries' labels are read anew in the language just chosen.
+    connect(&LocaleSettings::instance(), &LocaleSettings::currentTreeChanged, this, [this] {
+        if (!m_values.empty())
+            emit dataChanged(index(0), index(int(m_values.size()) - 1), {TextRole});
+    });
 }
 
 std::vector<std::string> ProfileSettingsMenuViewModel::wantedValues() const

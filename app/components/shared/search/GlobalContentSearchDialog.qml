@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls.Material
 import Movara.Shared
+import Movara.Texts
 
 // The content search panel: header, query field with the type filter, the body the model chooses (loading
 // rows, nothing found, the results, or the idle hint) and the key hints under a list. Keys go to the model.
@@ -264,7 +265,7 @@ FocusScope {
                                 visible: row.modelData.isCreate
                                 implicitWidth: newText.implicitWidth + 8; implicitHeight: 16; radius: 4
                                 color: Theme.primaryAccent
-                                Text { id: newText; anchors.centerIn: parent; text: "NEW"; color: "white"; font.bold: true; font.pixelSize: 10 }
+                                Text { id: newText; anchors.centerIn: parent; text: Texts.app.contentSearch.newBadge; color: "white"; font.bold: true; font.pixelSize: 10 }
                             }
                             Text {
                                 Layout.fillWidth: true
@@ -296,7 +297,7 @@ FocusScope {
         }
     }
 
-    Popup {
+    KitPopup {
         id: filterMenu
         objectName: "filterMenu"
         parent: filterButton
@@ -327,27 +328,31 @@ FocusScope {
                 }
             }
             Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: Theme.foreground }
-            Repeater {
-                model: root.model.filterRows
-                delegate: ItemDelegate {
-                    required property var modelData
-                    required property int index
-                    objectName: "filterRow" + index
-                    Layout.fillWidth: true
-                    onClicked: root.model.toggleType(index)
-                    contentItem: RowLayout {
-                        spacing: Theme.spacing.s
-                        CheckBox {
-                            checked: modelData.checked
-                            Material.accent: modelData.color
-                            onToggled: root.model.setTypeChecked(index, checked)
+            Column {
+                Layout.fillWidth: true
+                spacing: 0
+                Repeater {
+                    model: root.model.filterRows
+                    delegate: ItemDelegate {
+                        required property var modelData
+                        required property int index
+                        objectName: "filterRow" + index
+                        width: parent ? parent.width : 0
+                        onClicked: root.model.toggleType(index)
+                        contentItem: RowLayout {
+                            spacing: Theme.spacing.s
+                            CheckBox {
+                                checked: modelData.checked
+                                Material.accent: modelData.color
+                                onToggled: root.model.setTypeChecked(index, checked)
+                            }
+                            Rectangle {
+                                implicitWidth: 24; implicitHeight: 24; radius: 6
+                                color: Qt.alpha(modelData.color, 0.1)
+                                MaterialIcon { anchors.centerIn: parent; name: modelData.icon; size: 16; color: modelData.color }
+                            }
+                            Text { Layout.fillWidth: true; text: modelData.label; color: Theme.text }
                         }
-                        Rectangle {
-                            implicitWidth: 24; implicitHeight: 24; radius: 6
-                            color: Qt.alpha(modelData.color, 0.1)
-                            MaterialIcon { anchors.centerIn: parent; name: modelData.icon; size: 16; color: modelData.color }
-                        }
-                        Text { Layout.fillWidth: true; text: modelData.label; color: Theme.text }
                     }
                 }
             }

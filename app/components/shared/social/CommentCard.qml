@@ -51,7 +51,7 @@ MyCard {
                 anchors.verticalCenter: parent.verticalCenter
                 contentItem: MaterialIcon { name: "more_vert"; size: Theme.sizes.iconMedium; color: Theme.text }
                 onClicked: menu.open()
-                Menu {
+                KitMenu {
                     id: menu
                     objectName: "commentMenu"
                     MenuItem {

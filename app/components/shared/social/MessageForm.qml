@@ -145,7 +145,7 @@ Item {
         Keys.onPressed: event => { event.accepted = root.model.keyPressed(event.key, event.modifiers, event.isAutoRepeat) }
     }
 
-    Menu {
+    KitMenu {
         id: attachMenu
         objectName: "attachMenu"
         MenuItem {

@@ -83,7 +83,7 @@ Item {
                 }
                 Text {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: SocialTexts.noConversationsYet
+                    text: Texts.app.chatThreadList.noConversationsTitle
                     font.family: Theme.titleSmall.font.family
                     font.pixelSize: Theme.titleSmall.font.pixelSize
                     font.weight: Font.DemiBold
@@ -92,7 +92,7 @@ Item {
                 Text {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
-                    text: SocialTexts.messagesWillAppear
+                    text: Texts.app.chatThreadList.messagesWillAppear
                     font: Theme.bodySmall.font
                     color: Theme.textAlpha
                     wrapMode: Text.Wrap

@@ -2,6 +2,7 @@
 
 #include "components/shared/social/message-rules.h"
 #include "components/shared/social/messaging.singleton.h"
+#include "i18n/translations.generated.h"
 #include "models/content/routine-workout/exercises/exercise-workout/base-exercise-workout.model.h"
 #include "utils/utils.h"
 #include "utils/when-done.h"
@@ -115,7 +116,7 @@ QString SetReferenceModel::line() const
         return QStringLiteral("Exercise Set");
     // A copy: the summary asks the exercise for its preset, which a shared entry must not change.
     BaseExerciseWorkout entry = *m_entry;
-    return QString::number(m_position) + QStringLiteral(". Set - ") +
+    return Texts::instance().workout()->setInput()->setHeading(int(m_position)) + QStringLiteral(" - ") +
            QString::fromStdString(setSummaryText(m_set->reps, entry.getPreset().getMetric(), entry.isWeightedExercise(),
                                                  m_set->weightUnit, m_set->weight));
 }

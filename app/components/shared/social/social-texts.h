@@ -38,8 +38,6 @@ struct SocialText {
     static QString submissions() { return QStringLiteral(" submissions"); }
     static QString exercise() { return QStringLiteral("exercise"); }
     static QString noPartnerName() { return QStringLiteral(" - "); }
-    static QString noConversationsYet() { return QStringLiteral("No conversations yet"); }
-    static QString messagesWillAppear() { return QStringLiteral("Messages with your clients will appear here"); }
     static QString selectExercise() { return QStringLiteral("Select Exercise"); }
     static QString tryAgain() { return QStringLiteral("Try Again"); }
 };
@@ -57,8 +55,6 @@ class SocialTexts : public QObject {
     Q_PROPERTY(QString addVideo READ addVideo CONSTANT)
     Q_PROPERTY(QString partnerArchived READ partnerArchived CONSTANT)
     Q_PROPERTY(QString notSent READ notSent CONSTANT)
-    Q_PROPERTY(QString noConversationsYet READ noConversationsYet CONSTANT)
-    Q_PROPERTY(QString messagesWillAppear READ messagesWillAppear CONSTANT)
 public:
     using QObject::QObject;
 
@@ -70,8 +66,6 @@ public:
     static QString addVideo() { return SocialText::addVideo(); }
     static QString partnerArchived() { return SocialText::partnerArchived(); }
     static QString notSent() { return SocialText::notSent(); }
-    static QString noConversationsYet() { return SocialText::noConversationsYet(); }
-    static QString messagesWillAppear() { return SocialText::messagesWillAppear(); }
 };
 
 } // namespace movara

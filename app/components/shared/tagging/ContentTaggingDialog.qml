@@ -5,7 +5,7 @@ import QtQuick.Controls.Material
 import Movara.Shared
 
 // The floating list of content above a taggable field: the search's hint, progress, results or none.
-Popup {
+KitPopup {
     id: root
     required property TaggableTextFieldState field
     required property Item anchorItem

@@ -6,7 +6,7 @@ import Movara.Shared
 import Movara.Texts
 
 // "Describe Workout": a text and an optional image from which the workout assistant builds a workout.
-Dialog {
+KitPageDialog {
     id: root
 
     signal confirmed(string text, SingleFileInputViewModel image)
@@ -14,9 +14,9 @@ Dialog {
     SingleFileInputViewModel { id: image; allowVideo: false; allowYoutube: false }
 
     objectName: "transcribeWorkoutDialog"
-    parent: Overlay.overlay
-    modal: true
     width: parent ? Math.min(500, parent.width - 48) : 500
+    // It opens near the top: the description it asks for grows downwards as it is typed.
+    anchors.centerIn: undefined
     x: parent ? (parent.width - width) / 2 : 0
     y: 40
     title: Texts.app.homePageStart.transcribeDialogTitle

@@ -20,13 +20,12 @@ MyCard {
         text: root.text
         onTextEdited: root.edited(field.text)
     }
-    RoundButton {
+    KitRoundIconButton {
         id: go
         objectName: "adminSearchButton"
         anchors { right: parent.right; verticalCenter: parent.verticalCenter; rightMargin: Theme.spacing.m }
         highlighted: true
-        Material.accent: Theme.primaryAccent
-        contentItem: MaterialIcon { name: "arrow_forward"; color: "white" }
+        iconName: "arrow_forward"
         onClicked: root.search()
     }
 }

@@ -21,7 +21,7 @@ Item {
         color: Theme.text
         elide: Text.ElideRight
     }
-    ComboBox {
+    KitComboBox {
         id: box
         objectName: "choice"
         anchors { right: parent.right; verticalCenter: parent.verticalCenter }

@@ -30,7 +30,7 @@ Item {
         }
         MouseArea { anchors.fill: parent; onClicked: menu.open() }
     }
-    Menu {
+    KitMenu {
         id: menu
         objectName: "addQuestionMenu"
         y: 48

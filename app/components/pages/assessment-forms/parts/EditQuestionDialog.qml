@@ -6,7 +6,7 @@ import Movara.AssessmentForms
 
 // The question dialog: the editor of the question's kind between a header and a footer with "Done". Every
 // edit is in the template already; Done runs the question's checks and closes when they pass.
-Popup {
+KitPopup {
     id: root
     required property AssessmentQuestionEditorViewModel editor
     required property string doneText

@@ -149,15 +149,9 @@ MyCard {
         }
     }
 
-    Dialog {
+    KitPageDialog {
         id: details
         objectName: "detailedRecordsDialog"
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        modal: true
-        // The dialogs follow the page's look, in either brightness.
-        Material.background: Theme.background10
-        Material.foreground: Theme.text
         title: Texts.statistics.personalRecords.detailedRecordsTitle
         width: 428
         contentItem: Flickable {
@@ -174,14 +168,19 @@ MyCard {
                     font: Theme.labelMedium.font
                     color: Theme.mutedText
                 }
-                Repeater {
-                    model: root.model.repRangeRows
-                    delegate: RowLayout {
-                        required property var modelData
-                        objectName: "repRangeRow"
-                        Text { Layout.preferredWidth: 80; text: modelData.label; font: Theme.bodyMedium.font; color: Theme.text }
-                        Text { Layout.fillWidth: true; text: modelData.value; font.weight: Font.DemiBold; color: Theme.text }
-                        Text { text: modelData.detail; font: Theme.bodySmall.font; color: Theme.mutedText }
+                Column {
+                    Layout.fillWidth: true
+                    spacing: 6
+                    Repeater {
+                        model: root.model.repRangeRows
+                        delegate: RowLayout {
+                            required property var modelData
+                            objectName: "repRangeRow"
+                        width: parent ? parent.width : 0
+                            Text { Layout.preferredWidth: 80; text: modelData.label; font: Theme.bodyMedium.font; color: Theme.text }
+                            Text { Layout.fillWidth: true; text: modelData.value; font.weight: Font.DemiBold; color: Theme.text }
+                            Text { text: modelData.detail; font: Theme.bodySmall.font; color: Theme.mutedText }
+                        }
                     }
                 }
                 Item { visible: root.model.repRangeRows.length > 0 && root.model.repsAtWeightRows.length > 0; height: 12; width: 1 }
@@ -191,23 +190,28 @@ MyCard {
                     font: Theme.labelMedium.font
                     color: Theme.mutedText
                 }
-                Repeater {
-                    model: root.model.repsAtWeightRows
-                    delegate: RowLayout {
-                        required property var modelData
-                        objectName: "repsAtWeightRow"
-                        Text { Layout.preferredWidth: 90; text: modelData.weight; font: Theme.bodyMedium.font; color: Theme.text }
-                        Text { Layout.fillWidth: true; text: modelData.reps; font.weight: Font.DemiBold; color: Theme.text }
-                        Text { text: modelData.side; font: Theme.bodySmall.font; color: Theme.mutedText }
+                Column {
+                    Layout.fillWidth: true
+                    spacing: 6
+                    Repeater {
+                        model: root.model.repsAtWeightRows
+                        delegate: RowLayout {
+                            required property var modelData
+                            objectName: "repsAtWeightRow"
+                        width: parent ? parent.width : 0
+                            Text { Layout.preferredWidth: 90; text: modelData.weight; font: Theme.bodyMedium.font; color: Theme.text }
+                            Text { Layout.fillWidth: true; text: modelData.reps; font.weight: Font.DemiBold; color: Theme.text }
+                            Text { text: modelData.side; font: Theme.bodySmall.font; color: Theme.mutedText }
+                        }
                     }
                 }
             }
         }
         footer: DialogButtonBox {
-            Button {
+            KitDialogButton {
                 objectName: "detailedRecordsDone"
                 text: Texts.statistics.personalRecords.doneButton
-                highlighted: true
+                buttonStyle: DialogButtonStyle.Emphasised
                 onClicked: details.close()
             }
         }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Material
 import Movara.Shared
+import Movara.Texts
 
 // The latest sample's further readings as chips; nothing at all without any.
 Column {
@@ -14,7 +15,7 @@ Column {
     Label {
         objectName: "additionalDataHeading"
         visible: root.chips.length > 0
-        text: "Additional Data"
+        text: Texts.app.cardioWorkout.additionalData
         font: Theme.titleSmall.font
         color: Theme.text
     }

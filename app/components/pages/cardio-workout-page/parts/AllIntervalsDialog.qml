@@ -3,9 +3,10 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Movara.Shared
+import Movara.Texts
 
 // Every interval of the session, the current one (as it was when the dialog opened) marked.
-Dialog {
+KitPageDialog {
     id: root
     property var rows: []
 
@@ -15,13 +16,9 @@ Dialog {
     }
 
     objectName: "allIntervalsDialog"
-    parent: Overlay.overlay
-    anchors.centerIn: parent
-    modal: true
     width: Math.min(400, parent ? parent.width - 32 : 400)
     height: Math.min(600, implicitHeight)
     padding: 0
-    background: DialogSurface {}
 
     header: ColumnLayout {
         spacing: 0
@@ -30,7 +27,7 @@ Dialog {
             spacing: Theme.spacing.s
             Item { implicitWidth: Theme.spacing.m }
             MaterialIcon { name: "list"; color: Theme.text }
-            Label { Layout.fillWidth: true; text: "All Intervals"; font.bold: true; font.pixelSize: 18; color: Theme.text }
+            Label { Layout.fillWidth: true; text: Texts.app.cardioWorkout.allIntervals; font.bold: true; font.pixelSize: 18; color: Theme.text }
             ToolButton {
                 objectName: "closeAllIntervals"
                 contentItem: MaterialIcon { name: "close"; color: Theme.text }

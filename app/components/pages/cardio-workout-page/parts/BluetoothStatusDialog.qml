@@ -3,10 +3,11 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Movara.Shared
+import Movara.Texts
 import Movara.CardioWorkoutPage
 
 // Whether a machine is connected, in the form it had when the dialog opened, with Disconnect or Scan Again.
-Dialog {
+KitPageDialog {
     id: root
     required property CardioWorkoutPageViewModel model
     property var status: ({})
@@ -18,9 +19,6 @@ Dialog {
     }
 
     objectName: "bluetoothStatusDialog"
-    parent: Overlay.overlay
-    anchors.centerIn: parent
-    modal: true
     width: Math.min(400, parent ? parent.width - 32 : 400)
 
     header: RowLayout {
@@ -35,7 +33,7 @@ Dialog {
             Layout.fillWidth: true
             topPadding: Theme.spacing.m
             bottomPadding: Theme.spacing.s
-            text: root.status.connected ? "Bluetooth Connected" : "Not Connected"
+            text: root.status.connected ? Texts.app.cardioWorkout.bluetoothConnected : Texts.app.cardioWorkout.bluetoothNotConnected
             font: Theme.titleMedium.font
             color: Theme.text
         }
@@ -55,16 +53,15 @@ Dialog {
                 root.capabilitiesRequested()
             }
         }
-        Label { visible: root.status.connected !== true; text: "No FTMS device connected."; color: Theme.text }
+        Label { visible: root.status.connected !== true; text: Texts.app.cardioWorkout.noFtmsDevice; color: Theme.text }
         Label {
             visible: root.status.connected !== true
-            text: "You can still track your workout manually."
+            text: Texts.app.cardioWorkout.trackManually
             font: Theme.bodySmall.font
             color: Theme.mutedText
         }
     }
 
-    background: DialogSurface {}
     footer: Row {
         layoutDirection: Qt.RightToLeft
         spacing: Theme.spacing.s

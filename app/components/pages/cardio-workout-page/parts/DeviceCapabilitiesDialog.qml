@@ -5,7 +5,7 @@ import QtQuick.Layouts
 import Movara.Shared
 
 // What the connected machine reports it can do: its type, the targets it accepts and the data it sends.
-Dialog {
+KitPageDialog {
     id: root
     property var capabilities: ({})
 
@@ -18,9 +18,6 @@ Dialog {
     }
 
     objectName: "deviceCapabilitiesDialog"
-    parent: Overlay.overlay
-    anchors.centerIn: parent
-    modal: true
     width: Math.min(420, parent ? parent.width - 32 : 420)
     height: Math.min(implicitHeight, parent ? parent.height - 64 : 600)
 
@@ -42,7 +39,8 @@ Dialog {
         implicitHeight: sections.implicitHeight
         contentHeight: sections.implicitHeight
         clip: true
-        ColumnLayout {
+        // Positioners, not layouts: the content of a closed dialog has no window to lay a layout out anew.
+        Column {
             id: sections
             width: parent.width
             spacing: Theme.spacing.m
@@ -52,19 +50,21 @@ Dialog {
                     { title: Texts.app.cardioWorkout.controlCapabilities, items: root.capabilities.controls || [], empty: Texts.app.cardioWorkout.noControlCapabilities },
                     { title: Texts.app.cardioWorkout.dataCapabilities, items: root.capabilities.data || [], empty: Texts.app.cardioWorkout.noDataCapabilities }
                 ]
-                ColumnLayout {
+                Column {
                     id: section
                     required property var modelData
+                    width: parent ? parent.width : 0
                     spacing: Theme.spacing.xs
                     Label { text: section.modelData.title; font.bold: true; color: Theme.primaryAccent }
                     Repeater {
                         model: section.modelData.items
-                        RowLayout {
+                        Row {
                             id: item
                             required property var modelData
-                            Item { implicitWidth: Theme.spacing.m }
+                            leftPadding: Theme.spacing.m
+                            spacing: Theme.spacing.s
                             MaterialIcon { name: "check_circle"; size: 18; color: Theme.success }
-                            Label { objectName: "capabilityItem"; text: item.modelData; color: Theme.text }
+                            Label { objectName: "capabilityItem"; anchors.verticalCenter: parent.verticalCenter; text: item.modelData; color: Theme.text }
                         }
                     }
                     Label {
@@ -80,7 +80,6 @@ Dialog {
         }
     }
 
-    background: DialogSurface {}
     footer: Row {
         layoutDirection: Qt.RightToLeft
         padding: Theme.spacing.m

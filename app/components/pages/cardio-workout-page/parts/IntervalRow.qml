@@ -1,5 +1,6 @@
 import QtQuick
 import Movara.Shared
+import Movara.Texts
 import Movara.CardioWorkoutPage
 
 // One interval of the program being composed: its handle and number, how it ends and what it holds the
@@ -72,7 +73,7 @@ Rectangle {
         id: endChoice
         objectName: "endTypeDropdown"
         IntervalRowFace.part: IntervalRowFace.EndChoice
-        label: "End"
+        label: Texts.app.cardioWorkout.intervalEnd
         items: root.endTypeOptions
         value: root.endType
         valueText: root.endTypeText
@@ -114,7 +115,7 @@ Rectangle {
         id: targetChoice
         objectName: "targetTypeDropdown"
         IntervalRowFace.part: IntervalRowFace.TargetChoice
-        label: "Target"
+        label: Texts.app.cardioWorkout.intervalTarget
         items: root.targetTypeOptions
         value: root.targetType
         valueText: root.targetTypeText

@@ -3,28 +3,25 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Movara.Shared
+import Movara.Texts
 
 // The athlete's recent interval programs; a tap closes the dialog first and then hands the program on.
-Dialog {
+KitPageDialog {
     id: root
     // Maps with "machine", "age" and "summary".
     required property var entries
     signal chosen(int index)
 
     objectName: "recentIntervalsDialog"
-    parent: Overlay.overlay
-    anchors.centerIn: parent
-    modal: true
     width: Math.min(400, parent ? parent.width - 32 : 400)
     height: Math.min(520, implicitHeight)
     padding: 0
-    background: DialogSurface {}
 
     header: RowLayout {
         spacing: Theme.spacing.s
         Item { implicitWidth: 20 }
         MaterialIcon { name: "history"; color: Theme.primaryAccent }
-        Label { Layout.fillWidth: true; topPadding: 20; bottomPadding: 20; text: "Recent intervals"; font: Theme.titleLarge.font; color: Theme.text }
+        Label { Layout.fillWidth: true; topPadding: 20; bottomPadding: 20; text: Texts.app.cardioWorkout.recentIntervals; font: Theme.titleLarge.font; color: Theme.text }
         ToolButton {
             contentItem: MaterialIcon { name: "close"; color: Theme.text }
             onClicked: root.close()

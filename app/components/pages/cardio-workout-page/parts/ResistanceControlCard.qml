@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Material
 import Movara.Shared
+import Movara.Texts
 import Movara.CardioWorkoutPage
 
 // The machine's resistance level with a step down and a step up.
@@ -49,7 +50,7 @@ MyCard {
                 font.bold: true
                 color: Theme.text
             }
-            Label { anchors.horizontalCenter: parent.horizontalCenter; text: "Level"; color: Theme.mutedText }
+            Label { anchors.horizontalCenter: parent.horizontalCenter; text: Texts.app.cardioWorkout.level; color: Theme.mutedText }
         }
         StepButton {
             objectName: "resistancePlus"

@@ -6,7 +6,7 @@ import Movara.Texts
 
 // The invitation link with a copy button whose check mark stays once copied; "Done" closes it, and so does a
 // tap outside.
-Dialog {
+KitPageDialog {
     id: root
     property string inviteLink
     property bool copied: false
@@ -15,9 +15,6 @@ Dialog {
 
     objectName: "inviteLinkDialog"
     title: Texts.coaching.clientPage.inviteLink
-    modal: true
-    closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
-    anchors.centerIn: Overlay.overlay
     width: Math.min(480, (Overlay.overlay ? Overlay.overlay.width : 480) - 32)
     onOpened: root.copied = false
 

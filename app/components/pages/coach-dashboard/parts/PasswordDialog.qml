@@ -5,14 +5,12 @@ import Movara.Shared
 import Movara.Texts
 
 // "Enter Password" before signing in as the client; the typed password is handed on and never kept.
-Dialog {
+KitPageDialog {
     id: root
     signal proceed(string password)
 
     objectName: "passwordDialog"
     title: Texts.coaching.clientPage.enterPassword
-    modal: true
-    anchors.centerIn: Overlay.overlay
     width: 360
     onOpened: field.text = ""
     onAccepted: {

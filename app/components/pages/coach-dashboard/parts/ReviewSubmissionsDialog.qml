@@ -5,7 +5,7 @@ import Movara.Shared
 import Movara.Texts
 
 // The client's allowance of set-review submissions: how many were used, and the allowance to store.
-Dialog {
+KitPageDialog {
     id: root
     property string usedText
     property string allowedText
@@ -14,8 +14,6 @@ Dialog {
 
     objectName: "reviewSubmissionsDialog"
     title: Texts.coaching.clientPage.reviewSubmissions
-    modal: true
-    anchors.centerIn: Overlay.overlay
     width: 360
     onOpened: field.text = root.allowedText
     onAccepted: root.save(field.text)

@@ -137,7 +137,7 @@ MyCard {
                 Layout.alignment: Qt.AlignTop
                 contentItem: MaterialIcon { name: "more_vert"; size: 22; color: Theme.text }
                 onClicked: menu.open()
-                Menu {
+                KitMenu {
                     id: menu
                     objectName: "taskMenu"
                     y: menuButton.height

@@ -7,7 +7,7 @@ import Movara.CoachDashboard
 
 // The task dialog of the bulk creation page: a header, the four sections (name, instructions, progression
 // rows, attachment) and the footer; "Save Task" closes it only when the model took the task.
-Popup {
+KitPopup {
     id: root
     required property TaskDialogViewModel model
 

@@ -7,7 +7,7 @@ import Movara.Texts
 import Movara.EditBaseExercise
 
 // Adds or edits one common mistake; open while its view model is there.
-Popup {
+KitPopup {
     id: root
     property CommonMistakeEditDialogViewModel model: null
 

@@ -92,14 +92,11 @@ MyCard {
         }
     }
 
-    Dialog {
+    KitPageDialog {
         id: repTrackingDialog
         objectName: "repTrackingDialog"
-        parent: Overlay.overlay
-        anchors.centerIn: parent
         width: Math.min(600, parent ? parent.width - 2 * Theme.spacing.l : 600)
         height: Math.min(500, parent ? parent.height - 2 * Theme.spacing.l : 500)
-        modal: true
         title: Texts.editRoutine.presetConfig.repTrackingConfig
         ScrollView {
             anchors.fill: parent

@@ -7,7 +7,7 @@ import Movara.Texts
 import Movara.EditBaseExercise
 
 // The fixed equipment list in five categories; every tap is written at once, "Done" closes.
-Popup {
+KitPopup {
     id: root
     required property EquipmentSelectionInputViewModel model
 

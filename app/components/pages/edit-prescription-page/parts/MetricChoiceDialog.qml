@@ -4,7 +4,7 @@ import QtQuick.Controls.Material
 import Movara.Shared
 
 // A simple dialog of metric choices; choosing one closes it and reports its position.
-Popup {
+KitPopup {
     id: root
     required property string title
     required property var labels

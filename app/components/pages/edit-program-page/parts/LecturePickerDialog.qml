@@ -7,19 +7,15 @@ import Movara.EditProgramPage
 
 // "Select Lectures": the knowledge pages' lecture picker over the editor's lectures; its "Done" keeps the
 // selection, closing the dialog any other way keeps the lectures as they were.
-Dialog {
+KitPageDialog {
     id: root
     objectName: "lecturePicker"
     required property EditProgramPageViewModel model
 
-    parent: Overlay.overlay
-    anchors.centerIn: parent
     width: Math.min(800, parent ? parent.width : 800)
     height: Math.min(600, parent ? parent.height : 600)
-    modal: true
     padding: 0
     visible: root.model.lecturePickerOpen
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     onClosed: if (root.model.lecturePickerOpen) root.model.dismissPicker()
     background: Rectangle { color: Theme.background00; radius: Theme.cornerRadius }
 

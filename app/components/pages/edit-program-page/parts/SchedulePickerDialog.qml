@@ -7,20 +7,16 @@ import Movara.EditProgramPage
 
 // "Select Schedules": the cached schedules with checkboxes; "Done" takes the choice, closing otherwise keeps
 // the editor's. The workspace's schedule list replaces the rows once the content libraries are built.
-Dialog {
+KitPageDialog {
     id: root
     objectName: "schedulePicker"
     required property EditProgramPageViewModel model
 
-    parent: Overlay.overlay
-    anchors.centerIn: parent
     width: Math.min(800, parent ? parent.width : 800)
     height: Math.min(600, parent ? parent.height : 600)
-    modal: true
     padding: 0
     visible: root.model.schedulePickerOpen
     onRejected: root.model.dismissPicker()
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     onClosed: if (root.model.schedulePickerOpen) root.model.dismissPicker()
     background: Rectangle { color: Theme.background00; radius: Theme.cornerRadius }
 

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls.Material
 import Movara.Shared
+import Movara.Texts
 
 // The one-row card of the set's AI tools: a badge on a gradient, the title with its "BETA" chip, one line
 // of subtitle and the trailing action; the whole row is tappable while `tappable`.
@@ -73,7 +74,7 @@ Rectangle {
                     Text {
                         id: beta
                         anchors.centerIn: parent
-                        text: "BETA"
+                        text: Texts.app.exerciseSetNotePage.beta
                         font: Theme.labelSmall.font
                         color: Theme.primaryAccent
                     }

@@ -5,7 +5,7 @@ import Movara.Shared
 import Movara.ExerciseSetNotePage
 
 // The results of the AI review as a sheet over the page, 70 % of its height, with "Run Again" at the bottom.
-Popup {
+KitPopup {
     id: root
     required property AiReviewViewModel ai
     required property var texts

@@ -62,7 +62,7 @@ ColumnLayout {
         }
     }
 
-    Popup {
+    KitPopup {
         id: dialog
         objectName: "mistakesDialog"
         parent: Overlay.overlay

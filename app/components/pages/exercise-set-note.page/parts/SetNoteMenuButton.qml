@@ -14,7 +14,7 @@ ToolButton {
     contentItem: MaterialIcon { name: "more_vert"; size: 24; color: Theme.text }
     onClicked: menu.open()
 
-    Menu {
+    KitMenu {
         id: menu
         objectName: "setNoteMenu"
         Repeater {

@@ -1,9 +1,10 @@
 import QtQuick
 import QtQuick.Controls.Material
 import Movara.Shared
+import Movara.Texts
 
 // The course plan sliding in from the trailing edge; choosing a chapter closes it first.
-Drawer {
+KitDrawer {
     id: root
     objectName: "chaptersPanel"
     required property var chapters
@@ -24,7 +25,7 @@ Drawer {
                 anchors.left: parent.left
                 anchors.leftMargin: 16
                 anchors.verticalCenter: parent.verticalCenter
-                text: "Course plan"
+                text: Texts.app.followAlongPlayer.coursePlan
                 color: "white"
                 font.pixelSize: 18
                 font.bold: true
@@ -46,7 +47,7 @@ Drawer {
             Text {
                 anchors.centerIn: parent
                 visible: root.chapters.length === 0
-                text: "No chapters"
+                text: Texts.app.followAlongPlayer.noChapters
                 color: Qt.rgba(1, 1, 1, 0.5)
             }
             ChaptersList {

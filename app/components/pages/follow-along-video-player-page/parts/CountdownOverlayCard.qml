@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Shapes
 import Movara.Shared
+import Movara.Texts
 
 // The running interval in the corner: a ring that fills as the seconds in its middle count down.
 Rectangle {
@@ -50,7 +51,7 @@ Rectangle {
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter
-            text: "Interval"
+            text: Texts.app.followAlongPlayer.interval
             color: "white"
             font.pixelSize: 15
             font.weight: Font.DemiBold

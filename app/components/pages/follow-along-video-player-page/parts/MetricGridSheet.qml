@@ -1,10 +1,11 @@
 import QtQuick
 import QtQuick.Controls.Material
 import Movara.Shared
+import Movara.Texts
 import Movara.FollowAlongVideoPlayerPage
 
 // Every live reading of the machine in a sheet from the bottom, with the machine's name and Disconnect.
-Drawer {
+KitDrawer {
     id: root
     objectName: "metricGridSheet"
     required property MetricPillOverlayModel model
@@ -85,7 +86,7 @@ Drawer {
             contentItem: Row {
                 spacing: 8
                 MaterialIcon { name: "bluetooth_disabled"; size: 20; color: "white"; anchors.verticalCenter: parent.verticalCenter }
-                Text { text: "Disconnect"; color: "white"; font.pixelSize: 15; anchors.verticalCenter: parent.verticalCenter }
+                Text { text: Texts.app.cardioWorkout.disconnect_; color: "white"; font.pixelSize: 15; anchors.verticalCenter: parent.verticalCenter }
             }
             onClicked: root.model.disconnect()
         }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Material
 import Movara.Shared
+import Movara.Texts
 import Movara.FollowAlongVideoPlayerPage
 
 // The controls over the video: the shade, the corner pills with the machine readings, the centre controls,
@@ -42,7 +43,7 @@ Item {
         CornerPill {
             objectName: "donePill"
             icon: "check"
-            label: "Done"
+            label: Texts.app.general.done
             onClicked: root.model.confirmAndFinish()
         }
         CornerPill {

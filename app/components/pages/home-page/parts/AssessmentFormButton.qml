@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Movara.Shared
+import Movara.Texts
 import Movara.HomePage
 
 // The assessment form a coach assigned: its title, whether it is done, and the way into it.
@@ -27,7 +28,7 @@ Item {
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: Theme.spacing.xxs
-                Text { text: "Assigned form"; font: Theme.labelSmall.font; color: Theme.mutedText }
+                Text { text: Texts.app.homePageStart.assignedForm; font: Theme.labelSmall.font; color: Theme.mutedText }
                 Text {
                     objectName: "assessmentFormTitle"
                     Layout.fillWidth: true
@@ -48,13 +49,13 @@ Item {
                         anchors.centerIn: parent
                         spacing: Theme.spacing.xxs
                         MaterialIcon { name: "check"; size: Theme.sizes.iconSmall; color: "white" }
-                        Text { text: "Completed"; font: Theme.labelSmall.font; color: "white" }
+                        Text { text: Texts.app.homePageStart.formCompleted; font: Theme.labelSmall.font; color: "white" }
                     }
                 }
             }
             KitFilledButton {
                 objectName: "startAssessmentForm"
-                text: "Start Assessment Form"
+                text: Texts.app.homePageStart.startAssessmentForm
                 onClicked: root.model.start()
             }
         }

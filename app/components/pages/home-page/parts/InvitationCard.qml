@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Movara.Shared
+import Movara.Texts
 
 // A coach's invitation into an organisation on the start page: who invites and where to, with the answers.
 MyCard {
@@ -56,14 +57,13 @@ MyCard {
             Button {
                 objectName: "declineInvitation"
                 flat: true
-                text: "Decline"
+                text: Texts.app.homePageStart.declineInvitation
                 enabled: root.enabled
                 onClicked: root.declined()
             }
-            Button {
+            KitFilledButton {
                 objectName: "acceptInvitation"
-                highlighted: true
-                text: "Accept"
+                text: Texts.app.homePageStart.acceptInvitation
                 enabled: root.enabled
                 onClicked: root.accepted()
             }

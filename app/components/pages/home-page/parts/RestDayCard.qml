@@ -21,8 +21,7 @@ MyCard {
             Text {
                 objectName: "restDayToday"
                 visible: root.isToday
-                // Not translated.
-                text: "Today"
+                text: Texts.app.homePageStart.today
                 font: Theme.labelMedium.font
                 color: Theme.primaryAccent
             }

@@ -56,7 +56,7 @@ Item {
                 Text {
                     objectName: "routineName"
                     Layout.fillWidth: true
-                    text: root.model.isLoading ? "Loading..." : root.model.routineName
+                    text: root.model.isLoading ? Texts.app.general.loading : root.model.routineName
                     font.family: Theme.titleMedium.font.family
                     font.weight: Font.DemiBold
                     font.pixelSize: root.model.highlighted ? 20 : 16

@@ -5,7 +5,7 @@ import Movara.Shared
 
 // Shows its content modally: as a bottom sheet of `heightFactor` of the window's height below 1200 pixels,
 // from 1200 on as a 450-pixel panel that slides in from the right edge. A click beside it closes it.
-Popup {
+KitPopup {
     id: root
     objectName: "adaptiveSheet"
     required property bool bottomSheet

@@ -54,7 +54,7 @@ Flow {
         }
     }
 
-    Popup {
+    KitPopup {
         id: popup
         parent: Overlay.overlay
         anchors.centerIn: parent

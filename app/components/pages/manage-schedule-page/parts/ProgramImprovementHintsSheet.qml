@@ -6,7 +6,7 @@ import Movara.Shared
 import Movara.ManageSchedulePage
 
 // Every note of the generator as a card, hints first, in a sheet that opens at 60 % of the window's height.
-Popup {
+KitPopup {
     id: root
     objectName: "programImprovementHintsSheet"
     required property PersonalProgramPageViewModel model

@@ -7,7 +7,7 @@ import Movara.Texts
 import Movara.ManageSchedulePage
 
 // The workout duration of the quick settings: a choice on a copy of the answers that only Done applies.
-Popup {
+KitPopup {
     id: root
     objectName: "quickDurationSheet"
     required property PersonalProgramPageViewModel model

@@ -8,7 +8,7 @@ import Movara.PersonalProgramQuestionnairePage
 import Movara.ManageSchedulePage
 
 // The equipment of the quick settings: the equipment question on a copy of the answers, applied by Done.
-Popup {
+KitPopup {
     id: root
     objectName: "quickEquipmentSheet"
     required property PersonalProgramPageViewModel model

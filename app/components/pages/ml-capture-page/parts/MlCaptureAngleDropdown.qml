@@ -14,7 +14,7 @@ Column {
         font: Theme.labelMedium.font
         color: Theme.mutedText
     }
-    ComboBox {
+    KitComboBox {
         id: box
         objectName: "angleDropdown"
         width: root.width

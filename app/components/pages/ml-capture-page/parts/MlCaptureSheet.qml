@@ -4,7 +4,7 @@ import Movara.Shared
 
 // A bottom sheet of the capture page that may take the full height; it opens while the page's model shows
 // it and tells the model when the user dismisses it.
-Drawer {
+KitDrawer {
     id: root
     required property bool shown
     property string title: ""

@@ -1,5 +1,6 @@
 import QtQuick
 import Movara.Shared
+import Movara.Texts
 import Movara.Onboarding
 
 // The first pane of the product landing page: what the platform offers, and the ways to register or log in.
@@ -29,7 +30,7 @@ Column {
             objectName: "chooserHeading"
             visible: root.large
             width: root.width
-            text: "All-In-One Coaching Platform"
+            text: Texts.app.landing.coachingPlatformTitle
             color: "white"
             font.pixelSize: 28
             font.bold: true
@@ -39,7 +40,7 @@ Column {
         }
         Text {
             width: root.width
-            text: "Everything coaches and clients need in one place"
+            text: Texts.app.landing.coachingPlatformSubtitle
             color: Qt.rgba(1, 1, 1, 0.7)
             font.pixelSize: root.large ? 16 : 14
             horizontalAlignment: Text.AlignHCenter
@@ -67,7 +68,7 @@ Column {
             objectName: "signUpButton"
             width: Math.min(root.width, 500)
             anchors.horizontalCenter: parent.horizontalCenter
-            label: root.model.isCoachingPlatform ? "Register as Coach" : Texts.app.login.signUp
+            label: root.model.isCoachingPlatform ? Texts.app.login.registerAsCoach : Texts.app.login.signUp
             onClicked: root.model.showSignUp()
         }
         Item { width: 1; height: 12 }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Movara.Shared
+import Movara.Texts
 
 // The coach / client choice of the coaching platform's sign-up. Coach is always the selected half: the
 // platform registers coaches, and clients come in through their coach's invitation.
@@ -12,7 +13,7 @@ Row {
     spacing: 4
 
     Repeater {
-        model: [{ label: "I'm a Coach", selected: true }, { label: "I'm a Client", selected: false }]
+        model: [{ label: Texts.app.landing.iAmACoach, selected: true }, { label: Texts.app.landing.iAmAClient, selected: false }]
         delegate: AbstractButton {
             id: half
             required property var modelData

@@ -10,13 +10,10 @@ Row {
 
     spacing: 8
 
-    component BarButton: Button {
+    component BarButton: KitFilledButton {
         font.pixelSize: 16
         font.weight: Font.DemiBold
         padding: 12
-        highlighted: true
-        Material.accent: Theme.primaryAccent
-        Material.foreground: Theme.colorForBackground(Theme.primaryAccent)
     }
 
     BarButton {

@@ -1,5 +1,6 @@
 import QtQuick
 import Movara.Shared
+import Movara.Texts
 import Movara.Onboarding
 
 // The login pane of the product landing page.
@@ -19,7 +20,7 @@ Column {
         Text {
             width: root.width
             horizontalAlignment: Text.AlignHCenter
-            text: "Login"
+            text: Texts.app.landing.login
             color: "white"
             font.pixelSize: 26
             font.bold: true

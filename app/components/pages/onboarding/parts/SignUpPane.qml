@@ -1,5 +1,6 @@
 import QtQuick
 import Movara.Shared
+import Movara.Texts
 import Movara.Onboarding
 
 // The sign-up pane of the product landing page; the narrow layout uses the dense form.
@@ -45,7 +46,7 @@ Column {
             objectName: "signUpButton"
             width: Math.min(root.width, 500)
             anchors.horizontalCenter: parent.horizontalCenter
-            label: root.model.isCoachingPlatform ? "Register as Coach" : Texts.app.login.signUp
+            label: root.model.isCoachingPlatform ? Texts.app.login.registerAsCoach : Texts.app.login.signUp
             onClicked: root.model.signup.signUp()
         }
         Item { width: 1; height: 16 }

@@ -7,7 +7,7 @@ import Movara.Organization
 
 // The address dialog of the map settings: its own search; a tapped hit becomes the form's address and
 // coordinates (saved only with "Save Settings") and closes the dialog.
-Dialog {
+KitPageDialog {
     id: root
     required property CoachingMapPageViewModel model
     readonly property var texts: Texts.organization.map
@@ -16,7 +16,6 @@ Dialog {
     objectName: "addressSearchDialog"
     title: root.texts.dialogTitle
     width: 400
-    modal: true
     standardButtons: Dialog.NoButton
     onAboutToShow: root.model.openAddressDialog()
     onOpened: field.forceActiveFocus()

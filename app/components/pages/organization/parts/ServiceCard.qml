@@ -86,7 +86,7 @@ MyCard {
                 objectName: "serviceMenuButton"
                 contentItem: MaterialIcon { name: "more_vert"; color: Theme.text }
                 onClicked: menu.open()
-                Menu {
+                KitMenu {
                     id: menu
                     MenuItem { objectName: "serviceEdit"; text: root.texts.edit; onTriggered: root.actionChosen("edit", root.index) }
                     MenuItem { objectName: "serviceDuplicate"; text: root.texts.duplicate; onTriggered: root.actionChosen("duplicate", root.index) }

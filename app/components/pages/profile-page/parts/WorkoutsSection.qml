@@ -23,7 +23,7 @@ Column {
             text: Texts.app.profilePage.newButton
             trailingIcon: "add"
             onClicked: newMenu.open()
-            Menu {
+            KitMenu {
                 id: newMenu
                 objectName: "newWorkoutMenu"
                 y: newButton.height

@@ -7,7 +7,7 @@ import Movara.ProgramPage
 
 // "Select Equipment": the full equipment picker with Done and the discard question in a sheet; the sheet
 // closes when the picker does.
-Popup {
+KitPopup {
     id: root
     objectName: "equipmentSelectionSheet"
     required property ProgramPageViewModel model

@@ -6,7 +6,7 @@ import Movara.Texts
 import Movara.ProgramPage
 
 // "Select a Schedule": one radio row per schedule of the program; choosing one shows it and closes.
-Popup {
+KitPopup {
     id: root
     objectName: "scheduleSelectionSheet"
     required property ProgramPageViewModel model

@@ -5,7 +5,7 @@ import Movara.Shared
 import Movara.Texts
 
 // A bottom sheet of 80 % of the window's height with a drag handle, its title and "Cancel" / "Done".
-Popup {
+KitPopup {
     id: root
     required property string title
     default property alias content: body.data

@@ -20,13 +20,11 @@ Item {
         y: Theme.spacing.s
         spacing: Theme.spacing.s
 
-        Button {
+        KitFilledButton {
             objectName: "resetAdjustments"
             visible: root.model.showsReset
             anchors.verticalCenter: parent.verticalCenter
-            highlighted: true
-            Material.background: Theme.foreground
-            Material.foreground: Theme.text
+            accent: Theme.foreground
             text: Texts.routine.resetAdjustments
             onClicked: root.model.resetAdjustments()
         }

@@ -6,7 +6,7 @@ import Movara.RoutinePage
 
 // The coach's details over the page's lower edge: picture, name and title, the description and a chip per
 // social account; a chip opens the account's address when it has one.
-Popup {
+KitPopup {
     id: root
     objectName: "coachSheet"
     required property followAlongContent content

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Material
 import Movara.Shared
+import Movara.Texts
 import Movara.ContentCards
 import Movara.RoutinePage
 
@@ -31,7 +32,7 @@ Column {
         objectName: "coachSection"
         visible: root.content.hasCoach
         width: root.width
-        SectionHeader { text: "Coach" }
+        SectionHeader { text: Texts.routine.followAlong.coach }
         MyCard {
             objectName: "coachCard"
             width: parent.width
@@ -87,7 +88,7 @@ Column {
         objectName: "chaptersSection"
         visible: root.content.chapters.length > 0
         width: root.width
-        SectionHeader { text: "Chapters" }
+        SectionHeader { text: Texts.routine.followAlong.chapters }
         Repeater {
             objectName: "chapterRows"
             model: root.content.chapters
@@ -150,7 +151,7 @@ Column {
         objectName: "equipmentSection"
         visible: root.content.equipment.length > 0
         width: root.width
-        SectionHeader { text: "Equipment" }
+        SectionHeader { text: Texts.app.exerciseLibrary.equipment }
         ListView {
             objectName: "equipmentStrip"
             width: parent.width
@@ -221,7 +222,7 @@ Column {
                             topPadding: 6
                             spacing: 4
                             MaterialIcon { name: "shopping_bag"; size: 14; color: Theme.primaryAccent }
-                            Label { text: "Shop"; color: Theme.primaryAccent; font.weight: Font.DemiBold }
+                            Label { text: Texts.app.equipmentSelection.shop; color: Theme.primaryAccent; font.weight: Font.DemiBold }
                         }
                     }
                 }
@@ -235,7 +236,7 @@ Column {
         visible: root.content.relatedRoutineIds.length > 0
         width: root.width
         spacing: 8
-        SectionHeader { text: "Related Workouts" }
+        SectionHeader { text: Texts.routine.followAlong.relatedWorkouts }
         Repeater {
             model: root.content.relatedRoutineIds
             delegate: RoutinePreviewItemHorizontal {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Material
 import Movara.Shared
+import Movara.Texts
 import Movara.RoutinePage
 
 // The fitness machine panel: the machine scan while none is connected, else the connected machine with its
@@ -104,7 +105,7 @@ Item {
                 flat: true
                 anchors.verticalCenter: parent.verticalCenter
                 ToolTip.visible: hovered
-                ToolTip.text: "Disconnect"
+                ToolTip.text: Texts.app.cardioWorkout.disconnect_
                 contentItem: MaterialIcon { name: "close"; size: Theme.sizes.iconMedium; color: Theme.text }
                 onClicked: root.model.disconnect()
             }

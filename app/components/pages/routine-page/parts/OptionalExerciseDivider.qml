@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Material
 import Movara.Shared
+import Movara.Texts
 
 // Sets the optional accessory exercises apart from the ones the workout needs.
 Item {
@@ -15,7 +16,7 @@ Item {
         helpTitle: "Optional Accessory Exercises"
         helpText: "These exercises add to the workout but are not needed: do them when you have the time and energy left."
         Label {
-            text: "Optional Accessory Exercises"
+            text: Texts.routine.optionalAccessoryExercises
             font: Theme.labelLarge.font
             color: Theme.textAlpha
         }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQml.Models
 import QtQuick.Controls.Material
 import Movara.Shared
+import Movara.Texts
 import Movara.RoutinePage
 
 // The compact day preview's bar: close, "Swap" in the program's reorder mode, and the schedule menu.
@@ -25,7 +26,7 @@ Rectangle {
             objectName: "swapButton"
             visible: root.model.showSwap
             flat: true
-            text: "Swap"
+            text: Texts.routine.swap
             onClicked: root.model.swap()
         }
         ToolButton {
@@ -33,7 +34,7 @@ Rectangle {
             objectName: "scheduleMenuButton"
             contentItem: MaterialIcon { name: "more_vert"; color: Theme.text }
             onClicked: menu.open()
-            Menu {
+            KitMenu {
                 id: menu
                 objectName: "scheduleMenu"
                 y: more.height

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Material
 import Movara.Shared
+import Movara.Texts
 import Movara.RoutinePage
 
 // The routine's exercises, one open at a time, with the divider above the first optional one.
@@ -18,7 +19,7 @@ Column {
         height: visible ? 200 : 0
         Label {
             anchors.centerIn: parent
-            text: "Routine has no exercises"
+            text: Texts.routine.noExercises
             color: Theme.textAlpha
         }
     }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Material
 import Movara.Shared
+import Movara.Texts
 import Movara.RoutinePage
 
 // The collapsible table of a plain exercise whose sets are prescribed differently: a label line and one row
@@ -18,7 +19,7 @@ Column {
         height: 40
         Label {
             anchors.verticalCenter: parent.verticalCenter
-            text: "Set Prescription Overview"
+            text: Texts.routine.setPrescriptionOverview
             font: Theme.labelLarge.font
             color: Theme.text
         }

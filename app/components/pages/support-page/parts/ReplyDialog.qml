@@ -5,17 +5,15 @@ import Movara.Shared
 import Movara.SupportPage
 
 // The in-app reply to one ticket: the reply, whether to greet first and whether to send an e-mail copy.
-Dialog {
+KitPageDialog {
     id: root
     required property SupportTicketListViewModel list
     property int row: -1
-    modal: true
     width: Math.min(parent ? parent.width - 32 : 480, 560)
     padding: Theme.spacing.xl
     topPadding: Theme.spacing.m
     // The kit's surface, title and buttons: the style's own are drawn through an elevation effect that not every
     // renderer draws, which left the reply field standing on the page below and Send white on grey.
-    background: DialogSurface {}
     header: Text {
         objectName: "replyTitle"
         text: root.title

@@ -67,7 +67,7 @@ Flow {
                 }
                 MouseArea { anchors.fill: parent; onClicked: root.list.openAttachment(tile.modelData.url) }
             }
-            Popup {
+            KitPopup {
                 id: viewer
                 parent: Overlay.overlay
                 anchors.centerIn: parent

@@ -75,7 +75,7 @@ MyCard {
                 contentItem: MaterialIcon { name: "more_vert"; size: 24; color: root.ink }
                 onClicked: menu.open()
 
-                Menu {
+                KitMenu {
                     id: menu
                     objectName: "headerMenu"
                     Instantiator {

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls.Material
 import Movara.Shared
+import Movara.Texts
 
 // In place of a workout that does not run: how to start one, and the way to the workouts.
 Item {
@@ -13,15 +14,14 @@ Item {
         anchors.centerIn: parent
         spacing: 0
         // Fixed texts in every language.
-        Text { Layout.alignment: Qt.AlignHCenter; text: "No Workout Started"; font.pixelSize: 18; font.bold: true; color: Theme.text }
+        Text { Layout.alignment: Qt.AlignHCenter; text: Texts.workout.workoutOverview.noWorkoutStarted; font.pixelSize: 18; font.bold: true; color: Theme.text }
         Item { implicitHeight: 8 }
-        Text { Layout.alignment: Qt.AlignHCenter; text: "Open a Workout and click on \"Start Workout\""; font.pixelSize: 14; color: Theme.textAlpha }
+        Text { Layout.alignment: Qt.AlignHCenter; text: Texts.workout.workoutOverview.noWorkoutStartedHint; font.pixelSize: 14; color: Theme.textAlpha }
         Item { implicitHeight: 16 }
-        Button {
+        KitFilledButton {
             objectName: "findWorkout"
             Layout.alignment: Qt.AlignHCenter
-            highlighted: true
-            text: "Find Workout Here"
+            text: Texts.workout.workoutOverview.findWorkout
             onClicked: root.findWorkout()
         }
     }

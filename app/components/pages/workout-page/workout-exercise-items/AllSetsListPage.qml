@@ -11,7 +11,7 @@ Page {
     id: root
     required property ExercisePlayerPageViewModel model
 
-    title: "Sets"
+    title: Texts.workout.baseExercisePlayer.sets
     background: Rectangle { color: Theme.background00 }
     header: ToolBar {
         Material.background: Theme.background00

@@ -61,7 +61,7 @@ Item {
             tonal: true
             iconName: "school"
             // A fixed label in every language.
-            text: "Details"
+            text: Texts.workout.baseExercisePlayer.details
             onClicked: root.model.openDetails()
         }
         RoundButton {

@@ -99,7 +99,7 @@ Item {
                         Text {
                             anchors.verticalCenter: parent.verticalCenter
                             // A fixed label in every language.
-                            text: "Start this exercise"
+                            text: Texts.workout.baseExercisePlayer.startThisExercise
                             font: Theme.labelLarge.font
                             color: Theme.primaryAccent
                         }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Movara.Shared
+import Movara.Texts
 import Movara.WorkoutPage
 
 // The row of one set of a running exercise: heading, repetition, weight, RIR and band inputs, and the
@@ -59,7 +60,7 @@ SwipeDelegate {
                         shownText: root.model.weightText
                         onEdited: (text) => root.model.typeWeight(text)
                     }
-                    ComboBox {
+                    KitComboBox {
                         id: rir
                         objectName: "rirInput"
                         visible: root.model.showsRirInput
@@ -114,12 +115,11 @@ SwipeDelegate {
                         contentItem: MaterialIcon { name: "video_settings"; size: 20; color: Theme.text }
                         onClicked: root.model.openNote()
                     }
-                    Button {
+                    KitFilledButton {
                         objectName: "setStop"
                         visible: root.model.isActive
-                        highlighted: true
                         Layout.preferredHeight: 40
-                        contentItem: MaterialIcon { name: "check"; size: 20; color: Theme.colorForBackground(Theme.primaryAccent) }
+                        iconName: "check"
                         onClicked: root.model.stop()
                     }
                     CheckBox {
@@ -249,7 +249,7 @@ SwipeDelegate {
                 anchors.centerIn: parent
                 spacing: 4
                 MaterialIcon { name: "note"; size: 20; color: Theme.colorForBackground(Theme.primaryAccent) }
-                Text { text: "Note"; color: Theme.colorForBackground(Theme.primaryAccent); font: Theme.labelLarge.font }
+                Text { text: Texts.workout.baseExercisePlayer.noteTitle; color: Theme.colorForBackground(Theme.primaryAccent); font: Theme.labelLarge.font }
             }
             SwipeDelegate.onClicked: { root.swipe.close(); root.model.openNote() }
         }

@@ -9,7 +9,7 @@ import Movara.WorkoutPage
 // The sheet behind a hint's "Learn more...": rising from the bottom to 70 % of the window, it explains the
 // recommendation and the prescription, shows what a first lift is estimated from, answers three common
 // questions and holds the assistant's two switches.
-Drawer {
+KitDrawer {
     id: root
     required property ProgressiveOverloadAssistantExplanationViewModel model
 
@@ -114,39 +114,42 @@ Drawer {
                 }
             }
 
-            Repeater {
-                model: root.model.questions
-                delegate: ColumnLayout {
-                    id: faq
-                    required property var modelData
-                    property bool open: false
-                    objectName: "explanationQuestion"
-                    Layout.fillWidth: true
-                    Layout.leftMargin: Theme.spacing.l
-                    Layout.rightMargin: Theme.spacing.l
-                    ItemDelegate {
-                        Layout.fillWidth: true
-                        onClicked: faq.open = !faq.open
-                        contentItem: RowLayout {
-                            spacing: Theme.spacing.s
-                            Text {
-                                Layout.fillWidth: true
-                                text: faq.modelData.question
-                                font: Theme.bodyMedium.font
-                                color: Theme.text
-                                wrapMode: Text.Wrap
+            Column {
+                Layout.fillWidth: true
+                spacing: Theme.spacing.m
+                Repeater {
+                    model: root.model.questions
+                    delegate: ColumnLayout {
+                        id: faq
+                        required property var modelData
+                        property bool open: false
+                        objectName: "explanationQuestion"
+                        x: Theme.spacing.l
+                        width: parent ? parent.width - 2 * Theme.spacing.l : 0
+                        ItemDelegate {
+                            Layout.fillWidth: true
+                            onClicked: faq.open = !faq.open
+                            contentItem: RowLayout {
+                                spacing: Theme.spacing.s
+                                Text {
+                                    Layout.fillWidth: true
+                                    text: faq.modelData.question
+                                    font: Theme.bodyMedium.font
+                                    color: Theme.text
+                                    wrapMode: Text.Wrap
+                                }
+                                MaterialIcon { name: faq.open ? "expand_less" : "expand_more"; size: 20; color: Theme.text }
                             }
-                            MaterialIcon { name: faq.open ? "expand_less" : "expand_more"; size: 20; color: Theme.text }
                         }
-                    }
-                    Text {
-                        visible: faq.open
-                        Layout.fillWidth: true
-                        leftPadding: Theme.spacing.l
-                        text: faq.modelData.answer
-                        font: Theme.bodySmall.font
-                        color: Theme.textAlpha
-                        wrapMode: Text.Wrap
+                        Text {
+                            visible: faq.open
+                            Layout.fillWidth: true
+                            leftPadding: Theme.spacing.l
+                            text: faq.modelData.answer
+                            font: Theme.bodySmall.font
+                            color: Theme.textAlpha
+                            wrapMode: Text.Wrap
+                        }
                     }
                 }
             }

@@ -8,16 +8,11 @@ import Movara.WorkoutPage
 
 // The band dialog of a set row: one line per band option, the set's own ringed and ticked. Choosing a
 // line writes the band at once and leaves the dialog open; "Done" closes it.
-Dialog {
+KitPageDialog {
     id: root
     required property ExerciseSetInputsViewModel model
 
-    parent: T.Overlay.overlay
-    anchors.centerIn: parent
-    modal: true
-    width: Math.min(Theme.sizes.dialogWidth, parent ? parent.width - 2 * Theme.spacing.xl : Theme.sizes.dialogWidth)
     padding: Theme.spacing.xl
-    background: DialogSurface {}
 
     header: Text {
         text: Texts.workout.setInput.bandInput.title
@@ -39,36 +34,40 @@ Dialog {
             color: Theme.text
             wrapMode: Text.Wrap
         }
-        Repeater {
-            model: root.model.bandChoices
-            delegate: ItemDelegate {
-                required property var modelData
-                required property int index
-                objectName: "bandChoice" + index
-                Layout.fillWidth: true
-                onClicked: root.model.chooseBand(index)
-                contentItem: Row {
-                    spacing: 12
-                    Rectangle {
-                        width: 30
-                        height: 30
-                        radius: 15
-                        color: modelData.color
-                        border.width: modelData.isSelected ? 2 : 0
-                        border.color: "white"
-                        MaterialIcon {
-                            anchors.centerIn: parent
-                            visible: modelData.isSelected
-                            name: "check"
-                            size: 18
-                            color: "white"
+        Column {
+            Layout.fillWidth: true
+            spacing: 0
+            Repeater {
+                model: root.model.bandChoices
+                delegate: ItemDelegate {
+                    required property var modelData
+                    required property int index
+                    objectName: "bandChoice" + index
+                    width: parent ? parent.width : 0
+                    onClicked: root.model.chooseBand(index)
+                    contentItem: Row {
+                        spacing: 12
+                        Rectangle {
+                            width: 30
+                            height: 30
+                            radius: 15
+                            color: modelData.color
+                            border.width: modelData.isSelected ? 2 : 0
+                            border.color: "white"
+                            MaterialIcon {
+                                anchors.centerIn: parent
+                                visible: modelData.isSelected
+                                name: "check"
+                                size: 18
+                                color: "white"
+                            }
                         }
-                    }
-                    Text {
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: modelData.label
-                        font: Theme.bodyMedium.font
-                        color: Theme.text
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: modelData.label
+                            font: Theme.bodyMedium.font
+                            color: Theme.text
+                        }
                     }
                 }
             }
@@ -77,10 +76,10 @@ Dialog {
 
     footer: DialogButtonBox {
         background: null
-        Button {
+        KitDialogButton {
             objectName: "bandDone"
             text: Texts.app.general.done
-            highlighted: true
+            buttonStyle: DialogButtonStyle.Emphasised
             DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
         }
     }

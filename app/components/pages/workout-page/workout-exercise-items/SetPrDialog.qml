@@ -6,16 +6,11 @@ import Movara.Shared
 import Movara.Texts
 
 // The trophy's dialog of a set row: each record the set beats, the most important first.
-Dialog {
+KitPageDialog {
     id: root
     required property var labels
 
-    parent: T.Overlay.overlay
-    anchors.centerIn: parent
-    modal: true
-    width: Math.min(Theme.sizes.dialogWidth, parent ? parent.width - 2 * Theme.spacing.xl : Theme.sizes.dialogWidth)
     padding: Theme.spacing.xl
-    background: DialogSurface {}
 
     header: Row {
         spacing: 8
@@ -32,22 +27,25 @@ Dialog {
 
     contentItem: ColumnLayout {
         spacing: 0
-        Repeater {
-            model: root.labels
-            delegate: RowLayout {
-                required property string modelData
-                objectName: "prLabel"
-                Layout.fillWidth: true
-                Layout.topMargin: 2
-                Layout.bottomMargin: 2
-                spacing: 8
-                MaterialIcon { name: "check_circle"; size: 16; color: Theme.success }
-                Text {
-                    Layout.fillWidth: true
-                    text: modelData
-                    font: Theme.bodyMedium.font
-                    color: Theme.text
-                    wrapMode: Text.Wrap
+        Column {
+            Layout.fillWidth: true
+            topPadding: 2
+            spacing: 4
+            Repeater {
+                model: root.labels
+                delegate: RowLayout {
+                    required property string modelData
+                    objectName: "prLabel"
+                    width: parent ? parent.width : 0
+                    spacing: 8
+                    MaterialIcon { name: "check_circle"; size: 16; color: Theme.success }
+                    Text {
+                        Layout.fillWidth: true
+                        text: modelData
+                        font: Theme.bodyMedium.font
+                        color: Theme.text
+                        wrapMode: Text.Wrap
+                    }
                 }
             }
         }
@@ -55,10 +53,10 @@ Dialog {
 
     footer: DialogButtonBox {
         background: null
-        Button {
+        KitDialogButton {
             objectName: "prDone"
             text: Texts.statistics.personalRecords.doneButton
-            highlighted: true
+            buttonStyle: DialogButtonStyle.Emphasised
             DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
         }
     }

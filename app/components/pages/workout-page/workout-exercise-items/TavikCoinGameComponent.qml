@@ -58,8 +58,7 @@ TavikConnectionStates {
         Material.background: Theme.foreground
         contentItem: MaterialIcon { name: "settings"; size: 24; color: Theme.text }
         ToolTip.visible: hovered
-        // A fixed English text.
-        ToolTip.text: "Settings"
+        ToolTip.text: Texts.app.navigation.settings
         onClicked: settingsDialog.open()
     }
     Rectangle {
@@ -86,16 +85,12 @@ TavikConnectionStates {
         }
     }
 
-    Dialog {
+    KitPageDialog {
         id: settingsDialog
         objectName: "coinGameSettingsDialog"
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        modal: true
         title: Texts.workout.tavik.gameSettings.title
         // The kit's surface: the style's own is lifted by a shadow layer that the software scene graph leaves
         // out, body and all, so the game showed through the fields.
-        background: DialogSurface {}
         property string message
         onAboutToShow: {
             maxDistanceField.text = game.maxDistanceText

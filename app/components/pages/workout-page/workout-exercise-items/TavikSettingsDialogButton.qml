@@ -17,14 +17,10 @@ RoundButton {
     contentItem: MaterialIcon { name: "settings"; size: 20; color: Theme.text }
     onClicked: dialog.open()
 
-    Dialog {
+    KitPageDialog {
         id: dialog
         objectName: "tavikSettingsDialog"
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        modal: true
         padding: 16
-        background: DialogSurface {}
         property var content: ({ options: [], showsSensorRows: false, disconnectText: "", calibrateText: "" })
         onAboutToShow: dialog.content = root.model.dialogContent()
 
@@ -35,24 +31,32 @@ RoundButton {
                 font: Theme.titleMedium.font
                 color: Theme.text
             }
-            Repeater {
-                model: dialog.content.options
-                delegate: Button {
-                    required property var modelData
-                    required property int index
-                    objectName: "tavikChartType" + index
-                    Layout.fillWidth: true
-                    flat: !modelData.selected
-                    highlighted: modelData.selected
-                    text: modelData.text
-                    contentItem: Row {
-                        spacing: 8
-                        MaterialIcon { name: modelData.icon; size: 20; color: Theme.text; anchors.verticalCenter: parent.verticalCenter }
-                        Text { text: modelData.text; font: Theme.labelLarge.font; color: Theme.text; anchors.verticalCenter: parent.verticalCenter }
-                    }
-                    onClicked: {
-                        dialog.close()
-                        root.model.chooseChartType(index)
+            Column {
+                Layout.fillWidth: true
+                spacing: 8
+                Repeater {
+                    model: dialog.content.options
+                    delegate: Button {
+                        required property var modelData
+                        required property int index
+                        objectName: "tavikChartType" + index
+                        width: parent ? parent.width : 0
+                        text: modelData.text
+                        // The chosen type on a tint of the accent, drawn here: the style's raised face is a shader
+                        // effect, which the software renderer leaves out.
+                        background: Rectangle {
+                            radius: Theme.shapes.compact
+                            color: modelData.selected ? Qt.alpha(Theme.primaryAccent, 0.16) : "transparent"
+                        }
+                        contentItem: Row {
+                            spacing: 8
+                            MaterialIcon { name: modelData.icon; size: 20; color: Theme.text; anchors.verticalCenter: parent.verticalCenter }
+                            Text { text: modelData.text; font: Theme.labelLarge.font; color: Theme.text; anchors.verticalCenter: parent.verticalCenter }
+                        }
+                        onClicked: {
+                            dialog.close()
+                            root.model.chooseChartType(index)
+                        }
                     }
                 }
             }

@@ -2,6 +2,7 @@
 
 #include "components/pages/workout-page/workout-exercise-items/set-input-view.component.h"
 #include "components/shared/personal-records/set-pr-labels.h"
+#include "i18n/translations.generated.h"
 #include "models/content/routine-workout/exercises/exercise-workout/base-exercise-workout.model.h"
 #include "models/services/model-services.h"
 #include "players/base-exercise.player.a.h"
@@ -57,9 +58,11 @@ QString ExerciseSetInputs::heading() const
     const ExerciseSet *shown = set();
     if (shown && (shown->isLeft == true || shown->isRight == true)) {
         const int64_t number = exercise().getUnilateralCorrectedSetIndex(m_index) + 1;
-        return QString::number(number) + ". Set - " + (shown->isLeft == true ? "Left" : "Right");
+        const auto *player = Texts::instance().workout()->baseExercisePlayer();
+        return Texts::instance().workout()->setInput()->unilateralSetHeading(
+            int(number), shown->isLeft == true ? player->left() : player->right());
     }
-    return QString::number(m_index + 1) + ". Set";
+    return Texts::instance().workout()->setInput()->setHeading(int(m_index + 1));
 }
 
 bool ExerciseSetInputs::isAtCurrentIndex() const

@@ -1,5 +1,6 @@
 #include "components/pages/workout-page/workout-exercise-items/set-counter.component.h"
 
+#include "i18n/translations.generated.h"
 #include "models/content/routine-workout/exercises/exercise-workout/base-exercise-workout.model.h"
 #include "models/seconds-text.h"
 #include "models/services/model-services.h"
@@ -19,12 +20,11 @@ std::vector<SetCounterChip> setCounterChips(BaseExercisePlayer &player)
     const int64_t current = player.currentSetIndex();
     const bool resting = player.playerState().exerciseState() == ExerciseState::Rest;
     const bool inPlay = player.isCurrentPlayer();
-    const QString setText = QString::fromStdString(services::text("workout.baseExercisePlayer.set"));
     for (int64_t i = 0; i < static_cast<int64_t>(exercise.sets.size()); ++i) {
         ExerciseSet &set = exercise.sets[static_cast<size_t>(i)];
         const bool here = i == current && inPlay;
         SetCounterChip setChip;
-        setChip.label = QString::number(exercise.getUnilateralCorrectedSetIndex(i) + 1) + ". " + setText;
+        setChip.label = Texts::instance().workout()->setInput()->setHeading(int(exercise.getUnilateralCorrectedSetIndex(i) + 1));
         if (set.isLeft == true)
             setChip.side = QString::fromStdString(services::text("workout.baseExercisePlayer.left"));
         else if (set.isRight == true)

@@ -65,7 +65,7 @@ Item {
             enabled: !root.post.isSkeleton
             contentItem: MaterialIcon { name: "more_vert"; size: Theme.sizes.iconMedium; color: Theme.text }
             onClicked: menu.open()
-            Menu {
+            KitMenu {
                 id: menu
                 objectName: "postMenu"
                 MenuItem {

@@ -6,6 +6,7 @@
 #include "models/schedule/sequential-schedule.model.h"
 
 #include "support/statistics-fixture.h"
+#include "support/text-switch.h"
 
 #include <QSignalSpy>
 
@@ -167,6 +168,17 @@ INSTANTIATE_TEST_SUITE_P(
         HeatMapSheetCase{"NotTrained", 1, "Rear Neck", {}, "Not trained in the last 1 Month"},
         HeatMapSheetCase{"NotTrainedAllTime", 5, "Rear Neck", {}, "Not trained"}),
     [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(HeatMapCardTest, ItsTextsFollowASwitchOfTheLanguage)
+{
+    // The card of a tab already open: its title, legend, filters and time frames in the language chosen.
+    log("squat", {"Quadrizeps"}, 2);
+    load();
+    const TextSwitch switched = switchTextsOf(*card, AppLocale::de);
+    for (const char *shown : {"title", "legendLabels", "filterLabels", "timeFrameLabels"})
+        EXPECT_TRUE(switched.changed.contains(QString::fromLatin1(shown))) << shown;
+    EXPECT_TRUE(switched.silent.isEmpty()) << "kept the old language: " << switched.silent.join(", ").toStdString();
+}
 
 TEST_F(HeatMapCardTest, ARegionWithoutAGroupDoesNothing)
 {

@@ -169,6 +169,23 @@ TEST_F(StatisticsPageTest, RowsShowCachedLoadingAndMissingPresets)
     EXPECT_EQ(opened, (std::vector<std::string>{"slow|Preset slow|me", "gone|-|client"}));
 }
 
+TEST_F(StatisticsPageTest, ARowOpensItsPresetEvenWhenOpeningTakesTheRowsAway)
+{
+    // Opening a preset's page closes the sheet that lists the rows, and the sheet's close empties them at once.
+    auto state = fixture.makeState();
+    const std::string presetId = "a-preset-whose-id-is-longer-than-a-short-string";
+    const std::string uid = "a-client-whose-id-is-longer-than-a-short-string";
+    std::unique_ptr<PresetStatisticsRows> rows;
+    rows = std::make_unique<PresetStatisticsRows>(
+        &fixture.presets, [&](const std::string &opened, std::shared_ptr<const ExercisePreset>, const std::optional<std::string> &forUid) {
+            rows->setRows({}, *state);
+            this->opened.push_back(opened + "|" + forUid.value_or("me"));
+        });
+    rows->setRows({{presetId, nullptr, 1, 1, uid}}, *state);
+    rows->open(0);
+    EXPECT_EQ(opened, (std::vector<std::string>{presetId + "|" + uid}));
+}
+
 TEST_F(StatisticsPageTest, ARowOfEntriesWithoutALevelShowsTheRepsImprovement)
 {
     const auto preset = StatisticsStateFixture::preset("p");

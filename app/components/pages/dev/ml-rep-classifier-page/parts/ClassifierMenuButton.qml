@@ -16,7 +16,7 @@ ToolButton {
     contentItem: MaterialIcon { name: root.iconName; color: root.color }
     onClicked: menu.open()
 
-    Menu {
+    KitMenu {
         id: menu
         objectName: root.objectName + "Menu"
         y: root.height
