@@ -61,7 +61,7 @@ Item {
                     source: videoLoad.source
                     loops: MediaPlayer.Infinite
                     audioOutput: audioOut
-                    videoOutput: output
+                    videoOutput: softwareOutput.needed ? softwareOutput.videoSink : output
                     onMediaStatusChanged: {
                         if (mediaPlayer.mediaStatus === MediaPlayer.LoadedMedia || mediaPlayer.mediaStatus === MediaPlayer.BufferedMedia) {
                             videoLoad.playerLoaded();
@@ -82,7 +82,14 @@ Item {
                     id: output
                     objectName: "videoOutput"
                     anchors.fill: parent
+                    visible: !softwareOutput.needed
                     fillMode: VideoOutput.PreserveAspectFit
+                }
+                SoftwareVideoOutput {
+                    id: softwareOutput
+                    objectName: "softwareVideoOutput"
+                    anchors.fill: parent
+                    visible: softwareOutput.needed
                 }
                 Loader {
                     anchors.fill: parent
