@@ -8,6 +8,7 @@
 #include <QQmlEngine>
 #include <QQmlError>
 #include <QRegularExpression>
+#include <QUrl>
 
 namespace movara {
 
@@ -48,8 +49,13 @@ PictureLoadFailures &PictureLoadFailures::instance()
 void PictureLoadFailures::watch(QNetworkAccessManager &manager)
 {
     QObject::connect(&manager, &QNetworkAccessManager::finished, &manager, [this](QNetworkReply *reply) {
-        if (reply->error() != QNetworkReply::NoError)
-            networkRequestFailed(reply->errorString());
+        // A request given up on (a row scrolled away) failed nothing the user sees.
+        if (reply->error() == QNetworkReply::NoError || reply->error() == QNetworkReply::OperationCanceledError)
+            return;
+        // Without its query: a signed address carries its signature there.
+        Logger::named("pictures").fine("Not fetched: " + reply->url().toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo).toStdString()
+                                       + ": " + reply->errorString().toStdString());
+        networkRequestFailed(reply->errorString());
     });
 }
 

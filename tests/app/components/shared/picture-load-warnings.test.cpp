@@ -1,6 +1,7 @@
 #include "components/shared/media/picture-load-warnings.h"
 
 #include "root/qml-registration.h"
+#include "support/log-capture.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +60,8 @@ struct FailingPicture {
     const char *name;
     /// The picture's address, given a folder of the test's own.
     QString (*address)(const QString &folder);
+    /// Fetched over the network, whose failure the log tells at the fine level.
+    bool overNetwork = false;
 };
 
 class PictureLoadWarnings : public testing::TestWithParam<FailingPicture> {};
@@ -76,6 +79,10 @@ TEST_P(PictureLoadWarnings, APictureThatCannotBeLoadedShowsItsPlaceholderAndWarn
     const QString address = GetParam().address(folder.path());
 
     PrintedMessages printed;
+    const LogLevel level = Logger::rootLevel();
+    Logger::setRootLevel(LogLevel::all);
+    const std::shared_ptr<void> restoreLevel(nullptr, [level](void *) { Logger::setRootLevel(level); });
+    const test_support::LogCapture logged;
     QQmlEngine engine;
     configureEngine(engine);
     QQmlComponent component(&engine);
@@ -99,12 +106,14 @@ Item {
     while (picture->property("status").toInt() != kError && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     ASSERT_EQ(picture->property("status").toInt(), kError) << address.toStdString();
-    // The warning of a failed load is decided on a turn of the event loop after it.
     for (int turn = 0; turn < 5; ++turn)
         QCoreApplication::processEvents();
 
     EXPECT_FALSE(printed.anyHolds(QStringLiteral("ListRowPicture"))) << printed.all().toStdString();
     EXPECT_TRUE(printed.anyHolds(QStringLiteral("notDefinedAnywhere"))) << "other warnings are printed";
+    EXPECT_EQ(logged.has("Not fetched: http://127.0.0.1:"), GetParam().overNetwork);
+    for (const std::string &message : logged.messages)
+        EXPECT_EQ(message.find("s3cret"), std::string::npos) << "a signed address's signature stays out of the log";
     // The row's own stand-in: its error symbol, shown once the picture failed.
     const QList<QQuickItem *> symbols = picture->findChildren<QQuickItem *>();
     EXPECT_TRUE(std::any_of(symbols.begin(), symbols.end(), [](QQuickItem *item) { return item->isVisible(); }))
@@ -117,7 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
         FailingPicture{"aMissingFile", [](const QString &folder) { return QUrl::fromLocalFile(folder + "/missing.jpg").toString(); }},
         FailingPicture{"bytesThatAreNoPicture", [](const QString &folder) { return QUrl::fromLocalFile(folder + "/words.jpg").toString(); }},
         FailingPicture{"aHostThatDoesNotAnswer",
-                       [](const QString &) { return QStringLiteral("http://127.0.0.1:%1/cdn/x.jpg").arg(closedLoopbackPort()); }}),
+                       [](const QString &) { return QStringLiteral("http://127.0.0.1:%1/cdn/x.jpg?token=s3cret").arg(closedLoopbackPort()); },
+                       true}),
     [](const testing::TestParamInfo<FailingPicture> &info) { return std::string(info.param.name); });
 
 } // namespace
