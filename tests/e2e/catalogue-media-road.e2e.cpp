@@ -2,12 +2,14 @@
 // machine's back end serves for it, an exercise's clip plays on the workout page in the software renderer, and
 // nothing is asked of another host. The screenshots are those of docs/catalogue-media.
 
+#include "audit/network-watch.h"
 #include "coaching-road-steps.h"
 #include "printed-lines.h"
 #include "road-steps.h"
 
 #include <gtest/gtest.h>
 
+#include <QStringList>
 #include <QUrl>
 
 using namespace movara::test_support;
@@ -21,8 +23,6 @@ constexpr int kError = 3;
 struct PictureCount {
     int shown = 0;
     int failed = 0;
-    /// Shown from anywhere but this machine.
-    int outside = 0;
 };
 
 /// The pictures (Images and the types made of them) under the item, by how they stand.
@@ -46,27 +46,42 @@ PictureCount picturesUnder(QQuickItem *within)
         if (status != kReady || source.isEmpty())
             continue;
         ++count.shown;
-        if (!source.isLocalFile() && source.scheme() != QLatin1String("qrc") && source.host() != QLatin1String("127.0.0.1"))
-            ++count.outside;
     }
     return count;
 }
 
-/// Waits until the item shows at least one picture, none of them failed or from another host.
+/// Whether none of the item's pictures failed, and at least `least` are shown.
+testing::AssertionResult picturesStandUnder(QQuickItem *item, int least)
+{
+    const PictureCount count = picturesUnder(item);
+    if (count.shown < least || count.failed > 0)
+        return testing::AssertionFailure() << item->objectName().toStdString() << " shows " << count.shown << " pictures, "
+                                           << count.failed << " failed";
+    return testing::AssertionSuccess();
+}
+
+/// Waits until the item shows at least one picture, none of them failed.
 testing::AssertionResult showsItsPictures(RoadDriver &app, QQuickItem *item)
 {
     if (!item)
         return testing::AssertionFailure() << "not shown: " << app.shownNames().toStdString();
     app.waitUntil([item] { return picturesUnder(item).shown > 0; });
-    const PictureCount count = picturesUnder(item);
-    if (count.shown == 0 || count.failed > 0 || count.outside > 0)
-        return testing::AssertionFailure() << item->objectName().toStdString() << " shows " << count.shown << " pictures, "
-                                           << count.failed << " failed, " << count.outside << " from another host";
-    return testing::AssertionSuccess();
+    return picturesStandUnder(item, 1);
 }
 
-testing::AssertionResult noPictureTrouble(const PrintedLines &printed)
+/// Whether the item, which may have no picture of its own, shows none failed.
+testing::AssertionResult showsNoBrokenPicture(RoadDriver &app, QQuickItem *item)
 {
+    if (!item)
+        return testing::AssertionFailure() << "not shown: " << app.shownNames().toStdString();
+    return picturesStandUnder(item, 0);
+}
+
+/// Neither was a host other than this machine asked for anything, nor did a line tell of a picture not shown.
+testing::AssertionResult nothingFetchedFromOutside(const PrintedLines &printed)
+{
+    if (const QStringList hosts = NetworkWatch::takeOutsideHosts(); !hosts.isEmpty())
+        return testing::AssertionFailure() << "hosts other than this machine were asked: " << hosts.join(", ").toStdString();
     const std::vector<std::string> trouble = pictureTrouble(printed.lines());
     if (trouble.empty())
         return testing::AssertionSuccess();
@@ -80,12 +95,16 @@ testing::AssertionResult noPictureTrouble(const PrintedLines &printed)
 
 TEST(Road, ANewAthleteSeesTheCataloguesPicturesAndAnExercisesClipPlays)
 {
+    NetworkWatch::start();
     FreshInstall install;
     const PrintedLines printed;
     RoadDriver app;
     std::string failure;
     ASSERT_TRUE(signUpAndJoin(app, "pictures@example.com", failure)) << failure;
     ASSERT_TRUE(app.resize(1280, 800));
+    // The first screen after sign-up draws icons only.
+    EXPECT_TRUE(showsNoBrokenPicture(app, app.find("homePage")));
+    app.screenshot("athlete-00-home");
 
     // The content tab's workouts, each card with its own picture.
     ASSERT_TRUE(app.clickNamed("largeTab2"));
@@ -107,8 +126,6 @@ TEST(Road, ANewAthleteSeesTheCataloguesPicturesAndAnExercisesClipPlays)
         return clip && clip->property("showsFrame").toBool();
     })) << "the exercise's clip shows no frame: " << app.shownNames().toStdString();
     app.screenshot("athlete-03-workout-clip");
-    // From sign-up through the catalogue routine, no host but this machine was asked for a picture.
-    EXPECT_TRUE(noPictureTrouble(printed));
 
     // The exercises' rows and the programs' cards.
     ASSERT_TRUE(app.clickNamed("overviewBack"));
@@ -121,17 +138,25 @@ TEST(Road, ANewAthleteSeesTheCataloguesPicturesAndAnExercisesClipPlays)
     EXPECT_TRUE(showsItsPictures(app, app.waitFor("presetRow_catalogue-preset-barbell-back-squat")));
     EXPECT_TRUE(showsItsPictures(app, app.find("presetRow_catalogue-preset-barbell-bench-press")));
     app.screenshot("athlete-05-exercises");
+    // Over the whole walk, from sign-up on, no host but this machine was asked for a picture.
+    EXPECT_TRUE(nothingFetchedFromOutside(printed));
 }
 
 TEST(Road, ANewCoachSeesTheCataloguesPicturesInTheLibraries)
 {
+    NetworkWatch::start();
     FreshInstall install;
+    const PrintedLines printed;
     RoadDriver app;
     std::string failure;
     ASSERT_TRUE(foundRoadOrganisation(app, "pictures.coach@example.com", failure)) << failure;
     ASSERT_TRUE(app.resize(1280, 800));
-    // The founding's message goes before the libraries are pictured.
+    // The founding's message goes before the screens are pictured.
     app.waitUntil([&app] { return app.findText("Organization created successfully!") == nullptr; }, 10000);
+    // The first screen of the new organisation: the coach's and the organisation's pictures beside the dashboard.
+    EXPECT_TRUE(showsItsPictures(app, app.find("workspaceNavigationColumn")));
+    EXPECT_TRUE(showsNoBrokenPicture(app, app.find("coachHomePage")));
+    app.screenshot("coach-00-dashboard");
 
     // The example content's routines and presets are the organisation's copies of the catalogue's, pictures and all.
     ASSERT_TRUE(openWorkspaceItem(app, 4, failure)) << failure;
@@ -143,4 +168,5 @@ TEST(Road, ANewCoachSeesTheCataloguesPicturesInTheLibraries)
     ASSERT_TRUE(app.waitForText("Barbell Back Squat")) << app.shownNames().toStdString();
     EXPECT_TRUE(showsItsPictures(app, presets));
     app.screenshot("coach-02-exercises");
+    EXPECT_TRUE(nothingFetchedFromOutside(printed));
 }
