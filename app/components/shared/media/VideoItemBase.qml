@@ -61,7 +61,7 @@ Item {
                     source: videoLoad.source
                     loops: MediaPlayer.Infinite
                     audioOutput: audioOut
-                    videoOutput: softwareOutput.needed ? softwareOutput.videoSink : output
+                    videoOutput: surface.sink
                     onMediaStatusChanged: {
                         if (mediaPlayer.mediaStatus === MediaPlayer.LoadedMedia || mediaPlayer.mediaStatus === MediaPlayer.BufferedMedia) {
                             videoLoad.playerLoaded();
@@ -78,18 +78,9 @@ Item {
                             root.videoRatio = size.width / size.height;
                     }
                 }
-                VideoOutput {
-                    id: output
-                    objectName: "videoOutput"
+                VideoSurface {
+                    id: surface
                     anchors.fill: parent
-                    visible: !softwareOutput.needed
-                    fillMode: VideoOutput.PreserveAspectFit
-                }
-                SoftwareVideoOutput {
-                    id: softwareOutput
-                    objectName: "softwareVideoOutput"
-                    anchors.fill: parent
-                    visible: softwareOutput.needed
                 }
                 Loader {
                     anchors.fill: parent
