@@ -1,6 +1,7 @@
 #include "backend/catalogue/catalogue-install.h"
 
 #include "backend/backend-error.h"
+#include "backend/catalogue/catalogue-media.h"
 #include "backend/dataconnect/operation-rows.h"
 #include "backend/dataconnect/relational-store.h"
 
@@ -15,6 +16,8 @@ using dataconnect::RelationalCaller;
 using dataconnect::RelationalStore;
 
 constexpr const char *kInstalledRecord = "catalogue";
+/// The media endpoints' address that the installed records name the shipped pictures by.
+constexpr const char *kMediaAddressKey = "mediaAddress";
 /// Preset keys that describe the catalogue row, not the exercise made from it.
 constexpr const char *kPresetRowKeys[] = {"id", "createdBy", "organizationId", "availability", "embeddingText"};
 /// Exercise keys that the routine's exercise rows keep in columns of their own; the rest goes into "data".
@@ -154,14 +157,19 @@ Json filledCatalogueRoutines(const Json &catalogue)
 
 } // namespace
 
-bool installCatalogue(RelationalStore &store, const Json &catalogue)
+bool installCatalogue(RelationalStore &store, const Json &shipped)
 {
-    const int64_t version = catalogue.at("version").get<int64_t>();
+    const int64_t version = shipped.at("version").get<int64_t>();
+    const std::string mediaAddress = store.mediaAddress();
     const auto stored = store.installedRecord(kInstalledRecord);
     const Json installed = stored ? Json::parse(*stored) : Json::object();
-    if (installed.value("version", int64_t(0)) >= version)
+    const int64_t installedVersion = installed.value("version", int64_t(0));
+    // The records name the shipped pictures by the address of this run's media endpoints, as an uploaded
+    // picture's record names it: the same version is written again once they answer at another address.
+    if (installedVersion > version || (installedVersion == version && installed.value(kMediaAddressKey, "") == mediaAddress))
         return false;
 
+    const Json catalogue = catalogueWithMediaAddresses(shipped, mediaAddress);
     const Json routines = filledCatalogueRoutines(catalogue);
 
     const RelationalCaller owner{.uid = kCatalogueOwnerUid, .organizationId = std::nullopt, .isCoach = false, .isAdmin = true,
@@ -189,6 +197,7 @@ bool installCatalogue(RelationalStore &store, const Json &catalogue)
             if (!presetIds.count(id.get<std::string>()))
                 store.execute(owner, "DeletePreset", {{"id", id}});
         store.setInstalledRecord(kInstalledRecord, Json{{"version", version},
+                                                        {kMediaAddressKey, mediaAddress},
                                                         {"presetIds", presetIds},
                                                         {"routineIds", routineIds},
                                                         {"scheduleIds", scheduleIds}}
@@ -216,7 +225,7 @@ RoutineOwner organizationCopy(const std::string &organizationId, const std::stri
 size_t copyExamplePresets(RelationalStore &store, const Json &catalogue, const std::string &organizationId,
                           const std::string &coachUid)
 {
-    const Json &presets = catalogue.at("presets");
+    const Json presets = catalogueWithMediaAddresses(catalogue, store.mediaAddress()).at("presets");
     store.inTransaction(
         [&] { installCataloguePresets(store, copyingCoach(organizationId, coachUid), presets, organizationCopy(organizationId, coachUid)); });
     return presets.size();
@@ -225,7 +234,7 @@ size_t copyExamplePresets(RelationalStore &store, const Json &catalogue, const s
 size_t copyExampleRoutines(RelationalStore &store, const Json &catalogue, const std::string &organizationId,
                            const std::string &coachUid, const std::function<void(double)> &onProgress)
 {
-    const Json routines = filledCatalogueRoutines(catalogue);
+    const Json routines = filledCatalogueRoutines(catalogueWithMediaAddresses(catalogue, store.mediaAddress()));
     const RelationalCaller server = copyingCoach(organizationId, coachUid);
     const RoutineOwner to = organizationCopy(organizationId, coachUid);
     size_t copied = 0;

@@ -19,8 +19,11 @@ namespace movara::backend::catalogue {
 std::string_view builtInCatalogueText();
 
 /// Installs a catalogue ({"version", "presets", "routines", "schedules"}) into the relational store when the
-/// store holds an older version or none: every item is written again, and items that the older version had and
-/// this one lacks are removed. Its schedules are templates that every signed-in user reads by id. Rows that users made are never touched. One transaction: a failure leaves the store as it was
+/// store holds an older version or none, or the same version whose shipped pictures were named by another
+/// address of the media endpoints: every item is written again, and items that the older version had and
+/// this one lacks are removed. The media paths of presets and routines become addresses of the store's
+/// media endpoints (catalogueWithMediaAddresses). Its schedules are templates that every signed-in user
+/// reads by id. Rows that users made are never touched. One transaction: a failure leaves the store as it was
 /// and throws. Answers whether anything was written.
 bool installCatalogue(dataconnect::RelationalStore &store, const Json &catalogue);
 

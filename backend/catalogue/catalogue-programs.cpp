@@ -1,5 +1,6 @@
 #include "backend/catalogue/catalogue-programs.h"
 
+#include "backend/catalogue/catalogue-media.h"
 #include "backend/catalogue/catalogue-owner.h"
 #include "backend/documents/document-store.h"
 
@@ -17,23 +18,25 @@ constexpr const char *kVersionField = "catalogueVersion";
 
 } // namespace
 
-bool installCataloguePrograms(DocumentStore &store, const Json &catalogue)
+bool installCataloguePrograms(DocumentStore &store, const Json &shipped, const std::string &mediaAddress)
 {
-    const int64_t version = catalogue.at("version").get<int64_t>();
+    const int64_t version = shipped.at("version").get<int64_t>();
+    const Json catalogue = catalogueWithMediaAddresses(shipped, mediaAddress);
     std::vector<DocumentWrite> writes;
     std::set<std::string> ids;
     for (const Json &program : catalogue.value("programs", Json::array())) {
         const std::string id = program.at("id").get<std::string>();
         ids.insert(id);
         const std::string path = "Programs/" + id;
-        const auto stored = store.getAsServer(path);
-        if (stored && stored->data.value(kVersionField, int64_t(0)) >= version)
-            continue;
         Json document = program;
         document["creatorUid"] = kCatalogueOwnerUid;
         document["availability"] = "public";
         document.erase("organizationId");
         document[kVersionField] = version;
+        const auto stored = store.getAsServer(path);
+        const int64_t storedVersion = stored ? stored->data.value(kVersionField, int64_t(0)) : 0;
+        if (stored && (storedVersion > version || (storedVersion == version && stored->data == document)))
+            continue;
         writes.push_back(DocumentWrite{DocumentWrite::Kind::set, path, document, false});
     }
     if (writes.empty())

@@ -72,6 +72,8 @@ public:
     /// Where the media endpoints answer ("http://127.0.0.1:port"), for rows that name media relative to them;
     /// empty (or unset) until they listen.
     void setMediaAddress(std::function<std::string()> address) { m_mediaAddress = std::move(address); }
+    /// The media endpoints' address as it stands now; empty while they do not listen.
+    std::string mediaAddress() const { return m_mediaAddress ? m_mediaAddress() : std::string(); }
     /// What the back end itself installed into the store (the built-in catalogue's version and ids), by name.
     std::optional<std::string> installedRecord(const std::string &name);
     void setInstalledRecord(const std::string &name, const std::string &value);

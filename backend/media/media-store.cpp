@@ -434,6 +434,49 @@ void MediaStore::putServerVideo(const std::string &videoId, const std::string &o
     fs::rename(part, file);
 }
 
+std::vector<std::string> MediaStore::videosOwnedBy(const std::string &owner) const
+{
+    std::lock_guard lock(m_mutex);
+    std::vector<std::string> ids;
+    for (const char *library : {kLegacyLibraryId, kSignedLibraryId}) {
+        const fs::path folder = m_root / "videos" / library;
+        if (!fs::is_directory(folder))
+            continue;
+        for (const auto &entry : fs::directory_iterator(folder))
+            if (const auto found = readVideo(entry.path()); found && found->owner == owner)
+                ids.push_back(found->videoId);
+    }
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+void MediaStore::replaceShippedPictures(const std::map<std::string, std::optional<std::string>> &pictures)
+{
+    for (const auto &[name, bytes] : pictures)
+        if (const auto segments = safeSegments(name); !segments || segments->empty())
+            throw BackendError(errorCodes::invalidArgument, "not a picture name: " + name);
+    std::lock_guard lock(m_mutex);
+    const fs::path folder = m_root / "storage" / kShippedPictureFolder;
+    std::error_code ignored;
+    for (const auto &[name, bytes] : pictures) {
+        const fs::path file = folder / name;
+        if (!bytes || (fs::is_regular_file(file) && fs::file_size(file, ignored) == bytes->size() && mediaReadFile(file) == *bytes))
+            continue;
+        // Renamed into place, so that a reader never meets half a picture.
+        const fs::path part = file.string() + ".part";
+        mediaWriteFile(part, *bytes);
+        fs::rename(part, file);
+    }
+    if (!fs::is_directory(folder))
+        return;
+    std::vector<fs::path> stale;
+    for (const auto &entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file() && !pictures.count(entry.path().lexically_relative(folder).generic_string()))
+            stale.push_back(entry.path());
+    for (const fs::path &file : stale)
+        fs::remove(file, ignored);
+}
+
 Json MediaStore::signedFileUrl(const std::string &storagePath, int64_t ttlSeconds)
 {
     if (!hasPrivateFile(storagePath))

@@ -58,6 +58,9 @@ public:
     static constexpr const char *kZone = "ravelin";
     static constexpr const char *kLegacyLibraryId = "1001";
     static constexpr const char *kSignedLibraryId = "2002";
+    /// The storage zone's folder of the pictures the back end itself ships, served from the pull zone like
+    /// uploads ("/cdn/catalogue/..."); no access key writes it.
+    static constexpr const char *kShippedPictureFolder = "catalogue";
     /// Lifetimes of the access keys and upload signatures that functions issue.
     static constexpr int64_t kAccessKeySeconds = 3600;
     static constexpr int64_t kUploadSignatureSeconds = 7200;
@@ -107,6 +110,13 @@ public:
     /// Puts a video the back end itself ships (a catalogue routine's clip) into the legacy library under its
     /// own id, owned by owner and served like an upload; written again only when its content differs.
     void putServerVideo(const std::string &videoId, const std::string &owner, std::string_view bytes);
+    /// The ids of the videos owner owns, in either library.
+    std::vector<std::string> videosOwnedBy(const std::string &owner) const;
+    /// Makes pictures (by name within the folder: "exercises/squat.jpg") the content of the shipped pictures'
+    /// folder: each is written again only when its content differs, one given without bytes keeps what is
+    /// stored, and a picture the folder holds that is not given is removed. Users' uploads lie in folders of
+    /// their own and are never touched.
+    void replaceShippedPictures(const std::map<std::string, std::optional<std::string>> &pictures);
     /// {"url", "expires"} of a private file.
     Json signedFileUrl(const std::string &storagePath, int64_t ttlSeconds);
 

@@ -265,5 +265,47 @@ TEST_F(CatalogueInstallTest, ExampleRoutinesBecomeTheOrganisationsOwnOnceAndLeav
     EXPECT_EQ(routine("coach", "org1-cat-core")["routineExercises_on_routine"].size(), 1u);
 }
 
+// The records name the shipped pictures by the address the media endpoints answer at in this run, as an
+// uploaded picture's record names it; a run on another port writes the same version again.
+TEST_F(CatalogueInstallTest, ShippedPicturesAreNamedByTheMediaEndpointsAddressOfTheRunThatInstalledThem)
+{
+    Json pictured = smallCatalogue(1);
+    pictured["presets"][0].update({{"previewType", "video"},
+                                   {"previewUrl", "stream/1001/clip-squat/play_720p.mp4"},
+                                   {"thumbnailUrl", "cdn/catalogue/exercises/squat.jpg"}});
+    pictured["presets"][1].update({{"previewType", "image"}, {"previewUrl", "https://pictures.example/plank.jpg"}});
+    pictured["routines"][0]["thumbnailUrl"] = "cdn/catalogue/routines/legs.jpg";
+    std::string base = "http://127.0.0.1:4100";
+    store->setMediaAddress([&base] { return base; });
+
+    ASSERT_TRUE(installCatalogue(*store, pictured));
+    const auto expectAddressesOf = [&](const std::string &uid, const std::string &at) {
+        SCOPED_TRACE(uid + " at " + at);
+        const Json squat = run(uid, "GetPreset", {{"id", "cat-squat"}})["presets"][0];
+        EXPECT_EQ(squat["previewUrl"], at + "/stream/1001/clip-squat/play_720p.mp4");
+        EXPECT_EQ(squat["thumbnailUrl"], at + "/cdn/catalogue/exercises/squat.jpg");
+        const Json legs = routine(uid, "cat-legs");
+        EXPECT_EQ(legs["thumbnailUrl"], at + "/cdn/catalogue/routines/legs.jpg");
+        EXPECT_EQ(legs["exercises"][0]["thumbnailUrl"], at + "/cdn/catalogue/exercises/squat.jpg")
+            << "a routine's exercise shows its preset's picture";
+        EXPECT_EQ(run(uid, "GetPreset", {{"id", "cat-plank"}})["presets"][0]["previewUrl"], "https://pictures.example/plank.jpg")
+            << "an address elsewhere stays as it is";
+    };
+    expectAddressesOf("dave", base);
+    EXPECT_FALSE(installCatalogue(*store, pictured)) << "the same version at the same address is installed once";
+
+    base = "http://127.0.0.1:4200";
+    EXPECT_TRUE(installCatalogue(*store, pictured)) << "another port names the pictures anew";
+    expectAddressesOf("alice", base);
+    EXPECT_FALSE(installCatalogue(*store, pictured));
+
+    // An organisation's copies name them as the catalogue's rows do.
+    catalogue::copyExamplePresets(*store, pictured, "org1", "coach");
+    catalogue::copyExampleRoutines(*store, pictured, "org1", "coach");
+    EXPECT_EQ(run("coach", "GetPreset", {{"id", "org1-cat-squat"}})["presets"][0]["thumbnailUrl"],
+              base + "/cdn/catalogue/exercises/squat.jpg");
+    EXPECT_EQ(routine("coach", "org1-cat-legs")["thumbnailUrl"], base + "/cdn/catalogue/routines/legs.jpg");
+}
+
 } // namespace
 } // namespace movara::backend::test_support

@@ -101,5 +101,18 @@ TEST_F(CataloguePrograms, InstallByVersionLeavesUsersProgramsAlone)
     EXPECT_EQ(storedData("Programs/cat-strength")["name"], "Strength Foundations");
 }
 
+TEST_F(CataloguePrograms, AProgramsPictureIsNamedByTheMediaEndpointsAddressAndNamedAnewOnAnotherPort)
+{
+    Json pictured = programsOf(1);
+    pictured["programs"][0]["thumbnailUrl"] = "cdn/catalogue/programs/strength.jpg";
+    ASSERT_TRUE(installCataloguePrograms(*store, pictured, "http://127.0.0.1:4100"));
+    EXPECT_EQ(dataOf("Programs/cat-strength", "carol")["thumbnailUrl"], "http://127.0.0.1:4100/cdn/catalogue/programs/strength.jpg");
+    EXPECT_FALSE(installCataloguePrograms(*store, pictured, "http://127.0.0.1:4100"));
+
+    ASSERT_TRUE(installCataloguePrograms(*store, pictured, "http://127.0.0.1:4200"));
+    EXPECT_EQ(dataOf("Programs/cat-strength", "carol")["thumbnailUrl"], "http://127.0.0.1:4200/cdn/catalogue/programs/strength.jpg");
+    EXPECT_EQ(dataOf("Programs/cat-challenge", "carol")["name"], "Challenge");
+}
+
 } // namespace
 } // namespace movara::backend::test_support

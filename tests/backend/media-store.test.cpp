@@ -1,5 +1,6 @@
 #include "backend/backend-error.h"
 #include "backend/catalogue/catalogue-media.h"
+#include "backend/catalogue/catalogue-owner.h"
 #include "backend/media/byte-range.h"
 #include "backend/media/media-address.h"
 #include "backend/media/media-signing.h"
@@ -373,6 +374,83 @@ TEST_F(MediaStoreTest, TheCatalogueClipsGoInUnderTheirVideosIdsAndMissingOnesAre
     EXPECT_FALSE(store.video("v2"));
     EXPECT_FALSE(store.video("unnamed"));
 }
+
+TEST_F(MediaStoreTest, ACatalogueUpdateReplacesThePicturesAndClipsItShipsAndNeverAUsersOwn)
+{
+    const std::filesystem::path folder = std::filesystem::path(dir.path().toStdString()) / "made";
+    const auto make = [&folder](const std::string &name, const std::string &bytes) {
+        std::filesystem::create_directories((folder / name).parent_path());
+        std::ofstream(folder / name, std::ios::binary | std::ios::trunc) << bytes;
+    };
+    make("exercises/squat.jpg", "squat v1");
+    make("exercises/plank.jpg", "plank v1");
+    make("routines/legs.jpg", "legs v1");
+    make("clip-squat.mp4", "squat clip v1");
+    const Json first = Json::parse(R"({
+      "presets": [
+        {"id": "p1", "previewType": "video", "previewUrl": "stream/1001/clip-squat/play_720p.mp4",
+         "thumbnailUrl": "cdn/catalogue/exercises/squat.jpg"},
+        {"id": "p2", "previewType": "image", "previewUrl": "cdn/catalogue/exercises/plank.jpg",
+         "thumbnailUrl": "cdn/catalogue/exercises/plank.jpg"},
+        {"id": "p3", "previewUrl": "https://pictures.example/own.jpg"}],
+      "routines": [{"id": "r1", "thumbnailUrl": "cdn/catalogue/routines/legs.jpg"}],
+      "programs": [{"id": "g1", "thumbnailUrl": "cdn/catalogue/programs/base.jpg"}]})");
+    EXPECT_EQ(catalogue::installCatalogueMedia(store, first, folder), std::vector<std::string>{"programs/base.jpg"})
+        << "a named file the folder lacks is named";
+    EXPECT_EQ(send("GET", "/cdn/catalogue/exercises/squat.jpg").body, "squat v1");
+    EXPECT_EQ(send("GET", "/cdn/catalogue/routines/legs.jpg").body, "legs v1");
+    EXPECT_EQ(send("GET", "/stream/1001/clip-squat/play_720p.mp4").body, "squat clip v1");
+    EXPECT_EQ(store.video("clip-squat")->owner, catalogue::kCatalogueOwnerUid);
+
+    // A user's own picture and video, and a user who tries to write over the catalogue's.
+    const std::string key = accessKey("u1");
+    ASSERT_EQ(send("PUT", "/storage/ravelin/user-uploads/u1/mine.jpg", {{"accesskey", key}}, "my picture").status, 201);
+    EXPECT_EQ(send("PUT", "/storage/ravelin/catalogue/exercises/squat.jpg", {{"accesskey", key}}, "forged").status, 403);
+    const std::string ownVideo = store.createVideoUpload("u1", "my clip")["videoId"];
+
+    // The next catalogue draws the squat anew, drops the plank and the clip, and adds a routine's card.
+    make("exercises/squat.jpg", "squat v2");
+    make("routines/arms.jpg", "arms v1");
+    const Json second = Json::parse(R"({
+      "presets": [{"id": "p1", "previewType": "image", "previewUrl": "cdn/catalogue/exercises/squat.jpg"}],
+      "routines": [{"id": "r1", "thumbnailUrl": "cdn/catalogue/routines/legs.jpg"},
+                   {"id": "r2", "thumbnailUrl": "cdn/catalogue/routines/arms.jpg"}]})");
+    EXPECT_TRUE(catalogue::installCatalogueMedia(store, second, folder).empty());
+    EXPECT_EQ(send("GET", "/cdn/catalogue/exercises/squat.jpg").body, "squat v2");
+    EXPECT_EQ(send("GET", "/cdn/catalogue/routines/arms.jpg").body, "arms v1");
+    EXPECT_EQ(send("GET", "/cdn/catalogue/exercises/plank.jpg").status, 404) << "what the update dropped goes";
+    EXPECT_FALSE(store.video("clip-squat"));
+    EXPECT_EQ(send("GET", "/cdn/user-uploads/u1/mine.jpg").body, "my picture");
+    EXPECT_TRUE(store.video(ownVideo));
+
+    // A folder that lost a file keeps what was installed from it.
+    std::filesystem::remove(folder / "routines/legs.jpg");
+    EXPECT_EQ(catalogue::installCatalogueMedia(store, second, folder), std::vector<std::string>{"routines/legs.jpg"});
+    EXPECT_EQ(send("GET", "/cdn/catalogue/routines/legs.jpg").body, "legs v1");
+}
+
+struct MediaPathCase {
+    const char *path;
+    bool shipped;
+    const char *fileName;
+};
+class CatalogueMediaFiles : public testing::TestWithParam<MediaPathCase> {};
+TEST_P(CatalogueMediaFiles, NameOnlyPlainPathsOfTheCatalogueFolderAndTheLegacyLibrary)
+{
+    const auto file = catalogue::catalogueMediaFile(GetParam().path);
+    ASSERT_EQ(file.has_value(), GetParam().shipped) << GetParam().path;
+    if (file)
+        EXPECT_EQ(file->fileName, GetParam().fileName);
+}
+INSTANTIATE_TEST_SUITE_P(
+    , CatalogueMediaFiles,
+    testing::Values(MediaPathCase{"cdn/catalogue/exercises/squat.jpg", true, "exercises/squat.jpg"},
+                    MediaPathCase{"stream/1001/clip-squat/play_720p.mp4", true, "clip-squat.mp4"},
+                    MediaPathCase{"cdn/catalogue/../user-uploads/u1/a.jpg", false, ""},
+                    MediaPathCase{"cdn/catalogue/", false, ""}, MediaPathCase{"stream/1001/a/b/play_720p.mp4", false, ""},
+                    MediaPathCase{"stream/2002/clip/play_720p.mp4", false, ""},
+                    MediaPathCase{"cdn/user-uploads/u1/a.jpg", false, ""},
+                    MediaPathCase{"https://pictures.example/cdn/catalogue/a.jpg", false, ""}));
 
 TEST_F(MediaStoreTest, ResumableUploadChecksItsSignatureOffsetAndLength)
 {

@@ -221,7 +221,7 @@ void writeCoachContent(host::BackendHost &backend, SeedIds &seed, const Scale &s
                                         {"organizationId", org},
                                         {"availability", "organization"},
                                         {"descriptionMarkdown", "Eight weeks of **strength**: two blocks that build on each other."},
-                                        {"thumbnailUrl", "qrc:/assets/images/programs/strength-foundations.jpg"},
+                                        {"thumbnailUrl", "qrc:/assets/images/gym.JPG"},
                                         {"thumbnailType", "image"},
                                         {"scheduleIds", Json::array({id})}}));
     }

@@ -97,10 +97,11 @@ namespace {
 
 /// The catalogue's programs are documents, which every program page reads; their templates are the relational
 /// store's (installBuiltInCatalogue). Like the rest of the catalogue, a failure is said and the App runs on.
-void installBuiltInCataloguePrograms(backend::DocumentStore &store)
+void installBuiltInCataloguePrograms(backend::DocumentStore &store, const std::string &mediaAddress)
 {
     try {
-        if (backend::catalogue::installCataloguePrograms(store, Json::parse(backend::catalogue::builtInCatalogueText())))
+        if (backend::catalogue::installCataloguePrograms(store, Json::parse(backend::catalogue::builtInCatalogueText()),
+                                                         mediaAddress))
             Logger::named("BackendHost").info("Installed the built-in catalogue's programs");
     } catch (const std::exception &error) {
         Logger::named("BackendHost").warning(std::string("The built-in catalogue's programs were not installed: ") + error.what());
@@ -117,7 +118,7 @@ backend::DocumentStore &BackendHost::documents()
         m_documents = std::make_unique<backend::DocumentStore>(QDir(m_dataDir).filePath("documents.sqlite").toStdString());
         backend::seedConfigDocuments(*m_documents);
         if (m_installsBuiltInCatalogue)
-            installBuiltInCataloguePrograms(*m_documents);
+            installBuiltInCataloguePrograms(*m_documents, m_media->baseAddress());
         m_documents->setMediaAddress([this] {
             const std::string base = m_media->baseAddress();
             return base.empty() ? std::string() : base + "/cdn/";
@@ -194,17 +195,18 @@ void installBuiltInCatalogue(backend::dataconnect::RelationalStore &store)
     }
 }
 
-/// Every start, so that a media folder that lost a clip gets it back; a clip already in place is left alone.
-/// Without its clip a video does not play, and the rest of its routine still shows.
+/// Every start, so that a media folder that lost a clip or a picture gets it back; one already in place is left
+/// alone. Without its clip a video does not play, without its picture a card shows its placeholder, and the
+/// rest of the record still shows.
 void installBuiltInCatalogueMedia(backend::media::MediaStore &media, const QString &folder)
 {
     try {
         const auto missing = backend::catalogue::installCatalogueMedia(
             media, Json::parse(backend::catalogue::builtInCatalogueText()), folder.toStdString());
-        for (const std::string &videoId : missing)
-            Logger::named("BackendHost").warning("The catalogue clip " + videoId + " is missing from " + folder.toStdString());
+        for (const std::string &name : missing)
+            Logger::named("BackendHost").warning("The catalogue media " + name + " is missing from " + folder.toStdString());
     } catch (const std::exception &error) {
-        Logger::named("BackendHost").warning(std::string("The catalogue clips were not installed: ") + error.what());
+        Logger::named("BackendHost").warning(std::string("The catalogue media were not installed: ") + error.what());
     }
 }
 

@@ -62,6 +62,8 @@ TestCase {
         const opened = openPlayer("http://127.0.0.1:8123/stream/1001/ride/play_720p.mp4")
         tryCompare(opened.model, "initialized", true, 15000)
         tryCompare(opened.model, "playing", true, 5000)
+        // The tests render in software, where a VideoOutput stays empty: the clip's frames show all the same.
+        tryVerify(() => findChild(opened.page, "softwareVideoOutput").showsFrame, 5000, "the clip's frames show")
         // Stored muted, the video starts muted.
         compare(opened.model.audioIcon, "volume_off")
         tryVerify(() => opened.model.countdownVisible, 5000)

@@ -172,6 +172,16 @@ TestCase {
         return page
     }
 
+    // The tests render in software, where a VideoOutput stays empty: the recording's frames go to the output that
+    // paints them.
+    function test_theRecordingShowsWhereTheSoftwareRendererDrawsNoVideoOutput() {
+        const page = openTrimPage()
+        const surface = findChild(page, "videoEditSurface")
+        verify(findChild(surface, "softwareVideoOutput").visible)
+        verify(!findChild(surface, "videoOutput").visible)
+        compare(surface.sink, findChild(surface, "softwareVideoOutput").videoSink)
+    }
+
     function test_aColourFilterChosenOnItsPreviewIsRendered() {
         const page = openTrimPage()
         mouseClick(findChild(page, "videoEditToolFilter"))

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls.Material
-import QtMultimedia
 import Movara.Shared
 import Movara.Texts
 import Movara.FollowAlongVideoPlayerPage
@@ -30,19 +29,18 @@ Page {
         visible: root.model.hasPlayer
         anchors.fill: parent
 
-        VideoOutput {
-            id: videoOut
-            objectName: "videoOutput"
+        VideoSurface {
+            id: surface
+            objectName: "videoSurface"
             visible: root.model.initialized
             anchors.centerIn: parent
             width: Math.min(parent.width, parent.height * root.model.aspectRatio)
             height: width / root.model.aspectRatio
-            fillMode: VideoOutput.PreserveAspectFit
         }
         Binding {
             target: root.model.mediaPlayer
             property: "videoOutput"
-            value: videoOut
+            value: surface.sink
             when: root.model.mediaPlayer !== null
         }
         BusyIndicator {

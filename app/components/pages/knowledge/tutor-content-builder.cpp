@@ -42,6 +42,9 @@ TutorContentBuilder::TutorContentBuilder(Tutor lecture, bool withActions)
 
 std::optional<TutorContentBuilder::Media> TutorContentBuilder::media() const
 {
+    // The stand-in shown while a lecture loads draws shapes in the media's place: its address is no one's to fetch.
+    if (m_lecture.isSkeleton)
+        return std::nullopt;
     const FileAttachment *attachment = m_lecture.attachment ? &*m_lecture.attachment : nullptr;
     std::string url;
     if (attachment && builderNonEmpty(attachment->fileUrl))

@@ -184,7 +184,7 @@ Rectangle {
                         origin.x: upright.width / 2
                         xScale: root.model.flipHorizontal ? -1 : 1
                     }
-                    VideoOutput {
+                    VideoSurface {
                         id: surface
                         objectName: "videoEditSurface"
                         anchors.fill: parent
@@ -207,7 +207,7 @@ Rectangle {
                 target: root.model.mediaPlayer
                 when: root.model.mediaPlayer !== null
                 property: "videoOutput"
-                value: surface
+                value: surface.sink
             }
             Canvas {
                 id: ink

@@ -61,7 +61,7 @@ Item {
                     source: videoLoad.source
                     loops: MediaPlayer.Infinite
                     audioOutput: audioOut
-                    videoOutput: output
+                    videoOutput: surface.sink
                     onMediaStatusChanged: {
                         if (mediaPlayer.mediaStatus === MediaPlayer.LoadedMedia || mediaPlayer.mediaStatus === MediaPlayer.BufferedMedia) {
                             videoLoad.playerLoaded();
@@ -78,11 +78,9 @@ Item {
                             root.videoRatio = size.width / size.height;
                     }
                 }
-                VideoOutput {
-                    id: output
-                    objectName: "videoOutput"
+                VideoSurface {
+                    id: surface
                     anchors.fill: parent
-                    fillMode: VideoOutput.PreserveAspectFit
                 }
                 Loader {
                     anchors.fill: parent

@@ -1,5 +1,6 @@
 #include "components/shared/media/cached-network-access.h"
 
+#include "components/shared/media/picture-load-warnings.h"
 #include "components/shared/media/shipped-default-pictures.h"
 
 #include <QDir>
@@ -55,6 +56,8 @@ QNetworkAccessManager *CachedNetworkAccessFactory::create(QObject *parent)
     cache->setCacheDirectory(cacheDirectory());
     cache->setMaximumCacheSize(kImageCacheBytes);
     manager->setCache(cache);
+    // A picture the network could not give is shown without it, and its warning is told as such.
+    PictureLoadFailures::instance().watch(*manager);
     return manager;
 }
 

@@ -1,5 +1,7 @@
 #include "api/dataconnect/presets-db-dataconnect.h"
 #include "api/dataconnect/routines-db-dataconnect.h"
+#include "api/firestore/_base.h"
+#include "api/firestore/content.h"
 #include "api/media-http.h"
 #include "components/pages/routine-page/follow-along/follow-along-content.h"
 #include "host/services/routine-access-fixture.h"
@@ -10,7 +12,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QImage>
 #include <QtEndian>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -113,6 +118,74 @@ TEST_F(BuiltInCatalogue, TheRideFollowsItsClipOnTheMediaEndpointsThroughThreeCha
     EXPECT_EQ(clip.header("Content-Type"), std::optional<std::string>("video/mp4"));
     EXPECT_EQ(clip.body.mid(4, 4), "ftyp");
     EXPECT_NEAR(mp4Seconds(clip.body), 90.0, 0.1);
+}
+
+/// The picture the media endpoints serve at the address: the size the build draws them at, or a failure.
+testing::AssertionResult servesPicture(const std::string &base, const std::optional<std::string> &address)
+{
+    if (!address || address->rfind(base + "/cdn/catalogue/", 0) != 0)
+        return testing::AssertionFailure() << "not a picture of this run's media endpoints: " << address.value_or("none");
+    const media::HttpResponse answer = settled(media::httpSend("GET", *address, {}));
+    if (answer.status != 200)
+        return testing::AssertionFailure() << *address << " answers " << answer.status;
+    const QImage picture = QImage::fromData(answer.body);
+    if (picture.size() != QSize(640, 360))
+        return testing::AssertionFailure() << *address << " is no picture of 640 by 360: " << picture.width() << "x" << picture.height();
+    return testing::AssertionSuccess();
+}
+
+// What a new user's first screens show of the catalogue: every exercise, routine and program with a picture of
+// its own that this machine's back end serves, and a clip for the exercises the catalogue gives a video.
+TEST_F(BuiltInCatalogue, EveryExerciseRoutineAndProgramShowsMediaTheMediaEndpointsServe)
+{
+    const std::string base = backend.media().baseAddress();
+    ASSERT_FALSE(base.empty());
+
+    const auto presets = settled(dataconnect::fetchPresetsPaginatedDataConnect(100, 0, PresetFilters{}, true, std::string("name")));
+    int catalogueExercises = 0, clips = 0;
+    for (const ExercisePreset &preset : presets.items) {
+        if (preset.createdBy != std::optional<std::string>("movara-catalogue"))
+            continue;
+        SCOPED_TRACE(preset.name);
+        ++catalogueExercises;
+        // The App reads the preview as the exercise's attachment: its poster, and the clip or picture itself.
+        ASSERT_TRUE(preset.attachment);
+        EXPECT_TRUE(servesPicture(base, preset.attachment->thumbnailUrl));
+        if (preset.attachment->fileType != std::optional<std::string>("video")) {
+            EXPECT_TRUE(servesPicture(base, preset.attachment->fileUrl));
+            continue;
+        }
+        ++clips;
+        const std::string url = preset.attachment->fileUrl.value_or("");
+        EXPECT_EQ(url.rfind(base + "/stream/1001/catalogue-clip-", 0), 0u) << url;
+        const media::HttpResponse clip = settled(media::httpSend("GET", url, {}));
+        ASSERT_EQ(clip.status, 200) << url;
+        EXPECT_EQ(clip.header("Content-Type"), std::optional<std::string>("video/mp4"));
+        EXPECT_GT(mp4Seconds(clip.body), 3.0) << "the muscles are lit in turn for a few seconds";
+    }
+    EXPECT_EQ(catalogueExercises, 39);
+    EXPECT_EQ(clips, 10);
+
+    const auto page = settled(dataconnect::fetchRoutinesPaginatedDataConnect(50, 0, true, std::string("name")));
+    int catalogueRoutines = 0;
+    for (Routine listed : page.items) {
+        if (listed.creatorUid != std::optional<std::string>("movara-catalogue"))
+            continue;
+        SCOPED_TRACE(listed.name);
+        ++catalogueRoutines;
+        EXPECT_TRUE(servesPicture(base, listed.thumbnail()));
+    }
+    EXPECT_EQ(catalogueRoutines, 7);
+
+    DocumentDatabase documents{appMessenger};
+    firestore::setDefaultDatabase(&documents);
+    const std::shared_ptr<void> uninstall(nullptr, [](void *) { firestore::setDefaultDatabase(nullptr); });
+    for (const char *id : {"catalogue-program-strength-foundations", "catalogue-program-challenge-weeks"}) {
+        SCOPED_TRACE(id);
+        const std::optional<Program> program = settled(firestore::fetchProgram(id));
+        ASSERT_TRUE(program);
+        EXPECT_TRUE(servesPicture(base, program->thumbnailUrl));
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "backend/catalogue/catalogue-install.h"
+#include "backend/catalogue/catalogue-media.h"
 #include "components/content-cards/assigned-users.list-model.h"
 #include "components/content-cards/content-cards.singleton.h"
 #include "components/content-cards/program-preview.view-model.h"
@@ -9,7 +10,8 @@
 
 #include "support/event-loop.h"
 
-#include <QFile>
+#include <QCoreApplication>
+#include <QDir>
 #include <QImage>
 #include <QPromise>
 #include <QSignalSpy>
@@ -140,24 +142,24 @@ TEST(ContentCardRules, ProgramBadgesPrivacyAndAuthorLine)
     EXPECT_FALSE(ContentCards::isVerticalProgramCard(1200));
 }
 
-// A shipped program's bundled picture must be one of its own: the content placeholder would make its card look
-// as if it had none.
-TEST(ContentCardRules, TheShippedProgramsShowBundledPicturesOfTheirOwn)
+// A shipped program's picture must be one of its own, served by the back end: the content placeholder would
+// make its card look as if it had none, and a picture of an outside host would be fetched from outside.
+TEST(ContentCardRules, TheShippedProgramsShowPicturesOfTheirOwnFromTheBackEnd)
 {
-    const Json catalogue = Json::parse(backend::catalogue::builtInCatalogueText());
-    int pictured = 0;
+    const std::string base = "http://127.0.0.1:4100";
+    const Json catalogue = backend::catalogue::catalogueWithMediaAddresses(
+        Json::parse(backend::catalogue::builtInCatalogueText()), base);
+    const QDir media(QDir(QCoreApplication::applicationDirPath()).filePath("catalogue-media"));
+    ASSERT_FALSE(catalogue["programs"].empty());
     for (const Json &program : catalogue["programs"]) {
-        const ProgramRecord record = programOf(program);
-        if (record.mediaUrl.isEmpty())
-            continue;
-        ++pictured;
-        ASSERT_TRUE(record.mediaUrl.startsWith("qrc:/")) << "shipped pictures come with the App: " << record.mediaUrl.toStdString();
-        const QString resource = record.mediaUrl.mid(3);
-        EXPECT_TRUE(QFile::exists(resource)) << resource.toStdString();
-        EXPECT_NE(resource.mid(2).toStdString(), AppTheme::kDefaultContentPlaceholder) << program["name"];
-        EXPECT_FALSE(QImage(resource).isNull()) << resource.toStdString();
+        SCOPED_TRACE(program["name"].get<std::string>());
+        const QString address = programOf(program).mediaUrl;
+        const QString prefix = QString::fromStdString(base + "/") + QLatin1String(backend::catalogue::kCataloguePicturePrefix);
+        ASSERT_TRUE(address.startsWith(prefix)) << address.toStdString();
+        const QString file = media.filePath(address.mid(prefix.size()));
+        EXPECT_FALSE(QImage(file).isNull()) << file.toStdString();
+        EXPECT_FALSE(address.endsWith(QString::fromLatin1(AppTheme::kDefaultContentPlaceholder)));
     }
-    EXPECT_GE(pictured, 1);
 }
 
 TEST(ContentCardRules, PresetRowPicksItsImageAndProgressionsLine)

@@ -76,6 +76,13 @@ INSTANTIATE_TEST_SUITE_P(
                                t.body = "Text";
                            },
                            {"media", "body", "spacer"}, 3},
+        // The stand-in shown while a lecture loads plays nothing, and so asks no host for its video.
+        ContentBuilderCase{"placeholderWhileLoading",
+                           [](Tutor &t) {
+                               t = Tutor::skeleton();
+                               t.id = "l1";
+                           },
+                           {"body", "spacer"}, 2},
         ContentBuilderCase{"oneSectionOneSub",
                            [](Tutor &t) { t.infoItems = std::vector{knowledgeSection("a", "A", {knowledgeSection("a1", "A1")})}; },
                            {"spacer", "section", "section"}, 1},
