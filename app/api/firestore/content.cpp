@@ -200,6 +200,16 @@ QFuture<void> unlistRoutine(const std::string &routineId)
         OnFailure::propagates, "");
 }
 
+QFuture<void> assignUserToRoutine(const std::string &routineId, const std::string &uid)
+{
+    return guardedWrite(
+        [routineId, uid] {
+            return routinesCollection().doc(pathSegment(routineId))
+                .set(Json{{"assignedUserIds", FieldValue::arrayUnion(Json::array({uid}))}}, true);
+        },
+        OnFailure::propagates, "");
+}
+
 QFuture<std::vector<Routine>> fetchRoutines()
 {
     std::optional<Query> query = organizationScoped(routinesCollection());

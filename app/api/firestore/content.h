@@ -41,6 +41,8 @@ QFuture<void> pushRoutine(const Routine &routine);
 QFuture<void> pushRoutineExercises(const ExerciseRoutineList &exercises, const std::string &routineId);
 QFuture<void> deleteRoutine(const std::string &routineId);
 QFuture<void> unlistRoutine(const std::string &routineId);
+/// Adds the user to the routine's "assignedUserIds", leaving the rest of the routine as it is.
+QFuture<void> assignUserToRoutine(const std::string &routineId, const std::string &uid);
 /// 30 public routines (of the selected organisation in organisation mode); broken documents are left out.
 QFuture<std::vector<Routine>> fetchRoutines();
 /// Every routine of the selected organisation; none without one.
