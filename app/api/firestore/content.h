@@ -56,9 +56,10 @@ QFuture<std::vector<Routine>> fetchUserUpdatedRoutines(const std::string &uid);
 
 // Programs and lectures.
 
-/// The organisation's programs (every program without organisation mode), then the other public programs the
-/// user reads, those of the shipped catalogue among them.
+/// The selected organisation's programs on the coaching platform (none without one), else every program.
 QFuture<std::vector<Program>> fetchPrograms();
+/// The published programs of no organisation, which every user reads: those that ship with the back end.
+QFuture<std::vector<Program>> fetchSharedPrograms();
 QFuture<std::optional<Program>> fetchProgram(const std::string &programId);
 QFuture<void> editProgram(const Program &program);
 /// None for a missing lecture and on a failure (logged).
