@@ -179,6 +179,8 @@ RouteTable appRoutes(const EditionGlobals &globals, const EditionConfig &edition
         route("/statistics/logged-exercises", "AllLoggedExercisesRoute", signedIn),
         route("/statistics/recordings", "ExerciseRecordingLibraryRoute", signedIn),
         route("/content/category/:categoryId", "CategoryWorkoutsRoute"),
+        // A picker hands its choice to the page that opened it: its path opens an empty list that picks nothing.
+        fullscreenDialog(route("/content/pick-routine", "RoutinePickerRoute", signedIn)),
         route("/pose-estimation-test", "PoseEstimationTestRoute"),
         route("/landing-page/header", "LandingHeaderEditRoute", organizationCoach),
         route("/landing-page/basic-info", "LandingBasicInfoEditRoute", organizationCoach),

@@ -196,7 +196,9 @@ TEST(MyApp, TheLibraryPickerHandsThePickedRoutineOn)
 {
     MyAppFixture f;
     std::vector<std::string> picked;
-    const RoutineListRoute route = libraryPickerRoute([&picked](const Routine &routine) { picked.push_back(routine.id); });
+    const RoutinePickerRoute route = libraryPickerRoute([&picked](const Routine &routine) { picked.push_back(routine.id); });
+    // A page of its own, not the Search tab's list: a coach picks from it without leaving the workspace.
+    EXPECT_EQ(route.routeName, "RoutinePickerRoute");
     const auto args = std::dynamic_pointer_cast<const RoutineListRouteArgs>(route.args);
     ASSERT_TRUE(args);
     EXPECT_EQ(args->appBarTitle, "Select from library...");
