@@ -168,7 +168,6 @@ RouteTable appRoutes(const EditionGlobals &globals, const EditionConfig &edition
         route("/workout/swap/ability", "SwapAbilityExerciseRoute"),
         fullscreenDialog(route("/workout/swap/exercise", "SwapExerciseRoutineRoute")),
         route("/workout/swap/program", "SwapProgramExerciseRoute"),
-        route("/workout/swap/superset", "SwapSupersetExerciseRoute"),
         fullscreenDialog(route("/follow-along", "FollowAlongVideoPlayerRoute")),
         route("/cardio/start", "StartCardioSessionRoute"),
         route("/cardio/workout", "CardioWorkoutRoute"),

@@ -17,6 +17,7 @@
 #include "root/services/content-search-dialogs.service.h"
 #include "root/services/root-services.h"
 #include "components/pages/swap-ability-exercise-page/swap-ability-exercise-page.view-model.h"
+#include "components/pages/routine-page/swap-exercise/swap-superset-exercise-page.view-model.h"
 #include "components/pages/swap-program-exercise-page/swap-program-exercise-page.view-model.h"
 #include "support/event-loop.h"
 #include "utils/content-search/taggable-content.h"
@@ -229,7 +230,7 @@ TEST(MyApp, TheContentSearchsInviteAndKindPicksOpenTheirDialogsOverTheRoot)
     })) << "the body is found at its address";
 }
 
-TEST(MyApp, AWorkoutsAbilityAndProgramSwapsOpenTheirPagesAndHandTheChoiceOn)
+TEST(MyApp, AWorkoutsAbilityProgramAndWarmUpSwapsOpenTheirPagesAndHandTheChoiceOn)
 {
     MyAppFixture f;
     // The root's own dialogs; no preset look-up, which no back end would answer here.
@@ -283,4 +284,28 @@ TEST(MyApp, AWorkoutsAbilityAndProgramSwapsOpenTheirPagesAndHandTheChoiceOn)
     EXPECT_TRUE(waitUntil([&] { return f.state.dialogs()->count() == 0; })) << "the program's page closes itself";
     pages.closeSwapPage(); // the flow's close after a swap finds nothing left to close
     EXPECT_EQ(f.state.dialogs()->count(), 0);
+
+    // The running warm-up block among the program's blocks: Select hands the other one on, back chooses nothing.
+    const auto block = [](const char *id, const char *name) {
+        return SupersetExerciseRoutine::fromJson(Json{{"id", id}, {"name", name}, {"isWarmup", true}, {"exercises", Json::array()}});
+    };
+    std::vector<std::string> pickedBlocks;
+    pages.openSupersetSwap(block("running", "Running block"), {block("running", "Running block"), block("other", "Other block")},
+                           [&](SupersetExerciseRoutine picked, bool forAll) {
+                               pickedBlocks.push_back(picked.id + (forAll ? " for all" : ""));
+                           });
+    ASSERT_TRUE(waitUntil([&] { return f.state.dialogs()->count() == 1; }));
+    auto *supersetPage = qobject_cast<SwapSupersetExercisePageViewModel *>(topPage());
+    ASSERT_NE(supersetPage, nullptr) << "the real page, not a stand-in";
+    EXPECT_TRUE(shown("swapSupersetExercisePage"));
+    EXPECT_TRUE(supersetPage->entries().at(0).toMap().value("isCurrent").toBool()) << "the running block is the current one";
+    supersetPage->select(1);
+    EXPECT_EQ(pickedBlocks, std::vector<std::string>{"other for all"});
+    pages.closeSwapPage();
+    EXPECT_TRUE(waitUntil([&] { return f.state.dialogs()->count() == 0; }));
+    pages.openSupersetSwap(block("running", "Running block"), {}, [&](SupersetExerciseRoutine, bool) { pickedBlocks.push_back("?"); });
+    ASSERT_TRUE(waitUntil([&] { return f.state.dialogs()->count() == 1; }));
+    qobject_cast<SwapSupersetExercisePageViewModel *>(topPage())->leave();
+    EXPECT_TRUE(waitUntil([&] { return f.state.dialogs()->count() == 0; })) << "back closes the page";
+    EXPECT_EQ(pickedBlocks.size(), 1u);
 }
