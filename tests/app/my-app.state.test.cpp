@@ -19,7 +19,10 @@
 #include "components/pages/swap-ability-exercise-page/swap-ability-exercise-page.view-model.h"
 #include "components/pages/routine-page/swap-exercise/swap-superset-exercise-page.view-model.h"
 #include "components/pages/swap-program-exercise-page/swap-program-exercise-page.view-model.h"
+#include "components/pages/workout-page/overview/no-workout-started-page.view-model.h"
+#include "components/pages/workout-page/workout-settings-page.view-model.h"
 #include "support/event-loop.h"
+#include "utils/deployment-settings.h"
 #include "utils/content-search/taggable-content.h"
 
 #include "embedding/messenger-hub.h"
@@ -308,4 +311,33 @@ TEST(MyApp, AWorkoutsAbilityProgramAndWarmUpSwapsOpenTheirPagesAndHandTheChoiceO
     qobject_cast<SwapSupersetExercisePageViewModel *>(topPage())->leave();
     EXPECT_TRUE(waitUntil([&] { return f.state.dialogs()->count() == 0; })) << "back closes the page";
     EXPECT_EQ(pickedBlocks.size(), 1u);
+}
+
+// Opened by their path alone (a link, a restored stack), the running workout's pages still lead somewhere: the
+// ones that need the workout say that none runs and lead to the workouts; the settings' close leaves them.
+TEST(MyApp, TheRunningWorkoutsPagesOpenedByTheirPathAloneLeadOn)
+{
+    MyAppFixture f;
+    // As start-up sets them: the way to the workouts passes the sign-in guard, which reads them.
+    f.services.editionConfig.setAssets(f.services.editionGlobals, DeploymentSettings::fromBuild());
+    StackRouter &navigator = *f.state.navigator();
+    for (const char *path : {"/workout/exercise-notes", "/workout/progressions"}) {
+        f.state.router().navigate(std::string(path));
+        ASSERT_TRUE(waitUntil([&] { return f.find("noWorkoutStartedPage") != nullptr; })) << path;
+        EXPECT_EQ(f.shownRoute(), "") << path << ": no stand-in";
+        auto *model = qobject_cast<NoWorkoutStartedPageViewModel *>(
+            navigator.top()->properties().value(QStringLiteral("model")).value<QObject *>());
+        ASSERT_TRUE(model) << path;
+        model->findWorkout();
+        EXPECT_TRUE(waitUntil([&] { return f.state.router().location() != path; })) << path << " leads to the workouts";
+    }
+
+    f.state.router().navigate(std::string("/workout-settings"));
+    ASSERT_TRUE(waitUntil([&] { return navigator.currentRouteName() == "WorkoutSettingsRoute"; }));
+    auto *settings = qobject_cast<WorkoutSettingsPageViewModel *>(
+        navigator.top()->properties().value(QStringLiteral("model")).value<QObject *>());
+    ASSERT_TRUE(settings);
+    settings->close();
+    EXPECT_TRUE(waitUntil([&] { return navigator.currentRouteName() != "WorkoutSettingsRoute"; }))
+        << "the close leaves the settings with nothing below them";
 }

@@ -422,8 +422,11 @@ WorkoutSettingsPageViewModel *WorkoutPageWiring::makeWorkoutSettingsPage()
             [root] {
                 StackRouter *navigator = root ? root->navigator() : nullptr;
                 // Only the settings page itself: a second tap while it leaves must not close the workout.
-                if (navigator && navigator->currentRouteName() == QLatin1String(WorkoutSettingsRoute::kName))
-                    navigator->pop();
+                if (!navigator || navigator->currentRouteName() != QLatin1String(WorkoutSettingsRoute::kName))
+                    return;
+                // Opened by its path alone (a link) it is the only page: the close then leads to the start.
+                if (!navigator->pop())
+                    navigator->navigate(QStringLiteral("/"));
             },
     });
 }
