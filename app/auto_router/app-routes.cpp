@@ -168,7 +168,6 @@ RouteTable appRoutes(const EditionGlobals &globals, const EditionConfig &edition
         route("/workout/swap/ability", "SwapAbilityExerciseRoute"),
         fullscreenDialog(route("/workout/swap/exercise", "SwapExerciseRoutineRoute")),
         route("/workout/swap/program", "SwapProgramExerciseRoute"),
-        route("/workout/swap/superset", "SwapSupersetExerciseRoute"),
         fullscreenDialog(route("/follow-along", "FollowAlongVideoPlayerRoute")),
         route("/cardio/start", "StartCardioSessionRoute"),
         route("/cardio/workout", "CardioWorkoutRoute"),
@@ -179,6 +178,8 @@ RouteTable appRoutes(const EditionGlobals &globals, const EditionConfig &edition
         route("/statistics/logged-exercises", "AllLoggedExercisesRoute", signedIn),
         route("/statistics/recordings", "ExerciseRecordingLibraryRoute", signedIn),
         route("/content/category/:categoryId", "CategoryWorkoutsRoute"),
+        // A picker hands its choice to the page that opened it: its path opens an empty list that picks nothing.
+        fullscreenDialog(route("/content/pick-routine", "RoutinePickerRoute", signedIn)),
         route("/pose-estimation-test", "PoseEstimationTestRoute"),
         route("/landing-page/header", "LandingHeaderEditRoute", organizationCoach),
         route("/landing-page/basic-info", "LandingBasicInfoEditRoute", organizationCoach),

@@ -290,6 +290,18 @@ RoutineListRoute::RoutineListRoute(std::optional<std::string> key, FilterOptions
 {
 }
 
+RoutinePickerRoute::RoutinePickerRoute(std::string appBarTitle, std::function<void(const Routine &)> onSelected)
+    : RouteWithArgs(makeRouteArgs<RoutineListRouteArgs>([&](RoutineListRouteArgs &args) {
+          args.isHomePageAppBar = false;
+          args.appBarTitle = std::move(appBarTitle);
+          args.onSelected = std::move(onSelected);
+          args.allowFilter = true;
+          args.showCtas = false;
+          args.startWithCategories = false;
+      }))
+{
+}
+
 SupportRoute::SupportRoute(std::optional<std::string> error, std::optional<std::string> stacktrace,
                            std::optional<std::string> initialSubject)
     : RouteWithArgs(makeRouteArgs<SupportRouteArgs>([&](SupportRouteArgs &args) {

@@ -607,6 +607,13 @@ struct RoutineListRoute : RouteWithArgs<RoutineListRoute, RoutineListRouteArgs> 
                               std::function<void(const Routine &)> onSelected = {});
 };
 
+/// The routine list in picker mode as a full-screen page of its own, titled, over the page that asked for it:
+/// a coach's schedule editor or client page picks from it without leaving the workspace for the tabs.
+struct RoutinePickerRoute : RouteWithArgs<RoutinePickerRoute, RoutineListRouteArgs> {
+    static constexpr const char *kName = "RoutinePickerRoute";
+    RoutinePickerRoute(std::string appBarTitle, std::function<void(const Routine &)> onSelected);
+};
+
 struct ContentRouteArgs : RouteArgsOf<ContentRouteArgs> {
     static constexpr const char *kClassName = "ContentRouteArgs";
     FilterOptions *initialFilter = nullptr;

@@ -483,7 +483,14 @@ void ExerciseSwapFlow::selectAlternative(SupersetExercisePlayer &player)
                         break;
                     }
                 }
-            m_pages.openSupersetSwap(std::move(alternatives),
+            // The page shows the running block as the current one among the candidates.
+            std::optional<SupersetExerciseRoutine> block;
+            try {
+                block = SupersetExerciseRoutine::fromExerciseWorkout(running->supersetExercise());
+            } catch (const std::exception &error) {
+                return fail(std::string("Error swapping superset exercise: ") + error.what());
+            }
+            m_pages.openSupersetSwap(std::move(*block), std::move(alternatives),
                                      [this, running](SupersetExerciseRoutine picked, bool forAllWorkouts) {
                                          if (running)
                                              swapSuperset(*running, std::move(picked), forAllWorkouts);

@@ -65,7 +65,8 @@ public:
     virtual void openProgramSwap(ProgramAbility ability, std::vector<std::string> equipment, std::string optionKey,
                                  SchedulePtr program, ProgramApply apply) = 0;
     /// The blocks that may replace the running warm-up block (its own alternatives when empty).
-    virtual void openSupersetSwap(std::vector<SupersetExerciseRoutine> alternatives, SupersetApply apply) = 0;
+    virtual void openSupersetSwap(SupersetExerciseRoutine running, std::vector<SupersetExerciseRoutine> alternatives,
+                                  SupersetApply apply) = 0;
     virtual void closeSwapPage() = 0;
     virtual void showErrorDialog(const QString &message) = 0;
     virtual void showSnackbar(const QString &message) = 0;

@@ -21,6 +21,8 @@ ProgramState::ProgramState(Services services, QObject *parent) : QObject(parent)
 {
     if (!m_services.fetchPrograms)
         m_services.fetchPrograms = firestore::fetchPrograms;
+    if (!m_services.fetchSharedPrograms)
+        m_services.fetchSharedPrograms = firestore::fetchSharedPrograms;
     if (!m_services.fetchProgram)
         m_services.fetchProgram = firestore::fetchProgram;
     if (!m_services.editProgram)
@@ -68,8 +70,29 @@ void ProgramState::emitPrograms()
     emit programsChanged();
 }
 
+void ProgramState::fetchSharedPrograms()
+{
+    whenDone(
+        this, futureOf([this] { return analytics::measuredFuture(m_services.fetchSharedPrograms(), "FETCH SHARED PROGRAMS"); }),
+        [this](Programs programs) {
+            const auto ids = [](const Programs &list) {
+                std::vector<std::string> ids;
+                for (const Program &program : list)
+                    ids.push_back(program.id);
+                return ids;
+            };
+            const bool changed = ids(programs) != ids(m_sharedPrograms);
+            m_sharedPrograms = std::move(programs);
+            // The lists redraw for what they show anew; a load that brings the same programs changes nothing.
+            if (changed)
+                emitPrograms();
+        },
+        [](const std::exception &error) { debugPrint(std::string("FETCH SHARED PROGRAMS ERROR: ") + error.what()); });
+}
+
 QFuture<void> ProgramState::fetchPrograms()
 {
+    fetchSharedPrograms();
     m_isFetching = true;
     auto promise = startedPromise<void>();
     auto load = futureOf([this] { return analytics::measuredFuture(m_services.fetchPrograms(), "FETCH PROGRAMS"); });
@@ -101,6 +124,17 @@ ProgramState::Programs ProgramState::getPrograms()
     if (m_programsLoaded)
         return cached();
     return Programs(kProgramSkeletons, Program::skeleton());
+}
+
+ProgramState::Programs ProgramState::getListedPrograms()
+{
+    Programs listed = getPrograms();
+    if (!m_programsLoaded)
+        return listed;
+    for (const Program &shared : m_sharedPrograms)
+        if (!m_programs.count(shared.id))
+            listed.push_back(shared);
+    return listed;
 }
 
 QFuture<std::optional<Program>> ProgramState::getProgram(const std::string &id)

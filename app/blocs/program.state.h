@@ -33,6 +33,8 @@ public:
     struct Services {
         /// The organisation's programs on the coaching platform, else the whole catalogue.
         std::function<QFuture<Programs>()> fetchPrograms;
+        /// The programs every user reads beside the organisation's: those that ship with the back end.
+        std::function<QFuture<Programs>()> fetchSharedPrograms;
         std::function<QFuture<std::optional<Program>>(const std::string &id)> fetchProgram;
         std::function<QFuture<void>(const Program &program)> editProgram;
         std::function<void(const std::string &name, const Json &properties)> logEvent;
@@ -46,18 +48,25 @@ public:
     /// A fresh instance with the same services, which loads again; the old one's subject no longer emits.
     static void reset();
 
-    /// Loads the catalogue into the cache; never fails: a failure is printed and clears programsLoaded.
+    /// Loads the catalogue into the cache; never fails: a failure is printed and clears programsLoaded. The
+    /// shared programs load beside it, on their own: their failure is printed and leaves the catalogue as it is.
     QFuture<void> fetchPrograms();
     /// The cached programs in cache order once a load succeeded, else three placeholders; a read while
     /// nothing is loaded or loading starts a load.
     Programs getPrograms();
+    /// What the program lists show: getPrograms(), then the shared programs it does not hold, once they have
+    /// loaded.
+    Programs getListedPrograms();
+    /// The shared programs of the last load that succeeded.
+    const Programs &sharedPrograms() const { return m_sharedPrograms; }
     /// The cached program, else the stored one (cached when found). A failed read fails the future.
     QFuture<std::optional<Program>> getProgram(const std::string &id);
     /// Writes the whole program document, then caches it and emits; a failed write fails the future and
     /// changes nothing.
     QFuture<void> editProgram(const Program &program);
 
-    /// The cached programs after every load (successful or not) and every save.
+    /// The cached programs after every load (successful or not) and every save; also when the shared programs
+    /// change.
     LatestValue<Programs> &programsSubject() { return m_programsSubject; }
     bool programsLoaded() const { return m_programsLoaded; }
     bool isFetching() const { return m_isFetching; }
@@ -69,11 +78,13 @@ private:
     void put(const Program &program);
     Programs cached() const;
     void emitPrograms();
+    void fetchSharedPrograms();
 
     Services m_services;
     /// Ids in the order they were first cached; replacing a program keeps its place.
     std::vector<std::string> m_order;
     std::unordered_map<std::string, Program> m_programs;
+    Programs m_sharedPrograms;
     LatestValue<Programs> m_programsSubject;
     bool m_programsLoaded = false;
     bool m_isFetching = false;

@@ -4,6 +4,7 @@
 #include "api/dataconnect/routines-db-dataconnect.h"
 #include "api/firestore/content.h"
 #include "models/services/model-services.h"
+#include "utils/all-done.h"
 #include "utils/future-start.h"
 #include "utils/logging.h"
 #include "utils/then-for.h"
@@ -98,6 +99,7 @@ RoutineState::RelationalAccess RoutineState::RelationalAccess::live()
         .upsertRoutine = dataconnect::upsertRoutineDataConnect,
         .pushRoutineExercises = dataconnect::pushRoutineExercisesDataConnect,
         .syncRoutineAssignments = dataconnect::syncRoutineAssignmentsDataConnect,
+        .assignUserToRoutine = dataconnect::assignUserToRoutineDataConnect,
         .deleteRoutine = dataconnect::deleteRoutineDataConnect,
         .unlistRoutine = dataconnect::unlistRoutineDataConnect,
     };
@@ -114,6 +116,7 @@ RoutineState::DocumentAccess RoutineState::DocumentAccess::live()
         .fetchAssignedRoutines = firestore::fetchAssignedRoutines,
         .pushRoutine = firestore::pushRoutine,
         .pushRoutineExercises = firestore::pushRoutineExercises,
+        .assignUserToRoutine = [](const std::string &uid, const std::string &id) { return firestore::assignUserToRoutine(id, uid); },
         .deleteRoutine = firestore::deleteRoutine,
         .unlistRoutine = firestore::unlistRoutine,
     };
@@ -546,6 +549,39 @@ QFuture<RoutinePtr> RoutineState::saveProvisionalRoutine(const std::string &id, 
             == routine->assignedUserIds->end())
         routine->assignedUserIds->push_back(*assignUserId);
     return editRoutine(routine);
+}
+
+QFuture<void> RoutineState::assignUserToRoutines(const std::string &uid, const std::vector<std::string> &ids)
+{
+    return chainFor<void>(this, getRoutinesByIds(ids), [this, uid](const std::vector<RoutinePtr> &routines) {
+        QList<QFuture<void>> assignments;
+        std::set<std::string> started;
+        for (const RoutinePtr &routine : routines) {
+            const std::vector<std::string> users = routine->assignedUserIds.value_or(std::vector<std::string>{});
+            const bool reachable = routine->availability == "public" || routine->creatorUid == uid
+                                   || std::find(users.begin(), users.end(), uid) != users.end();
+            if (reachable || !started.insert(routine->id).second)
+                continue;
+            const std::string id = routine->id;
+            QFuture<void> write = futureOf([&] {
+                return relational() ? m_services.relational.assignUserToRoutine(uid, id)
+                                    : m_services.document.assignUserToRoutine(uid, id);
+            });
+            // The cached routine names the user once the back end does.
+            assignments.push_back(thenFor<void>(this, write, [routine, uid] {
+                if (!routine->assignedUserIds)
+                    routine->assignedUserIds.emplace();
+                routine->assignedUserIds->push_back(uid);
+            }));
+        }
+        return routineSettle<void>(this, allDone(assignments), [this, count = assignments.size()] {
+            if (count > 0)
+                notifyChanged();
+        }, [](const std::exception &error) {
+            log().severe("Error assigning routines\n" + routineFailureText(error));
+            std::rethrow_exception(std::current_exception());
+        });
+    });
 }
 
 void RoutineState::addRoutineLocally(const RoutinePtr &routine)

@@ -47,6 +47,7 @@ public:
         std::function<QFuture<void>(const ExerciseRoutineList &exercises, const std::string &id)> pushRoutineExercises;
         std::function<QFuture<void>(const std::string &id, const std::optional<std::vector<std::string>> &users)>
             syncRoutineAssignments;
+        std::function<QFuture<void>(const std::string &uid, const std::string &id)> assignUserToRoutine;
         std::function<QFuture<void>(const std::string &id)> deleteRoutine;
         std::function<QFuture<void>(const std::string &id)> unlistRoutine;
         static RelationalAccess live();
@@ -62,6 +63,7 @@ public:
         std::function<QFuture<Routines>(const std::string &uid)> fetchAssignedRoutines;
         std::function<QFuture<void>(const Routine &routine)> pushRoutine;
         std::function<QFuture<void>(const ExerciseRoutineList &exercises, const std::string &id)> pushRoutineExercises;
+        std::function<QFuture<void>(const std::string &uid, const std::string &id)> assignUserToRoutine;
         std::function<QFuture<void>(const std::string &id)> deleteRoutine;
         std::function<QFuture<void>(const std::string &id)> unlistRoutine;
         static DocumentAccess live();
@@ -108,6 +110,11 @@ public:
     QFuture<RoutinePtr> editRoutine(const RoutinePtr &routine, bool finalizeRoutine = false);
     /// Saves the cached provisional routine, assigning the user when one is given; fails "Routine not found".
     QFuture<RoutinePtr> saveProvisionalRoutine(const std::string &id, const std::optional<std::string> &assignUserId = {});
+    /// Assigns the user to each routine of the ids that only an assignment opens to them (one not published,
+    /// of another creator, the user not yet among its assigned users), as a coach's program started for a client
+    /// gives the client its workouts; the other routines, and those not found, stay as they are. Fails with the
+    /// first failed assignment once every one has finished.
+    QFuture<void> assignUserToRoutines(const std::string &uid, const std::vector<std::string> &ids);
     /// Caches a routine as a provisional working copy; nothing is written.
     void addRoutineLocally(const RoutinePtr &routine);
     QFuture<void> deleteRoutine(const std::string &id);

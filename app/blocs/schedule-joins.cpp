@@ -90,4 +90,9 @@ QFuture<std::optional<std::string>> routineName(const std::string &routineId)
     });
 }
 
+QFuture<void> assignRoutines(const std::string &uid, const std::vector<std::string> &routineIds)
+{
+    return RoutineState::instance().assignUserToRoutines(uid, routineIds);
+}
+
 } // namespace movara::scheduleJoins

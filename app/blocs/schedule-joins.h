@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace movara::scheduleJoins {
 
@@ -20,6 +21,8 @@ QFuture<void> markWorkoutAsFinished(const SchedulePtr &schedule, const Workout &
 void startSchedule(SequentialSchedule &schedule);
 /// What the schedule logic asks of the cache, answered by the installed cache at each call.
 AppScheduleEnvironment::ScheduleCache scheduleCache();
+/// Assigns the user the routines that only an assignment opens to them, through the routine cache.
+QFuture<void> assignRoutines(const std::string &uid, const std::vector<std::string> &routineIds);
 /// The routine's name in the current language, through the routine cache; none when there is no routine.
 QFuture<std::optional<std::string>> routineName(const std::string &routineId);
 

@@ -288,12 +288,18 @@ QFuture<void> ScheduleStatusState::updateScheduleStatus(const SchedulePtr &sched
                         .unwrap();
         }
     }
-    return thenFor<void>(this, write, [this, schedule]() {
+    QFuture<void> stored = thenFor<void>(this, write, [this, schedule]() {
         if (useCache())
             updateScheduleStream();
         m_services.logEvent("schedule_status_updated",
             Json{{"schedule_id", schedule->id.value_or("null")}, {"schedule_name", schedule->title.value_or("null")},
                 {"organization_id", schedule->organizationId.value_or("null")}});
+    });
+    const std::optional<std::string> signedIn = services::signedInUserId();
+    if (!schedule->uid || *schedule->uid == signedIn.value_or("") || !m_services.assignRoutines)
+        return stored;
+    return chainFor<void>(this, stored, [this, owner = *schedule->uid, routineIds = schedule->allRoutineIds()] {
+        return m_services.assignRoutines(owner, routineIds);
     });
 }
 

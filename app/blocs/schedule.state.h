@@ -80,6 +80,9 @@ public:
         std::function<QFuture<void>(const SchedulePtr &schedule, const Workout &workout)> markWorkoutAsFinished;
         /// Starts a new schedule from its first day; none leaves a created schedule as it is built.
         std::function<void(SequentialSchedule &schedule)> startSchedule;
+        /// Opens the routines of the ids to the user where only an assignment opens them; none leaves every
+        /// routine as it is.
+        std::function<QFuture<void>(const std::string &uid, const std::vector<std::string> &routineIds)> assignRoutines;
     };
 
     /// Starts listening at once when someone is signed in.
@@ -108,7 +111,9 @@ public:
     SchedulePtr personalProgram() const;
 
     /// Stores the schedule where its back end and owner say; finalising moves a provisional schedule to its
-    /// final id and deletes the provisional record.
+    /// final id and deletes the provisional record. A schedule stored for another user (a coach's program for a
+    /// client) assigns that user its routines as well, so that they can open the days they are given; a failed
+    /// assignment fails the save after the schedule is stored.
     QFuture<void> updateScheduleStatus(const SchedulePtr &schedule, bool finalizeSchedule = false);
     QFuture<void> updateScheduleStatusLocally(const SchedulePtr &schedule);
     QFuture<void> deleteScheduleStatus(const SequentialSchedule &schedule, const std::optional<std::string> &uid = {});

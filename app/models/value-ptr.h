@@ -56,6 +56,14 @@ private:
     Owned (*m_clone)(const T &) = nullptr;
 };
 
+/// A read-only record shared with holders that outlive the list it came from: a copy of the record, which
+/// the shared pointer keeps.
+template <typename T> std::shared_ptr<const T> sharedCopy(ValuePtr<T> value)
+{
+    auto holder = std::make_shared<ValuePtr<T>>(std::move(value));
+    return std::shared_ptr<const T>(holder, holder->get());
+}
+
 /// The records of a list, still owned by it.
 template <typename T> std::vector<T *> memberPointers(const std::vector<ValuePtr<T>> &list)
 {

@@ -17,8 +17,12 @@
 #include "root/services/content-search-dialogs.service.h"
 #include "root/services/root-services.h"
 #include "components/pages/swap-ability-exercise-page/swap-ability-exercise-page.view-model.h"
+#include "components/pages/routine-page/swap-exercise/swap-superset-exercise-page.view-model.h"
 #include "components/pages/swap-program-exercise-page/swap-program-exercise-page.view-model.h"
+#include "components/pages/workout-page/overview/no-workout-started-page.view-model.h"
+#include "components/pages/workout-page/workout-settings-page.view-model.h"
 #include "support/event-loop.h"
+#include "utils/deployment-settings.h"
 #include "utils/content-search/taggable-content.h"
 
 #include "embedding/messenger-hub.h"
@@ -196,7 +200,9 @@ TEST(MyApp, TheLibraryPickerHandsThePickedRoutineOn)
 {
     MyAppFixture f;
     std::vector<std::string> picked;
-    const RoutineListRoute route = libraryPickerRoute([&picked](const Routine &routine) { picked.push_back(routine.id); });
+    const RoutinePickerRoute route = libraryPickerRoute([&picked](const Routine &routine) { picked.push_back(routine.id); });
+    // A page of its own, not the Search tab's list: a coach picks from it without leaving the workspace.
+    EXPECT_EQ(route.routeName, "RoutinePickerRoute");
     const auto args = std::dynamic_pointer_cast<const RoutineListRouteArgs>(route.args);
     ASSERT_TRUE(args);
     EXPECT_EQ(args->appBarTitle, "Select from library...");
@@ -227,7 +233,7 @@ TEST(MyApp, TheContentSearchsInviteAndKindPicksOpenTheirDialogsOverTheRoot)
     })) << "the body is found at its address";
 }
 
-TEST(MyApp, AWorkoutsAbilityAndProgramSwapsOpenTheirPagesAndHandTheChoiceOn)
+TEST(MyApp, AWorkoutsAbilityProgramAndWarmUpSwapsOpenTheirPagesAndHandTheChoiceOn)
 {
     MyAppFixture f;
     // The root's own dialogs; no preset look-up, which no back end would answer here.
@@ -281,4 +287,57 @@ TEST(MyApp, AWorkoutsAbilityAndProgramSwapsOpenTheirPagesAndHandTheChoiceOn)
     EXPECT_TRUE(waitUntil([&] { return f.state.dialogs()->count() == 0; })) << "the program's page closes itself";
     pages.closeSwapPage(); // the flow's close after a swap finds nothing left to close
     EXPECT_EQ(f.state.dialogs()->count(), 0);
+
+    // The running warm-up block among the program's blocks: Select hands the other one on, back chooses nothing.
+    const auto block = [](const char *id, const char *name) {
+        return SupersetExerciseRoutine::fromJson(Json{{"id", id}, {"name", name}, {"isWarmup", true}, {"exercises", Json::array()}});
+    };
+    std::vector<std::string> pickedBlocks;
+    pages.openSupersetSwap(block("running", "Running block"), {block("running", "Running block"), block("other", "Other block")},
+                           [&](SupersetExerciseRoutine picked, bool forAll) {
+                               pickedBlocks.push_back(picked.id + (forAll ? " for all" : ""));
+                           });
+    ASSERT_TRUE(waitUntil([&] { return f.state.dialogs()->count() == 1; }));
+    auto *supersetPage = qobject_cast<SwapSupersetExercisePageViewModel *>(topPage());
+    ASSERT_NE(supersetPage, nullptr) << "the real page, not a stand-in";
+    EXPECT_TRUE(shown("swapSupersetExercisePage"));
+    EXPECT_TRUE(supersetPage->entries().at(0).toMap().value("isCurrent").toBool()) << "the running block is the current one";
+    supersetPage->select(1);
+    EXPECT_EQ(pickedBlocks, std::vector<std::string>{"other for all"});
+    pages.closeSwapPage();
+    EXPECT_TRUE(waitUntil([&] { return f.state.dialogs()->count() == 0; }));
+    pages.openSupersetSwap(block("running", "Running block"), {}, [&](SupersetExerciseRoutine, bool) { pickedBlocks.push_back("?"); });
+    ASSERT_TRUE(waitUntil([&] { return f.state.dialogs()->count() == 1; }));
+    qobject_cast<SwapSupersetExercisePageViewModel *>(topPage())->leave();
+    EXPECT_TRUE(waitUntil([&] { return f.state.dialogs()->count() == 0; })) << "back closes the page";
+    EXPECT_EQ(pickedBlocks.size(), 1u);
+}
+
+// Opened by their path alone (a link, a restored stack), the running workout's pages still lead somewhere: the
+// ones that need the workout say that none runs and lead to the workouts; the settings' close leaves them.
+TEST(MyApp, TheRunningWorkoutsPagesOpenedByTheirPathAloneLeadOn)
+{
+    MyAppFixture f;
+    // As start-up sets them: the way to the workouts passes the sign-in guard, which reads them.
+    f.services.editionConfig.setAssets(f.services.editionGlobals, DeploymentSettings::fromBuild());
+    StackRouter &navigator = *f.state.navigator();
+    for (const char *path : {"/workout/exercise-notes", "/workout/progressions"}) {
+        f.state.router().navigate(std::string(path));
+        ASSERT_TRUE(waitUntil([&] { return f.find("noWorkoutStartedPage") != nullptr; })) << path;
+        EXPECT_EQ(f.shownRoute(), "") << path << ": no stand-in";
+        auto *model = qobject_cast<NoWorkoutStartedPageViewModel *>(
+            navigator.top()->properties().value(QStringLiteral("model")).value<QObject *>());
+        ASSERT_TRUE(model) << path;
+        model->findWorkout();
+        EXPECT_TRUE(waitUntil([&] { return f.state.router().location() != path; })) << path << " leads to the workouts";
+    }
+
+    f.state.router().navigate(std::string("/workout-settings"));
+    ASSERT_TRUE(waitUntil([&] { return navigator.currentRouteName() == "WorkoutSettingsRoute"; }));
+    auto *settings = qobject_cast<WorkoutSettingsPageViewModel *>(
+        navigator.top()->properties().value(QStringLiteral("model")).value<QObject *>());
+    ASSERT_TRUE(settings);
+    settings->close();
+    EXPECT_TRUE(waitUntil([&] { return navigator.currentRouteName() != "WorkoutSettingsRoute"; }))
+        << "the close leaves the settings with nothing below them";
 }

@@ -635,6 +635,8 @@ TEST(Periphery, TheSensorIsCalibratedFromItsPage)
     ASSERT_TRUE(onPeripheryPage(app, kPulldownPage, "tavikContent", 20000)) << app.shownNames().toStdString();
     // "Calibrate" from the sensor's settings: ten of its distances become the stored reference; then back.
     ASSERT_TRUE(app.click(onPeripheryPage(app, kPulldownPage, "tavikSettings")));
+    ASSERT_TRUE(app.waitFor("tavikCalibrate")) << app.shownNames().toStdString();
+    app.screenshot("periphery-09b-sensor-settings");
     ASSERT_TRUE(app.clickNamed("tavikCalibrate")) << app.shownNames().toStdString();
     QQuickItem *lowestPin = onPeripheryPage(app, "tavikCalibrationPage", "lowestPin");
     ASSERT_TRUE(lowestPin) << app.shownNames().toStdString();

@@ -200,6 +200,16 @@ QFuture<void> unlistRoutine(const std::string &routineId)
         OnFailure::propagates, "");
 }
 
+QFuture<void> assignUserToRoutine(const std::string &routineId, const std::string &uid)
+{
+    return guardedWrite(
+        [routineId, uid] {
+            return routinesCollection().doc(pathSegment(routineId))
+                .set(Json{{"assignedUserIds", FieldValue::arrayUnion(Json::array({uid}))}}, true);
+        },
+        OnFailure::propagates, "");
+}
+
 QFuture<std::vector<Routine>> fetchRoutines()
 {
     std::optional<Query> query = organizationScoped(routinesCollection());
@@ -280,22 +290,20 @@ QFuture<std::vector<Routine>> fetchUserUpdatedRoutines(const std::string &uid)
 
 QFuture<std::vector<Program>> fetchPrograms()
 {
-    const Query programs = database().collection("Programs");
-    auto own = readQuery<Program>(organizationScoped(programs), programOf, OnFailure::propagates, "", std::nullopt, false);
-    // Then the public programs the user reads beyond them: those that ship with the back end are every user's,
-    // whatever the organisation, and a user of none has no others.
-    return own
-        .then([programs](std::vector<Program> listed) {
-            return readQuery<Program>(programs.where("availability", "==", "public"), programOf, OnFailure::propagates, "",
-                                      std::nullopt, false)
-                .then([listed = std::move(listed)](const std::vector<Program> &published) mutable {
-                    for (const Program &program : published)
-                        if (std::none_of(listed.begin(), listed.end(), [&](const Program &p) { return p.id == program.id; }))
-                            listed.push_back(program);
-                    return listed;
-                });
-        })
-        .unwrap();
+    return readQuery<Program>(organizationScoped(database().collection("Programs")), programOf, OnFailure::propagates, "",
+                              std::nullopt, false);
+}
+
+QFuture<std::vector<Program>> fetchSharedPrograms()
+{
+    // The programs that ship with the back end are published and belong to no organisation; the published
+    // programs of an organisation come with its own read.
+    const Query published = database().collection("Programs").where("availability", "==", "public");
+    return readQuery<Program>(published, programOf, OnFailure::propagates, "", std::nullopt, false)
+        .then([](std::vector<Program> programs) {
+            std::erase_if(programs, [](const Program &program) { return program.organizationId.has_value(); });
+            return programs;
+        });
 }
 
 QFuture<std::optional<Program>> fetchProgram(const std::string &programId)

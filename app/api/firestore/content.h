@@ -41,6 +41,8 @@ QFuture<void> pushRoutine(const Routine &routine);
 QFuture<void> pushRoutineExercises(const ExerciseRoutineList &exercises, const std::string &routineId);
 QFuture<void> deleteRoutine(const std::string &routineId);
 QFuture<void> unlistRoutine(const std::string &routineId);
+/// Adds the user to the routine's "assignedUserIds", leaving the rest of the routine as it is.
+QFuture<void> assignUserToRoutine(const std::string &routineId, const std::string &uid);
 /// 30 public routines (of the selected organisation in organisation mode); broken documents are left out.
 QFuture<std::vector<Routine>> fetchRoutines();
 /// Every routine of the selected organisation; none without one.
@@ -54,9 +56,10 @@ QFuture<std::vector<Routine>> fetchUserUpdatedRoutines(const std::string &uid);
 
 // Programs and lectures.
 
-/// The organisation's programs (every program without organisation mode), then the other public programs the
-/// user reads, those of the shipped catalogue among them.
+/// The selected organisation's programs on the coaching platform (none without one), else every program.
 QFuture<std::vector<Program>> fetchPrograms();
+/// The published programs of no organisation, which every user reads: those that ship with the back end.
+QFuture<std::vector<Program>> fetchSharedPrograms();
 QFuture<std::optional<Program>> fetchProgram(const std::string &programId);
 QFuture<void> editProgram(const Program &program);
 /// None for a missing lecture and on a failure (logged).

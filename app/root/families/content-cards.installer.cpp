@@ -18,8 +18,11 @@
 #include "i18n/translations.generated.h"
 #include "root/root-context.h"
 #include "root/services/app-services.h"
+#include "root/services/members.service.h"
 #include "root/services/root-services.h"
 #include "root/services/routine-pages.service.h"
+
+#include <set>
 
 namespace movara {
 
@@ -55,7 +58,22 @@ void installCards(RootContext &root)
                 navigation::openTutorPagePreset(*root.navigator(), navigation::PresetTarget::of(*preset.preset()));
             },
         .openClient = [&root](const QString &uid) { root.navigator()->push(CoachClientRoute(uid.toStdString())); },
-        .pickClients = {},
+        // The assigned-users lists of the routine and preset editors choose from the coach's clients.
+        .pickClients =
+            [&root](const QStringList &selected) {
+                std::set<std::string> initial;
+                for (const QString &id : selected)
+                    initial.insert(id.toStdString());
+                return root.services().members().pickClients(initial).then(
+                    [](const std::optional<std::vector<std::string>> &chosen) -> std::optional<QStringList> {
+                        if (!chosen)
+                            return std::nullopt;
+                        QStringList ids;
+                        for (const std::string &id : *chosen)
+                            ids << QString::fromStdString(id);
+                        return ids;
+                    });
+            },
     });
     root.atTeardown([] { ContentCards::current().setServices({}); });
 }

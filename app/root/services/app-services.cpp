@@ -244,6 +244,7 @@ ScheduleStatusState::Services AppServices::scheduleServices()
         .updateEvolutions = scheduleJoins::updateEvolutions,
         .markWorkoutAsFinished = scheduleJoins::markWorkoutAsFinished,
         .startSchedule = scheduleJoins::startSchedule,
+        .assignRoutines = scheduleJoins::assignRoutines,
     };
 }
 

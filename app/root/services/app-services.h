@@ -1,7 +1,6 @@
 #pragma once
 
 #include "api/backend-connection.h"
-#include "api/content-search-access.h"
 #include "api/dataconnect/presets-db-dataconnect.h"
 #include "blocs/ability.state.h"
 #include "blocs/auth-upload-user.h"
@@ -40,6 +39,7 @@
 #include "components/shared/theme.singleton.h"
 #include "embedding/binary-messenger.h"
 #include "i18n/tree-record-texts.h"
+#include "root/services/content-search-sources.h"
 #include "sdk/appearance.client.h"
 #include "sdk/bluetooth.client.h"
 #include "models/services/model-services.h"
@@ -244,7 +244,7 @@ private:
     std::unique_ptr<LectureState> m_lectures;
     ProgramCreation m_programCreation{programCreationServices()};
     AppScheduleEnvironment m_scheduleEnvironment{{.auth = &auth(), .notifications = &notifications, .settings = &settings}};
-    ContentSearchService m_contentSearch{contentSearchSources()};
+    ContentSearchService m_contentSearch{appContentSearchSources()};
     // Last, so that the records' services go before what they point at.
     ModelServicesScope m_recordServices;
 };

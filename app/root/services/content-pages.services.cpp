@@ -95,7 +95,7 @@ contentpage::ContentPagesServices contentPagesServices(AppServices &app, CommonD
     services.programs = contentPagesCommon(app, dialogs);
     services.programs.catalog = [] {
         std::vector<ContentItem> items;
-        for (Program &program : ProgramState::instance().getPrograms())
+        for (Program &program : ProgramState::instance().getListedPrograms())
             items.push_back(ContentItem::of(std::make_shared<const Program>(std::move(program))));
         return items;
     };

@@ -7,6 +7,7 @@
 #include "root/services/root-services.h"
 
 #include "root/services/app-services.h"
+#include "auto_router/app-routes.h"
 #include "auto_router/client-routes.h"
 #include "auto_router/coach-routes.h"
 #include "blocs/assessment-form.state.h"

@@ -34,7 +34,7 @@ std::unique_ptr<ProgramPageState> ProgramPageStates::makeState(ProgramPageState:
     routes.pickRoutine = [this](const std::string &title) {
         auto chosen = std::make_shared<std::optional<std::vector<std::string>>>();
         QPointer<RootContext> self(&m_root);
-        const RoutineListRoute picker(std::nullopt, nullptr, false, title, [self, chosen](const Routine &routine) {
+        const RoutinePickerRoute picker(title, [self, chosen](const Routine &routine) {
             *chosen = std::vector<std::string>{routine.id};
             if (self)
                 self->navigator()->pop();

@@ -61,16 +61,9 @@ QFuture<void> workoutActionsAskAssistant(const TranscribeRequest &request)
 
 } // namespace
 
-RoutineListRoute libraryPickerRoute(std::function<void(const Routine &)> picked)
+RoutinePickerRoute libraryPickerRoute(std::function<void(const Routine &)> picked)
 {
-    RoutineListRoute route({}, nullptr, false, services::text("app.homePageStart.menuStartFromLibrary"));
-    auto args = std::make_shared<RoutineListRouteArgs>(static_cast<const RoutineListRouteArgs &>(*route.args));
-    args->allowFilter = true;
-    args->showCtas = false;
-    args->startWithCategories = false;
-    args->onSelected = std::move(picked);
-    route.args = args;
-    return route;
+    return RoutinePickerRoute(services::text("app.homePageStart.menuStartFromLibrary"), std::move(picked));
 }
 
 WorkoutActionsGridViewModel::Services workoutActionsServices(AppServices &app, CommonDialogs &dialogs,

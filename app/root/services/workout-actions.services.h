@@ -15,7 +15,7 @@ class StackRouter;
 
 /// The routine list as a picker under "Select from library...", on its workouts, with its filters and without
 /// its calls to action; a tap on a routine hands it to `picked`.
-RoutineListRoute libraryPickerRoute(std::function<void(const Routine &)> picked);
+RoutinePickerRoute libraryPickerRoute(std::function<void(const Routine &)> picked);
 
 /// The start-a-workout tiles over the App's holders: the routine list as a picker, the routine page's start
 /// with its checks and questions, the running workout holder, and the navigator of the moment.

@@ -1,5 +1,7 @@
 #include "root/services/workout-page-wiring.h"
 
+#include "components/pages/workout-page/overview/no-workout-started-page.view-model.h"
+
 #include "api/analytics-logging.h"
 #include "root/services/app-services.h"
 #include "root/services/completion-dialogs.h"
@@ -292,13 +294,22 @@ void WorkoutPageWiring::wireExerciseActions()
 }
 
 // These pages exist only for the exercise of a running workout. Opened by their path without one (a link,
-// a restored stack), there is nothing to show, so they fall back to the catalogue's page that names the route
-// instead of failing the navigation; no later work replaces that fallback.
+// a restored stack), there is nothing to show: they say that no workout runs and lead to the workouts, as the
+// workout's own pages do.
 void WorkoutPageWiring::addPages(PageCatalog &catalog)
 {
-    catalog.add({kExerciseNoteHistoryRoute, [this, standIn = catalog.standIn()](const RouteData &data) {
+    QPointer<RootContext> root = m_root;
+    const auto noWorkout = [root] {
+        auto *page = new NoWorkoutStartedPageViewModel([root] {
+            if (root && root->navigator())
+                root->navigator()->push(RoutineListRoute());
+        });
+        return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/WorkoutPage/overview/NoWorkoutStartedPage.qml")),
+                        {{QStringLiteral("model"), QVariant::fromValue<QObject *>(page)}}};
+    };
+    catalog.add({kExerciseNoteHistoryRoute, [this, noWorkout](const RouteData &) {
                      if (!m_noteHistoryPlayer)
-                         return standIn(data);
+                         return noWorkout();
                      auto *page = new ExerciseNoteHistoryPageViewModel(*m_noteHistoryPlayer, m_services.notes);
                      return PageSpec{
                          QUrl(QStringLiteral("qrc:/qt/qml/Movara/WorkoutPage/exercise-actions/ExerciseNoteHistoryPage.qml")),
@@ -311,7 +322,6 @@ void WorkoutPageWiring::addPages(PageCatalog &catalog)
                      return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/App/WorkoutSwapExercisePage.qml")),
                                      {{QStringLiteral("model"), QVariant::fromValue<QObject *>(page)}}};
                  }});
-    QPointer<RootContext> root = m_root;
     catalog.add({kTavikCalibrationRoute, [this, root](const RouteData &) {
                      TavikState *tavik = &m_app.workout().tavik();
                      BleState *sensor = &m_app.workout().sensor();
@@ -346,9 +356,9 @@ void WorkoutPageWiring::addPages(PageCatalog &catalog)
                                          "qrc:/qt/qml/Movara/TavikCalibrationPage/TavikCalibrationPage.qml")),
                                      {{QStringLiteral("model"), QVariant::fromValue<QObject *>(page)}}};
                  }});
-    catalog.add({kWorkoutProgressionSelectionRoute, [this, root, standIn = catalog.standIn()](const RouteData &data) {
+    catalog.add({kWorkoutProgressionSelectionRoute, [this, root, noWorkout](const RouteData &) {
                      if (!m_progressionPlayer || !root)
-                         return standIn(data);
+                         return noWorkout();
                      ProgressionSelectionPageViewModel::Services services;
                      services.ask = [root](const QString &title, const QString &message) {
                          if (!root)
@@ -412,8 +422,11 @@ WorkoutSettingsPageViewModel *WorkoutPageWiring::makeWorkoutSettingsPage()
             [root] {
                 StackRouter *navigator = root ? root->navigator() : nullptr;
                 // Only the settings page itself: a second tap while it leaves must not close the workout.
-                if (navigator && navigator->currentRouteName() == QLatin1String(WorkoutSettingsRoute::kName))
-                    navigator->pop();
+                if (!navigator || navigator->currentRouteName() != QLatin1String(WorkoutSettingsRoute::kName))
+                    return;
+                // Opened by its path alone (a link) it is the only page: the close then leads to the start.
+                if (!navigator->pop())
+                    navigator->navigate(QStringLiteral("/"));
             },
     });
 }

@@ -2,7 +2,9 @@
 
 #include "auto_router/page-route-info.h"
 #include "components/pages/swap-ability-exercise-page/swap-ability-exercise-page.view-model.h"
+#include "components/pages/routine-page/swap-exercise/swap-superset-exercise-page.view-model.h"
 #include "components/pages/swap-program-exercise-page/swap-program-exercise-page.view-model.h"
+#include "components/shared/dialogs/full-screen-page.h"
 #include "i18n/translations.generated.h"
 #include "auto_router/stack-router.h"
 #include "components/shared/dialogs/common-dialogs.h"
@@ -15,13 +17,6 @@
 #include <utility>
 
 namespace movara {
-
-namespace {
-
-// No page is registered under this name yet: the catalog shows its stand-in, naming the route.
-constexpr const char *kSwapSupersetExerciseRoute = "SwapSupersetExerciseRoute";
-
-} // namespace
 
 WorkoutSwapPages::WorkoutSwapPages(RootContext &root, Environment environment)
     : m_app(&root), m_ui(std::make_unique<RoutinePageUi>(root.commonDialogs(), &root.snackbars(), RoutinePageUi::Routes{})),
@@ -101,9 +96,24 @@ void WorkoutSwapPages::openProgramSwap(ProgramAbility ability, std::vector<std::
     m_closeDialogPage = showSwapProgramExercisePage(m_app->dialogs(), page);
 }
 
-void WorkoutSwapPages::openSupersetSwap(std::vector<SupersetExerciseRoutine>, SupersetApply)
+void WorkoutSwapPages::openSupersetSwap(SupersetExerciseRoutine running, std::vector<SupersetExerciseRoutine> alternatives,
+                                        SupersetApply apply)
 {
-    push(kSwapSupersetExerciseRoute);
+    if (!m_app)
+        return;
+    // Without the program's blocks the page offers the running block's own alternatives.
+    std::optional<std::vector<SupersetExerciseRoutine>> candidates;
+    if (!alternatives.empty())
+        candidates = std::move(alternatives);
+    auto *page = new SwapSupersetExercisePageViewModel(
+        std::move(running),
+        [apply](const SupersetExerciseRoutine &chosen, bool replaceInAllWorkouts) { apply(chosen, replaceInAllWorkouts); },
+        std::move(candidates));
+    closeSwapPage();
+    std::function<void()> close = showFullScreenPage(
+        m_app->dialogs(), page, QUrl(QStringLiteral("qrc:/qt/qml/Movara/RoutinePage/swap-exercise/SwapSupersetExercisePage.qml")));
+    QObject::connect(page, &SwapSupersetExercisePageViewModel::closed, page, close);
+    m_closeDialogPage = std::move(close);
 }
 
 void WorkoutSwapPages::closeSwapPage()

@@ -15,9 +15,8 @@ namespace movara {
 class RootContext;
 
 /// The swap pages of the running workout on this root's navigator, with its error dialog and snack bar.
-/// The library's swap is the routine page's own, on the navigator; the ability and program choices are full
-/// screen pages over it. The superset swap page is a stand-in until its page lands: it names itself and never
-/// answers.
+/// The library's swap is the routine page's own, on the navigator; the ability and program choices and the
+/// choice of a warm-up block are full screen pages over it.
 class WorkoutSwapPages : public IExerciseSwapPages {
 public:
     /// The route of the library swap's page.
@@ -34,7 +33,8 @@ public:
                          RoutineApply apply) override;
     void openProgramSwap(ProgramAbility ability, std::vector<std::string> equipment, std::string optionKey,
                          SchedulePtr program, ProgramApply apply) override;
-    void openSupersetSwap(std::vector<SupersetExerciseRoutine> alternatives, SupersetApply apply) override;
+    void openSupersetSwap(SupersetExerciseRoutine running, std::vector<SupersetExerciseRoutine> alternatives,
+                          SupersetApply apply) override;
     void closeSwapPage() override;
     void showErrorDialog(const QString &message) override;
     void showSnackbar(const QString &message) override;

@@ -39,6 +39,21 @@ TEST_F(ContentSearchEndToEnd, RoutinesComeFromTheServerBehindTheCreateSuggestion
     EXPECT_EQ(std::count(offered.begin(), offered.end(), "Invite new client"), 0);
 }
 
+TEST_F(ContentSearchEndToEnd, LecturesOfTheOrganisationAreFoundBesideTheRoutines)
+{
+    serverSet("Users/carl", {{"organizationId", "org1"}, {"isCoach", true}});
+    signIn("carl");
+    relational("UpsertTutor", {{"id", "t1"}, {"title", "Body mechanics"}, {"body", "How the hips move"},
+                               {"embeddingText", "Body mechanics"}, {"createdBy", "carl"}, {"organizationId", "org1"},
+                               {"availability", "public"}});
+    signIn("alice");
+    ContentSearchService search(contentSearchSources());
+    settled(search.performSearch("mechanics"));
+    ASSERT_EQ(titles(search), std::vector<std::string>{"Body mechanics"});
+    EXPECT_EQ(search.searchResults().front().type, ContentType::tutor);
+    EXPECT_EQ(search.searchResults().front().subtitle, "Lecture - How the hips move");
+}
+
 TEST_F(ContentSearchEndToEnd, AnOvertakenSearchPublishesNothing)
 {
     ContentSearchService search(contentSearchSources());

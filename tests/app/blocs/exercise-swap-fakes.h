@@ -45,9 +45,10 @@ public:
         shownEquipment = std::move(equipment);
         programApply = std::move(apply);
     }
-    void openSupersetSwap(std::vector<SupersetExerciseRoutine> alternatives, SupersetApply apply) override
+    void openSupersetSwap(SupersetExerciseRoutine running, std::vector<SupersetExerciseRoutine> alternatives,
+                          SupersetApply apply) override
     {
-        opened.push_back("superset:" + std::to_string(alternatives.size()));
+        opened.push_back("superset:" + running.id + ":" + std::to_string(alternatives.size()));
         supersetApply = std::move(apply);
     }
     void closeSwapPage() override { ++closed; }

@@ -391,8 +391,8 @@ TEST_F(ExerciseSwapFlowTest, AWarmUpSwapSavedForAllWorkoutsMarksTheProgramOnlyWh
             R"({"id": "other", "name": "Other", "exercises": [{"id": "dip", "name": "Dip", "type": "BASE_EXERCISE", "sets": 2}]})"));
         flow->selectAlternative(*superset);
         drainEvents();
-        // The program's blocks when it offers the running one, else the block's own alternatives.
-        EXPECT_EQ(pages.opened, std::vector<std::string>{c.inProgram ? "superset:2" : "superset:0"}) << c.name;
+        // The running block, and the program's blocks when it offers it, else the block's own alternatives.
+        EXPECT_EQ(pages.opened, std::vector<std::string>{c.inProgram ? "superset:block:2" : "superset:block:0"}) << c.name;
         pages.supersetApply(picked, c.forAll);
         drainEvents();
 

@@ -15,6 +15,7 @@ protected:
     int catalogueLoads = 0;
     int singleReads = 0;
     int failingLoads = 0;
+    int failingSharedLoads = 0;
     std::vector<std::pair<std::string, Json>> events;
     std::optional<ProgramState> state;
 
@@ -30,6 +31,15 @@ protected:
                             std::make_exception_ptr(std::runtime_error("offline")));
                     }
                     return firestore::fetchPrograms();
+                },
+            .fetchSharedPrograms =
+                [this] {
+                    if (failingSharedLoads > 0) {
+                        --failingSharedLoads;
+                        return QtFuture::makeExceptionalFuture<ProgramState::Programs>(
+                            std::make_exception_ptr(std::runtime_error("shared offline")));
+                    }
+                    return firestore::fetchSharedPrograms();
                 },
             .fetchProgram = [this](const std::string &id) { ++singleReads; return firestore::fetchProgram(id); },
             .editProgram = firestore::editProgram,
@@ -89,6 +99,35 @@ TEST_F(ProgramCatalogue, WithoutASelectedOrganisationTheCatalogueIsEmptyButLoade
     ProgramState &catalogue = started();
     ASSERT_TRUE(waitUntil([&] { return catalogue.programsLoaded(); }));
     EXPECT_TRUE(catalogue.getPrograms().empty());
+}
+
+TEST_F(ProgramCatalogue, TheShippedProgramsAreListedBesideTheOrganisationsAndFailOnTheirOwn)
+{
+    storeProgram("p1", "org1");
+    // As the back end's catalogue writes them: published, of no organisation, by the catalogue's owner.
+    serverSet("Programs/shipped", {{"id", "shipped"}, {"name", "Shipped"}, {"availability", "public"}, {"creatorUid", "movara-catalogue"}});
+    serverSet("Programs/published", {{"id", "published"}, {"name", "Published"}, {"availability", "public"}, {"organizationId", "org1"}});
+
+    ProgramState &catalogue = started();
+    ASSERT_TRUE(waitUntil([&] { return catalogue.programsLoaded() && !catalogue.sharedPrograms().empty(); }));
+    EXPECT_EQ(idsOf(catalogue.getPrograms()), (std::vector<std::string>{"p1", "published"})) << "the organisation's own read";
+    EXPECT_EQ(idsOf(catalogue.getListedPrograms()), (std::vector<std::string>{"p1", "published", "shipped"}));
+
+    // Without an organisation the catalogue's own read is empty, and the lists still show what ships.
+    as("carol");
+    ProgramState &alone = started();
+    ASSERT_TRUE(waitUntil([&] { return alone.programsLoaded() && !alone.sharedPrograms().empty(); }));
+    EXPECT_TRUE(alone.getPrograms().empty());
+    EXPECT_EQ(idsOf(alone.getListedPrograms()), std::vector<std::string>{"shipped"});
+
+    // A failed read of the shipped programs fails nothing else.
+    as("alice");
+    failingSharedLoads = 1;
+    ProgramState &unshared = started();
+    ASSERT_TRUE(waitUntil([&] { return unshared.programsLoaded(); }));
+    drainEvents();
+    EXPECT_EQ(idsOf(unshared.getListedPrograms()), (std::vector<std::string>{"p1", "published"}));
+    EXPECT_TRUE(output.wasPrinted("FETCH SHARED PROGRAMS ERROR: shared offline"));
 }
 
 TEST_F(ProgramCatalogue, AFailedLoadKeepsTheCacheAndTheNextReadLoadsAgain)

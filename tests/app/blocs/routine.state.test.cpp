@@ -118,6 +118,10 @@ struct RoutineStores {
             synced.push_back({id, users});
             return routineDone();
         };
+        r.assignUserToRoutine = [this](const std::string &uid, const std::string &id) {
+            calls.push_back("assign " + uid + " " + id);
+            return id == "refused" ? routineFailed("permission-denied") : routineDone();
+        };
         r.deleteRoutine = [this](const std::string &id) { calls.push_back("delete " + id); return routineDone(); };
         r.unlistRoutine = [this](const std::string &id) {
             calls.push_back("unlist " + id);
@@ -142,6 +146,10 @@ struct RoutineStores {
             calls.push_back("doc rows " + id);
             mirroredRows.push_back(exercises.size());
             return routineDone();
+        };
+        d.assignUserToRoutine = [this](const std::string &uid, const std::string &id) {
+            calls.push_back("doc assign " + uid + " " + id);
+            return id == "refused" ? routineFailed("permission-denied") : routineDone();
         };
         d.deleteRoutine = [this](const std::string &id) { calls.push_back("doc delete " + id); return routineDone(); };
         d.unlistRoutine = [this](const std::string &id) { calls.push_back("doc unlist " + id); return routineDone(); };
@@ -407,6 +415,43 @@ TEST_P(RoutineCache, UnlistingDeletingAndForgetting)
     stores.calls.clear();
     EXPECT_TRUE(settled(state->fetchPersonalRoutinesAsync()).empty());
     EXPECT_TRUE(stores.calls.empty());
+}
+
+TEST_P(RoutineCache, AUserIsAssignedOnlyTheRoutinesThatNothingElseOpensToThem)
+{
+    const auto routineOf = [](const std::string &id, const char *availability, const char *creator, Json assigned) {
+        return Routine::fromJson(Json{{"id", id}, {"name", id}, {"availability", availability}, {"creatorUid", creator},
+                                      {"assignedUserIds", std::move(assigned)}});
+    };
+    stores.rows["private"] = routineOf("private", "private", "coach", Json::array({"other"}));
+    stores.rows["unset"] = routineOf("unset", "", "coach", Json::array());
+    stores.rows["public"] = routineOf("public", "public", "coach", Json::array());
+    stores.rows["own"] = routineOf("own", "private", "client", Json::array());
+    stores.rows["given"] = routineOf("given", "private", "coach", Json::array({"client"}));
+    int changes = 0;
+    QObject::connect(state.get(), &RoutineState::routinesChanged, [&changes] { ++changes; });
+
+    settled(state->assignUserToRoutines("client", {"private", "public", "own", "given", "gone", "private", "unset"}));
+    std::vector<std::string> assignments;
+    for (const std::string &call : stores.calls)
+        if (call.find("assign ") != std::string::npos)
+            assignments.push_back(call);
+    const std::string prefix = relationalBackend() ? "assign client " : "doc assign client ";
+    EXPECT_EQ(assignments, (std::vector<std::string>{prefix + "private", prefix + "unset"}))
+        << "once each, and none for a published routine, the user's own or one they are given already";
+    EXPECT_EQ(state->getRoutineSync("private")->assignedUserIds, (std::vector<std::string>{"other", "client"}));
+    EXPECT_EQ(changes, 1);
+
+    // A refused assignment fails the whole call once the others are through, and names nobody in the cache.
+    stores.rows["refused"] = routineOf("refused", "private", "coach", Json::array());
+    stores.rows["later"] = routineOf("later", "private", "coach", Json::array());
+    QFuture<void> refused = state->assignUserToRoutines("client", {"refused", "later"});
+    drainEvents();
+    ASSERT_TRUE(refused.isFinished());
+    EXPECT_THROW(refused.waitForFinished(), std::runtime_error);
+    EXPECT_EQ(state->getRoutineSync("later")->assignedUserIds, std::vector<std::string>{"client"});
+    EXPECT_EQ(state->getRoutineSync("refused")->assignedUserIds, std::vector<std::string>{});
+    EXPECT_NE(severes.at(0).find("Error assigning routines"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(, RoutineCache, ::testing::Values(AppBackend::dataConnect, AppBackend::firestore),

@@ -47,6 +47,7 @@ struct ScheduleStores {
     std::vector<std::string> listenedOrganizations;
     bool cancelled = false;
     bool failRelationalWrites = false;
+    bool failAssignments = false;
     std::vector<std::pair<std::string, Json>> events;
 
     ScheduleStatusState::Services services(AppBackend backend)
@@ -95,6 +96,14 @@ struct ScheduleStores {
         s.deleteRoutine = [this](const std::string &id) {
             calls.push_back("delete routine " + id);
             return scheduleStoreDone();
+        };
+        s.assignRoutines = [this](const std::string &uid, const std::vector<std::string> &ids) {
+            std::string call = "assign " + uid;
+            for (const std::string &id : ids)
+                call += " " + id;
+            calls.push_back(call);
+            return failAssignments ? QtFuture::makeExceptionalFuture(std::make_exception_ptr(std::runtime_error("refused")))
+                                   : scheduleStoreDone();
         };
         return s;
     }
@@ -270,6 +279,40 @@ TEST_F(ScheduleCache, WritesAndDeletesGoWhereTheBackEndAndTheOwnerSay)
     stores.failRelationalWrites = false;
     settled(state->updateScheduleStatus(owned));
     EXPECT_EQ(stores.calls.front(), "doc write none s");
+}
+
+TEST_F(ScheduleCache, AScheduleStoredForAnotherUserAssignsThemItsRoutinesAfterTheSave)
+{
+    const auto withDays = [](const std::string &id, std::optional<std::string> uid) {
+        Json j{{"id", id}, {"title", "Program"}, {"isStarted", true},
+               {"phases", Json::array({{{"id", "p"}, {"schedule", Json::array({{{"routineId", "r1"}}, Json::object(),
+                                                                               {{"routineId", "r2"}}})}}})}};
+        if (uid)
+            j["uid"] = *uid;
+        return SequentialSchedule::fromJson(j);
+    };
+    for (const AppBackend backend : {AppBackend::dataConnect, AppBackend::firestore}) {
+        stores = ScheduleStores{};
+        auto state = make(backend);
+        stores.calls.clear();
+        settled(state->updateScheduleStatus(withDays("client-copy", "client")));
+        ASSERT_FALSE(stores.calls.empty());
+        EXPECT_EQ(stores.calls.back(), "assign client r1 r2") << "after the schedule is stored";
+
+        // The signed-in user's own schedule and a template for nobody assign nothing.
+        stores.calls.clear();
+        settled(state->updateScheduleStatus(withDays("own", "u1")));
+        settled(state->updateScheduleStatus(withDays("template", std::nullopt)));
+        for (const std::string &call : stores.calls)
+            EXPECT_EQ(call.find("assign"), std::string::npos) << call;
+    }
+
+    // A refused assignment reaches the coach who saved: the client could not open the days.
+    stores.failAssignments = true;
+    auto state = make(AppBackend::dataConnect);
+    EXPECT_STREQ(movara::test_support::failureOf<std::runtime_error>(
+                     state->updateScheduleStatus(withDays("client-copy", "client"))).what(),
+        "refused");
 }
 
 TEST_F(ScheduleCache, FinalisingStripsThePrefixAndDeletesTheProvisionalRecord)

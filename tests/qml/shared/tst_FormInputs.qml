@@ -73,6 +73,9 @@ TestCase {
         compare(spy.count, 1);
         compare(spy.signalArguments[0][0], 2);
         compare(toggle.selectedIndex, 1);
+        // The chosen segment tells that it is the current one (as a tab does), and a click never toggles it.
+        verify(findChild(toggle, "segment1").checked);
+        verify(!findChild(toggle, "segment2").checked);
     }
 
     function test_toggleWithoutSelectionSelectsNothing() {

@@ -67,7 +67,8 @@ private:
     ExerciseSetInputsViewModel *plainRow(int index)
     {
         return new ExerciseSetInputsViewModel(base(), m_env.settings, index,
-                                              std::make_unique<VirtualTickSource>(m_weightClock), this);
+                                              std::make_unique<VirtualTickSource>(m_weightClock),
+                                                   std::make_unique<VirtualTickSource>(m_weightClock), this);
     }
     static SequentialSchedule schedule(const QString &json) { return *SequentialSchedule::fromJson(Json::parse(json.toStdString())); }
     CompletionDialogViewModel::Services services()

@@ -32,6 +32,7 @@ public:
     Q_INVOKABLE movara::ExerciseSetInputsViewModel *row(int index)
     {
         auto *row = new ExerciseSetInputsViewModel(base(), m_env.settings, index,
+                                                   std::make_unique<VirtualTickSource>(m_weightClock),
                                                    std::make_unique<VirtualTickSource>(m_weightClock), this);
         row->setNoteOpener([this](const navigation::ExerciseSetPageOptions &) { ++m_notesOpened; });
         return row;

@@ -17,6 +17,23 @@ PageSpec contentPageSpec(const char *file, QObject *model, bool takesRoutedPage 
                     {{QStringLiteral("model"), QVariant::fromValue(model)}}, takesRoutedPage};
 }
 
+/// The routine list of the route's arguments, in picker mode when they carry a callback.
+RoutineListPageViewModel *routineList(const RoutineListRouteArgs &args, ContentPagesServices made, bool allowFilter,
+                                      bool showCtas)
+{
+    RoutineListPageOptions options;
+    if (args.initialFilter)
+        options.initialFilter = *args.initialFilter;
+    options.isHomePageAppBar = args.isHomePageAppBar;
+    options.onSelected = args.onSelected;
+    options.allowFilter = allowFilter;
+    options.showCtas = showCtas;
+    options.routineItemWrapper = args.routineItemWrapper;
+    options.startWithCategories = args.startWithCategories;
+    options.workoutGenerator = made.workoutGenerator;
+    return new RoutineListPageViewModel(std::move(made.routines), made.paged ? made.paged() : std::nullopt, std::move(options));
+}
+
 } // namespace
 
 void addContentPages(PageCatalog &catalog, std::function<ContentPagesServices()> services)
@@ -26,22 +43,15 @@ void addContentPages(PageCatalog &catalog, std::function<ContentPagesServices()>
                  }});
     catalog.add({RoutineListRoute::kName, [services](const RouteData &data) {
                      const auto args = data.argsAs<RoutineListRouteArgs>(&RoutineListRouteArgs::fromPath);
-                     RoutineListPageOptions options;
-                     if (args->initialFilter)
-                         options.initialFilter = *args->initialFilter;
-                     options.isHomePageAppBar = args->isHomePageAppBar;
-                     options.onSelected = args->onSelected;
                      // The route always offers the filter and the calls to action.
-                     options.allowFilter = true;
-                     options.showCtas = true;
-                     options.routineItemWrapper = args->routineItemWrapper;
-                     options.startWithCategories = args->startWithCategories;
-                     ContentPagesServices made = services();
-                     options.workoutGenerator = made.workoutGenerator;
-                     return contentPageSpec("RoutineListPage.qml",
-                                            new RoutineListPageViewModel(std::move(made.routines),
-                                                                         made.paged ? made.paged() : std::nullopt,
-                                                                         std::move(options)));
+                     return contentPageSpec("RoutineListPage.qml", routineList(*args, services(), true, true));
+                 }});
+    catalog.add({RoutinePickerRoute::kName, [services](const RouteData &data) {
+                     const auto args = data.argsAs<RoutineListRouteArgs>(&RoutineListRouteArgs::fromPath);
+                     PageSpec spec = contentPageSpec("RoutinePickerPage.qml",
+                                                     routineList(*args, services(), args->allowFilter, args->showCtas), true);
+                     spec.properties.insert(QStringLiteral("pickerTitle"), QString::fromStdString(args->appBarTitle.value_or("")));
+                     return spec;
                  }});
     catalog.add({ProgramListRoute::kName, [services](const RouteData &data) {
                      // Only the key of the route's arguments counts; reading them still checks their class.

@@ -18,6 +18,8 @@ Rectangle {
     color: Theme.background00
 
     Component.onCompleted: root.model.start()
+    // Hidden while another tab or a page over the tabs covers it.
+    Binding { target: root.model; property: "shown"; value: root.visible }
 
     ResponsiveAppBar {
         id: appBar

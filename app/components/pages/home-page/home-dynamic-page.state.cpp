@@ -254,6 +254,10 @@ void HomeDynamicPageState::runStartupDialogs()
 
 void HomeDynamicPageState::showPendingPhaseCompletedDialog()
 {
+    // A covered page leaves the completion pending: it is shown once the page is seen, or by the finish of a
+    // workout after its log.
+    if (!m_shown)
+        return;
     const SchedulePtr schedule = m_services.takePendingPhaseCompletion ? m_services.takePendingPhaseCompletion() : nullptr;
     if (!schedule)
         return;
@@ -269,9 +273,21 @@ void HomeDynamicPageState::showPendingPhaseCompletedDialog()
         leaveRunning(this, show(schedule), "The completion dialog");
 }
 
+void HomeDynamicPageState::setShown(bool shown)
+{
+    if (shown == m_shown)
+        return;
+    m_shown = shown;
+    emit shownChanged();
+    if (m_shown && m_started && !m_disposed)
+        render();
+}
+
 void HomeDynamicPageState::render()
 {
-    if (m_disposed)
+    // While the page is covered what waits for the user stays where it is: the schedule reloads as a workout
+    // finishes under its log, and a dialog taken then would stand over the log, shown again for each reload.
+    if (m_disposed || !m_shown)
         return;
     QPointer<HomeDynamicPageState> self(this);
     const bool workoutFinished = m_services.takeLastFinishedWorkout && m_services.takeLastFinishedWorkout();

@@ -48,6 +48,10 @@ class HomeDynamicPageState : public QObject {
     Q_PROPERTY(movara::CurrentWorkoutViewModel *currentWorkout READ currentWorkout CONSTANT)
     /// The assigned assessment form's card; none where forms are not followed.
     Q_PROPERTY(movara::AssessmentFormButtonViewModel *assessmentForm READ assessmentForm NOTIFY assessmentFormChanged)
+    /// Whether the user sees the page: false while another tab or a page over the tabs (a running workout, its
+    /// log) covers it. The dialogs that wait for the user wait for the page to be seen; until then a finished
+    /// workout's own flow may show them, after its log.
+    Q_PROPERTY(bool shown READ shown WRITE setShown NOTIFY shownChanged)
 public:
 
     struct Services {
@@ -104,6 +108,8 @@ public:
     HomePageUpcomingWorkoutsComponent *upcoming() const { return m_upcoming.get(); }
     CurrentWorkoutViewModel *currentWorkout() const { return m_currentWorkout.get(); }
     AssessmentFormButtonViewModel *assessmentForm() const { return m_assessmentForm.get(); }
+    bool shown() const { return m_shown; }
+    void setShown(bool shown);
     void setAssessmentForm(std::unique_ptr<AssessmentFormButtonViewModel> form);
 
     /// The page is shown for the first time: the start-up dialogs are scheduled by the first home page of
@@ -123,6 +129,7 @@ public slots:
 signals:
     void changed();
     void assessmentFormChanged();
+    void shownChanged();
 
 private:
     void runWhenSchedulesLoaded(std::function<void()> action);
@@ -151,6 +158,7 @@ private:
     quint64 m_personalProgramLookups = 0;
     bool m_started = false;
     bool m_disposed = false;
+    bool m_shown = true;
 };
 
 } // namespace movara

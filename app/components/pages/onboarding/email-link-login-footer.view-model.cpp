@@ -14,7 +14,7 @@ namespace movara::onboarding {
 EmailLinkLoginFooterViewModel::EmailLinkLoginFooterViewModel(OnboardingServices &services, QObject *parent)
     : QObject(parent), m_services(services),
       m_requiresAgreement(services.linkFooter.requireAgreeTerms && services.linkFooter.requireAgreeTerms()),
-      m_isSignedIn(services.account.isSignedIn())
+      m_isSignedIn(services.account.isSignedIn()), m_pastedLink(new PastedSignInLink(services, this))
 {
     if (m_services.linkFooter.storedLinkEmail)
         m_emailSentTo = m_services.linkFooter.storedLinkEmail();
@@ -124,6 +124,7 @@ void EmailLinkLoginFooterViewModel::resend()
     m_emailSentTo.reset();
     m_enteredEmail.clear();
     m_emailError.clear();
+    m_pastedLink->clear();
     emit changed();
 }
 

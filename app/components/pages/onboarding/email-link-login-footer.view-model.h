@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/pages/onboarding/onboarding-services.h"
+#include "components/pages/onboarding/pasted-sign-in-link.view-model.h"
 
 #include <QObject>
 #include <QString>
@@ -29,6 +30,9 @@ class EmailLinkLoginFooterViewModel : public QObject {
     Q_PROPERTY(bool showTosError READ showTosError NOTIFY changed)
     /// The terms line as styled text, the links named "terms" and "privacy".
     Q_PROPERTY(QString termsText READ termsText CONSTANT)
+    /// The link from the mail, pasted once it went out: a desktop without a handler for the App's links
+    /// cannot open it into the App itself.
+    Q_PROPERTY(movara::onboarding::PastedSignInLink *pastedLink READ pastedLink CONSTANT)
 public:
     EmailLinkLoginFooterViewModel(OnboardingServices &services, QObject *parent = nullptr);
 
@@ -42,6 +46,7 @@ public:
     bool agreedToTerms() const;
     bool showTosError() const { return m_showTosError; }
     QString termsText() const;
+    PastedSignInLink *pastedLink() const { return m_pastedLink; }
 
     /// The agreement box: stores the new value on the device and hides the terms message.
     Q_INVOKABLE void setAgreed(bool agreed);
@@ -73,6 +78,7 @@ private:
     QString m_enteredEmail;
     QString m_emailError;
     bool m_showTosError = false;
+    PastedSignInLink *m_pastedLink;
 };
 
 } // namespace movara::onboarding

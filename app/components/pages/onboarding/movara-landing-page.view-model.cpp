@@ -1,6 +1,5 @@
 #include "components/pages/onboarding/movara-landing-page.view-model.h"
 
-#include "components/pages/onboarding/email-link-sign-in.h"
 #include "components/pages/onboarding/sign-in-account.h"
 #include "components/shared/dialogs/common-dialogs.h"
 #include "components/shared/layout/breakpoints.h"
@@ -23,6 +22,8 @@ MovaraLandingViewModel::MovaraLandingViewModel(OnboardingServices services, bool
     m_signup = new EmailSignupViewModel({s.account, s.dialogs, login, s.singleShot}, s.isCoachingPlatform, this);
     connect(m_loginForm, &LoginFormViewModel::signedIn, this, &MovaraLandingViewModel::complete);
     connect(m_signup, &EmailSignupViewModel::succeeded, this, &MovaraLandingViewModel::complete);
+    m_pastedLink = new PastedSignInLink(s, this);
+    connect(m_pastedLink, &PastedSignInLink::changed, this, &MovaraLandingViewModel::signInLinkChanged);
 }
 
 QVariantList MovaraLandingViewModel::featureBullets() const
@@ -64,30 +65,7 @@ void MovaraLandingViewModel::goBack()
 {
     setView(View::Chooser);
     m_loginForm->clearErrors();
-    m_signInLink.clear();
-    m_signInLinkError.clear();
-    emit signInLinkChanged();
-}
-
-void MovaraLandingViewModel::setSignInLink(const QString &link)
-{
-    if (link == m_signInLink)
-        return;
-    m_signInLink = link;
-    m_signInLinkError.clear();
-    emit signInLinkChanged();
-}
-
-void MovaraLandingViewModel::openSignInLink()
-{
-    auto query = signInLinkQuery(m_signInLink);
-    if (!query) {
-        m_signInLinkError = services().texts.coaching()->signInLink()->notALink();
-        emit signInLinkChanged();
-        return;
-    }
-    auto *signIn = new EmailLinkSignIn(services(), std::move(*query), this);
-    signIn->start();
+    m_pastedLink->clear();
 }
 
 bool MovaraLandingViewModel::isSmallLayout(qreal width)

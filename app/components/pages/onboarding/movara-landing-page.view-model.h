@@ -2,6 +2,7 @@
 
 #include "components/pages/onboarding/email-signup.view-model.h"
 #include "components/pages/onboarding/login-form.view-model.h"
+#include "components/pages/onboarding/pasted-sign-in-link.view-model.h"
 #include "components/pages/onboarding/sign-in-page.view-model.h"
 
 #include <QPointer>
@@ -40,11 +41,11 @@ public:
     Q_INVOKABLE void showLogin() { setView(View::Login); }
     Q_INVOKABLE void showSignUp() { setView(View::Signup); }
     Q_INVOKABLE void showLinkSignIn() { setView(View::Link); }
-    QString signInLink() const { return m_signInLink; }
-    void setSignInLink(const QString &link);
-    QString signInLinkError() const { return m_signInLinkError; }
+    QString signInLink() const { return m_pastedLink->link(); }
+    void setSignInLink(const QString &link) { m_pastedLink->setLink(link); }
+    QString signInLinkError() const { return m_pastedLink->error(); }
     /// Signs in with the pasted link as opening it would; any other text is refused under the field.
-    Q_INVOKABLE void openSignInLink();
+    Q_INVOKABLE void openSignInLink() { m_pastedLink->open(); }
     /// Back to the chooser; the login and link panes' texts go, so that a later visit starts clean.
     Q_INVOKABLE void goBack();
     /// Below 992 the panes fill the page; from 992 the page splits into a branding and a form side.
@@ -72,8 +73,7 @@ private:
     View m_view;
     LoginFormViewModel *m_loginForm;
     EmailSignupViewModel *m_signup;
-    QString m_signInLink;
-    QString m_signInLinkError;
+    PastedSignInLink *m_pastedLink;
     QPointer<QQuickWindow> m_window;
     bool m_drawn = false;
 };

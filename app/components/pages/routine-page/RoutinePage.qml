@@ -214,10 +214,7 @@ Page {
         Loader {
             anchors.fill: parent
             active: root.model.swapSupersetPage !== null
-            sourceComponent: SwapSupersetExercisePage {
-                model: root.model.swapSupersetPage
-                onLeave: root.model.leaveSwapSupersetPage()
-            }
+            sourceComponent: SwapSupersetExercisePage { model: root.model.swapSupersetPage }
         }
     }
 

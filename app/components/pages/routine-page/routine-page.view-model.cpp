@@ -670,6 +670,7 @@ void RoutinePageViewModel::openSupersetSwap(const ExerciseHandle &exercise)
             }
         },
         std::nullopt, this);
+    connect(m_swapSupersetPage, &SwapSupersetExercisePageViewModel::closed, this, &RoutinePageViewModel::leaveSwapSupersetPage);
     emit swapPageChanged();
 }
 

@@ -91,8 +91,9 @@ QString TavikCalibrationPageViewModel::stepTitle() const
 
 QString TavikCalibrationPageViewModel::stepDescription() const
 {
-    return m_isSensorAbove ? QStringLiteral("Insert pin in the highest plate position, then click measure")
-                           : QStringLiteral("Insert pin in the lowest plate position, then click measure");
+    // The step names the button below it, which reads "Calibrate".
+    return m_isSensorAbove ? QStringLiteral("Insert pin in the highest plate position, then click Calibrate")
+                           : QStringLiteral("Insert pin in the lowest plate position, then click Calibrate");
 }
 
 QString TavikCalibrationPageViewModel::sensorPositionText() const

@@ -40,6 +40,8 @@ Column {
                     readonly property bool selected: segment.index === root.selectedIndex
 
                     objectName: "segment" + segment.index
+                    // Not checkable, so a click never toggles it: the selection is the caller's value alone.
+                    checked: segment.selected
                     width: root.stretch ? frame.width / root.options.length : segment.implicitWidth
                     leftPadding: Theme.spacing.l
                     rightPadding: Theme.spacing.l

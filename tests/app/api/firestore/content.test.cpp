@@ -144,7 +144,7 @@ TEST_F(ContentDocuments, ProgramsLecturesCatalogueAndPrescriptionsRoundTripInThe
     EXPECT_TRUE(stored("Prescriptions/b1").is_null());
 }
 
-TEST_F(ContentDocuments, TheShippedProgramsFollowTheOrganisationsOwnForEveryUser)
+TEST_F(ContentDocuments, TheOrganisationsProgramsAndTheShippedOnesAreReadApart)
 {
     settled(editProgram(Program::fromJson(Json{{"id", "p1"}, {"name", "Strength"}, {"creatorUid", "alice"}, {"organizationId", "org1"},
                                                {"availability", "public"}})));
@@ -155,11 +155,14 @@ TEST_F(ContentDocuments, TheShippedProgramsFollowTheOrganisationsOwnForEveryUser
             listed.push_back(program.id);
         return listed;
     };
-    EXPECT_EQ(ids(settled(fetchPrograms())), (std::vector<std::string>{"p1", "shipped"})) << "listed once, after the organisation's";
+    EXPECT_EQ(ids(settled(fetchPrograms())), std::vector<std::string>{"p1"}) << "the organisation's own";
+    EXPECT_EQ(ids(settled(fetchSharedPrograms())), std::vector<std::string>{"shipped"}) << "no organisation's published one";
     as("owen");
-    EXPECT_EQ(ids(settled(fetchPrograms())), std::vector<std::string>{"shipped"});
+    EXPECT_TRUE(settled(fetchPrograms()).empty()) << "another organisation's programs stay its own";
+    EXPECT_EQ(ids(settled(fetchSharedPrograms())), std::vector<std::string>{"shipped"});
     as("carol");
-    EXPECT_EQ(ids(settled(fetchPrograms())), std::vector<std::string>{"shipped"}) << "a user of no organisation finds them too";
+    EXPECT_TRUE(settled(fetchPrograms()).empty()) << "no organisation, no programs of one";
+    EXPECT_EQ(ids(settled(fetchSharedPrograms())), std::vector<std::string>{"shipped"}) << "a user of no organisation finds them too";
 }
 
 TEST_F(ContentDocuments, ExerciseEntriesAreOwnedPagedAndPatched)

@@ -79,4 +79,18 @@ TEST_F(WakeLockTest, WithoutAScreenSaverTheScreenFollowsTheDesktop)
     EXPECT_FALSE(settled(WakeLockClient(appMessenger).toggle(true)));
 }
 
+/// A messenger that lets every reply go unanswered, as one does whose peer has left with the call pending.
+class DroppingMessenger : public embedding::BinaryMessenger {
+public:
+    void send(const std::string &, std::vector<uint8_t>, embedding::BinaryReply) override {}
+    void setMessageHandler(const std::string &, embedding::BinaryMessageHandler) override {}
+};
+
+TEST_F(WakeLockTest, ACallThatIsDroppedUnansweredSettlesAsOff)
+{
+    // The dropped call is cancelled without a failure, which must still settle the toggle.
+    DroppingMessenger messenger;
+    EXPECT_FALSE(settled(WakeLockClient(messenger).toggle(true)));
+}
+
 } // namespace

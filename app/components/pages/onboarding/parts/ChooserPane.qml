@@ -80,6 +80,30 @@ Column {
             label: Texts.app.login.login
             onClicked: root.model.showLogin()
         }
+        // A client joins by the coach's invitation: its mail holds the link that signs them in.
+        Loader {
+            active: root.model.isCoachingPlatform
+            visible: active
+            width: root.width
+            sourceComponent: Column {
+                topPadding: 12
+                Text {
+                    objectName: "clientInvitationHint"
+                    width: root.width
+                    text: Texts.coaching.signInLink.clientHint
+                    color: Qt.rgba(1, 1, 1, 0.7)
+                    font.pixelSize: 14
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                }
+                TextLinkButton {
+                    objectName: "chooserSignInLinkButton"
+                    width: root.width
+                    label: Texts.coaching.signInLink.haveLink
+                    onClicked: root.model.showLinkSignIn()
+                }
+            }
+        }
         Item { width: 1; height: 16 }
         TermsLine {
             onTermsClicked: root.model.openTerms()

@@ -18,6 +18,7 @@ Row {
             id: half
             required property var modelData
             objectName: half.modelData.selected ? "coachChoice" : "clientChoice"
+            checked: half.modelData.selected
             width: (root.width - root.spacing) / 2
             implicitHeight: 44
             background: Rectangle {

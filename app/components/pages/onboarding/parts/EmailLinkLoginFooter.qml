@@ -130,6 +130,23 @@ ThemeBrightnessOverride {
                     }
                 }
             }
+            // The link in the mail cannot open the App on every desktop: it can be pasted here instead.
+            FormTextField {
+                objectName: "footerSignInLinkField"
+                width: parent.width
+                text: root.model.pastedLink.link
+                hintText: Texts.coaching.signInLink.pasteHint
+                errorText: root.model.pastedLink.error
+                inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoPredictiveText
+                onEdited: (text) => root.model.pastedLink.link = text
+                onSubmitted: root.model.pastedLink.open()
+            }
+            LandingButton {
+                objectName: "footerSignInLinkSubmit"
+                width: parent.width
+                label: Texts.coaching.signInLink.loginWithLink
+                onClicked: root.model.pastedLink.open()
+            }
             Button {
                 objectName: "resendLoginLinkButton"
                 anchors.horizontalCenter: parent.horizontalCenter

@@ -8,10 +8,9 @@ Page {
     id: root
     objectName: "swapSupersetExercisePage"
     required property SwapSupersetExercisePageViewModel model
-    signal leave()
 
     background: Rectangle { color: Theme.background00 }
-    header: SwapPageBar { title: root.model.title; onLeave: root.leave() }
+    header: SwapPageBar { title: root.model.title; onLeave: root.model.leave() }
 
     Flickable {
         anchors.fill: parent

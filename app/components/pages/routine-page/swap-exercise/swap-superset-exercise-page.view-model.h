@@ -54,9 +54,13 @@ public:
     /// A tap on a warm-up candidate's header: opens it, closing any other, or closes it when it is open.
     Q_INVOKABLE void toggleExpanded(int index);
     Q_INVOKABLE void select(int index);
+    /// The page's back button: nothing is chosen.
+    Q_INVOKABLE void leave() { emit closed(); }
 
 signals:
     void changed();
+    /// The page is left without a choice.
+    void closed();
 
 private:
     QString name() const;

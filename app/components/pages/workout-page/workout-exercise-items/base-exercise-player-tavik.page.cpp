@@ -175,10 +175,11 @@ QVariantMap BaseExercisePlayerTavikPageViewModel::dialogContent() const
         options.append(QVariantMap{{QStringLiteral("text"), names[i]},
                                    {QStringLiteral("icon"), QString::fromLatin1(icons[i])},
                                    {QStringLiteral("selected"), i == selected}});
-    // The row texts come from here: QML reads a member named "disconnect" as the object's own method.
+    // The row texts come from here: QML reads a member named "disconnect" as the object's own method, and so
+    // would C++ but for the text tree's trailing underscore.
     return {{QStringLiteral("options"), options},
             {QStringLiteral("showsSensorRows"), connection() == QLatin1String("connected")},
-            {QStringLiteral("disconnectText"), texts->disconnect()},
+            {QStringLiteral("disconnectText"), texts->disconnect_()},
             {QStringLiteral("calibrateText"), texts->calibrate()}};
 }
 

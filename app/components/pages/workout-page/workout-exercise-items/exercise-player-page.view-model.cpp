@@ -48,7 +48,7 @@ void ExercisePlayerPageViewModel::syncRows()
     const QList<QObject *> old = m_rows;
     m_rows.clear();
     for (qsizetype i = 0; i < count; ++i) {
-        auto *row = new ExerciseSetInputsViewModel(*m_player, m_settings, i, m_ticks(), this);
+        auto *row = new ExerciseSetInputsViewModel(*m_player, m_settings, i, m_ticks(), m_ticks(), this);
         row->setNoteOpener(m_openNote);
         row->setProfileEditorOpener(m_openProfileEditor);
         row->setRecords(m_records, m_recordsShown);

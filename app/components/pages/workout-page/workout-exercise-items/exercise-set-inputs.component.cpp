@@ -30,9 +30,9 @@ const QStringList &setInputsRirScale()
 } // namespace
 
 ExerciseSetInputs::ExerciseSetInputs(BaseExercisePlayer &player, AppSettings &settings, int64_t index,
-                                     std::unique_ptr<ITickSource> weightTimer)
+                                     std::unique_ptr<ITickSource> weightTimer, std::unique_ptr<ITickSource> settleTimer)
     : m_player(player), m_settings(settings), m_index(index), m_weightTimer(std::move(weightTimer)),
-      m_hints(player, settings)
+      m_settleTimer(std::move(settleTimer)), m_hints(player, settings)
 {
 }
 
@@ -40,6 +40,8 @@ ExerciseSetInputs::~ExerciseSetInputs()
 {
     if (m_weightTimer)
         m_weightTimer->stop();
+    if (m_settleTimer)
+        m_settleTimer->stop();
 }
 
 BaseExerciseWorkout &ExerciseSetInputs::exercise() const
@@ -64,6 +66,16 @@ QString ExerciseSetInputs::heading() const
     }
     return Texts::instance().workout()->setInput()->setHeading(int(m_index + 1));
 }
+
+namespace {
+
+/// Whether the set counts as done, read without ExerciseSet::isCompleted's clearing of its marks.
+bool isDone(const ExerciseSet &set)
+{
+    return (set.reps.value_or(0) > 0 || set.timestamp) && !set.isAutoFilled.value_or(false);
+}
+
+} // namespace
 
 bool ExerciseSetInputs::isAtCurrentIndex() const
 {
@@ -319,21 +331,70 @@ void ExerciseSetInputs::chooseRir(const QString &choice)
 QString ExerciseSetInputs::typeReps(const QString &typed)
 {
     const QString kept = filterRepInput(typed);
-    if (ExerciseSet *shown = set())
+    if (ExerciseSet *shown = set()) {
+        const bool wasDone = isDone(*shown);
         m_player.setReps(*shown, repsFromInput(kept));
+        repsChanged(wasDone);
+    }
     return kept;
 }
 
 void ExerciseSetInputs::decreaseReps()
 {
-    if (ExerciseSet *shown = set())
+    if (ExerciseSet *shown = set()) {
+        const bool wasDone = isDone(*shown);
         m_player.decreaseReps(*shown);
+        repsChanged(wasDone);
+    }
 }
 
 void ExerciseSetInputs::increaseReps()
 {
-    if (ExerciseSet *shown = set())
+    if (ExerciseSet *shown = set()) {
+        const bool wasDone = isDone(*shown);
         m_player.increaseReps(*shown);
+        repsChanged(wasDone);
+    }
+}
+
+void ExerciseSetInputs::repsChanged(bool wasDone)
+{
+    // Only the set the workout stands at moves it on, and not while a set runs: the stop button ends that one.
+    const bool current = m_player.isCurrentPlayer() && isAtCurrentIndex() && !m_player.playerState().isSetRunning();
+    if (!wasDone && current)
+        m_completedByTyping = true;
+    settleTypedSet();
+}
+
+void ExerciseSetInputs::settleTypedSet()
+{
+    if (!m_completedByTyping || !m_settleTimer)
+        return;
+    m_settleTimer->start(kTypedSetSettleMs, [this]() { finishTypedSet(); });
+}
+
+bool ExerciseSetInputs::isTypedSetSettling() const
+{
+    return m_settleTimer && m_settleTimer->isActive();
+}
+
+void ExerciseSetInputs::finishTypedSet()
+{
+    m_settleTimer->stop();
+    ExerciseSet *shown = set();
+    if (!m_completedByTyping || !shown || !isDone(*shown))
+        return;
+    // A weighted set whose weight is still to be typed waits for it; the weight's commit asks again.
+    if (showsWeightInput() && !shown->weight)
+        return;
+    if (!m_player.isCurrentPlayer() || !isAtCurrentIndex() || m_player.playerState().isSetRunning()) {
+        m_completedByTyping = false;
+        return;
+    }
+    m_completedByTyping = false;
+    if (isWeightCommitPending())
+        commitWeight();
+    m_player.startRestForSet(m_index);
 }
 
 QString ExerciseSetInputs::weightUnit() const
@@ -354,6 +415,7 @@ void ExerciseSetInputs::typeWeight(const QString &text)
     shown->weightUnit = weightUnit().toStdString();
     if (m_weightTimer)
         m_weightTimer->start(kWeightCommitMs, [this]() { commitWeight(); });
+    settleTypedSet();
 }
 
 bool ExerciseSetInputs::isWeightCommitPending() const
@@ -365,6 +427,7 @@ void ExerciseSetInputs::commitWeight()
 {
     m_weightTimer->stop();
     m_player.setWeight(m_pendingWeight, m_index);
+    settleTypedSet();
 }
 
 void ExerciseSetInputs::toggleCompleted()
@@ -377,6 +440,10 @@ void ExerciseSetInputs::toggleCompleted()
         m_player.updatePlayerState();
         return;
     }
+    // The tick moves the workout on itself: a set done by typing no longer waits to.
+    m_completedByTyping = false;
+    if (m_settleTimer)
+        m_settleTimer->stop();
     m_player.commitRecommendation(*shown);
     shown->timestamp = services::nowMs();
     shown->isAutoFilled = false;

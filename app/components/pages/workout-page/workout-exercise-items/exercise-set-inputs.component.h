@@ -48,10 +48,13 @@ public:
     static constexpr double kIntensityWidth = 64;
     /// How long a typed weight waits for more keystrokes before it is committed.
     static constexpr int kWeightCommitMs = 800;
+    /// How long the inputs of a set done by typing stay untouched before the workout moves on from it.
+    static constexpr int kTypedSetSettleMs = 1000;
 
-    /// `weightTimer` runs the weight commit.
+    /// `weightTimer` runs the weight commit; `settleTimer`, when given, moves the workout on from a set done
+    /// by typing, as the check box does.
     ExerciseSetInputs(BaseExercisePlayer &player, AppSettings &settings, int64_t index,
-                      std::unique_ptr<ITickSource> weightTimer);
+                      std::unique_ptr<ITickSource> weightTimer, std::unique_ptr<ITickSource> settleTimer = {});
     /// A weight still waiting stays in the set, uncommitted.
     ~ExerciseSetInputs();
     ExerciseSetInputs(const ExerciseSetInputs &) = delete;
@@ -129,7 +132,10 @@ public:
     int rirIndex() const;
     void chooseRir(const QString &choice);
 
-    /// The repetition field's text as typed: filtered, then stored through the player at once.
+    /// The repetition field's text as typed: filtered, then stored through the player at once. Typing (or the
+    /// minus and plus) that completes the current set, while no set runs, moves the workout on from it once its
+    /// shown inputs are filled and have stood for kTypedSetSettleMs: its rest starts, or the next member of a
+    /// superset takes over, as the check box does it.
     QString typeReps(const QString &typed);
     void decreaseReps();
     void increaseReps();
@@ -141,19 +147,30 @@ public:
     bool isWeightCommitPending() const;
 
     /// The check box: a set done by time alone is undone; any other set takes its recommendation, is
-    /// stamped now and its rest starts.
+    /// stamped now and its rest starts. A set done by typing and ticked before it settled moves on once.
     void toggleCompleted();
+    /// Whether a set done by typing waits to move the workout on.
+    bool isTypedSetSettling() const;
 
 private:
     BaseExerciseWorkout &exercise() const;
     bool isAtCurrentIndex() const;
     void commitWeight();
+    /// Notes a change of the repetitions: whether it completed the current set, and when to move on from it.
+    void repsChanged(bool wasDone);
+    /// Restarts the wait of a set done by typing after a change of one of its inputs.
+    void settleTypedSet();
+    /// Moves the workout on from the set done by typing, once its shown inputs are filled.
+    void finishTypedSet();
 
     BaseExercisePlayer &m_player;
     AppSettings &m_settings;
     int64_t m_index;
     std::unique_ptr<ITickSource> m_weightTimer;
+    std::unique_ptr<ITickSource> m_settleTimer;
     std::optional<double> m_pendingWeight;
+    /// The current set was completed by typing, and the workout has not moved on from it yet.
+    bool m_completedByTyping = false;
     ProgressiveOverloadAssistantHints m_hints;
     std::optional<PersonalRecords> m_records;
     bool m_recordsShown = false;

@@ -14,8 +14,9 @@ namespace movara {
 
 ExerciseSetInputsViewModel::ExerciseSetInputsViewModel(BaseExercisePlayer &player, AppSettings &settings,
                                                        int64_t index, std::unique_ptr<ITickSource> weightTimer,
-                                                       QObject *parent)
-    : QObject(parent), m_player(&player), m_settings(settings), m_row(player, settings, index, std::move(weightTimer))
+                                                       std::unique_ptr<ITickSource> settleTimer, QObject *parent)
+    : QObject(parent), m_player(&player), m_settings(settings),
+      m_row(player, settings, index, std::move(weightTimer), std::move(settleTimer))
 {
     connect(&player.playerState(), &PlayerState::stateChanged, this, &ExerciseSetInputsViewModel::changed);
 }

@@ -64,8 +64,10 @@ class ExerciseSetInputsViewModel : public QObject {
     /// The band dialog's lines: maps of label, color and isSelected.
     Q_PROPERTY(QVariantList bandChoices READ bandChoices NOTIFY changed)
 public:
+    /// `weightTimer` commits a typed weight, `settleTimer` moves the workout on from a set done by typing.
     ExerciseSetInputsViewModel(BaseExercisePlayer &player, AppSettings &settings, int64_t index,
-                               std::unique_ptr<ITickSource> weightTimer, QObject *parent = nullptr);
+                               std::unique_ptr<ITickSource> weightTimer, std::unique_ptr<ITickSource> settleTimer,
+                               QObject *parent = nullptr);
 
     int index() const { return static_cast<int>(m_row.index()); }
     QString heading() const { return m_row.heading(); }

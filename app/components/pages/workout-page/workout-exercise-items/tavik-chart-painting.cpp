@@ -105,11 +105,14 @@ const QStaticText &laidOutLabel(const QString &label, const QFont &font, double 
             return it->text;
     if (laidOut.size() >= 128)
         laidOut.erase(laidOut.begin(), laidOut.begin() + 64);
-    QStaticText text(label);
+    // Plain static text drops a "\n": the label's lines are kept apart by the separator the layout breaks at,
+    // and nothing else breaks a line, so a narrow bar never splits a number.
+    QStaticText text(QString(label).replace(u'\n', QChar::LineSeparator));
     text.setTextFormat(Qt::PlainText);
     text.setTextWidth(width);
     QTextOption option;
     option.setAlignment(alignment);
+    option.setWrapMode(QTextOption::NoWrap);
     text.setTextOption(option);
     text.prepare(QTransform(), font);
     laidOut.push_back({key, text});
@@ -251,7 +254,7 @@ void paintTavikCoinGame(QPainter &painter, const TavikCoinGame &game, QSizeF siz
     QColor glow(Qt::red);
     glow.setAlphaF(0.3f);
     painter.setBrush(glow);
-    painter.drawEllipse(ball, 1.5 * ballRadius, 1.5 * ballRadius);
+    painter.drawEllipse(ball, TavikCoinGame::kPlayerGlowRadius, TavikCoinGame::kPlayerGlowRadius);
 
     QColor line(Qt::white);
     line.setAlphaF(0.1f);

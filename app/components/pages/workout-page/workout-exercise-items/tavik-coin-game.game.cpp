@@ -110,10 +110,13 @@ void TavikCoinGame::spawnCoinsAhead()
 
 double TavikCoinGame::playerY(double distance, double height) const
 {
-    if (height < kPlayerRadius)
-        return 0;
+    // The ball's centre travels between its glow's radius and the height less it, so that the ball is never
+    // cut off at the top or at the bottom of the area.
+    const double margin = kPlayerGlowRadius;
+    if (height < 2 * margin)
+        return height / 2;
     const double ratio = std::clamp(distance / m_maxDistance, 0.0, 1.0);
-    return std::clamp((1 - ratio) * height, 0.0, height - kPlayerRadius);
+    return margin + (1 - ratio) * (height - 2 * margin);
 }
 
 int TavikCoinGame::checkCollisions(double width, double height, double ballX, double ballY)

@@ -33,6 +33,8 @@ public:
     static constexpr double kWaveLength = 400;
     static constexpr double kWaveAmplitude = 0.35;
     static constexpr double kPlayerRadius = 20;
+    /// The glow drawn around the ball.
+    static constexpr double kPlayerGlowRadius = 1.5 * kPlayerRadius;
     static constexpr double kCoinRadius = 8;
     static constexpr double kSpawnAhead = 2000;
     static constexpr double kKeepBehind = 500;
@@ -54,8 +56,8 @@ public:
     void reset(double nowSeconds);
     /// Coins for every pattern position beyond the furthest coin, up to 2000 px ahead.
     void spawnCoinsAhead();
-    /// The ball's centre for a distance in mm: 20 px above the bottom at 0, the top edge at the maximum.
-    /// An area lower than the ball's radius keeps the ball at its top edge.
+    /// The ball's centre for a distance in mm: its glow's radius above the bottom at 0, as far below the top at
+    /// the maximum. An area lower than the glowing ball keeps it in the middle.
     double playerY(double distance, double height) const;
     /// Collects the coins the ball touches; returns how many it collected now.
     int checkCollisions(double width, double height, double ballX, double ballY);

@@ -214,6 +214,33 @@ TEST_F(HomeDynamicPageTest, TheRatingComesBeforeTheCompletionAndNamesWhatTrigger
     EXPECT_TRUE(shown.empty());
 }
 
+TEST_F(HomeDynamicPageTest, ACoveredPageLeavesWhatWaitsForTheUserUntilItIsSeen)
+{
+    loaded = true;
+    auto home = page();
+    home->start();
+    drawFrame();
+
+    // A workout finishes under its log: the schedule reloads, more than once, while the page is covered.
+    home->setShown(false);
+    finishedWorkout = true;
+    pending = completed(2);
+    home->refresh();
+    home->refresh();
+    drawFrame();
+    EXPECT_TRUE(shown.empty());
+    EXPECT_NE(pending, nullptr) << "the completion stays for the finish flow, after the log";
+    EXPECT_TRUE(finishedWorkout);
+
+    // Seen again, the page shows each once.
+    home->setShown(true);
+    drawFrame();
+    EXPECT_EQ(shown, (std::vector<std::string>{"rating", "program"}));
+    home->refresh();
+    drawFrame();
+    EXPECT_EQ(shown.size(), 2u);
+}
+
 TEST_F(HomeDynamicPageTest, TheLeftColumnNeedsProgramsOrComingDays)
 {
     loaded = true;

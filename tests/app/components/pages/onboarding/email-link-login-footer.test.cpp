@@ -203,6 +203,27 @@ TEST_F(LinkFooterTest, ASentLinkIsNoticedStoredAndSurvivesARestartUntilResent)
     EXPECT_TRUE(restarted->enteredEmail().isEmpty());
 }
 
+TEST_F(LinkFooterTest, TheMailsLinkPastedUnderTheNoticeSignsIn)
+{
+    requireTerms = false;
+    storedEmail = QString("anna@example.org");
+    auto view = footer();
+    ASSERT_TRUE(view->showsSentNotice());
+    PastedSignInLink *pasted = view->pastedLink();
+    pasted->setLink("https://example.org/somewhere-else");
+    pasted->open();
+    EXPECT_EQ(pasted->error(), "This is not a login link of the app. Please paste the whole link from your email.");
+    EXPECT_TRUE(account.linkSignIns.empty());
+
+    pasted->setLink("movara://auth/action?mode=signIn&oobCode=c1");
+    EXPECT_TRUE(pasted->error().isEmpty());
+    pasted->open();
+    test_support::drainEvents();
+    EXPECT_EQ(account.linkSignIns, std::vector<std::string>{"anna@example.org/c1"}) << "the address the link went to";
+    view->resend();
+    EXPECT_TRUE(pasted->link().isEmpty());
+}
+
 struct LinkFailureCase {
     const char *tag;
     const char *code;

@@ -89,7 +89,7 @@ TEST_F(TavikCalibrationPageTest, ARunStoresTheRoundedMeanWithTheFormAndTheFixedT
     page->setPlateHeightText("30");
     page->setIsSensorAbove(true);
     EXPECT_EQ(page->stepTitle(), "Reference Position (Highest)");
-    EXPECT_EQ(page->stepDescription(), "Insert pin in the highest plate position, then click measure");
+    EXPECT_EQ(page->stepDescription(), "Insert pin in the highest plate position, then click Calibrate");
     EXPECT_EQ(page->sensorPositionText(), "Sensor mounted above (measures downward)");
 
     page->startCalibration();

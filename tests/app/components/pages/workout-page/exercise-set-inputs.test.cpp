@@ -40,7 +40,15 @@ protected:
                                                    std::make_unique<VirtualTickSource>(weightClock));
     }
 
+    /// A row that moves the workout on from a set done by typing, on a clock of its own.
+    std::unique_ptr<ExerciseSetInputs> settlingRow(int64_t index, int player = 0)
+    {
+        return std::make_unique<ExerciseSetInputs>(base(player), settings, index, std::make_unique<VirtualTickSource>(weightClock),
+                                                   std::make_unique<VirtualTickSource>(settleClock));
+    }
+
     std::shared_ptr<VirtualClock> weightClock = std::make_shared<VirtualClock>();
+    std::shared_ptr<VirtualClock> settleClock = std::make_shared<VirtualClock>();
     test::EnglishRecordTexts texts;
 };
 
@@ -207,6 +215,77 @@ TEST_F(SetRowTest, CheckBoxUndoesATimedSetAndStampsOneWithRepetitionsAgain)
     EXPECT_EQ(exercise(0).sets[1].reps, 8);
     EXPECT_TRUE(state(0).isResting());
     EXPECT_EQ(base(0).currentSetIndex(), 1);
+}
+
+TEST_F(SetRowTest, TypingTheCurrentSetDoneMovesOnOnceItsInputsStandStill)
+{
+    playerOf(R"({"id": "e", "name": "Dip", "behavior": {"rest": 60}, "sets": [{}, {}, {}]})");
+    const auto first = settlingRow(0);
+    first->typeReps("8");
+    settleClock->advance(600);
+    first->typeReps("9");
+    settleClock->advance(999);
+    EXPECT_FALSE(state(0).isResting()) << "still typing";
+    settleClock->advance(1);
+    EXPECT_TRUE(state(0).isResting()) << "as the check box does it";
+    EXPECT_EQ(base(0).currentSetIndex(), 0);
+    EXPECT_EQ(exercise(0).sets[0].reps, 9);
+}
+
+TEST_F(SetRowTest, TypingASetDoneAlreadyOrOneTheWorkoutIsNotAtMovesNothing)
+{
+    playerOf(R"({"id": "e", "name": "Dip", "behavior": {"rest": 60}, "sets": [{"reps": 8}, {}, {}]})");
+    const auto done = settlingRow(0);
+    done->typeReps("10");
+    const auto later = settlingRow(2);
+    later->typeReps("7");
+    settleClock->advance(5000);
+    EXPECT_FALSE(state(0).isResting());
+    EXPECT_FALSE(done->isTypedSetSettling());
+    EXPECT_FALSE(later->isTypedSetSettling());
+}
+
+TEST_F(SetRowTest, AWeightedSetDoneByTypingWaitsForItsWeightAndATickMovesOnOnce)
+{
+    playerOf(R"({"id": "e", "name": "Press", "isWeighted": true, "behavior": {"rest": 60}, "sets": [{}, {}]})");
+    const auto first = settlingRow(0);
+    first->typeReps("10");
+    settleClock->advance(3000);
+    EXPECT_FALSE(state(0).isResting()) << "the weight is still to come";
+    first->typeWeight("40");
+    weightClock->advance(800);
+    settleClock->advance(999);
+    EXPECT_FALSE(state(0).isResting());
+    settleClock->advance(1);
+    EXPECT_TRUE(state(0).isResting());
+    EXPECT_EQ(exercise(0).sets[0].weight, 40);
+
+    // The check box before the inputs settle does it at once and leaves nothing to follow.
+    base(0).stop();
+    playerOf(R"({"id": "e", "name": "Press", "isWeighted": true, "behavior": {"rest": 60}, "sets": [{}, {}]})");
+    const auto ticked = settlingRow(0);
+    ticked->typeReps("10");
+    ticked->typeWeight("40");
+    ticked->toggleCompleted();
+    EXPECT_TRUE(state(0).isResting());
+    EXPECT_FALSE(ticked->isTypedSetSettling());
+}
+
+TEST_F(SetRowTest, TypingASupersetMembersSetDoneHandsOverToTheNextMember)
+{
+    makePlayer(workoutOfKinds({supersetOf({BaseExerciseWorkout::fromJson(Json::parse(R"({"id": "a", "name": "Press", "behavior": {"rest": 30}, "sets": [{}, {}]})")),
+                                           BaseExerciseWorkout::fromJson(Json::parse(R"({"id": "b", "name": "Row", "sets": [{}, {}]})"))})}));
+    BaseExercisePlayer *press = player->currentBasePlayer();
+    ASSERT_TRUE(press);
+    ASSERT_EQ(press->baseExercise().id, "a");
+    ExerciseSetInputs row(*press, settings, 0, std::make_unique<VirtualTickSource>(weightClock),
+                          std::make_unique<VirtualTickSource>(settleClock));
+    row.typeReps("12");
+    settleClock->advance(1000);
+    EXPECT_TRUE(press->playerState().isResting()) << "the press's rest runs, as after the tick";
+    clock->advance(31000);
+    ASSERT_TRUE(player->currentBasePlayer());
+    EXPECT_EQ(player->currentBasePlayer()->baseExercise().id, "b") << "then the partner's set comes";
 }
 
 TEST_F(SetRowTest, BandOptionsListMediumBeforeHeavy)

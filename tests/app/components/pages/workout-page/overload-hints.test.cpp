@@ -114,7 +114,7 @@ TEST_P(OverloadHintTexts, FollowLastTimeInTheUsersUnit)
     p.overloadAssistant = std::make_unique<ProgressiveOverloadAssistant>(
         p.baseExercise(), ExerciseStatus("status", std::nullopt, logged), false, "beginner", 80);
     EXPECT_EQ(row(0)->hintText().toStdString(), c.hint);
-    const ExerciseSetInputsViewModel shown(p, settings, 0, std::make_unique<VirtualTickSource>(clock));
+    const ExerciseSetInputsViewModel shown(p, settings, 0, std::make_unique<VirtualTickSource>(clock), nullptr);
     EXPECT_EQ(shown.hintMarkup().toStdString(), c.hint + " <u>Learn more...</u>");
     ProgressiveOverloadAssistantExplanationViewModel explanation(p, settings, 0);
     EXPECT_EQ(explanation.recommendation().toStdString(), c.hint);
@@ -279,7 +279,7 @@ TEST_F(OverloadHintsTest, EditingTheProfileRecomputesFromTheEditedValuesOnceTheE
     p.baseExercise().sets[0].isFirstLift = true;
     int opened = 0;
     QPromise<void> editor;
-    ExerciseSetInputsViewModel row(p, settings, 0, std::make_unique<VirtualTickSource>(clock));
+    ExerciseSetInputsViewModel row(p, settings, 0, std::make_unique<VirtualTickSource>(clock), nullptr);
     row.setProfileEditorOpener([&] {
         ++opened;
         editor.start();

@@ -1,8 +1,14 @@
 // The geometry of the distance sensor's charts and the rules of its coin game.
+#include "components/pages/workout-page/workout-exercise-items/tavik-chart-painting.h"
 #include "components/pages/workout-page/workout-exercise-items/tavik-coin-game.game.h"
 #include "components/pages/workout-page/workout-exercise-items/tavik-distance-chart.geometry.h"
 #include "components/pages/workout-page/workout-exercise-items/tavik-rep-bar-chart.geometry.h"
 #include "components/pages/workout-page/workout-exercise-items/tavik-rep-progress.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -99,6 +105,63 @@ TEST(TavikBarChartTest, LabelsTakeTheOrdinalAndTheSeconds)
     EXPECT_EQ(tavikSecondsText(0), "0.0s");
 }
 
+/// The rows of ink above the bar, as bands of consecutive inked rows, each with the width of its ink.
+struct InkBand {
+    int top = 0;
+    int bottom = 0;
+    int width = 0;
+};
+std::vector<InkBand> inkBandsAbove(const QImage &image, int belowY)
+{
+    std::vector<InkBand> bands;
+    bool inBand = false;
+    for (int y = 0; y < belowY; ++y) {
+        int left = image.width(), right = -1;
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 128) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        if (right < 0) {
+            inBand = false;
+            continue;
+        }
+        if (!inBand)
+            bands.push_back({y, y, 0});
+        inBand = true;
+        bands.back().bottom = y;
+        bands.back().width = std::max(bands.back().width, right - left + 1);
+    }
+    return bands;
+}
+
+TEST(TavikBarChartTest, ALabelBreaksBetweenTheRepAndItsSecondsOnly)
+{
+    // A narrow bar, as a set of many repetitions gives: the label is wider than the bar.
+    TavikBarChartLayout layout;
+    TavikBar bar;
+    bar.rect = QRectF(70, 100, 20, 60);
+    bar.upHeight = 30;
+    bar.label = tavikRepLabel(2, 12340);
+    layout.bars.push_back(bar);
+    QImage image(160, 170, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    const TavikChartColors colors{Qt::transparent, Qt::transparent, Qt::transparent, Qt::black, Qt::black, Qt::transparent};
+    paintTavikBars(painter, layout, image.size(), colors);
+    painter.end();
+
+    const std::vector<InkBand> lines = inkBandsAbove(image, 96);
+    ASSERT_EQ(lines.size(), 2u) << "two lines: the repetition, then its seconds";
+    QFont font;
+    font.setPixelSize(12);
+    font.setWeight(QFont::Bold);
+    const QFontMetricsF metrics(font);
+    EXPECT_NEAR(lines[0].width, metrics.boundingRect(QStringLiteral("2nd Rep")).width(), 3);
+    EXPECT_NEAR(lines[1].width, metrics.boundingRect(QStringLiteral("12s")).width(), 3);
+    EXPECT_LT(lines[1].width, lines[0].width);
+}
+
 TEST(TavikDistanceChartTest, PlotsWholeCentimetresOnTheTenSecondWindow)
 {
     const auto chart = tavikDistanceChart({500, 505, 510, 520}, 10);
@@ -182,11 +245,13 @@ TEST(TavikCoinGameTest, TheBallFollowsTheDistanceInsideTheArea)
     TavikCoinGame game;
     game.applyStoredSettings({});
     ASSERT_EQ(game.maxDistance(), 100);
-    const std::vector<std::pair<double, double>> cases = {{0, 180}, {50, 100}, {100, 0}, {150, 0}, {-5, 180}};
+    // The ball and the glow around it (1.5 times its radius) stay whole inside the area, at either end.
+    const std::vector<std::pair<double, double>> cases = {{0, 170}, {50, 100}, {100, 30}, {150, 30}, {-5, 170}};
     for (const auto &[distance, y] : cases)
         EXPECT_DOUBLE_EQ(game.playerY(distance, 200), y) << distance;
-    // An area lower than the ball keeps it at the top edge.
-    EXPECT_DOUBLE_EQ(game.playerY(0, 12), 0);
+    // An area lower than the glowing ball keeps it in the middle.
+    EXPECT_DOUBLE_EQ(game.playerY(0, 40), 20);
+    EXPECT_DOUBLE_EQ(game.playerY(100, 40), 20);
 }
 
 TEST(TavikCoinGameTest, ACoinCountsOnceWhenTheBallTouchesItAndANewPhaseClearsTheScore)

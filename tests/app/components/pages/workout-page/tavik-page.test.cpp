@@ -100,6 +100,8 @@ TEST_F(TavikPageTest, TheDialogOffersDisconnectAndCalibrateOnlyWhileConnected)
     auto page = pageOf(base(0));
     BaseExercisePlayerTavikPageViewModel *tavikPage = page->tavik();
     EXPECT_TRUE(tavikPage->dialogContent().value("showsSensorRows").toBool());
+    EXPECT_EQ(tavikPage->dialogContent().value("disconnectText").toString(), "Disconnect");
+    EXPECT_EQ(tavikPage->dialogContent().value("calibrateText").toString(), "Calibrate");
     tavikPage->openCalibration();
     EXPECT_EQ(calibrations, 1);
     int connectionNotes = 0;
