@@ -2,7 +2,9 @@
 
 #include "logging/start-up-trace.h"
 
+#include <QQmlEngine>
 #include <QQuickView>
+#include <QThread>
 #include <QWidget>
 
 #include <memory>
@@ -24,7 +26,23 @@ private:
 
 namespace {
 using AppEntry = int (*)(const MovaraMessengerApi *messenger, QQuickView *view);
+
+/// Ends the thread that loads the engine's images, which the engine would otherwise end as it goes. Qt 6.4's
+/// engine wakes that thread with a last request and then posts it the event that ends it; the thread, awake
+/// already, may take both, finish and delete its event dispatcher while the interface thread is still inside the
+/// second post, about to wake that dispatcher: a use after free that now and then crashes the teardown on a
+/// loaded machine. Asked to quit first, the thread ends under its own lock, and the engine's posts then find no
+/// dispatcher to wake.
+void endImageReader(QQmlEngine &engine)
+{
+    for (QThread *thread : engine.findChildren<QThread *>(Qt::FindDirectChildrenOnly)) {
+        if (!thread->inherits("QQuickPixmapReader"))
+            continue;
+        thread->quit();
+        thread->wait();
+    }
 }
+} // namespace
 
 EngineViewController::EngineViewController(QObject *parent)
     : QObject(parent), m_hub(this), m_view(new QQuickView), m_container(QWidget::createWindowContainer(m_view))
@@ -44,6 +62,8 @@ EngineViewController::~EngineViewController()
     // The App lives in the view and speaks through the hub until its last page is gone: pages cancel their
     // subscriptions as they close. The view therefore ends before the hub and the registrars' channels,
     // whichever order the window deletes its children in.
+    if (m_view)
+        endImageReader(*m_view->engine());
     delete m_view.data();
 }
 
