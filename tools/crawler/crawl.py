@@ -12,7 +12,9 @@ was logged), stays-busy (a busy indicator still turned 8 s later), outside-host 
 asked for), not-opened (the route's page did not open), hang (the App did not answer for 10 minutes; the route goes on
 after it in a new process), window-dialog (the click opened a dialog window of its own, a file picker say, which
 the crawler closes; no finding of its own either); not-clicked tells of a control that the crawler could not
-click (covered, or it kept moving), which is no finding of its own.
+click (covered, or it kept moving), which is no finding of its own. A popup that Escape leaves open (one closed only by
+a control of its own) ends the crawler's run: the route goes on from the next click in a new process, over the page
+as it opens.
 """
 import argparse
 import collections
@@ -25,6 +27,7 @@ import time
 
 CLICK = re.compile(r"^CRAWL-CLICK (\d+) (.*)$")
 RESULT = re.compile(r"^CRAWL-RESULT (\d+) ?(.*)$")
+RESTART = re.compile(r"^CRAWL-RESTART (\d+)$")
 # The App's log records: "LEVEL: logger: message".
 LOG = re.compile(r"^(FINEST|FINER|FINE|CONFIG|INFO|WARNING|SEVERE|SHOUT): ")
 
@@ -32,9 +35,9 @@ LOG = re.compile(r"^(FINEST|FINER|FINE|CONFIG|INFO|WARNING|SEVERE|SHOUT): ")
 def crawl_route(binary, seed, route, out, limit):
     """Runs the crawler for one route, again after each crash from the click after it; answers the findings and the
     number of controls clicked."""
-    findings, clicked, start, runs = [], 0, 0, 0
+    findings, clicked, start, runs, restarts = [], 0, 0, 0, 0
     env = dict(os.environ, MOVARA_AUDIT_SEED=seed, QT_QPA_PLATFORM="offscreen", QT_QUICK_BACKEND="software")
-    while runs < 6:
+    while runs - restarts < 6:
         runs += 1
         command = [binary, "--route", route, "--out", os.path.join(out, route), "--from", str(start), "--limit", str(limit)]
         try:
@@ -45,9 +48,11 @@ def crawl_route(binary, seed, route, out, limit):
         os.makedirs(os.path.join(out, route), exist_ok=True)
         with open(os.path.join(out, route, f"crawl-{runs}.log"), "w") as log:
             log.write("\n".join(lines) + "\n")
-        current, control, logged, ended = None, None, False, False
+        current, control, logged, ended, restart = None, None, False, False, None
         for line in lines:
-            if line.startswith("CRAWL-FAILED"):
+            if m := RESTART.match(line):
+                restart = int(m.group(1))
+            elif line.startswith("CRAWL-FAILED"):
                 findings.append((route, "-", "not-opened", line[len("CRAWL-FAILED "):]))
                 ended = True
             elif line.startswith("CRAWL-END"):
@@ -80,6 +85,9 @@ def crawl_route(binary, seed, route, out, limit):
                 current = None
             elif current is not None and LOG.match(line):
                 logged = True
+        if restart is not None and code == 0:
+            start, restarts = restart, restarts + 1
+            continue
         if ended and code == 0:
             break
         if current is None:

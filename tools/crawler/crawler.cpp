@@ -333,6 +333,12 @@ int main(int argc, char *argv[])
             result << "dialog=" + dialog;
         std::printf("CRAWL-RESULT %d %s\n", n, qPrintable(result.join(' ')));
         std::fflush(stdout);
+        // A popup that Escape does not close (an editor that leaves only by its own back arrow) would cover the
+        // page for every click after it: the next click starts over in a new App.
+        if (openPopups(app).size() > popupsBefore) {
+            std::printf("CRAWL-RESTART %d\n", n + 1);
+            return 0;
+        }
     }
     std::printf("CRAWL-END %d\n", total);
     return 0;
