@@ -10,14 +10,35 @@ StackView {
 
     function follow(kept) {
         const pages = root.router.pages
+        const leaving = []
+        for (let i = kept; i < root.depth; ++i)
+            leaving.push(root.get(i, StackView.DontLoad))
         if (kept === 0)
             root.clear(StackView.Immediate)
         else if (root.depth > kept)
             root.pop(root.get(kept - 1, StackView.ForceLoad), StackView.Immediate)
+        // The view made them, so it lets go of them; the navigator deletes their pages after these.
+        for (const item of leaving)
+            if (item)
+                item.destroy()
         for (let i = kept; i < pages.length; ++i) {
             const animated = i === pages.length - 1 && root.depth > 0
-            root.push(pages[i].url, pages[i].properties, animated ? StackView.PushTransition : StackView.Immediate)
+            const item = root.make(pages[i])
+            if (item)
+                root.push(item, {}, animated ? StackView.PushTransition : StackView.Immediate)
         }
+    }
+
+    // A page is made with the properties it was built with, and only then sized by the stack: StackView,
+    // making a page from its address, sizes it first, so a page that tells its view model its width found
+    // no model yet.
+    function make(page) {
+        const component = Qt.createComponent(page.url)
+        if (component.status !== Component.Ready) {
+            console.warn(component.errorString())
+            return null
+        }
+        return component.createObject(root, page.properties)
     }
 
     Component.onCompleted: follow(0)

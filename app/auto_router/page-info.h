@@ -10,12 +10,11 @@
 
 namespace movara {
 
-/// The view a route shows: a QML file and the initial values of its required properties.
+/// The view a route shows: a QML file and the initial values of its required properties. A view that declares
+/// `routedPage` (pages that host child routes do) gets its RoutedPage from the router as well.
 struct PageSpec {
     QUrl url;
     QVariantMap properties;
-    /// Whether the view takes the page's RoutedPage as `routedPage`: pages that host child routes do.
-    bool takesRoutedPage = false;
 };
 
 /// The page descriptor of a route class: its name and how its page is made. Builders throw the route

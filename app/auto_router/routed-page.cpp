@@ -4,6 +4,7 @@
 #include "auto_router/root-router.h"
 #include "auto_router/route-table.h"
 #include "auto_router/stack-router.h"
+#include "auto_router/view-declarations.h"
 #include "utils/logging.h"
 
 namespace movara {
@@ -33,7 +34,7 @@ RoutedPage::RoutedPage(StackRouter &navigator, const RouteEntry &entry, RouteDat
         if (QObject *object = value.value<QObject *>(); object && !object->parent())
             object->setParent(this);
     }
-    if (spec.takesRoutedPage)
+    if (viewTakesRoutedPage(m_url))
         m_properties.insert(QStringLiteral("routedPage"), QVariant::fromValue<QObject *>(this));
     if (entry.children)
         m_childRouter = new StackRouter(navigator.root(), *entry.children, m_data.pathParams, m_data.matchedPath, this);

@@ -4,6 +4,7 @@ of the seed; writes the report (report.md, report.tsv: route, control, what happ
 pictures taken after each click into the output folder.
 
     tools/crawler/crawl.py [--build build-test] [--out /tmp/crawler-report] [--jobs 6] [--routes A,B] [--limit 60]
+                           [--language de] [--size 560x900]
 
 Findings: crash (the process died at that click; the route goes on in a new process after it), warning (a QML
 warning followed the click), stand-in (a stand-in, the failure page or a not-built text showed), unclosable-popup (a
@@ -11,8 +12,11 @@ popup opened that neither Escape nor a control of its own closes), no-effect (no
 was logged), stays-busy (a busy indicator still turned 8 s later), outside-host (a host outside this machine was
 asked for), not-opened (the route's page did not open), hang (the App did not answer for 10 minutes; the route goes on
 after it in a new process), window-dialog (the click opened a dialog window of its own, a file picker say, which
-the crawler closes; no finding of its own either); not-clicked tells of a control that the crawler could not
-click (covered, or it kept moving), which is no finding of its own.
+the crawler closes; no finding of its own either), english-text (in German or French, a text that is the English one
+of its key or an English literal of a view); not-clicked tells of a control that the crawler could not
+click (covered, or it kept moving), which is no finding of its own. A popup that Escape leaves open (one closed only by
+a control of its own) ends the crawler's run: the route goes on from the next click in a new process, over the page
+as it opens.
 """
 import argparse
 import collections
@@ -25,18 +29,20 @@ import time
 
 CLICK = re.compile(r"^CRAWL-CLICK (\d+) (.*)$")
 RESULT = re.compile(r"^CRAWL-RESULT (\d+) ?(.*)$")
+RESTART = re.compile(r"^CRAWL-RESTART (\d+)$")
 # The App's log records: "LEVEL: logger: message".
 LOG = re.compile(r"^(FINEST|FINER|FINE|CONFIG|INFO|WARNING|SEVERE|SHOUT): ")
 
 
-def crawl_route(binary, seed, route, out, limit):
+def crawl_route(binary, seed, route, out, limit, language, size):
     """Runs the crawler for one route, again after each crash from the click after it; answers the findings and the
     number of controls clicked."""
-    findings, clicked, start, runs = [], 0, 0, 0
+    findings, clicked, start, runs, restarts = [], 0, 0, 0, 0
     env = dict(os.environ, MOVARA_AUDIT_SEED=seed, QT_QPA_PLATFORM="offscreen", QT_QUICK_BACKEND="software")
-    while runs < 6:
+    while runs - restarts < 6:
         runs += 1
-        command = [binary, "--route", route, "--out", os.path.join(out, route), "--from", str(start), "--limit", str(limit)]
+        command = [binary, "--route", route, "--out", os.path.join(out, route), "--from", str(start), "--limit", str(limit),
+                   "--language", language] + (["--size", size] if size else [])
         try:
             done = subprocess.run(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=600)
             lines, code = done.stdout.decode("utf-8", "replace").splitlines(), done.returncode
@@ -45,9 +51,11 @@ def crawl_route(binary, seed, route, out, limit):
         os.makedirs(os.path.join(out, route), exist_ok=True)
         with open(os.path.join(out, route, f"crawl-{runs}.log"), "w") as log:
             log.write("\n".join(lines) + "\n")
-        current, control, logged, ended = None, None, False, False
+        current, control, logged, ended, restart = None, None, False, False, None
         for line in lines:
-            if line.startswith("CRAWL-FAILED"):
+            if m := RESTART.match(line):
+                restart = int(m.group(1))
+            elif line.startswith("CRAWL-FAILED"):
                 findings.append((route, "-", "not-opened", line[len("CRAWL-FAILED "):]))
                 ended = True
             elif line.startswith("CRAWL-END"):
@@ -71,6 +79,9 @@ def crawl_route(binary, seed, route, out, limit):
                     findings.append((route, control, "unclosable-popup", "neither Escape nor a control of its own closes it"))
                 if fields["busy"] == ["1"]:
                     findings.append((route, control, "stays-busy", "still busy 8 s after the click"))
+                for check in ("english-text", "english-literal"):
+                    for text in fields[check]:
+                        findings.append((route, control, "english-text", f"{check}: {text}"))
                 for host in fields["host"]:
                     findings.append((route, control, "outside-host", host))
                 for dialog in fields["dialog"]:
@@ -80,6 +91,9 @@ def crawl_route(binary, seed, route, out, limit):
                 current = None
             elif current is not None and LOG.match(line):
                 logged = True
+        if restart is not None and code == 0:
+            start, restarts = restart, restarts + 1
+            continue
         if ended and code == 0:
             break
         if current is None:
@@ -149,6 +163,8 @@ def main():
     parser.add_argument("--jobs", type=int, default=6)
     parser.add_argument("--routes", default="")
     parser.add_argument("--limit", type=int, default=60)
+    parser.add_argument("--language", default="en", help="the App's language (en, de, fr): in de and fr English texts are findings")
+    parser.add_argument("--size", default="", help="the window's size, as 560x900 (pictures are then kept at that size)")
     parser.add_argument("--regroup", action="store_true", help="only write report-by-owner.md anew from report.tsv")
     args = parser.parse_args()
     if args.regroup:
@@ -165,7 +181,7 @@ def main():
     began = time.time()
     findings, clicked = [], 0
     with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
-        for found, count in pool.map(lambda route: crawl_route(binary, seed, route, args.out, args.limit), routes):
+        for found, count in pool.map(lambda route: crawl_route(binary, seed, route, args.out, args.limit, args.language, args.size), routes):
             findings += found
             clicked += count
     with open(os.path.join(args.out, "report.tsv"), "w") as tsv:

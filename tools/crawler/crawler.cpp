@@ -221,6 +221,8 @@ int main(int argc, char *argv[])
     parser.addOption({"out", "The folder of this route's pictures.", "folder"});
     parser.addOption({"from", "The first control to click (after a crash at the one before).", "n", "0"});
     parser.addOption({"limit", "The most controls to click.", "n", "60"});
+    parser.addOption({"language", "The App's language: en, de or fr.", "code", "en"});
+    parser.addOption({"size", "The window's size, as 560x900; its pictures are then kept at that size.", "WxH"});
     parser.addOption({"sheet", "Writes the contact sheet of a report folder.", "folder"});
     parser.addOption({"list", "Prints the plan's routes, one a line, and ends."});
     parser.process(application);
@@ -249,7 +251,8 @@ int main(int argc, char *argv[])
                                                     contentTexts(movara::seed::readManifest(auditSeedFolder())));
     NetworkWatch::start();
     QmlWarningCapture warnings;
-    AuditSession session(auditSeedFolder(), route->user, route->edition, QStringLiteral("en"));
+    const QString language = parser.value("language");
+    AuditSession session(auditSeedFolder(), route->user, route->edition, language);
     RoadDriver &app = session.app();
     std::string failure;
     if (!session.started(failure)) {
@@ -272,8 +275,15 @@ int main(int argc, char *argv[])
     warnings.take();
     NetworkWatch::takeOutsideHosts();
     ModalDialogCloser modalDialogs;
+    const QStringList size = parser.value("size").split('x');
+    if (size.size() == 2 && !app.resize(size[0].toInt(), size[1].toInt())) {
+        std::printf("CRAWL-FAILED the window could not be given the size %s\n", qPrintable(parser.value("size")));
+        return 1;
+    }
     const auto savePicture = [&](const QString &name) {
-        app.view().grabWindow().scaled(640, 400, Qt::KeepAspectRatio, Qt::SmoothTransformation).save(QDir(out).filePath(name + ".png"));
+        const QImage picture = app.view().grabWindow();
+        (size.size() == 2 ? picture : picture.scaled(640, 400, Qt::KeepAspectRatio, Qt::SmoothTransformation))
+            .save(QDir(out).filePath(name + ".png"));
     };
     savePicture(QStringLiteral("000-page"));
 
@@ -312,7 +322,7 @@ int main(int argc, char *argv[])
         result << QStringLiteral("busy=%1").arg(stood ? 0 : 1);
         if (session.location() != locationBefore)
             result << "went=" + session.location();
-        for (const Observation &observation : inspector.inspect(QStringLiteral("en")))
+        for (const Observation &observation : inspector.inspect(language))
             result << observation.check + '=' + QString(observation.detail).replace(' ', '_');
         const QList<QQuickItem *> popups = openPopups(app);
         if (popups.size() > popupsBefore) {
@@ -333,6 +343,12 @@ int main(int argc, char *argv[])
             result << "dialog=" + dialog;
         std::printf("CRAWL-RESULT %d %s\n", n, qPrintable(result.join(' ')));
         std::fflush(stdout);
+        // A popup that Escape does not close (an editor that leaves only by its own back arrow) would cover the
+        // page for every click after it: the next click starts over in a new App.
+        if (openPopups(app).size() > popupsBefore) {
+            std::printf("CRAWL-RESTART %d\n", n + 1);
+            return 0;
+        }
     }
     std::printf("CRAWL-END %d\n", total);
     return 0;

@@ -1,6 +1,7 @@
 #include "auto_router/root-router.h"
 #include "auto_router/routed-page.h"
 #include "auto_router/stack-router.h"
+#include "auto_router/view-declarations.h"
 #include "router-fixture.h"
 #include "support/event-loop.h"
 
@@ -334,11 +335,14 @@ TEST(StackRouter, ShowsTheFailurePageWhenARouteCannotMakeItsPage)
     EXPECT_NE(page->properties().value("failure").toString().indexOf("ProductDetailRouteArgs"), -1);
 }
 
-TEST(StackRouter, GivesAPageItsRoutedPageOnlyWhenItAsksForIt)
+TEST(StackRouter, GivesAPageItsRoutedPageOnlyWhenItsViewDeclaresIt)
 {
     RouterFixture f;
     f.catalog.add(PageInfo{"TabbarAutoRoute", [](const RouteData &) {
-                               return PageSpec{QUrl("qrc:/shell.qml"), {}, true};
+                               return PageSpec{QUrl("qrc:/qt/qml/Movara/TabbarPage/TabbarAutoPage.qml"), {}};
+                           }});
+    f.catalog.add(PageInfo{"HomeRoute", [](const RouteData &) {
+                               return PageSpec{QUrl("qrc:/qt/qml/Movara/Knowledge/EditLecturePage.qml"), {}};
                            }});
     f.session.signInAsClient();
     f.router->navigate(std::string("/home"));
@@ -346,6 +350,32 @@ TEST(StackRouter, GivesAPageItsRoutedPageOnlyWhenItAsksForIt)
     EXPECT_EQ(shell->properties().value("routedPage").value<QObject *>(), shell);
     EXPECT_FALSE(shell->childRouter()->top()->properties().contains("routedPage"));
 }
+
+struct ViewCase {
+    const char *view;
+    bool takesRoutedPage;
+};
+
+class ViewsThatTakeTheirPage : public ::testing::TestWithParam<ViewCase> {};
+
+// The views of the App's own families, among them the editors and bulk pages that were once handed a
+// `routedPage` they do not have (each time they opened, the engine logged a failed assignment).
+TEST_P(ViewsThatTakeTheirPage, AreToldFromTheViewItself)
+{
+    EXPECT_EQ(viewTakesRoutedPage(QUrl(QString::fromLatin1(GetParam().view))), GetParam().takesRoutedPage);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Views, ViewsThatTakeTheirPage,
+    ::testing::Values(ViewCase{"qrc:/qt/qml/Movara/TabbarPage/TabbarAutoPage.qml", true},
+                      ViewCase{"qrc:/qt/qml/Movara/Knowledge/CoachingKnowledgeListPage.qml", true},
+                      ViewCase{"qrc:/qt/qml/Movara/CoachDashboard/RoutinesListLazyPage.qml", true},
+                      ViewCase{"qrc:/qt/qml/Movara/App/StandInPage.qml", true},
+                      ViewCase{"qrc:/qt/qml/Movara/Knowledge/EditLecturePage.qml", false},
+                      ViewCase{"qrc:/qt/qml/Movara/Knowledge/BulkLectureAiCreationPage.qml", false},
+                      ViewCase{"qrc:/qt/qml/Movara/AssessmentForms/AssessmentFormPage.qml", false},
+                      ViewCase{"qrc:/qt/qml/Movara/CoachDashboard/BulkPresetAiCreationPage.qml", false},
+                      ViewCase{"qrc:/qt/qml/Movara/Nowhere/MissingPage.qml", false}));
 
 struct DeepLinkCase {
     const char *name;

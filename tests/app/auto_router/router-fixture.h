@@ -44,10 +44,10 @@ inline PageCatalog standInCatalog()
 {
     return PageCatalog(
         [](const RouteData &data) {
-            return PageSpec{QUrl("qrc:/stand-in.qml"), {{"routeName", QString::fromStdString(data.route.routeName)}}, false};
+            return PageSpec{QUrl("qrc:/stand-in.qml"), {{"routeName", QString::fromStdString(data.route.routeName)}}};
         },
         [](const RouteData &, const std::string &failure) {
-            return PageSpec{QUrl("qrc:/failure.qml"), {{"failure", QString::fromStdString(failure)}}, false};
+            return PageSpec{QUrl("qrc:/failure.qml"), {{"failure", QString::fromStdString(failure)}}};
         });
 }
 

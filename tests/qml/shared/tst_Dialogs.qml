@@ -24,6 +24,23 @@ TestCase {
         ConfirmDialog { title: "Archive client?" }
     }
     Component { id: spyComponent; SignalSpy {} }
+    Component {
+        id: customDialogComponent
+        KitDialog {
+            stack: model.dialogs
+            dialogId: -1
+            kind: DialogStack.Custom
+            title: ""
+            message: ""
+            subtitle: ""
+            buttons: []
+            dismissible: true
+            progress: undefined
+            checked: false
+            body: Qt.resolvedUrl("DialogBodyTellingItsWidth.qml")
+            bodyModel: QtObject { property real widthSeen: -1 }
+        }
+    }
 
     function openDialog() {
         tryCompare(model.dialogs, "count", 1);
@@ -153,5 +170,16 @@ TestCase {
         model.dialogs.answered.disconnect(record);
         compare(seen, [id], "answered once");
         compare(model.lastAnswer, "confirm: true");
+    }
+
+    // A body is made with its view model and only then given the dialog's size: a body that tells its model its
+    // width (a page shown as a peek) once found no model yet, and the engine logged a TypeError.
+    function test_aCustomBodyHasItsModelBeforeItsSize() {
+        failOnWarning(/TypeError/);
+        const host = createTemporaryObject(customDialogComponent, testCase);
+        tryCompare(host.dialog, "opened", true);
+        const body = findChild(host.dialog.contentItem, "customDialogBody").item;
+        verify(body.width > 0);
+        compare(host.bodyModel.widthSeen, body.width);
     }
 }

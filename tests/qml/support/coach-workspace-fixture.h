@@ -34,11 +34,11 @@ public:
           m_catalog(
               [](const RouteData &data) {
                   return PageSpec{QUrl("qrc:/qt/qml/Movara/App/StandInPage.qml"),
-                                  {{"routeName", QString::fromStdString(data.route.routeName)}}, true};
+                                  {{"routeName", QString::fromStdString(data.route.routeName)}}};
               },
               [](const RouteData &, const std::string &failure) {
                   return PageSpec{QUrl("qrc:/qt/qml/Movara/App/RouteFailurePage.qml"),
-                                  {{"routeName", QString()}, {"failure", QString::fromStdString(failure)}}, false};
+                                  {{"routeName", QString()}, {"failure", QString::fromStdString(failure)}}};
               })
     {
         m_edition.ALLOW_SKIP_LOGIN.set(false);

@@ -204,8 +204,7 @@ public:
                                                                          .startPage = startPage()});
                             connect(this, &HomeFixture::organizationChanged, model, &TabbarAutoPageViewModel::refresh);
                             return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/TabbarPage/TabbarAutoPage.qml")),
-                                            {{QStringLiteral("model"), QVariant::fromValue<QObject *>(model)}},
-                                            true};
+                                            {{QStringLiteral("model"), QVariant::fromValue<QObject *>(model)}}};
                         }});
         RouteTable table;
         RouteEntry shellEntry;

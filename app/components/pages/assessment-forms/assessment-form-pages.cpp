@@ -14,8 +14,7 @@ namespace {
 
 PageSpec assessmentPage(const char *file, QVariantMap properties)
 {
-    return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/AssessmentForms/") + QLatin1String(file)), std::move(properties),
-                    true};
+    return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/AssessmentForms/") + QLatin1String(file)), std::move(properties)};
 }
 
 PageSpec assessmentPage(const char *file, QObject *model)

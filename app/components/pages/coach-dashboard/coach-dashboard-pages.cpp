@@ -34,7 +34,7 @@ std::shared_ptr<const CoachSchedulesListRouteArgs> defaultSchedulesArgs(const Ro
 
 PageSpec pageWith(const char *file, const char *property, QObject *model)
 {
-    return PageSpec{dashboardPage(file), {{QString::fromLatin1(property), QVariant::fromValue(model)}}, true};
+    return PageSpec{dashboardPage(file), {{QString::fromLatin1(property), QVariant::fromValue(model)}}};
 }
 
 } // namespace
@@ -43,8 +43,7 @@ void addCoachDashboardPages(PageCatalog &catalog, std::function<CoachDashboardSe
 {
     catalog.add({CoachingNavigationRoute::kName, [services](const RouteData &) {
                      return PageSpec{dashboardPage("CoachingNavigationPage.qml"),
-                                     {{QStringLiteral("model"), QVariant::fromValue<QObject *>(services().makeNavigationPage())}},
-                                     true};
+                                     {{QStringLiteral("model"), QVariant::fromValue<QObject *>(services().makeNavigationPage())}}};
                  }});
     catalog.add({CoachUsersRoute::kName, [services](const RouteData &data) {
                      const auto args = data.argsAs<CoachUsersRouteArgs>(&defaultUsersArgs);
@@ -53,14 +52,12 @@ void addCoachDashboardPages(PageCatalog &catalog, std::function<CoachDashboardSe
                                                               .initialSelectedIds = args->initialSelectedIds,
                                                               .showActions = args->showActions};
                      auto *model = new CoachUsersPageViewModel(services().members(), std::move(options));
-                     return PageSpec{dashboardPage("CoachUsersPage.qml"), {{QStringLiteral("model"), QVariant::fromValue<QObject *>(model)}},
-                                     true};
+                     return PageSpec{dashboardPage("CoachUsersPage.qml"), {{QStringLiteral("model"), QVariant::fromValue<QObject *>(model)}}};
                  }});
     catalog.add({CoachingChatThreadListRoute::kName, [services](const RouteData &) {
                      auto *model = new CoachingChatThreadListPageViewModel(services().makeThreadList());
                      return PageSpec{dashboardPage("CoachingChatThreadListPage.qml"),
-                                     {{QStringLiteral("model"), QVariant::fromValue<QObject *>(model)}},
-                                     true};
+                                     {{QStringLiteral("model"), QVariant::fromValue<QObject *>(model)}}};
                  }});
     catalog.add({CoachHomeRoute::kName, [services](const RouteData &) {
                      return pageWith("CoachHomePage.qml", "model", services().makeHomePage());
@@ -74,13 +71,12 @@ void addCoachDashboardPages(PageCatalog &catalog, std::function<CoachDashboardSe
                      return pageWith("CoachSchedulesListPage.qml", "tab", services().makeSchedulesList(*args));
                  }});
     catalog.add({CoachingCommunityRoute::kName, [](const RouteData &) {
-                     return PageSpec{dashboardPage("CoachingCommunityPage.qml"), {}, true};
+                     return PageSpec{dashboardPage("CoachingCommunityPage.qml"), {}};
                  }});
     catalog.add({CoachPresetsListRoute::kName, [services](const RouteData &) {
                      auto *model = new CoachPresetsListPageViewModel(services().contentLibraries());
                      return PageSpec{dashboardPage("CoachPresetsListPage.qml"),
-                                     {{QStringLiteral("model"), QVariant::fromValue<QObject *>(model)}},
-                                     true};
+                                     {{QStringLiteral("model"), QVariant::fromValue<QObject *>(model)}}};
                  }});
     catalog.add({BulkPresetAiCreationRoute::kName, [services](const RouteData &) {
                      const auto make = services().makeBulkPresetPage;
@@ -91,8 +87,7 @@ void addCoachDashboardPages(PageCatalog &catalog, std::function<CoachDashboardSe
                      auto *model = new RoutinesListLazyPageViewModel(services().contentLibraries(),
                                                                      {.showAppBar = true, .allowMultiSelection = true});
                      return PageSpec{dashboardPage("RoutinesListLazyPage.qml"),
-                                     {{QStringLiteral("model"), QVariant::fromValue<QObject *>(model)}},
-                                     true};
+                                     {{QStringLiteral("model"), QVariant::fromValue<QObject *>(model)}}};
                  }});
 }
 
@@ -103,8 +98,7 @@ void addWorkspaceStandInPage(PageCatalog &catalog, const std::string &routeName,
                      return PageSpec{dashboardPage("WorkspaceStandInPage.qml"),
                                      {{QStringLiteral("title"), title},
                                       {QStringLiteral("comesWith"),
-                                       Texts::instance().coaching()->navigation()->laterPage(comesWith)}},
-                                     true};
+                                       Texts::instance().coaching()->navigation()->laterPage(comesWith)}}};
                  }});
 }
 

@@ -11,10 +11,10 @@ namespace movara::contentpage {
 
 namespace {
 
-PageSpec contentPageSpec(const char *file, QObject *model, bool takesRoutedPage = false)
+PageSpec contentPageSpec(const char *file, QObject *model)
 {
     return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/ContentPage/") + QLatin1String(file)),
-                    {{QStringLiteral("model"), QVariant::fromValue(model)}}, takesRoutedPage};
+                    {{QStringLiteral("model"), QVariant::fromValue(model)}}};
 }
 
 /// The routine list of the route's arguments, in picker mode when they carry a callback.
@@ -39,7 +39,7 @@ RoutineListPageViewModel *routineList(const RoutineListRouteArgs &args, ContentP
 void addContentPages(PageCatalog &catalog, std::function<ContentPagesServices()> services)
 {
     catalog.add({ContentRoute::kName, [](const RouteData &) {
-                     return contentPageSpec("ContentPage.qml", new ContentPageViewModel(), true);
+                     return contentPageSpec("ContentPage.qml", new ContentPageViewModel());
                  }});
     catalog.add({RoutineListRoute::kName, [services](const RouteData &data) {
                      const auto args = data.argsAs<RoutineListRouteArgs>(&RoutineListRouteArgs::fromPath);
@@ -49,7 +49,7 @@ void addContentPages(PageCatalog &catalog, std::function<ContentPagesServices()>
     catalog.add({RoutinePickerRoute::kName, [services](const RouteData &data) {
                      const auto args = data.argsAs<RoutineListRouteArgs>(&RoutineListRouteArgs::fromPath);
                      PageSpec spec = contentPageSpec("RoutinePickerPage.qml",
-                                                     routineList(*args, services(), args->allowFilter, args->showCtas), true);
+                                                     routineList(*args, services(), args->allowFilter, args->showCtas));
                      spec.properties.insert(QStringLiteral("pickerTitle"), QString::fromStdString(args->appBarTitle.value_or("")));
                      return spec;
                  }});

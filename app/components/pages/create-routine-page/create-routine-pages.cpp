@@ -26,7 +26,7 @@ void addCreateRoutinePages(PageCatalog &catalog,
                      options.isDuplicating = args->isDuplicating;
                      options.shouldSaveRoutine = args->shouldSaveRoutine;
                      auto *model = new CreateRoutinePageViewModel(services(args->onSave), std::move(options));
-                     return PageSpec{createRoutinePageUrl(), {{QStringLiteral("model"), QVariant::fromValue(model)}}, false};
+                     return PageSpec{createRoutinePageUrl(), {{QStringLiteral("model"), QVariant::fromValue(model)}}};
                  }});
 }
 

@@ -21,7 +21,7 @@ void addEditExercisePresetPages(PageCatalog &catalog, std::function<EditExercise
                      options.updateOnSave = args->updateOnSave;
                      options.isProgression = args->isProgression;
                      auto *model = new EditExercisePresetPageViewModel(services(), std::move(options));
-                     return PageSpec{editExercisePresetPageUrl(), {{QStringLiteral("model"), QVariant::fromValue(model)}}, false};
+                     return PageSpec{editExercisePresetPageUrl(), {{QStringLiteral("model"), QVariant::fromValue(model)}}};
                  }});
 }
 

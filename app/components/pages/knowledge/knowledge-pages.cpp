@@ -17,8 +17,7 @@ namespace {
 PageSpec knowledgePage(const char *file, QObject *model)
 {
     return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/Knowledge/") + QLatin1String(file)),
-                    {{QStringLiteral("model"), QVariant::fromValue(model)}},
-                    true};
+                    {{QStringLiteral("model"), QVariant::fromValue(model)}}};
 }
 
 } // namespace

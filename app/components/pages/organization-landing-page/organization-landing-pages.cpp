@@ -37,7 +37,7 @@ QUrl landingPage(const char *file)
 
 PageSpec pageOf(const char *file, QObject *model)
 {
-    return PageSpec{landingPage(file), {{QStringLiteral("model"), QVariant::fromValue(model)}}, true};
+    return PageSpec{landingPage(file), {{QStringLiteral("model"), QVariant::fromValue(model)}}};
 }
 
 /// Shows a sheet whose model emits the chosen text; settles with it, or none when the sheet is dismissed.

@@ -43,7 +43,7 @@ template <typename T> QFuture<T> answerWhenClosed(QObject *model, QFuture<Dialog
 
 PageSpec pageOf(const char *file, QObject *model)
 {
-    return PageSpec{organizationPage(file), {{QStringLiteral("model"), QVariant::fromValue(model)}}, true};
+    return PageSpec{organizationPage(file), {{QStringLiteral("model"), QVariant::fromValue(model)}}};
 }
 
 } // namespace

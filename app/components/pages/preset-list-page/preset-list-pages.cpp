@@ -18,8 +18,7 @@ void addPresetListPages(PageCatalog &catalog, std::function<ExercisePresetListSe
                      options.onNewPreset = args->onNewPreset;
                      auto *model = new ExercisePresetListPageViewModel(services(), std::move(options));
                      return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/PresetListPage/ExercisePresetListPage.qml")),
-                                     {{QStringLiteral("model"), QVariant::fromValue(model)}},
-                                     false};
+                                     {{QStringLiteral("model"), QVariant::fromValue(model)}}};
                  }});
 }
 

@@ -10,8 +10,7 @@ void addTabbarPages(PageCatalog &catalog, std::function<TabbarAutoPageViewModel 
 {
     catalog.add({TabbarAutoRoute::kName, [makeModel](const RouteData &) {
                      return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/TabbarPage/TabbarAutoPage.qml")),
-                                     {{QStringLiteral("model"), QVariant::fromValue<QObject *>(makeModel())}},
-                                     true};
+                                     {{QStringLiteral("model"), QVariant::fromValue<QObject *>(makeModel())}}};
                  }});
 }
 

@@ -182,10 +182,25 @@ Item {
     }
     Component {
         id: customBody
-        // The body's view model is a required property, so it is handed over as the body is made.
-        Loader {
+        // The body's view model is a required property, handed over as the body is made; only then is the body
+        // given the dialog's size. (A Loader sizes what it makes before it sets its properties, so a body that
+        // tells its model its width found no model yet.)
+        Item {
+            id: host
             objectName: "customDialogBody"
-            Component.onCompleted: setSource(root.body, { model: root.bodyModel })
+            property Item item: null
+            implicitWidth: host.item ? host.item.implicitWidth : 0
+            implicitHeight: host.item ? host.item.implicitHeight : 0
+            Component.onCompleted: {
+                const made = Qt.createComponent(root.body);
+                if (made.status === Component.Error) {
+                    console.warn(made.errorString());
+                    return;
+                }
+                host.item = made.createObject(host, { model: root.bodyModel });
+                if (host.item)
+                    host.item.anchors.fill = host;
+            }
         }
     }
     Component {

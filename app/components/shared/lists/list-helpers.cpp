@@ -41,8 +41,9 @@ QStringList actionLabels(const std::vector<ListAction> &actions)
 
 QVariantMap viewTexts()
 {
-    return {{"select", "Select"},   {"done", "Done"},   {"clearSelection", "Clear Selection"},
-            {"loadMore", "Load More"}, {"retry", "Retry"}, {"failedToLoad", "Failed to load data"}};
+    const auto *texts = Texts::instance().app()->lists();
+    return {{"select", texts->select()},     {"done", texts->done()},   {"clearSelection", texts->clearSelection()},
+            {"loadMore", texts->loadMore()}, {"retry", texts->retry()}, {"failedToLoad", texts->failedToLoad()}};
 }
 
 QString itemLabelInSentence(const QString &itemLabel)
@@ -65,7 +66,7 @@ void massDelete(QObject *owner, IListFeedback &feedback, const QString &title, c
     const auto count = targets.size();
     IListFeedback *shown = &feedback;
     whenDone(
-        owner, feedback.confirm(title, QStringLiteral("%1 (%2 items)").arg(message).arg(count)),
+        owner, feedback.confirm(title, Texts::instance().app()->lists()->deleteCount(message, int(count))),
         [owner, shown, remove, afterDeleting, targets = std::move(targets), count](bool confirmed) {
             if (!confirmed)
                 return;

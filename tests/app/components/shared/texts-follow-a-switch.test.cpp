@@ -63,6 +63,25 @@ INSTANTIATE_TEST_SUITE_P(
                       }}),
     [](const testing::TestParamInfo<ViewModelCase> &info) { return std::string(info.param.name); });
 
+// The list's own controls ("Select", "Load More", "Retry", ...) once stayed English in every language.
+TEST(KitListTexts, NoControlOfAListStaysEnglish)
+{
+    SilentFeedback feedback;
+    GenericListConfiguration configuration;
+    configuration.getItems = [] { return std::vector<ListRow>{}; };
+    configuration.isLoaded = [] { return true; };
+    GenericListViewModel list(std::move(configuration), feedback);
+    const QVariantMap english = list.texts();
+    ASSERT_FALSE(english.isEmpty());
+    for (const AppLocale locale : {AppLocale::de, AppLocale::fr}) {
+        TextsIn switched(locale);
+        const QVariantMap shown = list.texts();
+        for (auto text = english.cbegin(); text != english.cend(); ++text)
+            EXPECT_NE(shown.value(text.key()), text.value())
+                << text.key().toStdString() << " in " << languageCode(locale).toStdString();
+    }
+}
+
 TEST(AccountMenuTexts, TheMenuRelabelsItsEntries)
 {
     ProfileSettingsMenuViewModel menu(ProfileSettingsMenuServices{}, true);
