@@ -474,14 +474,20 @@ void BaseExercisePlayer::haltAfterNextSet()
 
 void BaseExercisePlayer::nextSetSetsReps(bool resetPlayGetReady)
 {
-    if (hasNextSet()) {
+    if (hasNextSet() && m_supersetExercisePlayer) {
         baseExercise().setCurrentSet(currentSetIndex() + 1);
-        if (m_supersetExercisePlayer)
-            m_supersetExercisePlayer->nextSupersetSet();
-        else
-            start();
+        m_supersetExercisePlayer->nextSupersetSet();
         updatePlayerState();
         return;
+    }
+    // A set the athlete entered out of turn is done: it is not run again, and the next one not done follows.
+    if (hasNextSet()) {
+        if (const auto open = firstOpenSetFrom(currentSetIndex() + 1)) {
+            baseExercise().setCurrentSet(*open);
+            start();
+            updatePlayerState();
+            return;
+        }
     }
     // Without a rest of its own the next exercise gets its get-ready countdown.
     const auto &own = baseExercise().exerciseTimings;
@@ -1099,6 +1105,15 @@ int64_t BaseExercisePlayer::numberOfSets() const
 bool BaseExercisePlayer::isLastSet() const
 {
     return currentSetIndex() + 1 == numberOfSets();
+}
+
+std::optional<int64_t> BaseExercisePlayer::firstOpenSetFrom(int64_t index)
+{
+    auto &sets = baseExercise().sets;
+    for (int64_t at = std::max<int64_t>(index, 0); at < static_cast<int64_t>(sets.size()); ++at)
+        if (!sets[static_cast<size_t>(at)].isCompleted())
+            return at;
+    return std::nullopt;
 }
 
 int64_t BaseExercisePlayer::nextRest() const

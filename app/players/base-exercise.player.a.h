@@ -139,6 +139,9 @@ public:
     int64_t currentSetIndex() const;
     int64_t numberOfSets() const;
     bool isLastSet() const;
+    /// The first set from the index on that is not done yet (entered out of turn, say); none when every
+    /// later set is done.
+    std::optional<int64_t> firstOpenSetFrom(int64_t index);
     /// Seconds of rest after the current set: negative for an open rest, 0 for none.
     int64_t nextRest() const;
     bool hasNextSet() override;
