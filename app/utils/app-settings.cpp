@@ -190,6 +190,13 @@ QFuture<void> AppSettings::setRecordForm(bool value)
     });
 }
 
+void AppSettings::setUseDistanceSensor(bool value)
+{
+    m_useDistanceSensor = value;
+    writeInBackground("USE_DISTANCE_SENSOR", value);
+    emit distanceSensorChanged(value);
+}
+
 void AppSettings::setExcludingEachOther(bool value, const char *key, bool &field, const char *otherKey, bool &other)
 {
     field = value;

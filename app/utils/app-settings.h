@@ -68,6 +68,7 @@
     X(bool, useYards, "USE_YARDS", false)                                                                     \
     X(bool, showAllSets, "SHOW_ALL_SETS", false)                                                              \
     X(bool, recordForm, "RECORD_FORM", false)                                                                 \
+    X(bool, useDistanceSensor, "USE_DISTANCE_SENSOR", false)                                                  \
     X(bool, recordVideoOfSet, "RECORD_VIDEO_OF_SET", true)                                                    \
     X(bool, stopAtPrevious, "STOP_AT_PREVIOUS", false)                                                        \
     X(bool, usePageView, "USE_PAGE_VIEW", true)                                                               \
@@ -121,6 +122,9 @@ public:
     void setShowNextExercisePreview(bool value);
     /// Settles once the value is stored; then recordFormChanged asks the camera capture to follow it.
     QFuture<void> setRecordForm(bool value);
+    /// Offers the distance sensor on this device whatever the account's own flag; distanceSensorChanged
+    /// follows, so that the sensor is set up at once.
+    void setUseDistanceSensor(bool value);
     /// Where recording and the camera preview cannot run together, turning one on turns the other off.
     void setRecordVideoOfSet(bool value);
     void setPoseEstimationEnabled(bool value);
@@ -148,6 +152,7 @@ signals:
     void playerSettingsChanged();
     void showAllSetsChanged();
     void recordFormChanged(bool value);
+    void distanceSensorChanged(bool value);
     void selectedThemeChanged();
 
 private:
