@@ -129,6 +129,7 @@ void AppSettings::load(const PreferenceMap &stored)
             warnWrongType("SELECTED_THEME");
         selection = inRange ? BrightnessSelection(*index) : m_selectedTheme;
     }
+    m_storedSelectedTheme = selection;
     setSelectedThemeInMemory(selection);
 }
 
@@ -275,6 +276,7 @@ QFuture<void> AppSettings::setLocalQuestionnaire(const std::optional<Json> &ques
 
 void AppSettings::setSelectTheme(BrightnessSelection selection)
 {
+    m_storedSelectedTheme = selection;
     setSelectedThemeInMemory(selection);
     writeInBackground("SELECTED_THEME", stored(int(selection)));
 }

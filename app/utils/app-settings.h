@@ -147,6 +147,8 @@ public:
     /// Changes the selection for this run only: a theme that fixes its brightness overrides the user's
     /// stored choice without replacing it.
     void setSelectedThemeInMemory(BrightnessSelection selection);
+    /// Goes back to the user's own stored choice, after a theme that fixed the brightness was dropped.
+    void restoreSelectedTheme() { setSelectedThemeInMemory(m_storedSelectedTheme); }
 
 signals:
     void playerSettingsChanged();
@@ -179,6 +181,8 @@ private:
     std::optional<std::string> m_selectedLocale;
     std::optional<Json> m_localQuestionnaire;
     BrightnessSelection m_selectedTheme = BrightnessSelection::system;
+    /// The user's own choice, which an overriding theme leaves stored.
+    BrightnessSelection m_storedSelectedTheme = BrightnessSelection::system;
     std::optional<std::string> m_loginLinkEmail;
 };
 
