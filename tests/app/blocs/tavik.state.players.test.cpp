@@ -75,6 +75,21 @@ TEST_F(TavikPlayersTest, AReplayedTraceOfFiveRepetitionsFillsTheSet)
     EXPECT_TRUE(state(0).isResting());
 }
 
+TEST_F(TavikPlayersTest, ABarbellSquatTakesNothingFromAConnectedSensor)
+{
+    BaseExerciseWorkout squat = withRest("Barbell Squat", 3, 60);
+    squat.equipment = std::vector<std::string>{"Barbell"};
+    ASSERT_FALSE(squat.isTavikCompatible());
+    run(workoutOf({squat}));
+    feed(hold(150, 10));
+    feed(repetition(200, 150));
+    feed(hold(150, 10));
+    EXPECT_FALSE(tavik.isExercising());
+    EXPECT_FALSE(state(0).isResting());
+    EXPECT_FALSE(exercise(0).sets[0].reps) << "the sensor's lifts belong to no free-weight set";
+    EXPECT_FALSE(exercise(0).sets[0].weight);
+}
+
 TEST_F(TavikPlayersTest, WhileRestingTheWeightGoesToTheNextSet)
 {
     run(workoutOf({pulldown(3, 60)}));
