@@ -692,6 +692,20 @@ void BaseExercisePlayer::schedulePersist(ExerciseSet &set, std::optional<double>
     });
 }
 
+void BaseExercisePlayer::scheduleInputPersist()
+{
+    const uint64_t generation = ++m_persistGeneration;
+    m_persistPending = true;
+    QPointer<BaseExercisePlayer> guard(this);
+    services().singleShot(std::chrono::seconds(1), [guard, generation]() {
+        if (!guard || guard->m_persistGeneration != generation)
+            return;
+        guard->m_persistPending = false;
+        guard->persistUnfinishedWorkoutDispatch();
+        guard->updatePlayerState();
+    });
+}
+
 bool BaseExercisePlayer::takeSetVideo(const ExerciseSet &changed)
 {
     auto &sets = baseExercise().sets;
@@ -737,9 +751,10 @@ void BaseExercisePlayer::setWeight(std::optional<double> weight, int64_t setInde
         for (auto i = static_cast<size_t>(setIndex) + 1; i < sets.size(); ++i)
             sets[i].weight = weight;
     }
-    // A repetition follow-up still waiting is dropped, not replaced: a weight entry persists nothing.
-    ++m_persistGeneration;
-    m_persistPending = false;
+    // A repetition follow-up still waiting is dropped: the weight changed what it would judge. The entry
+    // itself is kept a second after the last one, as a repetition is, so that a workout ended unexpectedly
+    // still has it.
+    scheduleInputPersist();
     if (overloadAssistant)
         overloadAssistant->recalculate();
     updatePlayerState();
@@ -758,6 +773,7 @@ void BaseExercisePlayer::setBandValue(std::optional<ResistanceBandValue> band, i
     const size_t last = settings().autoFillWeight() ? sets.size() : static_cast<size_t>(setIndex) + 1;
     for (auto i = static_cast<size_t>(setIndex); i < last; ++i)
         sets[i].resistanceBand = band;
+    scheduleInputPersist();
     updatePlayerState();
 }
 

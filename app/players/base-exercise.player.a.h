@@ -99,7 +99,8 @@ public:
     void setReps(ExerciseSet &set, std::optional<double> reps);
     void increaseReps(ExerciseSet &set);
     void decreaseReps(ExerciseSet &set);
-    /// The weight of the set at the index, and with auto-fill of every later set; cancels a pending follow-up.
+    /// The weight of the set at the index, and with auto-fill of every later set; drops a pending repetition
+    /// follow-up and persists the workout a second after the last entry.
     void setWeight(std::optional<double> weight, int64_t setIndex);
     /// A weight as the user typed it, in the form of the locale ("62,5") or the plain one; an unreadable
     /// text clears the weight.
@@ -183,6 +184,9 @@ private:
     void staticHoldTick();
     /// Replaces a pending repetition follow-up by one for this entry.
     void schedulePersist(ExerciseSet &set, std::optional<double> reps);
+    /// A weight or band entry: the workout is persisted a second after the last entry, without the
+    /// repetition follow-up's judgement.
+    void scheduleInputPersist();
     /// Whether the exercise's status is cached, and it then.
     std::optional<ExerciseStatus> cachedStatus() const;
     void publishFeedback(int feedback);
