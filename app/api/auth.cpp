@@ -51,6 +51,22 @@ QFuture<bool> forgotPassword(const std::string &email)
         .onFailed([](const std::exception &) { return false; });
 }
 
+QFuture<std::optional<std::string>> passwordResetEmail(const std::string &code)
+{
+    return authClient()
+        .verifyPasswordResetCode(code)
+        .then([](const std::string &email) { return std::optional<std::string>(email); })
+        .onFailed([](const embedding::PlatformException &) { return std::optional<std::string>(); });
+}
+
+QFuture<std::string> resetPassword(const std::string &code, const std::string &newPassword)
+{
+    return authClient()
+        .confirmPasswordReset(code, newPassword)
+        .then([]() { return std::string("SUCCESS"); })
+        .onFailed([](const embedding::PlatformException &refusal) { return refusal.code(); });
+}
+
 QFuture<std::optional<bool>> requestLoginLink(const std::string &email)
 {
     return functions::requestEmailLink(email);

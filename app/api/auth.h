@@ -25,6 +25,12 @@ QFuture<std::string> loginEmailLink(const std::string &email, const std::string 
 QFuture<void> logout();
 /// Whether the reset mail was asked for; every failure gives false.
 QFuture<bool> forgotPassword(const std::string &email);
+/// The address of the account whose password a reset link's code sets; none when the service refuses the
+/// code (used, expired or unknown). Other failures reach the caller.
+QFuture<std::optional<std::string>> passwordResetEmail(const std::string &code);
+/// Sets the account's new password with a reset link's single-use code: "SUCCESS", or the code with which
+/// the service refused ("weak-password", "invalid-action-code", "expired-action-code").
+QFuture<std::string> resetPassword(const std::string &code, const std::string &newPassword);
 /// The answer of the server's "requestEmailLink", which mails the sign-in link.
 QFuture<std::optional<bool>> requestLoginLink(const std::string &email);
 /// Administrator sign-in as another user: with a token from the server, signs out, signs in with the token

@@ -170,7 +170,7 @@ void CardioWorkoutPlayer::applyTarget(int64_t index)
 
 void CardioWorkoutPlayer::checkProgress()
 {
-    if (!hasIntervals() || !m_workout.currentIntervalIndex || !m_intervalStartMs)
+    if (isPaused() || !hasIntervals() || !m_workout.currentIntervalIndex || !m_intervalStartMs)
         return;
     const int64_t index = *m_workout.currentIntervalIndex;
     const int64_t count = int64_t(m_workout.intervals->size());
@@ -221,7 +221,8 @@ std::optional<double> CardioWorkoutPlayer::currentIntervalElapsedValue() const
     case IntervalEndType::time:
         if (!m_intervalStartMs)
             return std::nullopt;
-        return double(m_services.nowMs() - *m_intervalStartMs) / 1000.0;
+        // A pause stops the clock of the interval.
+        return double(m_pausedSinceMs.value_or(m_services.nowMs()) - *m_intervalStartMs) / 1000.0;
     case IntervalEndType::distance: return m_workout.distance.value_or(0.0) * 1000.0 - m_intervalStartDistance;
     case IntervalEndType::work: return m_intervalWork;
     }
@@ -302,7 +303,58 @@ QFuture<void> CardioWorkoutPlayer::setResistanceLevel(int level)
 
 QFuture<void> CardioWorkoutPlayer::pauseFtmsDeviceWorkout()
 {
-    return m_service ? m_service->pauseFtmsDeviceWorkout() : QtFuture::makeReadyFuture();
+    if (isPaused())
+        return QtFuture::makeReadyFuture();
+    return commandThen(m_service ? failedOnThrow([&] { return m_service->pauseFtmsDeviceWorkout(); }) : QtFuture::makeReadyFuture(),
+                       [this] {
+                           if (!isPaused())
+                               m_pausedSinceMs = m_services.nowMs();
+                       });
+}
+
+QFuture<void> CardioWorkoutPlayer::resumeFtmsDeviceWorkout()
+{
+    if (!isPaused())
+        return QtFuture::makeReadyFuture();
+    // A machine that went away meanwhile has nothing to resume: the session's time goes on alone.
+    const bool machine = m_service && m_service->device();
+    return commandThen(machine ? failedOnThrow([&] { return m_service->startFtmsDeviceWorkout(); }) : QtFuture::makeReadyFuture(),
+                       [this] {
+                           if (!m_pausedSinceMs)
+                               return;
+                           const int64_t span = std::max<int64_t>(0, m_services.nowMs() - *m_pausedSinceMs);
+                           m_pausedMs += span;
+                           // The running interval goes on from where the pause held it.
+                           if (m_intervalStartMs)
+                               *m_intervalStartMs += span;
+                           m_pausedSinceMs.reset();
+                       });
+}
+
+int64_t CardioWorkoutPlayer::pausedMs() const
+{
+    return m_pausedMs + (m_pausedSinceMs ? std::max<int64_t>(0, m_services.nowMs() - *m_pausedSinceMs) : 0);
+}
+
+QFuture<void> CardioWorkoutPlayer::commandThen(QFuture<void> command, std::function<void()> then)
+{
+    auto promise = std::make_shared<QPromise<void>>();
+    promise->start();
+    // The caller's wait settles even when the session goes meanwhile.
+    whenDone(
+        continuationAnchor(), command,
+        [self = QPointer(this), promise, then] {
+            if (self) {
+                then();
+                emit self->changed();
+            }
+            promise->finish();
+        },
+        [promise](const std::exception &) {
+            promise->setException(std::current_exception());
+            promise->finish();
+        });
+    return promise->future();
 }
 
 QFuture<void> CardioWorkoutPlayer::disconnect()

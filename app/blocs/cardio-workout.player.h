@@ -69,7 +69,14 @@ public:
     QFuture<void> scanForDevices();
     /// Fail when the machine cannot take the command; nothing happens without a machine.
     QFuture<void> setResistanceLevel(int level);
+    /// Pauses the machine's workout and, once it took the command (or without a machine), the session's
+    /// own time: the intervals and the duration stand still until the resume.
     QFuture<void> pauseFtmsDeviceWorkout();
+    /// Starts the machine's paused workout again, then the session's time.
+    QFuture<void> resumeFtmsDeviceWorkout();
+    bool isPaused() const { return m_pausedSinceMs.has_value(); }
+    /// The time spent paused so far, the running pause with it.
+    int64_t pausedMs() const;
     QFuture<void> disconnect();
 
 protected:
@@ -88,6 +95,8 @@ private:
     void checkProgress();
     void onSample(const FtmsWorkoutDataPoint &sample);
     void saveIntervalHistory();
+    /// Settles when the machine took the command (at once without one), then runs `then`.
+    QFuture<void> commandThen(QFuture<void> command, std::function<void()> then);
     /// Keeps the workout where a kill of the program cannot take it: at each new interval and every few
     /// samples, so a restart continues at its interval with what was recorded.
     void persist();
@@ -104,6 +113,8 @@ private:
     std::optional<int64_t> m_lastDataPointMs;
     bool m_pendingInitialTarget = false;
     int m_samplesSincePersist = 0;
+    std::optional<int64_t> m_pausedSinceMs;
+    int64_t m_pausedMs = 0;
 };
 
 } // namespace movara

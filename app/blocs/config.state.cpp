@@ -31,6 +31,12 @@ std::string currentCode(const std::string &code)
     return it == successors.end() ? code : it->second;
 }
 
+/// The brightness a theme that allows no choice of its own shows.
+BrightnessSelection fixedSelectionOf(const AppTheme &theme)
+{
+    return theme.brightness == Brightness::dark ? BrightnessSelection::dark : BrightnessSelection::light;
+}
+
 } // namespace
 
 AppLanguage AppLanguage::parse(const std::string &text)
@@ -84,8 +90,19 @@ void ConfigState::setAppTheme(const std::optional<AppTheme> &theme)
         return;
     m_appTheme = *theme;
     if (!theme->allowThemeSelection && m_services.settings)
-        m_services.settings->setSelectedThemeInMemory(theme->brightness == Brightness::dark ? BrightnessSelection::dark
-                                                                                            : BrightnessSelection::light);
+        m_services.settings->setSelectedThemeInMemory(fixedSelectionOf(*theme));
+    emit appThemeChanged();
+}
+
+void ConfigState::restoreEditionTheme()
+{
+    m_appTheme = themes::themeForEdition(m_services.edition);
+    if (m_services.settings) {
+        if (m_appTheme.allowThemeSelection)
+            m_services.settings->restoreSelectedTheme();
+        else
+            m_services.settings->setSelectedThemeInMemory(fixedSelectionOf(m_appTheme));
+    }
     emit appThemeChanged();
 }
 

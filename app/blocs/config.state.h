@@ -71,6 +71,9 @@ public:
     /// None changes nothing. A theme that does not let the user choose fixes the brightness shown for this
     /// run, without touching the stored choice.
     void setAppTheme(const std::optional<AppTheme> &theme);
+    /// The edition's own theme again, and the user's own brightness choice where a theme had fixed it: what
+    /// the App shows once an organisation's theme is dropped.
+    void restoreEditionTheme();
 
     const AppLanguage &currentLocale() const { return m_currentLocale; }
     QString localeText() const { return QString::fromStdString(m_currentLocale.text()); }

@@ -132,7 +132,7 @@ void OrganizationState::clearSelection()
     m_organization.reset();
     setOrganizationId(std::nullopt);
     if (ConfigState *config = ConfigState::Instance::find())
-        config->setAppTheme(std::nullopt);
+        config->restoreEditionTheme();
     emit organizationChanged();
 }
 

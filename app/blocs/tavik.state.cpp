@@ -342,6 +342,11 @@ void TavikState::startSet(int64_t now)
         if (!phase || *phase == ExerciseState::Rest || *phase == ExerciseState::GetReady ||
             *phase == ExerciseState::ChallengeRest)
             player->nextSet(true);
+        // The player that runs the lifted set now (a superset may have handed over to its next member).
+        if (BaseExercisePlayer *lifted = m_services.currentExercisePlayer()) {
+            m_countedPlayer = lifted;
+            m_countedSet = lifted->currentSetIndex();
+        }
     }
     // The lists go to the set the player moved on to: attached before the move, the pre-roll would replace
     // the trace of the set just finished.
@@ -377,6 +382,14 @@ void TavikState::countRep(int64_t now)
     }
     log().info("Rep #" + std::to_string(m_repCount) + ": Total=" + seconds(total) + "s, Up=" + seconds(up) +
                "s, Down=" + seconds(down) + "s");
+}
+
+bool TavikState::repsFromSensor() const
+{
+    if (!m_repsFromSensor || !m_countedPlayer)
+        return false;
+    BaseExercisePlayer *current = m_services.currentExercisePlayer();
+    return current == m_countedPlayer && current->currentSetIndex() == m_countedSet;
 }
 
 void TavikState::endSet()

@@ -4,6 +4,7 @@
 
 #include <QFuture>
 #include <QObject>
+#include <QPointer>
 
 #include <cstdint>
 #include <deque>
@@ -61,7 +62,9 @@ public:
     bool isExercising() const { return m_isExercising; }
     bool movingUp() const { return m_movingUp; }
     int repCount() const { return m_repCount; }
-    bool repsFromSensor() const { return m_repsFromSensor; }
+    /// The sensor counted the set that the current exercise is at: the set it started, or lifted into. A later
+    /// set, or another exercise's, is not the sensor's, so ending it takes no count of 0 from the sensor.
+    bool repsFromSensor() const;
     std::optional<int> selectedWeightSlot() const { return m_selectedWeightSlot; }
     std::optional<int> detectedWeight() const { return m_detectedWeight; }
     int currentDistance() const { return m_currentDistance; }
@@ -111,6 +114,9 @@ private:
     bool m_movingUp = false;
     int m_frameCounter = 0;
     bool m_repsFromSensor = false;
+    /// The set the sensor counts: its player and index.
+    QPointer<BaseExercisePlayer> m_countedPlayer;
+    int64_t m_countedSet = -1;
     std::optional<int64_t> m_repStartTime;
     std::optional<int64_t> m_peakTime;
     bool m_isExercising = false;

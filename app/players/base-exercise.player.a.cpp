@@ -474,14 +474,20 @@ void BaseExercisePlayer::haltAfterNextSet()
 
 void BaseExercisePlayer::nextSetSetsReps(bool resetPlayGetReady)
 {
-    if (hasNextSet()) {
+    if (hasNextSet() && m_supersetExercisePlayer) {
         baseExercise().setCurrentSet(currentSetIndex() + 1);
-        if (m_supersetExercisePlayer)
-            m_supersetExercisePlayer->nextSupersetSet();
-        else
-            start();
+        m_supersetExercisePlayer->nextSupersetSet();
         updatePlayerState();
         return;
+    }
+    // A set the athlete entered out of turn is done: it is not run again, and the next one not done follows.
+    if (hasNextSet()) {
+        if (const auto open = firstOpenSetFrom(currentSetIndex() + 1)) {
+            baseExercise().setCurrentSet(*open);
+            start();
+            updatePlayerState();
+            return;
+        }
     }
     // Without a rest of its own the next exercise gets its get-ready countdown.
     const auto &own = baseExercise().exerciseTimings;
@@ -686,6 +692,20 @@ void BaseExercisePlayer::schedulePersist(ExerciseSet &set, std::optional<double>
     });
 }
 
+void BaseExercisePlayer::scheduleInputPersist()
+{
+    const uint64_t generation = ++m_persistGeneration;
+    m_persistPending = true;
+    QPointer<BaseExercisePlayer> guard(this);
+    services().singleShot(std::chrono::seconds(1), [guard, generation]() {
+        if (!guard || guard->m_persistGeneration != generation)
+            return;
+        guard->m_persistPending = false;
+        guard->persistUnfinishedWorkoutDispatch();
+        guard->updatePlayerState();
+    });
+}
+
 bool BaseExercisePlayer::takeSetVideo(const ExerciseSet &changed)
 {
     auto &sets = baseExercise().sets;
@@ -731,9 +751,10 @@ void BaseExercisePlayer::setWeight(std::optional<double> weight, int64_t setInde
         for (auto i = static_cast<size_t>(setIndex) + 1; i < sets.size(); ++i)
             sets[i].weight = weight;
     }
-    // A repetition follow-up still waiting is dropped, not replaced: a weight entry persists nothing.
-    ++m_persistGeneration;
-    m_persistPending = false;
+    // A repetition follow-up still waiting is dropped: the weight changed what it would judge. The entry
+    // itself is kept a second after the last one, as a repetition is, so that a workout ended unexpectedly
+    // still has it.
+    scheduleInputPersist();
     if (overloadAssistant)
         overloadAssistant->recalculate();
     updatePlayerState();
@@ -752,6 +773,7 @@ void BaseExercisePlayer::setBandValue(std::optional<ResistanceBandValue> band, i
     const size_t last = settings().autoFillWeight() ? sets.size() : static_cast<size_t>(setIndex) + 1;
     for (auto i = static_cast<size_t>(setIndex); i < last; ++i)
         sets[i].resistanceBand = band;
+    scheduleInputPersist();
     updatePlayerState();
 }
 
@@ -1099,6 +1121,15 @@ int64_t BaseExercisePlayer::numberOfSets() const
 bool BaseExercisePlayer::isLastSet() const
 {
     return currentSetIndex() + 1 == numberOfSets();
+}
+
+std::optional<int64_t> BaseExercisePlayer::firstOpenSetFrom(int64_t index)
+{
+    auto &sets = baseExercise().sets;
+    for (int64_t at = std::max<int64_t>(index, 0); at < static_cast<int64_t>(sets.size()); ++at)
+        if (!sets[static_cast<size_t>(at)].isCompleted())
+            return at;
+    return std::nullopt;
 }
 
 int64_t BaseExercisePlayer::nextRest() const

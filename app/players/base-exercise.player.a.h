@@ -99,7 +99,8 @@ public:
     void setReps(ExerciseSet &set, std::optional<double> reps);
     void increaseReps(ExerciseSet &set);
     void decreaseReps(ExerciseSet &set);
-    /// The weight of the set at the index, and with auto-fill of every later set; cancels a pending follow-up.
+    /// The weight of the set at the index, and with auto-fill of every later set; drops a pending repetition
+    /// follow-up and persists the workout a second after the last entry.
     void setWeight(std::optional<double> weight, int64_t setIndex);
     /// A weight as the user typed it, in the form of the locale ("62,5") or the plain one; an unreadable
     /// text clears the weight.
@@ -139,6 +140,9 @@ public:
     int64_t currentSetIndex() const;
     int64_t numberOfSets() const;
     bool isLastSet() const;
+    /// The first set from the index on that is not done yet (entered out of turn, say); none when every
+    /// later set is done.
+    std::optional<int64_t> firstOpenSetFrom(int64_t index);
     /// Seconds of rest after the current set: negative for an open rest, 0 for none.
     int64_t nextRest() const;
     bool hasNextSet() override;
@@ -180,6 +184,9 @@ private:
     void staticHoldTick();
     /// Replaces a pending repetition follow-up by one for this entry.
     void schedulePersist(ExerciseSet &set, std::optional<double> reps);
+    /// A weight or band entry: the workout is persisted a second after the last entry, without the
+    /// repetition follow-up's judgement.
+    void scheduleInputPersist();
     /// Whether the exercise's status is cached, and it then.
     std::optional<ExerciseStatus> cachedStatus() const;
     void publishFeedback(int feedback);

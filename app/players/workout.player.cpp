@@ -446,7 +446,28 @@ void WorkoutPlayer::nextSetsNRepsExercise()
         return;
     pauseCurrentPlayer();
     workout.currentExercise = workout.currentExercise.value_or(0) + 1;
+    if (!isCircuit() && !enterOpenSet())
+        return;
     enterCurrentPlayer(false);
+}
+
+bool WorkoutPlayer::enterOpenSet()
+{
+    // Sets that the athlete entered out of turn (while the warm-up still ran, say) are done: the exercise
+    // is entered at its first set not done, and one whose every set is done rests after its last and moves on.
+    // A circuit's set index is its round, and a superset steps its members itself.
+    ExercisePlayer *player = currentExercisePlayer();
+    auto *base = dynamic_cast<BaseExercisePlayer *>(player);
+    if (!base || base->numberOfSets() == 0)
+        return true;
+    if (const auto open = base->firstOpenSetFrom(base->currentSetIndex())) {
+        base->baseExercise().setCurrentSet(*open);
+        return true;
+    }
+    base->baseExercise().setCurrentSet(base->numberOfSets() - 1);
+    base->playerState().setPlaying(m_isPlaying);
+    base->rest();
+    return false;
 }
 
 void WorkoutPlayer::nextCircuitExercise()

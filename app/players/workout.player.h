@@ -120,6 +120,9 @@ private:
     void pauseCurrentPlayer();
     void startCurrentPlayer();
     void restOrStartCurrentPlayer();
+    /// Moves a plain exercise that just became current past its sets that are done; false when none is left,
+    /// after it was sent to the rest after its last set.
+    bool enterOpenSet();
     /// Makes the player at currentExercise take over the workout's play flag and begin.
     void enterCurrentPlayer(bool restWhenDue);
 

@@ -63,6 +63,13 @@ QFuture<void> AuthClient::sendPasswordResetEmail(const std::string &email) const
     return m_channel.send("sendPasswordResetEmail", Json{{"email", email}});
 }
 
+QFuture<std::string> AuthClient::verifyPasswordResetCode(const std::string &code) const
+{
+    return m_channel.call("verifyPasswordResetCode", Json{{"code", code}}).then([](const Json &email) {
+        return email.get<std::string>();
+    });
+}
+
 QFuture<void> AuthClient::confirmPasswordReset(const std::string &code, const std::string &newPassword) const
 {
     return m_channel.send("confirmPasswordReset", Json{{"code", code}, {"newPassword", newPassword}});

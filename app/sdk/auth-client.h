@@ -44,6 +44,8 @@ public:
     QFuture<AuthUser> signInWithApple() const;
     QFuture<void> signOut() const;
     QFuture<void> sendPasswordResetEmail(const std::string &email) const;
+    /// The address of the account that a reset code belongs to; the code stays valid.
+    QFuture<std::string> verifyPasswordResetCode(const std::string &code) const;
     QFuture<void> confirmPasswordReset(const std::string &code, const std::string &newPassword) const;
     QFuture<void> sendSignInLinkToEmail(const std::string &email) const;
     QFuture<std::optional<AuthUser>> currentUser() const;

@@ -129,6 +129,7 @@ void AppSettings::load(const PreferenceMap &stored)
             warnWrongType("SELECTED_THEME");
         selection = inRange ? BrightnessSelection(*index) : m_selectedTheme;
     }
+    m_storedSelectedTheme = selection;
     setSelectedThemeInMemory(selection);
 }
 
@@ -188,6 +189,13 @@ QFuture<void> AppSettings::setRecordForm(bool value)
         if (guard)
             emit guard->recordFormChanged(value);
     });
+}
+
+void AppSettings::setUseDistanceSensor(bool value)
+{
+    m_useDistanceSensor = value;
+    writeInBackground("USE_DISTANCE_SENSOR", value);
+    emit distanceSensorChanged(value);
 }
 
 void AppSettings::setExcludingEachOther(bool value, const char *key, bool &field, const char *otherKey, bool &other)
@@ -268,6 +276,7 @@ QFuture<void> AppSettings::setLocalQuestionnaire(const std::optional<Json> &ques
 
 void AppSettings::setSelectTheme(BrightnessSelection selection)
 {
+    m_storedSelectedTheme = selection;
     setSelectedThemeInMemory(selection);
     writeInBackground("SELECTED_THEME", stored(int(selection)));
 }

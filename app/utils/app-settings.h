@@ -68,6 +68,7 @@
     X(bool, useYards, "USE_YARDS", false)                                                                     \
     X(bool, showAllSets, "SHOW_ALL_SETS", false)                                                              \
     X(bool, recordForm, "RECORD_FORM", false)                                                                 \
+    X(bool, useDistanceSensor, "USE_DISTANCE_SENSOR", false)                                                  \
     X(bool, recordVideoOfSet, "RECORD_VIDEO_OF_SET", true)                                                    \
     X(bool, stopAtPrevious, "STOP_AT_PREVIOUS", false)                                                        \
     X(bool, usePageView, "USE_PAGE_VIEW", true)                                                               \
@@ -121,6 +122,9 @@ public:
     void setShowNextExercisePreview(bool value);
     /// Settles once the value is stored; then recordFormChanged asks the camera capture to follow it.
     QFuture<void> setRecordForm(bool value);
+    /// Offers the distance sensor on this device whatever the account's own flag; distanceSensorChanged
+    /// follows, so that the sensor is set up at once.
+    void setUseDistanceSensor(bool value);
     /// Where recording and the camera preview cannot run together, turning one on turns the other off.
     void setRecordVideoOfSet(bool value);
     void setPoseEstimationEnabled(bool value);
@@ -143,11 +147,14 @@ public:
     /// Changes the selection for this run only: a theme that fixes its brightness overrides the user's
     /// stored choice without replacing it.
     void setSelectedThemeInMemory(BrightnessSelection selection);
+    /// Goes back to the user's own stored choice, after a theme that fixed the brightness was dropped.
+    void restoreSelectedTheme() { setSelectedThemeInMemory(m_storedSelectedTheme); }
 
 signals:
     void playerSettingsChanged();
     void showAllSetsChanged();
     void recordFormChanged(bool value);
+    void distanceSensorChanged(bool value);
     void selectedThemeChanged();
 
 private:
@@ -174,6 +181,8 @@ private:
     std::optional<std::string> m_selectedLocale;
     std::optional<Json> m_localQuestionnaire;
     BrightnessSelection m_selectedTheme = BrightnessSelection::system;
+    /// The user's own choice, which an overriding theme leaves stored.
+    BrightnessSelection m_storedSelectedTheme = BrightnessSelection::system;
     std::optional<std::string> m_loginLinkEmail;
 };
 

@@ -98,6 +98,12 @@ std::string normalizedEmail(const std::string &email)
     throw BackendError("invalid-credential", "The supplied auth credential is incorrect, malformed or has expired.");
 }
 
+[[noreturn]] void invalidActionCode()
+{
+    throw BackendError("invalid-action-code", "The action code is invalid. This can happen if the code is "
+                                              "malformed, expired, or has already been used.");
+}
+
 } // namespace
 
 PasswordHashing PasswordHashing::interactive()
@@ -253,8 +259,7 @@ std::string AccountStore::redeemCode(const std::string &kind, const std::string 
     SqliteStatement find(m_db, "SELECT subject, expires FROM action_codes WHERE code_hash = ? AND kind = ?");
     find.bindAll({hash, kind});
     if (!find.step())
-        throw BackendError("invalid-action-code", "The action code is invalid. This can happen if the code is "
-                                                  "malformed, expired, or has already been used.");
+        invalidActionCode();
     const std::string subject = find.text(0);
     const int64_t expires = find.integer(1);
     find.reset();
@@ -263,6 +268,17 @@ std::string AccountStore::redeemCode(const std::string &kind, const std::string 
     if (m_clock() > expires)
         throw BackendError("expired-action-code", "The action code has expired.");
     return subject;
+}
+
+std::string AccountStore::peekCode(const std::string &kind, const std::string &code)
+{
+    SqliteStatement find(m_db, "SELECT subject, expires FROM action_codes WHERE code_hash = ? AND kind = ?");
+    find.bindAll({sha256Hex(code), kind});
+    if (!find.step())
+        invalidActionCode();
+    if (m_clock() > find.integer(1))
+        throw BackendError("expired-action-code", "The action code has expired.");
+    return find.text(0);
 }
 
 void AccountStore::writeMail(const std::string &to, const std::string &subject, const std::string &body)
@@ -283,6 +299,14 @@ void AccountStore::sendPasswordReset(const std::string &email)
     const std::string code = issueCode("resetPassword", account->uid);
     writeMail(normalized, "Reset your password",
               "Follow this link to reset your password:\r\nmovara://auth/action?mode=resetPassword&oobCode=" + code);
+}
+
+std::string AccountStore::verifyPasswordResetCode(const std::string &code)
+{
+    const auto found = account(peekCode("resetPassword", code));
+    if (!found)
+        invalidActionCode();
+    return found->email;
 }
 
 void AccountStore::confirmPasswordReset(const std::string &code, const std::string &newPassword)

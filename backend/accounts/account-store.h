@@ -56,6 +56,9 @@ public:
 
     /// Mails a reset link; an unknown address gets no mail and the same answer.
     void sendPasswordReset(const std::string &email);
+    /// The address of the account whose password a reset code may set; the code stays valid. Fails as
+    /// confirmPasswordReset does for a used, expired or unknown code.
+    std::string verifyPasswordResetCode(const std::string &code);
     /// Sets the new password and cancels every other reset code of the account.
     void confirmPasswordReset(const std::string &code, const std::string &newPassword);
     /// Mails a sign-in link; signing in with it creates the account when there is none.
@@ -99,6 +102,8 @@ private:
     std::string issueCode(const std::string &kind, const std::string &subject, int64_t lifetimeMs = kActionCodeLifetimeMs);
     /// The subject of a valid code of that kind, which is used up; fails otherwise.
     std::string redeemCode(const std::string &kind, const std::string &code);
+    /// The subject of a valid code of that kind, which stays; fails as redeemCode does.
+    std::string peekCode(const std::string &kind, const std::string &code);
     std::string hashPassword(const std::string &password);
     Account insertPasswordless(const std::string &normalizedEmail);
     /// The account has been signed in to: it no longer awaits its first sign-in.

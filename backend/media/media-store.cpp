@@ -225,6 +225,14 @@ Json MediaStore::mediaAccessKey(const std::string &uid, const std::optional<std:
     return Json{{"accessKey", payload + "." + hmacHex(secret(), "access|" + payload)}, {"expires", expires}};
 }
 
+Json MediaStore::signedOutAccessKey()
+{
+    std::lock_guard lock(m_mutex);
+    const int64_t expires = now() + kSignedOutAccessKeySeconds;
+    const std::string payload = std::string(kSignedOutOwner) + "." + std::to_string(expires);
+    return Json{{"accessKey", payload + "." + hmacHex(secret(), "access|" + payload)}, {"expires", expires}};
+}
+
 std::optional<MediaStore::AccessKeyHolder> MediaStore::accessKeyHolder(const std::string &accessKey) const
 {
     std::lock_guard lock(m_mutex);
@@ -252,8 +260,9 @@ std::optional<MediaStore::AccessKeyHolder> MediaStore::accessKeyHolder(const std
 
 std::optional<std::string> MediaStore::accessKeyOwner(const std::string &accessKey) const
 {
+    // A signed-out key owns nothing: it only puts files into the shared uploads folder.
     const auto holder = accessKeyHolder(accessKey);
-    return holder ? std::optional<std::string>(holder->uid) : std::nullopt;
+    return holder && holder->uid != kSignedOutOwner ? std::optional<std::string>(holder->uid) : std::nullopt;
 }
 
 std::string MediaStore::signedQuery(const std::string &scope, int64_t expires) const
@@ -532,6 +541,13 @@ MediaResponse MediaStore::storagePut(const MediaRequest &request, const std::vec
     if (segments.size() < 4 || segments[1] != kZone)
         return mediaStatus(400, "bad path");
     const std::string &folder = segments[2];
+    // Signed out, one file of bounded size into the shared uploads folder (checked below) and nothing else.
+    if (holder->uid == kSignedOutOwner) {
+        if (folder != "user-uploads")
+            return mediaStatus(403, "sign in first");
+        if (request.body.size() > kMaxSignedOutUploadBytes)
+            return mediaStatus(413, "too large for an upload without an account");
+    }
     // A user writes only their own folders of uploads and objects, a coach also their organisation's folder;
     // capture clips are shared by the devices of a session.
     if (folder == "user-uploads") {

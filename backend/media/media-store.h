@@ -63,6 +63,10 @@ public:
     static constexpr const char *kShippedPictureFolder = "catalogue";
     /// Lifetimes of the access keys and upload signatures that functions issue.
     static constexpr int64_t kAccessKeySeconds = 3600;
+    static constexpr int64_t kSignedOutAccessKeySeconds = 600;
+    static constexpr uint64_t kMaxSignedOutUploadBytes = uint64_t(25) << 20;
+    /// The uploads folder of whoever is signed out; no account has this id (theirs are 28 letters and digits).
+    static constexpr const char *kSignedOutOwner = "public";
     static constexpr int64_t kUploadSignatureSeconds = 7200;
     /// The largest file that one upload may announce.
     static constexpr uint64_t kMaxUploadBytes = uint64_t(4) << 30;
@@ -84,6 +88,10 @@ public:
     /// {"accessKey", "expires"}: lets the uid write its own storage folder and use the legacy library, and, for
     /// a coach, the folder of the organisation they coach in.
     Json mediaAccessKey(const std::string &uid, const std::optional<std::string> &coachedOrganizationId = std::nullopt);
+    /// The key of somebody signed out (a support request from the start page, say): it puts a file of at most
+    /// kMaxSignedOutUploadBytes into the shared folder "user-uploads/public/" and does nothing else, for
+    /// kSignedOutAccessKeySeconds.
+    Json signedOutAccessKey();
     /// Creates a video of the signed library owned by uid: {"videoId", "libraryId", "signature", "expires"}.
     Json createVideoUpload(const std::string &uid, const std::string &title);
     /// The upload signature of one of uid's legacy videos: {"videoId", "libraryId", "signature", "expires"}.

@@ -189,7 +189,7 @@ public:
         return {{"id", m_newId()},
                 {"title", "Phase " + std::to_string(index + 1) + ": " + PhasePlan::at(index).name},
                 {"subtitle", "Weeks " + weeks},
-                {"schedule", days(index, calendarStart, kPhaseDays, rotation)},
+                {"schedule", days(index, calendarStart, kPhaseDays, rotation, 0)},
                 {"abilityConfig", abilityConfig(index, kPhaseDays)}};
     }
 
@@ -232,8 +232,10 @@ public:
     }
 
     /// The days of the phase at the index for the given stretch of the calendar (days after the program's
-    /// first day); a split by count goes on from the rotation's place.
-    Json days(size_t phase, int64_t calendarStart, int64_t count, int64_t &rotation)
+    /// first day), the first of them at `firstPosition` within the phase; a split by count goes on from the
+    /// rotation's place. Each day's "dayIndex" is its place in the phase as planned, which the program page
+    /// reads to find a day again and to tell days moved by hand.
+    Json days(size_t phase, int64_t calendarStart, int64_t count, int64_t &rotation, int64_t firstPosition)
     {
         Json out = Json::array();
         for (int64_t x = calendarStart; x < calendarStart + count; ++x) {
@@ -242,9 +244,9 @@ public:
             if (plan) {
                 const Json &routine = routineFor(phase, *plan);
                 day["routineId"] = routine["id"];
-                day["dayIndex"] = plan->dayIndex;
                 countVolume(phase, routine);
             }
+            day["dayIndex"] = firstPosition + (x - calendarStart);
             day["dayId"] = m_newId();
             if (plan) {
                 day["routineName"] = plan->name;
@@ -253,6 +255,24 @@ public:
             out.push_back(std::move(day));
         }
         return out;
+    }
+
+    /// The routine of one planned day of the phase at the index, made anew from these answers: the split's
+    /// kind of day that the day names, else a day of the components it names; none for a day that names no
+    /// components.
+    const Json *replannedRoutine(size_t phase, const Json &day)
+    {
+        const Json components = day.value("scheduledSplitComponents", Json());
+        if (!components.is_array() || components.empty())
+            return nullptr;
+        const std::string name = day.value("routineName", Json()).is_string() ? day["routineName"].get<std::string>() : "";
+        const auto same = std::find_if(m_split.days.begin(), m_split.days.end(), [&](const DayPlan &plan) {
+            return plan.name == name && Json(plan.components) == components;
+        });
+        if (same != m_split.days.end())
+            return &routineFor(phase, *same);
+        DayPlan own{name, components.get<std::vector<std::string>>(), 0, -1};
+        return &routineFor(phase, own);
     }
 
     const std::vector<Json> &routines() const { return m_routines; }
@@ -453,7 +473,8 @@ Json mergedPhases(Planner &planner, const Json &current)
                 rotation += isWorkoutDay(old[day]) ? 1 : 0;
             }
             const auto length = int64_t(old.size());
-            for (Json &day : planner.days(cut.phase, calendar + int64_t(cut.day), length - int64_t(cut.day), rotation))
+            for (Json &day : planner.days(cut.phase, calendar + int64_t(cut.day), length - int64_t(cut.day), rotation,
+                                                  int64_t(cut.day)))
                 days.push_back(std::move(day));
             phase["schedule"] = std::move(days);
             // The volume still ahead in the phase the program is in: the kept days were counted when planned.
@@ -468,6 +489,84 @@ Json mergedPhases(Planner &planner, const Json &current)
         calendar += kPhaseDays;
     }
     return phases;
+}
+
+/// The answers of a one-day adjustment that differ from the program's own, without the marks every request
+/// carries: what the day's entry keeps, and what the routine page shows and offers to reset.
+Json adjustedAnswers(const Json &sent, const Json &own)
+{
+    static const std::set<std::string> perRequest = {"creationId", "isAdjustable", "locale", "startingWeekday",
+                                                     "version", "modifiedSchedule", "fromEvolution"};
+    Json adjusted = Json::object();
+    for (auto it = sent.begin(); it != sent.end(); ++it)
+        if (!perRequest.count(it.key()) && (!own.is_object() || own.value(it.key(), Json()) != *it))
+            adjusted[it.key()] = *it;
+    return adjusted;
+}
+
+/// The entry of the phase that the program page names by its "dayIndex", else the one at that place.
+Json *adjustedEntry(Json &phase, int64_t dayIndex)
+{
+    Json &days = phase["schedule"];
+    if (!days.is_array())
+        return nullptr;
+    for (Json &day : days)
+        if (day.value("dayIndex", Json()) == Json(dayIndex))
+            return &day;
+    return dayIndex >= 0 && size_t(dayIndex) < days.size() ? &days[size_t(dayIndex)] : nullptr;
+}
+
+/// A new program, or the running one planned anew from the cut (from its start for its next cycle).
+Json wholeProgram(const Json *current, const Json &questionnaire, Planner &planner, const std::string &uid)
+{
+    Json schedule;
+    if (current) {
+        schedule = *current;
+        const bool nextCycle = current->value("startNextCycle", Json()) == true;
+        schedule["phases"] = nextCycle ? mergedPhases(planner, Json::object()) : mergedPhases(planner, *current);
+        schedule["startNextCycle"] = false;
+    } else {
+        schedule = {{"id", ProgramGenerator::kPersonalProgramId}, {"creatorUid", uid}, {"scheme", "sequential"},
+                    {"scheduleType", "Default"}};
+        schedule["phases"] = mergedPhases(planner, Json::object());
+    }
+    schedule["title"] = planner.title();
+    schedule["templatePhases"] = schedule["phases"];
+    schedule["programVersion"] = ProgramGenerator::kProgramVersion;
+    schedule["isAdjustable"] = true;
+    schedule["questionnaire"] = questionnaire;
+    if (planner.answers().locale)
+        schedule["locale"] = *planner.answers().locale;
+    schedule["tags"] = planner.tags();
+    schedule["programImprovementHints"] = planner.improvementHints();
+    schedule["exercisePreferenceStatus"] = planner.exercisePreferenceStatus();
+    schedule["uid"] = uid;
+    return schedule;
+}
+
+/// The running program with one open workout day made anew from the adjusted answers, everything else as it
+/// is. The day remembers the routine it had before its first adjustment, so that the adjustment can be taken
+/// back, and the answers it was adjusted with. The phase is the one asked for, else the program's current one.
+Json withAdjustedDay(const Json &current, const Json &request, Planner &planner, int64_t dayIndex)
+{
+    Json schedule = current;
+    const char *key = schedule.value("phases", Json()).is_array() ? "phases" : "templatePhases";
+    Json &phases = schedule[key];
+    const Json askedPhase = request.value("adjustedPhaseIndex", Json());
+    const int64_t phase = askedPhase.is_number_integer() ? askedPhase.get<int64_t>() : integerOr(current, "currentPhaseIndex", 0);
+    if (!phases.is_array() || phase < 0 || size_t(phase) >= phases.size())
+        throw BackendError(errorCodes::invalidArgument, "the program has no phase " + std::to_string(phase));
+    Json *day = adjustedEntry(phases[size_t(phase)], dayIndex);
+    if (!day || !isWorkoutDay(*day) || isDone(*day))
+        throw BackendError(errorCodes::invalidArgument, "day " + std::to_string(dayIndex) + " is no open workout day");
+    const Json *routine = planner.replannedRoutine(size_t(phase), *day);
+    if (!routine)
+        throw BackendError(errorCodes::invalidArgument, "day " + std::to_string(dayIndex) + " names no kind of training day");
+    if (day->value("previousRoutineId", Json()).is_null())
+        (*day)["previousRoutineId"] = (*day)["routineId"];
+    (*day)["routineId"] = (*routine)["id"];
+    (*day)["adjustedQuestionnaireMin"] = adjustedAnswers(request["questionnaire"], current.value("questionnaire", Json()));
+    return schedule;
 }
 
 } // namespace
@@ -492,28 +591,18 @@ GeneratedProgram ProgramGenerator::generate(const Json &request, const std::stri
 
     Planner planner(m_presets, questionnaire, current, m_newId, focus);
     Json schedule;
-    if (current) {
-        schedule = *current;
-        const bool nextCycle = current->value("startNextCycle", Json()) == true;
-        schedule["phases"] = nextCycle ? mergedPhases(planner, Json::object()) : mergedPhases(planner, *current);
-        schedule["startNextCycle"] = false;
+    Json answered = questionnaire;
+    const Json dayIndex = request.value("adjustedDayIndex", Json());
+    if (current && request.value("modifyCurrentWorkoutOnly", Json()) == true && dayIndex.is_number_integer()) {
+        schedule = withAdjustedDay(*current, request, planner, dayIndex.get<int64_t>());
+        // The program keeps its own answers: the changed ones belong to that day alone.
+        if (schedule.value("questionnaire", Json()).is_object())
+            answered = schedule["questionnaire"];
     } else {
-        schedule = {{"id", kPersonalProgramId}, {"creatorUid", uid}, {"scheme", "sequential"}, {"scheduleType", "Default"}};
-        schedule["phases"] = mergedPhases(planner, Json::object());
+        schedule = wholeProgram(current, questionnaire, planner, uid);
     }
-    schedule["title"] = planner.title();
-    schedule["templatePhases"] = schedule["phases"];
-    schedule["programVersion"] = kProgramVersion;
-    schedule["isAdjustable"] = true;
-    schedule["questionnaire"] = questionnaire;
-    if (planner.answers().locale)
-        schedule["locale"] = *planner.answers().locale;
     if (!schedule.value("exerciseStatusGroupId", Json()).is_string())
         schedule["exerciseStatusGroupId"] = kPersonalProgramId;
-    schedule["tags"] = planner.tags();
-    schedule["programImprovementHints"] = planner.improvementHints();
-    schedule["exercisePreferenceStatus"] = planner.exercisePreferenceStatus();
-    schedule["uid"] = uid;
 
     GeneratedProgram generated;
     const std::string statusGroup = schedule["exerciseStatusGroupId"].get<std::string>();
@@ -528,7 +617,7 @@ GeneratedProgram ProgramGenerator::generate(const Json &request, const std::stri
         routine["unlisted"] = true;
         generated.routines.push_back(std::move(routine));
     }
-    generated.answer = {{"schedule", std::move(schedule)}, {"questionnaire", questionnaire}};
+    generated.answer = {{"schedule", std::move(schedule)}, {"questionnaire", std::move(answered)}};
     return generated;
 }
 

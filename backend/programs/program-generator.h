@@ -26,16 +26,19 @@ struct GeneratedProgram {
 /// equipment allows and sized to the chosen workout length. Answers that do not go together, or that the
 /// equipment cannot serve, come back as improvement hints. An update keeps the days before the running
 /// program's current day and every done day, and plans the rest anew; a program asking for its next cycle
-/// is planned anew from its start.
+/// is planned anew from its start. An adjustment of the current workout only ("modifyCurrentWorkoutOnly" with
+/// an "adjustedDayIndex") makes that one open day's routine anew from the adjusted answers and leaves the rest
+/// of the program, its own answers included, as it was.
 class ProgramGenerator {
 public:
     using IdSource = std::function<std::string()>;
 
     ProgramGenerator(Json presets, IdSource newId);
 
-    /// The request: {"questionnaire": map, "currentSchedule": the running program, when it is an update}.
-    /// Fails "invalid-argument" for a questionnaire that is no map and "permission-denied" for another
-    /// user's program.
+    /// The request: {"questionnaire": map, "currentSchedule": the running program, when it is an update,
+    /// "modifyCurrentWorkoutOnly", "adjustedDayIndex" and "adjustedPhaseIndex" for a one-day adjustment}.
+    /// Fails "invalid-argument" for a questionnaire that is no map or a day to adjust that is no open workout
+    /// day, and "permission-denied" for another user's program.
     /// A handstand or mobility focus plans its own kinds of day (see program-focus.h) on the same calendar,
     /// phases and routine sizing.
     GeneratedProgram generate(const Json &request, const std::string &uid, ProgramFocus focus = ProgramFocus::Strength) const;

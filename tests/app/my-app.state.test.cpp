@@ -5,6 +5,8 @@
 #include "auto_router/app-routes.h"
 #include "auto_router/client-routes.h"
 #include "components/shared/dialogs/common-dialogs.h"
+#include "components/shared/dialogs/dialog-stack.h"
+#include "components/shared/search/content-search-create-actions.h"
 #include "auto_router/routed-page.h"
 #include "components/shared/workout-actions-grid.component.h"
 #include "models/content/routine-workout/routine.model.h"
@@ -231,6 +233,27 @@ TEST(MyApp, TheContentSearchsInviteAndKindPicksOpenTheirDialogsOverTheRoot)
             return item->objectName() == QLatin1String("createExerciseDialog");
         });
     })) << "the body is found at its address";
+}
+
+TEST(MyApp, AnInvitationFromTheContentSearchThatFailsSaysSo)
+{
+    MyAppFixture f;
+    (void)f.state.context().services().contentSearch().createActions().run(ContentType::createClient);
+    ASSERT_TRUE(waitUntil([&] { return f.state.dialogs()->count() == 1; }));
+    auto *dialog = qobject_cast<CreateClientDialogViewModel *>(
+        f.state.dialogs()->data(f.state.dialogs()->index(0), DialogStack::BodyModelRole).value<QObject *>());
+    ASSERT_TRUE(dialog);
+    dialog->setEmail("anna@example.com");
+    dialog->setName("Anna Berg");
+    ASSERT_TRUE(dialog->submit());
+    // Nobody is signed in, so there is no organisation to invite into: the invitation fails.
+    EXPECT_TRUE(waitUntil([&] {
+        for (int row = 0; row < f.state.dialogs()->count(); ++row)
+            if (f.state.dialogs()->data(f.state.dialogs()->index(row), DialogStack::KindRole).value<DialogStack::Kind>() ==
+                DialogStack::Kind::Message)
+                return true;
+        return false;
+    })) << "the failure is shown as on the clients tab";
 }
 
 TEST(MyApp, AWorkoutsAbilityProgramAndWarmUpSwapsOpenTheirPagesAndHandTheChoiceOn)

@@ -155,6 +155,26 @@ TEST_F(AccountStoreTest, ResetCodesAreSingleUseAndExpire)
     EXPECT_EQ(errorCode([&] { accounts->confirmPasswordReset("00ff", "again123"); }), "invalid-action-code");
 }
 
+TEST_F(AccountStoreTest, AnInvitedAccountSetsItsFirstPasswordThroughAReset)
+{
+    const Account invited = accounts->createInvitedAccount("client@example.com");
+    accounts->sendPasswordReset("client@example.com");
+    const std::string code = takeMail().first;
+    EXPECT_EQ(accounts->verifyPasswordResetCode(code), "client@example.com");
+    EXPECT_EQ(accounts->verifyPasswordResetCode(code), "client@example.com") << "a look at the code keeps it";
+    accounts->confirmPasswordReset(code, "first-pass");
+    EXPECT_EQ(accounts->signIn("client@example.com", "first-pass").uid, invited.uid);
+    EXPECT_EQ(errorCode([&] { accounts->verifyPasswordResetCode(code); }), "invalid-action-code");
+
+    accounts->sendPasswordReset("client@example.com");
+    const std::string late = takeMail().first;
+    now += AccountStore::kActionCodeLifetimeMs + 1;
+    EXPECT_EQ(errorCode([&] { accounts->verifyPasswordResetCode(late); }), "expired-action-code");
+    accounts->sendSignInLink("client@example.com");
+    EXPECT_EQ(errorCode([&] { accounts->verifyPasswordResetCode(takeMail().first); }), "invalid-action-code")
+        << "a sign-in code resets no password";
+}
+
 TEST_F(AccountStoreTest, EmailLinksAndCustomTokensSignInOnce)
 {
     accounts->sendSignInLink("new@example.com");

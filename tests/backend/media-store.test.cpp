@@ -169,6 +169,24 @@ TEST_F(MediaStoreTest, StoragePutNeedsTheOwnersAccessKeyAndStaysInTheirFolder)
         << "an expired key";
 }
 
+TEST_F(MediaStoreTest, ASignedOutKeyPutsABoundedFileIntoTheSharedUploadsFolderOnly)
+{
+    const std::string key = store.signedOutAccessKey()["accessKey"].get<std::string>();
+    EXPECT_EQ(send("PUT", "/storage/ravelin/user-uploads/public/1-log.txt", {{"accesskey", key}}, "log").status, 201);
+    EXPECT_EQ(send("GET", "/cdn/user-uploads/public/1-log.txt").body, "log");
+    EXPECT_EQ(send("PUT", "/storage/ravelin/user-uploads/u1/a.txt", {{"accesskey", key}}, "x").status, 403);
+    for (const char *path : {"/storage/ravelin/users/public/uploads/a.jpg", "/storage/ravelin/ml-captures/s1/c1.mp4",
+                             "/storage/ravelin/organizations/public/uploads/a.jpg"})
+        EXPECT_EQ(send("PUT", path, {{"accesskey", key}}, "x").status, 403) << path;
+    EXPECT_EQ(store.accessKeyOwner(key), std::nullopt) << "it owns no video of the library";
+    EXPECT_EQ(send("POST", "/video/library/" + std::string(MediaStore::kLegacyLibraryId) + "/collections",
+                   {{"accesskey", key}}, R"({"name": "c"})").status, 401);
+    const std::string tooLarge(MediaStore::kMaxSignedOutUploadBytes + 1, 'x');
+    EXPECT_EQ(send("PUT", "/storage/ravelin/user-uploads/public/2-big.bin", {{"accesskey", key}}, tooLarge).status, 413);
+    clock += MediaStore::kSignedOutAccessKeySeconds;
+    EXPECT_EQ(send("PUT", "/storage/ravelin/user-uploads/public/3-late.txt", {{"accesskey", key}}, "x").status, 401);
+}
+
 TEST_F(MediaStoreTest, OnlyACoachKeyOfTheOrganisationWritesItsFolder)
 {
     const std::string coach = store.mediaAccessKey("c1", std::string("org1"))["accessKey"].get<std::string>();

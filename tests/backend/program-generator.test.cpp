@@ -240,6 +240,71 @@ TEST_F(ProgramGeneratorTest, AnUpdateKeepsTheDaysUpToTheLastDoneOneAndPlansTheRe
     EXPECT_EQ(schedule["questionnaire"], changed);
 }
 
+// The program page finds a day again by its "dayIndex" and takes a smaller one after a larger one for days
+// moved by hand: every planned day carries its place in its phase, rest days too, and an update goes on
+// counting from the days it keeps.
+TEST_F(ProgramGeneratorTest, EveryDayIsNumberedByItsPlaceInItsPhase)
+{
+    const Json weekdays = questionnaire({{"selectedDays", {true, true, true, true, true, false, false}}, {"duration", 2},
+                                         {"specifyDuration", 0}},
+                                        kGym);
+    const auto numberedByPlace = [](const Json &schedule) {
+        for (const Json &phase : schedule["phases"])
+            for (size_t at = 0; at < phase["schedule"].size(); ++at)
+                if (phase["schedule"][at].value("dayIndex", Json()) != Json(at))
+                    return "day " + std::to_string(at) + " of " + phase.value("title", "") + ": "
+                           + phase["schedule"][at].dump();
+        return std::string();
+    };
+    const Json program = generator.generate({{"questionnaire", weekdays}}, "ann").answer["schedule"];
+    EXPECT_EQ(numberedByPlace(program), "");
+    const auto update = generator.generate({{"questionnaire", weekdays}, {"currentSchedule", running(program, {0, 1}, 2)}}, "ann");
+    EXPECT_EQ(numberedByPlace(update.answer["schedule"]), "");
+}
+
+// The routine page's "adjust this workout" sends the day's changed answers with the current workout only.
+TEST_F(ProgramGeneratorTest, AnAdjustedWorkoutChangesThatDayAloneAndRemembersWhatItWas)
+{
+    const auto first = generator.generate({{"questionnaire", threeDays}}, "ann");
+    const Json current = running(first.answer["schedule"], {0}, 2);
+    Json shorter = threeDays;
+    shorter["schedule"]["duration"] = 0;
+    shorter["creationId"] = "another request";
+    const auto adjust = [&](const Json &program, const Json &phaseIndex, int64_t dayIndex) {
+        return generator.generate({{"questionnaire", shorter}, {"currentSchedule", program}, {"modifyCurrentWorkoutOnly", true},
+                                   {"adjustedDayIndex", dayIndex}, {"adjustedPhaseIndex", phaseIndex}},
+                                  "ann");
+    };
+    const auto routineOf = [](const std::vector<Json> &routines, const Json &id) {
+        return *std::find_if(routines.begin(), routines.end(), [&](const Json &r) { return r["id"] == id; });
+    };
+
+    const auto adjusted = adjust(current, 0, 2);
+    const Json &schedule = adjusted.answer["schedule"];
+    const std::vector<Json> before = allDays(current), after = allDays(schedule);
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t day = 0; day < after.size(); ++day)
+        if (day != 2)
+            EXPECT_EQ(after[day], before[day]) << "day " << day;
+    ASSERT_EQ(adjusted.routines.size(), 1u);
+    EXPECT_EQ(after[2]["routineId"], adjusted.routines[0]["id"]);
+    EXPECT_EQ(after[2]["previousRoutineId"], before[2]["routineId"]);
+    EXPECT_EQ(after[2]["adjustedQuestionnaireMin"], Json({{"schedule", shorter["schedule"]}}));
+    EXPECT_EQ(after[2]["scheduledSplitComponents"], before[2]["scheduledSplitComponents"]);
+    EXPECT_LT(secondsOf(adjusted.routines[0]), secondsOf(routineOf(first.routines, before[2]["routineId"])));
+    EXPECT_EQ(schedule["questionnaire"], threeDays) << "the program keeps its own answers";
+    EXPECT_EQ(adjusted.answer["questionnaire"], threeDays);
+
+    // Adjusted again, in the program's current phase as an edition without a phase index asks: the day still
+    // remembers its first routine.
+    const Json again = allDays(adjust(schedule, Json(), 2).answer["schedule"])[2];
+    EXPECT_EQ(again["previousRoutineId"], before[2]["routineId"]);
+
+    for (const int64_t notOpen : {0, 1})
+        EXPECT_EQ(errorCode([&] { adjust(current, 0, notOpen); }), "invalid-argument") << "day " << notOpen;
+    EXPECT_EQ(errorCode([&] { adjust(current, 9, 2); }), "invalid-argument");
+}
+
 TEST_F(ProgramGeneratorTest, ANextCycleIsPlannedAnewFromItsStart)
 {
     Json current = running(generator.generate({{"questionnaire", threeDays}}, "ann").answer["schedule"], {0, 2}, 3);

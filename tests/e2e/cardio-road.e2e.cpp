@@ -135,6 +135,23 @@ TEST(Road, ANewUserRidesACardioSessionAndThenTheFollowAlongRide)
     EXPECT_TRUE(machineLevelIs(app, "6")) << "the raised level comes back from the bike";
     app.screenshot("02-cardio-intervals");
 
+    // A pause holds the bike and the interval's countdown until the resume.
+    ASSERT_TRUE(app.clickNamed("pauseMachine"));
+    ASSERT_TRUE(app.waitFor("pausedLabel", "Paused", 20000)) << app.shownNames().toStdString();
+    const auto remaining = [&app] {
+        QQuickItem *readout = app.find("remainingReadout");
+        return readout ? readout->property("value").toString() : QString();
+    };
+    const QString held = remaining();
+    ASSERT_FALSE(held.isEmpty());
+    app.waitUntil([] { return false; }, 2500);
+    EXPECT_EQ(remaining(), held) << "the paused interval's countdown runs on";
+    EXPECT_TRUE(app.waitUntil([&] { return cardioTileValue(app, "Power") == "0"; }, 10000)) << "the paused bike rests";
+    app.screenshot("03-cardio-paused");
+    ASSERT_TRUE(app.clickNamed("pauseMachine"));
+    ASSERT_TRUE(app.waitUntil([&app] { return app.find("pausedLabel") == nullptr; })) << "resumed";
+    EXPECT_TRUE(app.waitUntil([&] { return remaining() != held; }, 10000)) << "the resumed countdown runs";
+
     ASSERT_TRUE(app.clickNamed("nextInterval"));
     ASSERT_TRUE(app.waitFor("intervalHeader", "Interval 2/2")) << app.shownNames().toStdString();
     EXPECT_TRUE(powerShown(app, "150")) << "the second interval holds 150 W: " << cardioTileValue(app, "Power").toStdString();
@@ -142,6 +159,7 @@ TEST(Road, ANewUserRidesACardioSessionAndThenTheFollowAlongRide)
     ASSERT_TRUE(finishCardio(app)) << app.shownNames().toStdString();
     ASSERT_TRUE(app.waitFor("cardioCards", {}, 20000)) << "the cardio summary";
     EXPECT_TRUE(app.waitFor("cardioChart")) << "the charts of the samples";
+    EXPECT_TRUE(app.waitForText("Avg Heart Rate")) << "the bike's heart rate, as the live page showed it";
     app.waitUntil([] { return false; }, 1000);
     app.screenshot("04-cardio-log");
     ASSERT_TRUE(app.clickNamed("doneButton"));

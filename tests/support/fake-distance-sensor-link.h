@@ -6,8 +6,8 @@
 
 namespace movara::test_support {
 
-/// A distance sensor link whose connection the test sets; connecting only counts, disconnecting
-/// disconnects.
+/// A distance sensor link whose connection and latest failure the test sets; connecting only counts,
+/// disconnecting disconnects.
 class FakeDistanceSensorLink : public DistanceSensorLink {
 public:
     State state() const override { return current; }
@@ -22,7 +22,7 @@ public:
         set(State::disconnected);
         return QtFuture::makeReadyFuture();
     }
-    std::optional<std::string> lastError() const override { return std::nullopt; }
+    std::optional<std::string> lastError() const override { return error; }
     void set(State state)
     {
         current = state;
@@ -32,6 +32,7 @@ public:
     State current = State::connected;
     int connects = 0;
     int disconnects = 0;
+    std::optional<std::string> error;
 };
 
 } // namespace movara::test_support

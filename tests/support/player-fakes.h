@@ -9,6 +9,7 @@
 #include <QFuture>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -135,12 +136,14 @@ public:
             forwardTo->onSetFinished(isRecording);
     }
     int64_t cameraRepCount() const override { return forwardTo ? forwardTo->cameraRepCount() : cameraCount; }
-    bool repsFromSensor() const override { return fromSensor; }
+    bool repsFromSensor() const override { return sensorCounted ? sensorCounted() : fromSensor; }
 
     int resets = 0;
     std::vector<bool> finished;
     int64_t cameraCount = 0;
     bool fromSensor = false;
+    /// Asked at each question in place of fromSensor, as the App asks the sensor's state.
+    std::function<bool()> sensorCounted;
     /// Real counters that the calls go on to, after they are recorded.
     IRepCounters *forwardTo = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "root/root-context.h"
 #include "root/services/assessment-form-editor.service.h"
 #include "root/services/content-libraries.service.h"
+#include "root/services/members.service.h"
 #include "root/services/root-services.h"
 
 #include "root/services/app-services.h"
@@ -78,7 +79,6 @@ ContentSearchDialogs::~ContentSearchDialogs() = default;
 
 ContentSearchCreateActions::Services ContentSearchDialogs::createServices()
 {
-    AppServices &app = m_root.app();
     ContentSearchCreateActions::Services s;
     s.openRoutineEditor = [this] {
         leaveRunning(&m_root.router(), libraries().openRoutineEditor(std::nullopt, false), "Opening the routine editor");
@@ -95,11 +95,10 @@ ContentSearchCreateActions::Services ContentSearchDialogs::createServices()
     s.showCreateClientDialog = [this](CreateClientDialogViewModel *dialog) {
         showSearchDialog(m_root.dialogs(), "CreateClientDialog.qml", dialog);
     };
-    s.inviteClient = [this, &app](const std::string &email, const std::string &name, CreateClientDialogViewModel *dialog) {
+    s.inviteClient = [this](const std::string &email, const std::string &name, CreateClientDialogViewModel *dialog) {
         QPointer<CreateClientDialogViewModel> shown(dialog);
-        // The holder reports its own failures; the dialog closes either way.
-        return thenFor<void>(&m_root.router(),
-                             m_root.commonDialogs().showSpinnerWhile(app.users().onCreateMember(email, name)),
+        // A failure shows its message, as on the clients tab; the dialog closes either way.
+        return thenFor<void>(&m_root.router(), inviteMemberBehindSpinner(m_root.commonDialogs(), email, name),
                              [shown](const std::optional<Json> &) {
                                  if (shown)
                                      shown->cancel();

@@ -22,12 +22,8 @@
 
 namespace movara {
 
-namespace {
-
-/// Runs the invitation behind the spinner; a failure shows the message the users holder gave it, or the
-/// default error, and answers none.
-QFuture<std::optional<Json>> inviteBehindSpinner(CommonDialogs &dialogs, const std::string &email,
-                                                 const std::string &name, bool sendEmail)
+QFuture<std::optional<Json>> inviteMemberBehindSpinner(CommonDialogs &dialogs, const std::string &email,
+                                                       const std::string &name, bool sendEmail)
 {
     UsersState &users = UsersState::instance();
     auto failure = std::make_shared<QString>();
@@ -42,8 +38,6 @@ QFuture<std::optional<Json>> inviteBehindSpinner(CommonDialogs &dialogs, const s
             return answer;
         });
 }
-
-} // namespace
 
 Members::Members(RootContext &root) : m_root(root) {}
 
@@ -60,7 +54,7 @@ coaching::MembersServices Members::services()
     s.archiveUser = [](const std::string &uid) { return UsersState::instance().archiveUser(uid); };
     s.unarchiveUser = [](const std::string &uid) { return UsersState::instance().unarchiveUser(uid); };
     s.inviteMember = [this](const std::string &email, const std::string &name, bool sendEmail) {
-        return inviteBehindSpinner(m_root.commonDialogs(), email, name, sendEmail);
+        return inviteMemberBehindSpinner(m_root.commonDialogs(), email, name, sendEmail);
     };
     s.getAssessmentForm = [](const std::string &id) { return AssessmentFormState::instance().get(id); };
     s.signedInUid = [&app] { return app.auth().uid(); };

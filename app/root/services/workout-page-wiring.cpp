@@ -249,7 +249,7 @@ void WorkoutPageWiring::wireExerciseActions()
             (void)root->commonDialogs().showAlertDialog(text, title);
     };
     actions.sensor = &m_app.workout().sensor();
-    actions.sensorAllowed = &WorkoutRuntime::sensorAllowed;
+    actions.sensorAllowed = [runtime = &m_app.workout()] { return runtime->sensorAllowed(); };
     actions.showSensorError = [root](const QString &text) {
         if (root)
             root->snackbars().showError(text);

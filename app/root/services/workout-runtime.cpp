@@ -130,7 +130,7 @@ void WorkoutRuntime::LazyAudioPlayer::stop()
 }
 
 WorkoutRuntime::WorkoutRuntime(AppServices &services)
-    : m_speech(services),
+    : m_settings(services.settings), m_speech(services),
       m_catalog(MlRepCatalog::Services{
           .preferences = services.preferences,
           .callCatalogFunction = [](const Json &request) {
@@ -237,7 +237,7 @@ WorkoutRuntime::WorkoutRuntime(AppServices &services)
           .singleShot = ftmsQtSingleShot(),
           .preferences = &services.preferences,
           .tavik = &m_tavik,
-          .sensorAllowed = &WorkoutRuntime::sensorAllowed,
+          .sensorAllowed = [this] { return sensorAllowed(); },
       }),
       m_machine(services.ftmsConnection.machine()),
       m_uploads(RecordingUploadQueue::Services{
@@ -290,8 +290,9 @@ WorkoutRuntime::WorkoutRuntime(AppServices &services)
           .connectedMachineType = [this] { return m_machine.deviceType(); },
       }))
 {
-    // The sensor is set up once someone who may use it has signed in.
+    // The sensor is set up once someone who may use it has signed in, or the device's setting offers it.
     QObject::connect(&services.auth(), &AuthState::userChanged, &m_ble, [this] { m_ble.onUserChanged(); });
+    QObject::connect(&services.settings, &AppSettings::distanceSensorChanged, &m_ble, [this] { m_ble.onUserChanged(); });
     m_ble.onUserChanged();
     services.resets.join(ResetStep::workout, [] {
         // The running workout outlives a change of account; only signing out drops it.
@@ -304,10 +305,11 @@ WorkoutRuntime::WorkoutRuntime(AppServices &services)
 
 WorkoutRuntime::~WorkoutRuntime() = default;
 
-bool WorkoutRuntime::sensorAllowed()
+bool WorkoutRuntime::sensorAllowed() const
 {
-    // A build setting grants the sensor to every user; off, the user's own flag decides.
-    if (MOVARA_TAVIK_FOR_ALL_USERS)
+    // A build setting grants the sensor to every user, the device's setting to whoever uses the device; off,
+    // the user's own flag decides.
+    if (MOVARA_TAVIK_FOR_ALL_USERS || m_settings.useDistanceSensor())
         return true;
     const AuthState *auth = AuthState::Instance::find();
     return auth && auth->user() && auth->user()->allowTavik.value_or(false);

@@ -52,8 +52,9 @@ public:
     /// "developer/distanceSensorTrace" gives the host a simulated sensor replaying a recorded trace.
     TavikState &tavik() { return m_tavik; }
     BleState &sensor() { return m_ble; }
-    /// Whether the signed-in user is offered the distance sensor.
-    static bool sensorAllowed();
+    /// Whether the signed-in user is offered the distance sensor: by the build, this device's setting or the
+    /// account's own flag.
+    bool sensorAllowed() const;
     AppWorkoutFinishServices &finishServices() { return m_finishServices; }
     MlRepCatalog &repCatalog() { return m_catalog; }
     MlRepInterpreter &mlRepInterpreter() { return m_mlInterpreter; }
@@ -103,6 +104,7 @@ private:
         std::unique_ptr<IAudioPlayer> m_player;
     };
 
+    AppSettings &m_settings;
     Speech m_speech;
     ExerciseStatusStateSource m_statuses;
     // The repetition models: the catalogue start-up loads, and their files.

@@ -27,6 +27,7 @@ const MethodTable<AuthService> AuthService::kMethods = {
     {"signInWithApple", &AuthService::signInWithApple},
     {"signOut", &AuthService::signOut},
     {"sendPasswordResetEmail", &AuthService::sendPasswordResetEmail},
+    {"verifyPasswordResetCode", &AuthService::verifyPasswordResetCode},
     {"confirmPasswordReset", &AuthService::confirmPasswordReset},
     {"sendSignInLinkToEmail", &AuthService::sendSignInLinkToEmail},
     {"currentUser", &AuthService::currentUser},
@@ -143,6 +144,12 @@ void AuthService::sendPasswordResetEmail(const ServiceArgs &args, const ServiceR
         a.sendPasswordReset(email);
         return Json();
     });
+}
+
+void AuthService::verifyPasswordResetCode(const ServiceArgs &args, const ServiceReply &reply)
+{
+    const std::string code = args.text("code");
+    onWorker(reply, [code](AccountStore &a, BackendHost &) { return Json(a.verifyPasswordResetCode(code)); });
 }
 
 void AuthService::confirmPasswordReset(const ServiceArgs &args, const ServiceReply &reply)

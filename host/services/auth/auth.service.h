@@ -12,8 +12,8 @@ namespace movara::host {
 /// resets, and the stream of the signed-in account.
 ///
 /// Method channel "movara/auth": "signUp", "signIn", "signInWithEmailLink", "signInWithCustomToken",
-/// "signInWithGoogle", "signInWithApple", "signOut", "sendPasswordResetEmail", "confirmPasswordReset",
-/// "sendSignInLinkToEmail", "currentUser". Event channel "movara/auth/state": the signed-in account
+/// "signInWithGoogle", "signInWithApple", "signOut", "sendPasswordResetEmail", "verifyPasswordResetCode" (the
+/// address of the code's account), "confirmPasswordReset", "sendSignInLinkToEmail", "currentUser". Event channel "movara/auth/state": the signed-in account
 /// ({"uid", "email"}) or null, the current one first. Passwords and codes are never logged.
 class AuthService : public std::enable_shared_from_this<AuthService> {
 public:
@@ -36,6 +36,7 @@ private:
     void signInWithApple(const ServiceArgs &args, const ServiceReply &reply);
     void signOut(const ServiceArgs &args, const ServiceReply &reply);
     void sendPasswordResetEmail(const ServiceArgs &args, const ServiceReply &reply);
+    void verifyPasswordResetCode(const ServiceArgs &args, const ServiceReply &reply);
     void confirmPasswordReset(const ServiceArgs &args, const ServiceReply &reply);
     void sendSignInLinkToEmail(const ServiceArgs &args, const ServiceReply &reply);
     void currentUser(const ServiceArgs &args, const ServiceReply &reply);

@@ -145,7 +145,11 @@ void BackendHost::registerMediaFunctions(backend::FunctionRegistry &registry)
                            "Pose estimation is not available on this machine: no pose model is installed.");
     });
     registry.add("getMediaAccessKey", [this](const Json &, const std::string &caller) {
-        const std::string uid = mediaFunctionCaller(caller);
+        // Signed out, the key puts a file into the shared uploads folder only: a support request from the
+        // start page attaches its files there.
+        if (caller.empty())
+            return media().signedOutAccessKey();
+        const std::string uid = caller;
         // Roles and the organisation are fields only the server writes; a coach's key also opens the
         // organisation's folder, where its landing page pictures live.
         std::optional<std::string> coached;

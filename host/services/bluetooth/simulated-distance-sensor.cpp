@@ -60,6 +60,12 @@ DistanceTrace DistanceTrace::fromFile(const std::string &path)
             throw std::runtime_error("the distance trace " + path + " drops its link after no usable count");
         trace.dropAfter = j["dropAfter"].get<size_t>();
     }
+    if (j.contains("restBetweenMs")) {
+        if (!j["restBetweenMs"].is_number_integer() || j["restBetweenMs"].get<int64_t>() < 0 ||
+            j["restBetweenMs"].get<int64_t>() > 3'600'000)
+            throw std::runtime_error("the distance trace " + path + " has no usable rest between its passes");
+        trace.restBetweenMs = j["restBetweenMs"].get<int>();
+    }
     return trace;
 }
 
@@ -171,10 +177,21 @@ void SimulatedDistanceSensor::sendSample()
     s_lastSampleMs = std::chrono::duration_cast<std::chrono::milliseconds>(
                          std::chrono::steady_clock::now().time_since_epoch()).count();
     emitValue(kRemoteId, kSensorDistanceUuid, sample());
-    m_position = (m_position + 1) % m_trace.distances.size();
-    if (m_signalNotifying && m_position % kSignalEvery == 0)
+    if (m_restLeft > 0) {
+        if (--m_restLeft == 0)
+            m_position = 0;
+    } else if (m_position + 1 < m_trace.distances.size()) {
+        ++m_position;
+    } else {
+        // The pass is over: the stack rests where it ended, then the trace plays from its start.
+        m_restLeft = size_t(m_trace.restBetweenMs / m_trace.intervalMs);
+        if (m_restLeft == 0)
+            m_position = 0;
+    }
+    ++m_notified;
+    if (m_signalNotifying && m_notified % kSignalEvery == 0)
         emitValue(kRemoteId, kSensorSignalUuid, {0x01});
-    if (++m_notified == m_trace.dropAfter)
+    if (m_notified == m_trace.dropAfter)
         disconnect(kRemoteId);
 }
 

@@ -21,16 +21,20 @@ struct DistanceTrace {
     /// After how many notified distances the link drops once, as a sensor that goes out of range does; none
     /// for a link that holds.
     std::optional<size_t> dropAfter;
+    /// How long the stack rests at its last distance after each pass before the trace plays again: an athlete
+    /// rests between sets, and a stack that lifted itself again at once would cut every rest short.
+    int restBetweenMs = 120'000;
 
-    /// Reads a trace file ({"intervalMs", "distances": [mm], "dropAfter"}); throws std::runtime_error naming
-    /// what is wrong.
+    /// Reads a trace file ({"intervalMs", "distances": [mm], "dropAfter", "restBetweenMs"}); throws
+    /// std::runtime_error naming what is wrong.
     static DistanceTrace fromFile(const std::string &path);
 };
 
 /// The distance sensor simulated inside the host, behind a central of its own: it advertises "Movara
 /// Tavik" with the sensor's vendor service, notifies a trace's distances as little-endian bytes once the
-/// start command (0x06) is written, stops on the stop command (0x04), and plays the trace again from the
-/// start after its end, so that set after set can be counted without hardware. A trace that says so drops
+/// start command (0x06) is written, stops on the stop command (0x04), and after its end rests at its last
+/// distance for the trace's rest between sets before it plays the trace again, so that set after set can be
+/// counted without hardware. A trace that says so drops
 /// the link once on its way; a new connection goes on from the distance after the last one notified.
 class SimulatedDistanceSensor final : public QObject, public BleCentralSource {
 public:
@@ -67,6 +71,8 @@ private:
     DistanceTrace m_trace;
     QTimer m_samples;
     size_t m_position = 0;
+    /// Samples of rest left before the trace plays again.
+    size_t m_restLeft = 0;
     size_t m_notified = 0;
     bool m_scanning = false;
     bool m_connected = false;

@@ -195,7 +195,10 @@ void SimulatedFitnessMachine::write(const std::string &remoteId, const std::stri
     switch (op) {
     case 0x04: m_resistanceTenths = parameter(); break;
     case 0x05: m_targetPower = parameter(); break;
-    case 0x00: case 0x02: case 0x03: case 0x07: case 0x08: break;
+    // Start or Resume, and Stop or Pause: a machine at rest counts neither time nor distance.
+    case 0x07: m_paused = false; break;
+    case 0x08: m_paused = true; break;
+    case 0x00: case 0x02: case 0x03: break;
     default: result = kSimOpCodeNotSupported; break;
     }
     if (m_controlNotifying)
@@ -231,17 +234,17 @@ void SimulatedFitnessMachine::notify(const std::string &characteristic, const By
 
 BleCentralSource::Bytes SimulatedFitnessMachine::sample() const
 {
-    // Told a power, the machine holds it; otherwise power follows the resistance.
+    // Told a power, the machine holds it; otherwise power follows the resistance. Paused, nothing moves.
     const int level = resistanceLevel();
-    const int power = m_targetPower > 0 ? m_targetPower : 60 + level * 12;
+    const int power = m_paused ? 0 : m_targetPower > 0 ? m_targetPower : 60 + level * 12;
     const int wobble = m_seconds % 5;
-    const double speedKmh = 15.0 + power / 10.0;
+    const double speedKmh = m_paused ? 0.0 : 15.0 + power / 10.0;
     Bytes bytes;
     switch (m_kind) {
     case Kind::bike: {
         simPut16(bytes, 0x0274); // speed, cadence, distance, resistance, power, heart rate
         simPut16(bytes, int(std::lround(speedKmh * 100)));
-        simPut16(bytes, (85 + wobble) * 2);
+        simPut16(bytes, m_paused ? 0 : (85 + wobble) * 2);
         const auto metres = uint32_t(m_distanceMetres);
         bytes.push_back(uint8_t(metres));
         bytes.push_back(uint8_t(metres >> 8));
@@ -272,9 +275,11 @@ void SimulatedFitnessMachine::sendSample()
         dropLink();
         return;
     }
-    ++m_seconds;
-    const int power = m_targetPower > 0 ? m_targetPower : 60 + resistanceLevel() * 12;
-    m_distanceMetres += (15.0 + power / 10.0) / 3.6 * (m_samples.interval() / 1000.0);
+    if (!m_paused) {
+        ++m_seconds;
+        const int power = m_targetPower > 0 ? m_targetPower : 60 + resistanceLevel() * 12;
+        m_distanceMetres += (15.0 + power / 10.0) / 3.6 * (m_samples.interval() / 1000.0);
+    }
     s_lastSampleMs = std::chrono::duration_cast<std::chrono::milliseconds>(
                          std::chrono::steady_clock::now().time_since_epoch()).count();
     notify(dataCharacteristic(), sample());

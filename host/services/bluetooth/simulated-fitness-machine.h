@@ -14,7 +14,7 @@ namespace movara::host {
 /// A fitness machine simulated inside the host, behind a central of its own: it advertises the fitness
 /// machine service, answers the Feature read with the bits of its kind, notifies one data sample per
 /// interval in the standard's byte layout, acknowledges Control Point writes and follows the resistance and
-/// power it is told in its next samples. Lets every page and state machine run without a radio.
+/// power it is told in its next samples; paused, it counts neither time nor distance until it is resumed. Lets every page and state machine run without a radio.
 class SimulatedFitnessMachine final : public QObject, public BleCentralSource {
 public:
     enum class Kind { bike, treadmill, rower };
@@ -43,6 +43,7 @@ public:
     Bytes sample() const;
     int resistanceLevel() const { return m_resistanceTenths / 10; }
     int targetPower() const { return m_targetPower; }
+    bool isPaused() const { return m_paused; }
     /// Moves the machine on by one sample interval and notifies that sample, as its timer does; lets a
     /// caller on its own clock drive the machine. Does nothing until it is connected and notifying.
     void sendSample();
@@ -70,6 +71,7 @@ private:
     int m_targetPower = 0;
     int m_seconds = 0;
     double m_distanceMetres = 0;
+    bool m_paused = false;
     static std::atomic<bool> s_loseLink;
     static std::atomic<int64_t> s_lastSampleMs;
 };

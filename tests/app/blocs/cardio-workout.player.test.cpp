@@ -384,6 +384,53 @@ TEST_F(CardioOnTheSimulatedBike, ThePageFollowsTheBikeAndStepsItsResistance)
     EXPECT_FALSE(page.intervalDisplay()->offTarget());
 }
 
+// The bike had been ridden before this session; then the athlete pauses on the page and resumes.
+TEST_F(CardioOnTheSimulatedBike, AResumedPauseLeavesOutThePausedTimeAndTheBikesDistanceBeforeTheSession)
+{
+    for (int second = 0; second < 30; ++second)
+        machineSample();
+    auto session = startSession({cardioStep(IntervalEndType::time, 60)}, &bike);
+    CardioWorkoutPageViewModel::Services services;
+    QStringList messages;
+    services.showMessage = [&messages](const QString &message) { messages << message; };
+    CardioWorkoutPageViewModel page(std::move(services), std::make_unique<PlayerCardioSession>(*session, &wearable));
+    const auto rideFor = [&](int seconds) {
+        for (int second = 0; second < seconds; ++second) {
+            run(1000ms);
+            machineSample();
+        }
+    };
+    rideFor(10);
+    const auto &samples = *session->workout().dataPoints;
+    const double rode = *session->workout().distance;
+    EXPECT_GT(rode, 0);
+    EXPECT_NEAR(rode * 1000, *samples.back().totalDistance - *samples.front().totalDistance, 1e-6)
+        << "the session's ten seconds, not the half minute the bike had ridden before it";
+    EXPECT_NEAR(*session->currentIntervalRemainingValue(), 50, 1.01);
+
+    page.togglePause();
+    drainEventChains();
+    EXPECT_EQ(central.writes.back(), "08 02");
+    EXPECT_TRUE(page.isPaused());
+    EXPECT_EQ(messages, QStringList{"Paused workout on device"});
+    const double remaining = *session->currentIntervalRemainingValue();
+    const auto pausedDuration = PlayerCardioSession(*session, &wearable).readings().durationMs;
+    rideFor(20);
+    EXPECT_DOUBLE_EQ(*session->workout().distance, rode) << "the paused bike counts no distance";
+    EXPECT_DOUBLE_EQ(*session->currentIntervalRemainingValue(), remaining);
+    EXPECT_EQ(PlayerCardioSession(*session, &wearable).readings().durationMs, pausedDuration);
+
+    page.togglePause();
+    drainEventChains();
+    EXPECT_EQ(central.writes.back(), "07");
+    EXPECT_FALSE(page.isPaused());
+    rideFor(5);
+    EXPECT_NEAR(*session->currentIntervalRemainingValue(), remaining - 5, 1.01);
+    EXPECT_GT(*session->workout().distance, rode);
+    rideFor(50);
+    EXPECT_FALSE(session->workout().currentIntervalIndex) << "the interval ends 60 s of riding after it began";
+}
+
 struct CardioTargetCase {
     const char *name;
     IntervalTargetType type;

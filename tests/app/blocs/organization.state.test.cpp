@@ -1,5 +1,7 @@
 #include "signed-in-fixture.h"
 
+#include "utils/app-themes.h"
+
 #include <QSignalSpy>
 
 using namespace movara;
@@ -77,6 +79,27 @@ TEST_F(OrganizationStateTest, SavingTheHeldOrganisationWritesAndAnnouncesIt)
     settled(state().saveOrganization()); // nothing given: the held one
     EXPECT_EQ(emitted.count(), 1);
     EXPECT_EQ(stored("Organizations/org1")["name"], "Studio One");
+}
+
+TEST_F(OrganizationStateTest, ClearingTheSelectionBringsBackTheEditionsThemeAndTheUsersBrightness)
+{
+    // As when creating an organisation fails: its theme was shown while it was being made.
+    settings.setSelectTheme(BrightnessSelection::light);
+    Organization made;
+    made.id = "new-org";
+    made.name = "Dark Studio";
+    AppTheme dark = themes::quillon();
+    dark.allowThemeSelection = false;
+    dark.brightness = Brightness::dark;
+    made.theme = dark;
+    state().setOrgLocal(made);
+    ASSERT_EQ(ConfigState::instance().appTheme(), dark);
+    ASSERT_EQ(settings.selectedTheme(), BrightnessSelection::dark);
+
+    state().clearSelection();
+    EXPECT_EQ(ConfigState::instance().appTheme(), themes::movara()) << "the edition's own theme";
+    EXPECT_EQ(settings.selectedTheme(), BrightnessSelection::light) << "the user's own choice";
+    EXPECT_FALSE(state().organizationId());
 }
 
 TEST_F(OrganizationStateTest, ResetForgetsTheSelectionAndTheConfiguration)

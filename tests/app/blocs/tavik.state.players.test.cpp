@@ -25,7 +25,7 @@ class TavikPlayersTest : public TavikDetectionTest {
 protected:
     TavikPlayersTest()
     {
-        QObject::connect(&tavik, &TavikState::changed, [this] { counters.fromSensor = tavik.repsFromSensor(); });
+        counters.sensorCounted = [this] { return tavik.repsFromSensor(); };
     }
 
     /// Records every count the player shows, in order, from now on.
@@ -75,6 +75,21 @@ TEST_F(TavikPlayersTest, AReplayedTraceOfFiveRepetitionsFillsTheSet)
     EXPECT_TRUE(state(0).isResting());
 }
 
+TEST_F(TavikPlayersTest, ABarbellSquatTakesNothingFromAConnectedSensor)
+{
+    BaseExerciseWorkout squat = withRest("Barbell Squat", 3, 60);
+    squat.equipment = std::vector<std::string>{"Barbell"};
+    ASSERT_FALSE(squat.isTavikCompatible());
+    run(workoutOf({squat}));
+    feed(hold(150, 10));
+    feed(repetition(200, 150));
+    feed(hold(150, 10));
+    EXPECT_FALSE(tavik.isExercising());
+    EXPECT_FALSE(state(0).isResting());
+    EXPECT_FALSE(exercise(0).sets[0].reps) << "the sensor's lifts belong to no free-weight set";
+    EXPECT_FALSE(exercise(0).sets[0].weight);
+}
+
 TEST_F(TavikPlayersTest, WhileRestingTheWeightGoesToTheNextSet)
 {
     run(workoutOf({pulldown(3, 60)}));
@@ -103,6 +118,27 @@ TEST_F(TavikPlayersTest, TheNextLiftAfterARestStartsTheNextSetAndKeepsTheFinishe
     EXPECT_EQ(base(0).currentSetIndex(), 1);
     EXPECT_EQ(exercise(0).sets[0].distanceReadings, firstTrace);
     EXPECT_EQ(exercise(0).sets[1].repStatistics->size(), 2u);
+}
+
+TEST_F(TavikPlayersTest, ASetTheSensorDidNotCountTakesNoZeroFromItWhenItIsEnded)
+{
+    prefer("PLAY_GET_READY", false);
+    BaseExerciseWorkout press = withRest("Incline Press", 2, 60);
+    press.equipment = std::vector<std::string>{"Dumbbells", "Incline Bench"};
+    run(workoutOf({pulldown(2, 60), press}));
+    feed(hold(0, 10));
+    feed(repetition(200));
+    feed(repetition(200));
+    feed(hold(0, 10));
+    ASSERT_EQ(exercise(0).sets[0].reps, 2.0) << "the sensor's set";
+    // The pulldown's second set, and then the press, done by hand without typing a count.
+    player->nextSet();
+    base(0).stop();
+    EXPECT_EQ(exercise(0).sets[1].reps, std::nullopt);
+    player->nextExercise(true);
+    ASSERT_EQ(player->workout.currentExercise, 1);
+    base(1).stop();
+    EXPECT_EQ(exercise(1).sets[0].reps, std::nullopt) << "the press was not counted by the sensor";
 }
 
 TEST_F(TavikPlayersTest, AnEmomMemberRestsOnTheSetEndWithItsTimerPaused)

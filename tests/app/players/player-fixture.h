@@ -155,6 +155,13 @@ protected:
 
     /// Moves virtual time on by whole seconds.
     void seconds(int64_t s) { clock->advance(s * 1000); }
+    /// Moves virtual time on a second at a time until `done` holds, at most `limit` seconds; whether it held.
+    bool secondsUntil(const std::function<bool()> &done, int64_t limit)
+    {
+        for (int64_t s = 0; s < limit && !done(); ++s)
+            seconds(1);
+        return done();
+    }
 
     std::shared_ptr<VirtualClock> clock = std::make_shared<VirtualClock>();
     FutureTimer timer{std::make_unique<VirtualTickSource>(clock)};

@@ -74,12 +74,20 @@ TEST_F(SetInputsTest, ABurstOfRepEntriesPersistsOnceASecondAfterTheLast)
     shots.advance(5s);
     EXPECT_EQ(persists, 1);
 
-    // A weight entry drops the follow-up still waiting and persists nothing itself.
+    // A weight entry drops the repetition follow-up still waiting, and the typed weight is persisted a second
+    // after it, so that a workout that ends unexpectedly keeps it; a band entry too.
     p.setReps(set, 8);
     p.setWeight(20, 0);
-    shots.advance(5s);
+    shots.advance(999ms);
     EXPECT_EQ(persists, 1);
+    shots.advance(1ms);
+    EXPECT_EQ(persists, 2);
     EXPECT_FALSE(p.hasPendingPersist());
+    p.setBandValue(ResistanceBandValue::medium, 1);
+    shots.advance(1s);
+    EXPECT_EQ(persists, 3);
+    shots.advance(5s);
+    EXPECT_EQ(persists, 3);
 }
 
 TEST_F(SetInputsTest, AFollowUpOutlivesNoPlayer)

@@ -342,6 +342,70 @@ TEST_F(WorkoutPlayerTest, NextAndPreviousExerciseStepThroughASetsAndRepsWorkout)
     EXPECT_EQ(p.workout.currentExercise, 0);
 }
 
+/// A warm-up of two timed members (40 s and 30 s, no rests) before a bench press of `benchSets` sets, then a row.
+Workout warmUpThenBench(int benchSets)
+{
+    BaseExerciseWorkout jacks = withRest("Jacks", 1, 0);
+    jacks.behavior->useSecondsGoal = true;
+    jacks.behavior->goal = 40;
+    BaseExerciseWorkout circles = withRest("Circles", 1, 0);
+    circles.behavior->useSecondsGoal = true;
+    circles.behavior->goal = 30;
+    return workoutOfKinds(listOf(supersetOf(listOf(jacks, circles), true), withRest("Bench", benchSets, 90),
+                                 withRest("Row", 2, 60)));
+}
+
+TEST_F(WorkoutPlayerTest, ASetEnteredWhileTheWarmUpRunsIsNotRunAgainWhenTheWarmUpEnds)
+{
+    WorkoutPlayer &p = makePlayer(warmUpThenBench(3));
+    p.playPause();
+    seconds(15);
+    BaseExercisePlayer &bench = base(1);
+    ExerciseSet &typed = bench.baseExercise().sets[0];
+    bench.setReps(typed, 8.0);
+    const auto typedAt = typed.timestamp;
+    // The warm-up's get-readies, 40 s and 30 s: then the bench press is current.
+    ASSERT_TRUE(secondsUntil([&] { return p.workout.currentExercise == 1; }, 120));
+    EXPECT_EQ(bench.baseExercise().currentSet(), 1) << "the set entered meanwhile is done";
+    seconds(15);
+    EXPECT_TRUE(state(1).isSetRunning());
+    bench.stop();
+    EXPECT_EQ(typed.reps, 8.0);
+    EXPECT_EQ(typed.timestamp, typedAt);
+    EXPECT_EQ(bench.baseExercise().sets[1].timestamp.has_value(), true);
+}
+
+TEST_F(WorkoutPlayerTest, AnExerciseDoneWhileTheWarmUpRanRestsAfterItsLastSetAndMovesOn)
+{
+    prefer("PLAY_GET_READY", false);
+    WorkoutPlayer &p = makePlayer(warmUpThenBench(2));
+    p.playPause();
+    BaseExercisePlayer &bench = base(1);
+    for (ExerciseSet &set : bench.baseExercise().sets)
+        bench.setReps(set, 8.0);
+    ASSERT_TRUE(secondsUntil([&] { return p.workout.currentExercise == 1; }, 120));
+    EXPECT_EQ(state(1).exerciseState(), S::Rest);
+    seconds(90);
+    EXPECT_EQ(p.workout.currentExercise, 2) << "after the bench press's last rest the row follows";
+    EXPECT_EQ(exercise(2).currentSet(), 0);
+}
+
+TEST_F(WorkoutPlayerTest, WithinAnExerciseTheNextSetNotDoneFollows)
+{
+    prefer("PLAY_GET_READY", false);
+    WorkoutPlayer &p = makePlayer(workoutOf({withRest("Bench", 3, 30), withRest("Row", 2, 30)}));
+    p.playPause();
+    base(0).setReps(exercise(0).sets[1], 10.0);
+    base(0).stop();
+    seconds(30);
+    EXPECT_EQ(exercise(0).currentSet(), 2);
+    EXPECT_EQ(exercise(0).sets[1].reps, 10.0);
+    base(0).setReps(exercise(0).sets[2], 9.0);
+    p.nextSet();
+    seconds(30);
+    EXPECT_EQ(p.workout.currentExercise, 1) << "with the rest done too, the exercise is over";
+}
+
 TEST_F(WorkoutPlayerTest, CircuitRoundsStepEverySetIndex)
 {
     prefer("PLAY_GET_READY", false);

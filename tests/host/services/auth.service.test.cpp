@@ -63,6 +63,8 @@ TEST_F(AuthServiceTest, ResetAndLinkCodesTravelByTheOutbox)
     settled(client.sendPasswordResetEmail("ann@example.com"));
     const std::string reset = lastMailCode();
     ASSERT_FALSE(reset.empty());
+    EXPECT_EQ(settled(client.verifyPasswordResetCode(reset)), "ann@example.com");
+    EXPECT_EQ(failureCode(client.verifyPasswordResetCode("00ff")), "invalid-action-code");
     settled(client.confirmPasswordReset(reset, "newsecret"));
     EXPECT_EQ(failureCode(client.confirmPasswordReset(reset, "again123")), "invalid-action-code");
     EXPECT_EQ(failureCode(client.signIn("ann@example.com", "newsecret")), "");

@@ -188,6 +188,29 @@ TEST(SimulatedDistanceSensorDrop, DropsOnceAndGoesOnAfterTheReconnect)
     EXPECT_EQ(connection.back(), "connected");
 }
 
+// Between two passes of its trace the stack rests where the pass ended, as an athlete rests between sets: a
+// stack that lifted itself again at once would start the next set a few seconds into every rest.
+TEST(SimulatedDistanceSensorRest, RestsAtTheLastDistanceBeforeThePassIsPlayedAgain)
+{
+    EXPECT_THROW(host::DistanceTrace::fromFile(writtenTrace(R"({"distances": [1], "restBetweenMs": -1})")), std::runtime_error);
+    EXPECT_EQ(host::DistanceTrace::fromFile(writtenTrace(R"({"distances": [1]})")).restBetweenMs, 120'000)
+        << "two minutes, longer than a rest between sets";
+    const host::DistanceTrace trace =
+        host::DistanceTrace::fromFile(writtenTrace(R"({"intervalMs": 100, "distances": [250, 400, 260], "restBetweenMs": 300})"));
+    host::SimulatedDistanceSensor sensor(trace);
+    std::vector<int> notified;
+    sensor.setEventListener([&](const backend::Json &event) {
+        if (event["event"] == "value" && event["characteristic"] == "beb5483e-36e1-4688-b7f5-ea07361b26a8")
+            notified.push_back(event["value"][0].get<int>() + 256 * event["value"][1].get<int>());
+    });
+    sensor.connect(host::SimulatedDistanceSensor::kRemoteId);
+    sensor.setNotify(host::SimulatedDistanceSensor::kRemoteId, "beb5483e-36e1-4688-b7f5-ea07361b26a8", true);
+    sensor.write(host::SimulatedDistanceSensor::kRemoteId, "beb5483e-36e1-4688-b7f5-ea07361b26aa", {0x06});
+    for (int i = 0; i < 8; ++i)
+        sensor.sendSample();
+    EXPECT_EQ(notified, (std::vector<int>{250, 400, 260, 260, 260, 260, 250, 400}));
+}
+
 TEST(SimulatedMachineControlPoint, AnswersEveryWriteWithItsOpCode)
 {
     host::SimulatedFitnessMachine rower(host::SimulatedFitnessMachine::Kind::rower);

@@ -254,8 +254,14 @@ TEST_F(MediaUploadsTest, StoragePutsWithoutTheSessionsKeyOrOutsideTheirFolderAre
     EXPECT_EQ(settled(uploadBytesToUrl(file, headers, base + *user.m_uid + "/../x/a.txt")), 403);
     EXPECT_EQ(settled(uploadBytesToUrl(file, headers, base + *user.m_uid + "/a.txt")), 201);
 
+    // Signed out (a support request from the start page), a file goes to the shared uploads folder only.
     settled(authClient.signOut());
-    EXPECT_EQ(failureCode(connection.functions().call("getMediaAccessKey")), "unauthenticated");
+    const std::string former = *std::exchange(user.m_uid, std::nullopt);
+    const Json signedOut = settled(connection.functions().call("getMediaAccessKey"));
+    const HttpHeaders anonymous{{"AccessKey", signedOut["accessKey"].get<std::string>()}};
+    EXPECT_EQ(settled(uploadBytesToUrl(file, anonymous, base + former + "/b.txt")), 403);
+    const std::string address = settled(uploadXFileBunnyCDN(file, "crash-log.txt"));
+    EXPECT_EQ(address.rfind(endpoints().pullZone + "/user-uploads/public/", 0), 0u) << address;
 }
 
 TEST_F(MediaUploadsTest, AnOrganisationsPictureGoesToItsFolderOnlyForItsCoach)

@@ -368,6 +368,50 @@ INSTANTIATE_TEST_SUITE_P(
                            "Full Body Program", "fullbody"}),
     [](const auto &info) { return std::string(info.param.name); });
 
+// "Adjust this workout" on the routine page of a partner edition: the day gets a routine of its own that the
+// page can take back, and the program keeps its answers and its other days.
+TEST_F(EditionPrograms, AnAdjustedWorkoutChangesOnlyThatDayOfTheStoredProgram)
+{
+    MovaraAppId edition = MovaraAppId::QUILLON;
+    ProgramCreation creation(ProgramCreation::Services{
+        .generators = {.getQuillonProgram03 = functions::getQuillonProgram03},
+        .edition = [&edition] { return edition; },
+        .useDataconnect = [] { return true; }});
+    const Json answers{{"schedule", {{"selectedDays", {true, true, true, true, true, true, true}}, {"duration", 2}, {"specifyDuration", 0}}},
+                       {"priorities", {{"goals", {"Build Muscle"}}}}};
+    ProgramRequest first;
+    first.questionnaire = answers;
+    const PersonalProgramResult made = settled(creation.getCreateProgram(first));
+    const SchedulePtr program = ProgramCreation::createOrUpdateScheduleInstanceFromResult(true, answers, made);
+    auto *running = dynamic_cast<SequentialSchedule *>(program.get());
+    ASSERT_TRUE(running);
+    const std::vector<ScheduleEntry> before = daysOf(*running);
+    const ScheduleEntry &today = before.at(1);
+    ASSERT_TRUE(today.routineId && today.dayIndex);
+
+    ProgramRequest adjustment;
+    adjustment.questionnaire = *program->questionnaire;
+    adjustment.questionnaire["schedule"]["duration"] = 0;
+    adjustment.previousQuestionnaire = program->questionnaire;
+    adjustment.currentSchedule = *running;
+    adjustment.modifyCurrentWorkoutOnly = true;
+    adjustment.adjustedDayIndex = today.dayIndex;
+    adjustment.adjustedPhaseIndex = 0;
+    const PersonalProgramResult adjusted = settled(creation.getCreateProgram(adjustment));
+    const SchedulePtr stored = ProgramCreation::createOrUpdateScheduleInstanceFromResult(true, std::nullopt, adjusted);
+    const std::vector<ScheduleEntry> after = daysOf(*dynamic_cast<SequentialSchedule *>(stored.get()));
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t day = 0; day < after.size(); ++day)
+        if (day != 1)
+            EXPECT_EQ(after[day].routineId, before[day].routineId) << "day " << day;
+    EXPECT_EQ(after[1].previousRoutineId, today.routineId) << "the routine page can reset the adjustment";
+    ASSERT_TRUE(after[1].routineId);
+    EXPECT_NE(after[1].routineId, today.routineId);
+    EXPECT_LT(routine(*after[1].routineId).totalDuration(), routine(*today.routineId).totalDuration());
+    EXPECT_EQ((*stored->questionnaire)["schedule"]["duration"], 2) << "the other days keep the program's answers";
+    EXPECT_EQ((*after[1].adjustedQuestionnaireMin)["schedule"]["duration"], 0);
+}
+
 TEST_F(ProgramFunctionsTest, TheSplitRecommendationAnswersAWeekToSignedInCallersAndFailsWhenSetTo)
 {
     const Json questionnaire{{"schedule", {{"selectedDays", {true, false, true, false, false, false, false}}}}};

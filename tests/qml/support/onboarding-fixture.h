@@ -4,6 +4,7 @@
 
 #include "components/pages/onboarding/jory5-onboarding-page.view-model.h"
 #include "components/pages/onboarding/landing-page.view-model.h"
+#include "components/pages/onboarding/password-reset.view-model.h"
 #include "components/pages/onboarding/ravelin-landing-page.view-model.h"
 #include "components/pages/onboarding/sign-in-account.h"
 #include "components/shared/cards/workout-generator-cta.view-model.h"
@@ -26,6 +27,15 @@ public:
         return QtFuture::makeReadyFuture();
     }
     QFuture<bool> forgotPassword(const std::string &) override { return QtFuture::makeReadyFuture(false); }
+    /// The reset code "r1" is Ann's; the service finds every new password too weak.
+    QFuture<std::optional<std::string>> passwordResetEmail(const std::string &code) override
+    {
+        return QtFuture::makeReadyFuture(code == "r1" ? std::optional<std::string>("ann@example.com") : std::nullopt);
+    }
+    QFuture<std::string> resetPassword(const std::string &, const std::string &) override
+    {
+        return QtFuture::makeReadyFuture(std::string("weak-password"));
+    }
     QFuture<std::optional<bool>> requestLoginLink(const std::string &) override
     {
         return QtFuture::makeReadyFuture(std::optional<bool>(true));
@@ -72,6 +82,15 @@ public:
     {
         return new onboarding::LandingViewModel(
             {m_account, m_dialogs, Texts::instance(), {}, m_time.singleShot(), false, {}, {}, {}}, false, this);
+    }
+
+    /// The form of Ann's password reset link, checked.
+    Q_INVOKABLE QObject *passwordReset()
+    {
+        auto *model = new onboarding::PasswordResetViewModel(
+            {m_account, m_dialogs, Texts::instance(), {}, m_time.singleShot(), false, {}, {}, {}}, "r1", this);
+        model->check();
+        return model;
     }
 
     /// The calisthenics edition's landing page, signed in or out, with its bullets; its questionnaire and

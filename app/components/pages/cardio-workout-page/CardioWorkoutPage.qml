@@ -47,13 +47,20 @@ Rectangle {
                 }
                 onClicked: bluetoothDialog.openNow()
             }
+            Label {
+                objectName: "pausedLabel"
+                visible: root.model.paused
+                text: Texts.app.cardioWorkout.paused
+                color: Theme.appBarForeground
+                font.bold: true
+            }
             ToolButton {
                 objectName: "pauseMachine"
-                visible: root.model.connected
-                ToolTip.text: Texts.app.cardioWorkout.pauseDeviceWorkout
+                visible: root.model.showsPauseControl
+                ToolTip.text: root.model.paused ? Texts.app.cardioWorkout.resumeDeviceWorkout : Texts.app.cardioWorkout.pauseDeviceWorkout
                 ToolTip.visible: hovered
-                contentItem: MaterialIcon { name: "pause_circle"; color: Theme.appBarForeground }
-                onClicked: root.model.pauseMachine()
+                contentItem: MaterialIcon { name: root.model.paused ? "play_circle" : "pause_circle"; color: Theme.appBarForeground }
+                onClicked: root.model.togglePause()
             }
             ToolButton {
                 objectName: "finishCardio"

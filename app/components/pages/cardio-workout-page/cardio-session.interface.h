@@ -43,6 +43,9 @@ public:
     virtual QFuture<void> scanForDevices() = 0;
     virtual QFuture<void> setResistanceLevel(int level) = 0;
     virtual QFuture<void> pauseFtmsDeviceWorkout() = 0;
+    virtual QFuture<void> resumeFtmsDeviceWorkout() = 0;
+    /// The session's time stands still: paused on the machine and not resumed yet.
+    virtual bool isPaused() const = 0;
     virtual QFuture<void> disconnect() = 0;
     /// The finished thread, none when the finish did not happen.
     virtual QFuture<std::optional<WorkoutThread>> finishWorkout() = 0;

@@ -238,6 +238,31 @@ void CardioWorkoutPageViewModel::pauseMachine()
         });
 }
 
+void CardioWorkoutPageViewModel::resumeMachine()
+{
+    if (!m_session)
+        return;
+    whenDone(
+        this, m_session->resumeFtmsDeviceWorkout(),
+        [this] {
+            if (m_services.showMessage)
+                m_services.showMessage(QStringLiteral("Resumed workout on device"));
+        },
+        [this](const std::exception &error) {
+            log().warning(std::string("Resuming the machine failed: ") + error.what());
+            if (m_services.showError)
+                m_services.showError(QStringLiteral("Error resuming device: ") + QString::fromUtf8(error.what()));
+        });
+}
+
+void CardioWorkoutPageViewModel::togglePause()
+{
+    if (isPaused())
+        resumeMachine();
+    else
+        pauseMachine();
+}
+
 void CardioWorkoutPageViewModel::scanAgain()
 {
     if (m_session)

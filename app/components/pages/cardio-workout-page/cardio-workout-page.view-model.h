@@ -33,6 +33,10 @@ class CardioWorkoutPageViewModel : public QObject {
     Q_PROPERTY(bool canIncreaseResistance READ canIncreaseResistance NOTIFY changed)
     Q_PROPERTY(bool canDecreaseResistance READ canDecreaseResistance NOTIFY changed)
     Q_PROPERTY(bool showsIntervals READ showsIntervals NOTIFY changed)
+    /// The session is paused: the app bar offers its resume.
+    Q_PROPERTY(bool paused READ isPaused NOTIFY changed)
+    /// The pause control shows with a machine, and while paused so that a pause outlives no machine.
+    Q_PROPERTY(bool showsPauseControl READ showsPauseControl NOTIFY changed)
     /// Maps with "label" and "value" of the latest sample's further readings; empty without any.
     Q_PROPERTY(QVariantList additionalData READ additionalData NOTIFY changed)
     Q_PROPERTY(IntervalDisplayViewModel *intervalDisplay READ intervalDisplay CONSTANT)
@@ -72,6 +76,8 @@ public:
     bool canIncreaseResistance() const;
     bool canDecreaseResistance() const;
     bool showsIntervals() const;
+    bool isPaused() const { return m_session && m_session->isPaused(); }
+    bool showsPauseControl() const { return connected() || isPaused(); }
     QVariantList additionalData() const;
     IntervalDisplayViewModel *intervalDisplay() const { return m_intervalDisplay; }
     MetricsGridModel *metrics() const { return m_metrics; }
@@ -85,6 +91,9 @@ public:
     Q_INVOKABLE void increaseResistance();
     Q_INVOKABLE void decreaseResistance();
     Q_INVOKABLE void pauseMachine();
+    Q_INVOKABLE void resumeMachine();
+    /// The pause control: resumes a paused session, pauses a running one.
+    Q_INVOKABLE void togglePause();
     Q_INVOKABLE void scanAgain();
     Q_INVOKABLE void disconnectMachine();
     Q_INVOKABLE void finish();

@@ -5,6 +5,8 @@
 #include "blocs/wearable.state.h"
 #include "players/workout.player.h"
 
+#include <algorithm>
+
 namespace movara {
 
 namespace {
@@ -89,7 +91,9 @@ LiveReadings PlayerCardioSession::readings() const
     if (running.dataPoints && !running.dataPoints->empty())
         readings.latest = running.dataPoints->back();
     readings.distanceKm = running.distance;
-    readings.durationMs = running.durationInMs();
+    // The time spent paused is not trained.
+    if (const auto duration = running.durationInMs())
+        readings.durationMs = std::max<int64_t>(0, *duration - (m_player ? m_player->pausedMs() : 0));
     if (m_wearable) {
         readings.heartRate = m_wearable->heartRate();
         readings.calories = m_wearable->calories();
@@ -126,6 +130,16 @@ QFuture<void> PlayerCardioSession::setResistanceLevel(int level)
 QFuture<void> PlayerCardioSession::pauseFtmsDeviceWorkout()
 {
     return m_player ? m_player->pauseFtmsDeviceWorkout() : nothingToDo();
+}
+
+QFuture<void> PlayerCardioSession::resumeFtmsDeviceWorkout()
+{
+    return m_player ? m_player->resumeFtmsDeviceWorkout() : nothingToDo();
+}
+
+bool PlayerCardioSession::isPaused() const
+{
+    return m_player && m_player->isPaused();
 }
 
 QFuture<void> PlayerCardioSession::disconnect()

@@ -35,6 +35,8 @@ public:
     QFuture<void> scanForDevices() override;
     QFuture<void> setResistanceLevel(int level) override;
     QFuture<void> pauseFtmsDeviceWorkout() override;
+    QFuture<void> resumeFtmsDeviceWorkout() override;
+    bool isPaused() const override;
     QFuture<void> disconnect() override;
     QFuture<std::optional<WorkoutThread>> finishWorkout() override;
 

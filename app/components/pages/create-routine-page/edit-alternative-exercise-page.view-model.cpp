@@ -80,7 +80,7 @@ size_t EditAlternativeExercisePageViewModel::memberCount() const
 
 bool EditAlternativeExercisePageViewModel::hasChanges() const
 {
-    return exerciseeditors::comparableText(m_copy, {"id"}) != exerciseeditors::comparableText(m_original, {"id"});
+    return !exerciseeditors::isSameEditedExercise(m_copy, m_original);
 }
 
 void EditAlternativeExercisePageViewModel::setName(const QString &name)

@@ -116,8 +116,7 @@ void EditBaseExerciseMainPageViewModel::makeInputs()
 
 bool EditBaseExerciseMainPageViewModel::hasChanges() const
 {
-    return exerciseeditors::comparableText(*m_copy, {"id", "exerciseStatusId"}) !=
-           exerciseeditors::comparableText(m_original, {"id", "exerciseStatusId"});
+    return !exerciseeditors::isSameEditedExercise(*m_copy, m_original);
 }
 
 void EditBaseExerciseMainPageViewModel::finish(std::optional<DragListExercise> result)

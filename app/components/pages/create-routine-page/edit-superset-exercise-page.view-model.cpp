@@ -146,7 +146,7 @@ QString EditSupersetExercisePageViewModel::setsText() const
 
 bool EditSupersetExercisePageViewModel::hasChanges() const
 {
-    return exerciseeditors::comparableText(m_copy, {"id"}) != exerciseeditors::comparableText(m_original, {"id"});
+    return !exerciseeditors::isSameEditedExercise(m_copy, m_original);
 }
 
 void EditSupersetExercisePageViewModel::setName(const QString &name)

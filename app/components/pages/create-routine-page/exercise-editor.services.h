@@ -71,8 +71,9 @@ namespace exerciseeditors {
 
 /// A copy through the kind's own writer and reader, so that every kind keeps its own fields.
 DragListExercise copyOf(const DragListExercise &exercise);
-/// The JSON text of the exercise without the keys an edit never counts as a change.
-std::string comparableText(const DragListExercise &exercise, std::initializer_list<const char *> ignored);
+/// Whether an edited exercise still equals what its editor opened: by the sameness rule of its kind (base,
+/// superset or alternatives, plan or log form); exercises of different kinds differ.
+bool isSameEditedExercise(const DragListExercise &a, const DragListExercise &b);
 /// The name shown for an exercise: the current language's, else the plain one.
 QString displayedName(const DragListExercise &exercise);
 /// A group editor's leaving: at once without a change, else once the user confirmed the question.

@@ -150,6 +150,8 @@ ThemeBrightnessOverride {
                                                             availableHeight: Qt.binding(() => root.paneHeight) })
                 else if (pane.view === MovaraLandingViewModel.Link)
                     pane.setSource("parts/SignInLinkPane.qml", { model: root.model, availableHeight: Qt.binding(() => root.paneHeight) })
+                else if (pane.view === MovaraLandingViewModel.ResetPassword)
+                    pane.setSource("parts/ResetPasswordLandingPane.qml", { model: root.model, availableHeight: Qt.binding(() => root.paneHeight) })
                 else
                     pane.sourceComponent = chooser
             }

@@ -1,13 +1,10 @@
 #include "components/pages/onboarding/email-link-login-footer.view-model.h"
 
+#include "components/pages/onboarding/email-link-sign-in.h"
 #include "components/pages/onboarding/sign-in-account.h"
 #include "components/pages/onboarding/sign-in-page.view-model.h"
-#include "components/shared/dialogs/common-dialogs.h"
 #include "components/shared/inputs/email-address.h"
-#include "embedding/standard-method-codec.h"
 #include "i18n/translations.generated.h"
-#include "utils/logging.h"
-#include "utils/when-done.h"
 
 namespace movara::onboarding {
 
@@ -84,37 +81,13 @@ void EmailLinkLoginFooterViewModel::send()
     emit changed();
     if (!m_emailError.isEmpty())
         return;
-    // A tap beside the progress dialog closes it; the request goes on and is answered as it ends.
-    const QFuture<std::optional<bool>> request =
-        failedOnThrow([&] { return m_services.account.requestLoginLink(email.toStdString()); });
-    whenDone(
-        this, m_services.dialogs.showSpinnerWhile(request, SpinnerOptions{.dismissible = true}),
-        [this, email](const std::optional<bool> &sent) {
-            const auto &texts = *m_services.texts.app()->landing();
-            if (sent == false)
-                return showFailure(texts.emailLoginLinkFailedTitle(), texts.emailLoginLinkFailedMessage());
-            if (m_services.linkFooter.logEmailSubmitted)
-                m_services.linkFooter.logEmailSubmitted();
-            m_emailSentTo = email;
-            if (m_services.linkFooter.setStoredLinkEmail)
-                m_services.linkFooter.setStoredLinkEmail(email);
-            m_enteredEmail.clear();
-            emit changed();
-        },
-        [this](const std::exception &error) {
-            const auto &texts = *m_services.texts.app()->landing();
-            const auto *failure = dynamic_cast<const embedding::PlatformException *>(&error);
-            if (failure && failure->code() == "invalid-argument")
-                return showFailure(texts.invalidEmailAddress(), texts.enterValidEmailAddress());
-            if (!failure)
-                log().severe(std::string("Error logging in with link: ") + error.what());
-            showFailure(texts.emailLoginLinkFailedTitle(), texts.emailLoginLinkFailedMessage());
-        });
-}
-
-void EmailLinkLoginFooterViewModel::showFailure(const QString &title, const QString &message) const
-{
-    (void)m_services.dialogs.showAlertDialog(message, title);
+    requestSignInLink(this, m_services, email, [this, email] {
+        if (m_services.linkFooter.logEmailSubmitted)
+            m_services.linkFooter.logEmailSubmitted();
+        m_emailSentTo = email;
+        m_enteredEmail.clear();
+        emit changed();
+    });
 }
 
 void EmailLinkLoginFooterViewModel::resend()

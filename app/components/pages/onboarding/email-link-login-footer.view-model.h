@@ -68,7 +68,6 @@ signals:
 
 private:
     bool agreementMissing() const;
-    void showFailure(const QString &title, const QString &message) const;
     void openWebAddress(const QString &address) const;
 
     OnboardingServices &m_services;

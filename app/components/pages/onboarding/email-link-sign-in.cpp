@@ -3,6 +3,7 @@
 #include "auto_router/route-location.h"
 #include "components/pages/onboarding/sign-in-account.h"
 #include "components/shared/dialogs/common-dialogs.h"
+#include "embedding/standard-method-codec.h"
 #include "i18n/translations.generated.h"
 #include "utils/logging.h"
 #include "utils/when-done.h"
@@ -36,6 +37,14 @@ EmailLinkAction emailLinkAction(const std::map<std::string, std::string> &query,
     return {Kind::signIn, email, code};
 }
 
+std::optional<std::string> passwordResetCode(const std::map<std::string, std::string> &query)
+{
+    const std::string code = valueOf(query, "oobCode");
+    if (valueOf(query, "mode") != "resetPassword" || code.empty())
+        return std::nullopt;
+    return code;
+}
+
 std::optional<std::map<std::string, std::string>> signInLinkQuery(const QString &link)
 {
     // No web host serves this App's links: only its own scheme names one.
@@ -46,6 +55,34 @@ std::optional<std::map<std::string, std::string>> signInLinkQuery(const QString 
     if (parsed.path() != kAccountsActionPath)
         return std::nullopt;
     return parsed.queryParameters();
+}
+
+void requestSignInLink(QObject *context, OnboardingServices &services, const QString &email, std::function<void()> sent)
+{
+    const QFuture<std::optional<bool>> request =
+        failedOnThrow([&] { return services.account.requestLoginLink(email.toStdString()); });
+    const auto showFailure = [&services](const QString &title, const QString &message) {
+        (void)services.dialogs.showAlertDialog(message, title);
+    };
+    whenDone(
+        context, services.dialogs.showSpinnerWhile(request, SpinnerOptions{.dismissible = true}),
+        [&services, email, sent, showFailure](const std::optional<bool> &answer) {
+            const auto &texts = *services.texts.app()->landing();
+            if (answer == false)
+                return showFailure(texts.emailLoginLinkFailedTitle(), texts.emailLoginLinkFailedMessage());
+            if (services.linkFooter.setStoredLinkEmail)
+                services.linkFooter.setStoredLinkEmail(email);
+            sent();
+        },
+        [&services, showFailure](const std::exception &error) {
+            const auto &texts = *services.texts.app()->landing();
+            const auto *failure = dynamic_cast<const embedding::PlatformException *>(&error);
+            if (failure && failure->code() == "invalid-argument")
+                return showFailure(texts.invalidEmailAddress(), texts.enterValidEmailAddress());
+            if (!failure)
+                log().severe(std::string("Error logging in with link: ") + error.what());
+            showFailure(texts.emailLoginLinkFailedTitle(), texts.emailLoginLinkFailedMessage());
+        });
 }
 
 EmailLinkSignIn::EmailLinkSignIn(OnboardingServices services, std::map<std::string, std::string> query, QObject *parent)

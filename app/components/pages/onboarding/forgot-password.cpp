@@ -16,32 +16,40 @@ void ForgotPasswordViewModel::setEmail(const QString &email)
     emit emailChanged();
 }
 
-void openForgotPasswordDialog(CommonDialogs &dialogs, ISignInAccount &account, Texts &texts)
+QFuture<std::optional<QString>> askForEmailAddress(CommonDialogs &dialogs, Texts &texts, const AddressQuestion &question)
 {
     auto *model = new ForgotPasswordViewModel;
     QJSEngine::setObjectOwnership(model, QJSEngine::CppOwnership);
-    const auto *login = texts.app()->login();
     DialogStack::Request request;
     request.kind = DialogStack::Kind::Custom;
-    request.title = login->forgotPassword();
-    request.message = login->whatEmailAddress();
+    request.title = question.title;
+    request.message = question.message;
     request.buttons = {DialogButton{texts.app()->general()->cancel(), DialogButtonStyle::Plain, false},
-                       DialogButton{login->sendResetLink(), DialogButtonStyle::Emphasised, true}};
+                       DialogButton{question.confirmLabel, DialogButtonStyle::Emphasised, true}};
     request.body = QUrl(QStringLiteral("qrc:/qt/qml/Movara/Onboarding/ForgotPasswordDialog.qml"));
     request.bodyModel = model;
-    dialogs.stack().show(std::move(request)).outcome.then([&dialogs, &account, &texts, model](const DialogOutcome &outcome) {
-        const std::string email = model->email().toStdString();
+    return dialogs.stack().show(std::move(request)).outcome.then([model](const DialogOutcome &outcome) {
+        const QString email = model->email().trimmed();
         // The dialog's view may still be going down; it lets go of the model before the next event turn.
         model->deleteLater();
-        if (!outcome.value.toBool())
-            return;
-        const int spinner = dialogs.showSpinnerDialog().id;
-        (void)account.forgotPassword(email);
-        if (dialogs.stack().isOpen(spinner))
-            dialogs.stack().close(spinner, {});
-        const auto *login = texts.app()->login();
-        (void)dialogs.showAlertDialog(login->sentResetLinkMessage(), login->sentResetLink());
+        return outcome.value.toBool() ? std::optional<QString>(email) : std::nullopt;
     });
+}
+
+void openForgotPasswordDialog(CommonDialogs &dialogs, ISignInAccount &account, Texts &texts)
+{
+    const auto *login = texts.app()->login();
+    askForEmailAddress(dialogs, texts, {login->forgotPassword(), login->whatEmailAddress(), login->sendResetLink()})
+        .then([&dialogs, &account, &texts](const std::optional<QString> &email) {
+            if (!email)
+                return;
+            const int spinner = dialogs.showSpinnerDialog().id;
+            (void)account.forgotPassword(email->toStdString());
+            if (dialogs.stack().isOpen(spinner))
+                dialogs.stack().close(spinner, {});
+            const auto *login = texts.app()->login();
+            (void)dialogs.showAlertDialog(login->sentResetLinkMessage(), login->sentResetLink());
+        });
 }
 
 } // namespace movara::onboarding

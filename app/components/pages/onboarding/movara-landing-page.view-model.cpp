@@ -1,10 +1,14 @@
 #include "components/pages/onboarding/movara-landing-page.view-model.h"
 
+#include "components/pages/onboarding/email-link-sign-in.h"
+#include "components/pages/onboarding/forgot-password.h"
 #include "components/pages/onboarding/sign-in-account.h"
 #include "components/shared/dialogs/common-dialogs.h"
+#include "components/shared/inputs/email-address.h"
 #include "components/shared/layout/breakpoints.h"
 #include "components/shared/layout/next-frame-watch.h"
 #include "i18n/translations.generated.h"
+#include "utils/logging.h"
 #include "utils/when-done.h"
 
 #include <QVariantMap>
@@ -24,6 +28,7 @@ MovaraLandingViewModel::MovaraLandingViewModel(OnboardingServices services, bool
     connect(m_signup, &EmailSignupViewModel::succeeded, this, &MovaraLandingViewModel::complete);
     m_pastedLink = new PastedSignInLink(s, this);
     connect(m_pastedLink, &PastedSignInLink::changed, this, &MovaraLandingViewModel::signInLinkChanged);
+    m_pastedLink->takePasswordResets([this](const std::string &code) { openPasswordReset(code); });
 }
 
 QVariantList MovaraLandingViewModel::featureBullets() const
@@ -64,8 +69,49 @@ void MovaraLandingViewModel::setDrawn()
 void MovaraLandingViewModel::goBack()
 {
     setView(View::Chooser);
+    if (m_passwordReset)
+        m_passwordReset->deleteLater();
     m_loginForm->clearErrors();
     m_pastedLink->clear();
+}
+
+void MovaraLandingViewModel::openPasswordReset(const std::string &code)
+{
+    if (m_passwordReset)
+        m_passwordReset->deleteLater();
+    m_passwordReset = new PasswordResetViewModel(services(), code, this);
+    connect(m_passwordReset, &PasswordResetViewModel::signedIn, this, &MovaraLandingViewModel::complete);
+    connect(m_passwordReset, &PasswordResetViewModel::spent, this, [this] { setView(View::Login); });
+    m_view = View::ResetPassword;
+    emit viewChanged();
+    m_passwordReset->check();
+}
+
+void MovaraLandingViewModel::askForLoginLink()
+{
+    OnboardingServices &s = services();
+    const auto *texts = s.texts.coaching()->signInLink();
+    whenDone(
+        this, askForEmailAddress(s.dialogs, s.texts, {texts->askForLink(), texts->askForLinkMessage(), texts->sendLink()}),
+        [this](const std::optional<QString> &email) {
+            if (email)
+                requestLoginLink(*email);
+        },
+        [](const std::exception &) {});
+}
+
+void MovaraLandingViewModel::requestLoginLink(const QString &email)
+{
+    OnboardingServices &s = services();
+    if (!isValidEmailAddress(email)) {
+        const auto &landing = *s.texts.app()->landing();
+        (void)s.dialogs.showAlertDialog(landing.enterValidEmailAddress(), landing.invalidEmailAddress());
+        return;
+    }
+    requestSignInLink(this, s, email, [this, email] {
+        const auto *texts = services().texts.coaching()->signInLink();
+        (void)services().dialogs.showAlertDialog(texts->linkSentMessage(email), texts->linkSent());
+    });
 }
 
 bool MovaraLandingViewModel::isSmallLayout(qreal width)

@@ -2,6 +2,7 @@
 
 #include "components/pages/onboarding/email-signup.view-model.h"
 #include "components/pages/onboarding/login-form.view-model.h"
+#include "components/pages/onboarding/password-reset.view-model.h"
 #include "components/pages/onboarding/pasted-sign-in-link.view-model.h"
 #include "components/pages/onboarding/sign-in-page.view-model.h"
 
@@ -24,10 +25,12 @@ class MovaraLandingViewModel : public SignInPageViewModel {
     Q_PROPERTY(QVariantList featureBullets READ featureBullets CONSTANT)
     Q_PROPERTY(QString signInLink READ signInLink WRITE setSignInLink NOTIFY signInLinkChanged)
     Q_PROPERTY(QString signInLinkError READ signInLinkError NOTIFY signInLinkChanged)
+    /// The form of the password reset link in the reset pane; null until a reset link came.
+    Q_PROPERTY(movara::onboarding::PasswordResetViewModel *passwordReset READ passwordReset NOTIFY viewChanged)
     Q_PROPERTY(QQuickWindow *window READ window WRITE setWindow NOTIFY windowChanged)
     Q_PROPERTY(bool drawn READ isDrawn NOTIFY drawnChanged)
 public:
-    enum class View { Chooser, Login, Signup, Link };
+    enum class View { Chooser, Login, Signup, Link, ResetPassword };
     Q_ENUM(View)
 
     MovaraLandingViewModel(OnboardingServices services, bool initialSignup, QObject *parent = nullptr);
@@ -44,8 +47,14 @@ public:
     QString signInLink() const { return m_pastedLink->link(); }
     void setSignInLink(const QString &link) { m_pastedLink->setLink(link); }
     QString signInLinkError() const { return m_pastedLink->error(); }
-    /// Signs in with the pasted link as opening it would; any other text is refused under the field.
+    /// Signs in with the pasted link as opening it would, or opens the reset pane for a password reset
+    /// link; any other text is refused under the field.
     Q_INVOKABLE void openSignInLink() { m_pastedLink->open(); }
+    /// Asks for an address and has a new sign-in link mailed there, which the link pane then takes.
+    Q_INVOKABLE void askForLoginLink();
+    /// Shows the reset pane for the code of a password reset link, once the accounts service has checked it.
+    void openPasswordReset(const std::string &code);
+    PasswordResetViewModel *passwordReset() const { return m_passwordReset; }
     /// Back to the chooser; the login and link panes' texts go, so that a later visit starts clean.
     Q_INVOKABLE void goBack();
     /// Below 992 the panes fill the page; from 992 the page splits into a branding and a form side.
@@ -67,6 +76,7 @@ signals:
 private:
     void setView(View view);
     void setDrawn();
+    void requestLoginLink(const QString &email);
     /// Loads the user document when only the account is known yet, then routes by it.
     void complete();
 
@@ -74,6 +84,7 @@ private:
     LoginFormViewModel *m_loginForm;
     EmailSignupViewModel *m_signup;
     PastedSignInLink *m_pastedLink;
+    QPointer<PasswordResetViewModel> m_passwordReset;
     QPointer<QQuickWindow> m_window;
     bool m_drawn = false;
 };

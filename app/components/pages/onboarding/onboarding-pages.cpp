@@ -7,6 +7,7 @@
 #include "components/pages/onboarding/landing-page.view-model.h"
 #include "components/pages/onboarding/login-page.view-model.h"
 #include "components/pages/onboarding/movara-landing-page.view-model.h"
+#include "components/pages/onboarding/password-reset.view-model.h"
 #include "components/pages/onboarding/ravelin-landing-page.view-model.h"
 
 namespace movara::onboarding {
@@ -32,6 +33,24 @@ PageSpec landingPage(OnboardingServices made, const LandingRouteArgs &args,
     return onboardingPage(product ? "MovaraLandingPage.qml" : "LandingPage.qml", model);
 }
 
+/// The product landing page shows the form in its own pane; the client editions' landing pages have no
+/// panes, so there it is a page of its own that leads home or to the login.
+PageSpec passwordResetPage(OnboardingServices made, const std::string &code)
+{
+    if (made.isCoachingPlatform)
+        return landingPage(made, LandingRouteArgs{}, [&](QObject *model) {
+            static_cast<MovaraLandingViewModel *>(model)->openPasswordReset(code);
+        });
+    auto *model = new PasswordResetViewModel(made, code);
+    QObject::connect(model, &PasswordResetViewModel::signedIn, model,
+                     [model, made] { routeSignedInHome(model, made.account, made.dialogs, made.routes); });
+    const auto toLogin = [made] { made.routes.replaceTop("LoginRoute", false); };
+    QObject::connect(model, &PasswordResetViewModel::spent, model, toLogin);
+    QObject::connect(model, &PasswordResetViewModel::cancelled, model, toLogin);
+    model->check();
+    return onboardingPage("PasswordResetPage.qml", model);
+}
+
 } // namespace
 
 void addOnboardingPages(PageCatalog &catalog, std::function<OnboardingServices()> services)
@@ -41,9 +60,11 @@ void addOnboardingPages(PageCatalog &catalog, std::function<OnboardingServices()
                      return landingPage(services(), *data.argsAs<LandingRouteArgs>(&LandingRouteArgs::fromPath));
                  }});
     // A sign-in link opened from outside completes its sign-in over the landing page, where a spent link
-    // leaves the user to ask for another.
+    // leaves the user to ask for another. A password reset link opens the form for the new password.
     catalog.add({"EmailLinkSignInRoute", [services](const RouteData &data) {
                      OnboardingServices made = services();
+                     if (const auto code = passwordResetCode(data.queryParams))
+                         return passwordResetPage(made, *code);
                      return landingPage(made, LandingRouteArgs{}, [&](QObject *model) {
                          (new EmailLinkSignIn(made, data.queryParams, model))->start();
                      });

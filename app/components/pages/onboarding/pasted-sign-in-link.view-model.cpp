@@ -24,6 +24,11 @@ void PastedSignInLink::open()
         emit changed();
         return;
     }
+    if (const auto code = passwordResetCode(*query); code && m_openReset) {
+        // The link is taken: a later visit of the pane starts empty.
+        clear();
+        return m_openReset(*code);
+    }
     (new EmailLinkSignIn(m_services, std::move(*query), this))->start();
 }
 

@@ -6,6 +6,9 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
+#include <string>
+
 namespace movara::onboarding {
 
 /// A sign-in link pasted from a mail, as a desktop without a handler for the App's links hands one over: the
@@ -24,9 +27,12 @@ public:
     void setLink(const QString &link);
     QString error() const { return m_error; }
 
-    /// Signs in with the link; any other text is refused with a message.
+    /// Signs in with the link, or hands the code of a password reset link to the page that takes one; any
+    /// other text is refused with a message.
     Q_INVOKABLE void open();
     void clear();
+    /// Where a pasted password reset link goes; without one it is opened as any other link.
+    void takePasswordResets(std::function<void(const std::string &code)> openReset) { m_openReset = std::move(openReset); }
 
 signals:
     void changed();
@@ -35,6 +41,7 @@ private:
     OnboardingServices &m_services;
     QString m_link;
     QString m_error;
+    std::function<void(const std::string &code)> m_openReset;
 };
 
 } // namespace movara::onboarding

@@ -26,6 +26,16 @@ QFuture<bool> AuthSignInAccount::forgotPassword(const std::string &email)
     return auth::forgotPassword(email);
 }
 
+QFuture<std::optional<std::string>> AuthSignInAccount::passwordResetEmail(const std::string &code)
+{
+    return auth::passwordResetEmail(code);
+}
+
+QFuture<std::string> AuthSignInAccount::resetPassword(const std::string &code, const std::string &newPassword)
+{
+    return auth::resetPassword(code, newPassword);
+}
+
 QFuture<std::optional<bool>> AuthSignInAccount::requestLoginLink(const std::string &email)
 {
     return auth::requestLoginLink(email);

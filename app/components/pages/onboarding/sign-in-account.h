@@ -26,6 +26,10 @@ public:
                                       const std::string &username, bool optingEmailUpdates) = 0;
     /// Asks for the reset mail; the answer is never shown, so that nobody learns which addresses exist.
     virtual QFuture<bool> forgotPassword(const std::string &email) = 0;
+    /// The address of the account whose password a reset link sets; none when the link is spent.
+    virtual QFuture<std::optional<std::string>> passwordResetEmail(const std::string &code) = 0;
+    /// "SUCCESS", or why the accounts service refused the new password or the code.
+    virtual QFuture<std::string> resetPassword(const std::string &code, const std::string &newPassword) = 0;
     /// Asks the server to mail a sign-in link; the server's answer, none when it gave none.
     virtual QFuture<std::optional<bool>> requestLoginLink(const std::string &email) = 0;
     /// The providers' sheets: "SUCCESS", or why not ("aborted", a refusal code, an error text).
@@ -46,6 +50,8 @@ public:
     QFuture<void> signUpEmail(const std::string &email, const std::string &password, const std::string &username,
                               bool optingEmailUpdates) override;
     QFuture<bool> forgotPassword(const std::string &email) override;
+    QFuture<std::optional<std::string>> passwordResetEmail(const std::string &code) override;
+    QFuture<std::string> resetPassword(const std::string &code, const std::string &newPassword) override;
     QFuture<std::optional<bool>> requestLoginLink(const std::string &email) override;
     QFuture<std::string> loginGoogle(bool optingEmailUpdates) override;
     QFuture<std::string> signInWithApple(bool optingEmailUpdates) override;

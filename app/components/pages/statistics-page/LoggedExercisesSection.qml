@@ -41,8 +41,19 @@ Column {
     }
 
     Text {
+        objectName: "cardioWorkoutsLogged"
+        visible: root.model.cardioText !== ""
+        x: 16
+        width: root.width - 32
+        text: root.model.cardioText
+        wrapMode: Text.Wrap
+        font: Theme.bodyMedium.font
+        color: Theme.text
+    }
+
+    Text {
         objectName: "noExercisesLogged"
-        visible: !root.model.hasRows
+        visible: root.model.showsNothingLogged
         x: 20
         width: root.width - 40
         topPadding: 16

@@ -283,14 +283,22 @@ QFuture<void> ExerciseEntriesState::fetchEntries(bool doNotNotify)
                     kept.push_back(thread);
             }
             const int64_t workouts = int64_t(kept.size());
+            CardioTotals cardio;
+            for (const WorkoutThread &thread : kept) {
+                if (thread.workoutType != WorkoutType::CARDIO)
+                    continue;
+                ++cardio.workouts;
+                cardio.distanceKm += thread.workout ? thread.workout->distance.value_or(0.0) : 0.0;
+            }
             whenDone(
                 this, failedOnThrow([&] { return m_services.fetchExercisesForWorkouts(kept); }),
-                [this, run, workouts, promise, fail](const std::vector<WorkoutThread> &withExercises) {
+                [this, run, workouts, cardio, promise, fail](const std::vector<WorkoutThread> &withExercises) {
                     if (run != m_fetchRun) {
                         promise->finish();
                         return;
                     }
                     m_workoutCount = workouts;
+                    m_cardioTotals = cardio;
                     storeEntries(withExercises);
                     // The presets are in the cache before counting, so that the counts read their lists.
                     std::set<std::string> ids;
@@ -500,6 +508,7 @@ void ExerciseEntriesState::reset()
     m_totalSets.reset();
     m_exerciseCount.reset();
     m_workoutCount.reset();
+    m_cardioTotals = {};
     m_primary.clear();
     m_secondary.clear();
     m_primaryStretched.clear();

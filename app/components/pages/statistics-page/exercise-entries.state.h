@@ -137,6 +137,12 @@ public:
     std::optional<int64_t> totalSets() const { return m_totalSets; }
     std::optional<int64_t> exerciseCount() const { return m_exerciseCount; }
     std::optional<int64_t> workoutCount() const { return m_workoutCount; }
+    /// The cardio workouts of the frame, which log no exercises: how many, and their distance in kilometres.
+    struct CardioTotals {
+        int64_t workouts = 0;
+        double distanceKm = 0;
+    };
+    const CardioTotals &cardioTotals() const { return m_cardioTotals; }
     const anatomy::MuscleGroupVolume &primaryMuscleGroupSets() const override { return m_primary; }
     const anatomy::MuscleGroupVolume &secondaryMuscleGroupSets() const override { return m_secondary; }
     const anatomy::MuscleGroupVolume &primaryStretchedMuscleGroupSets() const override { return m_primaryStretched; }
@@ -213,6 +219,7 @@ private:
     std::optional<int64_t> m_totalSets;
     std::optional<int64_t> m_exerciseCount;
     std::optional<int64_t> m_workoutCount;
+    CardioTotals m_cardioTotals;
     anatomy::MuscleGroupVolume m_primary;
     anatomy::MuscleGroupVolume m_secondary;
     anatomy::MuscleGroupVolume m_primaryStretched;

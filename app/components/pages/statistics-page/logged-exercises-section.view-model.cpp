@@ -60,6 +60,17 @@ QString LoggedExercisesSectionViewModel::viewAllText() const
     return Texts::instance().statistics()->loggedExercises()->viewAll(int(m_total));
 }
 
+QString LoggedExercisesSectionViewModel::cardioText() const
+{
+    const ExerciseEntriesState::CardioTotals &cardio = m_state->cardioTotals();
+    if (cardio.workouts == 0)
+        return {};
+    const QString text = Texts::instance().coaching()->cardioStatistics()->cardioWorkouts(
+        double(cardio.workouts), QString::number(cardio.distanceKm, 'f', 2));
+    const QString frame = m_state->selectedTimeFrameText();
+    return frame.isEmpty() ? text : text + u' ' + frame;
+}
+
 void LoggedExercisesSectionViewModel::search()
 {
     if (m_services.openSearch)

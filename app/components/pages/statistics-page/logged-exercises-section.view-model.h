@@ -22,6 +22,10 @@ class LoggedExercisesSectionViewModel : public QObject {
     /// "2 more exercises logged"; empty when every logged exercise is shown.
     Q_PROPERTY(QString moreText READ moreText NOTIFY changed)
     Q_PROPERTY(QString viewAllText READ viewAllText NOTIFY changed)
+    /// "1 cardio workout over 0.95 km" of the frame, which logs no exercises; empty without any.
+    Q_PROPERTY(QString cardioText READ cardioText NOTIFY changed)
+    /// The line that nothing was logged: no exercise and no cardio workout.
+    Q_PROPERTY(bool showsNothingLogged READ showsNothingLogged NOTIFY changed)
     Q_PROPERTY(movara::statistics::PresetStatisticsRows *rows READ rows CONSTANT)
 public:
     static constexpr int kShown = 5;
@@ -42,6 +46,8 @@ public:
     QString headerText() const;
     QString moreText() const;
     QString viewAllText() const;
+    QString cardioText() const;
+    bool showsNothingLogged() const { return !hasRows() && m_state->cardioTotals().workouts == 0; }
     PresetStatisticsRows *rows() const { return m_rows; }
 
     /// The rows of the presets of the counts, largest first; presets of equal counts keep their order.

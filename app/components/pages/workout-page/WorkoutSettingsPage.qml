@@ -87,6 +87,8 @@ Page {
 
                 WorkoutSettingsSectionHeader { text: Texts.workout.settings.layout }
                 WorkoutSettingsSwitchList { width: parent.width; switches: root.model.layoutSwitches }
+                WorkoutSettingsSectionHeader { text: Texts.coaching.workoutSettings.devices }
+                WorkoutSettingsSwitchList { width: parent.width; switches: root.model.deviceSwitches }
 
                 Item { width: 1; height: 100 }
             }

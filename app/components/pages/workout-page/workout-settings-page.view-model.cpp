@@ -1,6 +1,7 @@
 #include "components/pages/workout-page/workout-settings-page.view-model.h"
 
 #include "i18n/translations.generated.h"
+#include "models/services/model-services.h"
 #include "players/workout.player.h"
 #include "utils/app-settings.h"
 
@@ -11,17 +12,20 @@ namespace movara {
 namespace {
 
 /// A switch whose help repeats its shown title.
+using SwitchRead = std::function<bool(const AppSettings &)>;
+using SwitchWrite = std::function<void(AppSettings &, bool)>;
+
 WorkoutSettingsSwitch workoutSettingsTitled(const char *key, const QString &title, const QString &helpText,
-                                            bool (AppSettings::*read)() const, void (AppSettings::*write)(bool))
+                                            SwitchRead read, SwitchWrite write)
 {
-    return {QString::fromLatin1(key), title, {}, title, helpText, read, write};
+    return {QString::fromLatin1(key), title, {}, title, helpText, std::move(read), std::move(write)};
 }
 
 WorkoutSettingsSwitch workoutSettingsHelped(const char *key, const QString &title, const QString &subtitle,
-                                            const QString &helpTitle, const QString &helpText,
-                                            bool (AppSettings::*read)() const, void (AppSettings::*write)(bool))
+                                            const QString &helpTitle, const QString &helpText, SwitchRead read,
+                                            SwitchWrite write)
 {
-    return {QString::fromLatin1(key), title, subtitle, helpTitle, helpText, read, write};
+    return {QString::fromLatin1(key), title, subtitle, helpTitle, helpText, std::move(read), std::move(write)};
 }
 
 } // namespace
@@ -99,6 +103,15 @@ WorkoutSettingsPageViewModel::WorkoutSettingsPageViewModel(Services services, QO
         workoutSettingsHelped("DATA_SAVE_MODE", texts->saveMobileDataMode(), texts->saveMobileDataModeSubtitle(),
                               texts->dataSaveMode()->title(), texts->dataSaveMode()->message(), &S::dataSaveMode,
                               &S::setDataSaveMode),
+    });
+    // The camera that records every set and the distance sensor, each switched on here for the device.
+    auto *devices = Texts::instance().coaching()->workoutSettings();
+    m_devices = section({
+        workoutSettingsTitled("RECORD_FORM", QString::fromStdString(services::text("workout.recordingStatus.title")),
+                              QString::fromStdString(services::text("workout.recordingStatus.message")), &S::recordForm,
+                              [](AppSettings &settings, bool on) { (void)settings.setRecordForm(on); }),
+        workoutSettingsTitled("USE_DISTANCE_SENSOR", devices->distanceSensorTitle(), devices->distanceSensorMessage(),
+                              &S::useDistanceSensor, &S::setUseDistanceSensor),
     });
 }
 

@@ -13,7 +13,7 @@ namespace movara {
 class AppSettings;
 class WorkoutPlayer;
 
-/// The in-workout editor of the player preferences: the cue volume, four sections of switches and the weight
+/// The in-workout editor of the player preferences: the cue volume, five sections of switches and the weight
 /// unit. Every value is read from the settings when shown and written through their setter at once, so the
 /// running workout follows a change when it next acts.
 class WorkoutSettingsPageViewModel : public QObject {
@@ -26,6 +26,8 @@ class WorkoutSettingsPageViewModel : public QObject {
     Q_PROPERTY(movara::WorkoutSettingsSwitchesModel *timerSwitches READ timerSwitches CONSTANT)
     Q_PROPERTY(movara::WorkoutSettingsSwitchesModel *inputSwitches READ inputSwitches CONSTANT)
     Q_PROPERTY(movara::WorkoutSettingsSwitchesModel *layoutSwitches READ layoutSwitches CONSTANT)
+    /// Set recording with the camera and the distance sensor.
+    Q_PROPERTY(movara::WorkoutSettingsSwitchesModel *deviceSwitches READ deviceSwitches CONSTANT)
     /// The weight unit's segments, each labelled with its own value: kilograms first.
     Q_PROPERTY(QStringList weightUnits READ weightUnits CONSTANT)
     Q_PROPERTY(int weightUnitIndex READ weightUnitIndex NOTIFY weightUnitChanged)
@@ -47,6 +49,7 @@ public:
     WorkoutSettingsSwitchesModel *timerSwitches() { return m_timers; }
     WorkoutSettingsSwitchesModel *inputSwitches() { return m_inputs; }
     WorkoutSettingsSwitchesModel *layoutSwitches() { return m_layout; }
+    WorkoutSettingsSwitchesModel *deviceSwitches() { return m_devices; }
     QStringList weightUnits() const;
     int weightUnitIndex() const;
 
@@ -70,6 +73,7 @@ private:
     WorkoutSettingsSwitchesModel *m_timers;
     WorkoutSettingsSwitchesModel *m_inputs;
     WorkoutSettingsSwitchesModel *m_layout;
+    WorkoutSettingsSwitchesModel *m_devices;
 };
 
 } // namespace movara

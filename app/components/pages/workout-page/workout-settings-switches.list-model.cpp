@@ -34,7 +34,7 @@ QVariant WorkoutSettingsSwitchesModel::data(const QModelIndex &index, int role) 
     case HelpTextRole:
         return row.helpText;
     case CheckedRole:
-        return (m_settings.*row.read)();
+        return row.read(m_settings);
     default:
         return {};
     }
@@ -56,7 +56,7 @@ void WorkoutSettingsSwitchesModel::setChecked(int row, bool checked)
     if (row < 0 || row >= rowCount())
         return;
     const WorkoutSettingsSwitch &chosen = m_switches[static_cast<size_t>(row)];
-    (m_settings.*chosen.write)(checked);
+    chosen.write(m_settings, checked);
     // The setter has stored the value before the refresh reads it.
     if (chosen.refreshesWorkout && m_refreshWorkout)
         m_refreshWorkout();

@@ -19,8 +19,8 @@ struct WorkoutSettingsSwitch {
     QString subtitle;
     QString helpTitle;
     QString helpText;
-    bool (AppSettings::*read)() const = nullptr;
-    void (AppSettings::*write)(bool) = nullptr;
+    std::function<bool(const AppSettings &)> read;
+    std::function<void(AppSettings &, bool)> write;
     /// The running workout fills in or clears its recommendations after a change.
     bool refreshesWorkout = false;
 };

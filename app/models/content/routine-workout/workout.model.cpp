@@ -280,7 +280,7 @@ std::optional<std::string> Workout::thumbnail()
 
 void Workout::addFtmsDataPoint(FtmsWorkoutDataPoint sample)
 {
-    CardioMetrics(startedAt, distance, dataPoints).addFtmsDataPoint(std::move(sample));
+    CardioMetrics(startedAt, distance, dataPoints, machineDistanceOrigin).addFtmsDataPoint(std::move(sample));
 }
 
 CardioMetrics Workout::metrics() const

@@ -41,6 +41,8 @@ public:
     std::optional<std::string> deviceType;
     /// Kilometres.
     std::optional<double> distance;
+    /// While samples arrive, not stored: the machine's own distance (metres) at which `distance` was 0.
+    std::optional<double> machineDistanceOrigin;
     std::optional<std::vector<CardioInterval>> intervals;
     std::optional<int64_t> currentIntervalIndex;
     /// The player's position; a read leaves them unset when the stored workout has none.
@@ -87,6 +89,8 @@ public:
     double averagePower() const { return metrics().averagePower(); }
     double averageSpeed() const { return metrics().averageSpeed(); }
     double totalDistance() const { return metrics().totalDistance(); }
+    std::optional<int64_t> maxHeartRate() const { return metrics().maxHeartRate(); }
+    std::optional<double> averageHeartRate() const { return metrics().averageHeartRate(); }
 
 private:
     CardioMetrics metrics() const;

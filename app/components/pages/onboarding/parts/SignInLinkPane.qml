@@ -53,6 +53,23 @@ Column {
             onClicked: root.model.openSignInLink()
         }
         Item { width: 1; height: 16 }
+        Text {
+            objectName: "invitedHint"
+            width: root.width
+            horizontalAlignment: Text.AlignHCenter
+            text: Texts.coaching.signInLink.invitedHint
+            color: "white"
+            opacity: 0.8
+            wrapMode: Text.Wrap
+        }
+        Item { width: 1; height: 8 }
+        TextLinkButton {
+            objectName: "askForLinkButton"
+            width: root.width
+            label: Texts.coaching.signInLink.askForLink
+            onClicked: root.model.askForLoginLink()
+        }
+        Item { width: 1; height: 8 }
         TextLinkButton {
             objectName: "backButton"
             width: root.width

@@ -2,7 +2,7 @@ import QtQuick
 import Movara.Shared
 import Movara.WorkoutLogSections
 
-// The summary of a cardio or follow-along workout in place of its exercise list: eight metric cards, two
+// The summary of a cardio or follow-along workout in place of its exercise list: the metric cards, two
 // to a row, then one chart per metric over the workout's time when the machine sent samples.
 Item {
     id: root

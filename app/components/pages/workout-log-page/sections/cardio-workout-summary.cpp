@@ -39,6 +39,8 @@ double cardioChartValueOf(CardioChartKind kind, const FtmsWorkoutDataPoint &poin
         return point.distance.value_or(0);
     case CardioChartKind::resistance:
         return static_cast<double>(point.resistanceLevel.value_or(0));
+    case CardioChartKind::heartRate:
+        return static_cast<double>(point.heartRate.value_or(0));
     }
     return 0;
 }
@@ -60,7 +62,7 @@ std::vector<CardioMetricCardLook> cardioMetricCards(const std::optional<Workout>
     const double maxSpeed = metric([](const Workout &w) { return w.maxSpeed(); });
     const double averageCadence = metric([](const Workout &w) { return w.averageCadence(); });
     const int64_t maxCadence = metric([](const Workout &w) { return w.maxCadence(); });
-    return {
+    std::vector<CardioMetricCardLook> cards = {
         {texts->duration(), duration, QString(), QStringLiteral("timer"), MetricColors::Duration},
         {texts->distance(), cardioSummaryFixed(distance, 2), QStringLiteral("km"), QStringLiteral("straighten"),
          MetricColors::Distance},
@@ -77,6 +79,15 @@ std::vector<CardioMetricCardLook> cardioMetricCards(const std::optional<Workout>
         {texts->maxCadence(), QString::number(maxCadence), QStringLiteral("RPM"), QStringLiteral("sync"),
          MetricColors::Cadence},
     };
+    // The heart rate the live page showed, where the machine or a strap measured one.
+    if (const auto average = workout ? workout->averageHeartRate() : std::nullopt) {
+        const auto *heart = currentTree().coaching()->cardioSummary();
+        cards.push_back({heart->avgHeartRate(), QString::number(std::llround(*average)), QStringLiteral("BPM"),
+                         QStringLiteral("favorite"), MetricColors::HeartRate});
+        cards.push_back({heart->maxHeartRate(), QString::number(workout->maxHeartRate().value_or(0)), QStringLiteral("BPM"),
+                         QStringLiteral("favorite"), MetricColors::HeartRate});
+    }
+    return cards;
 }
 
 std::string cardioChartAxisLabel(CardioChartKind kind, double value)
@@ -100,6 +111,8 @@ std::string cardioChartPointLabel(CardioChartKind kind, double value)
         return cardioSummaryFixed(value, 2).toStdString() + " km";
     case CardioChartKind::resistance:
         return "Level " + std::to_string(cardioSummaryWhole(value));
+    case CardioChartKind::heartRate:
+        return std::to_string(cardioSummaryWhole(value)) + " BPM";
     }
     return {};
 }
@@ -138,6 +151,9 @@ std::vector<CardioChartLook> cardioCharts(const std::optional<Workout> &workout)
     add(CardioChartKind::distance, texts->distanceOverTime(), "straighten", 0xFF00BCD4, 0xFF26C6DA);
     if (std::any_of(points.begin(), points.end(), [](const FtmsWorkoutDataPoint &p) { return p.resistanceLevel.has_value(); }))
         add(CardioChartKind::resistance, QStringLiteral("Resistance"), "fitness_center", 0xFFF44336, 0xFFEF5350);
+    if (std::any_of(points.begin(), points.end(), [](const FtmsWorkoutDataPoint &p) { return p.heartRate.has_value(); }))
+        add(CardioChartKind::heartRate, currentTree().coaching()->cardioSummary()->heartRateOverTime(), "favorite",
+            0xFFE91E63, 0xFFF06292);
     return charts;
 }
 

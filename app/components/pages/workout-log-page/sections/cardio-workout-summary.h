@@ -42,7 +42,7 @@ public:
 std::vector<CardioMetricCardLook> cardioMetricCards(const std::optional<Workout> &workout);
 
 /// The metrics plotted over a cardio workout's time.
-enum class CardioChartKind { speed, power, cadence, distance, resistance };
+enum class CardioChartKind { speed, power, cadence, distance, resistance, heartRate };
 
 /// The value axis's label of a metric: whole numbers, and for distances metres below 1 km ("750"), else
 /// kilometres with two decimals ("1.50").

@@ -10,7 +10,7 @@ import Movara.PoseEstimation
 // (the rep-timing bars, the distance chart or the coin game) with the sensor's settings, then the exercise
 // with its actions; the desktop adds the form cues beside it. While the form is recorded it is the camera
 // page instead: the camera preview in a card, with the pose overlay on the current exercise and "Start this
-// exercise" on the others.
+// exercise" on the others, and below it the set rows, where a set the camera does not count is entered.
 Item {
     id: root
     required property ExercisePlayerPageViewModel model
@@ -120,6 +120,13 @@ Item {
         large: true
     }
 
+    // The camera page's set rows; the sensor's page shows its own set panel instead.
+    component CameraSetRows: ExerciseSets {
+        objectName: "cameraSetRows"
+        visible: root.isCameraPage
+        model: root.model
+    }
+
     component Actions: Loader {
         active: root.model.actions !== null
         visible: item !== null && item.implicitHeight > 0
@@ -144,6 +151,7 @@ Item {
             Layout.fillWidth: true
             spacing: 0
             Header { Layout.fillWidth: true; Layout.leftMargin: 8; Layout.rightMargin: 8; Layout.topMargin: 8; Layout.bottomMargin: 8 }
+            CameraSetRows { Layout.fillWidth: true; Layout.margins: 8 }
             Loader {
                 Layout.fillWidth: true
                 active: root.model.progressionPrompt !== null
@@ -184,6 +192,7 @@ Item {
             Layout.preferredHeight: Math.max(420, root.viewportHeight * 0.6)
         }
         Header { Layout.fillWidth: true; Layout.leftMargin: 12; Layout.topMargin: 8 }
+        CameraSetRows { Layout.fillWidth: true; Layout.margins: 8 }
         Loader {
             Layout.fillWidth: true
             Layout.margins: 8

@@ -195,8 +195,22 @@ void BaseExercisePlayerTavikPageViewModel::chooseChartType(int index)
 
 void BaseExercisePlayerTavikPageViewModel::connectSensor()
 {
-    if (m_services.sensor)
-        leaveRunning(this, m_services.sensor->autoConnect(), "Connecting the distance sensor");
+    if (!m_services.sensor)
+        return;
+    m_connectionError.clear();
+    emit connectionChanged();
+    QPointer<DistanceSensorLink> sensor = m_services.sensor;
+    whenDone(
+        this, sensor->autoConnect(),
+        [this, sensor] {
+            if (!sensor || sensor->state() == DistanceSensorLink::State::connected)
+                return;
+            // An attempt that found nothing ends back at "not connected": without its reason the user
+            // sees only the spinner come and go.
+            m_connectionError = QString::fromStdString(sensor->lastError().value_or(std::string()));
+            emit connectionChanged();
+        },
+        [](const std::exception &error) { log().warning(std::string("Connecting the distance sensor: ") + error.what()); });
 }
 
 void BaseExercisePlayerTavikPageViewModel::disconnectSensor()

@@ -44,6 +44,8 @@ class BaseExercisePlayerTavikPageViewModel : public QObject {
     QML_UNCREATABLE("made with the exercise page")
     /// "connected", "connecting" or "disconnected".
     Q_PROPERTY(QString connection READ connection NOTIFY connectionChanged)
+    /// Why the latest connection attempt of this page failed; empty before one and after a success.
+    Q_PROPERTY(QString connectionError READ connectionError NOTIFY connectionChanged)
     /// "repBarChart", "distanceChart", "coinGame" or "empty".
     Q_PROPERTY(QString content READ content NOTIFY contentChanged)
     Q_PROPERTY(QString weightLine READ weightLine NOTIFY changed)
@@ -81,6 +83,7 @@ public:
     BaseExercisePlayerTavikPageViewModel(BaseExercisePlayer &player, Services services, QObject *parent = nullptr);
 
     QString connection() const;
+    QString connectionError() const { return m_connectionError; }
     TavikContent contentKind() const;
     QString content() const;
     QString weightLine() const;
@@ -100,6 +103,7 @@ public:
     Q_INVOKABLE QVariantMap dialogContent() const;
     /// Stores the choice and rebuilds the page, also for the choice already made.
     Q_INVOKABLE void chooseChartType(int index);
+    /// Connects the sensor; an attempt that ends unconnected keeps the sensor's reason in connectionError.
     Q_INVOKABLE void connectSensor();
     Q_INVOKABLE void disconnectSensor();
     Q_INVOKABLE void openCalibration();
@@ -124,6 +128,7 @@ private:
     Services m_services;
     CurrentSetStatusViewModel *m_setStatus = nullptr;
     BelowExercisePlayerOptionsViewModel *m_belowOptions = nullptr;
+    QString m_connectionError;
 };
 
 } // namespace movara

@@ -190,13 +190,24 @@ TEST(CardioWorkoutPage, PausingTheMachineSaysHowItWent)
         s.machine = true;
         s.device = "Bike 1";
     });
-    f.page->pauseMachine();
+    f.page->togglePause();
     drainEvents();
     EXPECT_EQ(f.messages, (QStringList{"Paused workout on device"}));
+    EXPECT_TRUE(f.page->isPaused());
+    // Paused, the control resumes, also once the machine is gone.
+    f.session->device.reset();
+    EXPECT_TRUE(f.page->showsPauseControl());
+    f.page->togglePause();
+    drainEvents();
+    EXPECT_EQ(f.session->resumes, 1);
+    EXPECT_EQ(f.messages, (QStringList{"Paused workout on device", "Resumed workout on device"}));
+    EXPECT_FALSE(f.page->showsPauseControl());
+    f.session->device = "Bike 1";
     f.session->pauseError = "Control Point characteristic not available";
-    f.page->pauseMachine();
+    f.page->togglePause();
     drainEvents();
     EXPECT_EQ(f.errors, (QStringList{"Error pausing device: Control Point characteristic not available"}));
+    EXPECT_FALSE(f.page->isPaused());
 }
 
 TEST(CardioWorkoutPage, AFinishThatReturnsAThreadStopsTheWorkoutBeforeTheLogReplacesThePage)

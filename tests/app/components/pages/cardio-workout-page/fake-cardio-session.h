@@ -43,6 +43,8 @@ public:
     int scans = 0;
     int disconnects = 0;
     int pauses = 0;
+    int resumes = 0;
+    bool paused = false;
     int finishes = 0;
     /// What pause and finish give; a failed pause with pauseError.
     std::optional<std::string> pauseError;
@@ -78,8 +80,16 @@ public:
         ++pauses;
         if (pauseError)
             return QtFuture::makeExceptionalFuture<void>(std::make_exception_ptr(std::runtime_error(*pauseError)));
+        paused = true;
         return QtFuture::makeReadyFuture();
     }
+    QFuture<void> resumeFtmsDeviceWorkout() override
+    {
+        ++resumes;
+        paused = false;
+        return QtFuture::makeReadyFuture();
+    }
+    bool isPaused() const override { return paused; }
     QFuture<void> disconnect() override
     {
         ++disconnects;

@@ -14,9 +14,11 @@
 #include "components/shared/media/single-file-input.view-model.h"
 #include "models/content/routine-workout/exercises/exercise-meta/progression.model.h"
 #include "models/content/routine-workout/exercises/exercise-routine/base-exercise-routine.model.h"
+#include "components/pages/create-routine-page/exercise-editor.services.h"
+#include "models/content/routine-workout/exercises/exercise-routine/exercise-routine-list.h"
+#include "models/content/routine-workout/exercises/exercise-workout/exercise-workout-list.h"
 #include "support/english-record-texts.h"
 #include "support/event-loop.h"
-#include "utils/canonical-json.h"
 
 #include <QPromise>
 
@@ -409,13 +411,30 @@ TEST_F(ProgressionList, AddingEditingAndDeletingLevels)
     EXPECT_EQ(opened.size(), 3u);
 }
 
-TEST(CanonicalJson, KeyOrderAndWholeNumbersDoNotCount)
+
+// The editors leave without asking only while the edited copy is the same by its kind's sameness rule.
+TEST(EditedExercise, IsTheSameByItsKindsRuleAndDiffersAcrossKinds)
 {
-    Json a = Json::parse(R"({"b": 2, "a": {"y": [1, 2.5], "x": true}})");
-    Json b = Json::parse(R"({"a": {"x": true, "y": [1.0, 2.5]}, "b": 2.0})");
-    EXPECT_EQ(canonicalJsonText(a), canonicalJsonText(b));
-    b["b"] = 3;
-    EXPECT_NE(canonicalJsonText(a), canonicalJsonText(b));
+    const auto plan = [](const char *json) { return DragListExercise{exerciseFromJson(Json::parse(json)), {}}; };
+    const DragListExercise dips = plan(R"({"type": "BASE_EXERCISE", "id": "e1", "name": "Dips", "exerciseStatusId": "st1", "sets": 2})");
+    EXPECT_TRUE(exerciseeditors::isSameEditedExercise(
+        dips, plan(R"({"type": "BASE_EXERCISE", "id": "e2", "name": "Dips", "exerciseStatusId": "st2", "sets": 2})")));
+    EXPECT_FALSE(exerciseeditors::isSameEditedExercise(
+        dips, plan(R"({"type": "BASE_EXERCISE", "id": "e1", "name": "Dips", "exerciseStatusId": "st1", "sets": 3})")));
+
+    const DragListExercise pair = plan(R"({"type": "SUPERSET_EXERCISE", "id": "s1", "name": "Pair", "exercises": [
+        {"type": "BASE_EXERCISE", "id": "m1", "name": "Dips", "sets": 2}]})");
+    EXPECT_TRUE(exerciseeditors::isSameEditedExercise(pair, plan(R"({"type": "SUPERSET_EXERCISE", "id": "s2", "name": "Pair",
+        "exercises": [{"type": "BASE_EXERCISE", "id": "m1", "name": "Dips", "sets": 2}]})")))
+        << "the group's own id does not count";
+    EXPECT_FALSE(exerciseeditors::isSameEditedExercise(pair, plan(R"({"type": "SUPERSET_EXERCISE", "id": "s1", "name": "Pair",
+        "exercises": [{"type": "BASE_EXERCISE", "id": "m2", "name": "Dips", "sets": 2}]})")))
+        << "its members' ids do";
+    EXPECT_FALSE(exerciseeditors::isSameEditedExercise(pair, dips));
+    const DragListExercise logged{{}, exerciseFromJsonWorkout(Json::parse(
+                                          R"({"type": "BASE_EXERCISE", "id": "e1", "name": "Dips", "sets": [{"reps": 5}]})"))};
+    EXPECT_FALSE(exerciseeditors::isSameEditedExercise(dips, logged));
+    EXPECT_TRUE(exerciseeditors::isSameEditedExercise(logged, exerciseeditors::copyOf(logged)));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "auto_router/client-routes.h"
 #include "auto_router/page-catalog.h"
 #include "components/pages/onboarding/email-link-login-footer.view-model.h"
+#include "components/pages/onboarding/password-reset.view-model.h"
 #include "components/pages/onboarding/onboarding-pages.h"
 #include "components/pages/onboarding/ravelin-landing-page.view-model.h"
 #include "components/pages/onboarding/sign-in-account.h"
@@ -37,6 +38,14 @@ public:
         return QtFuture::makeReadyFuture();
     }
     QFuture<bool> forgotPassword(const std::string &) override { return QtFuture::makeReadyFuture(false); }
+    QFuture<std::optional<std::string>> passwordResetEmail(const std::string &) override
+    {
+        return QtFuture::makeReadyFuture(std::optional<std::string>());
+    }
+    QFuture<std::string> resetPassword(const std::string &, const std::string &) override
+    {
+        return QtFuture::makeReadyFuture(std::string("invalid-action-code"));
+    }
     QFuture<std::optional<bool>> requestLoginLink(const std::string &email) override
     {
         requests.push_back(email);
@@ -78,6 +87,7 @@ protected:
     {
         made.routes.push = [this](const std::string &route, bool) { routed.push_back(route); };
         made.routes.replaceStack = [this](const std::string &route) { routed.push_back("whole stack " + route); };
+        made.routes.replaceTop = [this](const std::string &route, bool) { routed.push_back("top " + route); };
         made.startQuestionnaireFromLanding = [this] { routed.push_back("QuestionnaireRoute fromLanding"); };
         made.reportPresentLandingPage = [this] { routed.push_back("Present Landing Page"); };
         made.landingBullets = {"Tailored to your Goals and current Level", "Using your available Equipment"};
@@ -360,9 +370,26 @@ INSTANTIATE_TEST_SUITE_P(
                        "If this problem persists, please contact support."},
         SignInLinkCase{"noCode", {{"mode", "signIn"}, {"email", "anna@example.com"}}, std::nullopt, "SUCCESS", "", "",
                        kSpentLink},
-        SignInLinkCase{"otherMode", {{"mode", "resetPassword"}, {"oobCode", "c3"}}, QString("ann@example.com"),
+        SignInLinkCase{"otherMode", {{"mode", "verifyEmail"}, {"oobCode", "c3"}}, QString("ann@example.com"),
                        "SUCCESS", "", "", "This link cannot be opened in the app."}),
     [](const testing::TestParamInfo<SignInLinkCase> &info) { return info.param.tag; });
+
+TEST_F(LinkFooterTest, APasswordResetLinkOpensTheNewPasswordsPageWhichASpentOneLeavesForTheLogin)
+{
+    PageCatalog catalog = test_support::standInCatalog();
+    addOnboardingPages(catalog, [this] { return made; });
+    RouteData data;
+    data.route.routeName = "EmailLinkSignInRoute";
+    data.queryParams = {{"mode", "resetPassword"}, {"oobCode", "spent"}};
+    const PageSpec spec = catalog.build(data);
+    std::unique_ptr<QObject> model(spec.properties.value("model").value<QObject *>());
+    test_support::drainEvents();
+    EXPECT_EQ(spec.url.toString(), "qrc:/qt/qml/Movara/Onboarding/PasswordResetPage.qml");
+    EXPECT_TRUE(qobject_cast<PasswordResetViewModel *>(model.get()));
+    EXPECT_TRUE(account.linkSignIns.empty());
+    EXPECT_EQ(dialogTitles(DialogStack::TitleRole), std::vector<std::string>{"Reset Link Expired"});
+    EXPECT_EQ(routed, std::vector<std::string>{"top LoginRoute"});
+}
 
 } // namespace
 } // namespace movara::onboarding

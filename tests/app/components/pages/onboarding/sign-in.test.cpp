@@ -1,5 +1,6 @@
 #include "components/pages/onboarding/auth-provider-buttons.view-model.h"
 #include "components/pages/onboarding/email-signup.view-model.h"
+#include "components/pages/onboarding/forgot-password.h"
 #include "components/pages/onboarding/landing-page.view-model.h"
 #include "components/pages/onboarding/login-form.view-model.h"
 #include "components/pages/onboarding/movara-landing-page.view-model.h"
@@ -216,6 +217,16 @@ public:
         return signUpResult->future();
     }
     QFuture<bool> forgotPassword(const std::string &) override { return QtFuture::makeReadyFuture(true); }
+    QFuture<std::optional<std::string>> passwordResetEmail(const std::string &code) override
+    {
+        const auto found = resetEmails.find(code);
+        return QtFuture::makeReadyFuture(found == resetEmails.end() ? std::nullopt : std::optional(found->second));
+    }
+    QFuture<std::string> resetPassword(const std::string &code, const std::string &newPassword) override
+    {
+        resets.push_back(code + "/" + newPassword);
+        return QtFuture::makeReadyFuture(resetAnswer);
+    }
     QFuture<std::optional<bool>> requestLoginLink(const std::string &email) override
     {
         linkRequests.push_back(email);
@@ -256,6 +267,10 @@ public:
     std::vector<std::string> signUps;
     std::vector<std::string> providerLogins;
     std::vector<std::string> linkRequests;
+    /// The address of each reset code the accounts service knows, and its answer to a new password.
+    std::map<std::string, std::string> resetEmails;
+    std::string resetAnswer = "SUCCESS";
+    std::vector<std::string> resets;
     std::shared_ptr<QPromise<std::string>> loginResult;
     std::shared_ptr<QPromise<void>> signUpResult;
     std::shared_ptr<QPromise<std::optional<User>>> userLoad;
@@ -447,6 +462,125 @@ TEST_F(SignInFlow, LandingLinkPaneSignsInWithAPastedLinkAndGoesHomeByTheUserDocu
     drainEvents();
     EXPECT_EQ(routed, std::vector<std::string>{"CoachingNavigationRoute"});
     EXPECT_TRUE(landing.signInLinkError().isEmpty());
+}
+
+TEST_F(SignInFlow, APastedResetLinkLetsAnInvitedClientSetAPasswordAndSignInWithIt)
+{
+    account.resetEmails["r1"] = "client@example.org";
+    MovaraLandingViewModel landing(services(), false);
+    landing.showLinkSignIn();
+    landing.setSignInLink("movara://auth/action?mode=resetPassword&oobCode=r1");
+    landing.openSignInLink();
+    drainEvents();
+    ASSERT_EQ(landing.view(), MovaraLandingViewModel::View::ResetPassword);
+    PasswordResetViewModel &form = *landing.passwordReset();
+    EXPECT_EQ(form.heading(), "Choose a new password for client@example.org.");
+    EXPECT_EQ(stack.count(), 0) << "the checked link leaves no dialog";
+
+    form.setPassword("abc");
+    form.setConfirmation("abc");
+    form.save();
+    EXPECT_EQ(form.passwordError(), "Password must be at least 6 characters");
+    form.setPassword("secret1");
+    form.save();
+    EXPECT_EQ(form.confirmationError(), "Must match entered password");
+    EXPECT_TRUE(account.resets.empty());
+
+    form.setConfirmation("secret1");
+    form.save();
+    drainEvents();
+    EXPECT_EQ(account.resets, std::vector<std::string>{"r1/secret1"});
+    EXPECT_EQ(account.logins, std::vector<std::string>{"client@example.org/secret1"});
+    account.signedIn = true;
+    account.document = User::create("client@example.org", false, false, "u2", "client");
+    answerLogin("SUCCESS");
+    EXPECT_EQ(routed, std::vector<std::string>{"HomeRoute"});
+}
+
+struct ResetRefusalCase {
+    const char *answer;
+    const char *passwordError;
+    const char *generalError;
+    bool leavesForLogin;
+};
+
+class ResetRefusal : public SignInFlow, public ::testing::WithParamInterface<ResetRefusalCase> {};
+
+TEST_P(ResetRefusal, IsShownWhereTheUserCanActOnIt)
+{
+    const auto &c = GetParam();
+    account.resetEmails["r1"] = "client@example.org";
+    account.resetAnswer = c.answer;
+    MovaraLandingViewModel landing(services(), false);
+    landing.openPasswordReset("r1");
+    drainEvents();
+    landing.passwordReset()->setPassword("secret1");
+    landing.passwordReset()->setConfirmation("secret1");
+    landing.passwordReset()->save();
+    drainEvents();
+    EXPECT_TRUE(account.logins.empty());
+    if (c.leavesForLogin) {
+        EXPECT_EQ(landing.view(), MovaraLandingViewModel::View::Login);
+        ASSERT_EQ(stack.count(), 1);
+        EXPECT_EQ(stack.data(stack.index(0), DialogStack::TitleRole).toString(), "Reset Link Expired");
+        return;
+    }
+    EXPECT_EQ(landing.view(), MovaraLandingViewModel::View::ResetPassword);
+    EXPECT_EQ(landing.passwordReset()->passwordError(), c.passwordError);
+    EXPECT_EQ(landing.passwordReset()->generalError(), c.generalError);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , ResetRefusal,
+    ::testing::Values(ResetRefusalCase{"weak-password", "Password too weak", "", false},
+                      ResetRefusalCase{"invalid-action-code", "", "", true},
+                      ResetRefusalCase{"expired-action-code", "", "", true},
+                      ResetRefusalCase{"internal", "", "The new password could not be saved. Please try again later.", false}));
+
+TEST_F(SignInFlow, ASpentResetLinkSendsTheUserToTheLoginWhereANewOneIsAskedFor)
+{
+    MovaraLandingViewModel landing(services(), false);
+    landing.setSignInLink("movara://auth/action?mode=resetPassword&oobCode=used");
+    landing.openSignInLink();
+    drainEvents();
+    EXPECT_EQ(landing.view(), MovaraLandingViewModel::View::Login);
+    ASSERT_EQ(stack.count(), 1);
+    EXPECT_EQ(stack.data(stack.index(0), DialogStack::MessageRole).toString().toStdString(),
+              "This password reset link has expired or was already used. Ask for a new one with “Forgot your "
+              "password?” on the login page.");
+}
+
+TEST_F(SignInFlow, TheLinkPaneMailsANewLoginLinkToTheAddressAskedFor)
+{
+    std::optional<QString> stored;
+    OnboardingServices made = services();
+    made.linkFooter.setStoredLinkEmail = [&](const std::optional<QString> &email) { stored = email; };
+    MovaraLandingViewModel landing(made, false);
+    landing.showLinkSignIn();
+    const auto answerAddressDialog = [&](const QString &email, bool send) {
+        ASSERT_EQ(stack.count(), 1);
+        const QModelIndex top = stack.index(0);
+        EXPECT_EQ(stack.data(top, DialogStack::TitleRole).toString(), "Email me a new login link");
+        qobject_cast<ForgotPasswordViewModel *>(stack.data(top, DialogStack::BodyModelRole).value<QObject *>())->setEmail(email);
+        stack.close(stack.data(top, DialogStack::DialogIdRole).toInt(), send);
+        drainEvents();
+    };
+    landing.askForLoginLink();
+    answerAddressDialog("client@example.org", false);
+    EXPECT_TRUE(account.linkRequests.empty());
+
+    landing.askForLoginLink();
+    answerAddressDialog("client@", true);
+    EXPECT_TRUE(account.linkRequests.empty()) << "a malformed address is refused before it is sent";
+    stack.close(stack.data(stack.index(0), DialogStack::DialogIdRole).toInt(), {});
+    drainEvents();
+
+    landing.askForLoginLink();
+    answerAddressDialog(" client@example.org ", true);
+    EXPECT_EQ(account.linkRequests, std::vector<std::string>{"client@example.org"});
+    EXPECT_EQ(stored, QString("client@example.org"));
+    ASSERT_EQ(stack.count(), 1);
+    EXPECT_EQ(stack.data(stack.index(0), DialogStack::TitleRole).toString(), "Sent Login Link");
 }
 
 class LandingLinkPaneRefuses : public SignInFlow, public ::testing::WithParamInterface<const char *> {};

@@ -100,11 +100,30 @@ TEST_F(StatisticsPageTest, NothingLoggedLeavesOnlyTheEmptyLine)
     auto state = loadedState();
     auto model = page(state);
     EXPECT_FALSE(model->loggedExercises()->hasRows());
+    EXPECT_TRUE(model->loggedExercises()->showsNothingLogged());
+    EXPECT_EQ(model->loggedExercises()->cardioText(), "");
     EXPECT_EQ(model->loggedExercises()->moreText(), "");
     statistics::AllLoggedExercisesViewModel all(state, &fixture.presets, openStatistics());
     EXPECT_EQ(all.rows()->count(), 0);
     EXPECT_EQ(all.summaryText(),
               "0 different exercises logged with a total of 0 sets completed over 0 workouts completed");
+}
+
+TEST_F(StatisticsPageTest, CardioWorkoutsOfTheFrameAreNamedInPlaceOfTheEmptyLine)
+{
+    for (const auto &[id, km] : {std::pair{"ride1", 0.95}, std::pair{"ride2", 2.1}}) {
+        fixture.addWorkout(id, kStatisticsNow - 3600'000, {});
+        WorkoutThread &ride = fixture.history.back();
+        ride.workoutType = WorkoutType::CARDIO;
+        ride.workout->distance = km;
+    }
+    fixture.addWorkout("old ride", kStatisticsNow - 100 * kStatisticsDayMs, {});
+    fixture.history.back().workoutType = WorkoutType::CARDIO;
+    auto model = page(loadedState());
+    statistics::LoggedExercisesSectionViewModel &section = *model->loggedExercises();
+    EXPECT_FALSE(section.hasRows());
+    EXPECT_FALSE(section.showsNothingLogged());
+    EXPECT_EQ(section.cardioText(), "2 cardio workouts over 3.05 km in the last 1 Month");
 }
 
 TEST_F(StatisticsPageTest, TheSectionRanksByEntriesAndTheFullListBySets)

@@ -363,6 +363,24 @@ TEST_F(WorkoutLogAnatomy, ShowsTheCardioCardsWithTheirDecimalsAndNoDurationWitho
     EXPECT_EQ(cardValues(started).front(), "\u2014");
 }
 
+TEST_F(WorkoutLogAnatomy, ShowsTheHeartRateThatTheSamplesCarried)
+{
+    // The second sample came without a reading: it is no beat of 0.
+    const Workout ride = Workout::fromJson(
+        {{"id", "w1"}, {"name", "Ride"},
+         {"dataPoints", Json::array({{{"heartRate", 120}, {"speed", 20.0}}, {{"speed", 21.0}}, {{"heartRate", 141}, {"speed", 22.0}}})}});
+    std::vector<std::pair<QString, QString>> heart;
+    for (const CardioMetricCardLook &card : cardioMetricCards(ride))
+        if (card.metric == MetricColors::HeartRate)
+            heart.emplace_back(card.label, card.value);
+    EXPECT_EQ(heart, (std::vector<std::pair<QString, QString>>{{"Avg Heart Rate", "131"}, {"Max Heart Rate", "141"}}));
+    const std::vector<CardioChartLook> charts = cardioCharts(ride);
+    ASSERT_FALSE(charts.empty());
+    EXPECT_EQ(charts.back().title, "Heart Rate Over Time");
+    EXPECT_EQ(charts.back().values, (QVariantList{120.0, 0.0, 141.0}));
+    EXPECT_EQ(cardioChartPointLabel(CardioChartKind::heartRate, 141), "141 BPM");
+}
+
 TEST_F(WorkoutLogAnatomy, LabelsTheChartAxesAndPoints)
 {
     struct Row {

@@ -6,6 +6,7 @@
 #include "utils/progressive-overload-assistant.h"
 
 #include "app/blocs/tavik-detection.h"
+#include "support/event-loop.h"
 #include "support/fake-distance-sensor-link.h"
 
 using namespace movara;
@@ -115,6 +116,26 @@ TEST_F(TavikPageTest, TheDialogOffersDisconnectAndCalibrateOnlyWhileConnected)
     EXPECT_EQ(sensor.connects, 1);
     sensor.set(DistanceSensorLink::State::connecting);
     EXPECT_EQ(tavikPage->connection(), "connecting");
+}
+
+TEST_F(TavikPageTest, AConnectionThatFindsNoSensorSaysWhyUntilTheNextAttempt)
+{
+    run(workoutOf({pulldown()}));
+    auto page = pageOf(base(0));
+    BaseExercisePlayerTavikPageViewModel *tavikPage = page->tavik();
+    sensor.set(DistanceSensorLink::State::disconnected);
+    sensor.error = "Movara Tavik not found. Make sure the device is powered on.";
+    tavikPage->connectSensor();
+    drainEventChains();
+    EXPECT_EQ(tavikPage->connection(), "disconnected");
+    EXPECT_EQ(tavikPage->connectionError(), "Movara Tavik not found. Make sure the device is powered on.");
+
+    // The next attempt clears the reason as it starts; one that connects leaves none.
+    sensor.error.reset();
+    sensor.current = DistanceSensorLink::State::connected;
+    tavikPage->connectSensor();
+    drainEventChains();
+    EXPECT_EQ(tavikPage->connectionError(), "");
 }
 
 TEST_F(TavikPageTest, TheCameraPageKnowsTheCurrentExerciseAndStartsAnother)

@@ -11,7 +11,7 @@ using namespace movara::test_support;
 
 namespace {
 
-enum class Section { audio, timers, inputs, layout };
+enum class Section { audio, timers, inputs, layout, devices };
 
 struct SwitchCase {
     Section section;
@@ -47,6 +47,9 @@ const std::vector<SwitchCase> kWorkoutSettingsSwitches{
     {Section::layout, "SHOW_NOT_CURRENT_EXERCISE_DISCLAIMER", true},
     {Section::layout, "ALLOW_LANDSCAPE_PLAYER", true},
     {Section::layout, "DATA_SAVE_MODE", false},
+    // The form recording and the distance sensor, each off on a fresh install.
+    {Section::devices, "RECORD_FORM", false},
+    {Section::devices, "USE_DISTANCE_SENSOR", false},
 };
 
 class WorkoutSettingsTest : public PlayerTest {
@@ -74,6 +77,8 @@ protected:
             return *page().timerSwitches();
         case Section::inputs:
             return *page().inputSwitches();
+        case Section::devices:
+            return *page().deviceSwitches();
         case Section::layout:
             break;
         }

@@ -41,6 +41,17 @@ Item {
             font: Theme.bodyMedium.font
             color: Theme.text
         }
+        Text {
+            objectName: "tavikConnectionError"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(implicitWidth, root.width - 32)
+            visible: text.length > 0
+            text: root.model.connectionError
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            font: Theme.bodySmall.font
+            color: Theme.error
+        }
         KitFilledButton {
             objectName: "tavikConnect"
             anchors.horizontalCenter: parent.horizontalCenter

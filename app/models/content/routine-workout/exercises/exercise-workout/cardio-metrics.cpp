@@ -33,8 +33,10 @@ template <typename Field> double averageOf(const CardioMetrics::DataPoints &poin
 
 } // namespace
 
-CardioMetrics::CardioMetrics(std::optional<int64_t> &startedAt, std::optional<double> &distance, DataPoints &dataPoints)
-    : m_startedAt(&startedAt), m_distance(&distance), m_recorded(&dataPoints), m_dataPoints(dataPoints)
+CardioMetrics::CardioMetrics(std::optional<int64_t> &startedAt, std::optional<double> &distance, DataPoints &dataPoints,
+                             std::optional<double> &machineOrigin)
+    : m_startedAt(&startedAt), m_distance(&distance), m_machineOrigin(&machineOrigin), m_recorded(&dataPoints),
+      m_dataPoints(dataPoints)
 {
 }
 
@@ -54,7 +56,14 @@ void CardioMetrics::addFtmsDataPoint(FtmsWorkoutDataPoint sample)
     sample.speed = sample.speed.value_or(0.0);
 
     if (sample.totalDistance) {
-        distance = *sample.totalDistance / 1000.0;
+        // The machine's figure as it stood when this workout's distance was 0: fixed at the first such sample
+        // (after a restart, at the first one then, less what the workout had covered), and taken up again
+        // from there when the machine counts from less than that (reset, or another machine).
+        std::optional<double> &origin = *m_machineOrigin;
+        const double covered = distance.value_or(0.0) * 1000.0;
+        if (!origin || *sample.totalDistance < *origin + covered - 1e-6)
+            origin = *sample.totalDistance - covered;
+        distance = (*sample.totalDistance - *origin) / 1000.0;
     } else if (m_dataPoints && !m_dataPoints->empty() && m_dataPoints->back().timestamp) {
         // The speed of this sample over the real gap since the previous one, to the millisecond: a machine
         // that reports about once a second must accrue its distance from the second sample on. A clock that
@@ -76,6 +85,30 @@ double CardioMetrics::maxSpeed() const { return maxOf<double>(m_dataPoints, &Ftm
 double CardioMetrics::averageCadence() const { return averageOf(m_dataPoints, &FtmsWorkoutDataPoint::cadence); }
 double CardioMetrics::averagePower() const { return averageOf(m_dataPoints, &FtmsWorkoutDataPoint::power); }
 double CardioMetrics::averageSpeed() const { return averageOf(m_dataPoints, &FtmsWorkoutDataPoint::speed); }
+
+std::optional<int64_t> CardioMetrics::maxHeartRate() const
+{
+    std::optional<int64_t> best;
+    if (m_dataPoints)
+        for (const auto &point : *m_dataPoints)
+            if (point.heartRate && (!best || *point.heartRate > *best))
+                best = point.heartRate;
+    return best;
+}
+
+std::optional<double> CardioMetrics::averageHeartRate() const
+{
+    // A sample without a reading (the strap slipped, say) is no beat of 0.
+    double sum = 0.0;
+    int64_t count = 0;
+    if (m_dataPoints)
+        for (const auto &point : *m_dataPoints)
+            if (point.heartRate) {
+                sum += static_cast<double>(*point.heartRate);
+                ++count;
+            }
+    return count ? std::optional<double>(sum / static_cast<double>(count)) : std::nullopt;
+}
 
 double CardioMetrics::totalDistance() const
 {

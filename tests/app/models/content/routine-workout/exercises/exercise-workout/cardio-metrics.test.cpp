@@ -13,7 +13,8 @@ struct CardioWorkout {
     std::optional<int64_t> startedAt;
     std::optional<double> distance;
     CardioMetrics::DataPoints dataPoints = std::vector<FtmsWorkoutDataPoint>{};
-    CardioMetrics metrics{startedAt, distance, dataPoints};
+    std::optional<double> machineOrigin;
+    CardioMetrics metrics{startedAt, distance, dataPoints, machineOrigin};
 };
 
 FtmsWorkoutDataPoint sample(int64_t power, int64_t cadence, double speed, std::optional<double> totalDistance = std::nullopt)
@@ -53,20 +54,39 @@ TEST(CardioMetrics, IntegratesSpeedOverTheRealGapsBetweenSamples)
     EXPECT_NEAR(workout.metrics.totalDistance(), 0.04999, 1e-12);
 }
 
-TEST(CardioMetrics, TakesTheMachinesOwnTotalDistance)
+TEST(CardioMetrics, CountsTheMachinesTotalDistanceFromTheWorkoutsStart)
 {
     test::FakeModelServices services;
     CardioWorkout workout;
-    workout.metrics.addFtmsDataPoint(sample(100, 70, 20.0));
+    // The machine had ridden 2 km before this workout: those are not the workout's.
+    workout.metrics.addFtmsDataPoint(sample(100, 70, 20.0, 2000.0));
+    EXPECT_DOUBLE_EQ(workout.distance.value_or(0.0), 0.0);
     services.now += 60'000;
-    workout.metrics.addFtmsDataPoint(sample(100, 70, 99.0, 1250.0));
-    EXPECT_DOUBLE_EQ(*workout.distance, 1.25);
-    EXPECT_EQ(workout.dataPoints->back().totalDistance, 1250.0);
+    workout.metrics.addFtmsDataPoint(sample(100, 70, 99.0, 2950.0));
+    EXPECT_DOUBLE_EQ(*workout.distance, 0.95);
+    EXPECT_EQ(workout.dataPoints->back().totalDistance, 2950.0);
     // Without a total again, the speed carries on from the machine's figure.
     services.now += 36'000;
     workout.metrics.addFtmsDataPoint(sample(100, 70, 10.0));
-    EXPECT_DOUBLE_EQ(*workout.distance, 1.35);
+    EXPECT_DOUBLE_EQ(*workout.distance, 1.05);
     EXPECT_EQ(workout.dataPoints->back().totalDistance, std::nullopt);
+}
+
+TEST(CardioMetrics, AMachineThatCountsAgainFromLessCarriesOnFromWhatWasCovered)
+{
+    test::FakeModelServices services;
+    CardioWorkout workout;
+    // A restored workout had covered 1.5 km; the machine it is continued on shows 300 m of its own.
+    workout.distance = 1.5;
+    workout.metrics.addFtmsDataPoint(sample(100, 70, 20.0, 300.0));
+    EXPECT_DOUBLE_EQ(*workout.distance, 1.5);
+    workout.metrics.addFtmsDataPoint(sample(100, 70, 20.0, 500.0));
+    EXPECT_DOUBLE_EQ(*workout.distance, 1.7);
+    // The machine was reset: it counts from 0 again.
+    workout.metrics.addFtmsDataPoint(sample(100, 70, 20.0, 0.0));
+    EXPECT_DOUBLE_EQ(*workout.distance, 1.7);
+    workout.metrics.addFtmsDataPoint(sample(100, 70, 20.0, 100.0));
+    EXPECT_DOUBLE_EQ(*workout.distance, 1.8);
 }
 
 TEST(CardioMetrics, RestoredWorkoutWithoutSampleListRecordsNothing)
@@ -78,6 +98,7 @@ TEST(CardioMetrics, RestoredWorkoutWithoutSampleListRecordsNothing)
     EXPECT_EQ(workout.startedAt, services.now);
     EXPECT_EQ(workout.distance, std::nullopt);
     workout.metrics.addFtmsDataPoint(sample(100, 70, 20.0, 500.0));
+    workout.metrics.addFtmsDataPoint(sample(100, 70, 20.0, 1000.0));
     EXPECT_EQ(workout.distance, 0.5);
     EXPECT_FALSE(workout.dataPoints);
     EXPECT_EQ(workout.metrics.maxPower(), 0);
