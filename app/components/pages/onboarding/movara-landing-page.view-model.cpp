@@ -4,6 +4,7 @@
 #include "components/shared/dialogs/common-dialogs.h"
 #include "components/shared/layout/breakpoints.h"
 #include "components/shared/layout/next-frame-watch.h"
+#include "i18n/locale-settings.h"
 #include "i18n/translations.generated.h"
 #include "utils/when-done.h"
 
@@ -24,16 +25,19 @@ MovaraLandingViewModel::MovaraLandingViewModel(OnboardingServices services, bool
     connect(m_signup, &EmailSignupViewModel::succeeded, this, &MovaraLandingViewModel::complete);
     m_pastedLink = new PastedSignInLink(s, this);
     connect(m_pastedLink, &PastedSignInLink::changed, this, &MovaraLandingViewModel::signInLinkChanged);
+    // The bullets are read anew in the language just chosen.
+    connect(&LocaleSettings::instance(), &LocaleSettings::currentTreeChanged, this, &MovaraLandingViewModel::textsChanged);
 }
 
 QVariantList MovaraLandingViewModel::featureBullets() const
 {
-    const auto bullet = [](const char *icon, const char *text) {
-        return QVariantMap{{QStringLiteral("icon"), QString::fromLatin1(icon)}, {QStringLiteral("text"), QString::fromUtf8(text)}};
+    const auto bullet = [](const char *icon, const QString &text) {
+        return QVariantMap{{QStringLiteral("icon"), QString::fromLatin1(icon)}, {QStringLiteral("text"), text}};
     };
-    return {bullet("fitness_center", "Interactive workouts with video guidance"),
-            bullet("videocam", "Video submission & form review"),
-            bullet("insights", "Detailed progress tracking & statistics")};
+    const auto *landing = Texts::instance().app()->landing();
+    return {bullet("fitness_center", landing->interactiveWorkoutsBullet()),
+            bullet("videocam", landing->videoSubmissionBullet()),
+            bullet("insights", landing->progressTrackingBullet())};
 }
 
 void MovaraLandingViewModel::setWindow(QQuickWindow *window)
