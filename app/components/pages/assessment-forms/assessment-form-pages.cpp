@@ -12,15 +12,19 @@
 namespace movara::assessments {
 namespace {
 
-PageSpec assessmentPage(const char *file, QVariantMap properties)
+/// A page is given its place in the stack only when it declares one: an initial property that the page lacks is
+/// an error of the view.
+enum class RoutedPageUse { none, taken };
+
+PageSpec assessmentPage(const char *file, QVariantMap properties, RoutedPageUse use = RoutedPageUse::taken)
 {
     return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/AssessmentForms/") + QLatin1String(file)), std::move(properties),
-                    true};
+                    use == RoutedPageUse::taken};
 }
 
-PageSpec assessmentPage(const char *file, QObject *model)
+PageSpec assessmentPage(const char *file, QObject *model, RoutedPageUse use = RoutedPageUse::taken)
 {
-    return assessmentPage(file, {{QStringLiteral("model"), QVariant::fromValue(model)}});
+    return assessmentPage(file, {{QStringLiteral("model"), QVariant::fromValue(model)}}, use);
 }
 
 } // namespace
@@ -39,7 +43,8 @@ void addAssessmentFormPages(PageCatalog &catalog, std::function<AssessmentFormsS
                      AssessmentFormTemplate formTemplate = args && args->formTemplate ? *args->formTemplate
                                                                                        : AssessmentFormTemplate::empty();
                      return assessmentPage("AssessmentFormEditPage.qml",
-                                           new AssessmentFormEditPageViewModel(std::move(formTemplate), args ? args->onSave : nullptr));
+                                           new AssessmentFormEditPageViewModel(std::move(formTemplate), args ? args->onSave : nullptr),
+                                           RoutedPageUse::none);
                  }});
     catalog.add({AssessmentFormRoute::kName, [services](const RouteData &data) {
                      const auto args = data.argsAs<AssessmentFormRouteArgs>();
@@ -49,14 +54,16 @@ void addAssessmentFormPages(PageCatalog &catalog, std::function<AssessmentFormsS
                      return assessmentPage("AssessmentFormPage.qml",
                                            new AssessmentFormPageViewModel(services(), std::move(submission),
                                                                            args ? args->submissionId : std::nullopt,
-                                                                           args && args->allowSubmit));
+                                                                           args && args->allowSubmit),
+                                           RoutedPageUse::none);
                  }});
     catalog.add({UserAssessmentFormRoute::kName, [services](const RouteData &data) {
                      const auto args = data.argsAs<UserAssessmentFormRouteArgs>();
                      std::optional<Json> form;
                      if (args && args->assessmentForm)
                          form = *args->assessmentForm;
-                     return assessmentPage("UserAssessmentFormPage.qml", new UserAssessmentFormPageViewModel(services(), form));
+                     return assessmentPage("UserAssessmentFormPage.qml", new UserAssessmentFormPageViewModel(services(), form),
+                                           RoutedPageUse::none);
                  }});
 }
 

@@ -14,11 +14,15 @@ namespace movara::knowledge {
 
 namespace {
 
-PageSpec knowledgePage(const char *file, QObject *model)
+/// A page is given its place in the stack only when it declares one: an initial property that the page lacks is
+/// an error of the view.
+enum class RoutedPageUse { none, taken };
+
+PageSpec knowledgePage(const char *file, QObject *model, RoutedPageUse use = RoutedPageUse::taken)
 {
     return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/Knowledge/") + QLatin1String(file)),
                     {{QStringLiteral("model"), QVariant::fromValue(model)}},
-                    true};
+                    use == RoutedPageUse::taken};
 }
 
 } // namespace
@@ -43,10 +47,12 @@ void addKnowledgePages(PageCatalog &catalog, std::function<KnowledgeServices()> 
                      std::optional<Tutor> lecture;
                      if (args->initialLecture)
                          lecture = *args->initialLecture;
-                     return knowledgePage("EditLecturePage.qml", new EditLecturePageViewModel(std::move(lecture), services()));
+                     return knowledgePage("EditLecturePage.qml", new EditLecturePageViewModel(std::move(lecture), services()),
+                                          RoutedPageUse::none);
                  }});
     catalog.add({BulkLectureAiCreationRoute::kName, [services](const RouteData &) {
-                     return knowledgePage("BulkLectureAiCreationPage.qml", new BulkLectureAiCreationPageViewModel(services()));
+                     return knowledgePage("BulkLectureAiCreationPage.qml", new BulkLectureAiCreationPageViewModel(services()),
+                                          RoutedPageUse::none);
                  }});
 }
 
