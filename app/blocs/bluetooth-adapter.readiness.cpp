@@ -1,5 +1,6 @@
 #include "blocs/bluetooth-adapter.readiness.h"
 
+#include "models/services/model-services.h"
 #include "utils/when-done.h"
 
 #include <QPointer>
@@ -75,7 +76,7 @@ QFuture<std::optional<std::string>> readyBluetoothAdapter(IBluetoothCentral &cen
     QFuture<std::optional<std::string>> result = check->promise.future();
     whenDone(receiver, central.isSupported(), [check, singleShot](bool supported) {
         if (!supported) {
-            check->settle("Bluetooth not supported on this device");
+            check->settle(services::text("app.cardioWorkout.bluetoothNotSupported"));
             return;
         }
         // The adapter often reports "unknown" at first and its real state a moment later.

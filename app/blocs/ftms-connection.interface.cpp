@@ -1,6 +1,7 @@
 #include "blocs/ftms-connection.interface.h"
 
 #include "blocs/machine-connection.interface.h"
+#include "models/services/model-services.h"
 
 #include <QPointer>
 
@@ -43,7 +44,7 @@ IMachineConnection &NoFtmsConnectionState::machine()
 
 void NoBluetoothFtmsState::startScanning()
 {
-    m_error = "Bluetooth not supported on this device";
+    m_error = services::text("app.cardioWorkout.bluetoothNotSupported");
     emit changed();
 }
 

@@ -3,6 +3,7 @@
 #include "e2e/road-driver.h"
 
 #include <QElapsedTimer>
+#include <QFont>
 #include <QMutex>
 #include <QQuickItem>
 #include <QQuickView>
@@ -69,9 +70,12 @@ bool shownOnScreen(QQuickItem *item, const QRectF &window)
     return place.right() > window.left() && place.left() < window.right();
 }
 
+/// A text item that shows words: an icon of the symbol font is a name that its ligatures turn into a glyph.
 bool isText(const QQuickItem *item)
 {
-    return item->inherits("QQuickText") || item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit");
+    if (!item->inherits("QQuickText") && !item->inherits("QQuickTextInput") && !item->inherits("QQuickTextEdit"))
+        return false;
+    return item->property("font").value<QFont>().family() != QLatin1String("Material Icons");
 }
 
 } // namespace

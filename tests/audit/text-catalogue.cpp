@@ -115,7 +115,7 @@ TextCatalogue TextCatalogue::load(const QString &sourceDir, const QString &allow
     TextCatalogue catalogue;
     for (const QString &text : content)
         for (const QString &language : {QStringLiteral("de"), QStringLiteral("fr")})
-            catalogue.m_allowed[language].insert(text.simplified());
+            catalogue.m_allowed[language].exact.insert(text.simplified());
     const QString data = sourceDir + QStringLiteral("/app/i18n/data/");
     const QHash<QString, QString> english = readTree(data + QStringLiteral("en.json"));
     for (const QString &text : english)
@@ -147,13 +147,14 @@ TextCatalogue TextCatalogue::load(const QString &sourceDir, const QString &allow
         for (const QString &line : QString::fromUtf8(allowed.readAll()).split('\n')) {
             if (line.trimmed().isEmpty() || line.startsWith('#'))
                 continue;
-            // "de: Text" allows the text in that language only; a plain line in both.
+            // "de: Text" allows the text in that language only; a plain line in both. A placeholder ("{n}") stands
+            // for any text in its place, as in the text trees.
             const qsizetype colon = line.indexOf(QLatin1String(": "));
             const QString language = colon == 2 ? line.left(2) : QString();
             const QString text = (language.isEmpty() ? line : line.mid(4)).trimmed();
             for (const QString &each : {QStringLiteral("de"), QStringLiteral("fr")})
                 if (language.isEmpty() || language == each)
-                    catalogue.m_allowed[each].insert(text);
+                    catalogue.m_allowed[each].add(text);
         }
     }
     return catalogue;
@@ -162,7 +163,7 @@ TextCatalogue TextCatalogue::load(const QString &sourceDir, const QString &allow
 QString TextCatalogue::englishIn(const QString &language, const QString &shown) const
 {
     const QString text = shown.trimmed();
-    if (letters(text) < 2 || m_allowed.value(language).contains(text.simplified()))
+    if (letters(text) < 2 || m_allowed.value(language).matches(text.simplified()))
         return {};
     const auto translated = m_translated.constFind(language);
     if (translated != m_translated.cend() && translated->matches(text))

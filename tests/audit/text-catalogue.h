@@ -36,7 +36,7 @@ private:
     Texts m_english;
     Texts m_literals;
     QHash<QString, Texts> m_translated;
-    QHash<QString, QSet<QString>> m_allowed;
+    QHash<QString, Texts> m_allowed;
     QSet<QString> m_notBuilt;
 };
 

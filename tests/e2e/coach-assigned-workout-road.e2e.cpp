@@ -82,7 +82,7 @@ bool writeWorkout(RoadDriver &app, const QString &name, const QStringList &prese
         if (!app.clickNamed("assignedUsersEdit") || !app.waitFor("coachUsersPage") || !app.clickNamed("rowCheckbox")
             || !app.clickNamed("confirmSelectionButton") || !app.waitFor("nameField"))
             return failed("the client could not be assigned");
-        if (!app.waitFor("assignedUsersHeader", "1 Assigned users"))
+        if (!app.waitFor("assignedUsersHeader", "1 Assigned user"))
             return failed("the workout is not the client's");
         assignedRoadSettle(app, 500);
         app.screenshot("coach-assigned-00-assigned-in-editor");

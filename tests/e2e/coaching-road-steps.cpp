@@ -228,7 +228,7 @@ bool fillRoadLecture(RoadDriver &app, std::string &failure)
     if (!app.clickNamed("lectureEditAssigned") || !app.waitFor("coachUsersPage") || !app.clickNamed("rowCheckbox")
         || !app.clickNamed("confirmSelectionButton") || !app.waitFor("editLecturePage"))
         return coachingStepFailed(app, failure, "the client could not be assigned");
-    if (!app.waitFor("lectureAssignedCount", "1 Assigned users"))
+    if (!app.waitFor("lectureAssignedCount", "1 Assigned user"))
         return coachingStepFailed(app, failure, "the lecture is not the client's");
     return true;
 }

@@ -1,6 +1,7 @@
 #include "components/content-cards/assigned-users.list-model.h"
 
 #include "components/content-cards/content-cards.singleton.h"
+#include "i18n/translations.generated.h"
 #include "models/services/model-services.h"
 #include "utils/logging.h"
 #include "utils/when-done.h"
@@ -44,17 +45,17 @@ int AssignedUsersModel::shownRows() const
 QString AssignedUsersModel::moreText() const
 {
     const int hidden = count() - shownRows();
-    return hidden > 0 ? QStringLiteral("... ") + QString::number(hidden) + QStringLiteral(" more") : QString();
+    return hidden > 0 ? Texts::instance().app()->assignedUsers()->more(hidden) : QString();
 }
 
 QString AssignedUsersModel::headerText() const
 {
-    return QString::number(count()) + QStringLiteral(" Assigned users");
+    return Texts::instance().app()->assignedUsers()->header(count());
 }
 
 QString AssignedUsersModel::dialogTitle() const
 {
-    return QStringLiteral("Assigned Users (") + QString::number(count()) + QStringLiteral(")");
+    return Texts::instance().app()->assignedUsers()->dialogTitle(count());
 }
 
 void AssignedUsersModel::rebuild()

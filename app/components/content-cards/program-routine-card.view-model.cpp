@@ -1,6 +1,7 @@
 #include "components/content-cards/program-routine-card.view-model.h"
 
 #include "components/content-cards/content-links.singleton.h"
+#include "i18n/translations.generated.h"
 #include "utils/logging.h"
 #include "utils/when-done.h"
 
@@ -94,7 +95,8 @@ void ProgramRoutineCardViewModel::readState()
     m_durationText.clear();
     if (routine) {
         Routine copy = *routine;
-        m_durationText = QString::fromStdString(copy.durationString().value_or(""));
+        if (const auto minutes = copy.durationMinutes())
+            m_durationText = Texts::instance().routine()->durationMinutes(QString::number(*minutes));
     }
     emit changed();
 }

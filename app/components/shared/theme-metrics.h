@@ -85,6 +85,7 @@ class ThemeSizes {
     Q_PROPERTY(qreal control MEMBER control CONSTANT)
     Q_PROPERTY(qreal compactControl MEMBER compactControl CONSTANT)
     Q_PROPERTY(qreal attachmentIcon MEMBER attachmentIcon CONSTANT)
+    Q_PROPERTY(qreal media MEMBER media CONSTANT)
     Q_PROPERTY(qreal fileCardIcon MEMBER fileCardIcon CONSTANT)
     Q_PROPERTY(qreal errorIcon MEMBER errorIcon CONSTANT)
     Q_PROPERTY(qreal markdownToolbar MEMBER markdownToolbar CONSTANT)
@@ -117,6 +118,8 @@ public:
     qreal compactControl = 32;
     /// The kind symbol of an attachment's placeholder and the play symbol over a video's poster.
     qreal attachmentIcon = 40;
+    /// The height of a picture whose own size is not known yet.
+    qreal media = 200;
     /// The kind symbol of a file shown full screen.
     qreal fileCardIcon = 80;
     qreal errorIcon = 48;

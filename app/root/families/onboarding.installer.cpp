@@ -79,9 +79,14 @@ onboarding::OnboardingServices onboardingServices(RootContext &root, onboarding:
         getPartnerOnboardingContent(globals.movaraAppId.isSet() ? globals.movaraAppId() : MovaraAppId::MOVARA);
     services.partnerLearnMoreAddress = QString::fromStdString(partner.learnMoreAddress);
     services.partnerExerciseImage = QString::fromStdString(partner.exerciseImage);
-    for (const std::string &bullet :
-         getMovaraProgramValues(globals.movaraAppId.isSet() ? globals.movaraAppId() : MovaraAppId::MOVARA).landingBullets)
-        services.landingBullets.append(QString::fromStdString(bullet));
+    // Read when a page shows them: the pages are installed before the language's texts are loaded.
+    services.landingBullets = [&globals] {
+        QStringList bullets;
+        for (const std::string &bullet :
+             getMovaraProgramValues(globals.movaraAppId.isSet() ? globals.movaraAppId() : MovaraAppId::MOVARA).landingBullets)
+            bullets.append(QString::fromStdString(bullet));
+        return bullets;
+    };
     const EditionConfig &edition = root.app().editionConfig;
     try {
         services.authMethods = edition.AUTH_METHODS();

@@ -1,5 +1,6 @@
 #include "blocs/ftms-connection.state.h"
 
+#include "support/english-record-texts.h"
 #include "support/event-loop.h"
 #include "support/fake-ble-central.h"
 #include "support/log-capture.h"
@@ -156,6 +157,7 @@ TEST_F(FtmsBluetoothStateTest, EachListReplacesTheLastUntilThePlatformStops)
 
 TEST_F(FtmsBluetoothStateTest, AStartClearsTheLastScanAndAStopEndsTheSubscriptions)
 {
+    movara::test::EnglishRecordTexts texts;
     central.supported = false;
     scan.startScanning();
     test_support::drainEventChains();

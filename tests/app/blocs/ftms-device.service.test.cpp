@@ -1,5 +1,6 @@
 #include "blocs/ftms-device.service.h"
 
+#include "support/english-record-texts.h"
 #include "support/event-loop.h"
 #include "support/fake-ble-central.h"
 #include "support/log-capture.h"
@@ -65,6 +66,7 @@ class FtmsScanFailure : public testing::TestWithParam<ScanFailure> {};
 
 TEST_P(FtmsScanFailure, EndsTheScanWithItsText)
 {
+    movara::test::EnglishRecordTexts texts;
     FakeBleCentral central;
     test_support::VirtualSingleShots time;
     FtmsDeviceService service(central, time.singleShot(), [] { return DateTime{}; });

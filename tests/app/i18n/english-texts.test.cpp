@@ -423,14 +423,14 @@ TEST_P(GroupKeyList, EveryListedKeyAnswersInTreeOrderAndNoKeyIsLeftUncounted)
 INSTANTIATE_TEST_SUITE_P(, GroupKeyList,
                          testing::Values(
                              // The four feature lists of the product page are named after the partner's models.
-                             GroupKeys{"app-keys.txt", u"app", 1091, u"app.productDetailPage."},
+                             GroupKeys{"app-keys.txt", u"app", 1125, u"app.productDetailPage."},
                              // The heading of the partner's strength stations is named after its machine line.
                              GroupKeys{"questionnaire-keys.txt", u"questionnaire", 671,
                                        u"questionnaire.equipment.equipmentSelection."},
                              GroupKeys{"edit-base-exercise-keys.txt", u"editRoutine.editBaseExercise", 67, u""},
                              GroupKeys{"nutrition-keys.txt", u"nutrition", 35, u""},
                              // The one-workout swap of the options below an exercise came after the group's list.
-                             GroupKeys{"workout-keys.txt", u"workout", 404,
+                             GroupKeys{"workout-keys.txt", u"workout", 417,
                                        u"workout.belowExerciseOptions.swapForThisWorkoutOnly"}));
 
 } // namespace

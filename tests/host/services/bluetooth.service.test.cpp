@@ -9,6 +9,7 @@
 #include "host/services/bluetooth/simulated-distance-sensor.h"
 #include "host/services/bluetooth/simulated-fitness-machine.h"
 #include "sdk/bluetooth.client.h"
+#include "support/english-record-texts.h"
 #include "support/event-loop.h"
 
 #include <gtest/gtest.h>
@@ -88,6 +89,7 @@ TEST_F(SimulatedBikeOverTheChannel, IsFoundConnectedReadAndFollowsItsResistance)
 
 TEST(SystemBluetoothWithoutAnAdapter, ReportsTheAppsNotSupportedText)
 {
+    movara::test::EnglishRecordTexts texts;
     embedding::MessengerHub hub;
     embedding::ApiBinaryMessenger appMessenger{hub.appApi()};
     auto service = host::BluetoothService::create(hub.hostMessenger(), host::BluetoothService::sourceFor("system"));

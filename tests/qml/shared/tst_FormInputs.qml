@@ -54,6 +54,21 @@ TestCase {
         compare(input.background.border.color, Theme.error);
     }
 
+    function test_aDigitsOnlyFieldLetsNoLetterIn() {
+        const field = createTemporaryObject(fieldComponent, testCase, { text: "", digitsOnly: true });
+        const spy = createTemporaryObject(spyComponent, testCase, { target: field, signalName: "edited" });
+        const input = findChild(field, "textField");
+        input.forceActiveFocus();
+        keyClick(Qt.Key_4);
+        keyClick(Qt.Key_A);
+        keyClick(Qt.Key_Minus);
+        compare(input.text, "4");
+        input.insert(input.length, "x5");
+        compare(input.text, "45");
+        verify(spy.signalArguments.every(args => /^[0-9]+$/.test(args[0])), "no letter reaches the model");
+        compare(spy.signalArguments[spy.count - 1][0], "45");
+    }
+
     function test_fieldWithoutLineLimitGrows() {
         const field = createTemporaryObject(fieldComponent, testCase, { text: "one" });
         const input = findChild(field, "textField");

@@ -104,8 +104,10 @@ public:
         };
         s.startQuestionnaireFromLanding = [this] { record(QStringLiteral("questionnaire fromLanding")); };
         s.reportPresentLandingPage = [this] { record(QStringLiteral("Present Landing Page")); };
-        s.landingBullets = {QStringLiteral("Tailored to your Goals and current Level"), QStringLiteral("Using your available Equipment"),
-                            QStringLiteral("Flexible programming to fit your Schedule and Preferences")};
+        s.landingBullets = [] {
+            return QStringList{QStringLiteral("Tailored to your Goals and current Level"), QStringLiteral("Using your available Equipment"),
+                               QStringLiteral("Flexible programming to fit your Schedule and Preferences")};
+        };
         return new onboarding::RavelinLandingViewModel(std::move(s), this);
     }
 

@@ -71,7 +71,7 @@ AdminAiConversationDetailViewModel::AdminAiConversationDetailViewModel(AiConvers
 
 QString AdminAiConversationDetailViewModel::assistantName() const
 {
-    return QString::fromStdString(m_log.assistantName().value_or("AI Assistant"));
+    return m_log.assistantName() ? QString::fromStdString(*m_log.assistantName()) : adminText(QStringLiteral("aiAssistant"));
 }
 
 QString AdminAiConversationDetailViewModel::providerLine() const

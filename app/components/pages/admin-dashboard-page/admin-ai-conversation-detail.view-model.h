@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/pages/admin-dashboard-page/admin-texts.h"
 #include "models/ai-conversation-log.model.h"
 #include "models/user.model.h"
 
@@ -46,7 +47,7 @@ public:
 
     AdminAiConversationDetailViewModel(AiConversationLog log, Services services, QObject *parent = nullptr);
 
-    QString title() const { return QStringLiteral("Conversation"); }
+    QString title() const { return adminText(QStringLiteral("conversation")); }
     QString assistantName() const;
     QString providerLine() const;
     bool hasUser() const { return m_log.userId().has_value(); }

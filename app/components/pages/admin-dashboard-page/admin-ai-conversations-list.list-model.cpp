@@ -45,7 +45,7 @@ QVariant AdminAiConversationsListModel::data(const QModelIndex &index, int role)
     case AvatarUrlRole:
         return QString::fromStdString(user && user->userImageUrl ? *user->userImageUrl : m_services.defaultAvatarUrl);
     case AssistantRole:
-        return QString::fromStdString(log.assistantName().value_or("AI Assistant"));
+        return log.assistantName() ? QString::fromStdString(*log.assistantName()) : adminText(QStringLiteral("aiAssistant"));
     case DetailsRole: {
         QStringList parts;
         for (const auto &part : {log.provider(), log.model()})

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/pages/admin-dashboard-page/admin-texts.h"
 #include "components/pages/admin-dashboard-page/admin-paged-list.list-model.h"
 #include "models/ai-conversation-log.model.h"
 #include "sdk/document-snapshot.h"
@@ -34,8 +35,8 @@ public:
 
     explicit AdminAiConversationsListModel(Services services, QObject *parent = nullptr);
 
-    QString title() const override { return QStringLiteral("Recent AI Conversations"); }
-    QString emptyText() const override { return QStringLiteral("No conversations found."); }
+    QString title() const override { return adminText(QStringLiteral("lists.recentAiConversations")); }
+    QString emptyText() const override { return adminText(QStringLiteral("lists.noConversations")); }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;

@@ -24,8 +24,10 @@ QString AdminDashboardPageViewModel::title() const
 
 QStringList AdminDashboardPageViewModel::tabs() const
 {
-    return {QStringLiteral("Messages"), QStringLiteral("Support Tickets"), QStringLiteral("Events"),
-            QStringLiteral("Workout"), QStringLiteral("Recordings"), QStringLiteral("AI Conversations")};
+    QStringList tabs;
+    for (const char *tab : {"messages", "supportTickets", "events", "workout", "recordings", "aiConversations"})
+        tabs << adminText(QStringLiteral("tabs.") + QLatin1String(tab));
+    return tabs;
 }
 
 void AdminDashboardPageViewModel::setSearchText(const QString &text)

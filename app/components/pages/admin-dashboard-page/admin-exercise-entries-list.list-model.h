@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/pages/admin-dashboard-page/admin-texts.h"
 #include "components/pages/admin-dashboard-page/admin-paged-list.list-model.h"
 #include "models/content/routine-workout/exercises/exercise-workout/base-exercise-workout.model.h"
 #include "models/message-thread.model.h"
@@ -41,9 +42,9 @@ public:
 
     explicit AdminExerciseEntriesListModel(Services services, QObject *parent = nullptr);
 
-    QString title() const override { return QStringLiteral("Recordings"); }
-    QString emptyText() const override { return QStringLiteral("No recordings found."); }
-    QString errorTitle() const override { return QStringLiteral("Failed to load exercise entries"); }
+    QString title() const override { return adminText(QStringLiteral("lists.recordings")); }
+    QString emptyText() const override { return adminText(QStringLiteral("lists.noRecordings")); }
+    QString errorTitle() const override { return adminText(QStringLiteral("lists.recordingsFailed")); }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;

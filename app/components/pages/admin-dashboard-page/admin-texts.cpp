@@ -1,30 +1,17 @@
 #include "components/pages/admin-dashboard-page/admin-texts.h"
 
 #include "models/ai-conversation-log.model.h"
+#include "i18n/text-tree.h"
+#include "i18n/translations.generated.h"
 #include "utils/utils.h"
-
-#include <unordered_map>
 
 namespace movara::admin {
 
 QString adminText(const QString &key)
 {
-    static const std::unordered_map<std::string, const char *> kTexts{
-        {"title", "Admin Dashboard"},
-        {"searchHint", "UID/Email/OrgId"},
-        {"userNotFound", "User not found"},
-        {"retry", "Retry"},
-        {"loadMore", "Load more (next 50)"},
-        {"conversation", "Conversation"},
-        {"reviewRequested", "Review requested"},
-        {"reviewed", "Reviewed"},
-        {"idCopied", "Conversation ID copied"},
-        {"input", "Input"},
-        {"showResult", "Show result"},
-        {"hideResult", "Hide result"},
-    };
-    const auto found = kTexts.find(key.toStdString());
-    return found == kTexts.end() ? key : QString::fromUtf8(found->second);
+    // Looked up on each call, so that the console follows a switch of the language.
+    const QString text = Texts::instance().tree()->text(QStringLiteral("app.adminDashboard.") + key);
+    return text.isEmpty() ? key : text;
 }
 
 QString dollars(double amount)

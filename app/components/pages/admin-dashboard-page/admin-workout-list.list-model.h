@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/pages/admin-dashboard-page/admin-texts.h"
 #include "components/pages/admin-dashboard-page/admin-paged-list.list-model.h"
 #include "models/workout-thread.model.h"
 #include "sdk/document-snapshot.h"
@@ -38,9 +39,9 @@ public:
     explicit AdminWorkoutListModel(Services services, QObject *parent = nullptr);
     ~AdminWorkoutListModel() override;
 
-    QString title() const override { return QStringLiteral("Recently Completed Workouts"); }
-    QString emptyText() const override { return QStringLiteral("No completed workouts found."); }
-    QString errorTitle() const override { return QStringLiteral("Failed to load workouts"); }
+    QString title() const override { return adminText(QStringLiteral("lists.recentWorkouts")); }
+    QString emptyText() const override { return adminText(QStringLiteral("lists.noWorkouts")); }
+    QString errorTitle() const override { return adminText(QStringLiteral("lists.workoutsFailed")); }
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;

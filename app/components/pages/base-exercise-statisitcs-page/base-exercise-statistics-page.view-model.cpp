@@ -147,15 +147,15 @@ QString BaseExerciseStatisticsPageViewModel::legendName(AxisMetric metric)
 {
     switch (metric) {
     case AxisMetric::REPS:
-        return QStringLiteral("Reps/Sec.");
+        return pageTexts().axisMetricRepsPerSecond();
     case AxisMetric::ONE_RM:
-        return QStringLiteral("1RM");
+        return pageTexts().axisMetricOneRm();
     case AxisMetric::WEIGHT:
-        return QStringLiteral("Weight");
+        return pageTexts().axisMetricWeight();
     case AxisMetric::DISTANCE:
-        return QStringLiteral("Distance");
+        return pageTexts().axisMetricDistance();
     case AxisMetric::PROGRESSION_INDEX:
-        return QStringLiteral("Progression Index");
+        return pageTexts().axisMetricProgressionIndex();
     }
     return {};
 }
@@ -228,14 +228,14 @@ QString BaseExerciseStatisticsPageViewModel::relativeDateLabel(int64_t dateMs, i
     const int64_t days = date.date().daysTo(now.date());
     const QString time = date.toString(QStringLiteral("HH:mm"));
     if (days == 0)
-        return QStringLiteral("Today ") + time;
+        return pageTexts().todayAt(time);
     if (days == 1)
-        return QStringLiteral("Yesterday ") + time;
+        return pageTexts().yesterdayAt(time);
     if (days >= 2 && days <= 6)
-        return QString::number(days) + QStringLiteral(" days ago");
+        return pageTexts().daysAgo(int(days));
     if (days >= 7 && days <= 27) {
         const int64_t weeks = days / 7;
-        return weeks == 1 ? QStringLiteral("1 week ago") : QString::number(weeks) + QStringLiteral(" weeks ago");
+        return weeks == 1 ? pageTexts().oneWeekAgo() : pageTexts().weeksAgo(int(weeks));
     }
     return date.toString(QStringLiteral("dd.MM.yyyy"));
 }

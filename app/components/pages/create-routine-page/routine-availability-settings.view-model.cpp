@@ -1,5 +1,6 @@
 #include "components/pages/create-routine-page/routine-availability-settings.view-model.h"
 
+#include "i18n/translations.generated.h"
 #include "models/content/routine-workout/routine.model.h"
 
 #include <QPointer>
@@ -23,11 +24,10 @@ QString RoutineAvailabilitySettingsViewModel::infoText() const
 {
     const QString value = availability();
     if (value == QLatin1String("private"))
-        return QStringLiteral("Only users assigned here or with active programs including this workout will be able to "
-                              "access this workout");
+        return Texts::instance().editRoutine()->availability()->privateExplanation();
     if (value == QLatin1String("public"))
-        return QStringLiteral("Everyone will be able to access this workout");
-    return QStringLiteral("Unknown availability");
+        return Texts::instance().editRoutine()->availability()->publicExplanation();
+    return Texts::instance().editRoutine()->availability()->unknown();
 }
 
 QStringList RoutineAvailabilitySettingsViewModel::assignedUserIds() const

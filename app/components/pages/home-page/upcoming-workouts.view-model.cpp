@@ -60,7 +60,8 @@ QString UpcomingWorkoutPreviewCard::durationText() const
     const auto routine = m_source->routine();
     if (!routine || routine->isSkeleton)
         return {};
-    return QString::fromStdString(routine->durationString().value_or(""));
+    const auto minutes = routine->durationMinutes();
+    return minutes ? Texts::instance().routine()->durationMinutes(QString::number(*minutes)) : QString();
 }
 
 bool UpcomingWorkoutPreviewCard::isCompleted() const

@@ -21,7 +21,6 @@ Item {
         objectName: "lecturesAiOff"
         visible: !root.model.aiEnabled
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.spacing.s }
-        height: visible ? implicitHeight : 0
         horizontalAlignment: Text.AlignRight
         text: root.model.texts.aiOff
         font: Theme.bodySmall.font
@@ -31,7 +30,8 @@ Item {
 
     DataConnectLazyListView {
         objectName: "lecturesList"
-        anchors { left: parent.left; right: parent.right; top: aiOff.bottom; bottom: parent.bottom }
+        // A wrapped text's height follows its width: the list starts below it without binding to it when hidden.
+        anchors { left: parent.left; right: parent.right; top: aiOff.visible ? aiOff.bottom : parent.top; bottom: parent.bottom }
         anchors.margins: Theme.spacing.s
         model: root.model.list
         customCell: Component { LibraryCustomCell {} }

@@ -155,9 +155,12 @@ Rectangle {
                         onClicked: root.model.editAssignedUsers()
                     }
                 }
-                AssignedUsersAvatars {
+                AssignedUsersList {
+                    objectName: "lectureAssignedUsers"
                     visible: !root.state.isPublic
                     Layout.leftMargin: Theme.spacing.m
+                    Layout.rightMargin: Theme.spacing.m
+                    Layout.fillWidth: true
                     userIds: root.state.assignedUserIds
                 }
                 Item { Layout.preferredHeight: 100 }

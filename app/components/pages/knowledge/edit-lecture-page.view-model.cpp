@@ -60,7 +60,7 @@ QString EditLecturePageViewModel::availabilityText() const
 
 QString EditLecturePageViewModel::assignedText() const
 {
-    return Texts::instance().knowledge()->editor()->assignedUsers(int(m_state->assignedUserIds().size()));
+    return Texts::instance().app()->assignedUsers()->header(int(m_state->assignedUserIds().size()));
 }
 
 QVariantMap EditLecturePageViewModel::texts() const

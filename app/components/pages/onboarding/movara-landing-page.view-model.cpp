@@ -7,6 +7,7 @@
 #include "components/shared/inputs/email-address.h"
 #include "components/shared/layout/breakpoints.h"
 #include "components/shared/layout/next-frame-watch.h"
+#include "i18n/locale-settings.h"
 #include "i18n/translations.generated.h"
 #include "utils/logging.h"
 #include "utils/when-done.h"
@@ -29,16 +30,19 @@ MovaraLandingViewModel::MovaraLandingViewModel(OnboardingServices services, bool
     m_pastedLink = new PastedSignInLink(s, this);
     connect(m_pastedLink, &PastedSignInLink::changed, this, &MovaraLandingViewModel::signInLinkChanged);
     m_pastedLink->takePasswordResets([this](const std::string &code) { openPasswordReset(code); });
+    // The bullets are read anew in the language just chosen.
+    connect(&LocaleSettings::instance(), &LocaleSettings::currentTreeChanged, this, &MovaraLandingViewModel::textsChanged);
 }
 
 QVariantList MovaraLandingViewModel::featureBullets() const
 {
-    const auto bullet = [](const char *icon, const char *text) {
-        return QVariantMap{{QStringLiteral("icon"), QString::fromLatin1(icon)}, {QStringLiteral("text"), QString::fromUtf8(text)}};
+    const auto bullet = [](const char *icon, const QString &text) {
+        return QVariantMap{{QStringLiteral("icon"), QString::fromLatin1(icon)}, {QStringLiteral("text"), text}};
     };
-    return {bullet("fitness_center", "Interactive workouts with video guidance"),
-            bullet("videocam", "Video submission & form review"),
-            bullet("insights", "Detailed progress tracking & statistics")};
+    const auto *landing = Texts::instance().app()->landing();
+    return {bullet("fitness_center", landing->interactiveWorkoutsBullet()),
+            bullet("videocam", landing->videoSubmissionBullet()),
+            bullet("insights", landing->progressTrackingBullet())};
 }
 
 void MovaraLandingViewModel::setWindow(QQuickWindow *window)

@@ -22,7 +22,7 @@ class MovaraLandingViewModel : public SignInPageViewModel {
     Q_PROPERTY(View view READ view NOTIFY viewChanged)
     Q_PROPERTY(movara::onboarding::LoginFormViewModel *loginForm READ loginForm CONSTANT)
     Q_PROPERTY(movara::onboarding::EmailSignupViewModel *signup READ signup CONSTANT)
-    Q_PROPERTY(QVariantList featureBullets READ featureBullets CONSTANT)
+    Q_PROPERTY(QVariantList featureBullets READ featureBullets NOTIFY textsChanged)
     Q_PROPERTY(QString signInLink READ signInLink WRITE setSignInLink NOTIFY signInLinkChanged)
     Q_PROPERTY(QString signInLinkError READ signInLinkError NOTIFY signInLinkChanged)
     /// The form of the password reset link in the reset pane; null until a reset link came.
@@ -72,6 +72,7 @@ signals:
     void signInLinkChanged();
     void windowChanged();
     void drawnChanged();
+    void textsChanged();
 
 private:
     void setView(View view);

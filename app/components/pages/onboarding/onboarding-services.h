@@ -41,8 +41,8 @@ struct OnboardingServices {
     QString homePageBanner;
     /// Reports that a landing page was presented.
     std::function<void()> reportPresentLandingPage;
-    /// What the edition's personal program offers, as its landing page lists it.
-    QStringList landingBullets;
+    /// What the edition's personal program offers, as its landing page lists it, in the current language.
+    std::function<QStringList()> landingBullets;
     /// Opens the edition's program questionnaire from a start page.
     std::function<void()> startQuestionnaireFromLanding;
     /// The partner's page about its programme, and the image of the programme's exercises (a path below

@@ -1,6 +1,7 @@
 #include "components/pages/onboarding/ravelin-landing-page.view-model.h"
 
 #include "components/pages/onboarding/sign-in-account.h"
+#include "i18n/locale-settings.h"
 #include "utils/logging.h"
 
 namespace movara::onboarding {
@@ -10,6 +11,7 @@ RavelinLandingViewModel::RavelinLandingViewModel(OnboardingServices services, QO
 {
     if (this->services().reportPresentLandingPage)
         this->services().reportPresentLandingPage();
+    connect(&LocaleSettings::instance(), &LocaleSettings::currentTreeChanged, this, &RavelinLandingViewModel::bulletsChanged);
 }
 
 RavelinLandingViewModel::~RavelinLandingViewModel()

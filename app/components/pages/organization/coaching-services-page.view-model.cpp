@@ -1,5 +1,6 @@
 #include "components/pages/organization/coaching-services-page.view-model.h"
 
+#include "i18n/text-tree.h"
 #include "i18n/translations.generated.h"
 #include "utils/when-done.h"
 
@@ -27,13 +28,20 @@ std::optional<double> decimalNumber(const QString &text)
     return ok && std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
 }
 
-CoachingService sample(const char *name, const char *description, double price, const char *cycle,
-                       std::vector<std::string> highlights, std::vector<std::string> included, const char *category,
-                       const char *level, int64_t weeks, int64_t minutes, int64_t perWeek)
+/// A sample service in the current language: its texts are the text tree's "samples.<key>..." entries.
+CoachingService sample(const QString &key, double price, const char *cycle, const char *category, const char *level,
+                       int64_t weeks, int64_t minutes, int64_t perWeek)
 {
-    CoachingService service = CoachingService::create("", description, name, price, cycle);
-    service.features = std::move(highlights);
-    service.includedServices = std::move(included);
+    const TextTree &tree = *Texts::instance().tree();
+    const auto text = [&tree, &key](const QString &suffix) {
+        return tree.text(QStringLiteral("organization.services.samples.") + key + suffix).toStdString();
+    };
+    CoachingService service = CoachingService::create("", text(QStringLiteral("Description")), text(QStringLiteral("Name")),
+                                                      price, cycle);
+    for (int i = 1; i <= 3; ++i) {
+        service.features.push_back(text(QStringLiteral("Highlight") + QString::number(i)));
+        service.includedServices.push_back(text(QStringLiteral("Included") + QString::number(i)));
+    }
     service.category = category;
     service.difficultyLevel = level;
     service.durationWeeks = weeks;
@@ -76,18 +84,9 @@ CoachingServicesPageViewModel::CoachingServicesPageViewModel(Services services, 
 std::vector<CoachingService> CoachingServicesPageViewModel::sampleServices()
 {
     return {
-        sample("Beginner Strength Program",
-               "Perfect for those new to strength training. Learn proper form and build a solid foundation.", 99.99,
-               "one-time", {"Personalized workout plans", "Form check videos", "Progress tracking"},
-               {"Initial assessment", "Weekly check-ins", "Exercise library access"}, "strength", "beginner", 8, 45, 3),
-        sample("Advanced Calisthenics Coaching",
-               "Master advanced bodyweight movements like planche, front lever, and muscle-ups.", 199.99, "one-time",
-               {"Advanced progression planning", "Video analysis", "24/7 support"},
-               {"Skill assessment", "Custom progressions", "Recovery protocols"}, "strength", "advanced", 12, 60, 4),
-        sample("Nutrition & Fitness Package",
-               "Complete transformation program combining personalized nutrition and workout plans.", 149.99, "monthly",
-               {"Custom meal plans", "Macro tracking", "Weekly adjustments"},
-               {"Nutrition consultation", "Recipe database", "Progress photos"}, "nutrition", "all-levels", 4, 30, 5),
+        sample(QStringLiteral("beginner"), 99.99, "one-time", "strength", "beginner", 8, 45, 3),
+        sample(QStringLiteral("advanced"), 199.99, "one-time", "strength", "advanced", 12, 60, 4),
+        sample(QStringLiteral("nutrition"), 149.99, "monthly", "nutrition", "all-levels", 4, 30, 5),
     };
 }
 

@@ -1,5 +1,6 @@
 #include "components/pages/routine-page/routine-meta.h"
 
+#include "i18n/translations.generated.h"
 #include "models/services/model-services.h"
 #include "utils/utils.h"
 
@@ -23,8 +24,8 @@ std::vector<RoutineChip> routineMetaChips(Routine &routine, RoutineMetaSwitches 
                                         "mobility or practicing non-strength involved skills like a handstand. It is "
                                         "important to keep the activity light to let you body recover from previous "
                                         "workouts.")});
-    if (const auto duration = routine.durationString())
-        chips.push_back({QStringLiteral("timer"), QString::fromStdString(*duration), false, {}, {}});
+    if (const auto minutes = routine.durationMinutes())
+        chips.push_back({QStringLiteral("timer"), Texts::instance().routine()->durationMinutes(QString::number(*minutes)), false, {}, {}});
     if (routine.courseType) {
         const auto &course = *routine.courseType;
         const auto name = course.localizedName && !course.localizedName->empty() ? course.localizedName : course.name;

@@ -1,5 +1,6 @@
 #include "components/pages/tavik-calibration-page/tavik-calibration.page.h"
 
+#include "i18n/translations.generated.h"
 #include "utils/logging.h"
 #include "utils/when-done.h"
 
@@ -21,6 +22,11 @@ constexpr int kFixedWeightSteps = 10;
 QString boolText(bool value)
 {
     return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+auto *calibrationTexts()
+{
+    return Texts::instance().workout()->tavik()->calibration();
 }
 
 } // namespace
@@ -86,39 +92,36 @@ void TavikCalibrationPageViewModel::setIsSensorAbove(bool above)
 // The page's texts are fixed English texts, outside the translated tree.
 QString TavikCalibrationPageViewModel::stepTitle() const
 {
-    return m_isSensorAbove ? QStringLiteral("Reference Position (Highest)") : QStringLiteral("Reference Position (Lowest)");
+    return m_isSensorAbove ? calibrationTexts()->referenceHighest() : calibrationTexts()->referenceLowest();
 }
 
 QString TavikCalibrationPageViewModel::stepDescription() const
 {
-    // The step names the button below it, which reads "Calibrate".
-    return m_isSensorAbove ? QStringLiteral("Insert pin in the highest plate position, then click Calibrate")
-                           : QStringLiteral("Insert pin in the lowest plate position, then click Calibrate");
+    // The step names the button below it.
+    return m_isSensorAbove ? calibrationTexts()->insertPinHighest() : calibrationTexts()->insertPinLowest();
 }
 
 QString TavikCalibrationPageViewModel::sensorPositionText() const
 {
-    return m_isSensorAbove ? QStringLiteral("Sensor mounted above (measures downward)")
-                           : QStringLiteral("Sensor mounted below (measures upward)");
+    return m_isSensorAbove ? calibrationTexts()->sensorAbove() : calibrationTexts()->sensorBelow();
 }
 
 QString TavikCalibrationPageViewModel::lowestPinText() const
 {
-    return QStringLiteral("Lowest pin position height: ") +
-           QString::number(m_services.deviceProperties().lowestPinPositionHeight) + QStringLiteral(" mm");
+    return calibrationTexts()->lowestPinHeight(int(m_services.deviceProperties().lowestPinPositionHeight));
 }
 
 QString TavikCalibrationPageViewModel::resultText() const
 {
     const std::optional<int> result = tavikCalibrationResult(m_readings);
-    return result ? QStringLiteral("Value: ") + QString::number(*result) + QStringLiteral(" mm") : QString();
+    return result ? calibrationTexts()->value(*result) : QString();
 }
 
 QString TavikCalibrationPageViewModel::actionText() const
 {
     if (m_isMeasuring)
-        return QStringLiteral("Measuring...");
-    return m_readings.empty() ? QStringLiteral("Calibrate") : QStringLiteral("Calibrate Again");
+        return calibrationTexts()->measuring();
+    return m_readings.empty() ? Texts::instance().workout()->tavik()->calibrate() : calibrationTexts()->calibrateAgain();
 }
 
 void TavikCalibrationPageViewModel::loadCurrentDeviceProperties()
@@ -140,7 +143,7 @@ void TavikCalibrationPageViewModel::startCalibration()
     if (m_isMeasuring)
         return;
     if (!m_services.isConnected()) {
-        failRun(QStringLiteral("Connect the Tavik sensor before calibrating."));
+        failRun(calibrationTexts()->connectFirst());
         return;
     }
     log().fine("TavikCalibration: Starting continuous measurement calibration");
@@ -177,7 +180,7 @@ void TavikCalibrationPageViewModel::finishRun(uint64_t samplesAtStart)
     const bool anyZero = std::any_of(m_readings.begin(), m_readings.end(), [](double r) { return r <= 0; });
     if (m_services.samplesReceived() == samplesAtStart || anyZero) {
         m_readings.clear();
-        failRun(QStringLiteral("Calibration failed: the sensor sent no distance. Check the sensor and try again."));
+        failRun(calibrationTexts()->noDistance());
         return;
     }
     const int result = *tavikCalibrationResult(m_readings);
@@ -203,10 +206,10 @@ void TavikCalibrationPageViewModel::finishRun(uint64_t samplesAtStart)
             m_isMeasuring = false;
             emit runChanged();
             emit storedChanged();
-            m_services.showSuccess(QStringLiteral("Calibration completed and saved!"));
+            m_services.showSuccess(calibrationTexts()->saved());
         },
         [this](const std::exception &error) {
-            failRun(QStringLiteral("Calibration could not be saved: ") + QString::fromUtf8(error.what()));
+            failRun(calibrationTexts()->saveFailed(QString::fromUtf8(error.what())));
         });
 }
 

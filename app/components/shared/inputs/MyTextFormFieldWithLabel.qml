@@ -20,6 +20,8 @@ Column {
     // At least this many lines high, however little is typed (0: as tall as the text).
     property int minLines: 0
     property int inputMethodHints: Qt.ImhNone
+    /// Lets only the digits 0 to 9 in, typed or pasted: a desktop keyboard ignores the digits hint.
+    property bool digitsOnly: false
     property alias field: field
 
     signal edited(string text)
@@ -63,7 +65,12 @@ Column {
             hasError: root.errorText.length > 0
             fillColor: root.fillColor
         }
-        onTextChanged: if (field.text !== root.text) root.edited(field.text)
+        onTextChanged: {
+            if (root.digitsOnly && /[^0-9]/.test(field.text))
+                field.text = field.text.replace(/[^0-9]/g, "")
+            else if (field.text !== root.text)
+                root.edited(field.text)
+        }
 
         FontMetrics {
             id: fontMetrics

@@ -173,14 +173,20 @@ int64_t Routine::totalDuration()
 
 std::optional<std::string> Routine::durationString()
 {
+    const std::optional<int64_t> minutes = durationMinutes();
+    return minutes ? std::optional<std::string>(std::to_string(*minutes) + " min.") : std::nullopt;
+}
+
+std::optional<int64_t> Routine::durationMinutes()
+{
     if (workoutType == WorkoutType::FOLLOW_ALONG && workoutVideo && workoutVideo->durationInSec)
-        return std::to_string(*workoutVideo->durationInSec / 60) + " min.";
+        return *workoutVideo->durationInSec / 60;
     if (!storedExercises) {
         if (!calculatedDuration)
             return std::nullopt;
-        return std::to_string(std::llround(static_cast<double>(*calculatedDuration) / 60.0)) + " min.";
+        return std::llround(static_cast<double>(*calculatedDuration) / 60.0);
     }
-    return std::to_string(totalDuration() / 60) + " min.";
+    return totalDuration() / 60;
 }
 
 std::vector<std::string> Routine::unionOf(std::optional<std::vector<std::string>> ExercisePreset::*list)

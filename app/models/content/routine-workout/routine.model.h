@@ -55,6 +55,8 @@ public:
     /// Seconds of the counted exercises; stored in calculatedDuration.
     int64_t totalDuration();
     std::optional<std::string> durationString();
+    /// The whole minutes that durationString() gives, for a text in the current language.
+    std::optional<int64_t> durationMinutes();
     std::vector<std::string> getAllPrimaryMuscleGroups();
     std::vector<std::string> getAllSecondaryMuscleGroups();
     std::vector<std::string> getAllPrimaryStretchedMuscleGroups();

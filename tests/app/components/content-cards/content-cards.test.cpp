@@ -9,6 +9,7 @@
 #include "models/services/model-services.h"
 
 #include "support/event-loop.h"
+#include "support/text-switch.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -246,6 +247,33 @@ TEST_F(CardServices, CoachFormShowsClientsOnlyOnTheCoachingPlatformAndOpensTheEd
     EXPECT_EQ(editor[1], (QVariantList{"r2", true}));
     ASSERT_EQ(opened.size(), 1);
     EXPECT_EQ(opened[0][0].value<RoutineRecord>().id, "r2");
+}
+
+TEST_F(CardServices, AssignedUsersCountThemselvesInTheLanguage)
+{
+    struct Case {
+        AppLocale locale;
+        int users;
+        const char *header;
+        const char *title;
+    };
+    for (const Case &c : {Case{AppLocale::en, 0, "0 Assigned users", "Assigned Users (0)"},
+                          Case{AppLocale::en, 1, "1 Assigned user", "Assigned Users (1)"},
+                          Case{AppLocale::en, 2, "2 Assigned users", "Assigned Users (2)"},
+                          Case{AppLocale::de, 1, "1 zugewiesener Nutzer", "Zugewiesene Nutzer (1)"},
+                          Case{AppLocale::de, 3, "3 zugewiesene Nutzer", "Zugewiesene Nutzer (3)"},
+                          Case{AppLocale::fr, 0, "0 utilisateur assigné", "Utilisateurs assignés (0)"},
+                          Case{AppLocale::fr, 2, "2 utilisateurs assignés", "Utilisateurs assignés (2)"}}) {
+        test_support::TextsIn language(c.locale);
+        QStringList ids;
+        for (int i = 0; i < c.users; ++i)
+            ids << QString("u%1").arg(i);
+        AssignedUsersModel model;
+        model.setUserIds(ids);
+        drainEvents();
+        EXPECT_EQ(model.headerText(), c.header);
+        EXPECT_EQ(model.dialogTitle(), c.title);
+    }
 }
 
 TEST_F(CardServices, AssignedUsersShowTenRowsTheirNamesAndTheRest)

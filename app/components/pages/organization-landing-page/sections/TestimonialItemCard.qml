@@ -121,6 +121,7 @@ MyCard {
             label: root.texts.ratingLabel
             hintText: root.texts.ratingHint
             inputMethodHints: Qt.ImhDigitsOnly
+            digitsOnly: true
             text: root.item.rating
             onEdited: (text) => root.editor.setField(root.index, "rating", text)
         }

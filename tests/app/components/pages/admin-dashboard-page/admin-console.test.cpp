@@ -1,6 +1,8 @@
 #include "components/pages/admin-dashboard-page/admin-ai-conversation-detail.view-model.h"
 #include "components/pages/admin-dashboard-page/admin-dashboard-page.view-model.h"
+#include "components/pages/admin-dashboard-page/admin-texts.h"
 #include "support/event-loop.h"
+#include "support/text-switch.h"
 
 #include <gtest/gtest.h>
 
@@ -119,6 +121,16 @@ TEST_F(ConsoleFixture, EachSelectionMakesTheTabsListAnew)
     EXPECT_NE(console.currentList(), nullptr);
     EXPECT_EQ(listsMade, 4);
     EXPECT_EQ(console.searchText(), "kept");
+}
+
+TEST_F(ConsoleFixture, TheTabsAndTitleAreSaidInTheLanguage)
+{
+    AdminDashboardPageViewModel console(services());
+    EXPECT_EQ(console.tabs(), (QStringList{"Messages", "Support Tickets", "Events", "Workout", "Recordings", "AI Conversations"}));
+    test_support::TextsIn german(AppLocale::de);
+    EXPECT_EQ(console.title(), "Admin-Dashboard");
+    EXPECT_EQ(console.tabs(), (QStringList{"Nachrichten", "Support-Tickets", "Ereignisse", "Workouts", "Aufnahmen", "KI-Unterhaltungen"}));
+    EXPECT_EQ(adminText("searchHint"), "UID/E-Mail/Org-ID");
 }
 
 TEST(ConsoleSearchWithOrganizationCreator, FindsTheCreatorWhenTheIdIsNoUser)

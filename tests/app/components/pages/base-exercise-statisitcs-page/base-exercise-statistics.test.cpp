@@ -6,6 +6,7 @@
 
 #include "models/content/routine-workout/exercises/exercise-status/personal-records.model.h"
 #include "support/statistics-fixture.h"
+#include "support/text-switch.h"
 
 #include <QDateTime>
 #include <QTimeZone>
@@ -401,6 +402,22 @@ TEST(ExerciseStatisticsDates, RelativeLabelsInLocalTime)
     EXPECT_EQ(label(13, QTime(7, 5)), "1 week ago");
     EXPECT_EQ(label(14, QTime(7, 5)), "2 weeks ago");
     EXPECT_EQ(label(28, QTime(7, 5)), "23.05.2024");
+
+    // The labels and the chart's legend are said in the language chosen.
+    {
+        test_support::TextsIn german(AppLocale::de);
+        EXPECT_EQ(label(0, QTime(7, 5)), "Heute 07:05");
+        EXPECT_EQ(label(1, QTime(7, 5)), "Gestern 07:05");
+        EXPECT_EQ(label(6, QTime(7, 5)), "vor 6 Tagen");
+        EXPECT_EQ(label(13, QTime(7, 5)), "vor 1 Woche");
+        EXPECT_EQ(label(14, QTime(7, 5)), "vor 2 Wochen");
+        EXPECT_EQ(statistics::BaseExerciseStatisticsPageViewModel::legendName(AxisMetric::WEIGHT), "Gewicht");
+    }
+    test_support::TextsIn french(AppLocale::fr);
+    EXPECT_EQ(label(0, QTime(7, 5)), "Aujourd'hui 07:05");
+    EXPECT_EQ(label(6, QTime(7, 5)), "il y a 6 jours");
+    EXPECT_EQ(label(13, QTime(7, 5)), "il y a 1 semaine");
+    EXPECT_EQ(statistics::BaseExerciseStatisticsPageViewModel::legendName(AxisMetric::REPS), "Rép./s");
 }
 
 TEST_F(ExerciseStatisticsTest, ThePageShowsItsFiltersAndRemovesATappedPointOnAnyChange)

@@ -90,7 +90,9 @@ protected:
         made.routes.replaceTop = [this](const std::string &route, bool) { routed.push_back("top " + route); };
         made.startQuestionnaireFromLanding = [this] { routed.push_back("QuestionnaireRoute fromLanding"); };
         made.reportPresentLandingPage = [this] { routed.push_back("Present Landing Page"); };
-        made.landingBullets = {"Tailored to your Goals and current Level", "Using your available Equipment"};
+        made.landingBullets = [] {
+            return QStringList{"Tailored to your Goals and current Level", "Using your available Equipment"};
+        };
         made.linkFooter = {
             .storedLinkEmail = [this] { return storedEmail; },
             .setStoredLinkEmail = [this](const std::optional<QString> &email) { storedEmail = email; },
@@ -285,7 +287,7 @@ TEST_F(LinkFooterTest, TheLandingPageListsTheBulletsReportsItselfOnceAndLeadsIn)
 {
     {
         RavelinLandingViewModel page(made);
-        EXPECT_EQ(page.bullets(), made.landingBullets);
+        EXPECT_EQ(page.bullets(), made.landingBullets());
         EXPECT_FALSE(page.isSignedIn());
         page.startQuestionnaire();
         page.openLogin();

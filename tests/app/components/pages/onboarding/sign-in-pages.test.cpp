@@ -10,11 +10,13 @@
 #include "i18n/translations.generated.h"
 #include "root/qml-registration.h"
 #include "support/event-loop.h"
+#include "support/text-switch.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QSignalSpy>
 
 #include <algorithm>
 #include <memory>
@@ -147,6 +149,23 @@ protected:
         click("signUpButton"); // the pane's
     }
 };
+
+TEST_F(SignInPages, TheFeatureBulletsFollowTheLanguage)
+{
+    auto &landing = make<MovaraLandingViewModel>(services(), false);
+    const auto texts = [&landing] {
+        QStringList shown;
+        for (const QVariant &bullet : landing.featureBullets())
+            shown << bullet.toMap().value("text").toString();
+        return shown;
+    };
+    EXPECT_EQ(texts(), (QStringList{"Interactive workouts with video guidance", "Video submission & form review",
+                                    "Detailed progress tracking & statistics"}));
+    QSignalSpy changed(&landing, &MovaraLandingViewModel::textsChanged);
+    movara::test_support::TextsIn french(AppLocale::fr);
+    EXPECT_FALSE(changed.isEmpty());
+    EXPECT_EQ(texts().value(0), "Des entraînements interactifs avec guidage vidéo");
+}
 
 TEST_F(SignInPages, RegisterSignOutThenLogInAfterAWrongPassword)
 {

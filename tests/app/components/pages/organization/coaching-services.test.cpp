@@ -84,6 +84,8 @@ struct CardLanguageCase {
     const char *allLevelsChip;
     const char *oneTime;
     const char *monthly;
+    const char *sampleName;
+    const char *sampleHighlight;
 };
 
 class CardLanguage : public CoachingServicesPage, public ::testing::WithParamInterface<CardLanguageCase> {
@@ -102,15 +104,23 @@ TEST_P(CardLanguage, ChipsAndPricesShowTheLabelsOfTheStoredValues)
     EXPECT_EQ(at(page, 2, Page::PriceTextRole), QString::fromUtf8(GetParam().monthly));
     EXPECT_EQ(at(page, 0, Page::CategoryColorRole), QVariant(Page::tagColor("strength")));
     EXPECT_EQ(at(page, 0, Page::LevelColorRole), QVariant(Page::tagColor("beginner")));
+
+    // The samples are written in the language the page opens in.
+    Page opened(services());
+    EXPECT_EQ(at(opened, 0, Page::NameRole), QString::fromUtf8(GetParam().sampleName));
+    EXPECT_EQ(at(opened, 0, Page::HighlightsRole).toStringList().value(0), QString::fromUtf8(GetParam().sampleHighlight));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, CardLanguage,
     ::testing::Values(
-        CardLanguageCase{AppLocale::en, "STRENGTH", "BEGINNER", "ALL LEVELS", "$99.99 One-time", "$149.99 per month"},
-        CardLanguageCase{AppLocale::de, "KRAFT", "ANFÄNGER", "ALLE LEVEL", "$99.99 einmalig", "$149.99 pro Monat"},
+        CardLanguageCase{AppLocale::en, "STRENGTH", "BEGINNER", "ALL LEVELS", "$99.99 One-time", "$149.99 per month",
+                         "Beginner Strength Program", "Personalized workout plans"},
+        CardLanguageCase{AppLocale::de, "KRAFT", "ANFÄNGER", "ALLE LEVEL", "$99.99 einmalig", "$149.99 pro Monat",
+                         "Krafttraining für Einsteiger", "Individuelle Trainingspläne"},
         CardLanguageCase{AppLocale::fr, "FORCE", "DÉBUTANT", "TOUS NIVEAUX", "$99.99 paiement unique",
-                         "$149.99 par mois"}),
+                         "$149.99 par mois", "Programme de musculation pour débutants",
+                         "Plans d'entraînement personnalisés"}),
     [](const auto &info) { return std::string(info.param.locale == AppLocale::en   ? "en"
                                               : info.param.locale == AppLocale::de ? "de"
                                                                                    : "fr"); });

@@ -1,6 +1,7 @@
 #include "components/pages/routine-page/follow-along/follow-along-content.h"
 #include "components/pages/routine-page/follow-along/follow-along-device-connection.h"
 
+#include "support/english-record-texts.h"
 #include "support/event-loop.h"
 #include "support/fake-ftms-connection.h"
 
@@ -161,6 +162,7 @@ TEST(FollowAlongDeviceConnectionTest, CapabilityBadges)
 
 TEST(FollowAlongDeviceConnectionTest, TheDesktopHolderReportsNoBluetooth)
 {
+    movara::test::EnglishRecordTexts texts;
     NoFtmsConnectionState desktop;
     FollowAlongDeviceConnection panel(desktop);
     panel.setShown(true);

@@ -2,6 +2,7 @@
 #include "components/pages/tavik-calibration-page/tavik-calibration.page.h"
 
 #include "support/event-loop.h"
+#include "support/text-switch.h"
 #include "support/virtual-single-shots.h"
 
 #include <gtest/gtest.h>
@@ -120,6 +121,21 @@ TEST_F(TavikCalibrationPageTest, ARunStoresTheRoundedMeanWithTheFormAndTheFixedT
     EXPECT_EQ(page->plateHeightText(), "30");
     EXPECT_TRUE(page->isSensorAbove());
     EXPECT_TRUE(page->hasResult());
+}
+
+TEST_F(TavikCalibrationPageTest, ThePageSpeaksTheLanguageChosen)
+{
+    test_support::TextsIn german(AppLocale::de);
+    auto page = makePage();
+    EXPECT_EQ(page->actionText(), "Kalibrieren");
+    EXPECT_EQ(page->stepTitle(), "Referenzposition (unterste)");
+    EXPECT_EQ(page->sensorPositionText(), "Sensor unten montiert (misst nach oben)");
+    EXPECT_EQ(page->lowestPinText(), "Höhe der untersten Stiftposition: 120 mm");
+    page->startCalibration();
+    runFor(2000ms);
+    EXPECT_EQ(successes, QStringList{"Kalibrierung abgeschlossen und gespeichert!"});
+    EXPECT_EQ(page->actionText(), "Erneut kalibrieren");
+    EXPECT_EQ(page->resultText(), "Wert: 101 mm");
 }
 
 TEST_F(TavikCalibrationPageTest, ClosingThePageDuringARunStoresNothing)
