@@ -134,4 +134,23 @@ bool PlaybackStallWatch::stalled(bool playingBuffered, int64_t positionMs, int64
     return stoodStill;
 }
 
+void SeekSettleWatch::sought(int64_t targetMs, int64_t atMs)
+{
+    m_seek = Seek{targetMs, atMs};
+}
+
+std::optional<int64_t> SeekSettleWatch::undone(int64_t positionMs, int64_t nowMs)
+{
+    if (!m_seek)
+        return std::nullopt;
+    const int64_t since = nowMs - m_seek->atMs;
+    if (since > kWatchMs) {
+        m_seek.reset();
+        return std::nullopt;
+    }
+    if (positionMs >= m_seek->targetMs - kMarginMs)
+        return std::nullopt;
+    return m_seek->targetMs + std::max<int64_t>(0, since);
+}
+
 } // namespace movara::followalong

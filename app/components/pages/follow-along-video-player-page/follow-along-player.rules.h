@@ -73,6 +73,32 @@ private:
     std::optional<int64_t> m_lastMs;
 };
 
+/// Watches a seek of a playing video settle: Qt 6.4's FFmpeg player that is sought while its video renderer is
+/// still showing a frame from before the seek now and then takes that frame's time as the clock's, so the
+/// position falls back to where the video was and the picture stands still until the clock has caught up with
+/// the sought frame. A fall-back below the seek soon after it means the seek was undone; the video is then sought
+/// again to where it should stand by now.
+class SeekSettleWatch {
+public:
+    /// How long after a seek a fall-back counts as the seek undone, and how far below the target it must be.
+    static constexpr int64_t kWatchMs = 3000;
+    static constexpr int64_t kMarginMs = 500;
+
+    /// A seek to targetMs at the moment atMs (any steady clock's milliseconds); a later seek replaces it.
+    void sought(int64_t targetMs, int64_t atMs);
+    /// The millisecond to seek to again when the position reported at nowMs shows the last seek undone; none
+    /// while it holds, and for good once the watch is over.
+    std::optional<int64_t> undone(int64_t positionMs, int64_t nowMs);
+    void forget() { m_seek.reset(); }
+
+private:
+    struct Seek {
+        int64_t targetMs = 0;
+        int64_t atMs = 0;
+    };
+    std::optional<Seek> m_seek;
+};
+
 /// The Material icon of the audio pill for a volume.
 std::string audioIcon(double volume);
 

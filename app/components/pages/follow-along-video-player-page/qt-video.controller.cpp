@@ -18,7 +18,11 @@ QtVideoController::QtVideoController(const QUrl &address, QObject *parent) : IVi
     if (!QMediaDevices::audioOutputs().isEmpty())
         m_player.setAudioOutput(&m_output);
     const auto notify = [this] { emit changed(); };
-    connect(&m_player, &QMediaPlayer::positionChanged, this, notify);
+    m_clock.start();
+    connect(&m_player, &QMediaPlayer::positionChanged, this, [this] {
+        lookForUndoneSeek();
+        emit changed();
+    });
     connect(&m_player, &QMediaPlayer::durationChanged, this, notify);
     connect(&m_player, &QMediaPlayer::playbackStateChanged, this, notify);
     connect(&m_player, &QMediaPlayer::bufferProgressChanged, this, notify);
@@ -58,6 +62,33 @@ void QtVideoController::lookForStall()
         return;
     m_stallWatch.forget();
     m_player.setPosition(m_player.position());
+}
+
+void QtVideoController::seekPlaying(int64_t ms)
+{
+    // Watched before it is made: the player tells of the new position while seeking.
+    const int64_t durationMs = m_player.duration();
+    m_seekWatch.sought(durationMs > 0 ? std::min(ms, durationMs) : ms, m_clock.elapsed());
+    m_player.setPosition(ms);
+}
+
+void QtVideoController::lookForUndoneSeek()
+{
+    if (m_player.playbackState() != QMediaPlayer::PlayingState)
+        return;
+    const std::optional<int64_t> again = m_seekWatch.undone(m_player.position(), m_clock.elapsed());
+    if (!again)
+        return;
+    // The renderer that drew the stale frame sleeps until the clock has caught up with the sought frame, and
+    // neither a seek nor a pause wakes it: binding the output anew gives the video a renderer of its own. That
+    // one starts paused, and only a pause and a play after it set it going.
+    m_player.pause();
+    if (QObject *output = m_player.videoOutput()) {
+        m_player.setVideoOutput(nullptr);
+        m_player.setVideoOutput(output);
+    }
+    seekPlaying(*again);
+    m_player.play();
 }
 
 QtVideoController::~QtVideoController()
@@ -118,7 +149,7 @@ void QtVideoController::startPlaying()
 {
     m_player.play();
     if (const std::optional<int64_t> start = std::exchange(m_startAtMs, std::nullopt))
-        m_player.setPosition(*start);
+        seekPlaying(*start);
 }
 
 void QtVideoController::seekToMs(int64_t ms)
@@ -129,7 +160,7 @@ void QtVideoController::seekToMs(int64_t ms)
         return;
     }
     m_startAtMs.reset();
-    m_player.setPosition(ms);
+    seekPlaying(ms);
 }
 
 void QtVideoController::pause()

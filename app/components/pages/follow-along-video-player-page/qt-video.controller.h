@@ -4,6 +4,7 @@
 #include "components/pages/follow-along-video-player-page/follow-along-video.controller.h"
 
 #include <QAudioOutput>
+#include <QElapsedTimer>
 #include <QMediaPlayer>
 #include <QPromise>
 #include <QTimer>
@@ -48,6 +49,10 @@ private:
     void startPlaying();
     /// Seeks a stalled video to where it stands, which starts it again.
     void lookForStall();
+    /// Seeks the playing video and watches the seek settle.
+    void seekPlaying(int64_t ms);
+    /// Seeks again a seek that the player undid (see SeekSettleWatch).
+    void lookForUndoneSeek();
 
     QUrl m_address;
     QMediaPlayer m_player;
@@ -58,6 +63,8 @@ private:
     std::optional<int64_t> m_startAtMs;
     QTimer m_stallLooks;
     PlaybackStallWatch m_stallWatch;
+    SeekSettleWatch m_seekWatch;
+    QElapsedTimer m_clock;
 };
 
 /// The page's timers on the event loop.

@@ -135,4 +135,31 @@ TEST(FollowAlongPlayerRules, AStallIsAPlayingVideoWhosePositionStoodStillSinceTh
     EXPECT_TRUE(watch.stalled(true, 4'000, 0)) << "a video of unknown length has no end to spare";
 }
 
+TEST(FollowAlongPlayerRules, ASeekThatFallsBackToWhereTheVideoWasIsSoughtAgainToWhereItShouldStandByNow)
+{
+    // A chapter seek from 3 s to 20 s at 10'000 ms on the watch's clock; the player's position reports follow.
+    struct Report { int64_t positionMs; int64_t nowMs; std::optional<int64_t> seekAgain; };
+    const std::vector<Report> reports{
+        {20'000, 10'000, std::nullopt}, // the seek's own report
+        {20'100, 10'100, std::nullopt}, // playing on from the chapter
+        {19'600, 10'200, std::nullopt}, // within the margin: a frame's jitter, not a fall-back
+        {3'140, 10'300, 20'300},        // the frame from before the seek took the clock back
+    };
+    SeekSettleWatch watch;
+    watch.sought(20'000, 10'000);
+    for (size_t i = 0; i < reports.size(); ++i)
+        EXPECT_EQ(watch.undone(reports[i].positionMs, reports[i].nowMs), reports[i].seekAgain) << "report " << i;
+
+    watch.sought(20'300, 10'300);
+    EXPECT_EQ(watch.undone(20'400, 10'400), std::nullopt) << "the second seek held";
+    EXPECT_EQ(watch.undone(3'000, 13'301), std::nullopt) << "once the watch is over, a position before it is the user's";
+    EXPECT_EQ(watch.undone(3'000, 13'302), std::nullopt) << "and stays so";
+
+    watch.sought(40'000, 0);
+    watch.sought(5'000, 100);
+    EXPECT_EQ(watch.undone(5'100, 200), std::nullopt) << "a later seek replaces the one before";
+    watch.forget();
+    EXPECT_EQ(watch.undone(0, 300), std::nullopt) << "a forgotten seek is not watched";
+}
+
 } // namespace movara::followalong::rulestest
