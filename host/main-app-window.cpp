@@ -6,6 +6,7 @@
 
 #include "host/services/appearance/appearance.service.h"
 #include "host/services/backend/backend-host.h"
+#include "host/services/links/links.service.h"
 #include "logging/start-up-trace.h"
 
 #include <QApplication>
@@ -54,6 +55,12 @@ void MainAppWindow::buildMainMenu()
                      &movara::host::BackendHost::setWorkoutGeneratorFails);
 }
 
+void MainAppWindow::openLink(const QString &link)
+{
+    if (m_links)
+        m_links->openLink(link.toStdString());
+}
+
 QString MainAppWindow::setUp(const QString &appLibraryPath)
 {
     // Installing the view would resize the window to it; the window keeps the frame it had.
@@ -63,6 +70,7 @@ QString MainAppWindow::setUp(const QString &appLibraryPath)
     RegisterGeneratedPlugins(*m_viewController);
     // The desktop's appearance belongs to the host itself, not to the table of generated services.
     movara::host::registerAppearanceService(m_viewController->registrarForPlugin("appearance"));
+    m_links = &movara::host::registerLinksService(m_viewController->registrarForPlugin("links"));
     movara::traceStartUp("native services registered");
     return m_viewController->runApp(appLibraryPath);
 }
