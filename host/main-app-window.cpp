@@ -3,13 +3,16 @@
 #include "engine-view-controller.h"
 #include "register-generated-plugins.h"
 #include "session-bus-opener.h"
+#include "simulated-device-menu.h"
 
 #include "host/services/appearance/appearance.service.h"
 #include "host/services/backend/backend-host.h"
+#include "host/services/bluetooth/bluetooth.service.h"
 #include "host/services/links/links.service.h"
 #include "logging/start-up-trace.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMenuBar>
 #include <QMessageBox>
 
@@ -53,6 +56,19 @@ void MainAppWindow::buildMainMenu()
     addFailureSwitch(tr("Workout Generator Fails"), "workoutGeneratorFails",
                      tr("Every generated single workout fails with an internal error."),
                      &movara::host::BackendHost::setWorkoutGeneratorFails);
+
+    developerMenu->addSeparator();
+    using movara::host::BluetoothService;
+    SimulatedDeviceMenu::addTo(
+        *developerMenu,
+        [](const std::string &machine, const std::string &trace) {
+            if (const auto bluetooth = BluetoothService::registered())
+                bluetooth->useSource(BluetoothService::sourceFor(machine, trace));
+        },
+        [this] {
+            return QFileDialog::getOpenFileName(this, tr("Distance Trace to Replay"), {},
+                                                tr("Distance traces (*.json)"));
+        });
 }
 
 void MainAppWindow::openLink(const QString &link)
