@@ -171,16 +171,26 @@ int64_t Routine::totalDuration()
     return total;
 }
 
+namespace {
+
+/// Whole minutes to the nearest, halves up: a 90-second ride reads "2 min.", not the "1 min." truncating gave.
+std::string minutesText(int64_t seconds)
+{
+    return std::to_string(std::llround(static_cast<double>(seconds) / 60.0)) + " min.";
+}
+
+} // namespace
+
 std::optional<std::string> Routine::durationString()
 {
     if (workoutType == WorkoutType::FOLLOW_ALONG && workoutVideo && workoutVideo->durationInSec)
-        return std::to_string(*workoutVideo->durationInSec / 60) + " min.";
+        return minutesText(*workoutVideo->durationInSec);
     if (!storedExercises) {
         if (!calculatedDuration)
             return std::nullopt;
-        return std::to_string(std::llround(static_cast<double>(*calculatedDuration) / 60.0)) + " min.";
+        return minutesText(*calculatedDuration);
     }
-    return std::to_string(totalDuration() / 60) + " min.";
+    return minutesText(totalDuration());
 }
 
 std::vector<std::string> Routine::unionOf(std::optional<std::vector<std::string>> ExercisePreset::*list)
