@@ -3,12 +3,16 @@
 #include "engine-view-controller.h"
 #include "register-generated-plugins.h"
 #include "session-bus-opener.h"
+#include "simulated-device-menu.h"
 
 #include "host/services/appearance/appearance.service.h"
 #include "host/services/backend/backend-host.h"
+#include "host/services/bluetooth/bluetooth.service.h"
+#include "host/services/links/links.service.h"
 #include "logging/start-up-trace.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMenuBar>
 #include <QMessageBox>
 
@@ -52,6 +56,25 @@ void MainAppWindow::buildMainMenu()
     addFailureSwitch(tr("Workout Generator Fails"), "workoutGeneratorFails",
                      tr("Every generated single workout fails with an internal error."),
                      &movara::host::BackendHost::setWorkoutGeneratorFails);
+
+    developerMenu->addSeparator();
+    using movara::host::BluetoothService;
+    SimulatedDeviceMenu::addTo(
+        *developerMenu,
+        [](const std::string &machine, const std::string &trace) {
+            if (const auto bluetooth = BluetoothService::registered())
+                bluetooth->useSource(BluetoothService::sourceFor(machine, trace));
+        },
+        [this] {
+            return QFileDialog::getOpenFileName(this, tr("Distance Trace to Replay"), {},
+                                                tr("Distance traces (*.json)"));
+        });
+}
+
+void MainAppWindow::openLink(const QString &link)
+{
+    if (m_links)
+        m_links->openLink(link.toStdString());
 }
 
 QString MainAppWindow::setUp(const QString &appLibraryPath)
@@ -63,6 +86,7 @@ QString MainAppWindow::setUp(const QString &appLibraryPath)
     RegisterGeneratedPlugins(*m_viewController);
     // The desktop's appearance belongs to the host itself, not to the table of generated services.
     movara::host::registerAppearanceService(m_viewController->registrarForPlugin("appearance"));
+    m_links = &movara::host::registerLinksService(m_viewController->registrarForPlugin("links"));
     movara::traceStartUp("native services registered");
     return m_viewController->runApp(appLibraryPath);
 }

@@ -4,6 +4,10 @@
 
 class EngineViewController;
 
+namespace movara::host {
+class LinksService;
+}
+
 /// The main window: its content is the App's view; it keeps the frame it was given.
 class MainAppWindow : public QMainWindow {
     Q_OBJECT
@@ -16,8 +20,12 @@ public:
 
     EngineViewController *viewController() const { return m_viewController; }
 
+    /// Hands a link the desktop opened to the App (after setUp); the App opens the page it names.
+    void openLink(const QString &link);
+
 private:
     void buildMainMenu();
 
     EngineViewController *m_viewController = nullptr;
+    movara::host::LinksService *m_links = nullptr;
 };

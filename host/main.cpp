@@ -2,6 +2,7 @@
 #include "logging/logging.h"
 #include "embedding/qt-message-route.h"
 #include "main-app-window.h"
+#include "single-instance.h"
 #include "host/services/backend/backend-host.h"
 #include "logging/start-up-trace.h"
 
@@ -23,6 +24,12 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(MOVARA_VERSION));
     QApplication::setQuitOnLastWindowClosed(AppDelegate::applicationShouldTerminateAfterLastWindowClosed());
 
+    // A start with a link while the program runs (the desktop opening a "movara:" link) hands the link to it.
+    const QString instanceName = SingleInstance::serverName(movara::host::BackendHost::instance().dataDir());
+    if (const QStringList links = SingleInstance::appLinks(QCoreApplication::arguments());
+        !links.isEmpty() && SingleInstance::handOff(instanceName, links))
+        return 0;
+
     // One program per data folder: a second would write beside the first, unseen by its listeners.
     if (const QString refusal = movara::host::BackendHost::instance().claimDataFolder(); !refusal.isEmpty()) {
         movara::Logger::named("host").severe(refusal.toStdString());
@@ -39,6 +46,14 @@ int main(int argc, char *argv[])
         movara::Logger::named("host").severe(error.toStdString());
         return 1;
     }
+    SingleInstance instance;
+    QObject::connect(&instance, &SingleInstance::linkReceived, &window, [&window](const QString &link) {
+        window.openLink(link);
+        window.raise();
+        window.activateWindow();
+    });
+    if (!instance.listen(instanceName))
+        movara::Logger::named("host").warning("Links opened by a later start cannot reach this one");
     window.show();
     movara::traceStartUp("window shown");
     delegate.watchActivation();

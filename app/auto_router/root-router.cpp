@@ -45,6 +45,12 @@ bool RootRouter::openLaunchLink(const QStringList &arguments)
     return location && navigate(*location);
 }
 
+bool RootRouter::openLink(const QString &link)
+{
+    const auto location = locationFromLink(link.toStdString(), kOwnHosts);
+    return location && navigate(*location);
+}
+
 bool RootRouter::navigate(const std::string &location)
 {
     const auto resolution = resolveLocation(m_routes, location);

@@ -53,6 +53,8 @@ public:
     /// Opens the first of the program's arguments that is a link of the App's (launchLocation), as a
     /// desktop launcher passes a clicked link; false when none is.
     bool openLaunchLink(const QStringList &arguments);
+    /// Opens a link of the App's that the desktop handed the running App; false when it names no location.
+    bool openLink(const QString &link);
 
     /// Where the guards of an entry send a navigation into it; nothing to go on.
     std::optional<std::string> guardRedirect(const RouteEntry &entry, const struct RouteData &entering) const;

@@ -58,20 +58,27 @@ QFuture<void> CustomRatingPrompt::showCustomRatingPrompt()
 
 QFuture<void> CustomRatingPrompt::showFeedbackDialog()
 {
-    return m_services.dialogs->askFeedback(m_services.appName).then(continuationAnchor(), [this](const std::optional<std::string> &text) {
-        analytics::logEvent("Custom Rating Prompt Feedback", Json{{"response", text ? "submit" : "cancel"}});
+    return collectText(m_services.dialogs->askFeedback(m_services.appName), "reviewDialogResponse",
+                       "Custom Rating Prompt Feedback", "Thank you for your feedback!");
+}
+
+QFuture<void> CustomRatingPrompt::collectText(QFuture<std::optional<std::string>> asked, const char *subject,
+                                              const char *event, const char *thanks)
+{
+    return asked.then(continuationAnchor(), [this, subject, event, thanks](const std::optional<std::string> &text) {
+        analytics::logEvent(event, Json{{"response", text ? "submit" : "cancel"}});
         if (!text)
             return;
         const auto optionalText = [](const std::optional<std::string> &value) { return value ? Json(*value) : Json(); };
         const Json ticket{{"date", m_services.nowMs()},
-                          {"subject", "reviewDialogResponse"},
+                          {"subject", subject},
                           {"email", optionalText(m_services.email())},
                           {"message", *text},
                           {"uid", optionalText(m_services.uid())},
                           {"os", "macos"}};
         // Not waited for: the thanks show whatever becomes of the ticket.
-        leaveRunning(continuationAnchor(), m_services.pushSupportTicket(ticket), "Writing the feedback ticket");
-        m_services.dialogs->showSnackbar("Thank you for your feedback!");
+        leaveRunning(continuationAnchor(), m_services.pushSupportTicket(ticket), "Writing the ticket");
+        m_services.dialogs->showSnackbar(thanks);
     });
 }
 
@@ -115,7 +122,9 @@ QFuture<void> CustomRatingPrompt::writeReview()
             done.waitForFinished();
             return QtFuture::makeReadyFuture();
         } catch (...) {
-            return m_services.launchUrl(m_services.storeLink);
+            // A phone store's page is nothing a desktop can write a review on: the review is written here.
+            return collectText(m_services.dialogs->askReview(m_services.appName), "appReview",
+                               "Custom Rating Prompt Review", "Thank you for your review!");
         }
     }).unwrap();
 }

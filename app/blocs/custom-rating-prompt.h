@@ -24,6 +24,8 @@ public:
     virtual QFuture<RatingAnswer> askEnjoyment(const std::string &appName) = 0;
     /// The feedback text, or none when the user cancelled.
     virtual QFuture<std::optional<std::string>> askFeedback(const std::string &appName) = 0;
+    /// The review the user writes of the app, or none when the user cancelled.
+    virtual QFuture<std::optional<std::string>> askReview(const std::string &appName) = 0;
     virtual void showSnackbar(const std::string &text) = 0;
 };
 
@@ -46,7 +48,6 @@ public:
         RatingPromptDialogs *dialogs = nullptr;
         InAppReview *review = nullptr;
         std::string appName;
-        std::string storeLink;
         /// The signed-in user's uid and e-mail address, none when signed out.
         std::function<std::optional<std::string>()> uid;
         std::function<std::optional<std::string>()> email;
@@ -54,8 +55,6 @@ public:
         std::function<int64_t()> nowMs;
         /// Adds a support ticket; its outcome is not waited for.
         std::function<QFuture<void>(const Json &ticket)> pushSupportTicket;
-        /// Opens an address outside the app.
-        std::function<QFuture<void>(const std::string &address)> launchUrl;
     };
 
     explicit CustomRatingPrompt(Services services);
@@ -68,9 +67,15 @@ public:
     QFuture<void> showFeedbackDialog();
     /// Fails with "not available" when the platform offers no review dialog.
     QFuture<void> showNativeReviewDialog(Json properties);
+    /// Opens the store listing; where the platform has none (this desktop), the app's own review form, whose
+    /// text reaches the support tickets as the feedback does.
     QFuture<void> writeReview();
 
 private:
+    /// Asks with the dialog given and, on a submitted text, adds it as a ticket and thanks the user.
+    QFuture<void> collectText(QFuture<std::optional<std::string>> asked, const char *subject, const char *event,
+                              const char *thanks);
+
     Services m_services;
 };
 

@@ -83,6 +83,9 @@ MyAppState::MyAppState(Services services, QObject *parent)
     // A link the App was started with opens over that start, as one opened later does.
     if (m_services.application)
         m_router->openLaunchLink(m_services.application->arguments());
+    // So does one the desktop hands the running App.
+    connect(&app.links, &LinksClient::linkReceived, this,
+            [this](const QString &link) { m_router->openLink(link); });
 }
 
 MyAppState::~MyAppState()

@@ -1,11 +1,13 @@
 #include "engine-view-controller.h"
 #include "main-app-window.h"
 #include "register-generated-plugins.h"
+#include "simulated-device-menu.h"
 
 #include "host/services/backend/backend-host.h"
 
 #include <QAction>
 #include <QImage>
+#include <QMenu>
 #include <QMenuBar>
 #include <QWidget>
 
@@ -112,4 +114,37 @@ TEST(MainAppWindow, TheDeveloperMenuMakesEachGeneratorFail)
         action->trigger();
         EXPECT_FALSE((backend.*fails)()) << name;
     }
+}
+
+TEST(SimulatedDeviceMenu, ChoosesEachDeviceWhileTheProgramRuns)
+{
+    QMenu developer;
+    std::vector<std::pair<std::string, std::string>> chosen;
+    QString trace;
+    SimulatedDeviceMenu::addTo(
+        developer, [&](const std::string &machine, const std::string &sensor) { chosen.emplace_back(machine, sensor); },
+        [&] { return trace; });
+    const auto action = [&](const char *name) { return developer.findChild<QAction *>(name); };
+    for (const char *name : {"simulatedDeviceNone", "simulatedBike", "simulatedTreadmill", "simulatedRower",
+                             "simulatedDistanceSensor"})
+        ASSERT_NE(action(name), nullptr) << name;
+    EXPECT_TRUE(action("simulatedDeviceNone")->isChecked()) << "a start without settings finds no device";
+
+    action("simulatedRower")->trigger();
+    action("simulatedBike")->trigger();
+    EXPECT_TRUE(action("simulatedBike")->isChecked());
+    EXPECT_FALSE(action("simulatedRower")->isChecked());
+
+    // A sensor without a trace given keeps the device that was chosen.
+    action("simulatedDistanceSensor")->trigger();
+    EXPECT_TRUE(action("simulatedBike")->isChecked());
+    EXPECT_FALSE(action("simulatedDistanceSensor")->isChecked());
+    trace = QStringLiteral("/tmp/five-reps.json");
+    action("simulatedDistanceSensor")->trigger();
+    EXPECT_TRUE(action("simulatedDistanceSensor")->isChecked());
+    action("simulatedDeviceNone")->trigger();
+
+    const std::vector<std::pair<std::string, std::string>> expected{
+        {"simulated-rower", ""}, {"simulated-bike", ""}, {"system", "/tmp/five-reps.json"}, {"system", ""}};
+    EXPECT_EQ(chosen, expected);
 }

@@ -47,7 +47,7 @@ QUrl appServicesAssetUrl(const std::string &path)
 AppServices::AppServices(embedding::BinaryMessenger &messenger, const Edition &edition)
     : editionGlobals(edition), logger(log()), timer(std::make_unique<QtTickSource>()), documents(messenger),
       backend(messenger), preferences(messenger), settings(preferences),
-      appearance(messenger, platformBrightness), selectedBrightness(settings, platformBrightness),
+      appearance(messenger, platformBrightness), links(messenger), selectedBrightness(settings, platformBrightness),
       theme(themes::themeForEdition(edition.id)), localNotificationsPlatform(messenger), notifications(notificationServices()),
       pushPlatform(messenger), push(pushServices()), wakeLock(messenger),
       bluetooth(messenger),

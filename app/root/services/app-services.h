@@ -41,6 +41,7 @@
 #include "i18n/tree-record-texts.h"
 #include "root/services/content-search-sources.h"
 #include "sdk/appearance.client.h"
+#include "sdk/links.client.h"
 #include "sdk/bluetooth.client.h"
 #include "models/services/model-services.h"
 #include "sdk/document-database.h"
@@ -97,6 +98,8 @@ public:
     PlatformBrightness platformBrightness;
     /// Keeps the platform brightness on the desktop's colour scheme, as the host reports it.
     AppearanceClient appearance;
+    /// The links the desktop hands the running program ("movara:" links a later start passed on).
+    LinksClient links;
     SelectedBrightness selectedBrightness;
     /// The look every view reads; it follows the configuration's theme and the brightness selected.
     Theme theme;

@@ -4,7 +4,6 @@
 #include "auto_router/client-routes.h"
 #include "auto_router/coach-routes.h"
 #include "blocs/custom-rating-prompt.h"
-#include "blocs/launch-url.h"
 #include "components/pages/tabbar-page/tab-bar-page-item.h"
 #include "components/shared/app-bar/app-bar.state.h"
 #include "components/shared/lists/kit-list-feedback.h"
@@ -71,12 +70,10 @@ CustomRatingPrompt::Services ratingPromptServices(RootContext &root, KitRatingPr
         .dialogs = &dialogs,
         .review = &desktopReview,
         .appName = editionText(app.editionConfig.APP_NAME),
-        .storeLink = editionText(app.editionConfig.PLAY_STORE_LINK),
         .uid = [&app]() { return app.auth().uid(); },
         .email = [&app]() { return app.auth().user() ? app.auth().user()->email : std::nullopt; },
         .nowMs = []() { return QDateTime::currentMSecsSinceEpoch(); },
         .pushSupportTicket = [](const Json &ticket) { return firestore::pushSupportTicket(ticket).then([](const std::string &) {}); },
-        .launchUrl = &launchURL,
     };
 }
 

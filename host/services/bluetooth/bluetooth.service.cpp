@@ -10,6 +10,8 @@
 
 #include <QSettings>
 
+#include <utility>
+
 namespace movara::host {
 
 namespace {
@@ -55,14 +57,45 @@ std::shared_ptr<BluetoothService> BluetoothService::create(embedding::BinaryMess
                                                            std::unique_ptr<BleCentralSource> source)
 {
     std::shared_ptr<BluetoothService> service(new BluetoothService(std::move(source)));
-    std::weak_ptr<BluetoothService> weak = service;
-    service->m_source->setEventListener([weak](const backend::Json &event) {
-        if (auto self = weak.lock())
-            self->send(event);
-    });
+    service->m_self = service;
+    service->listenTo(*service->m_source);
     installMethodTable(messenger, kChannel, service, service->m_worker, kMethods);
     holdEventSink(messenger, kEventsChannel, service, &BluetoothService::m_events);
     return service;
+}
+
+void BluetoothService::listenTo(BleCentralSource &source)
+{
+    source.setEventListener([weak = m_self](const backend::Json &event) {
+        if (auto self = weak.lock())
+            self->send(event);
+    });
+}
+
+void BluetoothService::useSource(std::unique_ptr<BleCentralSource> source)
+{
+    m_source->stopScan();
+    for (const std::string &remoteId : std::exchange(m_linked, {}))
+        m_source->disconnect(remoteId);
+    m_source->setEventListener({});
+    m_source = std::move(source);
+    listenTo(*m_source);
+    send(backend::Json{{"event", "adapterState"}, {"state", m_source->adapterState()}});
+}
+
+namespace {
+
+std::weak_ptr<BluetoothService> &registeredService()
+{
+    static std::weak_ptr<BluetoothService> service;
+    return service;
+}
+
+} // namespace
+
+std::shared_ptr<BluetoothService> BluetoothService::registered()
+{
+    return registeredService().lock();
 }
 
 std::unique_ptr<BleCentralSource> BluetoothService::sourceFor(const std::string &setting, const std::string &sensorTrace)
@@ -85,7 +118,9 @@ void BluetoothService::registerWith(embedding::PluginRegistrar &registrar)
     const QSettings settings;
     const std::string setting = settings.value(QLatin1String(kSourceSettingKey), "system").toString().toStdString();
     const std::string trace = settings.value(QLatin1String(kSensorTraceSettingKey)).toString().toStdString();
-    registrar.addPlugin(std::make_unique<SharedPlugin>(create(registrar.messenger(), sourceFor(setting, trace))));
+    auto service = create(registrar.messenger(), sourceFor(setting, trace));
+    registeredService() = service;
+    registrar.addPlugin(std::make_unique<SharedPlugin>(std::move(service)));
 }
 
 void BluetoothService::send(const backend::Json &event) const
@@ -125,6 +160,7 @@ void BluetoothService::stopScan(const ServiceArgs &, const ServiceReply &reply)
 void BluetoothService::connect(const ServiceArgs &args, const ServiceReply &reply)
 {
     m_source->connect(args.text("remoteId"));
+    m_linked.insert(args.text("remoteId"));
     reply.success();
 }
 
@@ -153,6 +189,7 @@ void BluetoothService::write(const ServiceArgs &args, const ServiceReply &reply)
 void BluetoothService::disconnect(const ServiceArgs &args, const ServiceReply &reply)
 {
     m_source->disconnect(args.text("remoteId"));
+    m_linked.erase(args.text("remoteId"));
     reply.success();
 }
 

@@ -7,6 +7,7 @@
 #include "host/services/service-kit/service-worker.h"
 
 #include <memory>
+#include <set>
 #include <string>
 
 namespace movara::host {
@@ -33,6 +34,12 @@ public:
     /// sensorTrace, else the system's (also for an unknown machine or an unreadable trace).
     static std::unique_ptr<BleCentralSource> sourceFor(const std::string &setting, const std::string &sensorTrace = {});
 
+    /// Interface thread: puts another source in place while the App runs. The links the App made on the old
+    /// one are dropped first, so that it hears each of them end; later calls reach the new source.
+    void useSource(std::unique_ptr<BleCentralSource> source);
+    /// The service registered for the App (the developer menu switches its source); none before that.
+    static std::shared_ptr<BluetoothService> registered();
+
 private:
     explicit BluetoothService(std::unique_ptr<BleCentralSource> source) : m_source(std::move(source)) {}
     void isSupported(const ServiceArgs &args, const ServiceReply &reply);
@@ -47,9 +54,13 @@ private:
     void write(const ServiceArgs &args, const ServiceReply &reply);
     void disconnect(const ServiceArgs &args, const ServiceReply &reply);
     void send(const backend::Json &event) const;
+    void listenTo(BleCentralSource &source);
     static const MethodTable<BluetoothService> kMethods;
 
     std::unique_ptr<BleCentralSource> m_source;
+    /// The peripherals the App asked to connect and has not let go, on the current source.
+    std::set<std::string> m_linked;
+    std::weak_ptr<BluetoothService> m_self;
     std::shared_ptr<embedding::EventSink> m_events;
     OwnServiceWorker m_worker;
 };

@@ -438,6 +438,23 @@ INSTANTIATE_TEST_SUITE_P(
         DeepLinkCase{"unknownPage", "client", "movara:/nowhere", "", ""}),
     [](const auto &info) { return std::string(info.param.name); });
 
+TEST(LaunchLinks, ALinkHandedToTheRunningAppOpensItsPage)
+{
+    RouterFixture f;
+    f.session.signInAsClient();
+    f.router->navigate(std::string("/"));
+    const std::string home = f.shown();
+    // One link alone, as the desktop hands it: no program name in front of it.
+    EXPECT_TRUE(f.router->openLink(QStringLiteral("movara:/posts/p1")));
+    EXPECT_EQ(f.shown(), "TabbarAutoRoute>CommunityRoute | PostRoute");
+    f.router->navigate(std::string("/"));
+    for (const char *refused : {"javascript:alert(1)", "https://app.movara.app/posts/p1", "movara:/nowhere"}) {
+        SCOPED_TRACE(refused);
+        EXPECT_FALSE(f.router->openLink(QString::fromLatin1(refused)));
+        EXPECT_EQ(f.shown(), home);
+    }
+}
+
 TEST(LaunchLinks, OpenTheFirstArgumentThatIsALinkOfTheApp)
 {
     const std::vector<std::string> ownHosts;

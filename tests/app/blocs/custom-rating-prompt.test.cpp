@@ -26,10 +26,16 @@ public:
         shown.push_back("feedback " + appName);
         return QtFuture::makeReadyFuture(feedback);
     }
+    QFuture<std::optional<std::string>> askReview(const std::string &appName) override
+    {
+        shown.push_back("review " + appName);
+        return QtFuture::makeReadyFuture(review);
+    }
     void showSnackbar(const std::string &text) override { shown.push_back("snackbar " + text); }
 
     RatingAnswer answer = RatingAnswer::later;
     std::optional<std::string> feedback;
+    std::optional<std::string> review;
     std::vector<std::string> shown;
 };
 
@@ -46,19 +52,16 @@ protected:
     ScriptedDialogs dialogs;
     CountingReview review;
     std::vector<Json> tickets;
-    std::vector<std::string> opened;
     std::optional<std::string> uid;
     CustomRatingPrompt prompt{CustomRatingPrompt::Services{
         .settings = &settings,
         .dialogs = &dialogs,
         .review = &review,
         .appName = "Movara",
-        .storeLink = "https://store.example/movara",
         .uid = [this]() { return uid; },
         .email = [this]() { return uid ? std::optional<std::string>("ann@example.com") : std::nullopt; },
         .nowMs = []() { return int64_t(1'700'000'000'000); },
-        .pushSupportTicket = [this](const Json &ticket) { tickets.push_back(ticket); return QtFuture::makeReadyFuture(); },
-        .launchUrl = [this](const std::string &address) { opened.push_back(address); return QtFuture::makeReadyFuture(); }}};
+        .pushSupportTicket = [this](const Json &ticket) { tickets.push_back(ticket); return QtFuture::makeReadyFuture(); }}};
 
     void finishWorkouts(int count)
     {
@@ -122,7 +125,7 @@ TEST_F(CustomRatingPromptTest, AnsweringEndsTheOwnDialogForGoodAskLaterKeepsIt)
     dialogs.answer = RatingAnswer::yes;
     EXPECT_EQ(outcome(prompt.askRatingOnWorkoutFinished()), "");
     EXPECT_TRUE(settings.dontShowFeedbackPrompt());
-    EXPECT_EQ(opened, (std::vector<std::string>{"https://store.example/movara"})) << "no store listing here";
+    EXPECT_EQ(dialogs.shown.back(), "review Movara") << "no store listing here: the review is written in the app";
     dialogs.shown.clear();
     finishWorkouts(6);
     prompt.askRatingOnWorkoutFinished();
@@ -152,6 +155,21 @@ TEST_F(CustomRatingPromptTest, NoLeadsToFeedbackThatBecomesASupportTicket)
     ASSERT_EQ(tickets.size(), 2u);
     EXPECT_EQ(tickets[1]["uid"], "u1");
     EXPECT_EQ(tickets[1]["email"], "ann@example.com");
+}
+
+TEST_F(CustomRatingPromptTest, WriteReviewOnTheDesktopOpensTheReviewFormWhoseTextBecomesATicket)
+{
+    uid = "u1";
+    EXPECT_EQ(outcome(prompt.writeReview()), "");
+    EXPECT_EQ(dialogs.shown, (std::vector<std::string>{"review Movara"}));
+    EXPECT_TRUE(tickets.empty()) << "cancelled";
+
+    dialogs.review = "Clear plans, great videos";
+    EXPECT_EQ(outcome(prompt.writeReview()), "");
+    EXPECT_EQ(dialogs.shown.back(), "snackbar Thank you for your review!");
+    ASSERT_EQ(tickets.size(), 1u);
+    EXPECT_EQ(tickets[0], (Json{{"date", 1'700'000'000'000}, {"subject", "appReview"}, {"email", "ann@example.com"},
+                                {"message", "Clear plans, great videos"}, {"uid", "u1"}, {"os", "macos"}}));
 }
 
 } // namespace

@@ -263,3 +263,34 @@ TEST(SimulatedMachineLink, IsLostAtTheNextSampleAndComesBackOnAConnect)
 }
 
 } // namespace
+
+TEST(BluetoothSourceSwitch, TheAppFindsTheNewDeviceAndHearsTheOldOneGo)
+{
+    embedding::MessengerHub hub;
+    embedding::ApiBinaryMessenger appMessenger{hub.appApi()};
+    auto service = host::BluetoothService::create(hub.hostMessenger(), host::BluetoothService::sourceFor("system"));
+    BluetoothClient central{appMessenger};
+    FtmsConnectionState holder{central, ftmsQtSingleShot(), [] { return DateTime{}; }};
+    FtmsBluetoothState &scan = holder.scan();
+
+    service->useSource(host::BluetoothService::sourceFor("simulated-bike"));
+    scan.startScanning();
+    ASSERT_TRUE(waitUntil([&] { return !scan.scanResults().empty(); }));
+    auto connected = holder.connectDevice(scan.scanResults().front());
+    ASSERT_TRUE(test_support::waitFor(connected));
+    ASSERT_TRUE(holder.isConnected());
+    scan.stopScanning();
+
+    // Switched to none while connected: the link ends as the machine's own drop does.
+    service->useSource(host::BluetoothService::sourceFor("system"));
+    ASSERT_TRUE(waitUntil([&] { return !holder.isConnected(); }));
+    scan.startScanning();
+    ASSERT_TRUE(waitUntil([&] { return !scan.isScanning(); }));
+    EXPECT_EQ(scan.errorMessage(), "Bluetooth not supported on this device");
+
+    // The distance sensor is no fitness machine: the machine scan finds nothing, yet Bluetooth is there again.
+    service->useSource(host::BluetoothService::sourceFor("system", kFiveRepsTrace));
+    auto supported = central.isSupported();
+    ASSERT_TRUE(test_support::waitFor(supported));
+    EXPECT_TRUE(supported.result());
+}

@@ -150,9 +150,19 @@ bool isOffTarget(const CardioInterval &interval, const std::optional<MachineTarg
     return false;
 }
 
+namespace {
+
+/// "1 interval", "3 intervals": a count of one takes the singular.
+std::string intervalCount(std::size_t count)
+{
+    return std::to_string(count) + (count == 1 ? " interval" : " intervals");
+}
+
+} // namespace
+
 std::string intervalsSummary(const std::vector<CardioInterval> &intervals)
 {
-    std::string summary = std::to_string(intervals.size()) + " intervals";
+    std::string summary = intervalCount(intervals.size());
     if (const int64_t timed = timedSeconds(intervals); timed > 0)
         summary += " · " + formatMmSs(timed) + " min timed";
     int64_t measured = 0;
@@ -165,7 +175,7 @@ std::string intervalsSummary(const std::vector<CardioInterval> &intervals)
 
 std::string recentSummary(const CardioIntervalHistoryEntry &entry)
 {
-    std::string summary = std::to_string(entry.intervals.size()) + " intervals";
+    std::string summary = intervalCount(entry.intervals.size());
     if (const int64_t timed = timedSeconds(entry.intervals); timed > 0)
         summary += " · " + std::to_string((timed + 30) / 60) + " min";
     return summary;

@@ -62,10 +62,22 @@ QFuture<RatingAnswer> KitRatingPromptDialogs::askEnjoyment(const std::string &ap
 
 QFuture<std::optional<std::string>> KitRatingPromptDialogs::askFeedback(const std::string &appName)
 {
-    auto *model = ratingDialogModel(new RatingFeedbackViewModel);
+    return askText(QStringLiteral("Please tell us how we can improve %1").arg(QString::fromStdString(appName)),
+                   QStringLiteral("How can we improve?"));
+}
+
+QFuture<std::optional<std::string>> KitRatingPromptDialogs::askReview(const std::string &appName)
+{
+    return askText(QStringLiteral("Write a review of %1").arg(QString::fromStdString(appName)),
+                   QStringLiteral("What do you like about it?"));
+}
+
+QFuture<std::optional<std::string>> KitRatingPromptDialogs::askText(const QString &title, const QString &hint)
+{
+    auto *model = ratingDialogModel(new RatingFeedbackViewModel(hint));
     DialogStack::Request request;
     request.kind = DialogStack::Kind::Custom;
-    request.title = QStringLiteral("Please tell us how we can improve %1").arg(QString::fromStdString(appName));
+    request.title = title;
     request.buttons = {DialogButton{QStringLiteral("Cancel"), DialogButtonStyle::Neutral, false},
                        DialogButton{QStringLiteral("Submit"), DialogButtonStyle::FilledAccent, true}};
     request.body = QUrl(QStringLiteral("qrc:/qt/qml/Movara/Shared/rating/RatingFeedbackBody.qml"));

@@ -3,6 +3,8 @@
 #include "blocs/custom-rating-prompt.h"
 
 #include <QObject>
+
+#include <utility>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
@@ -39,7 +41,7 @@ private:
     int m_dialogId = 0;
 };
 
-/// The body of the feedback dialog: the text being written.
+/// The body of the feedback and review dialogs: the text being written.
 class RatingFeedbackViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -48,16 +50,20 @@ class RatingFeedbackViewModel : public QObject {
     Q_PROPERTY(QString hintText READ hintText CONSTANT)
     Q_PROPERTY(int maxLines READ maxLines CONSTANT)
 public:
-    using QObject::QObject;
+    explicit RatingFeedbackViewModel(QString hintText = QStringLiteral("How can we improve?"), QObject *parent = nullptr)
+        : QObject(parent), m_hintText(std::move(hintText))
+    {
+    }
     QString text() const { return m_text; }
     void setText(const QString &text);
-    QString hintText() const { return QStringLiteral("How can we improve?"); }
+    QString hintText() const { return m_hintText; }
     int maxLines() const { return 5; }
 
 signals:
     void textChanged();
 
 private:
+    QString m_hintText;
     QString m_text;
 };
 
@@ -68,9 +74,13 @@ public:
 
     QFuture<RatingAnswer> askEnjoyment(const std::string &appName) override;
     QFuture<std::optional<std::string>> askFeedback(const std::string &appName) override;
+    QFuture<std::optional<std::string>> askReview(const std::string &appName) override;
     void showSnackbar(const std::string &text) override;
 
 private:
+    /// A text dialog with the title, "Cancel" and "Submit"; the text on submit, none otherwise.
+    QFuture<std::optional<std::string>> askText(const QString &title, const QString &hint);
+
     DialogStack &m_stack;
     SnackbarHost &m_snackbars;
 };

@@ -171,6 +171,16 @@ int64_t Routine::totalDuration()
     return total;
 }
 
+namespace {
+
+/// Whole minutes to the nearest, halves up: a 90-second ride reads "2 min.", not the "1 min." truncating gave.
+int64_t roundedMinutes(int64_t seconds)
+{
+    return std::llround(static_cast<double>(seconds) / 60.0);
+}
+
+} // namespace
+
 std::optional<std::string> Routine::durationString()
 {
     const std::optional<int64_t> minutes = durationMinutes();
@@ -180,13 +190,13 @@ std::optional<std::string> Routine::durationString()
 std::optional<int64_t> Routine::durationMinutes()
 {
     if (workoutType == WorkoutType::FOLLOW_ALONG && workoutVideo && workoutVideo->durationInSec)
-        return *workoutVideo->durationInSec / 60;
+        return roundedMinutes(*workoutVideo->durationInSec);
     if (!storedExercises) {
         if (!calculatedDuration)
             return std::nullopt;
-        return std::llround(static_cast<double>(*calculatedDuration) / 60.0);
+        return roundedMinutes(*calculatedDuration);
     }
-    return totalDuration() / 60;
+    return roundedMinutes(totalDuration());
 }
 
 std::vector<std::string> Routine::unionOf(std::optional<std::vector<std::string>> ExercisePreset::*list)

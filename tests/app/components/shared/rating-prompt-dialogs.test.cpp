@@ -79,6 +79,22 @@ TEST_F(RatingPromptDialogsTest, FeedbackGivesTheTextOnSubmitOnlyEvenWhenEmpty)
     EXPECT_EQ(settled(dismissed), std::nullopt);
 }
 
+TEST_F(RatingPromptDialogsTest, TheReviewFormGivesTheTextOnSubmit)
+{
+    auto submitted = dialogs.askReview("Movara");
+    EXPECT_EQ(top(DialogStack::TitleRole).toString(), "Write a review of Movara");
+    auto *model = topModel<RatingFeedbackViewModel>();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->hintText(), "What do you like about it?");
+    model->setText("Clear plans");
+    stack.close(topId(), true);
+    EXPECT_EQ(settled(submitted), std::optional<std::string>("Clear plans"));
+
+    auto cancelled = dialogs.askReview("Movara");
+    stack.close(topId(), false);
+    EXPECT_EQ(settled(cancelled), std::nullopt);
+}
+
 TEST_F(RatingPromptDialogsTest, TheThanksShowAsASuccessSnackbar)
 {
     dialogs.showSnackbar("Thank you for your feedback!");

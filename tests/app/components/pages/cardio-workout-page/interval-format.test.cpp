@@ -90,14 +90,14 @@ TEST(IntervalFormat, ProgramSummaries)
               "3 intervals · 2:30 min timed · 1 distance/work");
     EXPECT_EQ(intervalsSummary({cardioInterval(IntervalEndType::distance, 1000), cardioInterval(IntervalEndType::work, 50)}),
               "2 intervals · 2 distance/work");
-    EXPECT_EQ(intervalsSummary({cardioInterval(IntervalEndType::time, 60)}), "1 intervals · 1:00 min timed");
+    EXPECT_EQ(intervalsSummary({cardioInterval(IntervalEndType::time, 60)}), "1 interval · 1:00 min timed");
 
     CardioIntervalHistoryEntry entry;
     entry.intervals = {cardioInterval(IntervalEndType::time, 90), cardioInterval(IntervalEndType::time, 60),
                        cardioInterval(IntervalEndType::distance, 1000)};
     EXPECT_EQ(recentSummary(entry), "3 intervals · 3 min");
     entry.intervals = {cardioInterval(IntervalEndType::work, 50)};
-    EXPECT_EQ(recentSummary(entry), "1 intervals");
+    EXPECT_EQ(recentSummary(entry), "1 interval");
 }
 
 TEST(IntervalFormat, AgesOfRecentPrograms)

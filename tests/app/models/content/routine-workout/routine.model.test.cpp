@@ -138,7 +138,7 @@ TEST(Routine, DurationsCountOnlyExercisesThatRun)
          "exercises": [{"id": "x", "name": "X", "sets": 9}, {"id": "y", "name": "Y", "sets": 1}]}])");
     EXPECT_EQ(r.totalDuration(), 45 + 45 + 90 + 45);
     EXPECT_EQ(r.calculatedDuration, 225);
-    EXPECT_EQ(r.durationString(), "3 min.");
+    EXPECT_EQ(r.durationString(), "4 min.");
     std::vector<std::string> ids;
     for (auto *e : r.getCurrentBaseExercises())
         ids.push_back(e->id);
@@ -149,12 +149,25 @@ TEST(Routine, DurationsCountOnlyExercisesThatRun)
         const char *extra;
         std::optional<std::string> text;
     };
-    for (const Case &c : {Case{R"(, "workoutType": "FOLLOW_ALONG", "workoutVideo": {"durationInSec": 754})", "12 min."},
+    for (const Case &c : {Case{R"(, "workoutType": "FOLLOW_ALONG", "workoutVideo": {"durationInSec": 754})", "13 min."},
+                          Case{R"(, "workoutType": "FOLLOW_ALONG", "workoutVideo": {"durationInSec": 90})", "2 min."},
+                          Case{R"(, "workoutType": "FOLLOW_ALONG", "workoutVideo": {"durationInSec": 89})", "1 min."},
+                          Case{R"(, "exercises": [{"id": "a", "name": "A", "sets": 2, "behavior": {}}])", "2 min."},
                           Case{R"(, "calculatedDuration": 90)", "2 min."}, Case{R"(, "calculatedDuration": 89)", "1 min."},
                           Case{"", std::nullopt}}) {
         SCOPED_TRACE(c.extra);
         EXPECT_EQ(routine(c.extra).durationString(), c.text);
     }
+}
+
+TEST(Routine, ADurationCountsTheRestsTheBehaviourHolds)
+{
+    // Sixteen sets resting two to two and a half minutes: far more than the twelve minutes the sets alone take.
+    auto r = routine(R"(, "exercises": [
+        {"id": "a", "name": "A", "sets": 8, "behavior": {"rest": 120}},
+        {"id": "b", "name": "B", "sets": 8, "behavior": {"setSpecifics": [{"rest": 150}, {"rest": 150}]}}])");
+    EXPECT_EQ(r.totalDuration(), 8 * (45 + 120) + 8 * (45 + 150));
+    EXPECT_EQ(r.durationString(), "48 min.");
 }
 
 TEST(Routine, MusclesEquipmentAndThumbnail)

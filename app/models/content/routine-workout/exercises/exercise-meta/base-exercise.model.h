@@ -93,6 +93,8 @@ private:
     int selectedIndex() const;
     /// The behaviour that getBehavior() without a set index answers with, found without filling the level.
     const ExerciseBehavior *generalBehavior() const;
+    /// The pause after a set that the duration estimate adds.
+    int64_t restForEstimate() const;
 };
 
 } // namespace movara

@@ -187,7 +187,23 @@ template <typename Family> int64_t BaseExercise<Family>::exercisingDuration() co
     }
     if (isBilateral == true)
         seconds = 2 * seconds + 10;
-    return seconds + (exerciseTimings && exerciseTimings->rest ? *exerciseTimings->rest : 0);
+    return seconds + restForEstimate();
+}
+
+template <typename Family> int64_t BaseExercise<Family>::restForEstimate() const
+{
+    // Most exercises keep their rest in the behaviour, as the player reads it; counting only the timings'
+    // rest made a routine of long rests read a fraction of its length. "As needed" (-1) counts no pause there.
+    if (const ExerciseBehavior *general = generalBehavior()) {
+        if (general->rest && *general->rest > 0)
+            return *general->rest;
+        if (general->setSpecifics && !general->setSpecifics->empty()) {
+            const auto &first = general->setSpecifics->front().rest;
+            if (first && *first > 0)
+                return *first;
+        }
+    }
+    return exerciseTimings && exerciseTimings->rest ? *exerciseTimings->rest : 0;
 }
 
 template <typename Family> const ExerciseBehavior *BaseExercise<Family>::generalBehavior() const

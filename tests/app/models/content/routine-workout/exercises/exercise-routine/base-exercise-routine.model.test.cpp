@@ -235,6 +235,11 @@ TEST(BaseExerciseRoutine, DurationEstimate)
         {R"(, "behavior": {"goal": 30, "useSecondsGoal": true, "exerciseingDuration": 50}, "sets": 2)", 30, 60},
         {R"(, "behavior": {"exerciseingDuration": 50}, "exerciseDuration": 20, "sets": 2)", 50, 100},
         {R"(, "behavior": {}, "exerciseDuration": 20, "exerciseTimings": {"rest": -1}, "sets": 2)", 19, 38},
+        // The rest the player gives after a set: the behaviour's, else its first set's, else the timings'.
+        {R"(, "behavior": {"rest": 90}, "exerciseTimings": {"rest": 30}, "sets": 2)", 135, 270},
+        {R"(, "behavior": {"setSpecifics": [{"rest": 120}, {"rest": 150}]}, "sets": 2)", 165, 330},
+        {R"(, "behavior": {"rest": -1}, "exerciseTimings": {"rest": 30}, "sets": 1)", 75, 75},
+        {R"(, "behavior": {"rest": 0}, "sets": 1)", 45, 45},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.extra);
