@@ -253,6 +253,7 @@ private:
             return routine;
         }
         std::optional<ScheduleEntry> day() const override { return m_day; }
+        void setDay(const ScheduleEntry &day) override { m_day = day; }
         void openRoutinePage() override { m_fixture.record("routine " + QString::fromStdString(m_day.routineId.value_or(""))); }
         void startWorkout() override { m_fixture.record("start " + QString::fromStdString(m_day.routineId.value_or(""))); }
         void openWorkoutLog(const std::string &workoutId) override { m_fixture.record("log " + QString::fromStdString(workoutId)); }
