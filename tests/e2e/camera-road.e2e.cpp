@@ -2,6 +2,8 @@
 // logged, the camera area showing the replayed skeleton with the set line over it, the developer screens of an
 // administrator, and the catalogue or a model file failing.
 #include "machine-steps.h"
+#include "periphery-steps.h"
+#include "statistics-road-steps.h"
 
 #include "host/services/backend/backend-host.h"
 
@@ -146,6 +148,74 @@ TEST(Road, TheReplayCameraCountsTenSquatsIntoTheLoggedSet)
     ASSERT_EQ(history.size(), 1u);
     ASSERT_FALSE(history[0].loggedSets.empty()) << "the squat set is logged";
     EXPECT_EQ(history[0].loggedSets.front().first, 10) << "with the ten counted reps";
+}
+
+// With the set's video recorded in place of the repetition detection, the replay camera writes the frames it
+// shows as the set's video: the logged set plays it, and the recording library holds it.
+TEST(Road, TheReplayCameraRecordsTheSetsVideoForItsReview)
+{
+    FreshInstall install;
+    ASSERT_TRUE(chooseSimulatedMachineAndReplayCamera(install));
+    QDir().mkpath(install.filePath("config/Movara/Movara"));
+    QFile preferences(install.filePath("config/Movara/Movara/preferences.json"));
+    ASSERT_TRUE(preferences.open(QIODevice::WriteOnly));
+    preferences.write(R"({"RECORD_FORM": true, "POSE_ESTIMATION_ENABLED": false, "RECORD_VIDEO_OF_SET": true,
+                          "PLAY_GET_READY": false})");
+    preferences.close();
+    RoadDriver app;
+    ASSERT_TRUE(app.resize(1280, 800));
+    std::string failure;
+    ASSERT_TRUE(playTheSquats(app, "recorded@example.com", failure)) << failure;
+    ASSERT_TRUE(app.waitFor(kSquatPage)) << app.shownNames().toStdString();
+    // A few seconds of the replayed squats, then the set is done by hand.
+    app.waitUntil([] { return false; }, 4000);
+    ASSERT_TRUE(app.clickNamed("done")) << app.shownNames().toStdString();
+    app.waitUntil([] { return false; }, 1500);
+    app.screenshot("camera-09-recorded-set");
+
+    ASSERT_TRUE(app.clickNamed("overviewFinish")) << app.shownNames().toStdString();
+    QQuickItem *saveRecordings = app.waitFor("saveVideoRecordings");
+    ASSERT_TRUE(saveRecordings && saveRecordings->isVisible()) << "the finish asks about the recording";
+    if (!saveRecordings->property("checked").toBool())
+        ASSERT_TRUE(app.click(saveRecordings));
+    ASSERT_TRUE(app.waitUntil([saveRecordings] { return saveRecordings->property("checked").toBool(); }));
+    ASSERT_TRUE(app.clickNamed("dialogButton_Finish", {}, 20000)) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.waitFor("workoutLogPage", {}, 30000)) << app.shownNames().toStdString();
+
+    // The squat's logged set opens its page by the camera of its row, and plays the recording.
+    const auto squatEntry = [&app]() -> QQuickItem * {
+        for (QQuickItem *name : app.findAll("exerciseName", app.find("workoutLogPage")))
+            if (name->property("text").toString() == "Barbell Back Squat")
+                return name;
+        return nullptr;
+    };
+    QQuickItem *camera = nullptr;
+    ASSERT_TRUE(app.waitUntil([&] {
+        if ((camera = onPeripheryPage(app, "workoutLogPage", "cameraIcon", 0)))
+            return true;
+        if (QQuickItem *entry = squatEntry(); entry && app.findAll("setIndexLabel", app.find("workoutLogPage")).isEmpty())
+            app.click(entry);
+        return false;
+    }, 30000)) << "the set's recording: " << app.shownNames().toStdString();
+    ASSERT_TRUE(app.click(camera)) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.waitFor("exerciseSetNotePage")) << app.shownNames().toStdString();
+    EXPECT_TRUE(playsStreamedSetVideo(app)) << "the recorded video plays";
+    app.waitUntil([] { return false; }, 1000);
+    app.screenshot("camera-10-recorded-set-video");
+    ASSERT_TRUE(app.click(onPeripheryPage(app, "exerciseSetNotePage", "setNoteBack")));
+    ASSERT_TRUE(app.waitUntil([&app] { return !app.find("exerciseSetNotePage"); }));
+
+    // The statistics tab's recordings lead into the library, which holds the set.
+    ASSERT_TRUE(leaveLog(app, failure)) << failure;
+    ASSERT_TRUE(app.clickNamed("largeTab1"));
+    QQuickItem *library = onPeripheryPage(app, "statisticsPage", "viewRecordingLibraryButton", 20000);
+    ASSERT_TRUE(library) << "the recordings strip: " << app.shownNames().toStdString();
+    scrollIntoView(app, library);
+    ASSERT_TRUE(app.click(library));
+    QQuickItem *card = onPeripheryPage(app, "exerciseRecordingLibraryPage", "recordingCard0", 20000);
+    ASSERT_TRUE(card) << app.shownNames().toStdString();
+    app.waitUntil([] { return false; }, 1000);
+    app.screenshot("camera-11-recording-library");
 }
 
 TEST(Road, TheCameraPageShowsTheReplayedSkeletonAndKeepsItsRecordingSettings)

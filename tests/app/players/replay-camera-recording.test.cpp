@@ -3,6 +3,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QImage>
 #include <QImageReader>
 
 #include <gtest/gtest.h>
@@ -72,6 +73,37 @@ TEST(ReplayCameraRecording, RecordsTheFramesShownAsAVideoThroughTheEncoder)
     EXPECT_EQ(file.readAll(), "an mp4");
     file.remove();
     EXPECT_FALSE(cameras.controller()->showNextFrame()) << "nothing is shown once the recording stopped";
+}
+
+// The recorded video shows the replayed person: the bones between the joints as well as the joints.
+TEST(ReplayCameraRecording, TheRecordedFramesShowTheReplayedSkeleton)
+{
+    auto position = replayRecordingFixture();
+    auto recording = std::make_shared<PoseRecording>(*position->recording);
+    Pose arm;
+    arm.set(PoseLandmark{PoseLandmarkType::leftShoulder, 8, 24, 0, 1});
+    arm.set(PoseLandmark{PoseLandmarkType::leftElbow, 56, 24, 0, 1});
+    recording->frames = {{arm}};
+    position->recording = recording;
+    QByteArray handed;
+    ReplayCameraService cameras(position, false, [&](const QString &frames) {
+        QFile file(frames);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        handed = file.readAll();
+        return QtFuture::makeReadyFuture(QByteArray("an mp4"));
+    });
+    auto controller = cameras.createController(cameras.availableCameras().result().front(), ResolutionPreset::high,
+                                               ImageFormatGroup::yuv420);
+    settled(controller->initialize());
+    settled(controller->startVideoRecording({}));
+    EXPECT_TRUE(cameras.controller()->showNextFrame());
+    QFile::remove(QString::fromStdString(settled(controller->stopVideoRecording())));
+    const QImage frame = QImage::fromData(handed, "JPEG");
+    ASSERT_EQ(frame.size(), QSize(64, 48));
+    const auto isGreen = [](QColor c) { return c.green() > 120 && c.green() > c.red() + 40 && c.green() > c.blue() + 40; };
+    EXPECT_TRUE(isGreen(frame.pixelColor(32, 24))) << "the bone between shoulder and elbow";
+    EXPECT_TRUE(isGreen(frame.pixelColor(8, 24))) << "the shoulder";
+    EXPECT_FALSE(isGreen(frame.pixelColor(32, 4))) << "the ground around";
 }
 
 TEST(ReplayCameraRecording, WithoutAnEncoderStoppingFailsAsBefore)
