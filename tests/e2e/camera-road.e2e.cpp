@@ -202,6 +202,11 @@ TEST(Road, TheReplayCameraRecordsTheSetsVideoForItsReview)
     EXPECT_TRUE(playsStreamedSetVideo(app)) << "the recorded video plays";
     app.waitUntil([] { return false; }, 1000);
     app.screenshot("camera-10-recorded-set-video");
+    // Narrow, the video takes the place of the bar, and its close button leaves the page.
+    ASSERT_TRUE(app.resize(560, 900));
+    app.waitUntil([] { return false; }, 1000);
+    app.screenshot("camera-10b-recorded-set-video-560");
+    ASSERT_TRUE(app.resize(1280, 800));
     ASSERT_TRUE(app.click(onPeripheryPage(app, "exerciseSetNotePage", "setNoteBack")));
     ASSERT_TRUE(app.waitUntil([&app] { return !app.find("exerciseSetNotePage"); }));
 
@@ -216,6 +221,9 @@ TEST(Road, TheReplayCameraRecordsTheSetsVideoForItsReview)
     ASSERT_TRUE(card) << app.shownNames().toStdString();
     app.waitUntil([] { return false; }, 1000);
     app.screenshot("camera-11-recording-library");
+    ASSERT_TRUE(app.resize(560, 900));
+    app.waitUntil([] { return false; }, 1000);
+    app.screenshot("camera-11b-recording-library-560");
 }
 
 TEST(Road, TheCameraPageShowsTheReplayedSkeletonAndKeepsItsRecordingSettings)
