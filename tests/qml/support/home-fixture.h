@@ -149,7 +149,7 @@ public:
     {
         return new MovaraStartPageViewModel(
             {.openCreateOrganization = [this] { record("create organization"); },
-             .showJoinUnavailable = [this] { record("join unavailable"); },
+             .showJoinHint = [this](const QString &, const QString &message) { record("join: " + message); },
              .logout =
                  [this] {
                      record("logout");
@@ -178,7 +178,8 @@ public:
             };
         };
         return new MovaraStartPageViewModel(
-            {.signedInUid = [] { return std::optional<std::string>("lea"); },
+            {.showJoinHint = [this](const QString &, const QString &message) { record("join: " + message); },
+             .signedInUid = [] { return std::optional<std::string>("lea"); },
              .listenInvitations =
                  [invitation](const std::string &, std::function<void(MovaraStartPageViewModel::Invitations)> onInvitations) {
                      onInvitations({invitation});

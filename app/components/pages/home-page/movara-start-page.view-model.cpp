@@ -98,8 +98,14 @@ void MovaraStartPageViewModel::createOrganization()
 
 void MovaraStartPageViewModel::joinOrganization()
 {
-    if (m_services.showJoinUnavailable)
-        m_services.showJoinUnavailable();
+    if (!m_services.showJoinHint)
+        return;
+    // An organisation is joined by a coach's invitation only; the page shows each one with its answers.
+    m_services.showJoinHint(QStringLiteral("Join Organization"),
+                            m_invitations.empty()
+                                ? QStringLiteral("Ask your coach to invite you with the e-mail address of this account. "
+                                                 "The invitation then shows on this page, where you accept it.")
+                                : QStringLiteral("Accept the invitation shown on this page to join its organization."));
 }
 
 void MovaraStartPageViewModel::signOut()
