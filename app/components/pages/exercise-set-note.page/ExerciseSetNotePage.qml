@@ -18,14 +18,18 @@ Page {
     readonly property real flexTotal: (root.model.showsChatColumn ? 2 : 0) + 5 + (root.model.showsReviewColumn ? 3 : 0)
 
     background: Rectangle { color: Theme.background00 }
-    onWidthChanged: root.model.pageWidth = root.width
-    Component.onCompleted: {
-        root.model.pageWidth = root.width
-        root.model.screenWidth = root.Window.window ? root.Window.window.width : root.width
+    // The page sizes itself before the router has handed it its model: bindings wait for one.
+    Binding {
+        target: root.model
+        property: "pageWidth"
+        value: root.width
     }
-    Connections {
-        target: root.Window.window
-        function onWidthChanged() { root.model.screenWidth = root.Window.window.width }
+    // The window's width, once the page stands in one: a page made before it is shown has no window yet, and
+    // its attached Window then reads 0.
+    Binding {
+        target: root.model
+        property: "screenWidth"
+        value: root.Window.width > 0 ? root.Window.width : root.width
     }
 
     header: ToolBar {
