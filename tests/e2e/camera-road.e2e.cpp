@@ -26,14 +26,17 @@ namespace {
 /// form recording is among the options below a distance-sensor exercise on a window wider than 1500 px; the
 /// workout settings page has none and a squat's page is a plain one until the form is recorded, so the walk
 /// writes the preference as that switch would.
-void chooseReplayCamera(const FreshInstall &install)
+/// With `recordVideo` the set's video is recorded in place of the pose estimation, the two excluding each other.
+void chooseReplayCamera(const FreshInstall &install, bool recordVideo = false)
 {
     ASSERT_TRUE(chooseSimulatedMachineAndReplayCamera(install));
     QDir().mkpath(install.filePath("config/Movara/Movara"));
     QFile preferences(install.filePath("config/Movara/Movara/preferences.json"));
     ASSERT_TRUE(preferences.open(QIODevice::WriteOnly));
-    preferences.write(R"({"RECORD_FORM": true, "POSE_ESTIMATION_ENABLED": true, "RECORD_VIDEO_OF_SET": false,
-                          "PLAY_GET_READY": false})");
+    const QByteArray pose = recordVideo ? "false" : "true";
+    const QByteArray video = recordVideo ? "true" : "false";
+    preferences.write(R"({"RECORD_FORM": true, "POSE_ESTIMATION_ENABLED": )" + pose + R"(, "RECORD_VIDEO_OF_SET": )" + video
+                      + R"(, "PLAY_GET_READY": false})");
     preferences.close();
 }
 
@@ -155,13 +158,7 @@ TEST(Road, TheReplayCameraCountsTenSquatsIntoTheLoggedSet)
 TEST(Road, TheReplayCameraRecordsTheSetsVideoForItsReview)
 {
     FreshInstall install;
-    ASSERT_TRUE(chooseSimulatedMachineAndReplayCamera(install));
-    QDir().mkpath(install.filePath("config/Movara/Movara"));
-    QFile preferences(install.filePath("config/Movara/Movara/preferences.json"));
-    ASSERT_TRUE(preferences.open(QIODevice::WriteOnly));
-    preferences.write(R"({"RECORD_FORM": true, "POSE_ESTIMATION_ENABLED": false, "RECORD_VIDEO_OF_SET": true,
-                          "PLAY_GET_READY": false})");
-    preferences.close();
+    chooseReplayCamera(install, true);
     RoadDriver app;
     ASSERT_TRUE(app.resize(1280, 800));
     std::string failure;
@@ -173,30 +170,11 @@ TEST(Road, TheReplayCameraRecordsTheSetsVideoForItsReview)
     app.waitUntil([] { return false; }, 1500);
     app.screenshot("camera-09-recorded-set");
 
-    ASSERT_TRUE(app.clickNamed("overviewFinish")) << app.shownNames().toStdString();
-    QQuickItem *saveRecordings = app.waitFor("saveVideoRecordings");
-    ASSERT_TRUE(saveRecordings && saveRecordings->isVisible()) << "the finish asks about the recording";
-    if (!saveRecordings->property("checked").toBool())
-        ASSERT_TRUE(app.click(saveRecordings));
-    ASSERT_TRUE(app.waitUntil([saveRecordings] { return saveRecordings->property("checked").toBool(); }));
-    ASSERT_TRUE(app.clickNamed("dialogButton_Finish", {}, 20000)) << app.shownNames().toStdString();
-    ASSERT_TRUE(app.waitFor("workoutLogPage", {}, 30000)) << app.shownNames().toStdString();
+    ASSERT_TRUE(finishSavingRecordings(app)) << app.shownNames().toStdString();
 
     // The squat's logged set opens its page by the camera of its row, and plays the recording.
-    const auto squatEntry = [&app]() -> QQuickItem * {
-        for (QQuickItem *name : app.findAll("exerciseName", app.find("workoutLogPage")))
-            if (name->property("text").toString() == "Barbell Back Squat")
-                return name;
-        return nullptr;
-    };
-    QQuickItem *camera = nullptr;
-    ASSERT_TRUE(app.waitUntil([&] {
-        if ((camera = onPeripheryPage(app, "workoutLogPage", "cameraIcon", 0)))
-            return true;
-        if (QQuickItem *entry = squatEntry(); entry && app.findAll("setIndexLabel", app.find("workoutLogPage")).isEmpty())
-            app.click(entry);
-        return false;
-    }, 30000)) << "the set's recording: " << app.shownNames().toStdString();
+    QQuickItem *camera = loggedSetCamera(app, "Barbell Back Squat");
+    ASSERT_TRUE(camera) << "the set's recording: " << app.shownNames().toStdString();
     ASSERT_TRUE(app.click(camera)) << app.shownNames().toStdString();
     ASSERT_TRUE(app.waitFor("exerciseSetNotePage")) << app.shownNames().toStdString();
     EXPECT_TRUE(playsStreamedSetVideo(app)) << "the recorded video plays";
