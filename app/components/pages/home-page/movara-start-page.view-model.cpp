@@ -1,5 +1,6 @@
 #include "components/pages/home-page/movara-start-page.view-model.h"
 
+#include "i18n/translations.generated.h"
 #include "utils/logging.h"
 #include "utils/when-done.h"
 
@@ -101,11 +102,9 @@ void MovaraStartPageViewModel::joinOrganization()
     if (!m_services.showJoinHint)
         return;
     // An organisation is joined by a coach's invitation only; the page shows each one with its answers.
-    m_services.showJoinHint(QStringLiteral("Join Organization"),
-                            m_invitations.empty()
-                                ? QStringLiteral("Ask your coach to invite you with the e-mail address of this account. "
-                                                 "The invitation then shows on this page, where you accept it.")
-                                : QStringLiteral("Accept the invitation shown on this page to join its organization."));
+    auto *texts = Texts::instance().app()->startPage();
+    m_services.showJoinHint(texts->joinOrganization(),
+                            m_invitations.empty() ? texts->askCoachToInvite() : texts->acceptShownInvitation());
 }
 
 void MovaraStartPageViewModel::signOut()
