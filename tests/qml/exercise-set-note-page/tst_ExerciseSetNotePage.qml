@@ -225,12 +225,17 @@ TestCase {
                             { viewer: "coach", presetMistakes: [{ id: "p1", title: "Knees in" }, { id: "p2", title: "Heels up" }] }, 800)
         var tile = findChild(page, "mistakesPreviewTile")
         verify(tile && tile.visible)
-        verify(!findChild(page, "mistakeCards"), "the cards are in the dialog only")
+        // The page is laid out wide until its width reaches the model: the inline selection made meanwhile goes.
+        tryVerify(() => !findChild(page, "mistakeCards"), 2000, "the cards are in the dialog only")
         var footer = findChild(page, "setNoteReplyFooter")
         var form = findChild(page, "setNoteReplyForm")
         compare(form.parent, footer, "the reply stays in view below the content")
         verify(footer.visible && footer.height > 0 && footer.height <= page.Window.window.height * 0.4)
         tryCompare(findChild(page, "mistakesPreviewLine"), "text", "1 mistake selected")
+        // Under the app bar the tile ends beneath the reply footer: scrolled to, as a user does.
+        var content = findChild(page, "setNoteContent")
+        content.contentY = Math.max(0, content.contentHeight - content.height)
+        waitForRendering(page)
         mouseClick(tile)
         var dialog = findChild(page, "mistakesDialog")
         tryCompare(dialog, "opened", true)
