@@ -97,12 +97,8 @@ void AuthState::onAuthChange(const std::optional<std::string> &uid, const std::o
     const bool initial = !std::exchange(m_hasInitialState, true);
     const std::optional<std::string> previous = m_uid;
     log().info("USER AUTH CHANGE " + uid.value_or("null"));
-    if (!initial && uid != previous && m_services.fetchNeededData)
-        m_services.fetchNeededData();
-    if (uid != m_uid) {
-        m_uid = uid;
-        emit uidChanged();
-    }
+    const bool uidChangedNow = uid != m_uid;
+    m_uid = uid;
     analytics::setAnalyticsUserId(uid, email);
     analytics::setAnalyticsUserProperty("email", uid, email);
 
@@ -113,9 +109,15 @@ void AuthState::onAuthChange(const std::optional<std::string> &uid, const std::o
         m_subscriptionStart = QDateTime::currentMSecsSinceEpoch();
         m_userListener = firestore::listenUser(*uid, [this](const std::optional<User> &document) { onUserDocument(document); });
     }
-    updateUserSubject();
+    // The new account's data loads for the new account's id into fresh holders: loaded before the reset, the
+    // recent workouts went to the holders the reset then threw away, read for the account signed in before.
     if (!initial && previous.has_value() != uid.has_value())
         reset();
+    if (!initial && uid != previous && m_services.fetchNeededData)
+        m_services.fetchNeededData();
+    if (uidChangedNow)
+        emit uidChanged();
+    updateUserSubject();
 }
 
 void AuthState::onUserDocument(const std::optional<User> &document)

@@ -247,7 +247,9 @@ ScheduleEntry *ProgramPageState::selectedScheduleEntryRef() const
 {
     if (!m_selectedDay || !m_schedule)
         return nullptr;
-    auto *list = m_schedule->workingPhases();
+    // The day picked on the page, in the phases the page shows: a client's copy shows its running phases in
+    // its calendar and its template phases while it is edited.
+    auto *list = displayedPhases();
     if (!list || m_selectedDay->phaseIndex < 0 || m_selectedDay->phaseIndex >= static_cast<int64_t>(list->size()))
         return nullptr;
     auto &entries = (*list)[static_cast<size_t>(m_selectedDay->phaseIndex)].schedule;
@@ -294,14 +296,10 @@ QFuture<void> ProgramPageState::onScheduleRoutine()
 
 void ProgramPageState::setScheduleDayRoutineId(const std::optional<std::string> &routineId)
 {
-    auto *list = editingPhases();
-    if (!m_selectedDay || !list || m_selectedDay->phaseIndex < 0
-        || m_selectedDay->phaseIndex >= static_cast<int64_t>(list->size()))
+    ScheduleEntry *entry = selectedScheduleEntryRef();
+    if (!entry)
         return;
-    auto &entries = (*list)[static_cast<size_t>(m_selectedDay->phaseIndex)].schedule;
-    if (m_selectedDay->dayIndex < 0 || m_selectedDay->dayIndex >= static_cast<int64_t>(entries.size()))
-        return;
-    entries[static_cast<size_t>(m_selectedDay->dayIndex)].routineId = routineId;
+    entry->routineId = routineId;
     notifyListeners();
 }
 

@@ -320,6 +320,12 @@ QFuture<void> RoutinePageState::refreshSelectedRoutinePreview()
     return promise->future();
 }
 
+void RoutinePageState::setSelectedScheduleEntry(const ScheduleEntry &day)
+{
+    m_selectedScheduleEntry = day;
+    notify();
+}
+
 void RoutinePageState::markCompleted()
 {
     ScheduleEntry *target = programDayAtSelected();

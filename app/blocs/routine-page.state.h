@@ -198,6 +198,9 @@ public:
     /// Shows the cache's routine of the shown id when it was saved later than the one shown (a workout that
     /// updated its routine, say), with the user's statuses applied again.
     void followLaterSave();
+    /// Takes the day as its program holds it now (a finished workout marks it done), so that the start
+    /// flow and the views see that state; notifies.
+    void setSelectedScheduleEntry(const ScheduleEntry &day);
     void notify();
     QFuture<void> getProgram();
     QFuture<void> refreshSelectedRoutinePreview();

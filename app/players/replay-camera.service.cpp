@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QPen>
 #include <QUuid>
 
 #include <algorithm>
@@ -227,10 +228,18 @@ void ReplayCameraController::recordFrame()
     if (!recording.frames.empty()) {
         QPainter painter(&picture);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(0x4C, 0xAF, 0x50));
+        const QColor green(0x4C, 0xAF, 0x50);
         const double radius = std::max(3.0, recording.width / 80.0);
-        for (const Pose &pose : recording.frames[m_position->frame % recording.frames.size()])
+        const auto &poses = recording.frames[m_position->frame % recording.frames.size()];
+        // The replayed skeleton: its bones, then every landmark as a dot over them.
+        painter.setPen(QPen(green.lighter(130), std::max(2.0, radius / 2), Qt::SolidLine, Qt::RoundCap));
+        for (const Pose &pose : poses)
+            for (const auto &[from, to] : kPoseBones)
+                if (const PoseLandmark *a = pose.find(from), *b = pose.find(to); a && b)
+                    painter.drawLine(QPointF(a->x, a->y), QPointF(b->x, b->y));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(green);
+        for (const Pose &pose : poses)
             for (const auto &landmark : pose.landmarks)
                 if (landmark)
                     painter.drawEllipse(QPointF(landmark->x, landmark->y), radius, radius);

@@ -49,8 +49,8 @@ using ReplayVideoEncoder = std::function<QFuture<QByteArray>(const QString &jpeg
 class ReplayCameraService : public ICameraService {
 public:
     /// autoStream: frames come from a timer; without it whoever holds the controller steps it. With an
-    /// encoder, recording a video writes a real MP4 of the frames shown meanwhile (the recorded poses drawn
-    /// as dots on the blank picture); without one no video is recorded.
+    /// encoder, recording a video writes a real MP4 of the frames shown meanwhile (the recorded skeletons
+    /// drawn on the blank picture); without one no video is recorded.
     ReplayCameraService(std::shared_ptr<ReplayPosition> position, bool autoStream = true, ReplayVideoEncoder encoder = {})
         : m_position(std::move(position)), m_autoStream(autoStream), m_encoder(std::move(encoder))
     {

@@ -305,6 +305,41 @@ TEST_F(ProgramGeneratorTest, AnAdjustedWorkoutChangesThatDayAloneAndRemembersWha
     EXPECT_EQ(errorCode([&] { adjust(current, 9, 2); }), "invalid-argument");
 }
 
+namespace {
+
+/// The phases whose training days do not stand in the order of their places: what the App reads as a
+/// schedule reordered by hand.
+std::vector<std::string> phasesOutOfOrder(const Json &schedule)
+{
+    std::vector<std::string> out;
+    for (const Json &phase : schedule["phases"]) {
+        int64_t last = -1;
+        for (const Json &day : phase["schedule"]) {
+            if (!day.contains("dayIndex"))
+                continue;
+            if (day["dayIndex"].get<int64_t>() <= last)
+                out.push_back(phase.value("title", "?"));
+            last = day["dayIndex"].get<int64_t>();
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+// A program just made, or planned anew from today, holds its days in order: the page offers no reset of a
+// reordering nobody made.
+TEST_F(ProgramGeneratorTest, TheDaysOfEveryPhaseStandInTheOrderOfTheirPlaces)
+{
+    const Json program = generator.generate({{"questionnaire", threeDays}}, "ann").answer["schedule"];
+    EXPECT_EQ(phasesOutOfOrder(program), std::vector<std::string>{});
+    const Json changed = questionnaire({{"selectedDays", {false, true, false, true, false, false, true}}, {"duration", 1},
+                                        {"specifyDuration", 0}},
+                                       kGym);
+    const auto update = generator.generate({{"questionnaire", changed}, {"currentSchedule", running(program, {0, 2}, 3)}}, "ann");
+    EXPECT_EQ(phasesOutOfOrder(update.answer["schedule"]), std::vector<std::string>{});
+}
+
 TEST_F(ProgramGeneratorTest, ANextCycleIsPlannedAnewFromItsStart)
 {
     Json current = running(generator.generate({{"questionnaire", threeDays}}, "ann").answer["schedule"], {0, 2}, 3);

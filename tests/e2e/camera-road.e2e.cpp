@@ -2,6 +2,8 @@
 // logged, the camera area showing the replayed skeleton with the set line over it, the developer screens of an
 // administrator, and the catalogue or a model file failing.
 #include "machine-steps.h"
+#include "periphery-steps.h"
+#include "statistics-road-steps.h"
 
 #include "host/services/backend/backend-host.h"
 
@@ -24,14 +26,17 @@ namespace {
 /// form recording is among the options below a distance-sensor exercise on a window wider than 1500 px; the
 /// workout settings page has none and a squat's page is a plain one until the form is recorded, so the walk
 /// writes the preference as that switch would.
-void chooseReplayCamera(const FreshInstall &install)
+/// With `recordVideo` the set's video is recorded in place of the pose estimation, the two excluding each other.
+void chooseReplayCamera(const FreshInstall &install, bool recordVideo = false)
 {
     ASSERT_TRUE(chooseSimulatedMachineAndReplayCamera(install));
     QDir().mkpath(install.filePath("config/Movara/Movara"));
     QFile preferences(install.filePath("config/Movara/Movara/preferences.json"));
     ASSERT_TRUE(preferences.open(QIODevice::WriteOnly));
-    preferences.write(R"({"RECORD_FORM": true, "POSE_ESTIMATION_ENABLED": true, "RECORD_VIDEO_OF_SET": false,
-                          "PLAY_GET_READY": false})");
+    const QByteArray pose = recordVideo ? "false" : "true";
+    const QByteArray video = recordVideo ? "true" : "false";
+    preferences.write(R"({"RECORD_FORM": true, "POSE_ESTIMATION_ENABLED": )" + pose + R"(, "RECORD_VIDEO_OF_SET": )" + video
+                      + R"(, "PLAY_GET_READY": false})");
     preferences.close();
 }
 
@@ -146,6 +151,57 @@ TEST(Road, TheReplayCameraCountsTenSquatsIntoTheLoggedSet)
     ASSERT_EQ(history.size(), 1u);
     ASSERT_FALSE(history[0].loggedSets.empty()) << "the squat set is logged";
     EXPECT_EQ(history[0].loggedSets.front().first, 10) << "with the ten counted reps";
+}
+
+// With the set's video recorded in place of the repetition detection, the replay camera writes the frames it
+// shows as the set's video: the logged set plays it, and the recording library holds it.
+TEST(Road, TheReplayCameraRecordsTheSetsVideoForItsReview)
+{
+    FreshInstall install;
+    chooseReplayCamera(install, true);
+    RoadDriver app;
+    ASSERT_TRUE(app.resize(1280, 800));
+    std::string failure;
+    ASSERT_TRUE(playTheSquats(app, "recorded@example.com", failure)) << failure;
+    ASSERT_TRUE(app.waitFor(kSquatPage)) << app.shownNames().toStdString();
+    // A few seconds of the replayed squats, then the set is done by hand.
+    app.waitUntil([] { return false; }, 4000);
+    ASSERT_TRUE(app.clickNamed("done")) << app.shownNames().toStdString();
+    app.waitUntil([] { return false; }, 1500);
+    app.screenshot("camera-09-recorded-set");
+
+    ASSERT_TRUE(finishSavingRecordings(app)) << app.shownNames().toStdString();
+
+    // The squat's logged set opens its page by the camera of its row, and plays the recording.
+    QQuickItem *camera = loggedSetCamera(app, "Barbell Back Squat");
+    ASSERT_TRUE(camera) << "the set's recording: " << app.shownNames().toStdString();
+    ASSERT_TRUE(app.click(camera)) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.waitFor("exerciseSetNotePage")) << app.shownNames().toStdString();
+    EXPECT_TRUE(playsStreamedSetVideo(app)) << "the recorded video plays";
+    app.waitUntil([] { return false; }, 1000);
+    app.screenshot("camera-10-recorded-set-video");
+    // Narrow, the video takes the place of the bar, and its close button leaves the page.
+    ASSERT_TRUE(app.resize(560, 900));
+    app.waitUntil([] { return false; }, 1000);
+    app.screenshot("camera-10b-recorded-set-video-560");
+    ASSERT_TRUE(app.resize(1280, 800));
+    ASSERT_TRUE(app.click(onPeripheryPage(app, "exerciseSetNotePage", "setNoteBack")));
+    ASSERT_TRUE(app.waitUntil([&app] { return !app.find("exerciseSetNotePage"); }));
+
+    // The statistics tab's recordings lead into the library, which holds the set.
+    ASSERT_TRUE(leaveLog(app, failure)) << failure;
+    ASSERT_TRUE(app.clickNamed("largeTab1"));
+    QQuickItem *library = onPeripheryPage(app, "statisticsPage", "viewRecordingLibraryButton", 20000);
+    ASSERT_TRUE(library) << "the recordings strip: " << app.shownNames().toStdString();
+    scrollIntoView(app, library);
+    ASSERT_TRUE(app.click(library));
+    QQuickItem *card = onPeripheryPage(app, "exerciseRecordingLibraryPage", "recordingCard0", 20000);
+    ASSERT_TRUE(card) << app.shownNames().toStdString();
+    app.waitUntil([] { return false; }, 1000);
+    app.screenshot("camera-11-recording-library");
+    ASSERT_TRUE(app.resize(560, 900));
+    app.waitUntil([] { return false; }, 1000);
+    app.screenshot("camera-11b-recording-library-560");
 }
 
 TEST(Road, TheCameraPageShowsTheReplayedSkeletonAndKeepsItsRecordingSettings)

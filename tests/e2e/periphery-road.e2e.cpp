@@ -442,33 +442,12 @@ TEST(Periphery, TheWorkoutsPeripheryFromSignUpToTheCoachsReview)
     ASSERT_TRUE(app.waitUntil([&app] { return !app.find("exerciseSetNotePage"); }));
     EXPECT_TRUE(onPeripheryPage(app, kPulldownPage, "setVideoEdit")) << "the row offers its video";
     // The finish keeps the set's video only when the recordings are saved, which its dialog asks.
-    ASSERT_TRUE(app.clickNamed("overviewFinish")) << app.shownNames().toStdString();
-    QQuickItem *saveRecordings = app.waitFor("saveVideoRecordings");
-    ASSERT_TRUE(saveRecordings && saveRecordings->isVisible()) << "the dialog asks about the recording";
-    if (!saveRecordings->property("checked").toBool())
-        ASSERT_TRUE(app.click(saveRecordings));
-    ASSERT_TRUE(app.waitUntil([saveRecordings] { return saveRecordings->property("checked").toBool(); }));
-    ASSERT_TRUE(app.clickNamed("dialogButton_Finish"));
-    ASSERT_TRUE(app.waitFor("workoutLogPage", {}, 20000)) << app.shownNames().toStdString();
+    ASSERT_TRUE(finishSavingRecordings(app)) << app.shownNames().toStdString();
     app.screenshot("periphery-18-workout-log");
 
     // On the log, the pulldown's entry opens its logged sets; the camera of the recorded one opens its page.
-    const auto pulldownEntry = [&app]() -> QQuickItem * {
-        for (QQuickItem *name : app.findAll("exerciseName", app.find("summaryList")))
-            if (name->property("text").toString() == "Lat Pulldown")
-                return name;
-        return nullptr;
-    };
-    QQuickItem *camera = nullptr;
-    // The video's upload ends meanwhile and redraws the list with its entries closed: open the entry until its
-    // camera shows.
-    ASSERT_TRUE(app.waitUntil([&] {
-        if ((camera = onPeripheryPage(app, "workoutLogPage", "cameraIcon", 0)))
-            return true;
-        if (QQuickItem *entry = pulldownEntry(); entry && app.findAll("setIndexLabel", app.find("summaryList")).isEmpty())
-            app.click(entry);
-        return false;
-    }, 30000)) << app.shownNames().toStdString();
+    QQuickItem *camera = loggedSetCamera(app, "Lat Pulldown");
+    ASSERT_TRUE(camera) << app.shownNames().toStdString();
     ASSERT_TRUE(app.click(camera)) << app.shownNames().toStdString();
     ASSERT_TRUE(app.waitFor("exerciseSetNotePage")) << app.shownNames().toStdString();
     // The page of the logged set plays the trimmed video it was finished with, now from the video library.

@@ -105,6 +105,38 @@ bool playsStreamedSetVideo(RoadDriver &app)
     return app.waitUntil([player] { return player->property("position").toLongLong() > 0; }, 20000);
 }
 
+bool finishSavingRecordings(RoadDriver &app)
+{
+    if (!app.clickNamed("overviewFinish"))
+        return false;
+    QQuickItem *saveRecordings = app.waitFor("saveVideoRecordings");
+    if (!saveRecordings || !saveRecordings->isVisible())
+        return false;
+    if (!saveRecordings->property("checked").toBool() && !app.click(saveRecordings))
+        return false;
+    return app.waitUntil([saveRecordings] { return saveRecordings->property("checked").toBool(); })
+           && app.clickNamed("dialogButton_Finish", {}, 20000) && app.waitFor("workoutLogPage", {}, 30000);
+}
+
+QQuickItem *loggedSetCamera(RoadDriver &app, const QString &exerciseName)
+{
+    const auto entry = [&app, &exerciseName]() -> QQuickItem * {
+        for (QQuickItem *name : app.findAll("exerciseName", app.find("summaryList")))
+            if (name->property("text").toString() == exerciseName)
+                return name;
+        return nullptr;
+    };
+    QQuickItem *camera = nullptr;
+    app.waitUntil([&] {
+        if ((camera = onPeripheryPage(app, "workoutLogPage", "cameraIcon", 0)))
+            return true;
+        if (QQuickItem *shown = entry(); shown && app.findAll("setIndexLabel", app.find("summaryList")).isEmpty())
+            app.click(shown);
+        return false;
+    }, 30000);
+    return camera;
+}
+
 bool chooseSetNoteMenuEntry(RoadDriver &app, const QString &value)
 {
     return app.click(onPeripheryPage(app, "exerciseSetNotePage", "setNoteMenuButton")) && app.clickNamed("menu_" + value);

@@ -44,6 +44,15 @@ bool playsStreamedSetVideo(RoadDriver &app);
 /// Opens the set note page's menu and chooses the entry of that value.
 bool chooseSetNoteMenuEntry(RoadDriver &app, const QString &value);
 
+/// Finishes the running workout from its overview with its recordings saved, as the finish dialog asks; true
+/// once the workout's log shows.
+bool finishSavingRecordings(RoadDriver &app);
+
+/// On the workout log, the camera of the first recorded set of the exercise named so: opens the exercise's
+/// entry until the camera shows (an upload that ends meanwhile redraws the list with its entries closed);
+/// null when none shows.
+QQuickItem *loggedSetCamera(RoadDriver &app, const QString &exerciseName);
+
 /// From the set note page: opens "Trim Video" and drags the start handle to the middle; the editor's done
 /// button, not yet clicked, or null.
 QQuickItem *trimToSecondHalf(RoadDriver &app);

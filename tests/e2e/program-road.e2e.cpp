@@ -118,6 +118,21 @@ TEST(Road, TheCoachOpensAProgramAndItsEditor)
     settle(app, 800);
     app.screenshot("program-06-editor-schedules-1199");
 
+    // "Select Schedules" is the workspace's schedule list, with its search, columns and create (this coach has
+    // no schedules of their own yet: it says so); leaving it keeps the schedules.
+    const QList<QQuickItem *> pick = app.findAll("pickButton", app.find("selectedSchedules"));
+    ASSERT_FALSE(pick.isEmpty()) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.click(pick.front()));
+    QQuickItem *picker = app.waitFor("schedulesPicker");
+    ASSERT_TRUE(picker) << app.shownNames().toStdString();
+    EXPECT_TRUE(app.waitFor("listSearch", {}, 10000)) << app.shownNames().toStdString();
+    EXPECT_TRUE(app.waitFor("listColumnTitle")) << app.shownNames().toStdString();
+    EXPECT_TRUE(app.waitFor("createFirstScheduleButton")) << app.shownNames().toStdString();
+    settle(app, 800);
+    app.screenshot("program-07-editor-schedule-picker-1199");
+    app.pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(app.waitUntil([&app] { return app.find("schedulesPicker") == nullptr; })) << "the picker closes";
+
     // Nothing was changed: going back asks nothing.
     ASSERT_TRUE(app.clickNamed("editProgramBack"));
     ASSERT_TRUE(app.waitUntil([&app] { return app.find("editProgramPage") == nullptr; })) << app.shownNames().toStdString();

@@ -12,4 +12,9 @@ Json jsonOfVariant(const QVariant &value)
     return list.is_array() && !list.empty() ? list.front() : Json();
 }
 
+QVariant variantOfJson(const Json &json)
+{
+    return QJsonDocument::fromJson(QByteArray::fromStdString(Json::array({json}).dump())).toVariant().toList().value(0);
+}
+
 } // namespace movara

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace movara {
 
@@ -31,6 +32,24 @@ struct PoseLandmark {
     double z = 0;
     double likelihood = 0;
 };
+
+using PoseBone = std::pair<PoseLandmarkType, PoseLandmarkType>;
+
+/// The twelve main bones of a skeleton, in drawing order: arms, shoulders and torso, legs.
+inline constexpr std::array<PoseBone, 12> kPoseBones{{
+    {PoseLandmarkType::leftShoulder, PoseLandmarkType::leftElbow},
+    {PoseLandmarkType::leftElbow, PoseLandmarkType::leftWrist},
+    {PoseLandmarkType::rightShoulder, PoseLandmarkType::rightElbow},
+    {PoseLandmarkType::rightElbow, PoseLandmarkType::rightWrist},
+    {PoseLandmarkType::leftShoulder, PoseLandmarkType::rightShoulder},
+    {PoseLandmarkType::leftShoulder, PoseLandmarkType::leftHip},
+    {PoseLandmarkType::rightShoulder, PoseLandmarkType::rightHip},
+    {PoseLandmarkType::leftHip, PoseLandmarkType::rightHip},
+    {PoseLandmarkType::leftHip, PoseLandmarkType::leftKnee},
+    {PoseLandmarkType::leftKnee, PoseLandmarkType::leftAnkle},
+    {PoseLandmarkType::rightHip, PoseLandmarkType::rightKnee},
+    {PoseLandmarkType::rightKnee, PoseLandmarkType::rightAnkle},
+}};
 
 /// One person in one frame: the landmarks the detector returned, by kind.
 struct Pose {

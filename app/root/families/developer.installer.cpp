@@ -64,13 +64,7 @@ MlCapturePageViewModel *makeMlCapturePage(RootContext &root)
     AppServices &app = root.app();
     MlCapturePageViewModel::Services s;
     s.sessions = &app.mlCapture();
-    // The replay camera's recordings become real videos, rendered by the host's media processing.
-    s.ownCameras = app.workout().createRecordingCameraService([&app](const QString &jpegFrames) {
-        VideoRenderRequest request;
-        request.taskId = "ml-capture-replay";
-        request.keepAudio = false;
-        return app.mediaProcessing.renderVideo(VideoFile{.path = jpegFrames.toStdString(), .bytes = {}, .mimeType = "video/x-motion-jpeg"}, request);
-    });
+    s.ownCameras = app.workout().createRecordingCameraService("ml-capture-replay");
     // Where the capture sessions holder looks for the recordings it may delete after their upload.
     s.camera.documentsDirectory = [] { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString(); };
     s.wakeLock = &app.wakeLock;

@@ -6,6 +6,8 @@
 #include "components/pages/goal-journey-graph-page/evolution-graph.pages.h"
 #include "components/shared/exercises/exercise-evolutions.component.h"
 #include "root/root-context.h"
+#include "root/services/root-services.h"
+#include "root/services/routine-pages.service.h"
 #include "auto_router/stack-router.h"
 
 namespace movara {
@@ -29,6 +31,11 @@ void installEvolutionPages(PageCatalog &catalog, RootContext &root)
     s.updateScheduleStatus = [](const SchedulePtr &schedule) {
         if (ScheduleStatusState *schedules = ScheduleStatusState::Instance::find())
             schedules->updateScheduleStatus(schedule);
+    };
+    s.makeRowPage = [&root](RoutinePageState &calling) -> QObject * {
+        RoutinePageViewModel::Inputs inputs;
+        inputs.routinePageState = &calling;
+        return new RoutinePageViewModel(root.services().routinePages().pageServices(), std::move(inputs));
     };
     EvolutionGraphPages &pages = root.keep(std::make_unique<EvolutionGraphPages>(std::move(s)));
     pages.addPages(catalog);

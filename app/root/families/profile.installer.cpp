@@ -74,6 +74,7 @@ ProfilePageViewModel *makeProfilePage(RootContext &root)
     s.openAffiliateDashboard = [&root](const std::string &id) { root.navigator()->push(AffiliateDashboardRoute(id)); };
     s.openModeratorDashboard = [&root] { root.navigator()->push(AdminDashboardRoute()); };
     s.openCoachingDashboard = [&root] { root.navigator()->replace(CoachingNavigationRoute()); };
+    s.openCommunity = [&root] { root.navigator()->push(CommunityRoute()); };
     s.openLanding = [&root] { root.navigator()->replace(LandingRoute()); };
     s.showNotSignedIn = [&root] { (void)root.commonDialogs().showNotSignedInDialog(); };
     s.createProgram = [](const std::string &uid) {

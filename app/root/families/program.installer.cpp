@@ -10,6 +10,7 @@
 #include "blocs/routine.state.h"
 #include "blocs/schedule.state.h"
 #include "auto_router/coach-routes.h"
+#include "components/pages/coach-dashboard/schedules-tab-refactored.h"
 #include "components/pages/edit-program-page/edit-program-pages.h"
 #include "components/pages/knowledge/coaching-lectures-list-page.view-model.h"
 #include "components/pages/knowledge/lectures-group.view-model.h"
@@ -20,6 +21,7 @@
 #include "models/services/model-services.h"
 #include "models/unique-id.h"
 #include "root/root-context.h"
+#include "root/services/content-libraries.service.h"
 #include "root/services/program-page-states.service.h"
 #include "root/services/root-services.h"
 #include "auto_router/stack-router.h"
@@ -31,6 +33,30 @@
 #include <algorithm>
 
 namespace movara {
+
+namespace {
+
+QSet<QString> idSet(const std::vector<std::string> &ids)
+{
+    QSet<QString> set;
+    for (const std::string &id : ids)
+        set.insert(QString::fromStdString(id));
+    return set;
+}
+
+/// A picker's ticked set as the editor takes it: ids in a stable order.
+std::function<void(const QSet<QString> &)> reportingSorted(std::function<void(std::vector<std::string>)> report)
+{
+    return [report = std::move(report)](const QSet<QString> &set) {
+        std::vector<std::string> picked;
+        for (const QString &id : set)
+            picked.push_back(id.toStdString());
+        std::sort(picked.begin(), picked.end());
+        report(std::move(picked));
+    };
+}
+
+} // namespace
 
 void installProgramPages(PageCatalog &catalog, RootContext &root)
 {
@@ -102,19 +128,16 @@ void installProgramPages(PageCatalog &catalog, RootContext &root)
                  picker.followLectures = [&holder](QObject *context, std::function<void()> changed) {
                      QObject::connect(&holder, &LectureState::lecturesChanged, context, std::move(changed));
                  };
-                 QSet<QString> ids;
-                 for (const std::string &id : initial)
-                     ids.insert(QString::fromStdString(id));
                  return new knowledge::CoachingLecturesListPageViewModel(
-                     std::move(picker), root.services().listFeedback(), ids,
-                     [selectionChanged](const QSet<QString> &set) {
-                         std::vector<std::string> picked;
-                         for (const QString &id : set)
-                             picked.push_back(id.toStdString());
-                         std::sort(picked.begin(), picked.end());
-                         selectionChanged(std::move(picked));
-                     },
-                     [done](const QSet<QString> &) { done(); }, parent);
+                     std::move(picker), root.services().listFeedback(), idSet(initial),
+                     reportingSorted(std::move(selectionChanged)), [done](const QSet<QString> &) { done(); }, parent);
+            };
+            s.makeSchedulePicker = [&root](const std::vector<std::string> &initial,
+                                           std::function<void(std::vector<std::string>)> selectionChanged,
+                                           QObject *parent) -> QObject * {
+                 return new coaching::SchedulesTabRefactoredViewModel(root.services().contentLibraries().services(),
+                                                                      idSet(initial),
+                                                                      reportingSorted(std::move(selectionChanged)), parent);
             };
             return s;
         },

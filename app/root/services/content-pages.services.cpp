@@ -137,6 +137,21 @@ ExercisePresetListServices presetListServices(AppServices &app, std::function<St
     return services;
 }
 
+namespace {
+
+std::optional<WorkoutCategory> categoryOf(const std::optional<WorkoutCategoriesConfig> &config, const std::string &categoryId)
+{
+    if (!config || !config->superCategories)
+        return std::nullopt;
+    for (const WorkoutSuperCategory &super : *config->superCategories)
+        for (const WorkoutCategory &category : super.categories.value_or(std::vector<WorkoutCategory>{}))
+            if (category.id && std::to_string(*category.id) == categoryId)
+                return category;
+    return std::nullopt;
+}
+
+} // namespace
+
 void addCategoryWorkoutsPage(PageCatalog &catalog)
 {
     categoryworkouts::addCategoryWorkoutsPage(
@@ -146,17 +161,10 @@ void addCategoryWorkoutsPage(PageCatalog &catalog)
                 return std::vector<std::shared_ptr<const Routine>>(routines.begin(), routines.end());
             });
         },
-        [](const std::string &categoryId) -> std::optional<WorkoutCategory> {
-            const auto &config = WorkoutCategoriesState::instance().config();
-            if (!config || !config->superCategories)
-                return std::nullopt;
-            for (const WorkoutSuperCategory &super : *config->superCategories) {
-                for (const WorkoutCategory &category : super.categories.value_or(std::vector<WorkoutCategory>{})) {
-                    if (category.id && std::to_string(*category.id) == categoryId)
-                        return category;
-                }
-            }
-            return std::nullopt;
+        [](const std::string &categoryId) { return categoryOf(WorkoutCategoriesState::instance().config(), categoryId); },
+        [](const std::string &categoryId) {
+            return WorkoutCategoriesState::instance().fetch().then(
+                [categoryId](const std::optional<WorkoutCategoriesConfig> &config) { return categoryOf(config, categoryId); });
         });
 }
 

@@ -31,7 +31,8 @@ MovaraStartPageViewModel *OrganizationStart::makeStartPage()
     AppServices &app = m_root.app();
     MovaraStartPageViewModel::Services services{
         .openCreateOrganization = [this] { openCreateOrganization(); },
-        .showJoinUnavailable = [this] { m_root.commonDialogs().showUnimplementedDialog(); },
+        .showJoinHint = [this](const QString &title,
+                               const QString &message) { (void)m_root.commonDialogs().showAlertDialog(message, title); },
         .logout = [&app] { return app.auth().logout(); },
         .openLanding = [this] { m_root.navigator()->replaceAll({LandingRoute()}); },
     };

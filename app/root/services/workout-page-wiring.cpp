@@ -295,7 +295,7 @@ void WorkoutPageWiring::wireExerciseActions()
 
 // These pages exist only for the exercise of a running workout. Opened by their path without one (a link,
 // a restored stack), there is nothing to show: they say that no workout runs and lead to the workouts, as the
-// workout's own pages do.
+// workout's own pages do; the swaps say where a swap starts.
 void WorkoutPageWiring::addPages(PageCatalog &catalog)
 {
     QPointer<RootContext> root = m_root;
@@ -315,13 +315,19 @@ void WorkoutPageWiring::addPages(PageCatalog &catalog)
                          QUrl(QStringLiteral("qrc:/qt/qml/Movara/WorkoutPage/exercise-actions/ExerciseNoteHistoryPage.qml")),
                          {{QStringLiteral("model"), QVariant::fromValue<QObject *>(page)}}};
                  }});
-    catalog.add({WorkoutSwapPages::kRoutineSwapRoute, [this, standIn = catalog.standIn()](const RouteData &data) {
+    const auto swapNotOpen = [] {
+        return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/App/WorkoutSwapNotOpenPage.qml")), {}};
+    };
+    catalog.add({WorkoutSwapPages::kRoutineSwapRoute, [this, swapNotOpen](const RouteData &) {
                      SwapExerciseRoutinePageViewModel *page = m_swapPages ? m_swapPages->takeRoutineSwapPage() : nullptr;
                      if (!page)
-                         return standIn(data);
+                         return swapNotOpen();
                      return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/App/WorkoutSwapExercisePage.qml")),
                                      {{QStringLiteral("model"), QVariant::fromValue<QObject *>(page)}}};
                  }});
+    // The ability and program choices open as full-screen dialogs over the workout, never as these routes.
+    for (const char *routeName : {WorkoutSwapPages::kAbilitySwapRoute, WorkoutSwapPages::kProgramSwapRoute})
+        catalog.add({routeName, [swapNotOpen](const RouteData &) { return swapNotOpen(); }});
     catalog.add({kTavikCalibrationRoute, [this, root](const RouteData &) {
                      TavikState *tavik = &m_app.workout().tavik();
                      BleState *sensor = &m_app.workout().sensor();

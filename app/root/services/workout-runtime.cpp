@@ -52,20 +52,31 @@ std::shared_ptr<ReplayPosition> developerReplaySource()
     }
 }
 
-std::unique_ptr<ICameraService> cameraFor(const std::shared_ptr<ReplayPosition> &replay)
+/// The replay camera's recordings become real videos (its frames with the replayed skeleton), rendered by
+/// the host's media processing, so that a set recorded over it can be watched, trimmed and reviewed.
+ReplayVideoEncoder replayVideoEncoder(AppServices &services, std::string taskId)
+{
+    return [&services, taskId = std::move(taskId)](const QString &jpegFrames) {
+        VideoRenderRequest request;
+        request.taskId = taskId;
+        request.keepAudio = false;
+        return services.mediaProcessing.renderVideo(
+            VideoFile{.path = jpegFrames.toStdString(), .bytes = {}, .mimeType = "video/x-motion-jpeg"}, request);
+    };
+}
+
+std::unique_ptr<ICameraService> cameraFor(const std::shared_ptr<ReplayPosition> &replay, ReplayVideoEncoder encoder)
 {
     if (replay)
-        return std::make_unique<ReplayCameraService>(replay);
+        return std::make_unique<ReplayCameraService>(replay, true, std::move(encoder));
     return std::make_unique<NoCameraService>();
 }
 
 } // namespace
 
-std::unique_ptr<ICameraService> WorkoutRuntime::createRecordingCameraService(ReplayVideoEncoder encoder) const
+std::unique_ptr<ICameraService> WorkoutRuntime::createRecordingCameraService(std::string taskId) const
 {
-    if (m_replay)
-        return std::make_unique<ReplayCameraService>(m_replay, true, std::move(encoder));
-    return std::make_unique<NoCameraService>();
+    return cameraFor(m_replay, replayVideoEncoder(m_services, std::move(taskId)));
 }
 
 namespace {
@@ -130,7 +141,7 @@ void WorkoutRuntime::LazyAudioPlayer::stop()
 }
 
 WorkoutRuntime::WorkoutRuntime(AppServices &services)
-    : m_settings(services.settings), m_speech(services),
+    : m_services(services), m_settings(services.settings), m_speech(services),
       m_catalog(MlRepCatalog::Services{
           .preferences = services.preferences,
           .callCatalogFunction = [](const Json &request) {
@@ -152,7 +163,7 @@ WorkoutRuntime::WorkoutRuntime(AppServices &services)
           },
       }),
       m_replay(developerReplaySource()),
-      m_camera(cameraFor(m_replay)),
+      m_camera(cameraFor(m_replay, replayVideoEncoder(services, "set-recording-replay"))),
       m_audio(
           AudioCallbacks::Context{
               .settings = services.settings,

@@ -65,8 +65,8 @@ public:
     /// developer recording, else one that lists no camera.
     ICameraService &cameraService() const { return *m_camera; }
     /// A camera of its own for a page that records clips: over the developer recording, whose recordings
-    /// then become real videos through the encoder; none (the desktop's) without one.
-    std::unique_ptr<ICameraService> createRecordingCameraService(ReplayVideoEncoder encoder) const;
+    /// become real videos under the media task `taskId`; none (the desktop's) without one.
+    std::unique_ptr<ICameraService> createRecordingCameraService(std::string taskId) const;
     /// A pose detector for the App's camera: the replay detector over the developer recording, none without
     /// one (the desktop has no detector). The replay answers the same for either model.
     std::unique_ptr<IPoseDetector> createPoseDetector(bool accurate) const;
@@ -104,6 +104,7 @@ private:
         std::unique_ptr<IAudioPlayer> m_player;
     };
 
+    AppServices &m_services;
     AppSettings &m_settings;
     Speech m_speech;
     ExerciseStatusStateSource m_statuses;

@@ -42,6 +42,9 @@ public:
 
     /// The library swap's page opened last, handed once to the route that shows it; null after that.
     SwapExerciseRoutinePageViewModel *takeRoutineSwapPage();
+    /// The routes of the ability and program choices, which open as dialogs instead.
+    static constexpr const char *kAbilitySwapRoute = "SwapAbilityExerciseRoute";
+    static constexpr const char *kProgramSwapRoute = "SwapProgramExerciseRoute";
 
 private:
     void push(const char *routeName);

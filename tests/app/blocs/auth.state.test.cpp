@@ -34,8 +34,8 @@ TEST_F(AuthStateTest, SignUpCreatesTheUserDocumentAndItsEventAndResetsOnce)
     EXPECT_FALSE(preferences.values.count("LOCAL_QUESTIONNAIRE"));
 
     ASSERT_TRUE(waitUntil([&] { return startUpLoads == 1; }));
-    EXPECT_EQ(resetLog, (std::vector<std::string>{"organization", "userEvents", "users"}))
-        << "signing in from signed out resets every holder once, in order";
+    EXPECT_EQ(resetLog, (std::vector<std::string>{"organization", "userEvents", "users", "load signed in"}))
+        << "signing in from signed out resets every holder once, in order, and then loads into the fresh ones";
     EXPECT_GE(announced.count(), 1);
     ASSERT_TRUE(waitUntil([&] { return UsersState::instance().getUserById(uid).has_value(); }))
         << "the user document reaches the user cache";
@@ -57,7 +57,7 @@ TEST_F(AuthStateTest, SignOutClearsTheUserAndTheLocalQuestionnaireAndResetsAgain
     EXPECT_FALSE(settings.localQuestionnaire()) << "the next user of the device does not start from these answers";
     EXPECT_FALSE(preferences.values.count("LOCAL_QUESTIONNAIRE"));
     EXPECT_EQ(resetLog, (std::vector<std::string>{"organization", "userEvents", "users", "organization", "userEvents",
-                                                  "users"}))
+                                                  "users", "load signed out"}))
         << "sign-out resets itself, then once more when the service reports it";
     EXPECT_EQ(startUpLoads, 2);
 }

@@ -94,6 +94,24 @@ TEST(ProgramPageState, ATemplateStoredUnderPhasesIsEditedAsTemplatePhases)
     EXPECT_EQ(page->selectedRoutineId(), "r2") << "the selected routine stays";
 }
 
+// A client's copy runs its own phases beside the template's: the calendar shows the running ones, so the
+// day picked there is the day that takes the routine, and the template keeps its own.
+TEST(ProgramPageState, AClientsCopyTakesTheRoutineOnTheDayItShows)
+{
+    ProgramPageFakes fakes;
+    auto page = fakes.page(ownProgram({{"templatePhases", {phase("t", {day("t1"), day("t2"), day("t3"), day("t4")})}}}));
+    const SchedulePtr copy = page->schedule();
+    ASSERT_TRUE(copy->phases && copy->templatePhases);
+    EXPECT_EQ(page->displayedPhases(), &*copy->phases);
+
+    page->selectDay({1, 0}, "r2");
+    page->setScheduleDayRoutineId("r9");
+    EXPECT_EQ((*copy->phases)[0].schedule[1].routineId, "r9");
+    EXPECT_EQ((*copy->templatePhases)[0].schedule[1].routineId, "t2");
+    ASSERT_TRUE(page->selectedScheduleEntry());
+    EXPECT_EQ(page->selectedScheduleEntry()->routineId, "r9");
+}
+
 TEST(ProgramPageState, MarkCompletedTogglesOnlyTheSelectedDayOnTheCopy)
 {
     ProgramPageFakes fakes;

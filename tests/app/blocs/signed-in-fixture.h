@@ -73,7 +73,12 @@ protected:
         });
         auth = std::make_unique<AuthState::Instance::Scope>(std::make_unique<AuthState>(AuthState::Services{
             .settings = &settings, .resets = &resets, .isCoachingPlatform = true,
-            .fetchNeededData = [this] { ++startUpLoads; }, .forgetFetchedUid = {}}));
+            .fetchNeededData = [this] {
+                ++startUpLoads;
+                // The load reads whom to load for from the state, as the start-up loader does.
+                resetLog.push_back(AuthState::instance().isSignedIn() ? "load signed in" : "load signed out");
+            },
+            .forgetFetchedUid = {}}));
         ModelServices installed;
         installed.user = &AuthState::instance();
         installed.organization = &OrganizationState::scope();

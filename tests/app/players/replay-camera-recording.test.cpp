@@ -3,6 +3,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QImage>
 #include <QImageReader>
 
 #include <gtest/gtest.h>
@@ -45,33 +46,65 @@ int replayJpegCount(const QByteArray &bytes)
     return count;
 }
 
+/// A replay camera over the position whose encoder keeps the frames it is handed and answers "an mp4".
+struct KeptFramesCamera {
+    QByteArray handed;
+    int encodings = 0;
+    ReplayCameraService cameras;
+    std::unique_ptr<ICameraController> controller;
+
+    explicit KeptFramesCamera(std::shared_ptr<ReplayPosition> position)
+        : cameras(std::move(position), false, [this](const QString &frames) {
+              ++encodings;
+              QFile file(frames);
+              EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+              handed = file.readAll();
+              return QtFuture::makeReadyFuture(QByteArray("an mp4"));
+          })
+    {
+        controller = cameras.createController(cameras.availableCameras().result().front(), ResolutionPreset::high,
+                                              ImageFormatGroup::yuv420);
+        settled(controller->initialize());
+        settled(controller->startVideoRecording({}));
+    }
+};
+
 } // namespace
 
 TEST(ReplayCameraRecording, RecordsTheFramesShownAsAVideoThroughTheEncoder)
 {
-    QByteArray handed;
-    int encodings = 0;
-    ReplayCameraService cameras(replayRecordingFixture(), false, [&](const QString &frames) {
-        ++encodings;
-        QFile file(frames);
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        handed = file.readAll();
-        return QtFuture::makeReadyFuture(QByteArray("an mp4"));
-    });
-    auto controller = cameras.createController(cameras.availableCameras().result().front(), ResolutionPreset::high,
-                                               ImageFormatGroup::yuv420);
-    settled(controller->initialize());
-    settled(controller->startVideoRecording({}));
+    KeptFramesCamera camera(replayRecordingFixture());
     for (int i = 0; i < 5; ++i)
-        EXPECT_TRUE(cameras.controller()->showNextFrame()) << "frames are shown while recording without a listener";
-    const std::string video = settled(controller->stopVideoRecording());
-    EXPECT_EQ(encodings, 1);
-    EXPECT_EQ(replayJpegCount(handed), 5);
+        EXPECT_TRUE(camera.cameras.controller()->showNextFrame()) << "frames are shown while recording without a listener";
+    const std::string video = settled(camera.controller->stopVideoRecording());
+    EXPECT_EQ(camera.encodings, 1);
+    EXPECT_EQ(replayJpegCount(camera.handed), 5);
     QFile file(QString::fromStdString(video));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "an mp4");
     file.remove();
-    EXPECT_FALSE(cameras.controller()->showNextFrame()) << "nothing is shown once the recording stopped";
+    EXPECT_FALSE(camera.cameras.controller()->showNextFrame()) << "nothing is shown once the recording stopped";
+}
+
+// The recorded video shows the replayed person: the bones between the joints as well as the joints.
+TEST(ReplayCameraRecording, TheRecordedFramesShowTheReplayedSkeleton)
+{
+    auto position = replayRecordingFixture();
+    auto recording = std::make_shared<PoseRecording>(*position->recording);
+    Pose arm;
+    arm.set(PoseLandmark{PoseLandmarkType::leftShoulder, 8, 24, 0, 1});
+    arm.set(PoseLandmark{PoseLandmarkType::leftElbow, 56, 24, 0, 1});
+    recording->frames = {{arm}};
+    position->recording = recording;
+    KeptFramesCamera camera(position);
+    EXPECT_TRUE(camera.cameras.controller()->showNextFrame());
+    QFile::remove(QString::fromStdString(settled(camera.controller->stopVideoRecording())));
+    const QImage frame = QImage::fromData(camera.handed, "JPEG");
+    ASSERT_EQ(frame.size(), QSize(64, 48));
+    const auto isGreen = [](QColor c) { return c.green() > 120 && c.green() > c.red() + 40 && c.green() > c.blue() + 40; };
+    EXPECT_TRUE(isGreen(frame.pixelColor(32, 24))) << "the bone between shoulder and elbow";
+    EXPECT_TRUE(isGreen(frame.pixelColor(8, 24))) << "the shoulder";
+    EXPECT_FALSE(isGreen(frame.pixelColor(32, 4))) << "the ground around";
 }
 
 TEST(ReplayCameraRecording, WithoutAnEncoderStoppingFailsAsBefore)

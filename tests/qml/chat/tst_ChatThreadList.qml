@@ -85,4 +85,20 @@ TestCase {
         verify(!solo.visible)
         verify(findChild(view, "threadRow_t1").height > 0)
     }
+
+    // An athlete has no clients: the empty area asks for a conversation, a coach's for a client.
+    function test_theEmptyAreaAsksWhatTheRoleSelects_data() {
+        return [
+            { tag: "athlete", coach: false, text: "Select a conversation to view messages" },
+            { tag: "coach", coach: true, text: "Select a client to view messages" }
+        ]
+    }
+
+    function test_theEmptyAreaAsksWhatTheRoleSelects(data) {
+        fixture.setRoles(true, data.coach, false)
+        const view = makeList(1280)
+        const prompt = findChild(view, "selectConversation")
+        verify(prompt.visible)
+        compare(prompt.text, data.text)
+    }
 }

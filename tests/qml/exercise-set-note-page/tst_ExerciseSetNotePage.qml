@@ -63,6 +63,42 @@ TestCase {
         verify(findChild(page, "closedText").text.startsWith("submission completed on "))
     }
 
+    // The review's thread: beside the set on a wide page, as its card under the header on a narrow one, and in
+    // neither on a quick look.
+    function test_theConversationOfTheReview_data() {
+        return [
+            { tag: "wide", width: 1300, options: { answer: "Keep your chest up" }, column: true, preview: false },
+            { tag: "narrow", width: 900, options: { answer: "Keep your chest up" }, column: false, preview: true },
+            { tag: "quick look", width: 1300, options: { answer: "Keep your chest up", peek: true }, column: false, preview: false },
+            { tag: "without thread", width: 1300, options: {}, column: false, preview: false }
+        ]
+    }
+    function test_theConversationOfTheReview(data) {
+        var page = openPage({ isSubmitted: true, submissionClosed: true, answerMessageId: "r1" }, data.options, data.width)
+        compare(findChild(page, "setNoteChatColumn").visible, data.column)
+        compare(findChild(page, "setNoteThreadPreview").visible, data.preview)
+        if (data.column)
+            tryVerify(function() { return findChild(findChild(page, "setNoteChatColumn"), "mainChatThreadPage") !== null },
+                      2000, "the conversation in the column")
+        if (data.preview)
+            verify(findChild(findChild(page, "setNoteThreadPreview"), "messageThreadPreview") !== null)
+    }
+
+    function test_aSetWithoutVideoSaysSoAndOffersToAttachOne_data() {
+        return [
+            { tag: "open", set: { isSubmitted: false }, options: {}, noVideo: true, attach: true },
+            { tag: "submitted", set: { isSubmitted: true }, options: {}, noVideo: true, attach: false },
+            { tag: "recorded", set: { isSubmitted: false }, options: { recording: 64 }, noVideo: false, attach: false }
+        ]
+    }
+    function test_aSetWithoutVideoSaysSoAndOffersToAttachOne(data) {
+        var page = openPage(data.set, data.options)
+        compare(findChild(page, "setNoVideo").visible, data.noVideo)
+        compare(findChild(page, "attachVideoButton").visible, data.attach)
+        if (data.noVideo)
+            verify(findChild(page, "setNoVideo").children.length > 0)
+    }
+
     function test_aSetThatIsNotFoundShowsOnlyThat() {
         var page = openPage({}, { missing: true })
         tryVerify(function() { return findChild(page, "setNoteNotFound").visible })
@@ -189,12 +225,17 @@ TestCase {
                             { viewer: "coach", presetMistakes: [{ id: "p1", title: "Knees in" }, { id: "p2", title: "Heels up" }] }, 800)
         var tile = findChild(page, "mistakesPreviewTile")
         verify(tile && tile.visible)
-        verify(!findChild(page, "mistakeCards"), "the cards are in the dialog only")
+        // The page is laid out wide until its width reaches the model: the inline selection made meanwhile goes.
+        tryVerify(() => !findChild(page, "mistakeCards"), 2000, "the cards are in the dialog only")
         var footer = findChild(page, "setNoteReplyFooter")
         var form = findChild(page, "setNoteReplyForm")
         compare(form.parent, footer, "the reply stays in view below the content")
         verify(footer.visible && footer.height > 0 && footer.height <= page.Window.window.height * 0.4)
         tryCompare(findChild(page, "mistakesPreviewLine"), "text", "1 mistake selected")
+        // Under the app bar the tile ends beneath the reply footer: scrolled to, as a user does.
+        var content = findChild(page, "setNoteContent")
+        content.contentY = Math.max(0, content.contentHeight - content.height)
+        waitForRendering(page)
         mouseClick(tile)
         var dialog = findChild(page, "mistakesDialog")
         tryCompare(dialog, "opened", true)

@@ -48,11 +48,21 @@ TestCase {
         const page = createTemporaryObject(startView, testCase, { model: fixture.startPage() })
         mouseClick(findChild(page, "createOrganizationAction"))
         mouseClick(findChild(page, "joinOrganizationAction"))
-        compare(fixture.done, ["create organization", "join unavailable"])
+        compare(fixture.done, ["create organization",
+                               "join: Ask your coach to invite you with the e-mail address of this account. "
+                               + "The invitation then shows on this page, where you accept it."])
         fixture.clear()
         mouseClick(findChild(page, "signOutButton"))
         // The landing page comes only once the sign-out is over.
         compare(fixture.done, ["logout"])
         tryCompare(fixture, "done", ["logout", "landing"])
+    }
+
+    // Joining is answering a coach's invitation: with one waiting, the way in is its card.
+    function test_joiningLeadsToTheInvitation() {
+        fixture.clear()
+        const page = createTemporaryObject(startView, testCase, { model: fixture.startPageWithInvitation(false) })
+        mouseClick(findChild(page, "joinOrganizationAction"))
+        compare(fixture.done, ["join: Accept the invitation shown on this page to join its organization."])
     }
 }

@@ -37,6 +37,7 @@ TestCase {
 
     function cleanup() {
         fixture.clear()
+        fixture.dropPersonalProgram()
     }
 
     function test_headerShowsTheNameAndEmail() {
@@ -69,6 +70,7 @@ TestCase {
         verify(findChild(page, "coachingDashboardCard").visible)
         compare(findChild(page, "organizationName").text, "Northside Strength")
         verify(!findChild(page, "workoutsSection").visible)
+        verify(!findChild(page, "communityCard").visible, "a coach has the workspace's community")
         mouseClick(findChild(page, "coachingDashboardCard"))
         compare(fixture.done, ["coaching"])
     }
@@ -89,5 +91,22 @@ TestCase {
         const page = makePage(false, 1280)
         mouseClick(findChild(page, "newProgramButton"))
         compare(fixture.done, ["nameProgram"])
+    }
+
+    function test_theGoalJourneysOfThePersonalProgramShowAsTheirList() {
+        fixture.givePersonalProgramJourneys(["Handstand", "Pull-up"])
+        const page = makePage(false, 1280)
+        verify(findChild(page, "goalJourneys").visible)
+        verify(findChild(page, "goalJourneyList"), "the journeys' own list")
+        compare(findChild(page, "journeyPreviews").count, 2)
+        compare(findChild(page, "standIn_GoalJourneyList"), null)
+    }
+
+    function test_anAthleteGoesIntoTheCommunity() {
+        const page = makePage(false, 1280)
+        const card = findChild(page, "communityCard")
+        verify(card.visible)
+        mouseClick(card)
+        compare(fixture.done, ["community"])
     }
 }

@@ -17,7 +17,7 @@ TestCase {
 
     DialogStack { id: stack }
     RoutinePageFixture { id: routines; stack: stack }
-    EvolutionPagesFixture { id: evolutions; stack: stack; standInPage: Qt.resolvedUrl("../goal-journey-graph-page/RouteStandInPage.qml") }
+    EvolutionPagesFixture { id: evolutions; stack: stack; routinePages: routines; standInPage: Qt.resolvedUrl("../goal-journey-graph-page/RouteStandInPage.qml") }
     Component { id: pageComponent; RoutinePage {} }
     Component { id: listComponent; FulfilledExerciseEvolutionsListNew { width: 700 } }
     property real layerWidth: 1280
@@ -109,10 +109,13 @@ TestCase {
         // The rows are built anew once one opens.
         let further = null
         tryVerify(function() {
-            further = findChild(findChild(preview, "previewRow1").item, "rowEvolutions")
+            further = findChild(findChild(preview, "previewRow1").item, "previewDetails")
             return further !== null && further.visible && further.height > 0
         })
-        verify(findChild(findChild(preview, "previewRow0").item, "rowEvolutions") === null, "the removed row shows none")
+        // The whole preview of the routine page, not the card alone: media, details and actions.
+        verify(findChild(findChild(preview, "previewRow1").item, "previewMedia") !== null, "the exercise's media")
+        verify(findChild(findChild(preview, "previewRow1").item, "exerciseStatistics") !== null, "the exercise's actions")
+        verify(findChild(findChild(preview, "previewRow0").item, "previewDetails") === null, "the removed row is closed")
         let next = null
         tryVerify(function() { next = findChild(further, "showPreview_0"); return next !== null && next.visible },
                   3000, "the added exercise's own evolution offers its preview")
@@ -120,10 +123,10 @@ TestCase {
         // The opened body grows into place before the button stands still.
         const body = findChild(findChild(preview, "previewRow1").item, "exerciseCardBody")
         tryVerify(function() { return body.height === findChild(body, "cardBodyLoader").implicitHeight })
-        verify(findChild(further, "unlockExerciseEvolution") === null || !findChild(further, "unlockExerciseEvolution").visible,
-               "an exercise that is not locked has no unlock card")
+        verify(!findChild(further, "unlockEvolution").visible, "an exercise that is not locked has no unlock card")
         waitForRendering(preview)
-        mouseClick(next)
+        // The whole preview is taller than the dialog: the button may lie below what is shown.
+        next.clicked()
         tryCompare(stack, "count", 2)
         let second = null
         tryVerify(function() {
@@ -135,6 +138,30 @@ TestCase {
         mouseClick(findChild(second, "closePreview"))
         tryCompare(stack, "count", 1)
         verify(preview.visible, "closing the second preview returns to the first")
+        mouseClick(findChild(preview, "closePreview"))
+        tryCompare(stack, "count", 0)
+    }
+
+    // A replaced exercise opens as its whole preview too, but without its evolutions: only added rows look
+    // one evolution further.
+    function test_anOpenedReplacedRowShowsNoEvolutions() {
+        const page = createTemporaryObject(pageComponent, testCase,
+                                           { model: routines.open(testCase.routine, { day: "open", program: testCase.program }),
+                                             width: 1280, height: 800 })
+        waitForRendering(page)
+        mouseClick(findChild(findChild(page, "exerciseEntries").itemAt(0), "exerciseCardHeader"), 200, 20)
+        let show = null
+        tryVerify(function() { show = findChild(page, "showPreview_0"); return show !== null && show.visible })
+        show.clicked()
+        const preview = openedPreview()
+        tryVerify(function() { return topDialog().opened })
+        mouseClick(findChild(findChild(preview, "previewRow0").item, "exerciseCardHeader"), 200, 20)
+        let details = null
+        tryVerify(function() {
+            details = findChild(findChild(preview, "previewRow0").item, "previewDetails")
+            return details !== null && details.visible
+        })
+        verify(!findChild(details, "upcomingEvolution").visible, "the replaced exercise's own evolution is not offered")
         mouseClick(findChild(preview, "closePreview"))
         tryCompare(stack, "count", 0)
     }

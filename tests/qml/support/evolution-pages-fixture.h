@@ -6,6 +6,7 @@
 #include "components/shared/exercises/exercise-evolutions.component.h"
 #include "components/shared/exercises/fulfilled-exercise-evolutions-list-new.component.h"
 #include "support/graph-pages-router.h"
+#include "routine-page-fixture.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -27,6 +28,8 @@ class EvolutionPagesFixture : public QObject, public IExerciseEvolutionPages {
     Q_OBJECT
     Q_PROPERTY(movara::DialogStack *stack MEMBER m_stack)
     Q_PROPERTY(QUrl standInPage MEMBER m_standInPage)
+    /// Where an older-scheme preview's rows get their routine page; unset, the rows show their cards.
+    Q_PROPERTY(movara::test_support::RoutinePageFixture *routinePages MEMBER m_routinePages)
     Q_PROPERTY(QStringList calls READ calls NOTIFY callsChanged)
     Q_PROPERTY(QString screenshotDir READ screenshotDir CONSTANT)
 public:
@@ -127,7 +130,11 @@ private:
                     m_router->navigator()->push(PresetRoute(p.id));
                 },
                 [this](const GoalJourneyItem &i) { record(QStringLiteral("tutor ") + QString::fromStdString(i.id.value_or(""))); },
-                {}});
+                {},
+                {},
+                [this](RoutinePageState &calling) -> QObject * {
+                    return m_routinePages ? m_routinePages->rowPage(calling) : nullptr;
+                }});
             m_pages->addPages(m_router->catalog());
         }
         return *m_router;
@@ -165,6 +172,7 @@ private:
 
     QPointer<DialogStack> m_stack;
     QUrl m_standInPage;
+    QPointer<RoutinePageFixture> m_routinePages;
     std::unique_ptr<GraphPagesRouter> m_router;
     std::unique_ptr<EvolutionGraphPages> m_pages;
     QStringList m_calls;

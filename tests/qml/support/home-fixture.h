@@ -149,7 +149,7 @@ public:
     {
         return new MovaraStartPageViewModel(
             {.openCreateOrganization = [this] { record("create organization"); },
-             .showJoinUnavailable = [this] { record("join unavailable"); },
+             .showJoinHint = [this](const QString &, const QString &message) { record("join: " + message); },
              .logout =
                  [this] {
                      record("logout");
@@ -178,7 +178,8 @@ public:
             };
         };
         return new MovaraStartPageViewModel(
-            {.signedInUid = [] { return std::optional<std::string>("lea"); },
+            {.showJoinHint = [this](const QString &, const QString &message) { record("join: " + message); },
+             .signedInUid = [] { return std::optional<std::string>("lea"); },
              .listenInvitations =
                  [invitation](const std::string &, std::function<void(MovaraStartPageViewModel::Invitations)> onInvitations) {
                      onInvitations({invitation});
@@ -253,6 +254,7 @@ private:
             return routine;
         }
         std::optional<ScheduleEntry> day() const override { return m_day; }
+        void setDay(const ScheduleEntry &day) override { m_day = day; }
         void openRoutinePage() override { m_fixture.record("routine " + QString::fromStdString(m_day.routineId.value_or(""))); }
         void startWorkout() override { m_fixture.record("start " + QString::fromStdString(m_day.routineId.value_or(""))); }
         void openWorkoutLog(const std::string &workoutId) override { m_fixture.record("log " + QString::fromStdString(workoutId)); }

@@ -37,7 +37,7 @@ public:
         s.uid = [] { return std::optional<std::string>("me"); };
         s.user = [this]() -> const User * { return &m_user; };
         s.organizationName = [] { return std::optional<std::string>("Northside Strength"); };
-        s.personalProgram = [] { return ProfilePageViewModel::SchedulePtr(); };
+        s.personalProgram = [this] { return m_personalProgram; };
         s.isCoachingPlatform = coach;
         s.relationalBackend = true;
         s.personalRoutines = [] { return std::vector<ProfilePageViewModel::RoutinePtr>(); };
@@ -47,6 +47,7 @@ public:
         s.openAffiliateDashboard = [this](const std::string &) { record("affiliate"); };
         s.openModeratorDashboard = [this] { record("moderator"); };
         s.openCoachingDashboard = [this] { record("coaching"); };
+        s.openCommunity = [this] { record("community"); };
         s.openLanding = [this] { record("landing"); };
         s.showNotSignedIn = [this] { record("notSignedIn"); };
         s.createProgram = [](const std::string &) { return std::make_shared<SequentialSchedule>(); };
@@ -64,6 +65,29 @@ public:
         page->routinesPublished();
         return page;
     }
+
+    /// A personal program made from a questionnaire, with one goal journey of one step per name.
+    Q_INVOKABLE void givePersonalProgramJourneys(const QStringList &names)
+    {
+        m_personalProgram = std::make_shared<SequentialSchedule>();
+        m_personalProgram->questionnaire = Json::object();
+        m_personalProgram->goalJourneys.emplace();
+        for (const QString &name : names) {
+            GoalJourney journey;
+            journey.id = name.toStdString();
+            journey.name = name.toStdString();
+            journey.isGoal = true;
+            GoalJourneyItem step;
+            step.id = name.toStdString() + "-step";
+            step.name = name.toStdString() + " step";
+            step.type = "BASE_EXERCISE";
+            journey.exercises.emplace();
+            journey.exercises->push_back({*step.id, step});
+            m_personalProgram->goalJourneys->push_back({name.toStdString(), journey});
+        }
+    }
+
+    Q_INVOKABLE void dropPersonalProgram() { m_personalProgram.reset(); }
 
     Q_INVOKABLE QObject *accountMenu()
     {
@@ -171,6 +195,7 @@ private:
     }
 
     User m_user;
+    ProfilePageViewModel::SchedulePtr m_personalProgram;
     FakePreferences m_preferences;
     AppSettings m_settings{m_preferences};
 };

@@ -157,6 +157,15 @@ public:
         return page;
     }
 
+    /// A page over a state of its own made from the calling one, as an older-scheme evolution preview shows
+    /// its rows with.
+    RoutinePageViewModel *rowPage(RoutinePageState &calling)
+    {
+        RoutinePageViewModel::Inputs inputs;
+        inputs.routinePageState = &calling;
+        return new RoutinePageViewModel(services(), std::move(inputs));
+    }
+
     /// Hands the page's exercise list another version of the routine, as a save in the editor does.
     Q_INVOKABLE void showExercises(movara::RoutinePageViewModel *page, const QVariantMap &routineJson)
     {

@@ -87,7 +87,8 @@ TestCase {
         made.page.model.remove(1);
         compare(made.fixture.exerciseCount(), 4);
         compare(made.fixture.currentName(), "Biceps Curl");
-        compare(findChild(made.page, "exerciseCount").text, "4 Exercises");
+        // Four entries left, the members of its supersets each counted.
+        compare(findChild(made.page, "exerciseCount").text, "6 Exercises");
     }
 
     // Long press, then move the pointer in steps (the row follows it) and let go, from the middle of one

@@ -14,6 +14,41 @@ CategoryWorkoutsPageViewModel::CategoryWorkoutsPageViewModel(QString categoryNam
                                                              Fetch fetch, QObject *parent)
     : QAbstractListModel(parent), m_categoryName(std::move(categoryName)), m_routineIds(std::move(routineIds))
 {
+    load(std::move(fetch));
+}
+
+CategoryWorkoutsPageViewModel::CategoryWorkoutsPageViewModel(QFuture<std::optional<WorkoutCategory>> category,
+                                                             std::string categoryId, Fetch fetch, QObject *parent)
+    : QAbstractListModel(parent), m_isLoading(true)
+{
+    const auto unknown = [this, categoryId] {
+        beginResetModel();
+        m_isLoading = false;
+        m_unknownText = QString::fromStdString(UnknownCategoryError(categoryId).what());
+        endResetModel();
+        emit stateChanged();
+    };
+    whenDone(
+        this, std::move(category),
+        [this, fetch, unknown](const std::optional<WorkoutCategory> &found) {
+            if (!found)
+                return unknown();
+            beginResetModel();
+            m_isLoading = false;
+            m_categoryName = QString::fromStdString(found->name.value_or(""));
+            m_routineIds = found->routineIds.value_or(std::vector<std::string>{});
+            load(fetch);
+            endResetModel();
+            emit stateChanged();
+        },
+        [unknown](const std::exception &error) {
+            log().warning(std::string("The workout categories could not be read: ") + error.what());
+            unknown();
+        });
+}
+
+void CategoryWorkoutsPageViewModel::load(Fetch fetch)
+{
     // A category without routines asks for nothing.
     if (m_routineIds.empty() || !fetch)
         return;
@@ -64,6 +99,10 @@ QHash<int, QByteArray> CategoryWorkoutsPageViewModel::roleNames() const
 
 QString CategoryWorkoutsPageViewModel::emptyText() const
 {
+    if (!m_unknownText.isEmpty())
+        return m_unknownText;
+    if (m_isLoading)
+        return {};
     if (m_routineIds.empty())
         return QStringLiteral("No workouts in this category yet");
     if (!m_isLoading && m_routines.empty())
@@ -73,13 +112,23 @@ QString CategoryWorkoutsPageViewModel::emptyText() const
 
 namespace categoryworkouts {
 
-void addCategoryWorkoutsPage(PageCatalog &catalog, CategoryWorkoutsPageViewModel::Fetch fetch, CategoryLookup categories)
+void addCategoryWorkoutsPage(PageCatalog &catalog, CategoryWorkoutsPageViewModel::Fetch fetch, CategoryLookup categories,
+                             CategoryResolve resolve)
 {
-    catalog.add({CategoryWorkoutsRoute::kName, [fetch = std::move(fetch), categories = std::move(categories)](const RouteData &data) {
-                     const auto args = data.argsAs<CategoryWorkoutsRouteArgs>(
-                         [&categories](const RouteData &d) { return CategoryWorkoutsRouteArgs::fromPath(d, categories); });
-                     auto *model = new CategoryWorkoutsPageViewModel(QString::fromStdString(args->categoryName),
-                                                                     args->routineIds, fetch);
+    catalog.add({CategoryWorkoutsRoute::kName, [fetch = std::move(fetch), categories = std::move(categories),
+                                                resolve = std::move(resolve)](const RouteData &data) {
+                     CategoryWorkoutsPageViewModel *model = nullptr;
+                     try {
+                         const auto args = data.argsAs<CategoryWorkoutsRouteArgs>(
+                             [&categories](const RouteData &d) { return CategoryWorkoutsRouteArgs::fromPath(d, categories); });
+                         model = new CategoryWorkoutsPageViewModel(QString::fromStdString(args->categoryName),
+                                                                   args->routineIds, fetch);
+                     } catch (const UnknownCategoryError &) {
+                         if (!resolve)
+                             throw;
+                         const std::string categoryId = data.requiredPathParam("categoryId");
+                         model = new CategoryWorkoutsPageViewModel(resolve(categoryId), categoryId, fetch);
+                     }
                      return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/CategoryWorkoutsPage/CategoryWorkoutsPage.qml")),
                                      {{QStringLiteral("model"), QVariant::fromValue<QObject *>(model)}}};
                  }});

@@ -115,7 +115,7 @@ Item {
             objectName: "selectConversation"
             visible: root.model.selectedChat === null
             anchors.centerIn: parent
-            text: Texts.app.chatThreadList.selectClientToViewMessages
+            text: root.model.selectConversationText
             font: Theme.bodyMedium.font
             color: Theme.mutedText
         }

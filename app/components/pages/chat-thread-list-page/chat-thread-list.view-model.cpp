@@ -1,6 +1,8 @@
 #include "components/pages/chat-thread-list-page/chat-thread-list.view-model.h"
 
 #include "components/pages/chat-page/chat-page.view-model.h"
+#include "i18n/locale-settings.h"
+#include "i18n/translations.generated.h"
 #include "utils/when-done.h"
 
 namespace movara {
@@ -8,9 +10,18 @@ namespace movara {
 ChatThreadListViewModel::ChatThreadListViewModel(Services services, QObject *parent)
     : QObject(parent), m_services(std::move(services))
 {
+    // The empty area's question is read anew in the language just chosen.
+    connect(&LocaleSettings::instance(), &LocaleSettings::currentTreeChanged, this,
+            &ChatThreadListViewModel::accountChanged);
 }
 
 ChatThreadListViewModel::~ChatThreadListViewModel() = default;
+
+QString ChatThreadListViewModel::selectConversationText() const
+{
+    auto *texts = Texts::instance().app()->chatThreadList();
+    return showsStartConversation() ? texts->selectClientToViewMessages() : texts->selectConversationToViewMessages();
+}
 
 QString ChatThreadListViewModel::selectedThreadId() const
 {

@@ -28,6 +28,8 @@ class ChatThreadListViewModel : public QObject {
     /// The page of the selected conversation, made when it is selected; null for none.
     Q_PROPERTY(movara::ChatPageModel *selectedChat READ selectedChat NOTIFY selectedChanged)
     Q_PROPERTY(bool showsStartConversation READ showsStartConversation NOTIFY accountChanged)
+    /// What the empty area beside the list asks for: a coach picks a client, an athlete a conversation.
+    Q_PROPERTY(QString selectConversationText READ selectConversationText NOTIFY accountChanged)
 public:
     /// The width from which a conversation opens beside the list.
     static constexpr double kWideWidth = 1200;
@@ -54,6 +56,7 @@ public:
     QString selectedThreadId() const;
     ChatPageModel *selectedChat() const { return m_selectedChat; }
     bool showsStartConversation() const { return m_services.isCoach && m_services.isCoach(); }
+    QString selectConversationText() const;
 
     /// Makes the thread the one beside the list.
     void setSelectedThread(const MessageThread &thread);

@@ -223,7 +223,23 @@ void EditProgramPageViewModel::openSchedulePicker()
 {
     m_picked = m_scheduleIds;
     m_pickerOpen = Picker::schedules;
+    if (m_services.makeSchedulePicker && !m_schedulePicker)
+        m_schedulePicker = m_services.makeSchedulePicker(
+            m_scheduleIds, [this](std::vector<std::string> ids) { takePickedSet(std::move(ids)); }, this);
     emit pickerChanged();
+}
+
+void EditProgramPageViewModel::takePickedSet(std::vector<std::string> ids)
+{
+    // A picker hands over a set: the ids kept hold their places, new ones follow.
+    std::vector<std::string> picked;
+    for (const std::string &id : m_picked)
+        if (std::find(ids.begin(), ids.end(), id) != ids.end())
+            picked.push_back(id);
+    for (const std::string &id : ids)
+        if (std::find(picked.begin(), picked.end(), id) == picked.end())
+            picked.push_back(id);
+    m_picked = std::move(picked);
 }
 
 void EditProgramPageViewModel::openLecturePicker()
@@ -232,18 +248,7 @@ void EditProgramPageViewModel::openLecturePicker()
     m_pickerOpen = Picker::lectures;
     if (m_services.makeLecturePicker && !m_lecturePicker) {
         m_lecturePicker = m_services.makeLecturePicker(
-            m_lectureIds,
-            [this](std::vector<std::string> ids) {
-                // The picker hands over a set: the lectures kept hold their places, new ones follow.
-                std::vector<std::string> picked;
-                for (const std::string &id : m_picked)
-                    if (std::find(ids.begin(), ids.end(), id) != ids.end())
-                        picked.push_back(id);
-                for (const std::string &id : ids)
-                    if (std::find(picked.begin(), picked.end(), id) == picked.end())
-                        picked.push_back(id);
-                m_picked = std::move(picked);
-            },
+            m_lectureIds, [this](std::vector<std::string> ids) { takePickedSet(std::move(ids)); },
             [this] { confirmPicker(); }, this);
     }
     emit pickerChanged();
@@ -266,15 +271,18 @@ void EditProgramPageViewModel::closePicker()
 {
     m_pickerOpen = Picker::none;
     // Its "Done" may be what runs now: the picker goes once that call has returned.
-    if (m_lecturePicker)
-        m_lecturePicker->deleteLater();
-    m_lecturePicker = nullptr;
+    for (QObject **picker : {&m_lecturePicker, &m_schedulePicker}) {
+        if (*picker)
+            (*picker)->deleteLater();
+        *picker = nullptr;
+    }
 }
 
 QVariantList EditProgramPageViewModel::pickerRows() const
 {
     QVariantList rows;
-    if (m_pickerOpen != Picker::schedules || !m_services.pickableSchedules)
+    // The workspace's list, when there is one, draws the rows itself.
+    if (m_pickerOpen != Picker::schedules || !m_services.pickableSchedules || m_schedulePicker)
         return rows;
     for (const SchedulePtr &schedule : m_services.pickableSchedules()) {
         if (!schedule || !schedule->id)

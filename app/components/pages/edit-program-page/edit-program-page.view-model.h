@@ -50,6 +50,9 @@ class EditProgramPageViewModel : public QObject {
     Q_PROPERTY(QVariantList lectureRows READ lectureRows NOTIFY selectionChanged)
     /// The lecture picker (the knowledge pages' CoachingLecturesListPage) while it is open; null otherwise.
     Q_PROPERTY(QObject *lecturePicker READ lecturePicker NOTIFY pickerChanged)
+    /// The schedule picker (the coach workspace's schedule list) while it is open; null otherwise, and when
+    /// no list is made the picker's plain rows stand in.
+    Q_PROPERTY(QObject *schedulePicker READ schedulePicker NOTIFY pickerChanged)
     Q_PROPERTY(bool schedulePickerOpen READ schedulePickerOpen NOTIFY pickerChanged)
     Q_PROPERTY(bool lecturePickerOpen READ lecturePickerOpen NOTIFY pickerChanged)
     /// The schedule picker's rows: maps with "id", "title" and "checked".
@@ -85,6 +88,11 @@ public:
                                 std::function<void(std::vector<std::string>)> selectionChanged, std::function<void()> done,
                                 QObject *parent)>
             makeLecturePicker;
+        /// The schedule picker over the initial ids, owned by parent: every change of its ticked set calls
+        /// back; the dialog's "Done" takes the last one.
+        std::function<QObject *(const std::vector<std::string> &initial,
+                                std::function<void(std::vector<std::string>)> selectionChanged, QObject *parent)>
+            makeSchedulePicker;
     };
 
     EditProgramPageViewModel(Services services, std::string programId, QObject *parent = nullptr);
@@ -110,6 +118,7 @@ public:
     QVariantList scheduleRows() const;
     QVariantList lectureRows() const;
     QObject *lecturePicker() const { return m_lecturePicker; }
+    QObject *schedulePicker() const { return m_schedulePicker; }
     bool schedulePickerOpen() const { return m_pickerOpen == Picker::schedules; }
     bool lecturePickerOpen() const { return m_pickerOpen == Picker::lectures; }
     QVariantList pickerRows() const;
@@ -149,6 +158,8 @@ signals:
 private:
     enum class Picker { none, schedules, lectures };
     void closePicker();
+    /// The set a picker reported becomes the working choice, in the order of the ids kept.
+    void takePickedSet(std::vector<std::string> ids);
     void load();
     void fill(Program program);
     void markHasChanges();
@@ -171,6 +182,7 @@ private:
     std::vector<std::string> m_lectureIds;
     Picker m_pickerOpen = Picker::none;
     QObject *m_lecturePicker = nullptr;
+    QObject *m_schedulePicker = nullptr;
     std::vector<std::string> m_picked;
     bool m_saving = false;
     /// The thumbnail was picked or removed here, so the stored picture fields follow it.

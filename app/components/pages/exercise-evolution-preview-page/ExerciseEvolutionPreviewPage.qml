@@ -62,6 +62,7 @@ Rectangle {
                     width: list.width
                     section: modelData
                     pageState: root.model.pageState
+                    rowPage: root.model.rowPage
                     onRowTapped: (number, isCollapsed) => root.model.selectExercise(number, isCollapsed)
                 }
             }

@@ -63,6 +63,17 @@ void ExerciseEvolutionPreviewPageViewModel::execute()
         });
 }
 
+void ExerciseEvolutionPreviewPageViewModel::setRowPage(QObject *page)
+{
+    if (page == m_rowPage)
+        return;
+    delete m_rowPage.data();
+    m_rowPage = page;
+    if (page)
+        page->setParent(this);
+    emit rowPageChanged();
+}
+
 void ExerciseEvolutionPreviewPageViewModel::close()
 {
     emit closed();

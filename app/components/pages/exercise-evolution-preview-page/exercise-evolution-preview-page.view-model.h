@@ -26,6 +26,8 @@ class ExerciseEvolutionPreviewPageViewModel : public QObject {
     /// The routine page state (a RoutinePageState) that the evolutions of an opened row read and open their
     /// own previews over; null when the rows show no evolutions.
     Q_PROPERTY(QObject *pageState READ pageState CONSTANT)
+    /// The routine page (a RoutinePageViewModel) whose previews show the exercise rows; null for cards.
+    Q_PROPERTY(QObject *rowPage READ rowPage NOTIFY rowPageChanged)
 public:
     /// What differs between the two schemes.
     struct Scheme {
@@ -53,6 +55,10 @@ public:
     EvolutionPreviewLook look() const { return m_look; }
     bool busy() const { return m_busy; }
     QObject *pageState() const { return m_scheme.pageState; }
+    QObject *rowPage() const { return m_rowPage; }
+    /// The routine page whose exercise previews show the rows whole (the older scheme's, over a routine page
+    /// state of its own); the page owns it. Without one the rows show their exercises' cards.
+    void setRowPage(QObject *page);
 
     /// "Skip For Now": the evolution is ignored in the schedule, and the page closes.
     Q_INVOKABLE void skip();
@@ -66,6 +72,7 @@ public:
 signals:
     void lookChanged();
     void busyChanged();
+    void rowPageChanged();
     void closed();
 
 private:
@@ -73,6 +80,7 @@ private:
 
     Scheme m_scheme;
     Services m_services;
+    QPointer<QObject> m_rowPage;
     std::optional<int> m_expandedRow;
     EvolutionPreviewLook m_look;
     bool m_busy = false;

@@ -4,25 +4,32 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import Movara.Shared
 import Movara.ExerciseSetNotePage
+import Movara.ChatPage
 
 // One recorded set as a page: loading, "not found", the form before submission (video and header in a card,
 // the note) and the submitted form (the video with the header, the review's state and, for the coach, the
-// reply form), with the AI review's result and, for the coach, its cards. The chat column takes its slot
-// once it is built.
+// reply form), with the AI review's result and, for the coach, its cards; the conversation of the review's
+// thread beside it on a wide page, its card under the header on a narrow one.
 Page {
     id: root
     objectName: "exerciseSetNotePage"
     required property ExerciseSetNotePageViewModel model
+    // The columns' shares of the row: chat 2, set 5, review 3, each while it is shown.
+    readonly property real flexTotal: (root.model.showsChatColumn ? 2 : 0) + 5 + (root.model.showsReviewColumn ? 3 : 0)
 
     background: Rectangle { color: Theme.background00 }
-    onWidthChanged: root.model.pageWidth = root.width
-    Component.onCompleted: {
-        root.model.pageWidth = root.width
-        root.model.screenWidth = root.Window.window ? root.Window.window.width : root.width
+    // The page sizes itself before the router has handed it its model: bindings wait for one.
+    Binding {
+        target: root.model
+        property: "pageWidth"
+        value: root.width
     }
-    Connections {
-        target: root.Window.window
-        function onWidthChanged() { root.model.screenWidth = root.Window.window.width }
+    // The window's width, once the page stands in one: a page made before it is shown has no window yet, and
+    // its attached Window then reads 0.
+    Binding {
+        target: root.model
+        property: "screenWidth"
+        value: root.Window.width > 0 ? root.Window.width : root.width
     }
 
     header: ToolBar {
@@ -72,11 +79,29 @@ Page {
                  || root.model.status === ExerciseSetNotePageViewModel.Submitted
         spacing: 0
 
+        Rectangle {
+            objectName: "setNoteChatColumn"
+            Layout.fillHeight: true
+            Layout.preferredWidth: columns.width * 2 / root.flexTotal
+            visible: root.model.showsChatColumn
+            color: Theme.background00
+            border { width: 2; color: Theme.foreground }
+            Loader {
+                anchors.fill: parent
+                anchors.margins: 2
+                active: root.model.showsChatColumn
+                sourceComponent: MainChatThreadPage {
+                    model: root.model.chatPage
+                    windowWidth: columns.width * 2 / root.flexTotal
+                }
+            }
+        }
+
         Flickable {
             id: scroller
             objectName: "setNoteContent"
             Layout.fillHeight: true
-            Layout.preferredWidth: root.model.showsReviewColumn ? columns.width * 5 / 8 : columns.width
+            Layout.preferredWidth: columns.width * 5 / root.flexTotal
             contentHeight: content.implicitHeight + 24
             clip: true
             TapHandler { onTapped: root.forceActiveFocus() }
@@ -100,7 +125,47 @@ Page {
                         spacing: 0
                         ExerciseSetVideo { Layout.fillWidth: true; model: root.model }
                         ExerciseSetInfoSummary { Layout.fillWidth: true; model: root.model }
+                        // A set without a recording says so, with the way to attach one while it can take one.
+                        RowLayout {
+                            objectName: "setNoVideo"
+                            visible: !root.model.hasVideo
+                            Layout.fillWidth: true
+                            Layout.margins: 12
+                            spacing: 8
+                            MaterialIcon { name: "videocam_off"; size: 20; color: Theme.mutedText }
+                            Text {
+                                Layout.fillWidth: true
+                                text: root.model.texts.noVideoRecorded
+                                font: Theme.bodySmall.font
+                                color: Theme.mutedText
+                                wrapMode: Text.Wrap
+                            }
+                            KitFilledButton {
+                                objectName: "attachVideoButton"
+                                visible: root.model.canAttachVideo
+                                tonal: true
+                                text: root.model.texts.attachVideo
+                                onClicked: root.model.activateMenuEntry("attach_video")
+                            }
+                        }
                     }
+                }
+                Column {
+                    objectName: "setNoteThreadPreview"
+                    Layout.fillWidth: true
+                    visible: root.model.showsThreadPreview
+                    Rectangle { width: parent.width; height: 1; color: Theme.foreground }
+                    MyCard {
+                        width: parent.width
+                        height: threadPreview.implicitHeight
+                        MessageThreadPreview {
+                            id: threadPreview
+                            width: parent.width
+                            threadId: root.model.threadId
+                            partnerUid: root.model.threadPartnerUid
+                        }
+                    }
+                    Rectangle { width: parent.width; height: 1; color: Theme.foreground }
                 }
                 ReviewSubmissionSection {
                     Layout.fillWidth: true

@@ -32,7 +32,7 @@ constexpr const char *kViewTexts[] = {
     "addFrameToSnapshots", "annotateFrame", "editVideo", "exerciseGuide", "submissionPending", "waitingForCoachReview",
     "submissionReviewed", "coachFeedback", "startingPoseEstimation", "aiSubmissionReview", "poseAnalysis", "run",
     "runAgain", "reviewResult", "detectedIssues", "annotatingImagesProgress", "aiAnalysisDisclaimer", "exerciseNotInLibrary",
-    "problem", "solution", "noCommonMistakesDefined", "addCommonMistake", "addMistake"};
+    "problem", "solution", "noCommonMistakesDefined", "addCommonMistake", "addMistake", "noVideoRecorded", "attachVideo"};
 
 /// The set's submission fields, which handleSubmit changes and puts back when nothing was stored.
 struct SubmissionFields {
@@ -151,12 +151,57 @@ void ExerciseSetNotePageViewModel::syncChatState()
         return;
     if (m_chatState && m_chatState->thread().id == thread->id)
         return;
+    if (m_chatPage)
+        m_chatPage->deleteLater();
     if (m_chatState)
         m_chatState->deleteLater();
     m_chatState = m_services.makeChatThreadState(*thread, m_state->submissionMessage(), this);
     m_form->setState(m_chatState);
+    // Embedded beside the set: no bar, no panel and no form of its own, opened at the submission.
+    const std::optional<Message> &submission = m_state->submissionMessage();
+    ChatPageModel::Parameters column;
+    column.rootMessageId = submission ? std::optional<std::string>(submission->id) : std::nullopt;
+    column.showAppBar = false;
+    column.isNested = true;
+    column.showMessageForm = false;
+    column.selectedPresetId = submission ? submission->referencingPresetId : std::nullopt;
+    m_chatPage = new ChatPageModel(m_chatState.data(), std::move(column), {}, this);
     // The coach's answer arrives with the thread's messages.
     connect(m_chatState, &ChatThreadState::changed, this, &ExerciseSetNotePageViewModel::changed);
+}
+
+bool ExerciseSetNotePageViewModel::canAttachVideo() const
+{
+    const std::optional<ExerciseSet> &set = m_state->exerciseSet();
+    const std::optional<BaseExerciseWorkout> &exercise = m_state->exercise();
+    // An absent flag does not count as false here, unlike in telling whether the set was submitted.
+    return set && set->isSubmitted == false && (!exercise || !exercise->workoutFinishedAt);
+}
+
+bool ExerciseSetNotePageViewModel::showsChatColumn() const
+{
+    return isSubmitted() && !m_inputs.isPeek && m_chatPage && !isNarrow();
+}
+
+bool ExerciseSetNotePageViewModel::showsThreadPreview() const
+{
+    if (m_inputs.isPeek || !m_chatState || !isNarrow())
+        return false;
+    const std::optional<User> user = m_services.signedInUser ? m_services.signedInUser() : std::nullopt;
+    const std::optional<ExerciseSet> &set = m_state->exerciseSet();
+    return (user && user->coachUid) || isCoachView() || (set && set->answerMessageId);
+}
+
+QString ExerciseSetNotePageViewModel::threadId() const
+{
+    const std::optional<MessageThread> &thread = m_state->messageThread();
+    return thread ? QString::fromStdString(thread->id) : QString();
+}
+
+QString ExerciseSetNotePageViewModel::threadPartnerUid() const
+{
+    const std::optional<User> &partner = m_chatState ? m_chatState->otherChatPartner() : std::nullopt;
+    return partner ? QString::fromStdString(partner->uid) : QString();
 }
 
 ExerciseSetNotePageViewModel::Status ExerciseSetNotePageViewModel::status() const
@@ -313,7 +358,6 @@ void ExerciseSetNotePageViewModel::setNote(const QString &text)
 
 QVariantList ExerciseSetNotePageViewModel::menuEntries() const
 {
-    const std::optional<ExerciseSet> &set = m_state->exerciseSet();
     const std::optional<BaseExerciseWorkout> &exercise = m_state->exercise();
     QVariantList entries;
     const auto add = [&entries](const char *value, const char *textKey, const char *icon) {
@@ -327,8 +371,7 @@ QVariantList ExerciseSetNotePageViewModel::menuEntries() const
         add("save_to_gallery", "downloadVideo", "save");
     if (hasVideo() && exercise && exercise->createdBy && exercise->createdBy == signedInUid())
         add("delete_video", "deleteVideo", "delete_forever");
-    // An absent flag does not count as false here, unlike in telling whether the set was submitted.
-    if (set && set->isSubmitted == false && (!exercise || !exercise->workoutFinishedAt))
+    if (canAttachVideo())
         add("attach_video", "attachVideo", "attach_file");
     if (exercise && exercise->workoutThreadId && exercise->workoutFinishedAt)
         add("view_workout", "viewWorkout", "");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "blocs/chat-thread.state.h"
+#include "components/pages/chat-page/chat-page.view-model.h"
 #include "components/pages/exercise-set-note.page/ai-review.view-model.h"
 #include "components/pages/exercise-set-note.page/exercise-review.state.h"
 #include "components/pages/exercise-set-note.page/mistakes-review.view-model.h"
@@ -41,6 +42,17 @@ class ExerciseSetNotePageViewModel : public QObject {
     Q_PROPERTY(movara::MistakesReviewViewModel *mistakes READ mistakes CONSTANT)
     Q_PROPERTY(movara::SnapshotStripViewModel *snapshots READ snapshots CONSTANT)
     Q_PROPERTY(movara::ChatThreadState *chatState READ chatState NOTIFY changed)
+    /// The conversation of the review's thread as the chat column shows it, opened at the submission; null
+    /// without a thread.
+    Q_PROPERTY(movara::ChatPageModel *chatPage READ chatPage NOTIFY changed)
+    /// A submitted set's wide page with a thread, unless it is a quick look: the conversation beside it.
+    Q_PROPERTY(bool showsChatColumn READ showsChatColumn NOTIFY changed)
+    /// The narrow form's card of the thread, for an athlete with a coach, a coach's review or an answered set.
+    Q_PROPERTY(bool showsThreadPreview READ showsThreadPreview NOTIFY changed)
+    /// The review's thread; empty without one.
+    Q_PROPERTY(QString threadId READ threadId NOTIFY changed)
+    /// The other partner of the thread; empty while not yet loaded.
+    Q_PROPERTY(QString threadPartnerUid READ threadPartnerUid NOTIFY changed)
     Q_PROPERTY(Status status READ status NOTIFY changed)
     /// The page's texts by their keys under "app.exerciseSetNotePage".
     Q_PROPERTY(QVariantMap texts READ texts CONSTANT)
@@ -73,6 +85,8 @@ class ExerciseSetNotePageViewModel : public QObject {
     Q_PROPERTY(QString noteText READ noteText NOTIFY changed)
     Q_PROPERTY(QString noteHint READ noteHint CONSTANT)
     Q_PROPERTY(bool hasVideo READ hasVideo NOTIFY changed)
+    /// The set may still take a video (the menu's "Attach Video").
+    Q_PROPERTY(bool canAttachVideo READ canAttachVideo NOTIFY changed)
     Q_PROPERTY(bool isResolvingVideo READ isResolvingVideo NOTIFY videoChanged)
     /// Empty when no video can be shown.
     Q_PROPERTY(QString videoLocation READ videoLocation NOTIFY videoChanged)
@@ -135,6 +149,12 @@ public:
     MistakesReviewViewModel *mistakes() const { return m_mistakes; }
     SnapshotStripViewModel *snapshots() const { return m_snapshots; }
     ChatThreadState *chatState() const { return m_chatState; }
+    ChatPageModel *chatPage() const { return m_chatPage; }
+    bool showsChatColumn() const;
+    bool canAttachVideo() const;
+    bool showsThreadPreview() const;
+    QString threadPartnerUid() const;
+    QString threadId() const;
     Status status() const;
     QVariantMap texts() const;
     bool isPeek() const { return m_inputs.isPeek; }
@@ -210,6 +230,7 @@ private:
     MistakesReviewViewModel *m_mistakes = nullptr;
     SnapshotStripViewModel *m_snapshots = nullptr;
     QPointer<ChatThreadState> m_chatState;
+    QPointer<ChatPageModel> m_chatPage;
     double m_screenWidth = 1280;
     double m_pageWidth = 1280;
     QString m_videoKey;

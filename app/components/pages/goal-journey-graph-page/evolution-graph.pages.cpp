@@ -122,9 +122,11 @@ void EvolutionGraphPages::openExerciseEvolutionPreviewPage(const ExerciseEvoluti
 {
     if (!m_services.stack)
         return;
+    auto page = exerciseEvolutionPreviewPage(evolution, exercise, calling, reverse, previewServices());
+    if (m_services.makeRowPage)
+        page->setRowPage(m_services.makeRowPage(calling));
     // The calling page redraws once the preview is gone, and again when the evolution it applies has landed.
-    showEvolutionPreviewPage(*m_services.stack,
-                             exerciseEvolutionPreviewPage(evolution, exercise, calling, reverse, previewServices()),
+    showEvolutionPreviewPage(*m_services.stack, std::move(page),
                              [state = QPointer<RoutinePageState>(&calling)] {
                                  if (state)
                                      state->notify();

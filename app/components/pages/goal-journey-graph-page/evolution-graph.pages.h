@@ -30,6 +30,9 @@ public:
         EvolutionTreeGraphState::CachedSchedule cachedSchedule;
         /// Starts writing a schedule whose evolution was skipped on a preview.
         std::function<void(const SchedulePtr &schedule)> updateScheduleStatus;
+        /// A routine page over a state of its own made from the calling one (its routine, program and day),
+        /// whose previews show an older-scheme preview's rows whole; unset, the rows show their cards.
+        std::function<QObject *(RoutinePageState &calling)> makeRowPage;
     };
 
     explicit EvolutionGraphPages(Services services);

@@ -1,5 +1,6 @@
 #include "components/pages/home-page/movara-start-page.view-model.h"
 
+#include "i18n/translations.generated.h"
 #include "utils/logging.h"
 #include "utils/when-done.h"
 
@@ -98,8 +99,12 @@ void MovaraStartPageViewModel::createOrganization()
 
 void MovaraStartPageViewModel::joinOrganization()
 {
-    if (m_services.showJoinUnavailable)
-        m_services.showJoinUnavailable();
+    if (!m_services.showJoinHint)
+        return;
+    // An organisation is joined by a coach's invitation only; the page shows each one with its answers.
+    auto *texts = Texts::instance().app()->startPage();
+    m_services.showJoinHint(texts->joinOrganization(),
+                            m_invitations.empty() ? texts->askCoachToInvite() : texts->acceptShownInvitation());
 }
 
 void MovaraStartPageViewModel::signOut()

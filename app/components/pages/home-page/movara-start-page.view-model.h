@@ -31,8 +31,8 @@ public:
     struct Services {
         /// Opens the organisation creation over the whole window.
         std::function<void()> openCreateOrganization;
-        /// Says that joining is not possible yet.
-        std::function<void()> showJoinUnavailable;
+        /// Tells how to join an organisation: through a coach's invitation, answered on this page.
+        std::function<void(const QString &title, const QString &message)> showJoinHint;
         std::function<QFuture<void>()> logout;
         /// Makes the landing route the whole stack.
         std::function<void()> openLanding;

@@ -39,6 +39,11 @@ std::optional<ScheduleEntry> RoutinePageCardSource::day() const
     return m_state->selectedScheduleEntry();
 }
 
+void RoutinePageCardSource::setDay(const ScheduleEntry &day)
+{
+    m_state->setSelectedScheduleEntry(day);
+}
+
 void RoutinePageCardSource::openRoutinePage()
 {
     if (m_routes.openRoutinePage)

@@ -24,6 +24,7 @@ public:
 
     std::shared_ptr<Routine> routine() const override;
     std::optional<ScheduleEntry> day() const override;
+    void setDay(const ScheduleEntry &day) override;
     void openRoutinePage() override;
     void startWorkout() override;
     void openWorkoutLog(const std::string &workoutId) override;

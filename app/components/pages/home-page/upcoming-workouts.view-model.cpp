@@ -90,6 +90,12 @@ void UpcomingWorkoutPreviewCard::setDateText(const QString &text)
     emit changed();
 }
 
+void UpcomingWorkoutPreviewCard::setDay(const ScheduleEntry &day)
+{
+    m_source->setDay(day);
+    emit changed();
+}
+
 void UpcomingWorkoutPreviewCard::open()
 {
     m_source->openRoutinePage();
@@ -142,6 +148,8 @@ UpcomingWorkoutPreviewCard *HomePageUpcomingWorkoutsComponent::cardFor(const Sch
         UpcomingWorkoutPreviewCard *card = found->second;
         previous.erase(found);
         card->setDateText(dateText);
+        // The same day of the same schedule, perhaps finished or marked done since the card was made.
+        card->setDay(entry);
         m_cards[key] = card;
         return card;
     }

@@ -25,6 +25,8 @@ public:
     virtual std::shared_ptr<Routine> routine() const = 0;
     /// The schedule day as the state holds it now.
     virtual std::optional<ScheduleEntry> day() const = 0;
+    /// The day as the schedules hold it after a change (a finished workout, a day marked done).
+    virtual void setDay(const ScheduleEntry &day) = 0;
     virtual void openRoutinePage() = 0;
     /// The whole start flow of the routine page.
     virtual void startWorkout() = 0;
@@ -70,6 +72,8 @@ public:
 
     /// The date label can change at midnight; the rest follows the state.
     void setDateText(const QString &text);
+    /// The day as the schedules hold it now: the card shows its new state.
+    void setDay(const ScheduleEntry &day);
 
     Q_INVOKABLE void open();
     Q_INVOKABLE void start();

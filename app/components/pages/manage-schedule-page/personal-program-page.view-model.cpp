@@ -406,9 +406,8 @@ QVariantList PersonalProgramPageViewModel::phaseTimeline() const
     const SchedulePtr schedule = m_state.schedule();
     if (!schedule)
         return items;
-    const std::vector<SchedulePhase> *phases = m_state.editingPhases();
-    if (!phases)
-        phases = schedule->phases ? &*schedule->phases : (schedule->templatePhases ? &*schedule->templatePhases : nullptr);
+    // The phases the page shows: a client's copy keeps the template's phases beside its own running ones.
+    const std::vector<SchedulePhase> *phases = m_state.displayedPhases();
     if (!phases || phases->size() < 2)
         return items;
     // A schedule without an owner is a program, not somebody's running copy: it has no current phase.

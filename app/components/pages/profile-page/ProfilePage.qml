@@ -4,9 +4,9 @@ import Movara.Texts
 import Movara.ContentCards
 import Movara.ProfilePage
 
-// The profile tab: the signed-in user with the account menu, the dashboards the roles open, then the
-// nutrition card, programs, goal journeys, message threads and workouts in one column below 1200 pixels
-// and two from there.
+// The profile tab: the signed-in user with the account menu, the dashboards the roles open, the way into the
+// community, then the nutrition card, programs, goal journeys, message threads and workouts in one column
+// below 1200 pixels and two from there.
 Rectangle {
     id: root
     required property ProfilePageViewModel model
@@ -69,12 +69,25 @@ Rectangle {
                     text: Texts.app.profilePage.moderatorDashboard
                     onClicked: root.model.openModeratorDashboard()
                 }
-                CoachingDashboardCard {
+                ProfileLinkCard {
+                    objectName: "coachingDashboardCard"
                     x: Theme.spacing.l
                     width: column.width - 2 * Theme.spacing.l
                     visible: root.model.showsCoachingDashboard
-                    organizationName: root.model.organizationName
+                    iconName: "sports"
+                    title: Texts.app.profilePage.coachingDashboard
+                    subtitle: root.model.organizationName
+                    subtitleObjectName: "organizationName"
                     onTapped: root.model.openCoachingDashboard()
+                }
+                ProfileLinkCard {
+                    objectName: "communityCard"
+                    x: Theme.spacing.l
+                    width: column.width - 2 * Theme.spacing.l
+                    visible: root.model.showsCommunity
+                    iconName: "forum"
+                    title: Texts.app.navigation.community
+                    onTapped: root.model.openCommunity()
                 }
 
                 // One column below 1200 pixels; from there two of equal width, 16 pixels apart.
@@ -106,8 +119,7 @@ Rectangle {
                             spacing: Theme.spacing.s
                             visible: root.model.showsGoalJourneysIn(root.twoColumns)
                             Heading2 { text: Texts.program.exerciseJourneys }
-                            // Replaced by the view of "The evolution tree and goal journey graphs".
-                            ViewStandIn { width: parent.width; viewName: "GoalJourneyList" }
+                            GoalJourneyList { width: parent.width; journeys: root.model.goalJourneys }
                         }
                     }
                     Column {

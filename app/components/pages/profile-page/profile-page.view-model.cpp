@@ -1,6 +1,7 @@
 #include "components/pages/profile-page/profile-page.view-model.h"
 
 #include "components/content-cards/content-records.h"
+#include "components/content-cards/variant-json.h"
 #include "components/pages/nutrition-page/nutrition-results.view-model.h"
 #include "components/shared/layout/breakpoints.h"
 #include "i18n/translations.generated.h"
@@ -118,6 +119,11 @@ QString ProfilePageViewModel::organizationName() const
     return name ? QString::fromStdString(*name) : Texts::instance().app()->profilePage()->yourOrganization();
 }
 
+bool ProfilePageViewModel::showsCommunity() const
+{
+    return m_services.openCommunity && isSignedIn() && !isCoachOnCoachingPlatform();
+}
+
 QString ProfilePageViewModel::calorieGoalText() const
 {
     if (!m_calorieGoal)
@@ -129,6 +135,16 @@ bool ProfilePageViewModel::showsGoalJourneys() const
 {
     const SchedulePtr program = m_services.personalProgram ? m_services.personalProgram() : nullptr;
     return program && program->goalJourneys && !program->goalJourneys->empty();
+}
+
+QVariantList ProfilePageViewModel::goalJourneys() const
+{
+    QVariantList journeys;
+    if (!showsGoalJourneys())
+        return journeys;
+    for (const auto &[key, journey] : *m_services.personalProgram()->goalJourneys)
+        journeys.append(variantOfJson(journey.toJson()));
+    return journeys;
 }
 
 bool ProfilePageViewModel::showsGoalJourneysIn(bool twoColumns) const
@@ -277,6 +293,12 @@ void ProfilePageViewModel::openModeratorDashboard()
 void ProfilePageViewModel::openCoachingDashboard()
 {
     m_services.openCoachingDashboard();
+}
+
+void ProfilePageViewModel::openCommunity()
+{
+    if (showsCommunity())
+        m_services.openCommunity();
 }
 
 void ProfilePageViewModel::signIn()

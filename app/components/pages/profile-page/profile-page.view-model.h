@@ -37,12 +37,16 @@ class ProfilePageViewModel : public QObject {
     Q_PROPERTY(bool showsModeratorDashboard READ showsModeratorDashboard NOTIFY changed)
     Q_PROPERTY(bool showsCoachingDashboard READ showsCoachingDashboard NOTIFY changed)
     Q_PROPERTY(QString organizationName READ organizationName NOTIFY changed)
+    /// An athlete's way into the community feed, which has no tab of its own.
+    Q_PROPERTY(bool showsCommunity READ showsCommunity NOTIFY changed)
     Q_PROPERTY(bool showsNutrition READ showsNutrition NOTIFY changed)
     Q_PROPERTY(QString calorieGoalText READ calorieGoalText NOTIFY changed)
     Q_PROPERTY(QString dailyCalorieGoalText READ dailyCalorieGoalText NOTIFY changed)
     /// The personal program's macronutrient figures, under the calorie line.
     Q_PROPERTY(movara::NutritionResults *nutritionResults READ nutritionResults CONSTANT)
     Q_PROPERTY(bool showsGoalJourneys READ showsGoalJourneys NOTIFY changed)
+    /// The personal program's goal journeys in their stored order, as maps.
+    Q_PROPERTY(QVariantList goalJourneys READ goalJourneys NOTIFY changed)
     Q_PROPERTY(bool showsWorkouts READ showsWorkouts NOTIFY changed)
     Q_PROPERTY(bool offersGenerateWorkout READ offersGenerateWorkout CONSTANT)
     Q_PROPERTY(WorkoutsState workoutsState READ workoutsState NOTIFY changed)
@@ -76,6 +80,8 @@ public:
         std::function<void(const std::string &id)> openAffiliateDashboard;
         std::function<void()> openModeratorDashboard;
         std::function<void()> openCoachingDashboard;
+        /// The community feed; unset, the page offers no way into it.
+        std::function<void()> openCommunity;
         std::function<void()> openLanding;
         std::function<void()> showNotSignedIn;
         /// A new, unsaved program of the user.
@@ -102,11 +108,13 @@ public:
     bool showsModeratorDashboard() const;
     bool showsCoachingDashboard() const;
     QString organizationName() const;
+    bool showsCommunity() const;
     bool showsNutrition() const { return m_calorieGoal.has_value(); }
     QString calorieGoalText() const;
     NutritionResults *nutritionResults() const { return m_nutritionResults.get(); }
     QString dailyCalorieGoalText() const { return m_dailyGoalText; }
     bool showsGoalJourneys() const;
+    QVariantList goalJourneys() const;
     bool showsWorkouts() const;
     bool offersGenerateWorkout() const { return !m_services.isCoachingPlatform; }
     WorkoutsState workoutsState() const { return m_workoutsState; }
@@ -127,6 +135,7 @@ public:
     Q_INVOKABLE void openAffiliateDashboard();
     Q_INVOKABLE void openModeratorDashboard();
     Q_INVOKABLE void openCoachingDashboard();
+    Q_INVOKABLE void openCommunity();
     Q_INVOKABLE void signIn();
     Q_INVOKABLE void newProgram();
     /// "create" or "generate", as the workouts menu offers them.

@@ -519,7 +519,13 @@ void RoutinePageViewModel::toggleLibrary()
              });
 }
 
-BaseExercisePreviewRules RoutinePageViewModel::previewRules(const ExerciseHandle &exercise) const
+int RoutinePageViewModel::kindOf(const ExerciseHandle &exercise) const
+{
+    const ExerciseRoutine *plan = exercise.plan();
+    return plan ? RoutineExerciseListModel::kindOf(*plan) : RoutineExerciseListModel::NotImplemented;
+}
+
+BaseExercisePreviewRules RoutinePageViewModel::previewRules(const ExerciseHandle &exercise, bool showEvolutions) const
 {
     auto *plain = dynamic_cast<BaseExerciseRoutine *>(exercise.plan());
     if (!plain)
@@ -527,7 +533,7 @@ BaseExercisePreviewRules RoutinePageViewModel::previewRules(const ExerciseHandle
     // Exercises that an ability governs are swapped through their ability preview, not replaced.
     const bool governed = m_state->getProgramAbilityForExercise(*plain).has_value() ||
                           m_state->getAbilityConfigForExercise(*plain).has_value();
-    return BaseExercisePreviewRules::of(*plain, true, governed);
+    return BaseExercisePreviewRules::of(*plain, showEvolutions, governed);
 }
 
 BaseExerciseRoutine *RoutinePageViewModel::ownPlainExercise(const ExerciseHandle &exercise) const

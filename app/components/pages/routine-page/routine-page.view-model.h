@@ -262,7 +262,11 @@ public:
     /// Removes the generator's routine from the library, or saves it there again.
     Q_INVOKABLE void toggleLibrary();
     /// What the opened preview of a plain exercise of this routine shows.
-    Q_INVOKABLE movara::BaseExercisePreviewRules previewRules(const movara::ExerciseHandle &exercise) const;
+    /// Without evolution hints a preview shows none of the exercise's evolution blocks.
+    Q_INVOKABLE movara::BaseExercisePreviewRules previewRules(const movara::ExerciseHandle &exercise,
+                                                             bool showEvolutions = true) const;
+    /// The preview an exercise is shown by, as the exercise list chooses it (RoutineExerciseListModel::Kind).
+    Q_INVOKABLE int kindOf(const movara::ExerciseHandle &exercise) const;
     /// The include toggle of an optional exercise of the shown routine.
     Q_INVOKABLE void toggleIncluded(const movara::ExerciseHandle &exercise);
     /// The media of the exercise's effective preset.

@@ -12,24 +12,6 @@
 
 namespace movara {
 
-using PoseBone = std::pair<PoseLandmarkType, PoseLandmarkType>;
-
-/// The twelve main bones, in drawing order: arms, shoulders and torso, legs.
-inline constexpr std::array<PoseBone, 12> kPoseBones{{
-    {PoseLandmarkType::leftShoulder, PoseLandmarkType::leftElbow},
-    {PoseLandmarkType::leftElbow, PoseLandmarkType::leftWrist},
-    {PoseLandmarkType::rightShoulder, PoseLandmarkType::rightElbow},
-    {PoseLandmarkType::rightElbow, PoseLandmarkType::rightWrist},
-    {PoseLandmarkType::leftShoulder, PoseLandmarkType::rightShoulder},
-    {PoseLandmarkType::leftShoulder, PoseLandmarkType::leftHip},
-    {PoseLandmarkType::rightShoulder, PoseLandmarkType::rightHip},
-    {PoseLandmarkType::leftHip, PoseLandmarkType::rightHip},
-    {PoseLandmarkType::leftHip, PoseLandmarkType::leftKnee},
-    {PoseLandmarkType::leftKnee, PoseLandmarkType::leftAnkle},
-    {PoseLandmarkType::rightHip, PoseLandmarkType::rightKnee},
-    {PoseLandmarkType::rightKnee, PoseLandmarkType::rightAnkle},
-}};
-
 /// The joints the camera skeleton marks, left before right.
 inline constexpr std::array<PoseLandmarkType, 12> kPoseJoints{
     PoseLandmarkType::leftShoulder, PoseLandmarkType::rightShoulder, PoseLandmarkType::leftElbow,

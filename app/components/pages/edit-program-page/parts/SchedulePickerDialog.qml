@@ -5,8 +5,9 @@ import Movara.Shared
 import Movara.Texts
 import Movara.EditProgramPage
 
-// "Select Schedules": the cached schedules with checkboxes; "Done" takes the choice, closing otherwise keeps
-// the editor's. The workspace's schedule list replaces the rows once the content libraries are built.
+// "Select Schedules": the coach workspace's schedule list (search, sorting, columns, actions, create, select
+// all), each change of its ticks reported to the editor; "Done" takes the choice, closing otherwise keeps the
+// editor's. Without that list (the editor on its own) plain rows with checkboxes stand in.
 KitPageDialog {
     id: root
     objectName: "schedulePicker"
@@ -19,6 +20,15 @@ KitPageDialog {
     onRejected: root.model.dismissPicker()
     onClosed: if (root.model.schedulePickerOpen) root.model.dismissPicker()
     background: Rectangle { color: Theme.background00; radius: Theme.cornerRadius }
+
+    // The list comes from the coach workspace, which the App links.
+    readonly property QtObject picker: root.model.schedulePicker
+    onPickerChanged: {
+        if (root.picker)
+            pickerList.setSource("qrc:/qt/qml/Movara/CoachDashboard/SchedulesTabRefactored.qml", { tab: root.picker })
+        else
+            pickerList.source = ""
+    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -40,9 +50,17 @@ KitPageDialog {
                 onClicked: root.model.confirmPicker()
             }
         }
+        Loader {
+            id: pickerList
+            objectName: "schedulePickerList"
+            visible: root.picker !== null
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+        }
         PlaceKeepingListView {
             id: rows
             objectName: "pickerRows"
+            visible: root.picker === null
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true

@@ -11,6 +11,8 @@ Item {
     required property var exercise
     property bool isExpanded: false
     property bool isPreview: false
+    // The evolution blocks of an opened plain exercise; an evolution preview shows them only on added rows.
+    property bool showEvolutions: true
     property RoutinePageViewModel pageModel: null
     // The alternatives group a member stands for, whose card then names how many others it offers.
     property var alternativesGroup: undefined
@@ -37,7 +39,7 @@ Item {
             id: card
             objectName: "exercisePreview"
             readonly property bool plain: root.kind === RoutineExerciseListModel.BaseExercise && root.pageModel !== null
-            readonly property var rules: card.plain ? root.pageModel.previewRules(root.exercise) : undefined
+            readonly property var rules: card.plain ? root.pageModel.previewRules(root.exercise, root.showEvolutions) : undefined
             exercise: root.exercise
             alternativesGroup: root.alternativesGroup
             expanded: root.isExpanded

@@ -4,6 +4,7 @@
 #include "components/pages/workout-page/overview/exercise-player-preview.view-model.h"
 #include "i18n/translations.generated.h"
 #include "models/content/routine-workout/exercises/exercise-workout/base-exercise-workout.model.h"
+#include "models/content/routine-workout/exercises/exercise-workout/superset-exercise-workout.model.h"
 #include "players/base-exercise.player.a.h"
 #include "players/workout.player.h"
 #include "utils/logging.h"
@@ -100,10 +101,27 @@ bool WorkoutOverviewViewModel::hasWorkout() const
     return m_services.workoutPlayer() != nullptr;
 }
 
+namespace {
+
+size_t performedExerciseCount(const ExerciseWorkoutList &exercises)
+{
+    // The exercises the athlete does: each member of a superset or warm-up block, one of an alternatives group.
+    size_t count = 0;
+    for (const auto &exercise : exercises) {
+        if (const auto *superset = dynamic_cast<const SupersetExerciseWorkout *>(exercise.get()))
+            count += performedExerciseCount(superset->exercises);
+        else
+            ++count;
+    }
+    return count;
+}
+
+} // namespace
+
 QString WorkoutOverviewViewModel::exerciseCountText() const
 {
     WorkoutPlayer *player = m_services.workoutPlayer();
-    const size_t count = player && player->workout.storedExercises ? player->workout.storedExercises->size() : 0;
+    const size_t count = player && player->workout.storedExercises ? performedExerciseCount(*player->workout.storedExercises) : 0;
     return Texts::instance().workout()->workoutOverview()->exerciseCount(static_cast<double>(count));
 }
 

@@ -71,3 +71,46 @@ TEST(CategoryWorkoutsPage, NothingFoundOrAFailedFetchSaysNoWorkoutsAvailable)
 }
 
 } // namespace
+
+namespace {
+
+// Opened by its path before the categories were read (a start by link): the page waits for them, then shows
+// the category, or says that none has the identifier.
+TEST(CategoryWorkoutsPage, ByItsPathItWaitsForTheCategoriesThenShowsItOrSaysItIsUnknown)
+{
+    for (const bool known : {true, false}) {
+        SCOPED_TRACE(known ? "known" : "unknown");
+        QPromise<std::optional<WorkoutCategory>> categories;
+        categories.start();
+        std::vector<std::string> asked;
+        CategoryWorkoutsPageViewModel page(categories.future(), "7", [&](const std::vector<std::string> &ids) {
+            asked = ids;
+            return QtFuture::makeReadyFuture(Routines{std::make_shared<const Routine>(Routine::fromJson({{"id", "r1"}, {"name", "Lunge"}}))});
+        });
+        EXPECT_TRUE(page.isLoading());
+        EXPECT_TRUE(page.emptyText().isEmpty()) << "no word before the categories are read";
+
+        std::optional<WorkoutCategory> category;
+        if (known) {
+            category.emplace();
+            category->id = 7;
+            category->name = "Legs";
+            category->routineIds = std::vector<std::string>{"r1"};
+        }
+        categories.addResult(category);
+        categories.finish();
+        drainEvents();
+        EXPECT_FALSE(page.isLoading());
+        if (known) {
+            EXPECT_EQ(page.categoryName(), "Legs");
+            EXPECT_EQ(asked, std::vector<std::string>{"r1"});
+            ASSERT_EQ(page.rowCount(), 1);
+            EXPECT_TRUE(page.emptyText().isEmpty());
+        } else {
+            EXPECT_TRUE(asked.empty());
+            EXPECT_EQ(page.emptyText(), "No workout category has the identifier \"7\".");
+        }
+    }
+}
+
+} // namespace

@@ -339,8 +339,9 @@ TEST_F(EditProgramPageTest, FailedSaveKeepsEveryEditAndOffersSaveAgain)
 
 } // namespace
 
-/// A lecture picker stand-in for the editor: what the editor gave it and the callbacks it holds.
-struct EditProgramLecturePicker {
+/// A picker (of lectures or schedules) in place of the App's lists: what the editor gave it and the callbacks it
+/// holds.
+struct EditProgramPicker {
     std::vector<std::string> initial;
     std::function<void(std::vector<std::string>)> selectionChanged;
     std::function<void()> done;
@@ -350,7 +351,7 @@ struct EditProgramLecturePicker {
 TEST_F(EditProgramPageTest, TheLecturePickerStartsOnTheProgramsLecturesAndOnlyDoneKeepsItsChoice)
 {
     programs.insert_or_assign("p1", storedProgram({{"lectureIds", {"l2", "l1"}}}));
-    EditProgramLecturePicker picker;
+    EditProgramPicker picker;
     auto s = services();
     s.makeLecturePicker = [&picker](const std::vector<std::string> &initial, std::function<void(std::vector<std::string>)> changed,
                                     std::function<void()> done, QObject *parent) {
@@ -393,4 +394,40 @@ TEST_F(EditProgramPageTest, TheLecturePickerStartsOnTheProgramsLecturesAndOnlyDo
     EXPECT_TRUE(page->hasChanges());
     ASSERT_EQ(page->lectureRows().size(), 1);
     EXPECT_EQ(page->lectureRows()[0].toMap().value("title").toString(), "Lecture l1");
+}
+
+// "Select Schedules" is the workspace's schedule list: it starts on the program's schedules, every change of
+// its ticks is reported, and "Done" takes the last report with the kept schedules in their places.
+TEST_F(EditProgramPageTest, TheSchedulePickerIsTheWorkspacesListAndDoneTakesItsLastReport)
+{
+    EditProgramPicker picker;
+    auto s = services();
+    s.makeSchedulePicker = [&picker](const std::vector<std::string> &initial,
+                                     std::function<void(std::vector<std::string>)> changed, QObject *parent) {
+        picker.initial = initial;
+        picker.selectionChanged = std::move(changed);
+        picker.object = new QObject(parent);
+        return picker.object.data();
+    };
+    auto page = std::make_unique<EditProgramPageViewModel>(std::move(s), "p1");
+    drainEvents();
+
+    page->openSchedulePicker();
+    ASSERT_NE(page->schedulePicker(), nullptr) << "the workspace's list is the picker";
+    EXPECT_EQ(picker.initial, (std::vector<std::string>{"s1", "s2", "s3"}));
+    EXPECT_TRUE(page->pickerRows().isEmpty()) << "no plain rows under the list";
+    picker.selectionChanged({"s3"});
+    page->dismissPicker();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(picker.object.isNull()) << "a closed picker is gone";
+    EXPECT_EQ(page->scheduleIds(), (std::vector<std::string>{"s1", "s2", "s3"}));
+    EXPECT_FALSE(page->hasChanges());
+
+    page->openSchedulePicker();
+    picker.selectionChanged({"s1", "s2"});
+    picker.selectionChanged({"s1", "s3"}); // sorted: the kept ones hold their places
+    page->confirmPicker();
+    EXPECT_EQ(page->schedulePicker(), nullptr);
+    EXPECT_EQ(page->scheduleIds(), (std::vector<std::string>{"s1", "s3"}));
+    EXPECT_TRUE(page->hasChanges());
 }

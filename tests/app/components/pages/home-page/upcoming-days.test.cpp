@@ -1,6 +1,7 @@
 // The coming training days of the home page and their date labels, on the Central European calendar across
 // both daylight-saving changes of 2024 (31 March and 27 October).
 #include "components/pages/home-page/upcoming-days.h"
+#include "components/pages/home-page/upcoming-workouts.view-model.h"
 
 #include "support/schedule-fixture.h"
 
@@ -129,4 +130,55 @@ TEST_F(UpcomingDays, DateLabelsFollowTheCalendar)
         EXPECT_EQ(formatUpcomingDate(row.date, today, QLocale("en")).toStdString(), row.text);
     }
     EXPECT_EQ(formatUpcomingDate(QDate(2024, 3, 31), QDate(2024, 3, 30), QLocale("en")).toStdString(), "Tomorrow's Workout");
+}
+
+namespace {
+
+/// A card's state that holds the day it is given, as the routine page state does.
+class HeldDay : public IUpcomingCardSource {
+public:
+    explicit HeldDay(ScheduleEntry day) : m_day(std::move(day)) {}
+    std::shared_ptr<Routine> routine() const override { return std::make_shared<Routine>(Routine::empty()); }
+    std::optional<ScheduleEntry> day() const override { return m_day; }
+    void setDay(const ScheduleEntry &day) override { m_day = day; }
+    void openRoutinePage() override {}
+    void startWorkout() override { ++starts; }
+    void openWorkoutLog(const std::string &) override {}
+    int starts = 0;
+
+private:
+    ScheduleEntry m_day;
+};
+
+} // namespace
+
+// A finished workout marks today's day in the schedule and the schedules publish: the card that stays the
+// same card offers the finished workout, not START, without a restart.
+TEST_F(UpcomingDays, TodaysCardFollowsTheDayFinishedSinceItWasMade)
+{
+    const int64_t now = localMs(2024, 3, 29, 10);
+    auto schedule = upcomingSchedule("s", "A.B", localMs(2024, 3, 29, 7), 0);
+    int made = 0;
+    HomePageUpcomingWorkoutsComponent::Services services;
+    services.schedules = [&] { return std::vector<std::shared_ptr<SequentialSchedule>>{schedule}; };
+    services.nowMs = [now] { return now; };
+    services.makeCardSource = [&made](const ScheduleEntry &day, std::function<void()>) {
+        ++made;
+        return std::make_unique<HeldDay>(day);
+    };
+    HomePageUpcomingWorkoutsComponent upcoming(services);
+    ASSERT_EQ(upcoming.todayCards().size(), 1);
+    auto *today = qobject_cast<UpcomingWorkoutPreviewCard *>(upcoming.todayCards().front());
+    EXPECT_TRUE(today->showsStartActions());
+
+    auto &day = schedule->phases->front().schedule[0];
+    day.workoutId = "w1";
+    day.finishedAt = now;
+    upcoming.refresh();
+    ASSERT_EQ(upcoming.todayCards().size(), 1);
+    EXPECT_EQ(upcoming.todayCards().front(), today) << "the same card keeps its loaded state";
+    EXPECT_EQ(made, 2) << "one card for today and one for the coming day, made once";
+    EXPECT_FALSE(today->showsStartActions());
+    EXPECT_TRUE(today->showsCompletedAction());
+    EXPECT_TRUE(today->isCompleted());
 }

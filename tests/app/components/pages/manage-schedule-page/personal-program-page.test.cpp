@@ -321,6 +321,19 @@ TEST(PersonalProgramPhases, TheTimelineMarksTheRunningPhaseOnlyOnAnOwnedProgram)
     EXPECT_EQ(items[1].toMap().value("workoutsText"), "2 Workouts");
 }
 
+// A client's copy keeps the template's phases beside its own: the timeline tells the weeks of the phases it
+// shows, the copy's.
+TEST(PersonalProgramPhases, AClientsCopyTellsTheWeeksOfItsOwnPhases)
+{
+    const auto daysOf = [](size_t count) { return std::vector<Json>(count, day("r1")); };
+    PersonalProgramPage copy(Json{{"phases", {phase("a", daysOf(7)), phase("b", daysOf(14))}},
+                                  {"templatePhases", {phase("a", daysOf(21)), phase("b", daysOf(21))}}});
+    const QVariantList items = copy.model->phaseTimeline();
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_EQ(items[0].toMap().value("weeksText"), "1 Week");
+    EXPECT_EQ(items[1].toMap().value("weeksText"), "2 Weeks");
+}
+
 TEST(PersonalProgramQuickSettings, TheDurationSheetEditsACopyUntilDone)
 {
     PersonalProgramPage page(Json{{"id", "ACADEMY_SCHEDULE_BUILDER_ID"},

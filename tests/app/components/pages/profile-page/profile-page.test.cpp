@@ -235,9 +235,13 @@ TEST_F(ProfilePage, GoalJourneysInTheWideLayoutOnlyForAProgramFromAQuestionnaire
     f.personalProgram = std::make_shared<SequentialSchedule>();
     f.personalProgram->goalJourneys.emplace();
     EXPECT_FALSE(ProfilePageViewModel(f.services()).showsGoalJourneysIn(false)) << "an empty map";
-    f.personalProgram->goalJourneys->push_back({"squat", GoalJourney{}});
+    GoalJourney squat;
+    squat.name = "Squat";
+    f.personalProgram->goalJourneys->push_back({"squat", squat});
     ProfilePageViewModel page(f.services());
     EXPECT_TRUE(page.showsGoalJourneysIn(false));
+    ASSERT_EQ(page.goalJourneys().size(), 1);
+    EXPECT_EQ(page.goalJourneys().front().toMap().value("name").toString(), QStringLiteral("Squat"));
     EXPECT_FALSE(page.showsGoalJourneysIn(true));
     f.personalProgram->questionnaire = Json::object();
     EXPECT_TRUE(page.showsGoalJourneysIn(true));

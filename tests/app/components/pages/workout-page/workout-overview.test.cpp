@@ -132,6 +132,14 @@ TEST_F(WorkoutOverviewTest, RunningTimeAndExerciseCount)
     EXPECT_EQ(overview().exerciseCountText(), "0 Exercises");
     EXPECT_TRUE(overview().isEmpty());
     EXPECT_TRUE(overview().tiles().isEmpty());
+
+    // Two supersets of two and two plain exercises are six exercises, not four entries; a group of
+    // alternatives is one of them.
+    makePlayer(workoutOfKinds(listOf(supersetOf(listOf(exerciseWithSets("A", 1), exerciseWithSets("B", 1))),
+                                     supersetOf(listOf(exerciseWithSets("C", 1), exerciseWithSets("D", 1))),
+                                     exerciseWithSets("E", 1),
+                                     alternativesOf(listOf(exerciseWithSets("F", 1), exerciseWithSets("G", 1))))));
+    EXPECT_EQ(overview().exerciseCountText(), "6 Exercises");
 }
 
 TEST_F(WorkoutOverviewTest, TheAssistantButtonShowsOnSmallScreensWhenTheSwitchAllowsIt)

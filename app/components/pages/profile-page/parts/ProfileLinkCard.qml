@@ -2,12 +2,15 @@ import QtQuick
 import Movara.Shared
 import Movara.Texts
 
-// The way into the coach workspace: its title and the organisation's name.
+// A way from the profile into another part of the app: an icon, a title, a line under it and an arrow.
 MyCard {
     id: root
-    required property string organizationName
+    required property string iconName
+    required property string title
+    property string subtitle: ""
+    // Tests find the line under the title by this name.
+    property string subtitleObjectName: "subtitle"
 
-    objectName: "coachingDashboardCard"
     tappable: true
 
     Row {
@@ -22,7 +25,7 @@ MyCard {
             color: Qt.alpha(Theme.primaryAccent, 0.15)
             MaterialIcon {
                 anchors.centerIn: parent
-                name: "sports"
+                name: root.iconName
                 color: Theme.primaryAccent
             }
         }
@@ -30,14 +33,15 @@ MyCard {
             anchors.verticalCenter: parent.verticalCenter
             width: content.width - 2 * content.padding - 48 - 24 - 2 * content.spacing
             Text {
-                text: Texts.app.profilePage.coachingDashboard
+                text: root.title
                 font: Theme.titleMedium.font
                 color: Theme.text
             }
             Text {
-                objectName: "organizationName"
+                objectName: root.subtitleObjectName
                 width: parent.width
-                text: root.organizationName
+                visible: root.subtitle !== ""
+                text: root.subtitle
                 font: Theme.bodySmall.font
                 color: Theme.mutedText
                 elide: Text.ElideRight
