@@ -287,6 +287,7 @@ coaching::SchedulesTabLazyViewModel *makeSchedulesList(RootContext &root, const 
     s.showSpinnerWhile = [&root](QFuture<void> work) { return root.commonDialogs().showSpinnerWhile(std::move(work)); };
     s.showErrorDialog = [&root](const QString &error) { (void)root.commonDialogs().showErrorDialog(error); };
     s.listFeedback = &root.services().listFeedback();
+    s.isAdmin = [&root] { return root.app().auth().isAdmin(); };
     // The program catalogue loads in the background while the list shows.
     leaveRunning(&root, ProgramState::instance().fetchPrograms(), "Loading the program catalogue");
     std::function<void(const SchedulePtr &)> selected;
