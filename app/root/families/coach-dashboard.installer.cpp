@@ -43,6 +43,10 @@
 #include "root/services/organization-start.service.h"
 #include "root/services/profile-editor.service.h"
 #include "root/services/root-services.h"
+#include "root/services/statistics-pages.service.h"
+#include "root/services/statistics.services.h"
+#include "root/services/upcoming-workouts.service.h"
+#include "components/pages/statistics-page/exercise-entries.state.h"
 #include "root/services/content-libraries.service.h"
 #include "root/services/content-search-dialogs.service.h"
 #include "auto_router/stack-router.h"
@@ -220,6 +224,14 @@ coaching::CoachClientPageViewModel *makeCoachClientPage(RootContext &root, const
         .showSnackbar = [&root](const QString &message) { root.snackbars().showMessage(message); },
     };
     s.activities = clientActivitiesServices(root);
+    s.upcoming = [&root](std::function<std::vector<SchedulePtr>()> schedules, const std::string &clientUid) {
+        return root.services().upcomingWorkouts().services(std::move(schedules), clientUid);
+    };
+    s.makeStatistics = [&root](const User &client, QObject *parent) -> QObject * {
+        std::shared_ptr<statistics::ExerciseEntriesState> state = makeExerciseEntriesState(root.app(), client.uid);
+        state->init();
+        return root.services().statisticsPages().makePage(std::move(state), client, parent);
+    };
     s.makeChat = [&root](const std::string &uid, QObject *parent) -> QFuture<QObject *> {
         auto made = std::make_shared<QPromise<QObject *>>();
         made->start();
@@ -246,6 +258,8 @@ coaching::CoachClientPageViewModel *makeCoachClientPage(RootContext &root, const
     std::optional<User> given = args.user ? std::optional<User>(*args.user) : std::nullopt;
     auto *model = new coaching::CoachClientPageViewModel(std::move(given), args.userId, std::move(s));
     QObject::connect(&app.auth(), &AuthState::userChanged, model, &coaching::CoachClientPageViewModel::changed);
+    QObject::connect(&app.messageThreads(), &MessageThreadState::threadsChanged, model,
+                     &coaching::CoachClientPageViewModel::onThreadsChanged);
     if (WorkoutBloc *bloc = WorkoutBloc::Instance::find())
         QObject::connect(bloc, &WorkoutBloc::workoutChanged, model, &coaching::CoachClientPageViewModel::onWorkoutChanged);
     // The workout signal replays its latest state to a new listener.

@@ -91,15 +91,4 @@ void addCoachDashboardPages(PageCatalog &catalog, std::function<CoachDashboardSe
                  }});
 }
 
-void addWorkspaceStandInPage(PageCatalog &catalog, const std::string &routeName, const QString &title,
-                             const QString &comesWith)
-{
-    catalog.add({routeName, [title, comesWith](const RouteData &) {
-                     return PageSpec{dashboardPage("WorkspaceStandInPage.qml"),
-                                     {{QStringLiteral("title"), title},
-                                      {QStringLiteral("comesWith"),
-                                       Texts::instance().coaching()->navigation()->laterPage(comesWith)}}};
-                 }});
-}
-
 } // namespace movara::coaching
