@@ -2,6 +2,7 @@
 // and the program library, over the relational database's feed, counts and program lists, the App's holders,
 // and this root's dialogs and navigator.
 #include "api/analytics-logging.h"
+#include "api/remote_config.h"
 #include "root/app-page-catalog.h"
 #include "components/pages/coach-dashboard/coaching-navigation-page.view-model.h"
 #include "components/shared/profile/profile-settings-menu.view-model.h"
@@ -137,6 +138,11 @@ coaching::BulkPresetAiCreationPageViewModel *makeBulkPresetPage(RootContext &roo
     s.deletePreset = [&app](const std::string &id) { return app.presets().deletePreset(id); };
     s.showMessage = [&root](const QString &message) { root.snackbars().showMessage(message); };
     s.reportError = [&root](const QString &message) { (void)root.commonDialogs().showErrorDialog(message); };
+    // The remote switch reads "none" while no language model server is configured on this device.
+    s.aiConfigured = [&app] { return app.editionConfig.ALLOW_AI_ASSISTANT.value_or("none") != "none"; };
+    s.aiConfiguredChanges = [](QObject *context, std::function<void()> changed) {
+        remote_config::remoteConfigVersion().listen(context, [changed](int) { changed(); });
+    };
     return new coaching::BulkPresetAiCreationPageViewModel(app.bulkPresetCreation(), std::move(s));
 }
 
