@@ -120,6 +120,7 @@ coaching::CoachHomePageViewModel *makeCoachHomePage(RootContext &root)
     if (WorkoutBloc *bloc = WorkoutBloc::Instance::find())
         QObject::connect(bloc, &WorkoutBloc::workoutChanged, current, &CurrentWorkoutViewModel::refresh);
     QObject::connect(&app.auth(), &AuthState::userChanged, model, &coaching::CoachHomePageViewModel::changed);
+    QObject::connect(&UsersState::instance(), &UsersState::usersChanged, model, &coaching::CoachHomePageViewModel::loadCounts);
     return model;
 }
 
