@@ -70,9 +70,6 @@ void addCoachDashboardPages(PageCatalog &catalog, std::function<CoachDashboardSe
                      const auto args = data.argsAs<CoachSchedulesListRouteArgs>(&defaultSchedulesArgs);
                      return pageWith("CoachSchedulesListPage.qml", "tab", services().makeSchedulesList(*args));
                  }});
-    catalog.add({CoachingCommunityRoute::kName, [](const RouteData &) {
-                     return PageSpec{dashboardPage("CoachingCommunityPage.qml"), {}};
-                 }});
     catalog.add({CoachPresetsListRoute::kName, [services](const RouteData &) {
                      auto *model = new CoachPresetsListPageViewModel(services().contentLibraries());
                      return PageSpec{dashboardPage("CoachPresetsListPage.qml"),
