@@ -12,4 +12,11 @@ Json jsonOfVariant(const QVariant &value)
     return list.is_array() && !list.empty() ? list.front() : Json();
 }
 
+QVariant variantOfJson(const Json &json)
+{
+    // Wrapped in a list for the same reason.
+    const QVariantList list = QJsonDocument::fromJson(QByteArray::fromStdString(Json::array({json}).dump())).toVariant().toList();
+    return list.isEmpty() ? QVariant() : list.front();
+}
+
 } // namespace movara

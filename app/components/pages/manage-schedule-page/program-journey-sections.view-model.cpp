@@ -1,23 +1,13 @@
 #include "components/pages/manage-schedule-page/program-journey-sections.view-model.h"
 
 #include "blocs/program-page.state.h"
+#include "components/content-cards/variant-json.h"
 #include "utils/future-start.h"
 #include "utils/when-done.h"
 
-#include <QByteArray>
-#include <QJsonDocument>
 #include <QPointer>
 
 namespace movara {
-
-namespace {
-
-QVariant variantOf(const Json &json)
-{
-    return QJsonDocument::fromJson(QByteArray::fromStdString(json.dump())).toVariant();
-}
-
-} // namespace
 
 ProgramJourneySectionsViewModel::ProgramJourneySectionsViewModel(ProgramPageState &state, Services services,
                                                                  QObject *parent)
@@ -48,7 +38,7 @@ QVariantList ProgramJourneySectionsViewModel::goalJourneys() const
     const SchedulePtr schedule = m_state.schedule();
     if (schedule && schedule->goalJourneys)
         for (const auto &[key, journey] : *schedule->goalJourneys)
-            journeys.append(variantOf(journey.toJson()));
+            journeys.append(variantOfJson(journey.toJson()));
     return journeys;
 }
 
@@ -58,7 +48,7 @@ QVariantList ProgramJourneySectionsViewModel::evolutionCategories() const
     const SchedulePtr schedule = m_state.schedule();
     if (schedule && schedule->evolutionCategories)
         for (const EvolutionCategory &category : *schedule->evolutionCategories)
-            categories.append(variantOf(category.toJson()));
+            categories.append(variantOfJson(category.toJson()));
     return categories;
 }
 
