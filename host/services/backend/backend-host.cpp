@@ -422,7 +422,8 @@ std::vector<std::string> BackendHost::functionNames()
     std::vector<std::string> names = functions().names();
     for (const std::string &name : AssistantFunctions::names())
         names.push_back(name);
-    for (const char *name : {PresetAiFunction::kName, VideoReviewFunction::kName, LectureAiFunction::kName})
+    for (const char *name : {PresetAiFunction::kName, VideoReviewFunction::kName, LectureAiFunction::kName,
+                             PoseEstimationFunction::kName})
         names.emplace_back(name);
     std::sort(names.begin(), names.end());
     return names;

@@ -5,6 +5,7 @@
 #include "host/services/backend/backend-host.h"
 #include "host/services/backend/pose-analysis.h"
 #include "host/services/backend/set-video.h"
+#include "host/services/backend/waiting-run.h"
 #include "host/services/media-processing/frame-extractor.h"
 #include "host/services/media-processing/video-render.h"
 #include "host/services/pose-landmarks/pose-landmarker.h"
@@ -48,7 +49,7 @@ std::string jpegBytes(const QImage &image)
     return bytes.toStdString();
 }
 
-/// How many models run side by side: the reference back end uses one core a model.
+/// How many models run side by side: a model keeps about one core busy, and the machine stays usable.
 unsigned analysisThreads(size_t frames)
 {
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
@@ -59,26 +60,20 @@ unsigned analysisThreads(size_t frames)
 
 /// One call: the video found and checked on the worker, its frames analysed on threads of their own, the
 /// snapshots and the set written on the worker.
-class PoseEstimationFunction::Run : public std::enable_shared_from_this<PoseEstimationFunction::Run> {
+class PoseEstimationFunction::Run : public WaitingRun<PoseEstimationFunction::Run> {
 public:
     Run(PoseEstimationFunction &owner, Json data, Done done, Failed failed)
-        : m_owner(owner), m_backend(owner.m_backend), m_data(std::move(data)), m_done(std::move(done)),
-          m_failed(std::move(failed))
+        : WaitingRun(owner.m_backend, std::move(done), std::move(failed),
+                     [&owner](Run *run) {
+                         std::erase_if(owner.m_runs, [run](const std::shared_ptr<Run> &held) { return held.get() == run; });
+                     }),
+          m_data(std::move(data))
     {
     }
 
     void start()
     {
-        std::weak_ptr<Run> weak = weak_from_this();
-        m_backend.run<Json>([self = shared_from_this()] { return self->prepare(); },
-                            [weak](Json) {
-                                if (auto self = weak.lock())
-                                    self->analyseElsewhere();
-                            },
-                            [weak](const BackendError &error) {
-                                if (auto self = weak.lock())
-                                    self->settle([self, error] { self->m_failed(error); });
-                            });
+        onWorker([](Run &self) { return self.prepare(); }, [](Run &self, Json) { self.analyseElsewhere(); });
     }
 
 private:
@@ -128,7 +123,7 @@ private:
             m_backend.postToMain([weak, failure] {
                 if (auto self = weak.lock()) {
                     if (failure)
-                        self->settle([self, error = *failure] { self->m_failed(error); });
+                        self->fail(*failure);
                     else
                         self->storeOnWorker();
                 }
@@ -204,16 +199,7 @@ private:
     /// Interface thread.
     void storeOnWorker()
     {
-        std::weak_ptr<Run> weak = weak_from_this();
-        m_backend.run<Json>([self = shared_from_this()] { return self->store(); },
-                            [weak](Json answer) {
-                                if (auto self = weak.lock())
-                                    self->settle([self, answer] { self->m_done(answer); });
-                            },
-                            [weak](const BackendError &error) {
-                                if (auto self = weak.lock())
-                                    self->settle([self, error] { self->m_failed(error); });
-                            });
+        onWorker([](Run &self) { return self.store(); }, [](Run &self, Json answer) { self.answer(answer); });
     }
 
     /// Worker thread: the snapshots stored for the owner, the answer written into the set.
@@ -263,15 +249,10 @@ private:
         return answer;
     }
 
-    void settle(const std::function<void()> &outcome)
+    void settling() override
     {
-        if (m_settled)
-            return;
-        m_settled = true;
         if (m_thread.joinable())
             m_thread.join();
-        outcome();
-        m_owner.m_runs.erase(shared_from_this());
     }
 
     struct Picture {
@@ -280,12 +261,7 @@ private:
         std::string withSkeleton;
     };
 
-    PoseEstimationFunction &m_owner;
-    BackendHost &m_backend;
     const Json m_data;
-    Done m_done;
-    Failed m_failed;
-    bool m_settled = false;
     std::thread m_thread;
     std::atomic<bool> m_cancelled = false;
     // Set by prepare on the worker, then read by the analysis thread, then by store on the worker: each step

@@ -25,10 +25,10 @@ public:
     using Failed = std::function<void(const backend::BackendError &error)>;
     static constexpr const char *kName = "runPoseEstimation";
     /// The most frames analysed of one video, and the least time between two: enough to see every turn of a
-    /// repetition, within the minute or two the reference back end takes for them.
+    /// repetition, within a minute or two of analysis.
     static constexpr size_t kMostFrames = 90;
     static constexpr int64_t kClosestFramesMs = 333;
-    /// The landmark model's variant: the light one, which the reference back end runs in a few seconds a frame.
+    /// The landmark model's variant: the light one, the quickest of the three on one core.
     static constexpr const char *kModel = "lite";
 
     explicit PoseEstimationFunction(BackendHost &backend);
