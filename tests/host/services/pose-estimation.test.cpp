@@ -181,21 +181,6 @@ protected:
         return waitUntil([&] { return stored; });
     }
 
-    Json serverGet(const std::string &path)
-    {
-        Json data;
-        bool done = false;
-        backend.run<Json>(
-            [this, path] {
-                const auto stored = backend.documents().getAsServer(path);
-                return stored ? stored->data : Json();
-            },
-            [&](Json value) { data = std::move(value); done = true; },
-            [&](const backend::BackendError &error) { ADD_FAILURE() << error.what(); done = true; });
-        EXPECT_TRUE(waitUntil([&] { return done; }));
-        return data;
-    }
-
     static Json request()
     {
         return {{"videoUrl", "http://127.0.0.1/stream/1/vid-lea/play_720p.mp4"}, {"userId", "lea"},
@@ -222,7 +207,7 @@ TEST_F(PoseEstimationFunctionTest, AnswersTheLandmarksOfTheUploadedVideoAndWrite
     EXPECT_FALSE(answer["joint"].get<std::string>().empty());
     EXPECT_TRUE(answer["snapshots"].empty());
     ASSERT_FALSE(answer["angles"].empty());
-    const Json stored = serverGet("Users/lea/ExerciseEntries/e1");
+    const Json stored = serverData("Users/lea/ExerciseEntries/e1");
     EXPECT_EQ(stored["sets"][0]["poseEstimation"]["framesWithPose"], answer["framesWithPose"]);
     EXPECT_EQ(stored["sets"][0]["reps"], 10) << "the rest of the set stays";
 }
