@@ -15,14 +15,15 @@ Page {
     required property ExerciseSetNotePageViewModel model
 
     background: Rectangle { color: Theme.background00 }
-    onWidthChanged: root.model.pageWidth = root.width
+    // A loader sizes the page before it hands over the view model; Component.onCompleted gives it the width then.
+    onWidthChanged: if (root.model) root.model.pageWidth = root.width
     Component.onCompleted: {
         root.model.pageWidth = root.width
         root.model.screenWidth = root.Window.window ? root.Window.window.width : root.width
     }
     Connections {
         target: root.Window.window
-        function onWidthChanged() { root.model.screenWidth = root.Window.window.width }
+        function onWidthChanged() { if (root.model) root.model.screenWidth = root.Window.window.width }
     }
 
     header: ToolBar {
