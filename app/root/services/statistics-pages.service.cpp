@@ -17,6 +17,7 @@
 #include "root/root-context.h"
 #include "root/services/app-services.h"
 #include "root/services/root-services.h"
+#include "root/services/standalone-submission.ui.h"
 #include "root/services/standalone-submissions.service.h"
 #include "utils/personal-records-switch.h"
 #include "utils/when-done.h"
@@ -78,8 +79,7 @@ statistics::StatisticsPageViewModel *StatisticsPages::makePage(std::shared_ptr<s
     s.recentRecords.openStatistics = openStatistics;
     s.loggedExercises.presets = &app.presets();
     s.loggedExercises.openStatistics = openStatistics;
-    // The exercise library's picker is a view still to come.
-    s.loggedExercises.openSearch = [&root] { root.commonDialogs().showUnimplementedDialog(); };
+    s.loggedExercises.pickPreset = [&root](const QString &title) { return root.services().presetPicker().pickPreset(title); };
     s.loggedExercises.openAll = [&root, raw = state.get()] { root.navigator()->push(AllLoggedExercisesRoute(raw)); };
     s.recordings.isCoachingPlatform = app.editionGlobals.isCoachingPlatform;
     // The set is recorded for the page's user (the client on a client page) while the page is shown.
