@@ -152,7 +152,6 @@ void installCommunityPages(PageCatalog &catalog, RootContext &root)
         s.openEditor = [&root] { (void)openPostEditor(root, std::nullopt); };
         s.openPost = [&root](const std::string &id) { root.navigator()->push(PostRoute(id)); };
         s.openProgram = [&root](const std::string &id) { root.navigator()->push(ProgramRoute({}, id)); };
-        s.showUnimplemented = [&root] { root.commonDialogs().showUnimplementedDialog(); };
         return new CommunityPageViewModel(std::move(s));
     };
     catalog.add({CommunityRoute::kName, [makeFeed](const RouteData &) {

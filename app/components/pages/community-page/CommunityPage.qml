@@ -59,7 +59,7 @@ Rectangle {
                         onBlockChosen: row => root.model.blockAuthor(row)
                         onReportChosen: row => root.model.reportPost(row)
                         onContentTapped: row => root.model.openContent(row)
-                        onCommentsTapped: root.model.openComments()
+                        onCommentsTapped: row => root.model.openComments(row)
                     }
                     Item {
                         objectName: "communityLoadingMore"
