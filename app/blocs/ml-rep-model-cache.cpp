@@ -1,6 +1,7 @@
 #include "blocs/ml-rep-model-cache.h"
 
 #include "utils/logging.h"
+#include "utils/media-address-rule.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -19,13 +20,6 @@ using Bytes = std::optional<QByteArray>;
 QFuture<Bytes> readyBytes(Bytes bytes)
 {
     return QtFuture::makeReadyFuture(std::move(bytes));
-}
-
-std::string cacheOrigin(const QUrl &url)
-{
-    return url.adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo)
-        .toString(QUrl::FullyEncoded)
-        .toStdString();
 }
 
 } // namespace
@@ -141,16 +135,15 @@ QFuture<Bytes> MlRepModelCache::loadNetwork(const MlRepModelSpec &spec)
         return readyBytes(std::nullopt);
     }
     QPointer<MlRepModelCache> guard(this);
-    const std::string origin = cacheOrigin(url);
     return m_services.ownMediaOrigin()
         .then(QtFuture::Launch::Sync,
-              [guard, spec, expected, file, origin](QFuture<std::string> known) -> QFuture<Bytes> {
+              [guard, spec, expected, file, url](QFuture<std::string> known) -> QFuture<Bytes> {
                   std::string own;
                   try {
-                      own = cacheOrigin(QUrl(QString::fromStdString(known.result())));
+                      own = known.result();
                   } catch (const std::exception &) {
                   }
-                  if (!guard || own.empty() || own != origin) {
+                  if (!guard || !isTrustedMediaAddress(url, own)) {
                       log().warning("[MlRepModelCache] refusing " + spec.exerciseKey
                                     + " address: neither https nor the media endpoint");
                       return readyBytes(std::nullopt);

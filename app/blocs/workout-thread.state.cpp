@@ -161,16 +161,25 @@ QFuture<std::vector<WorkoutThread>> WorkoutThreadState::fetchWorkoutThreadUntilT
 
 QFuture<std::optional<WorkoutThread>> WorkoutThreadState::loadWorkoutExercises(const WorkoutThread &thread)
 {
+    return loadExercisesOf(thread, nullptr);
+}
+
+QFuture<std::optional<WorkoutThread>> WorkoutThreadState::loadExercisesOf(const WorkoutThread &thread,
+                                                                          const std::shared_ptr<bool> &cachedAny)
+{
     if (thread.workout && thread.workout->exercisesLoaded())
         return QtFuture::makeReadyFuture(std::optional<WorkoutThread>());
     return thenFor<std::optional<WorkoutThread>>(
         this, firestore::fetchWorkoutExercises(thread.id),
-        [this, thread](const std::optional<ExerciseWorkoutList> &exercises) -> std::optional<WorkoutThread> {
+        [this, thread, cachedAny](const std::optional<ExerciseWorkoutList> &exercises) -> std::optional<WorkoutThread> {
             WorkoutThread loaded = thread;
             if (exercises && loaded.workout) {
                 loaded.workout->storedExercises = *exercises;
                 cache(loaded);
-                emit workoutThreadsChanged();
+                if (cachedAny)
+                    *cachedAny = true;
+                else
+                    emit workoutThreadsChanged();
             }
             return loaded;
         });
@@ -178,10 +187,20 @@ QFuture<std::optional<WorkoutThread>> WorkoutThreadState::loadWorkoutExercises(c
 
 QFuture<std::vector<WorkoutThread>> WorkoutThreadState::fetchExercisesForWorkouts(const std::vector<WorkoutThread> &threads)
 {
+    // One announcement for the whole batch: every listener reads the whole cache again, and a history of
+    // hundreds of workouts (the statistics' time frame "All") announced thread by thread took seconds.
+    auto cachedAny = std::make_shared<bool>(false);
     std::vector<QFuture<std::optional<WorkoutThread>>> loads;
     for (const WorkoutThread &thread : threads)
-        loads.push_back(loadWorkoutExercises(thread));
-    return thenFor<std::vector<WorkoutThread>>(this, workoutThreadsAllSettled(loads), [this, threads] {
+        loads.push_back(loadExercisesOf(thread, cachedAny));
+    // Announced whether or not a load failed: the others are cached all the same.
+    QPointer<WorkoutThreadState> guard(this);
+    QFuture<void> announced = workoutThreadsAllSettled(loads).then(QtFuture::Launch::Sync, [guard, cachedAny](QFuture<void> settled) {
+        if (guard && *cachedAny)
+            emit guard->workoutThreadsChanged();
+        settled.waitForFinished(); // passes a failure on
+    });
+    return thenFor<std::vector<WorkoutThread>>(this, announced, [this, threads] {
         // The loaded copies are the cached ones now. A thread given with its exercises keeps them when the
         // cache holds it without: a reload of the list since (a changed user, a new page) caches threads bare.
         std::vector<WorkoutThread> loaded;

@@ -39,7 +39,7 @@ public:
     QFuture<std::vector<WorkoutThread>> fetchWorkoutThreadUntilTimestamp(int64_t time);
     /// The thread with its exercises (cached from now on); none when they were loaded already.
     QFuture<std::optional<WorkoutThread>> loadWorkoutExercises(const WorkoutThread &thread);
-    /// The threads with their exercises loaded.
+    /// The threads with their exercises loaded; the cache's change is announced once, after the last.
     QFuture<std::vector<WorkoutThread>> fetchExercisesForWorkouts(const std::vector<WorkoutThread> &threads);
     /// The thread with its exercises, from the cache or the store; none while no user record is loaded.
     QFuture<std::optional<WorkoutThread>> getWorkout(const std::string &id);
@@ -67,6 +67,9 @@ signals:
 private:
     void cache(const WorkoutThread &thread);
     void cacheAll(const std::vector<WorkoutThread> &threads);
+    /// Loads and caches the thread's exercises; a batch marks that it cached any in `cachedAny` and announces
+    /// the change itself, a single load (no mark) announces it at once.
+    QFuture<std::optional<WorkoutThread>> loadExercisesOf(const WorkoutThread &thread, const std::shared_ptr<bool> &cachedAny);
 
     std::vector<std::pair<std::string, WorkoutThread>> m_workoutThreadCache;
     std::optional<int64_t> m_fetchedUntil;

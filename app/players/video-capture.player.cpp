@@ -104,7 +104,13 @@ QFuture<void> VideoCapturePlayer::initCamera(int retriesLeft)
                 if (guard)
                     guard->openCamera(retriesLeft);
             });
-        }).unwrap();
+        })
+        .unwrap()
+        .onFailed(this, [guard](const std::exception &e) {
+            if (guard)
+                guard->cameraUnavailable(e.what());
+            throw;
+        });
 }
 
 void VideoCapturePlayer::openCamera(int retriesLeft)
@@ -129,6 +135,7 @@ void VideoCapturePlayer::openCamera(int retriesLeft)
             controller->lockCaptureOrientation();
     } catch (const std::exception &e) {
         log().severe(std::string("initCamera\n") + e.what());
+        cameraUnavailable(e.what());
         m_cameraStateSubject.add(std::nullopt);
         m_controllerSubject.add(m_controller.get());
         return;
@@ -154,8 +161,10 @@ void VideoCapturePlayer::openCamera(int retriesLeft)
                 return;
             log().severe(std::string(videoCaptureInit) + "initialize failed: " + e.what());
             if (retriesLeft < 1) {
-                // The failed controller is published all the same: the preview shows a camera not ready.
-                guard->publishOpened();
+                // The failed controller is published all the same: the preview says the camera is not there.
+                guard->cameraUnavailable(e.what());
+                guard->m_cameraStateSubject.add(std::nullopt);
+                guard->m_controllerSubject.add(guard->m_controller.get());
                 return;
             }
             log().info(std::string(videoCaptureInit) + "retrying in 300ms");
@@ -168,8 +177,15 @@ void VideoCapturePlayer::openCamera(int retriesLeft)
 
 void VideoCapturePlayer::publishOpened()
 {
+    if (const auto &last = m_unavailableSubject.value(); last && *last)
+        m_unavailableSubject.add(std::nullopt);
     m_cameraStateSubject.add(std::nullopt);
     m_controllerSubject.add(m_controller.get());
+}
+
+void VideoCapturePlayer::cameraUnavailable(const std::string &why)
+{
+    m_unavailableSubject.add(why);
 }
 
 void VideoCapturePlayer::initPoseDetector()

@@ -93,6 +93,9 @@ public:
     /// to open or was released.
     LatestValue<std::optional<bool>> &cameraStateSubject() { return m_cameraStateSubject; }
     LatestValue<std::vector<DetectedPose>> &posesSubject() { return m_posesSubject; }
+    /// Why no camera is open: the last listing or opening that failed; none once a camera opened, and before
+    /// the first attempt.
+    LatestValue<std::optional<std::string>> &unavailableSubject() { return m_unavailableSubject; }
     LatestValue<std::optional<QSize>> &imageSizeSubject() { return m_imageSizeSubject; }
 
 private:
@@ -104,6 +107,7 @@ private:
     void captureSnapshot(const CameraFrame &frame, RepSnapshotMarker marker);
     void showCameraException(const CameraException &error);
     void publishOpened();
+    void cameraUnavailable(const std::string &why);
     std::string runningExerciseName(const char *none) const;
 
     Context m_context;
@@ -121,6 +125,7 @@ private:
     LatestValue<std::optional<bool>> m_cameraStateSubject;
     LatestValue<std::vector<DetectedPose>> m_posesSubject;
     LatestValue<std::optional<QSize>> m_imageSizeSubject;
+    LatestValue<std::optional<std::string>> m_unavailableSubject;
 };
 
 } // namespace movara

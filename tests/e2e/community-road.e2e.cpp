@@ -224,16 +224,22 @@ TEST(Road, AMemberWritesReportsAndReadsCommunityPosts)
         app.screenshot(QStringLiteral("community-05-post-%1").arg(width));
     }
 
-    // Sending a comment is not there yet: the sheet says so and keeps the text.
+    // A sent comment is stored and read back with the post's comments; the sheet starts empty again.
     ASSERT_TRUE(app.clickNamed("openCommentSheet"));
     QQuickItem *input = app.waitFor("commentInput");
     ASSERT_TRUE(input);
     ASSERT_TRUE(app.type(input, "Count me in"));
     ASSERT_TRUE(app.clickNamed("commentSend"));
-    ASSERT_TRUE(app.waitForText("Work in Progress")) << app.shownNames().toStdString();
-    ASSERT_TRUE(app.clickNamed("dialogButton_Okay"));
-    EXPECT_EQ(app.find("commentInput")->property("text").toString(), "Count me in");
-    ASSERT_TRUE(app.clickNamed("commentSheetClose"));
+    ASSERT_TRUE(app.waitUntil([&] {
+        for (QQuickItem *body : app.findAll("commentBody"))
+            if (body->property("text").toString().contains(QStringLiteral("Count me in")))
+                return true;
+        return false;
+    })) << app.shownNames().toStdString();
+    QQuickItem *closedInput = app.find("commentInput");
+    EXPECT_TRUE(!closedInput || closedInput->property("text").toString().isEmpty()) << "the sheet is closed and empty";
+    communitySettle(app);
+    app.screenshot("community-05b-comment-sent");
 
     // The athlete's own post, opened by its path, carries the owner menu.
     ASSERT_TRUE(openLocation(app, QStringLiteral("/posts/") + QString::fromStdString(mine[0].value("id", ""))));

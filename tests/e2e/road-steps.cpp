@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <set>
 
@@ -31,6 +32,11 @@ namespace movara::test_support {
 
 FreshInstall::FreshInstall()
 {
+    // A walk's install stays for a look in the real App afterwards when MOVARA_KEEP_INSTALL is set.
+    if (qEnvironmentVariableIsSet("MOVARA_KEEP_INSTALL")) {
+        m_home.setAutoRemove(false);
+        std::fprintf(stderr, "The install stays in %s\n", qPrintable(m_home.path()));
+    }
     qputenv("XDG_DATA_HOME", QByteArray(m_home.filePath("data").toUtf8()));
     qputenv("XDG_CONFIG_HOME", QByteArray(m_home.filePath("config").toUtf8()));
     qputenv("XDG_CACHE_HOME", QByteArray(m_home.filePath("cache").toUtf8()));

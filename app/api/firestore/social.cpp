@@ -318,6 +318,18 @@ QFuture<SocialPage<PostComment>> fetchPostCommentsPagination(const std::string &
     });
 }
 
+QFuture<PostComment> addPostComment(const std::string &postId, PostComment comment)
+{
+    return failedOnThrow([&] {
+        comment.id.reset();
+        return postComments(postId).add(comment.toJson()).then([comment](const DocumentReference &added) mutable {
+            const std::string path = added.path();
+            comment.id = path.substr(path.find_last_of('/') + 1);
+            return comment;
+        });
+    });
+}
+
 QFuture<void> deletePostComment(const std::string &postId, const PostComment &comment)
 {
     return failedOnThrow([&] { return postComments(postId).doc(pathSegment(comment.id.value_or(""))).remove(); });

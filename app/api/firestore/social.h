@@ -69,6 +69,8 @@ QFuture<std::vector<SocialPage<Post>>> fetchPostsPagination(const DocumentSnapsh
 QFuture<void> deleteCommunityPost(const Post &post);
 QFuture<SocialPage<PostComment>> fetchPostCommentsPagination(const std::string &postId, int64_t cursor);
 QFuture<SocialPage<PostComment>> fetchPostCommentsPagination(const std::string &postId, const DocumentSnapshot &after);
+/// Stores a new comment under the post; answers it with the id it was stored under.
+QFuture<PostComment> addPostComment(const std::string &postId, PostComment comment);
 QFuture<void> deletePostComment(const std::string &postId, const PostComment &comment);
 
 } // namespace movara::firestore

@@ -57,23 +57,31 @@ void ContentReferenceViewModel::componentComplete()
     }
     if (m_kind == QLatin1String("exercise")) {
         load(ContentLinks::current().getPreset(id), [this](std::shared_ptr<const ExercisePreset> preset) {
+            if (preset)
+                m_owner = {preset->createdBy, preset->organizationId};
             m_preset = PresetRecord(std::move(preset));
             return m_preset.isValid();
         });
     } else if (m_kind == QLatin1String("workout")) {
         load(ContentCards::current().getRoutine(id), [this](std::shared_ptr<const Routine> routine) {
+            if (routine)
+                m_owner = {routine->creatorUid, routine->organizationId};
             m_routine = RoutineRecord(std::move(routine));
             return m_routine.isValid();
         });
     } else if (m_kind == QLatin1String("program")) {
         load(ContentLinks::current().getSchedule(id), [this](std::shared_ptr<SequentialSchedule> schedule) {
+            if (schedule)
+                m_owner = {schedule->creatorUid, schedule->organizationId};
             m_schedule = ScheduleRecord(std::move(schedule));
             return m_schedule.isValid();
         });
     } else if (m_kind == QLatin1String("article")) {
         load(ContentLinks::current().getLecture(id), [this](std::optional<Tutor> lecture) {
-            if (lecture)
+            if (lecture) {
+                m_owner = {lecture->createdBy, lecture->organizationId};
                 m_article = ArticleRecord(*lecture);
+            }
             return m_article.isValid();
         });
     } else {

@@ -9,7 +9,17 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <optional>
+#include <string>
+
 namespace movara {
+
+/// Who a found item belongs to: the user who made it and its organisation, each none when the record names
+/// none (the shipped catalogue's items belong to no organisation).
+struct ContentOwner {
+    std::optional<std::string> creator;
+    std::optional<std::string> organization;
+};
 
 /// The live card of one content reference in a Markdown text: loads the item by its id when first shown and
 /// is waiting, found or not found. References come from stored or generated text, so an id that cannot be
@@ -44,6 +54,7 @@ public:
     ScheduleRecord schedule() const { return m_schedule; }
     ArticleRecord article() const { return m_article; }
     QString notFoundText() const;
+    const ContentOwner &owner() const { return m_owner; }
 
     void classBegin() override {}
     void componentComplete() override;
@@ -64,6 +75,7 @@ private:
     RoutineRecord m_routine;
     ScheduleRecord m_schedule;
     ArticleRecord m_article;
+    ContentOwner m_owner;
 };
 
 } // namespace movara

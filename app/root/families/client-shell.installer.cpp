@@ -12,12 +12,10 @@
 #include "blocs/global-keyboard-shortcuts.service.h"
 #include "blocs/program-page.state.h"
 #include "components/pages/home-page/home-dynamic-page.state.h"
-#include "components/pages/home-page/routine-page-card-source.h"
 #include "components/pages/tabbar-page/focused-object.h"
 #include "components/pages/tabbar-page/tabbar-auto-page.view-model.h"
 #include "components/pages/tabbar-page/tabbar-pages.h"
 #include "components/pages/workout-log-page/sections/evolution-progress-overviews.h"
-#include "components/shared/dialogs/routine-page-ui.h"
 #include "components/shared/first-login/first-login-dialog.view-model.h"
 #include "i18n/translations.generated.h"
 #include "utils/future-start.h"
@@ -33,6 +31,7 @@
 #include "root/services/program-page-states.service.h"
 #include "root/services/root-services.h"
 #include "root/services/routine-pages.service.h"
+#include "root/services/upcoming-workouts.service.h"
 #include "auto_router/stack-router.h"
 #include "components/shared/dialogs/common-dialogs.h"
 #include "components/shared/feedback/snackbar-host.h"
@@ -122,32 +121,8 @@ void showFirstLoginDialog(RootContext &root, AppServices &app)
 HomeDynamicPageState *makeHomePage(RootContext &root)
 {
     AppServices &app = root.app();
-    const auto now = [] { return QDateTime::currentMSecsSinceEpoch(); };
-    std::shared_ptr<RoutinePageUi> ui = root.services().routinePages().makeUi();
-
-    HomePageUpcomingWorkoutsComponent::Services upcoming;
-    upcoming.schedules = [&app] { return homeSchedulesOf(app.auth().uid()); };
-    upcoming.nowMs = now;
-    upcoming.locale = [&app] { return QLocale(QString::fromStdString(app.config().currentLocale().languageCode)); };
-    upcoming.makeCardSource = [&root, ui](const ScheduleEntry &day, std::function<void()> changed) {
-        RoutinePageCardSource::Routes routes{
-            .openRoutinePage =
-                [&root](RoutinePageState &state) {
-                    RoutineRoute::Options options;
-                    options.routine = state.routine();
-                    options.routineId = state.routine() ? std::optional<std::string>(state.routine()->id) : std::nullopt;
-                    options.routinePageState = &state;
-                    root.navigator()->push(RoutineRoute(options));
-                },
-            // The workout log is a page still to come.
-            .openWorkoutLog =
-                [&root](const std::string &workoutId) {
-                    root.navigator()->push(WorkoutLogRoute({.workoutThreadId = workoutId}));
-                },
-        };
-        return std::make_unique<RoutinePageCardSource>(RoutinePageState::Services::live(*ui), day, std::nullopt,
-                                                       std::move(routes), std::move(changed));
-    };
+    HomePageUpcomingWorkoutsComponent::Services upcoming =
+        root.services().upcomingWorkouts().services([&app] { return homeSchedulesOf(app.auth().uid()); }, std::nullopt);
 
     CurrentWorkoutViewModel::Services workout = root.services().currentWorkout().services();
 

@@ -2,6 +2,7 @@
 // and the program library, over the relational database's feed, counts and program lists, the App's holders,
 // and this root's dialogs and navigator.
 #include "api/analytics-logging.h"
+#include "api/remote_config.h"
 #include "root/app-page-catalog.h"
 #include "components/pages/coach-dashboard/coaching-navigation-page.view-model.h"
 #include "components/shared/profile/profile-settings-menu.view-model.h"
@@ -43,6 +44,10 @@
 #include "root/services/organization-start.service.h"
 #include "root/services/profile-editor.service.h"
 #include "root/services/root-services.h"
+#include "root/services/statistics-pages.service.h"
+#include "root/services/statistics.services.h"
+#include "root/services/upcoming-workouts.service.h"
+#include "components/pages/statistics-page/exercise-entries.state.h"
 #include "root/services/content-libraries.service.h"
 #include "root/services/content-search-dialogs.service.h"
 #include "auto_router/stack-router.h"
@@ -115,6 +120,7 @@ coaching::CoachHomePageViewModel *makeCoachHomePage(RootContext &root)
     if (WorkoutBloc *bloc = WorkoutBloc::Instance::find())
         QObject::connect(bloc, &WorkoutBloc::workoutChanged, current, &CurrentWorkoutViewModel::refresh);
     QObject::connect(&app.auth(), &AuthState::userChanged, model, &coaching::CoachHomePageViewModel::changed);
+    QObject::connect(&UsersState::instance(), &UsersState::usersChanged, model, &coaching::CoachHomePageViewModel::loadCounts);
     return model;
 }
 
@@ -133,6 +139,11 @@ coaching::BulkPresetAiCreationPageViewModel *makeBulkPresetPage(RootContext &roo
     s.deletePreset = [&app](const std::string &id) { return app.presets().deletePreset(id); };
     s.showMessage = [&root](const QString &message) { root.snackbars().showMessage(message); };
     s.reportError = [&root](const QString &message) { (void)root.commonDialogs().showErrorDialog(message); };
+    // The remote switch reads "none" while no language model server is configured on this device.
+    s.aiConfigured = [&app] { return app.editionConfig.ALLOW_AI_ASSISTANT.value_or("none") != "none"; };
+    s.aiConfiguredChanges = [](QObject *context, std::function<void()> changed) {
+        remote_config::remoteConfigVersion().listen(context, [changed](int) { changed(); });
+    };
     return new coaching::BulkPresetAiCreationPageViewModel(app.bulkPresetCreation(), std::move(s));
 }
 
@@ -220,6 +231,14 @@ coaching::CoachClientPageViewModel *makeCoachClientPage(RootContext &root, const
         .showSnackbar = [&root](const QString &message) { root.snackbars().showMessage(message); },
     };
     s.activities = clientActivitiesServices(root);
+    s.upcoming = [&root](std::function<std::vector<SchedulePtr>()> schedules, const std::string &clientUid) {
+        return root.services().upcomingWorkouts().services(std::move(schedules), clientUid);
+    };
+    s.makeStatistics = [&root](const User &client, QObject *parent) -> QObject * {
+        std::shared_ptr<statistics::ExerciseEntriesState> state = makeExerciseEntriesState(root.app(), client.uid);
+        state->init();
+        return root.services().statisticsPages().makePage(std::move(state), client, parent);
+    };
     s.makeChat = [&root](const std::string &uid, QObject *parent) -> QFuture<QObject *> {
         auto made = std::make_shared<QPromise<QObject *>>();
         made->start();
@@ -246,6 +265,8 @@ coaching::CoachClientPageViewModel *makeCoachClientPage(RootContext &root, const
     std::optional<User> given = args.user ? std::optional<User>(*args.user) : std::nullopt;
     auto *model = new coaching::CoachClientPageViewModel(std::move(given), args.userId, std::move(s));
     QObject::connect(&app.auth(), &AuthState::userChanged, model, &coaching::CoachClientPageViewModel::changed);
+    QObject::connect(&app.messageThreads(), &MessageThreadState::threadsChanged, model,
+                     &coaching::CoachClientPageViewModel::onThreadsChanged);
     if (WorkoutBloc *bloc = WorkoutBloc::Instance::find())
         QObject::connect(bloc, &WorkoutBloc::workoutChanged, model, &coaching::CoachClientPageViewModel::onWorkoutChanged);
     // The workout signal replays its latest state to a new listener.
@@ -287,6 +308,7 @@ coaching::SchedulesTabLazyViewModel *makeSchedulesList(RootContext &root, const 
     s.showSpinnerWhile = [&root](QFuture<void> work) { return root.commonDialogs().showSpinnerWhile(std::move(work)); };
     s.showErrorDialog = [&root](const QString &error) { (void)root.commonDialogs().showErrorDialog(error); };
     s.listFeedback = &root.services().listFeedback();
+    s.isAdmin = [&root] { return root.app().auth().isAdmin(); };
     // The program catalogue loads in the background while the list shows.
     leaveRunning(&root, ProgramState::instance().fetchPrograms(), "Loading the program catalogue");
     std::function<void(const SchedulePtr &)> selected;

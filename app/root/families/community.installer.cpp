@@ -6,6 +6,7 @@
 #include "api/bunny-storage-upload.h"
 #include "root/services/app-services.h"
 #include "auto_router/client-routes.h"
+#include "auto_router/coach-routes.h"
 #include "auto_router/page-catalog.h"
 #include "blocs/posts.state.h"
 #include "components/pages/community-page/community-page.view-model.h"
@@ -141,19 +142,26 @@ QFuture<std::optional<Post>> openPostEditor(RootContext &root, const std::option
 void installCommunityPages(PageCatalog &catalog, RootContext &root)
 {
     AppServices &app = root.app();
-    catalog.add({CommunityRoute::kName, [&root, &app](const RouteData &) {
-                        CommunityPageViewModel::Services s;
-                        s.posts = &PostsState::instance();
-                        s.feed = postFeedServices(root);
-                        s.actions = postActionServices(root, false);
-                        s.uid = [&app] { return app.auth().uid(); };
-                        s.showNotSignedIn = [&root] { (void)root.commonDialogs().showNotSignedInDialog(); };
-                        s.openEditor = [&root] { (void)openPostEditor(root, std::nullopt); };
-                        s.openPost = [&root](const std::string &id) { root.navigator()->push(PostRoute(id)); };
-                        s.openProgram = [&root](const std::string &id) { root.navigator()->push(ProgramRoute({}, id)); };
-                        s.showUnimplemented = [&root] { root.commonDialogs().showUnimplementedDialog(); };
+    const auto makeFeed = [&root, &app] {
+        CommunityPageViewModel::Services s;
+        s.posts = &PostsState::instance();
+        s.feed = postFeedServices(root);
+        s.actions = postActionServices(root, false);
+        s.uid = [&app] { return app.auth().uid(); };
+        s.showNotSignedIn = [&root] { (void)root.commonDialogs().showNotSignedInDialog(); };
+        s.openEditor = [&root] { (void)openPostEditor(root, std::nullopt); };
+        s.openPost = [&root](const std::string &id) { root.navigator()->push(PostRoute(id)); };
+        s.openProgram = [&root](const std::string &id) { root.navigator()->push(ProgramRoute({}, id)); };
+        return new CommunityPageViewModel(std::move(s));
+    };
+    catalog.add({CommunityRoute::kName, [makeFeed](const RouteData &) {
                         return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/CommunityPage/CommunityPage.qml")),
-                                        {{QStringLiteral("model"), QVariant::fromValue<QObject *>(new CommunityPageViewModel(std::move(s)))}}};
+                                        {{QStringLiteral("model"), QVariant::fromValue<QObject *>(makeFeed())}}};
+                    }});
+    // The coach workspace's community page is the same feed under the workspace's title bar.
+    catalog.add({CoachingCommunityRoute::kName, [makeFeed](const RouteData &) {
+                        return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/CoachDashboard/CoachingCommunityPage.qml")),
+                                        {{QStringLiteral("model"), QVariant::fromValue<QObject *>(makeFeed())}}};
                     }});
     catalog.add({PostRoute::kName, [&root, &app](const RouteData &data) {
                         const auto args = data.argsAs<PostRouteArgs>(&PostRouteArgs::fromPath);
@@ -165,6 +173,9 @@ void installCommunityPages(PageCatalog &catalog, RootContext &root)
                         };
                         s.deleteComment = [](const std::string &postId, const PostComment &comment) {
                             return firestore::deletePostComment(postId, comment);
+                        };
+                        s.addComment = [](const std::string &postId, const PostComment &comment) {
+                            return firestore::addPostComment(postId, comment);
                         };
                         s.deletePost = [](const Post &post) { return PostsState::instance().deletePost(post); };
                         s.uid = [&app] { return app.auth().uid(); };

@@ -1,6 +1,7 @@
 // The follow-along player on the root: over the running follow-along session, the finish dialog of the
 // running workout, the stored video volume and the screen's wake lock.
 #include "root/services/app-services.h"
+#include "api/media-endpoints.h"
 #include "auto_router/client-routes.h"
 #include "blocs/follow-along-video-workout.player.h"
 #include "blocs/workout.bloc.h"
@@ -71,6 +72,10 @@ void installFollowAlongPages(PageCatalog &catalog, RootContext &root)
         made.storedVolume = [&app] { return app.settings.followAlongVideoVolume(); };
         made.storeVolume = [&app](double volume) { app.settings.setFollowAlongVideoVolume(volume); };
         made.wakeLock = &app.wakeLock;
+        // The videos the back end serves itself stream from its pull zone.
+        made.ownMediaOrigin = [] {
+            return media::mediaEndpoints().then([](const media::MediaEndpoints &endpoints) { return endpoints.pullZone; });
+        };
         made.makeController = followalong::QtVideoController::factory();
         made.makeTimer = followalong::QtPageTimer::factory();
         return made;

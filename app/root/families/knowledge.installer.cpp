@@ -3,6 +3,7 @@
 #include "api/dataconnect/lectures-db-dataconnect.h"
 #include "api/storage.h"
 #include "root/services/app-services.h"
+#include "api/remote_config.h"
 #include "auto_router/client-routes.h"
 #include "auto_router/coach-routes.h"
 #include "blocs/auth.state.h"
@@ -53,6 +54,9 @@ knowledge::KnowledgeServices knowledgePagesServices(RootContext &root)
     s.openBulkCreation = [&root] { root.navigator()->push(BulkLectureAiCreationRoute()); };
     // The remote switch reads "none" while no language model server is configured on this device.
     s.aiConfigured = [&app] { return app.editionConfig.ALLOW_AI_ASSISTANT.value_or("none") != "none"; };
+    s.aiConfiguredChanges = [](QObject *context, std::function<void()> changed) {
+        remote_config::remoteConfigVersion().listen(context, [changed](int) { changed(); });
+    };
     s.nowMs = [] { return QDateTime::currentMSecsSinceEpoch(); };
     s.webUrl = [&app] { return QString::fromStdString(app.editionConfig.APP_WEB_URL()); };
     s.copyToClipboard = [](const QString &text) { QGuiApplication::clipboard()->setText(text); };

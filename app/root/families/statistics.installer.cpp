@@ -21,7 +21,7 @@
 #include "utils/when-done.h"
 #include "root/root-context.h"
 #include "root/services/root-services.h"
-#include "root/services/standalone-submissions.service.h"
+#include "root/services/statistics-pages.service.h"
 #include "auto_router/stack-router.h"
 #include "components/shared/dialogs/common-dialogs.h"
 
@@ -48,132 +48,17 @@ std::shared_ptr<statistics::ExerciseEntriesState> stateFor(statistics::ExerciseE
     return std::shared_ptr<statistics::ExerciseEntriesState>(given, [](statistics::ExerciseEntriesState *) {});
 }
 
-statistics::ExerciseRecordingGridViewModel::Services recordingGridServices(RootContext &root)
-{
-    AppServices &app = root.app();
-    statistics::ExerciseRecordingGridViewModel::Services s;
-    s.fileExists = [](const FileAttachment::LocalFile &file) {
-        std::error_code ignored;
-        return std::filesystem::is_regular_file(file, ignored);
-    };
-    s.signedInUid = [&app] { return app.auth().uid(); };
-    s.isCoachingPlatform = app.editionGlobals.isCoachingPlatform;
-    s.frameOf = [&app](const std::string &path) {
-        return app.mediaProcessing.extractImageFromVideo(0, VideoFile{path, std::nullopt, std::nullopt}, 80);
-    };
-    // The set note page of the set; done when that page has left the stack.
-    s.openSet = [&root, &app](const BaseExerciseWorkout &entry, const ExerciseSet &set) {
-        StackRouter *navigator = root.navigator();
-        auto promise = std::make_shared<QPromise<void>>();
-        promise->start();
-        QFuture<void> closed = promise->future();
-        if (!navigation::openExerciseSetPage(*navigator, navigation::SignedInUser{app.auth().uid(), app.auth().isCoach()},
-                                             {.exercise = std::make_shared<const BaseExerciseWorkout>(entry),
-                                              .exerciseSet = std::make_shared<const ExerciseSet>(set)})) {
-            promise->finish();
-            return closed;
-        }
-        QPointer<QObject> page = navigator->top();
-        auto connection = std::make_shared<QMetaObject::Connection>();
-        *connection = QObject::connect(navigator, &StackRouter::stackChanged, navigator, [navigator, page, promise, connection] {
-            const auto &stack = navigator->stack();
-            if (page && std::find(stack.begin(), stack.end(), page.data()) != stack.end())
-                return;
-            QObject::disconnect(*connection);
-            promise->finish();
-        });
-        return closed;
-    };
-    return s;
-}
-
 } // namespace
 
 void installStatisticsPages(PageCatalog &catalog, RootContext &root)
 {
     AppServices &app = root.app();
-    // The activity timeline of the tab's user: its rows open the workout log and a recording's set page.
-    const auto installTimeline = [&root, &app](statistics::UnifiedActivityTimelineViewModel::Services &s) {
-        s.signedInUid = [&app] { return app.auth().uid(); };
-        s.timeZone = QTimeZone::systemTimeZone();
-        s.locale = QLocale();
-        s.cachedUser = [](const std::string &uid) { return UsersState::instance().getUserById(uid); };
-        s.fetchUser = [](const std::string &uid) { return UsersState::instance().getUser(uid); };
-        s.timelineFor = [](const std::string &uid) -> UnifiedTimelineState & { return UnifiedTimelineState::forUid(uid); };
-        s.defaultAvatarUrl = QStringLiteral("qrc:/qt/qml/Movara/StatisticsPage/assets/default-avatar.svg");
-        s.rows.photosForWorkout = [](const std::string &uid, const std::string &workoutId) {
-            return ProgressMediaState::instance().streamForWorkout(uid, workoutId);
-        };
-        s.rows.openWorkoutLog = [&root](std::shared_ptr<const WorkoutThread> thread) {
-            root.navigator()->push(
-                WorkoutLogRoute({.workoutThread = std::move(thread), .showAppBar = true, .isAfterWorkout = false}));
-        };
-        s.rows.openExerciseSet = [&root, &app](std::shared_ptr<const BaseExerciseWorkout> exercise,
-                                               std::shared_ptr<const ExerciseSet> set) {
-            navigation::openExerciseSetPage(*root.navigator(),
-                                            navigation::SignedInUser{app.auth().uid(), app.auth().isCoach()},
-                                            {.exercise = std::move(exercise), .exerciseSet = std::move(set)});
-        };
-    };
     const auto openStatistics = [&root](const std::string &presetId, std::shared_ptr<const ExercisePreset> preset,
                                         const std::optional<std::string> &uid) {
-        root.navigator()->push(BaseExerciseStatisticsRoute(presetId, std::move(preset), uid));
+        root.services().statisticsPages().openStatistics(presetId, std::move(preset), uid);
     };
-    catalog.add({StatisticsRoute::kName, [&root, &app, openStatistics, installTimeline](const RouteData &) {
-                        std::shared_ptr<statistics::ExerciseEntriesState> state = stateFor(nullptr);
-                        statistics::StatisticsPageViewModel::Services s;
-                        s.signedInUid = [&app] { return app.auth().uid(); };
-                        s.isFemale = [&app] {
-                            const auto &user = app.auth().user();
-                            return user && user->gender && *user->gender != 0;
-                        };
-                        s.loadRecentWorkouts = [](const std::string &uid) {
-                            return WorkoutThreadState::instance().loadRecentWorkouts(uid);
-                        };
-                        s.personalRecordsShown = kPersonalRecordsShown;
-                        // The statuses are replaced at each account change, so they are looked up at each use.
-                        s.recentRecords.statusesFor = [](const std::optional<std::string> &uid) -> const PresetStatusGroups & {
-                            return ExerciseStatusState::instance().statusesFor(uid);
-                        };
-                        s.recentRecords.cachedPreset = [&app](const std::string &id) -> std::shared_ptr<const ExercisePreset> {
-                            return app.presets().getCachedPreset(id);
-                        };
-                        s.recentRecords.openStatistics = openStatistics;
-                        s.personalProgram = []() -> SchedulePtr {
-                            ScheduleStatusState *schedules = ScheduleStatusState::Instance::find();
-                            return schedules ? schedules->personalProgram() : nullptr;
-                        };
-                        s.loggedExercises.presets = &app.presets();
-                        s.loggedExercises.openStatistics = openStatistics;
-                        // The exercise library's picker is a view still to come.
-                        s.loggedExercises.openSearch = [&root] { root.commonDialogs().showUnimplementedDialog(); };
-                        s.loggedExercises.openAll = [&root, raw = state.get()] {
-                            root.navigator()->push(AllLoggedExercisesRoute(raw));
-                        };
-                        s.recordings.isCoachingPlatform = app.editionGlobals.isCoachingPlatform;
-                        // The page's own set, recorded while the page is shown.
-                        auto page = std::make_shared<QPointer<QObject>>();
-                        s.recordings.startSubmission = [&root, &app, page] {
-                            const std::optional<std::string> uid = app.auth().uid();
-                            if (!uid || !app.auth().user())
-                                return;
-                            whenDone(&root,
-                                     root.services().standaloneSubmissions().start(*uid, *app.auth().user(),
-                                                                                   [page] { return !page->isNull(); }),
-                                     [] {}, [&root](const std::exception &error) {
-                                         (void)root.commonDialogs().showErrorDialog(QString::fromUtf8(error.what()));
-                                     });
-                        };
-                        s.recordings.openLibrary = [&root, raw = state.get()] {
-                            root.navigator()->push(ExerciseRecordingLibraryRoute(raw));
-                        };
-                        s.recordings.grid = recordingGridServices(root);
-                        installTimeline(s.timeline);
-                        auto *model = new statistics::StatisticsPageViewModel(std::move(state), std::move(s));
-                        *page = model;
-                        QObject::connect(&app.auth(), &AuthState::userChanged, model, &statistics::StatisticsPageViewModel::changed);
-                        QObject::connect(&ProgressMediaState::instance(), &ProgressMediaState::workoutMediaChanged, model->timeline(),
-                                         &statistics::UnifiedActivityTimelineViewModel::photosChanged);
+    catalog.add({StatisticsRoute::kName, [&root](const RouteData &) {
+                        auto *model = root.services().statisticsPages().makePage(stateFor(nullptr), std::nullopt);
                         return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/StatisticsPage/StatisticsPage.qml")),
                                         {{QStringLiteral("model"), QVariant::fromValue<QObject *>(model)}}};
                     }});
@@ -210,7 +95,8 @@ void installStatisticsPages(PageCatalog &catalog, RootContext &root)
                         const auto args =
                             data.argsAs<ExerciseRecordingLibraryRouteArgs>(&ExerciseRecordingLibraryRouteArgs::fromPath);
                         auto *model = new statistics::ExerciseRecordingLibraryPageViewModel(
-                            stateFor(args->state), recordingGridServices(root), [&app] { return app.auth().uid().has_value(); });
+                            stateFor(args->state), root.services().statisticsPages().recordingGrid(),
+                            [&app] { return app.auth().uid().has_value(); });
                         return PageSpec{
                             QUrl(QStringLiteral("qrc:/qt/qml/Movara/StatisticsPage/ExerciseRecordingLibraryPage.qml")),
                             {{QStringLiteral("model"), QVariant::fromValue<QObject *>(model)}}};

@@ -30,6 +30,8 @@
 #include "root/services/set-note-pages.service.h"
 #include "root/services/standalone-submission.ui.h"
 #include "root/services/standalone-submissions.service.h"
+#include "root/services/statistics-pages.service.h"
+#include "root/services/upcoming-workouts.service.h"
 #include "root/services/workout-log-pages.service.h"
 #include "root/services/workout-page-wiring.h"
 #include "root/services/workout-reminders.service.h"
@@ -161,6 +163,8 @@ RoutineEditors &RootServices::routineEditors() { return madeOnce(m_routineEditor
 RoutinePages &RootServices::routinePages() { return madeOnce(m_routinePages, m_root); }
 SetNotePages &RootServices::setNotePages() { return madeOnce(m_setNotePages, m_root); }
 StandaloneSubmissions &RootServices::standaloneSubmissions() { return madeOnce(m_standaloneSubmissions, m_root); }
+StatisticsPages &RootServices::statisticsPages() { return madeOnce(m_statisticsPages, m_root); }
+UpcomingWorkouts &RootServices::upcomingWorkouts() { return madeOnce(m_upcomingWorkouts, m_root); }
 WorkoutLogPages &RootServices::workoutLogPages() { return madeOnce(m_workoutLogPages, m_root); }
 WorkoutReminders &RootServices::reminders() { return madeOnce(m_reminders, m_root); }
 

@@ -28,6 +28,8 @@ class RoutineEditors;
 class RoutinePages;
 class SetNotePages;
 class StandaloneSubmissions;
+class StatisticsPages;
+class UpcomingWorkouts;
 class WorkoutLogPages;
 class WorkoutPageWiring;
 class WorkoutReminders;
@@ -71,6 +73,8 @@ public:
     RoutinePages &routinePages();
     SetNotePages &setNotePages();
     StandaloneSubmissions &standaloneSubmissions();
+    StatisticsPages &statisticsPages();
+    UpcomingWorkouts &upcomingWorkouts();
     WorkoutLogPages &workoutLogPages();
     WorkoutPageWiring &workoutPage();
     WorkoutReminders &reminders();
@@ -102,6 +106,8 @@ private:
     std::unique_ptr<RoutinePages> m_routinePages;
     std::unique_ptr<SetNotePages> m_setNotePages;
     std::unique_ptr<StandaloneSubmissions> m_standaloneSubmissions;
+    std::unique_ptr<StatisticsPages> m_statisticsPages;
+    std::unique_ptr<UpcomingWorkouts> m_upcomingWorkouts;
     std::unique_ptr<WorkoutLogPages> m_workoutLogPages;
     std::unique_ptr<WorkoutReminders> m_reminders;
 };

@@ -172,6 +172,8 @@ private:
         if (const auto organization = optionalText(m_data, "organizationId"); organization && organization != caller.organizationId)
             throw BackendError(backend::errorCodes::permissionDenied, "The organisation is not the caller's.");
         m_organizationId = caller.organizationId;
+        if (const auto client = optionalText(m_data, "clientId"))
+            m_clientProfile = clientProfile(*client, caller);
         // A task id is the caller's choice: another user's task is never written over.
         if (m_taskId)
             m_backend.requireTaskOf(m_caller, kTasks + *m_taskId);
@@ -193,6 +195,9 @@ private:
         m_messages.push_back({{"role", "system"}, {"content", systemText(m_kind)}});
         if (const std::string context = contextText(); !context.empty())
             m_messages.push_back({{"role", "system"}, {"content", "Context:\n" + context}});
+        if (!m_clientProfile.is_null())
+            m_messages.push_back({{"role", "system"},
+                                  {"content", "The messages refer to this client of the coach:\n" + m_clientProfile.dump()}});
         m_history = Json::array();
         // The history is the server's own: only the turns it makes are taken back, never a system text.
         if (const auto history = m_data.find("conversationHistory"); history != m_data.end() && history->is_array())
@@ -207,6 +212,27 @@ private:
         m_history.push_back(question);
         m_model = m_endpoint.modelFor(optionalText(m_data, "provider"));
         ask();
+    }
+
+    /// Worker thread: the profile of the client a coach asks about, as the model is given it; only a coach of
+    /// the client's organisation or an administrator is given one.
+    Json clientProfile(const std::string &clientId, const backend::dataconnect::RelationalCaller &caller)
+    {
+        backend::DocumentPath::checkSegment(clientId);
+        const auto client = m_backend.documents().getAsServer("Users/" + clientId);
+        const Json organization = client ? client->data.value("organizationId", Json()) : Json();
+        const bool coachesClient = caller.isCoach && caller.organizationId && organization == Json(*caller.organizationId);
+        if (!client || !(coachesClient || caller.isAdmin))
+            throw BackendError(backend::errorCodes::permissionDenied, "The client is not one of the caller's.");
+        Json profile = {{"uid", clientId}};
+        for (const char *key : {"username", "age", "gender", "weight", "height", "heightInch", "experienceLevel",
+                                "signupDate", "isArchived"})
+            if (const auto value = client->data.find(key); value != client->data.end() && !value->is_null())
+                profile[key] = *value;
+        // The stored number means nothing to a model on its own.
+        if (const auto gender = profile.find("gender"); gender != profile.end() && gender->is_number())
+            *gender = gender->get<double>() != 0 ? "female" : "male";
+        return profile;
     }
 
     /// The context the App sent, and for the program assistant the program it is about.
@@ -507,6 +533,7 @@ private:
     std::string m_caller;
     backend::ai::AiEndpoint m_endpoint;
     std::optional<std::string> m_taskId, m_conversationId, m_organizationId;
+    Json m_clientProfile;
     bool m_opened = false;
     // Interface thread, and read by the worker steps it starts (one at a time).
     std::string m_model;

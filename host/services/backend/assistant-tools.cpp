@@ -35,6 +35,19 @@ Json object(std::initializer_list<std::pair<const std::string, Json>> fields)
     return json;
 }
 
+/// A preset as the model reads it. The stored "isBilateral" means that each set is done once per side; read
+/// as the word is commonly meant, it would tell the model that a back squat is a one-sided exercise.
+Json presetForTheModel(Json preset)
+{
+    if (const auto bilateral = preset.find("isBilateral"); bilateral != preset.end()) {
+        const Json value = *bilateral;
+        preset.erase(bilateral);
+        if (!value.is_null())
+            preset["eachSetOncePerSide"] = value;
+    }
+    return preset;
+}
+
 Json refusal(const std::string &why)
 {
     return object({{"error", why}});
@@ -128,7 +141,9 @@ Json plannedExercisesProperty()
 Json AssistantTools::definitions(AssistantKind kind)
 {
     Json tools = Json::array();
-    tools.push_back(functionTool("search_exercises", "Searches the exercises the user can use by name.",
+    tools.push_back(functionTool("search_exercises",
+                                 "Searches the exercises the user can use by name. eachSetOncePerSide is true for an "
+                                 "exercise whose every set is done once for the left and once for the right side.",
                                  parametersOf({{"query", textProperty("words of the exercise name")}}, {"query"})));
     tools.push_back(functionTool("get_exercise_details", "Reads one exercise.",
                                  parametersOf({{"exerciseId", textProperty("the exercise's id")}}, {"exerciseId"})));
@@ -222,7 +237,7 @@ Json AssistantTools::searchExercises(const Json &input)
         for (const char *key : kPresetSummaryKeys)
             if (const auto value = row.find(key); value != row.end() && !value->is_null())
                 summary[key] = *value;
-        found.push_back(summary);
+        found.push_back(presetForTheModel(std::move(summary)));
     }
     return object({{"exercises", found}});
 }
@@ -256,7 +271,7 @@ Json AssistantTools::exerciseDetails(const Json &input)
 {
     const std::string id = idIn(input, "exerciseId");
     const auto found = preset(id);
-    return found ? *found : refusal("No exercise " + id + " is yours to read.");
+    return found ? presetForTheModel(*found) : refusal("No exercise " + id + " is yours to read.");
 }
 
 Json AssistantTools::workoutDetails(const Json &input)

@@ -3,6 +3,7 @@
 #include "host/services/backend/assistant-functions.h"
 #include "host/services/backend/lecture-ai-function.h"
 #include "host/services/backend/preset-ai-function.h"
+#include "host/services/backend/pose-estimation-function.h"
 #include "host/services/backend/video-review-function.h"
 
 #include "backend/documents/config-seeds.h"
@@ -44,6 +45,8 @@ BackendHost::~BackendHost()
     m_assistants.reset();
     m_presetAi.reset();
     m_videoReview.reset();
+    // A pose estimation still analysing stops after its frames in hand.
+    m_poseEstimation.reset();
     m_lectureAi.reset();
     // The stores belong to the worker's thread: close them there, before the worker is joined.
     m_worker.post([this]() {
@@ -411,7 +414,7 @@ void BackendHost::registerAccountFunctions(backend::FunctionRegistry &registry)
 bool BackendHost::isWaitingFunction(const std::string &name)
 {
     return AssistantFunctions::handles(name) || name == PresetAiFunction::kName ||
-           name == VideoReviewFunction::kName || name == LectureAiFunction::kName;
+           name == VideoReviewFunction::kName || name == LectureAiFunction::kName || name == PoseEstimationFunction::kName;
 }
 
 std::vector<std::string> BackendHost::functionNames()
@@ -419,7 +422,8 @@ std::vector<std::string> BackendHost::functionNames()
     std::vector<std::string> names = functions().names();
     for (const std::string &name : AssistantFunctions::names())
         names.push_back(name);
-    for (const char *name : {PresetAiFunction::kName, VideoReviewFunction::kName, LectureAiFunction::kName})
+    for (const char *name : {PresetAiFunction::kName, VideoReviewFunction::kName, LectureAiFunction::kName,
+                             PoseEstimationFunction::kName})
         names.emplace_back(name);
     std::sort(names.begin(), names.end());
     return names;
@@ -440,6 +444,10 @@ void BackendHost::callWaitingFunction(const std::string &name, const Json &data,
         lectureAi().call(data, std::move(done), std::move(failed));
         return;
     }
+    if (name == PoseEstimationFunction::kName) {
+        poseEstimation().call(data, std::move(done), std::move(failed));
+        return;
+    }
     if (!m_assistants)
         m_assistants = std::make_unique<AssistantFunctions>(*this);
     m_assistants->call(name, data, std::move(done), std::move(failed));
@@ -450,6 +458,13 @@ PresetAiFunction &BackendHost::presetAi()
     if (!m_presetAi)
         m_presetAi = std::make_unique<PresetAiFunction>(*this);
     return *m_presetAi;
+}
+
+PoseEstimationFunction &BackendHost::poseEstimation()
+{
+    if (!m_poseEstimation)
+        m_poseEstimation = std::make_unique<PoseEstimationFunction>(*this);
+    return *m_poseEstimation;
 }
 
 VideoReviewFunction &BackendHost::videoReview()

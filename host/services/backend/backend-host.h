@@ -40,6 +40,7 @@ class AssistantFunctions;
 class LectureAiFunction;
 class PresetAiFunction;
 class VideoReviewFunction;
+class PoseEstimationFunction;
 
 /// The embedded back end as the host's services share it: its data and configuration folders, the worker
 /// thread that owns the stores, and the signed-in account. Services call it on the interface thread; store
@@ -175,6 +176,7 @@ public:
 private:
     PresetAiFunction &presetAi();
     VideoReviewFunction &videoReview();
+    PoseEstimationFunction &poseEstimation();
     LectureAiFunction &lectureAi();
     void registerAccountFunctions(backend::FunctionRegistry &registry);
     void registerMediaFunctions(backend::FunctionRegistry &registry);
@@ -219,6 +221,7 @@ private:
     std::unique_ptr<AssistantFunctions> m_assistants;
     std::unique_ptr<PresetAiFunction> m_presetAi;
     std::unique_ptr<VideoReviewFunction> m_videoReview;
+    std::unique_ptr<PoseEstimationFunction> m_poseEstimation;
     std::unique_ptr<LectureAiFunction> m_lectureAi;
     // Last, so that it is joined before the stores it runs on go away.
     backend::SerialWorker m_worker;

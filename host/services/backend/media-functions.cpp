@@ -115,8 +115,6 @@ bool BackendHost::maySeeMediaOf(const std::string &caller, const std::string &ow
 
 void BackendHost::registerMediaFunctions(backend::FunctionRegistry &registry)
 {
-    // Finding repetitions in a video needs a pose model, and this machine ships none; the App shows the
-    // reason on its pose card rather than a made-up count.
     registry.add("generateMistakeAnnotationImages", [this](const Json &data, const std::string &caller) {
         const std::string uid = mediaFunctionCaller(caller);
         std::vector<AnnotatedMistake> mistakes;
@@ -138,11 +136,6 @@ void BackendHost::registerMediaFunctions(backend::FunctionRegistry &registry)
             images.push_back({{"publicUrl", media().signedFileUrl(stored, 86400)["url"]}, {"storagePath", stored}});
         }
         return Json{{"images", images}};
-    });
-    registry.add("runPoseEstimation", [](const Json &, const std::string &caller) -> Json {
-        mediaFunctionCaller(caller);
-        throw BackendError(backend::errorCodes::unavailable,
-                           "Pose estimation is not available on this machine: no pose model is installed.");
     });
     registry.add("getMediaAccessKey", [this](const Json &, const std::string &caller) {
         // Signed out, the key puts a file into the shared uploads folder only: a support request from the

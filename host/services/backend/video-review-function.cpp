@@ -3,6 +3,7 @@
 #include "host/services/backend/video-review-function.h"
 
 #include "host/services/backend/backend-host.h"
+#include "host/services/backend/set-video.h"
 #include "host/services/media-processing/frame-extractor.h"
 
 #include "backend/ai/ai-endpoint.h"
@@ -50,17 +51,6 @@ std::string requiredReviewText(const Json &data, const char *key)
     if (const auto text = reviewText(data, key))
         return *text;
     throw BackendError(backend::errorCodes::invalidArgument, std::string("\"") + key + "\" is needed");
-}
-
-const Json *reviewedSetIn(const Json &exercise, const std::string &setId)
-{
-    const auto sets = exercise.is_object() ? exercise.find("sets") : exercise.end();
-    if (sets == exercise.end() || !sets->is_array())
-        return nullptr;
-    for (const Json &set : *sets)
-        if (set.is_object() && set.value("id", Json()) == Json(setId))
-            return &set;
-    return nullptr;
 }
 
 /// A frame as the model reads it: a JPEG data address, scaled down.
@@ -190,13 +180,13 @@ private:
         const auto entry = m_backend.documents().getAsServer(entryPath());
         m_entry = entry ? entry->data : Json();
         const Json *sentExercise = m_data.contains("exercise") && m_data["exercise"].is_object() ? &m_data["exercise"] : nullptr;
-        const Json *set = reviewedSetIn(m_entry, m_setId);
+        const Json *set = setOfExercise(m_entry, m_setId);
         if (!set && sentExercise)
-            set = reviewedSetIn(*sentExercise, m_setId);
+            set = setOfExercise(*sentExercise, m_setId);
         if (!set)
             throw BackendError(backend::errorCodes::notFound, "The set is not in the entry.");
         m_question = questionFor(sentExercise ? *sentExercise : m_entry);
-        gatherFrames(*set, sentExercise ? reviewedSetIn(*sentExercise, m_setId) : nullptr);
+        gatherFrames(*set, sentExercise ? setOfExercise(*sentExercise, m_setId) : nullptr);
         if (m_frames.empty())
             throw BackendError(backend::errorCodes::invalidArgument, "The set has no video to review.");
         // The task's id comes from the request: a task of the same ids that another user's review keeps stays theirs.
@@ -275,18 +265,7 @@ private:
             m_frames = framesOfVideo(file.fileName());
             return;
         }
-        const Json attachment = storedSet.value("attachment", Json::object());
-        Json videoId = attachment.is_object() ? attachment.value("videoId", Json()) : Json();
-        // The App's uploads keep the video id inside "metadata", where its readers look for it too.
-        if (!videoId.is_string() && attachment.is_object() && attachment.value("metadata", Json()).is_object())
-            videoId = attachment["metadata"].value("videoId", Json());
-        if (!videoId.is_string())
-            return;
-        // Only the owner's uploads are decoded: a video id of someone else's set would show their recording.
-        const auto video = m_backend.media().video(videoId.get<std::string>());
-        if (!video || video->owner != m_ownerUid)
-            throw BackendError(backend::errorCodes::permissionDenied, "The video is not the entry owner's.");
-        if (const auto file = m_backend.media().videoFile(videoId.get<std::string>()))
+        if (const auto file = uploadedSetVideo(m_backend, storedSet, m_ownerUid))
             m_frames = framesOfVideo(QString::fromStdString(file->string()));
     }
 

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
+
 using namespace movara;
 using namespace movara::test_support;
 
@@ -152,6 +154,28 @@ TEST_F(WorkoutThreadTest, StreakOfAUserWithoutOneIsCountedFromTheHistory)
     ASSERT_TRUE(waitUntil([&] { return authState().user()->weekStreak.has_value(); }));
     EXPECT_EQ(authState().user()->weekStreak, 2);
     EXPECT_EQ(authState().user()->lastFinishedWorkout, now);
+}
+
+// Every listener of the cache reads it whole again: a history of hundreds of workouts loaded for the statistics'
+// time frame "All" and announced thread by thread kept the home page's streak card recounting for seconds.
+TEST_F(WorkoutThreadTest, ExercisesLoadedForManyThreadsAreAnnouncedOnce)
+{
+    signIn();
+    for (int i = 0; i < 12; ++i) {
+        storeThread("t" + std::to_string(i), now - 1000 * (i + 1));
+        serverSet("WorkoutThreads/t" + std::to_string(i) + "/Exercises/Exercises", {{"exercises", Json::array()}});
+    }
+    settled(history().fetchWorkoutThreadUntilTimestamp(0));
+    const std::vector<WorkoutThread> bare = history().getAllWorkouts();
+    ASSERT_EQ(bare.size(), 12u);
+    QSignalSpy announced(&history(), &WorkoutThreadState::workoutThreadsChanged);
+    const std::vector<WorkoutThread> loaded = settled(history().fetchExercisesForWorkouts(bare));
+    ASSERT_EQ(loaded.size(), 12u);
+    EXPECT_TRUE(std::all_of(loaded.begin(), loaded.end(), [](const WorkoutThread &t) { return t.workout->exercisesLoaded(); }));
+    EXPECT_EQ(announced.count(), 1);
+    // All of them loaded already: nothing to announce.
+    settled(history().fetchExercisesForWorkouts(loaded));
+    EXPECT_EQ(announced.count(), 1);
 }
 
 // The statistics hand back the threads they loaded with their exercises; a reload of the list since has cached

@@ -23,13 +23,6 @@ const auto fr = AppLocale::fr;
 
 INSTANTIATE_TEST_SUITE_P(CoachWorkspace, ComposedTexts,
     testing::Values(
-        // The page that a later piece of work fills names it in the quotes of the language.
-        ComposedCase{de, u"coaching.navigation.laterPage", {{"title", "Nachrichten"}}, "Diese Seite kommt mit „Nachrichten“."},
-        ComposedCase{fr, u"coaching.navigation.laterPage", {{"title", "Messages"}}, "Cette page arrive avec « Messages »."},
-        ComposedCase{de, u"coaching.clientPage.statisticsComing", {{"title", "Statistiken"}},
-                      "Die Trainingsstatistiken des Klienten kommen mit „Statistiken“."},
-        ComposedCase{fr, u"coaching.clientPage.statisticsComing", {{"title", "Statistiques"}},
-                      "Les statistiques d'entraînement du client arrivent avec « Statistiques »."},
         ComposedCase{de, u"coaching.libraries.comingWith", {{"title", "Vorlagen"}}, "Das kommt mit „Vorlagen“."},
         ComposedCase{fr, u"coaching.libraries.comingWith", {{"title", "Modèles"}}, "Ceci arrive avec « Modèles »."},
         // Time ago: German puts the number after "vor", French after "il y a", both with a blank before the unit.
@@ -177,7 +170,7 @@ TEST_P(OutsideTextInWorkspaceTexts, StaysAsItIs)
     const std::pair<const char16_t *, const char *> cases[] = {
         {u"coaching.inviteResult.sent", "email"},     {u"coaching.clientPage.assistantContext", "name"},
         {u"coaching.leadsEvents.error", "text"},      {u"coaching.leadsEvents.contactedAt", "type"},
-        {u"organization.services.deleteText", "name"}, {u"coaching.navigation.laterPage", "title"},
+        {u"organization.services.deleteText", "name"},
     };
     for (const QString &outside : {QStringLiteral("<b>x</b>"), QStringLiteral("{name} & \"quoted\"")}) {
         for (const auto &[key, argument] : cases) {

@@ -430,7 +430,7 @@ INSTANTIATE_TEST_SUITE_P(, GroupKeyList,
                              GroupKeys{"edit-base-exercise-keys.txt", u"editRoutine.editBaseExercise", 67, u""},
                              GroupKeys{"nutrition-keys.txt", u"nutrition", 35, u""},
                              // The one-workout swap of the options below an exercise came after the group's list.
-                             GroupKeys{"workout-keys.txt", u"workout", 417,
+                             GroupKeys{"workout-keys.txt", u"workout", 418,
                                        u"workout.belowExerciseOptions.swapForThisWorkoutOnly"}));
 
 } // namespace

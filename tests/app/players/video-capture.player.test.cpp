@@ -245,6 +245,8 @@ TEST_F(VideoCaptureTest, OnTheDesktopTheCameraListingFailsAndNothingOpens)
     EXPECT_THROW(opened.waitForFinished(), CameraException);
     EXPECT_TRUE(controllers.empty());
     EXPECT_TRUE(states.empty());
+    EXPECT_EQ(c.unavailableSubject().value(),
+              std::optional<std::optional<std::string>>("CameraAccessDenied: No camera service on this device"));
     c.startVideoRecording();
     EXPECT_TRUE(logs.has("Error: select a camera first."));
     ExerciseSet set;
@@ -303,12 +305,20 @@ TEST_F(VideoCaptureTest, AFailedOpeningIsTriedOnceMoreAfter300Ms)
     ASSERT_EQ(cameras.created.size(), 2u);
     EXPECT_EQ(controllers, std::vector<ICameraController *>{cameras.created[1]});
 
-    // With no retry left the failed controller is published all the same.
+    // With no retry left the failed controller is published all the same, and why no camera is open.
     cameras.failuresLeft = 1;
     camera->initCamera(0);
     drainEvents();
     EXPECT_EQ(controllers.back(), cameras.created.back());
     EXPECT_FALSE(cameras.created.back()->initialized);
+    ASSERT_TRUE(camera->unavailableSubject().value());
+    EXPECT_TRUE(camera->unavailableSubject().value()->has_value());
+    // A camera that opens then clears it.
+    camera->initCamera(0);
+    drainEvents();
+    EXPECT_TRUE(cameras.created.back()->initialized);
+    ASSERT_TRUE(camera->unavailableSubject().value());
+    EXPECT_FALSE(camera->unavailableSubject().value()->has_value());
 }
 
 TEST_F(VideoCaptureTest, ARecordingIsAttachedToItsSetWithTheCountersRecord)

@@ -223,6 +223,61 @@ TEST_F(AssistantFunctionsTest, AnotherUsersTaskIsNeverWrittenOver)
     EXPECT_EQ((*stored("AiAssistantTasks/task-1"))["status"], "success");
 }
 
+TEST_F(AssistantFunctionsTest, ACoachsQuestionAboutAClientGivesTheModelThatClientsProfile)
+{
+    serverSet("Users/alice", {{"organizationId", "org1"}, {"isCoach", true}});
+    serverSet("Users/cleo", {{"organizationId", "org1"}, {"username", "Cleo"}, {"age", 34}, {"gender", 2},
+                             {"weight", 61.5}, {"email", "cleo@example.com"}});
+    serverSet("Users/bob", {{"organizationId", "org2"}, {"username", "Bob"}});
+    peer.answerText("Cleo could start with three sets.");
+    Json asked = request("What should my client train?");
+    asked["clientId"] = "cleo";
+    asked["context"] = "Messages are referring to the client with id: cleo";
+    settled(client.call("aiAssistant", asked));
+    ASSERT_EQ(peer.received().size(), 1u);
+    std::string system;
+    for (const Json &message : peer.received()[0].body["messages"])
+        if (message["role"] == "system")
+            system += message["content"].get<std::string>() + "\n";
+    EXPECT_NE(system.find("Messages are referring to the client with id: cleo"), std::string::npos);
+    EXPECT_NE(system.find("\"username\":\"Cleo\""), std::string::npos) << system;
+    EXPECT_NE(system.find("\"age\":34"), std::string::npos);
+    EXPECT_NE(system.find("\"gender\":\"female\""), std::string::npos);
+    EXPECT_EQ(system.find("cleo@example.com"), std::string::npos) << "no more of the client than the profile";
+
+    asked["clientId"] = "bob";
+    asked["taskId"] = "task-2";
+    EXPECT_EQ(failureCode(client.call("aiAssistant", asked)), "permission-denied") << "another organisation's user";
+    serverSet("Users/alice", {{"organizationId", "org1"}, {"isCoach", false}});
+    asked["clientId"] = "cleo";
+    asked["taskId"] = "task-3";
+    EXPECT_EQ(failureCode(client.call("aiAssistant", asked)), "permission-denied") << "a member who coaches nobody";
+    EXPECT_EQ(peer.received().size(), 1u);
+}
+
+TEST_F(AssistantFunctionsTest, TheModelReadsWhetherASetIsDoneOncePerSideNotABilateralFlag)
+{
+    relational("UpsertPreset", {{"id", "squat"}, {"name", "Back Squat"}, {"embeddingText", "Back Squat"},
+                                {"createdBy", "alice"}, {"isBilateral", false}});
+    relational("UpsertPreset", {{"id", "lunge"}, {"name", "Split Squat"}, {"embeddingText", "Split Squat"},
+                                {"createdBy", "alice"}, {"isBilateral", true}});
+    peer.answerToolCall("search_exercises", {{"query", "squat"}}, "call-1");
+    peer.answerToolCall("get_exercise_details", {{"exerciseId", "squat"}}, "call-2");
+    peer.answerText("Back squats, both legs at once.");
+    settled(client.call("aiAssistant", request("Find me squats")));
+    ASSERT_EQ(peer.received().size(), 3u);
+    const Json found = Json::parse(peer.received()[1].body["messages"].back()["content"].get<std::string>());
+    ASSERT_EQ(found["exercises"].size(), 2u) << found.dump();
+    for (const Json &exercise : found["exercises"]) {
+        EXPECT_FALSE(exercise.contains("isBilateral")) << exercise.dump();
+        EXPECT_EQ(exercise["eachSetOncePerSide"], exercise["id"] == "lunge") << exercise.dump();
+    }
+    const Json details = Json::parse(peer.received()[2].body["messages"].back()["content"].get<std::string>());
+    EXPECT_EQ(details["name"], "Back Squat");
+    EXPECT_FALSE(details.contains("isBilateral"));
+    EXPECT_EQ(details["eachSetOncePerSide"], false);
+}
+
 struct PeerFailureCase {
     const char *name;
     std::function<void(FakeChatCompletionsPeer &)> script;

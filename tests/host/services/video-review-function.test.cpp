@@ -256,12 +256,10 @@ TEST_F(VideoReviewFunctionTest, AReviewOfTheSameIdsNeverWritesOverAnotherUsersTa
     EXPECT_EQ(serverGet("AiAssistantTasks/e1#s1"), leasTask);
 }
 
-TEST_F(VideoReviewFunctionTest, WithoutAConfiguredModelTheReviewAndThePoseEstimationAreUnavailable)
+TEST_F(VideoReviewFunctionTest, WithoutAConfiguredModelTheReviewIsUnavailable)
 {
     QFile::remove(dir.filePath("config/ai-endpoint.json"));
     EXPECT_EQ(failureCode(client.call("reviewVideoExercise", snapshotRequest())), "unavailable");
-    EXPECT_EQ(failureCode(client.call("runPoseEstimation", {{"videoUrl", "http://x"}, {"exerciseSetId", "s1"}})),
-              "unavailable");
     EXPECT_TRUE(peer.received().empty());
 }
 

@@ -61,12 +61,13 @@ TestCase {
         page.destroy()
     }
 
-    function test_withoutACameraItSaysItIsOpeningOne() {
+    function test_withoutACameraItSaysThereIsNone() {
         const fixture = createTemporaryObject(desktopFixture, testCase)
         const page = openPage(fixture)
         wait(50)
         verify(shown(page, "initializingCamera"))
-        compare(text(page, "initializingCamera"), "Initializing camera…")
+        tryCompare(findChild(page, "initializingCamera"), "text",
+                   "Camera not available: CameraAccessDenied: No camera service on this device")
         verify(!shown(page, "classifierCameraBox"))
         verify(shown(page, "classifierStats"), "the panel shows the model although no frame comes")
         if (fixture.screenshotDir.length > 0)

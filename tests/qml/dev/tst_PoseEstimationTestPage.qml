@@ -3,8 +3,8 @@ import QtTest
 import Movara.PoseEstimationTestPage
 import Movara.Testing
 
-// The pose test page on a device whose only camera faces back: the indicator with the actions, then a picked
-// video whose pose track puts the skeleton over it.
+// The pose test page on a device whose only camera faces back: why there is no camera, with the actions, then
+// a picked video whose pose track puts the skeleton over it.
 TestCase {
     id: testCase
     name: "PoseEstimationTestPage"
@@ -22,12 +22,13 @@ TestCase {
         return item
     }
 
-    function test_staysOnTheIndicatorThenShowsThePickedVideosSkeleton() {
+    function test_saysThereIsNoFrontCameraThenShowsThePickedVideosSkeleton() {
         const fixture = createTemporaryObject(fixtureComponent, testCase)
         const page = pageComponent.createObject(testCase, { model: fixture.model })
         wait(50)
         compare(child(page, "poseTestTitle").text, "Pose Test (Camera)")
-        verify(child(page, "poseTestProgress").visible, "no camera faces front")
+        verify(!child(page, "poseTestProgress").visible, "no camera faces front")
+        compare(child(page, "poseTestProblem").text, "Camera not available: no camera faces front")
         verify(child(page, "pickVideo").visible)
         verify(child(page, "switchCamera").visible)
         if (fixture.screenshotDir.length > 0)
@@ -37,6 +38,7 @@ TestCase {
         tryCompare(child(page, "poseTestTitle"), "text", "Pose Test (Video)")
         verify(child(page, "switchToCamera").visible)
         tryVerify(() => child(page, "poseTestVideo").visible)
+        verify(!child(page, "poseTestProblem").visible)
         verify(!child(page, "poseTestPainter").visible, "no frame analysed yet")
         fixture.tickAt(3000)
         tryVerify(() => child(page, "poseTestPainter").visible)

@@ -27,6 +27,21 @@ TestCase {
         return page
     }
 
+    Component { id: bodyLoader; Loader { width: 700; height: 800 } }
+
+    // The dialog stack makes the page as a peek's body: a loader hands it its view model as it is made.
+    function test_aPageMadeAsADialogBodyWarnsOfNothing() {
+        failOnWarning(/TypeError/)
+        fixture.clear()
+        const model = fixture.open({}, {})
+        const loader = createTemporaryObject(bodyLoader, testCase)
+        loader.setSource("qrc:/qt/qml/Movara/ExerciseSetNotePage/ExerciseSetNotePage.qml", { model: model })
+        verify(loader.item)
+        compare(loader.item.model, model)
+        loader.width = 500
+        tryCompare(model, "pageWidth", 500)
+    }
+
     function test_formsOfThePage_data() {
         return [
             { tag: "athlete before submission", set: { isSubmitted: false }, options: {},

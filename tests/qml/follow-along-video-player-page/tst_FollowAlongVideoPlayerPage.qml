@@ -84,6 +84,18 @@ TestCase {
         verify(!findChild(opened.page, "countdownCard").visible || opened.model.positionSeconds < 15)
 
         tryCompare(panel, "visible", false, 3000)
+        // Hidden while it plays, the controls come back under a moving mouse, which then reaches them: pause
+        // pauses.
+        tryCompare(opened.model, "controlsVisible", false, 5000)
+        const overlay = findChild(opened.page, "controlsOverlay")
+        mouseMove(opened.page, 200, 200)
+        mouseMove(opened.page, 640, 360)
+        tryCompare(overlay, "opacity", 1, 3000)
+        mouseClick(findChild(opened.page, "playPause"))
+        tryCompare(opened.model, "playing", false, 3000)
+        verify(opened.model.controlsVisible, "paused, the controls stay")
+        mouseClick(findChild(opened.page, "playPause"))
+        tryCompare(opened.model, "playing", true, 3000)
         opened.model.showControls()
         tryCompare(findChild(opened.page, "controlsOverlay"), "opacity", 1, 3000)
         mouseClick(findChild(opened.page, "backPill"))

@@ -60,4 +60,17 @@ TestCase {
         tryCompare(fixture, "done", ["create yoga-studio without examples", "finish"]);
         verify(button.enabled);
     }
+
+    function test_theExerciseLibraryIsLockedOnAndDrawnOn() {
+        const shown = page();
+        const option = findChild(shown, "exerciseLibraryOption");
+        const toggle = findChild(option, "optionSwitch");
+        verify(toggle.checked);
+        verify(toggle.enabled, "a locked switch keeps the colours of an on switch, not the greyed ones of an off one");
+        verify(findChild(option, "optionLock").visible);
+        mouseClick(toggle);
+        mouseClick(option);
+        verify(toggle.checked, "nothing turns the library off");
+        verify(!findChild(findChild(shown, "demoContentOption"), "optionLock").visible);
+    }
 }

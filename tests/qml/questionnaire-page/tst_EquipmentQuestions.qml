@@ -144,14 +144,25 @@ TestCase {
         const picker = pickers.picker([], 3, true);
         const page = createTemporaryObject(pickerPage, testCase, { model: picker });
         waitForRendering(page);
-        mouseClick(findChild(page, "equipmentItem_Kettlebells"));
-        compare(picker.selectedEquipment, ["Kettlebells"]);
-        // A tap rebuilds the tiles; the new tile takes the focus from the keyboard.
+        const kettlebells = findChild(page, "equipmentItem_Kettlebells");
         const bench = findChild(page, "equipmentItem_Flat Bench");
-        bench.forceActiveFocus();
-        verify(bench.activeFocus);
+        mouseClick(kettlebells);
+        compare(picker.selectedEquipment, ["Kettlebells"]);
+        // A tap changes the choice of the tiles there are: the tapped tile keeps the keyboard's focus.
+        verify(findChild(page, "equipmentItem_Kettlebells") === kettlebells, "the tiles are not made anew");
+        verify(findChild(page, "equipmentItem_Flat Bench") === bench);
+        verify(kettlebells.isSelected && kettlebells.activeFocus);
         keyClick(Qt.Key_Space);
-        compare(picker.selectedEquipment, ["Kettlebells", "Flat Bench"]);
+        compare(picker.selectedEquipment, []);
+        verify(!kettlebells.isSelected && kettlebells.activeFocus);
+        bench.forceActiveFocus();
+        keyClick(Qt.Key_Space);
+        compare(picker.selectedEquipment, ["Flat Bench"]);
+        // A screen reader meets each tile as a named check box.
+        compare(bench.Accessible.role, Accessible.CheckBox);
+        compare(bench.Accessible.name, bench.title);
+        verify(bench.Accessible.checked);
+        verify(!kettlebells.Accessible.checked);
         // The combination's info button takes its own tap and leaves the selection alone.
         const adjustable = findChild(page, "equipmentItem_Adjustable Bench");
         const info = findChild(adjustable, "equipmentInfo");
@@ -161,7 +172,7 @@ TestCase {
                "a plain tile makes no info button");
         mouseClick(info);
         tryVerify(() => findChild(adjustable, "includesDialog") !== null && findChild(adjustable, "includesDialog").opened);
-        compare(picker.selectedEquipment, ["Kettlebells", "Flat Bench"]);
+        compare(picker.selectedEquipment, ["Flat Bench"]);
     }
 
     function test_theWarningMovesOnAtATapAnywhere() {

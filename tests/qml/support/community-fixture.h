@@ -93,7 +93,6 @@ public:
         s.openEditor = [this] { record("editor"); };
         s.openPost = [this](const std::string &id) { record(QString::fromStdString("open:" + id)); };
         s.openProgram = [](const std::string &) {};
-        s.showUnimplemented = [this] { record("unimplemented"); };
         return new CommunityPageViewModel(std::move(s), this);
     }
 

@@ -73,6 +73,7 @@ public:
         };
         s.storedVolume = [] { return 0.0; };
         s.storeVolume = [](double) {};
+        s.ownMediaOrigin = [] { return QtFuture::makeReadyFuture(std::string("http://127.0.0.1:8123")); };
         // The page checks the address; the clip stands on this machine's disk in its place.
         s.makeController = [path = m_clipPath](const QUrl &) {
             return std::make_unique<followalong::QtVideoController>(QUrl::fromLocalFile(path));

@@ -139,7 +139,10 @@ public:
         };
         s.loggedExercises.presets = &h.presets;
         s.loggedExercises.openStatistics = openStatistics();
-        s.loggedExercises.openSearch = [this] { record("search"); };
+        s.loggedExercises.pickPreset = [this](const QString &) {
+            record("search");
+            return QtFuture::makeReadyFuture(std::optional<ExercisePreset>());
+        };
         s.loggedExercises.openAll = [this] { record("viewAll"); };
         s.recordings.isCoachingPlatform = true;
         s.recordings.startSubmission = [this] { record("submission"); };

@@ -1,5 +1,7 @@
 #include "components/pages/ai-assistant-page/ai-assistant-page.view-model.h"
 
+#include "components/content-cards/content-reference.view-model.h"
+
 #include "blocs/ai-assistant.state.h"
 #include "components/pages/ai-assistant-page/ai-assistant-rules.h"
 #include "components/shared/tagging/taggable-text-field.state.h"
@@ -469,6 +471,18 @@ void AIAssistantPageViewModel::deleteReference(const QString &kind, const QStrin
             if (self)
                 self->m_services.showError(failure);
         });
+}
+
+bool AIAssistantPageViewModel::canChangeReference(QObject *card) const
+{
+    const auto *reference = qobject_cast<const ContentReferenceViewModel *>(card);
+    if (!reference || reference->state() != ContentReferenceViewModel::Found || !m_services.signedInUser)
+        return false;
+    const std::optional<User> user = m_services.signedInUser();
+    if (!user)
+        return false;
+    return ai_assistant::mayChangeReferencedItem(reference->owner().creator, reference->owner().organization,
+                                                 user->uid, user->organizationId, user->isCoach == true);
 }
 
 void AIAssistantPageViewModel::refreshProgress()

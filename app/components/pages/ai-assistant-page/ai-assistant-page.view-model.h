@@ -214,6 +214,9 @@ public:
     Q_INVOKABLE void undoMessage(int index);
     Q_INVOKABLE void editReference(const QString &kind, const QString &id);
     Q_INVOKABLE void deleteReference(const QString &kind, const QString &id);
+    /// A found reference card (a ContentReferenceViewModel) offers edit and delete only for an item the
+    /// signed-in user may change.
+    Q_INVOKABLE bool canChangeReference(QObject *card) const;
     /// Writes the report of the message with the typed text; a failure offers to try again with it.
     void sendReport(int index, const QString &text);
     /// The progress line as of now, rebuilt every second while a request runs.

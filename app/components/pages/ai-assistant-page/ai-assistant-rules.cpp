@@ -27,6 +27,16 @@ bool assistantSwitchAdmits(const std::optional<std::string> &value, bool isSigne
     return *value == "coach" && isCoach;
 }
 
+bool mayChangeReferencedItem(const std::optional<std::string> &creator, const std::optional<std::string> &organization,
+                             const std::optional<std::string> &uid, const std::optional<std::string> &userOrganization,
+                             bool isCoach)
+{
+    const auto named = [](const std::optional<std::string> &id) { return id && !id->empty(); };
+    if (named(uid) && creator == uid)
+        return true;
+    return isCoach && named(userOrganization) && organization == userOrganization;
+}
+
 std::string assistantSwitchKey(const std::string &instanceId)
 {
     if (instanceId == "workout-assistant")

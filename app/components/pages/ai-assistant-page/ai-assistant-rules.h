@@ -17,6 +17,11 @@ namespace movara::ai_assistant {
 /// Whether a switch of an assistant ("user", "coach" or "none") admits the signed-in user: "user" every
 /// signed-in user, "coach" coaches only, anything else nobody.
 bool assistantSwitchAdmits(const std::optional<std::string> &value, bool isSignedIn, bool isCoach);
+/// Whether the signed-in user may edit or delete an item an answer refers to: one they made, or as a coach
+/// one of their organisation's. The shipped catalogue's items are neither, and the back end refuses them.
+bool mayChangeReferencedItem(const std::optional<std::string> &creator, const std::optional<std::string> &organization,
+                             const std::optional<std::string> &uid, const std::optional<std::string> &userOrganization,
+                             bool isCoach);
 /// The remote switch that turns an instance's assistant on or off.
 std::string assistantSwitchKey(const std::string &instanceId);
 

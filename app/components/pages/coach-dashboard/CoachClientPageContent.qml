@@ -128,6 +128,14 @@ Item {
     }
 
     Component {
+        id: upcomingWorkouts
+        UpcomingWorkouts {
+            objectName: "clientUpcomingWorkouts"
+            model: root.model.upcoming
+        }
+    }
+
+    Component {
         id: narrowLayout
         Flickable {
             id: flick
@@ -161,6 +169,18 @@ Item {
                         }
                     }
                     ClientScheduleListComponent { width: parent.width; model: root.model; topPadding: 8 }
+                    Item {
+                        width: parent.width
+                        height: upcomingNarrow.item && upcomingNarrow.item.visible ? upcomingNarrow.height + 16 : 0
+                        Loader {
+                            id: upcomingNarrow
+                            x: 8
+                            y: 16
+                            width: parent.width - 16
+                            active: root.model.upcoming !== null
+                            sourceComponent: upcomingWorkouts
+                        }
+                    }
                     Item {
                         width: parent.width
                         height: grid.implicitHeight + 16
@@ -228,6 +248,12 @@ Item {
                     width: parent.width - 16
                     spacing: 16
                     ClientScheduleListComponent { width: parent.width; model: root.model }
+                    Loader {
+                        width: parent.width
+                        active: root.model.upcoming !== null
+                        visible: item !== null && item.visible
+                        sourceComponent: upcomingWorkouts
+                    }
                     Loader { width: parent.width; sourceComponent: workoutActions }
                     Item { width: 1; height: 200 }
                 }

@@ -16,7 +16,8 @@ Rectangle {
     CoachingNavigationAppBar {
         id: bar
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        title: Texts.coaching.schedules.title
+        // Named as the workspace's navigation item that opens it.
+        title: Texts.app.navigation.programs
         isMainNavigation: !root.tab.isSelectionDialog
         routedPage: root.routedPage
     }

@@ -2,12 +2,14 @@ import QtQuick
 import Movara.Router
 import Movara.Shared
 import Movara.Texts
+import Movara.CommunityPage
 import Movara.CoachDashboard
 
-// The workspace's community page: a notice that it is not there yet.
+// The workspace's community page: the organisation's community feed under the workspace's title bar.
 Rectangle {
     id: root
     required property RoutedPage routedPage
+    required property CommunityPageViewModel model
 
     objectName: "coachingCommunityPage"
     color: Theme.background00
@@ -18,22 +20,9 @@ Rectangle {
         title: Texts.coaching.community.title
         routedPage: root.routedPage
     }
-
-    Column {
-        anchors.centerIn: parent
-        anchors.verticalCenterOffset: bar.height / 2
-        spacing: Theme.spacing.s
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: Texts.coaching.community.heading
-            font: Theme.titleLarge.font
-            color: Theme.text
-        }
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: Texts.coaching.community.workInProgress
-            font: Theme.labelMedium.font
-            color: Theme.mutedText
-        }
+    CommunityPage {
+        anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom }
+        showsAppBar: false
+        model: root.model
     }
 }

@@ -4,7 +4,8 @@ import Movara.Shared
 import Movara.Texts
 import Movara.CoachDashboard
 
-// The organisation's programs as a paged table with the "Only Templates" and "Missing Embedding" chips.
+// The organisation's programs as a paged table with the "Only Templates" chip, and for administrators the
+// "Missing Embedding" chip.
 DataConnectLazyListView {
     id: root
     required property SchedulesTabLazyViewModel tab
@@ -36,6 +37,7 @@ DataConnectLazyListView {
             }
             CheckBox {
                 objectName: "missingEmbeddingChip"
+                visible: root.tab.showsMissingEmbedding
                 text: Texts.coaching.schedules.missingEmbedding
                 checked: root.tab.missingEmbedding
                 onToggled: root.tab.setMissingEmbedding(checked)

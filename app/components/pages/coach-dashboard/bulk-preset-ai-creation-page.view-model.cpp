@@ -232,6 +232,8 @@ BulkPresetAiCreationPageViewModel::BulkPresetAiCreationPageViewModel(BulkPresetC
 {
     connect(&m_state, &BulkPresetCreationState::changed, this, &BulkPresetAiCreationPageViewModel::reload);
     reload();
+    if (m_services.aiConfiguredChanges)
+        m_services.aiConfiguredChanges(this, [this] { reload(); });
 }
 
 BulkPresetAiCreationPageViewModel::~BulkPresetAiCreationPageViewModel() = default;
@@ -295,9 +297,12 @@ void BulkPresetAiCreationPageViewModel::reload()
     // The holder changes one task at a time, or the list's length: a reset is cheap for a list this short.
     beginResetModel();
     endResetModel();
-    const bool aiOff = std::any_of(m_state.tasks().begin(), m_state.tasks().end(), [](const BulkPresetCreation &task) {
-        return task.hasFailed && task.errorCode == std::optional<std::string>("failed-precondition");
-    });
+    // The switch is known before any run; without it only a run the back end refused tells.
+    const bool aiOff = m_services.aiConfigured
+                           ? !m_services.aiConfigured()
+                           : std::any_of(m_state.tasks().begin(), m_state.tasks().end(), [](const BulkPresetCreation &task) {
+                                 return task.hasFailed && task.errorCode == std::optional<std::string>("failed-precondition");
+                             });
     m_aiOffText = aiOff ? BulkPresetTexts::aiOff() : QString();
     Q_EMIT stateChanged();
 }

@@ -59,6 +59,10 @@ struct BulkPresetPageServices {
     std::function<void(const QString &message)> showMessage;
     /// The App's error reporting of a failure nobody else shows.
     std::function<void(const QString &message)> reportError;
+    /// Whether a language model server is configured; unknown without it, when only a refused run says so.
+    std::function<bool()> aiConfigured;
+    /// Calls back, while the context lives, whenever aiConfigured may have changed.
+    std::function<void(QObject *context, std::function<void()> changed)> aiConfiguredChanges;
 };
 
 /// The task dialog: a name, instructions, progression rows and one attachment; saving hands a new task

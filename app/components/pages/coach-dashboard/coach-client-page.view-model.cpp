@@ -62,6 +62,11 @@ std::optional<int64_t> readReviewAllowance(const QString &text)
     return ok ? std::optional<int64_t>(value) : std::nullopt;
 }
 
+std::string assistantContextText(const std::string &uid)
+{
+    return "Messages are referring to the client with id: " + uid;
+}
+
 std::optional<QUrl> analyticsProfileUrl(const std::string &dashboardUrl, const std::string &uid)
 {
     if (dashboardUrl.empty())
@@ -82,14 +87,54 @@ CoachClientPageViewModel::CoachClientPageViewModel(std::optional<User> user, std
     const std::optional<std::string> feedUser = userId ? userId : (user ? std::optional<std::string>(user->uid) : std::nullopt);
     m_client = new ClientState(std::move(user), userId, m_services.client, this);
     m_activities = new ClientActivitiesWidgetViewModel(m_services.activities, feedUser, this);
+    connect(m_client, &ClientState::changed, this, &CoachClientPageViewModel::followClient);
     connect(m_client, &ClientState::changed, this, &CoachClientPageViewModel::changed);
-    // The conversation is about this client (its id goes with every question); answers change nothing here.
+    followClient();
+    // The conversation is about this client: its id goes with every question, the back end gives the model
+    // the client's profile, and the line below names the client; answers change nothing here.
     QPointer<CoachClientPageViewModel> self(this);
     m_assistantPageContext = new AssistantPageContext(
-        {.label = [self] { return self ? self->assistantContextLabel() : QString(); }}, this);
+        {.provider = [self]() -> QFuture<std::string> {
+             return QtFuture::makeReadyFuture(self ? assistantContextText(self->uid().toStdString()) : std::string());
+         },
+         .label = [self] { return self ? self->assistantContextLabel() : QString(); }},
+        this);
 }
 
 CoachClientPageViewModel::~CoachClientPageViewModel() = default;
+
+void CoachClientPageViewModel::renewStatistics()
+{
+    if (isLoading() || !m_services.makeStatistics)
+        return;
+    if (m_statistics)
+        m_statistics->deleteLater();
+    m_statistics = m_services.makeStatistics(m_client->user(), this);
+    emit statisticsChanged();
+}
+
+void CoachClientPageViewModel::followClient()
+{
+    if (isLoading())
+        return;
+    if (!m_statistics)
+        renewStatistics();
+    if (!m_services.upcoming)
+        return;
+    if (!m_upcoming) {
+        QPointer<ClientState> client(m_client);
+        // The placeholder programs shown while the list loads have no days.
+        m_upcoming = new HomePageUpcomingWorkoutsComponent(
+            m_services.upcoming(
+                [client] {
+                    return client && !client->schedulesLoading() ? client->schedules() : std::vector<SchedulePtr>{};
+                },
+                m_client->user().uid),
+            this);
+        return;
+    }
+    m_upcoming->refresh();
+}
 
 CoachClientPageViewModel::Layout CoachClientPageViewModel::layout() const
 {
@@ -381,13 +426,22 @@ void CoachClientPageViewModel::loadChat()
         this, m_services.makeChat(uid().toStdString(), this),
         [this](QObject *chat) {
             m_chat = chat;
+            // Without a conversation the next change of the threads asks again.
+            m_chatRequested = chat != nullptr;
             m_chatLoading = false;
             emit chatChanged();
         },
         [this](const std::exception &) {
+            m_chatRequested = false;
             m_chatLoading = false;
             emit chatChanged();
         });
+}
+
+void CoachClientPageViewModel::onThreadsChanged()
+{
+    if (!m_chat)
+        loadChat();
 }
 
 void CoachClientPageViewModel::onWorkoutChanged()
@@ -399,6 +453,7 @@ void CoachClientPageViewModel::onWorkoutChanged()
     if (!creator || creator() != uid().toStdString() || (running && running()))
         return;
     ++m_statisticsGeneration;
+    renewStatistics();
     emit changed();
 }
 

@@ -2,6 +2,7 @@
 
 #include "blocs/client.state.h"
 #include "components/pages/coach-dashboard/client-activities-widget.view-model.h"
+#include "components/pages/home-page/upcoming-workouts.view-model.h"
 #include "components/shared/leads/leads-events-list.view-model.h"
 #include "models/lead.model.h"
 
@@ -30,6 +31,9 @@ std::optional<int64_t> readReviewAllowance(const QString &text);
 /// The client's profile in the analytics dashboard: only an https address, the uid percent-encoded in the
 /// fragment; none when no address is set or it is not https.
 std::optional<QUrl> analyticsProfileUrl(const std::string &dashboardUrl, const std::string &uid);
+
+/// What the client page's assistant is told with each question: which client the messages are about.
+std::string assistantContextText(const std::string &uid);
 
 /// What the client page works with.
 struct CoachClientPageServices {
@@ -64,6 +68,12 @@ struct CoachClientPageServices {
     std::function<QFuture<std::optional<Lead>>(const std::string &uid)> fetchLead;
     LeadListItemViewModel::Services leadItem;
     ClientActivitiesServices activities;
+    /// The client's next training days over the given schedules, with day cards that work for the client.
+    std::function<HomePageUpcomingWorkoutsComponent::Services(
+        std::function<std::vector<SchedulePtr>()> schedules, const std::string &clientUid)>
+        upcoming;
+    /// The client's training statistics and set videos, loaded afresh by each call.
+    std::function<QObject *(const User &client, QObject *parent)> makeStatistics;
     /// The conversation with the client, embedded without its title bar (created when there is none yet);
     /// none for no conversation.
     std::function<QFuture<QObject *>(const std::string &uid, QObject *parent)> makeChat;
@@ -106,9 +116,14 @@ class CoachClientPageViewModel : public QObject {
     Q_PROPERTY(QObject *assistantPageContext READ assistantPageContext CONSTANT)
     Q_PROPERTY(movara::coaching::ClientActivitiesWidgetViewModel *activities READ activities CONSTANT)
     Q_PROPERTY(movara::ClientState *client READ client CONSTANT)
+    /// The client's upcoming training days; null until the client has loaded.
+    Q_PROPERTY(movara::HomePageUpcomingWorkoutsComponent *upcoming READ upcoming NOTIFY changed)
     /// The embedded conversation of the wide layout; null until it is loaded or when there is none.
     Q_PROPERTY(QObject *chat READ chat NOTIFY chatChanged)
     Q_PROPERTY(bool chatLoading READ chatLoading NOTIFY chatChanged)
+    /// The client's statistics views (a statistics page model); null until the client has loaded, and
+    /// replaced when they are built anew.
+    Q_PROPERTY(QObject *statistics READ statistics NOTIFY statisticsChanged)
     /// Raised whenever the client's statistics are to be built anew: a workout of the client was finished.
     Q_PROPERTY(int statisticsGeneration READ statisticsGeneration NOTIFY changed)
 public:
@@ -145,10 +160,12 @@ public:
     QString assistantContextLabel() const;
     ClientActivitiesWidgetViewModel *activities() const { return m_activities; }
     ClientState *client() const { return m_client; }
+    HomePageUpcomingWorkoutsComponent *upcoming() const { return m_upcoming; }
     QObject *assistantPageContext() const { return m_assistantPageContext; }
     QObject *chat() const { return m_chat; }
     bool chatLoading() const { return m_chatLoading; }
     int statisticsGeneration() const { return m_statisticsGeneration; }
+    QObject *statistics() const { return m_statistics; }
 
     Q_INVOKABLE void setWindowWidth(double width);
     Q_INVOKABLE void resendInvitation();
@@ -168,10 +185,13 @@ public:
     Q_INVOKABLE void openQuestionnaire();
     /// The lead record, loaded once for administrators.
     Q_INVOKABLE void loadLead();
-    /// The conversation, requested once the client has loaded.
+    /// The conversation, requested once the client has loaded and again after a request that found none or
+    /// failed.
     Q_INVOKABLE void loadChat();
 
 public slots:
+    /// The threads changed: a conversation not found yet is asked for again.
+    void onThreadsChanged();
     /// The running workout changed: a finished workout of the client renews the statistics and, five
     /// seconds later, the feed.
     void onWorkoutChanged();
@@ -181,14 +201,19 @@ signals:
     /// The invitation link dialog is to open with the link.
     void inviteLinkReady(const QString &link);
     void chatChanged();
+    void statisticsChanged();
 
 private:
     void runInvitation(bool resend);
+    /// The client's days follow the client's programs once the client has loaded.
+    void followClient();
+    void renewStatistics();
 
     CoachClientPageServices m_services;
     ClientState *m_client = nullptr;
     QObject *m_assistantPageContext = nullptr;
     ClientActivitiesWidgetViewModel *m_activities = nullptr;
+    HomePageUpcomingWorkoutsComponent *m_upcoming = nullptr;
     double m_windowWidth = 0;
     bool m_resending = false;
     bool m_fetchingLink = false;
@@ -200,6 +225,7 @@ private:
     bool m_chatLoading = false;
     bool m_chatRequested = false;
     int m_statisticsGeneration = 0;
+    QObject *m_statistics = nullptr;
 };
 
 } // namespace movara::coaching

@@ -70,9 +70,6 @@ void addCoachDashboardPages(PageCatalog &catalog, std::function<CoachDashboardSe
                      const auto args = data.argsAs<CoachSchedulesListRouteArgs>(&defaultSchedulesArgs);
                      return pageWith("CoachSchedulesListPage.qml", "tab", services().makeSchedulesList(*args));
                  }});
-    catalog.add({CoachingCommunityRoute::kName, [](const RouteData &) {
-                     return PageSpec{dashboardPage("CoachingCommunityPage.qml"), {}};
-                 }});
     catalog.add({CoachPresetsListRoute::kName, [services](const RouteData &) {
                      auto *model = new CoachPresetsListPageViewModel(services().contentLibraries());
                      return PageSpec{dashboardPage("CoachPresetsListPage.qml"),
@@ -88,17 +85,6 @@ void addCoachDashboardPages(PageCatalog &catalog, std::function<CoachDashboardSe
                                                                      {.showAppBar = true, .allowMultiSelection = true});
                      return PageSpec{dashboardPage("RoutinesListLazyPage.qml"),
                                      {{QStringLiteral("model"), QVariant::fromValue<QObject *>(model)}}};
-                 }});
-}
-
-void addWorkspaceStandInPage(PageCatalog &catalog, const std::string &routeName, const QString &title,
-                             const QString &comesWith)
-{
-    catalog.add({routeName, [title, comesWith](const RouteData &) {
-                     return PageSpec{dashboardPage("WorkspaceStandInPage.qml"),
-                                     {{QStringLiteral("title"), title},
-                                      {QStringLiteral("comesWith"),
-                                       Texts::instance().coaching()->navigation()->laterPage(comesWith)}}};
                  }});
 }
 

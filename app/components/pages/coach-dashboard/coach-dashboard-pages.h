@@ -42,9 +42,4 @@ struct CoachDashboardServices {
 /// pages and its content libraries.
 void addCoachDashboardPages(PageCatalog &catalog, std::function<CoachDashboardServices()> services);
 
-/// A page of the workspace that a later part of the App builds: the workspace's title bar over a notice
-/// naming the part that brings it.
-void addWorkspaceStandInPage(PageCatalog &catalog, const std::string &routeName, const QString &title,
-                             const QString &comesWith);
-
 } // namespace movara::coaching

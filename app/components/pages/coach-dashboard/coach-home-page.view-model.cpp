@@ -30,17 +30,27 @@ CoachHomePageViewModel::CoachHomePageViewModel(CoachHomePageServices services, Q
     if (m_currentWorkout)
         m_currentWorkout->setParent(this);
     m_activities = new ClientActivitiesWidgetViewModel(m_services.activities, std::nullopt, this);
-    // Both counts are asked for at once and shown together.
+    loadCounts();
+}
+
+void CoachHomePageViewModel::loadCounts()
+{
+    // Both counts are asked for at once and shown together; a reload keeps the shown numbers meanwhile.
     QList<QFuture<int64_t>> counts{countOrZero(m_services.totalUserCount), countOrZero(m_services.newUsersCount)};
+    const int generation = ++m_countsGeneration;
     whenDone(
         this, QtFuture::whenAll(counts.begin(), counts.end()),
-        [this](const QList<QFuture<int64_t>> &counts) {
+        [this, generation](const QList<QFuture<int64_t>> &counts) {
+            if (generation != m_countsGeneration)
+                return;
             m_totalCount = counts.value(0).isValid() && counts[0].resultCount() ? counts[0].result() : 0;
             m_newCount = counts.value(1).isValid() && counts[1].resultCount() ? counts[1].result() : 0;
             m_statsLoading = false;
             emit changed();
         },
-        [this](const std::exception &) {
+        [this, generation](const std::exception &) {
+            if (generation != m_countsGeneration)
+                return;
             m_statsLoading = false;
             emit changed();
         });

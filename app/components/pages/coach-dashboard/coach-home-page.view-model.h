@@ -47,7 +47,7 @@ class CoachHomePageViewModel : public QObject {
     /// The running workout's card.
     Q_PROPERTY(QObject *currentWorkout READ currentWorkout CONSTANT)
 public:
-    /// Loads the counts once.
+    /// Loads the counts.
     CoachHomePageViewModel(CoachHomePageServices services, QObject *currentWorkout = nullptr, QObject *parent = nullptr);
     ~CoachHomePageViewModel() override;
 
@@ -68,11 +68,17 @@ public:
     /// Runs a developer-menu entry by its value; an administrator's only.
     Q_INVOKABLE void chooseDevMenuEntry(const QString &value);
 
+public slots:
+    /// The organisation's members changed (a client invited, archived or joined): the counts load again; an
+    /// older answer arriving late is dropped.
+    void loadCounts();
+
 signals:
     void changed();
 
 private:
     CoachHomePageServices m_services;
+    int m_countsGeneration = 0;
     ClientActivitiesWidgetViewModel *m_activities = nullptr;
     QObject *m_currentWorkout = nullptr;
     bool m_statsLoading = true;

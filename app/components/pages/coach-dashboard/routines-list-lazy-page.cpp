@@ -84,7 +84,8 @@ RoutinesListLazyPageViewModel::~RoutinesListLazyPageViewModel() = default;
 
 QString RoutinesListLazyPageViewModel::title() const
 {
-    return Texts::instance().coaching()->routines()->title();
+    // Named as the workspace's navigation item that opens it.
+    return Texts::instance().app()->navigation()->workouts();
 }
 
 QVariantMap RoutinesListLazyPageViewModel::texts() const

@@ -195,7 +195,7 @@ void SchedulesTabLazyViewModel::setShowTemplatesOnly(bool on)
 
 void SchedulesTabLazyViewModel::setMissingEmbedding(bool on)
 {
-    if (on == m_missingEmbedding)
+    if (on == m_missingEmbedding || (on && !showsMissingEmbedding()))
         return;
     m_missingEmbedding = on;
     emit filtersChanged();

@@ -44,6 +44,9 @@ struct SchedulesLibraryServices {
     std::function<QFuture<void>(QFuture<void> work)> showSpinnerWhile;
     std::function<void(const QString &error)> showErrorDialog;
     IListFeedback *listFeedback = nullptr;
+    /// The signed-in user is an administrator: only they see the developer's filter of programs without a
+    /// search embedding.
+    std::function<bool()> isAdmin;
 };
 
 /// The row of a program: the title (or "Untitled") with the "Provisional" pill, the owner ("Template" for
@@ -61,6 +64,7 @@ class SchedulesTabLazyViewModel : public QObject {
     Q_PROPERTY(movara::DataConnectLazyListViewModel *list READ list CONSTANT)
     Q_PROPERTY(bool showTemplatesOnly READ showTemplatesOnly NOTIFY filtersChanged)
     Q_PROPERTY(bool missingEmbedding READ missingEmbedding NOTIFY filtersChanged)
+    Q_PROPERTY(bool showsMissingEmbedding READ showsMissingEmbedding CONSTANT)
     Q_PROPERTY(bool isSelectionDialog READ isSelectionDialog CONSTANT)
     /// The list's identity: a new one when a filter changes.
     Q_PROPERTY(QString listKey READ listKey NOTIFY filtersChanged)
@@ -72,10 +76,12 @@ public:
     DataConnectLazyListViewModel *list() const { return m_list; }
     bool showTemplatesOnly() const { return m_showTemplatesOnly; }
     bool missingEmbedding() const { return m_missingEmbedding; }
+    bool showsMissingEmbedding() const { return m_services.isAdmin && m_services.isAdmin(); }
     bool isSelectionDialog() const { return m_isSelectionDialog; }
     QString listKey() const;
 
     Q_INVOKABLE void setShowTemplatesOnly(bool on);
+    /// Only an administrator's list follows it.
     Q_INVOKABLE void setMissingEmbedding(bool on);
     /// "Create Schedule": a new template in the schedule page; the table reloads when it closes.
     Q_INVOKABLE void createSchedule();

@@ -8,6 +8,8 @@ import Movara.CommunityPage
 Rectangle {
     id: root
     required property CommunityPageViewModel model
+    /// False where the page sits under another title bar (the coach workspace's).
+    property bool showsAppBar: true
     objectName: "communityPage"
     color: Theme.background00
 
@@ -15,6 +17,8 @@ Rectangle {
         id: bar
         objectName: "communityAppBar"
         anchors { left: parent.left; right: parent.right; top: parent.top }
+        visible: root.showsAppBar
+        height: visible ? implicitHeight : 0
         title: root.model.title
     }
 
@@ -55,7 +59,7 @@ Rectangle {
                         onBlockChosen: row => root.model.blockAuthor(row)
                         onReportChosen: row => root.model.reportPost(row)
                         onContentTapped: row => root.model.openContent(row)
-                        onCommentsTapped: root.model.openComments()
+                        onCommentsTapped: row => root.model.openComments(row)
                     }
                     Item {
                         objectName: "communityLoadingMore"

@@ -97,9 +97,10 @@ void CommunityPageViewModel::reportPost(int row)
         whenDone(this, m_actions.report(*post), [](bool) {}, [](const std::exception &) {});
 }
 
-void CommunityPageViewModel::openComments()
+void CommunityPageViewModel::openComments(int row)
 {
-    m_services.showUnimplemented();
+    // The post's page holds its comments and the way to write one.
+    openPost(row);
 }
 
 } // namespace movara

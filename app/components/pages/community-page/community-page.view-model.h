@@ -43,7 +43,6 @@ public:
         std::function<void()> openEditor;
         std::function<void(const std::string &postId)> openPost;
         std::function<void(const std::string &programId)> openProgram;
-        std::function<void()> showUnimplemented;
     };
 
     explicit CommunityPageViewModel(Services services, QObject *parent = nullptr);
@@ -63,7 +62,7 @@ public:
     Q_INVOKABLE void openContent(int row);
     Q_INVOKABLE void blockAuthor(int row);
     Q_INVOKABLE void reportPost(int row);
-    Q_INVOKABLE void openComments();
+    Q_INVOKABLE void openComments(int row);
 
 signals:
     void changed();

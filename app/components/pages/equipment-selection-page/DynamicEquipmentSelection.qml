@@ -70,6 +70,7 @@ Column {
             objectName: "dynamicCategorie" + index
             width: root.width
             card: modelData
+            selectedNames: root.model.selectedEquipment
             onEquipmentChanged: (name) => root.model.onEquipmentChanged(name)
         }
     }

@@ -3,12 +3,15 @@ import QtQuick.Controls
 import Movara.Shared
 
 // One titled category of equipment tiles in a card, with its further tiles behind "Show more (n)". A tap on
-// a tile reports the tile's name; the owner changes the selection and hands the new card in.
+// a tile reports the tile's name; the owner changes the selection and hands it in as selectedNames, which
+// leaves the tiles as they are, or else hands in a new card.
 Column {
     id: root
     // {title, items, moreItems, showMore, showLess}, as the view model builds it.
     required property var card
     property bool expanded: false
+    /// The selected names; null to take each tile's own "selected".
+    property var selectedNames: null
     signal equipmentChanged(string name)
 
     spacing: 8
@@ -34,7 +37,7 @@ Column {
                     title: modelData.title
                     assetImage: modelData.picture
                     imageUrl: modelData.imageUrl
-                    isSelected: modelData.selected
+                    isSelected: root.selectedNames !== null ? root.selectedNames.indexOf(modelData.name) >= 0 : modelData.selected
                     subtitle: modelData.subtitle
                     subEquipment: modelData.subEquipment
                     includesTitle: modelData.includesTitle
@@ -90,7 +93,7 @@ Column {
                                 title: modelData.title
                                 assetImage: modelData.picture
                                 imageUrl: modelData.imageUrl
-                                isSelected: modelData.selected
+                                isSelected: root.selectedNames !== null ? root.selectedNames.indexOf(modelData.name) >= 0 : modelData.selected
                                 subEquipment: modelData.subEquipment
                                 includesTitle: modelData.includesTitle
                                 includes: modelData.includes

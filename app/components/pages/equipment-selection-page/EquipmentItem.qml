@@ -28,6 +28,15 @@ Rectangle {
                            : Theme.foreground
     activeFocusOnTab: true
     Keys.onSpacePressed: root.clicked()
+    // A screen reader meets the tile as the check box it shows.
+    Accessible.role: Accessible.CheckBox
+    Accessible.name: root.title
+    Accessible.description: root.subtitle
+    Accessible.checkable: true
+    Accessible.checked: root.isSelected
+    Accessible.focusable: true
+    Accessible.onPressAction: root.clicked()
+    Accessible.onToggleAction: root.clicked()
 
     // Below the info button, which takes its own taps.
     MouseArea {

@@ -73,6 +73,7 @@ Rectangle {
                         objectName: "equipmentCategorie" + index
                         width: categories.tileWidth
                         card: modelData
+                        selectedNames: root.model.selectedEquipment
                         onEquipmentChanged: (name) => root.model.onEquipmentChanged(name)
                     }
                 }

@@ -85,7 +85,16 @@ void DynamicEquipmentSelectionViewModel::onEquipmentChanged(const QString &name)
 {
     if (m_options.onEquipmentChanged)
         m_options.onEquipmentChanged(name.toStdString());
-    emit changed();
+    emit selectionChanged();
+}
+
+QStringList DynamicEquipmentSelectionViewModel::selectedEquipment() const
+{
+    QStringList names;
+    if (m_options.selection)
+        for (const std::string &name : m_options.selection())
+            names.append(QString::fromStdString(name));
+    return names;
 }
 
 void DynamicEquipmentSelectionViewModel::retry()

@@ -3,6 +3,7 @@
 #include "models/equipment-category.model.h"
 
 #include <QObject>
+#include <QStringList>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -29,7 +30,10 @@ class DynamicEquipmentSelectionViewModel : public QObject {
     Q_PROPERTY(bool showPlaceholders READ showPlaceholders NOTIFY changed)
     Q_PROPERTY(bool showError READ showError NOTIFY changed)
     /// The category cards in their order (see equipmentCategorieCard); empty while placeholders or the error show.
+    /// They change with the loaded documents only: a tap changes selectedEquipment, so that the tiles, and the
+    /// one with the keyboard's focus, stay.
     Q_PROPERTY(QVariantList categories READ categories NOTIFY changed)
+    Q_PROPERTY(QStringList selectedEquipment READ selectedEquipment NOTIFY selectionChanged)
     /// The three placeholder cards, drawn in the loading style.
     Q_PROPERTY(QVariantList placeholders READ placeholders CONSTANT)
 public:
@@ -45,15 +49,17 @@ public:
     bool showError() const;
     QVariantList categories() const;
     QVariantList placeholders() const;
+    QStringList selectedEquipment() const;
 
     Q_INVOKABLE void onEquipmentChanged(const QString &name);
     /// Reads both documents again, also when they are held.
     Q_INVOKABLE void retry();
     /// The owner's selection changed.
-    void refresh() { emit changed(); }
+    void refresh() { emit selectionChanged(); }
 
 signals:
     void changed();
+    void selectionChanged();
 
 private:
     void load(bool force);

@@ -10,13 +10,9 @@ namespace movara {
 EquipmentSelectionPageViewModel::EquipmentSelectionPageViewModel(std::vector<std::string> equipment, bool confirmChanges,
                                                                  MovaraAppId edition, Services services, QObject *parent)
     : QObject(parent), m_given(equipment), m_selectedEquipment(std::move(equipment)), m_confirmChanges(confirmChanges),
-      m_edition(edition), m_services(std::move(services))
+      m_edition(edition), m_categories(equipment_selection::equipmentSelectionCards(m_edition, m_selectedEquipment)),
+      m_services(std::move(services))
 {
-}
-
-QVariantList EquipmentSelectionPageViewModel::categories() const
-{
-    return equipment_selection::equipmentSelectionCards(m_edition, m_selectedEquipment);
 }
 
 QStringList EquipmentSelectionPageViewModel::selectedEquipment() const

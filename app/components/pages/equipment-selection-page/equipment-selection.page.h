@@ -22,8 +22,9 @@ class EquipmentSelectionPageViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the page that opens the equipment picker.")
-    /// The edition picker's categories as cards (see equipmentCategorieCard).
-    Q_PROPERTY(QVariantList categories READ categories NOTIFY selectionChanged)
+    /// The edition picker's categories as cards (see equipmentCategorieCard), made once: a tap changes only
+    /// selectedEquipment, so that the tiles, and the one with the keyboard's focus, stay.
+    Q_PROPERTY(QVariantList categories READ categories CONSTANT)
     Q_PROPERTY(QStringList selectedEquipment READ selectedEquipment NOTIFY selectionChanged)
     Q_PROPERTY(bool showDoneAction READ showDoneAction CONSTANT)
 public:
@@ -37,7 +38,7 @@ public:
     EquipmentSelectionPageViewModel(std::vector<std::string> equipment, bool confirmChanges, MovaraAppId edition,
                                     Services services, QObject *parent = nullptr);
 
-    QVariantList categories() const;
+    QVariantList categories() const { return m_categories; }
     QStringList selectedEquipment() const;
     bool showDoneAction() const { return m_confirmChanges; }
     const std::vector<std::string> &selection() const { return m_selectedEquipment; }
@@ -58,6 +59,7 @@ private:
     std::vector<std::string> m_selectedEquipment;
     bool m_confirmChanges;
     MovaraAppId m_edition;
+    QVariantList m_categories;
     Services m_services;
     bool m_closed = false;
 };

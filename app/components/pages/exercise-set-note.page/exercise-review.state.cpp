@@ -726,7 +726,12 @@ void ExerciseReviewState::runPoseAnnotationCloudRun()
         Json request = {{"videoUrl", *url}};
         // A copy: asking the exercise for its preset may fill its cache, which the reviewed entry must not carry.
         BaseExerciseWorkout exercise = *m_exercise;
-        if (const std::optional<std::string> ability = exercise.getPreset().correctedAbility())
+        const ExercisePreset preset = exercise.getPreset();
+        // The service counts by the camera's rep-tracking configuration, else by the ability.
+        const std::optional<RepTrackingConfig> &config = preset.repTrackingConfig ? preset.repTrackingConfig : exercise.repTrackingConfig;
+        if (config)
+            request["repTrackingConfig"] = config->toJson();
+        else if (const std::optional<std::string> ability = preset.correctedAbility())
             request["ability"] = *ability;
         const std::optional<std::string> uid = owner();
         request["userId"] = uid ? Json(*uid) : Json();

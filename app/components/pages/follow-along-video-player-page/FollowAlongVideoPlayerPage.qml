@@ -60,6 +60,9 @@ Page {
         MouseArea {
             objectName: "toggleArea"
             anchors.fill: parent
+            // A mouse has no other way to find hidden controls than to click blindly where they were.
+            hoverEnabled: true
+            onPositionChanged: root.model.pointerMoved()
             onClicked: root.model.toggleControls()
         }
         CountdownOverlayCard {

@@ -6,6 +6,7 @@
 #include "models/seconds-text.h"
 #include "sdk/wake-lock.client.h"
 #include "utils/logging.h"
+#include "utils/media-address-rule.h"
 #include "utils/when-done.h"
 
 #include <QPointer>
@@ -65,15 +66,6 @@ std::unique_ptr<IPageTimer> FollowAlongVideoPlayerPageViewModel::makeTimer()
     return m_services.makeTimer ? m_services.makeTimer() : std::make_unique<QtPageTimer>();
 }
 
-bool FollowAlongVideoPlayerPageViewModel::isPlayableAddress(const QUrl &address)
-{
-    // A routine's video is streamed from a server: only a web address with a host can be played.
-    if (!address.isValid() || address.host().isEmpty())
-        return false;
-    const QString scheme = address.scheme().toLower();
-    return scheme == QLatin1String("https") || scheme == QLatin1String("http");
-}
-
 void FollowAlongVideoPlayerPageViewModel::initPlayer()
 {
     const Workout *workout = m_services.workout ? m_services.workout() : nullptr;
@@ -84,8 +76,44 @@ void FollowAlongVideoPlayerPageViewModel::initPlayer()
     if (!address || address->empty())
         return;
     const QUrl url(QString::fromStdString(*address));
-    if (!isPlayableAddress(url) || !m_services.makeController) {
-        log().warning("The follow-along video is not played from " + url.scheme().toStdString() + " addresses");
+    if (isTrustedMediaAddress(url, {})) {
+        openVideo(url);
+        return;
+    }
+    // Only this machine's own media endpoints are played over plain http.
+    if (url.scheme() != QLatin1String("http") || !m_services.ownMediaOrigin) {
+        refuseAddress(url);
+        return;
+    }
+    whenDone(
+        this, m_services.ownMediaOrigin(),
+        [this, url](const std::string &origin) {
+            if (isTrustedMediaAddress(url, origin))
+                openVideo(url);
+            else
+                refuseAddress(url);
+        },
+        [this, url](const std::exception &error) {
+            log().warning(std::string("Where this machine's media answer is not known: ") + error.what());
+            refuseAddress(url);
+        });
+}
+
+void FollowAlongVideoPlayerPageViewModel::refuseAddress(const QUrl &address)
+{
+    log().warning("The follow-along video is not played from " + address.toDisplayString(QUrl::RemoveQuery).toStdString()
+                  + ": only https addresses and this machine's own media are");
+    m_loadFailed = true;
+    emit stateChanged();
+}
+
+void FollowAlongVideoPlayerPageViewModel::openVideo(const QUrl &url)
+{
+    // The media origin is asked for first: the page may have closed, or the session ended, meanwhile.
+    const Workout *workout = m_services.workout ? m_services.workout() : nullptr;
+    if (!workout || m_disposed)
+        return;
+    if (!m_services.makeController) {
         m_loadFailed = true;
         emit stateChanged();
         return;
@@ -232,6 +260,12 @@ void FollowAlongVideoPlayerPageViewModel::showControls()
         emit stateChanged();
     }
     scheduleHideControls();
+}
+
+void FollowAlongVideoPlayerPageViewModel::pointerMoved()
+{
+    // Every move restarts the hide timer; while buffering or paused the controls stay anyway.
+    showControls();
 }
 
 void FollowAlongVideoPlayerPageViewModel::toggleControls()

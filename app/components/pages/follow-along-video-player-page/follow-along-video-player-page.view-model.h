@@ -79,6 +79,8 @@ public:
         std::function<double()> storedVolume;
         std::function<void(double)> storeVolume;
         IWakeLock *wakeLock = nullptr;
+        /// Where this machine's own media endpoints answer ("http://127.0.0.1:port"); none where there are none.
+        std::function<QFuture<std::string>()> ownMediaOrigin;
         followalong::VideoControllerFactory makeController;
         followalong::PageTimerFactory makeTimer;
     };
@@ -86,8 +88,6 @@ public:
     explicit FollowAlongVideoPlayerPageViewModel(Services services, QObject *parent = nullptr);
     ~FollowAlongVideoPlayerPageViewModel() override;
 
-    /// Only an https address or one of this machine's own media endpoints is played.
-    static bool isPlayableAddress(const QUrl &address);
 
     bool hasPlayer() const { return m_hasPlayer; }
     bool initialized() const;
@@ -117,6 +117,9 @@ public:
     bool isControlsHidePending() const { return m_controlsHide && m_controlsHide->isActive(); }
 
     Q_INVOKABLE void toggleControls();
+    /// The pointer moved over the video: shown, the controls stay a while longer; hidden, they come back, as
+    /// a touch on a control would need them to be there first.
+    Q_INVOKABLE void pointerMoved();
     Q_INVOKABLE void showControls();
     Q_INVOKABLE void scheduleHideControls();
     Q_INVOKABLE void togglePlayPause();
@@ -147,6 +150,9 @@ signals:
 
 private:
     void initPlayer();
+    /// Opens the video at the address, which the playing rule has let through.
+    void openVideo(const QUrl &address);
+    void refuseAddress(const QUrl &address);
     void startPolling();
     void onPositionTick();
     void onControllerChanged();

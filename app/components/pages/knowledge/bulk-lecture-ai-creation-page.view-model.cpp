@@ -21,6 +21,12 @@ BulkLectureAiCreationPageViewModel::BulkLectureAiCreationPageViewModel(Knowledge
     : QAbstractListModel(parent), m_services(std::move(services)), m_state(*m_services.bulk)
 {
     connect(&m_state, &BulkLectureCreationState::changed, this, &BulkLectureAiCreationPageViewModel::reload);
+    if (m_services.aiConfiguredChanges)
+        m_services.aiConfiguredChanges(this, [this] {
+            emit aiEnabledChanged();
+            // The run button reads the switch too.
+            emit stateChanged();
+        });
 }
 
 BulkLectureAiCreationPageViewModel::~BulkLectureAiCreationPageViewModel() = default;

@@ -28,7 +28,7 @@ class BulkLectureAiCreationPageViewModel : public QAbstractListModel {
     Q_PROPERTY(bool isInProgress READ isInProgress NOTIFY stateChanged)
     Q_PROPERTY(QString runText READ runText NOTIFY stateChanged)
     /// Without a language model server nothing runs, and the page says so.
-    Q_PROPERTY(bool aiEnabled READ aiEnabled CONSTANT)
+    Q_PROPERTY(bool aiEnabled READ aiEnabled NOTIFY aiEnabledChanged)
 public:
     enum Role {
         TitleRole = Qt::UserRole + 1,
@@ -80,6 +80,9 @@ public:
 
 Q_SIGNALS:
     void stateChanged();
+
+signals:
+    void aiEnabledChanged();
 
 private:
     void reload();

@@ -60,6 +60,8 @@ CoachingLecturesListLazyPageViewModel::CoachingLecturesListLazyPageViewModel(Kno
     c.massDeleteMessage = texts->massDeleteText();
     m_list = new DataConnectLazyListViewModel(std::move(c), *m_services.listFeedback, this);
     connect(m_refresh, &coaching::RefreshCounter::bumped, m_list, &DataConnectLazyListViewModel::onRefreshNotified);
+    if (m_services.aiConfiguredChanges)
+        m_services.aiConfiguredChanges(this, [this] { emit aiEnabledChanged(); });
 }
 
 CoachingLecturesListLazyPageViewModel::~CoachingLecturesListLazyPageViewModel() = default;

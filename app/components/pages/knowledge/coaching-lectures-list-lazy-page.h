@@ -25,7 +25,7 @@ class CoachingLecturesListLazyPageViewModel : public QObject {
     Q_MOC_INCLUDE("components/shared/lists/lazy-list.view-model.h")
     Q_PROPERTY(movara::DataConnectLazyListViewModel *list READ list CONSTANT)
     Q_PROPERTY(QVariantMap texts READ texts CONSTANT)
-    Q_PROPERTY(bool aiEnabled READ aiEnabled CONSTANT)
+    Q_PROPERTY(bool aiEnabled READ aiEnabled NOTIFY aiEnabledChanged)
 public:
     static constexpr int kPageSize = 50;
 
@@ -42,6 +42,9 @@ public:
     Q_INVOKABLE void createLecture();
     /// "AI Bulk Creation"; nothing while no language model is configured.
     Q_INVOKABLE void openBulkCreation();
+
+signals:
+    void aiEnabledChanged();
 
 private:
     void editLecture(const Tutor &lecture);

@@ -42,6 +42,9 @@ struct KnowledgeServices {
     std::function<void()> openBulkCreation;
     /// Whether a language model server is configured; the AI features are off without one.
     std::function<bool()> aiConfigured;
+    /// Calls back, while the context lives, whenever aiConfigured may have changed (a server configured or
+    /// removed while the App runs).
+    std::function<void(QObject *context, std::function<void()> changed)> aiConfiguredChanges;
     std::function<int64_t()> nowMs;
     /// Runs the callback once after the delay; empty for the pages' own timers.
     std::function<void(std::chrono::milliseconds delay, std::function<void()> callback)> singleShot;

@@ -163,7 +163,7 @@ Rectangle {
                         title: root.texts.libraryTitle
                         text: root.texts.libraryText
                         checked: true
-                        interactive: false
+                        locked: true
                     }
                 }
             }

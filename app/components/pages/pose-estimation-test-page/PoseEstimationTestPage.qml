@@ -69,6 +69,17 @@ Rectangle {
             visible: root.model.showsProgress
             running: visible
         }
+        Text {
+            objectName: "poseTestProblem"
+            anchors.centerIn: parent
+            width: parent.width - 2 * Theme.spacing.l
+            visible: text.length > 0
+            text: root.model.problem
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+            font: Theme.bodyMedium.font
+            color: Theme.mutedText
+        }
 
         PoseEstimationPreview {
             objectName: "poseTestCameraPreview"

@@ -67,7 +67,7 @@ QString PoseEstimationTestPageViewModel::title() const
 
 bool PoseEstimationTestPageViewModel::showsProgress() const
 {
-    return m_loading || (m_videoMode ? !videoReady() : !m_camera);
+    return m_problem.isEmpty() && (m_loading || (m_videoMode ? !videoReady() : !m_camera));
 }
 
 double PoseEstimationTestPageViewModel::videoAspectRatio() const
@@ -85,16 +85,21 @@ void PoseEstimationTestPageViewModel::initCamera()
 {
     m_loading = true;
     m_videoMode = false;
+    m_problem.clear();
     disposeVideo();
     emit changed();
-    // Without a camera of the direction the page stays on its progress indicator; the actions remain.
+    // Without a camera of the direction the page says why; the actions remain.
     whenDone(
         this, openCamera(),
         [this] {
             m_loading = false;
             emit changed();
         },
-        [](const std::exception &e) { log().warning(std::string("The pose test page's camera did not open: ") + e.what()); });
+        [this](const std::exception &e) {
+            log().warning(std::string("The pose test page's camera did not open: ") + e.what());
+            m_problem = QStringLiteral("Camera not available: ") + QString::fromUtf8(e.what());
+            emit changed();
+        });
 }
 
 QFuture<void> PoseEstimationTestPageViewModel::openCamera()
@@ -157,6 +162,7 @@ void PoseEstimationTestPageViewModel::openVideo(const std::string &path)
     disposeVideo();
     m_videoMode = true;
     m_loading = true;
+    m_problem.clear();
     m_videoPath = path;
     std::shared_ptr<followalong::IVideoController> video = m_services.makeVideo(QUrl::fromLocalFile(QString::fromStdString(path)));
     m_video = video;
@@ -175,7 +181,13 @@ void PoseEstimationTestPageViewModel::openVideo(const std::string &path)
             m_loading = false;
             emit changed();
         },
-        [](const std::exception &e) { log().warning(std::string("The picked video cannot be opened: ") + e.what()); });
+        [this, video](const std::exception &e) {
+            log().warning(std::string("The picked video cannot be opened: ") + e.what());
+            if (m_video != video)
+                return;
+            m_problem = QStringLiteral("The video cannot be opened: ") + QString::fromUtf8(e.what());
+            emit changed();
+        });
 }
 
 void PoseEstimationTestPageViewModel::disposeVideo()

@@ -32,6 +32,8 @@ class PoseEstimationTestPageViewModel : public QObject {
     Q_PROPERTY(bool videoMode READ videoMode NOTIFY changed)
     /// The centred progress indicator: while loading, without an open camera or an opened video.
     Q_PROPERTY(bool showsProgress READ showsProgress NOTIFY changed)
+    /// Why the mode shows nothing: the camera or the picked video could not be opened; empty otherwise.
+    Q_PROPERTY(QString problem READ problem NOTIFY changed)
     Q_PROPERTY(bool showsCameraPreview READ showsCameraPreview NOTIFY changed)
     Q_PROPERTY(bool showsVideo READ showsVideo NOTIFY changed)
     /// What the video surface binds to.
@@ -62,6 +64,7 @@ public:
     QString title() const;
     bool videoMode() const { return m_videoMode; }
     bool showsProgress() const;
+    QString problem() const { return m_problem; }
     bool showsCameraPreview() const { return !m_loading && !m_videoMode && m_camera; }
     bool showsVideo() const { return !m_loading && m_videoMode && videoReady(); }
     QObject *mediaPlayer() const { return m_video ? m_video->mediaPlayer() : nullptr; }
@@ -101,6 +104,7 @@ private:
     std::optional<std::vector<CameraDescription>> m_cameras;
     bool m_front = true;
     bool m_loading = true;
+    QString m_problem;
     bool m_videoMode = false;
     std::shared_ptr<followalong::IVideoController> m_video;
     std::optional<std::string> m_videoPath;

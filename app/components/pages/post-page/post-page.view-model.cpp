@@ -206,7 +206,40 @@ void PostPageViewModel::closeCommentSheet()
 
 void PostPageViewModel::sendComment()
 {
-    m_services.showUnimplemented();
+    if (!m_services.uid())
+        return m_services.showNotSignedIn();
+    makeCommentBeingWritten();
+    const QString text = commentText().trimmed();
+    if (!m_writing || text.isEmpty() || m_sendingComment || !m_services.addComment)
+        return;
+    PostComment comment = *m_writing;
+    comment.comment = text.toStdString();
+    comment.postedAt = m_services.nowMs();
+    m_sendingComment = true;
+    emit changed();
+    whenDone(
+        this, m_services.addComment(m_postId, comment),
+        [this](const PostComment &) {
+            m_sendingComment = false;
+            m_writing.reset();
+            m_commentSheetOpen = false;
+            // The stored count is the author's to write; the page counts the comment it sent.
+            if (m_post) {
+                Post counted = *m_post;
+                counted.comments = counted.comments.value_or(0) + 1;
+                setPost(counted);
+            }
+            makeCommentBeingWritten();
+            loadComments(true);
+            emit changed();
+            emit commentTextChanged();
+        },
+        [this](const std::exception &error) {
+            log().warning(std::string("Sending a comment failed: ") + error.what());
+            m_sendingComment = false;
+            emit changed();
+            m_services.showError(QString::fromUtf8(error.what()));
+        });
 }
 
 void PostPageViewModel::blockAuthor()

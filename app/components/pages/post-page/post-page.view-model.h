@@ -35,6 +35,7 @@ class PostPageViewModel : public QObject {
     Q_PROPERTY(bool commentsFailed READ commentsFailed NOTIFY changed)
     Q_PROPERTY(bool commentSheetOpen READ commentSheetOpen NOTIFY changed)
     Q_PROPERTY(QString commentText READ commentText WRITE setCommentText NOTIFY commentTextChanged)
+    Q_PROPERTY(bool sendingComment READ sendingComment NOTIFY changed)
 public:
     static constexpr double kLoadMoreExtent = 100;
     using CommentPage = firestore::SocialPage<PostComment>;
@@ -45,6 +46,8 @@ public:
         /// The first page (no cursor) or the one right after the last loaded comment.
         std::function<QFuture<CommentPage>(const std::string &postId, const std::optional<DocumentSnapshot> &after)> fetchComments;
         std::function<QFuture<void>(const std::string &postId, const PostComment &comment)> deleteComment;
+        /// Stores the comment; answers it as stored.
+        std::function<QFuture<PostComment>(const std::string &postId, const PostComment &comment)> addComment;
         std::function<QFuture<void>(const Post &post)> deletePost;
         std::function<std::optional<std::string>()> uid;
         /// The signed-in user's document, for the comment being written; none while not loaded.
@@ -79,6 +82,7 @@ public:
     bool atEnd() const { return m_atEnd; }
     bool commentsFailed() const { return m_commentsFailed; }
     bool commentSheetOpen() const { return m_commentSheetOpen; }
+    bool sendingComment() const { return m_sendingComment; }
     QString commentText() const;
     void setCommentText(const QString &text);
     const std::optional<PostComment> &commentBeingWritten() const { return m_writing; }
@@ -90,7 +94,8 @@ public:
     Q_INVOKABLE void deleteComment(int row);
     Q_INVOKABLE void openCommentSheet();
     Q_INVOKABLE void closeCommentSheet();
-    /// Comments are not sent yet: the work-in-progress dialog, and the typed text stays.
+    /// Stores the typed comment (blank text sends nothing), then closes the sheet and shows the comments
+    /// from the newest; a failed write keeps the text and the sheet and says why.
     Q_INVOKABLE void sendComment();
     Q_INVOKABLE void blockAuthor();
     Q_INVOKABLE void reportPost();
@@ -107,6 +112,7 @@ private:
 
     std::string m_postId;
     Services m_services;
+    bool m_sendingComment = false;
     PostFeedModel m_postModel;
     CommentListModel m_comments;
     PostActions m_actions;

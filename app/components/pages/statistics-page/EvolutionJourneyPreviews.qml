@@ -1,5 +1,6 @@
 import QtQuick
 import Movara.Shared
+import Movara.ContentCards
 import Movara.StatisticsPage as Statistics
 
 // The exercise journeys of the personal program: a title and one journey card per evolution category, in
@@ -11,6 +12,7 @@ Column {
     objectName: "evolutionJourneyPreviews"
     visible: root.model.isShown
     height: visible ? implicitHeight : 0
+    spacing: 8
 
     Text {
         objectName: "exerciseJourneysTitle"
@@ -21,15 +23,13 @@ Column {
     }
     Repeater {
         objectName: "journeyCards"
-        model: root.model.journeyTitles
-        delegate: Statistics.StatisticsStandIn {
-            required property string modelData
-            required property int index
+        model: root.model.categories
+        delegate: EvolutionCategoryJourneyPreviewListComponent {
+            required property var modelData
             x: 8
             width: root.width - 16
-            viewName: "EvolutionCategoryJourneyPreviewListComponent"
-            caption: modelData
-            standInFor: root.model.journeyCardStandIn
+            schedule: root.model.schedule
+            category: modelData
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "components/pages/statistics-page/evolution-journey-previews.view-model.h"
 
+#include "components/content-cards/variant-json.h"
 #include "i18n/locale-settings.h"
 #include "i18n/translations.generated.h"
 #include "models/schedule/sequential-schedule.model.h"
@@ -19,23 +20,21 @@ QString EvolutionJourneyPreviewsModel::title()
     return Texts::instance().program()->exerciseJourneys();
 }
 
-QString EvolutionJourneyPreviewsModel::journeyCardStandIn()
-{
-    return QStringLiteral("Schedule pages III: the personal program page's content, status messages, hints and quick settings");
-}
-
 void EvolutionJourneyPreviewsModel::rebuild()
 {
-    QStringList titles;
     const std::shared_ptr<SequentialSchedule> program = m_personalProgram ? m_personalProgram() : nullptr;
-    if (program && program->evolutionCategories) {
-        const QString journey = Texts::instance().program()->journey();
+    QVariantList categories;
+    if (program && program->evolutionCategories)
         for (const EvolutionCategory &category : *program->evolutionCategories)
-            titles.append(QString::fromStdString(category.name.value_or(std::string())) + u' ' + journey);
-    }
-    if (titles == m_titles)
+            categories.append(variantOfJson(category.toJson()));
+    // Asked again on every change of the statistics: the cards are made anew only for another program.
+    if (program == m_source && categories == m_categories)
         return;
-    m_titles = std::move(titles);
+    m_source = program;
+    m_categories = std::move(categories);
+    // The cards know a program by its object: a copy, as the program holder changes its own in place.
+    m_schedule = program && !m_categories.isEmpty() ? ScheduleRecord(std::make_shared<SequentialSchedule>(*program))
+                                                    : ScheduleRecord();
     emit changed();
 }
 

@@ -3,6 +3,7 @@
 #include "i18n/locale-settings.h"
 #include "i18n/translations.generated.h"
 #include "models/content/routine-workout/exercises/exercise-workout/base-exercise-workout.model.h"
+#include "utils/when-done.h"
 
 #include <algorithm>
 
@@ -73,8 +74,21 @@ QString LoggedExercisesSectionViewModel::cardioText() const
 
 void LoggedExercisesSectionViewModel::search()
 {
-    if (m_services.openSearch)
-        m_services.openSearch();
+    if (!m_services.pickPreset || !m_services.openStatistics)
+        return;
+    whenDone(
+        this, m_services.pickPreset(Texts::instance().statistics()->loggedExercises()->selectExerciseTitle()),
+        [this](const std::optional<ExercisePreset> &picked) {
+            if (!picked)
+                return;
+            // A variant's statistics are kept under its parent exercise, which the page then loads itself.
+            const std::string id = picked->parentPresetId.value_or(picked->presetId.value_or(picked->id));
+            std::shared_ptr<const ExercisePreset> preset;
+            if (!picked->parentPresetId)
+                preset = std::make_shared<const ExercisePreset>(*picked);
+            m_services.openStatistics(id, std::move(preset), m_state->uid());
+        },
+        [](const std::exception &) {});
 }
 
 void LoggedExercisesSectionViewModel::viewAll()

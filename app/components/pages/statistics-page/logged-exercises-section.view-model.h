@@ -2,6 +2,7 @@
 
 #include "components/pages/statistics-page/preset-statistics-rows.list-model.h"
 
+#include <QFuture>
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -33,8 +34,9 @@ public:
     struct Services {
         PresetCache *presets = nullptr;
         PresetStatisticsRows::OpenStatistics openStatistics;
-        /// The preset picker, whose choice opens that preset's statistics.
-        std::function<void()> openSearch;
+        /// The exercise library as a picker under the title; none when it was left without a pick. The pick's
+        /// statistics open for the state's user.
+        std::function<QFuture<std::optional<ExercisePreset>>(const QString &title)> pickPreset;
         /// The full list over the same state.
         std::function<void()> openAll;
     };
@@ -56,6 +58,7 @@ public:
 
     /// Reads the state again.
     Q_INVOKABLE void rebuild();
+    /// Picks any exercise of the library and opens its statistics: a variant's are its parent exercise's.
     Q_INVOKABLE void search();
     Q_INVOKABLE void viewAll();
 

@@ -71,7 +71,12 @@ std::optional<QString> regionLabel(const RegionVolumes &volumes)
     };
     const double trained = counted(volumes.primary) + counted(volumes.secondary) / 2;
     const double stretched = counted(volumes.primaryStretched) + counted(volumes.secondaryStretched) / 2;
-    const auto text = [](double value) { return QString::number(static_cast<long long>(std::trunc(value))); };
+    // A region below one whole set carries no number: its colour tells that it was trained, and a "0" on a
+    // coloured region reads as if it had not been.
+    const auto text = [](double value) -> std::optional<QString> {
+        const long long whole = static_cast<long long>(std::trunc(value));
+        return whole > 0 ? std::optional<QString>(QString::number(whole)) : std::nullopt;
+    };
     if (trained > 0 && trained > stretched)
         return text(trained);
     if (stretched > 0)
@@ -129,6 +134,34 @@ AnatomyFrame::AnatomyFrame(const FigurePainter &painter, const QSizeF &size, con
     m_shapes.reserve(painter.geometry().regions.size() + 8);
     FrameCanvas canvas(*this, painter, style, read);
     painter.paint(canvas, size);
+    leaveOutCoveringLabels();
+}
+
+void AnatomyFrame::leaveOutCoveringLabels()
+{
+    // Neighbouring small regions have their label centres close together: of two labels that would touch,
+    // the larger region's stays.
+    std::vector<FrameRegion *> labelled;
+    for (FrameRegion &region : m_regions)
+        if (!region.label.isEmpty())
+            labelled.push_back(&region);
+    const auto area = [](const FrameRegion *region) {
+        const QRectF bounds = region->path.controlPointRect();
+        return bounds.width() * bounds.height();
+    };
+    std::stable_sort(labelled.begin(), labelled.end(),
+                     [&area](const FrameRegion *a, const FrameRegion *b) { return area(a) > area(b); });
+    std::vector<QRectF> kept;
+    for (FrameRegion *region : labelled) {
+        const QRectF spaced = region->labelRect.adjusted(-1, -1, 1, 1);
+        if (std::any_of(kept.begin(), kept.end(), [&spaced](const QRectF &other) { return other.intersects(spaced); })) {
+            region->label.clear();
+            region->labelRect = QRectF();
+            region->labelText = QStaticText();
+            continue;
+        }
+        kept.push_back(spaced);
+    }
 }
 
 void AnatomyFrame::paintMuscle(int number, const std::optional<std::string> &muscleGroup, QPainterPath path,
@@ -188,7 +221,6 @@ void AnatomyFrame::paint(QPainter &painter) const
     for (const QPainterPath &outline : m_outline)
         painter.drawPath(outline);
     const QPen outline = regionSelectedStroke();
-    painter.setFont(m_labelFont);
     for (const FrameRegion &region : m_regions) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(region.fill);
@@ -198,11 +230,13 @@ void AnatomyFrame::paint(QPainter &painter) const
             painter.setBrush(Qt::NoBrush);
             painter.drawPath(region.outlineEdge);
         }
-        if (!region.label.isEmpty()) {
-            painter.setPen(QColor::fromRgba(kRegionLabelColour));
-            painter.drawStaticText(region.labelRect.topLeft(), region.labelText);
-        }
     }
+    // The labels over every fill: a region painted later would cover a neighbour's label that reaches into it.
+    painter.setFont(m_labelFont);
+    painter.setPen(QColor::fromRgba(kRegionLabelColour));
+    for (const FrameRegion &region : m_regions)
+        if (!region.label.isEmpty())
+            painter.drawStaticText(region.labelRect.topLeft(), region.labelText);
 }
 
 const HitShape *AnatomyFrame::hit(const QPointF &point) const

@@ -49,7 +49,8 @@ enum class RegionTint { none, primary, primaryStretched, secondary, secondaryStr
 /// value that is no number never is); none when there is none.
 RegionTint regionTint(const RegionVolumes &volumes);
 /// The larger of the trained sum (primary + secondary / 2) and the stretched sum (primary-stretched +
-/// secondary-stretched / 2), truncated toward zero; the stretched sum on a tie; none when neither is above 0.
+/// secondary-stretched / 2), truncated toward zero; the stretched sum on a tie; none when neither is above 0,
+/// and none below one whole set.
 std::optional<QString> regionLabel(const RegionVolumes &volumes);
 /// The tint's colour from the fixed map theme at the brightness shown; grey for none.
 QColor regionFillColor(RegionTint tint, Brightness shown);
@@ -125,6 +126,8 @@ private:
         QStaticText laidOut;
     };
     const LaidOutLabel &laidOutLabel(const QString &label);
+    /// Clears the labels that would touch a label of a larger region.
+    void leaveOutCoveringLabels();
 
     std::array<QPainterPath, 2> m_outline;
     QFont m_labelFont;

@@ -3,7 +3,8 @@ import QtQuick.Controls.Material
 import Movara.Shared
 import Movara.PoseEstimation
 
-// The live camera with the detected skeleton; a progress indicator until a camera is open.
+// The live camera with the detected skeleton; a progress indicator until a camera is open, and why there is
+// none when none can be.
 Item {
     id: root
     objectName: "poseEstimationPreview"
@@ -15,8 +16,19 @@ Item {
     BusyIndicator {
         objectName: "cameraProgress"
         anchors.centerIn: parent
-        visible: !root.model.ready
+        visible: !root.model.ready && root.model.unavailableText.length === 0
         running: visible
+    }
+    Text {
+        objectName: "cameraUnavailable"
+        anchors.centerIn: parent
+        width: parent.width - 2 * Theme.spacing.l
+        visible: text.length > 0
+        text: root.model.unavailableText
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignHCenter
+        font: Theme.bodyMedium.font
+        color: Theme.mutedText
     }
 
     Rectangle {

@@ -2,6 +2,7 @@
 
 #include "players/pose-estimation.interpreter.h"
 #include "players/video-capture.player.h"
+#include "i18n/translations.generated.h"
 #include "utils/app-settings.h"
 
 namespace movara {
@@ -34,11 +35,22 @@ PoseEstimationPreviewModel::PoseEstimationPreviewModel(VideoCapturePlayer *camer
         m_imageSize = size;
         emit changed();
     });
+    m_camera->unavailableSubject().listen(this, [this](const std::optional<std::string> &why) {
+        m_unavailable = why.has_value();
+        emit changed();
+    });
 }
 
 bool PoseEstimationPreviewModel::ready() const
 {
     return m_controller && m_controller->isInitialized();
+}
+
+QString PoseEstimationPreviewModel::unavailableText() const
+{
+    if (ready() || (m_camera && !m_unavailable))
+        return {};
+    return Texts::instance().workout()->poseOverlay()->cameraUnavailable();
 }
 
 double PoseEstimationPreviewModel::aspectRatio() const

@@ -15,12 +15,14 @@ class PoseEstimationInterpreter;
 class VideoCapturePlayer;
 
 /// The live camera view with the detected skeleton: follows the camera player's controller, poses and image
-/// size, and the rule interpreter's status. Without a camera player (a desktop without a camera) it stays
-/// not ready, and the view shows its progress indicator.
+/// size, and the rule interpreter's status. Without a camera player, or once the camera could not be listed
+/// or opened (a desktop without a camera), it says so in place of the progress indicator.
 class PoseEstimationPreviewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool ready READ ready NOTIFY changed)
+    /// Shown in place of the camera when none can be opened; empty while one is open or opening.
+    Q_PROPERTY(QString unavailableText READ unavailableText NOTIFY changed)
     /// Width over height of the camera box: the upright picture's proportions, 0.75 without a preview size.
     Q_PROPERTY(double aspectRatio READ aspectRatio NOTIFY changed)
     Q_PROPERTY(bool showsSkeleton READ showsSkeleton NOTIFY changed)
@@ -38,6 +40,7 @@ public:
                                QObject *parent = nullptr);
 
     bool ready() const;
+    QString unavailableText() const;
     double aspectRatio() const;
     bool showsSkeleton() const;
     PoseList poses() const { return m_poses; }
@@ -55,6 +58,7 @@ private:
     ICameraController *m_controller = nullptr;
     PoseList m_poses;
     std::optional<QSize> m_imageSize;
+    bool m_unavailable = false;
 };
 
 } // namespace movara

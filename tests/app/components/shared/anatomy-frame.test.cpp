@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
         testing::Values(
             PaintCase{"primaryBeforeSecondary", {3, {}, 4, {}}, ALL, light, 0xFFFF4081, "5"},
             PaintCase{"zeroPrimaryDoesNotCount", {0, 2, 3, {}}, ALL, light, 0xFF448AFF, "2"},
-            PaintCase{"halfASetShowsZero", {{}, {}, 1, {}}, ALL, light, 0xFFF980BC, "0"},
+            PaintCase{"halfASetShowsNoNumber", {{}, {}, 1, {}}, ALL, light, 0xFFF980BC, nullptr},
             PaintCase{"secondaryStretchedAlone", {{}, {}, {}, 3}, ALL, light, 0xFFACC1F0, "1"},
             PaintCase{"tieTakesStretched", {2, 2, 1, 1}, ALL, light, 0xFFFF4081, "2"},
             PaintCase{"primaryPaintsStretchedLabels", {3, 4, {}, {}}, ALL, light, 0xFFFF4081, "4"},
@@ -243,11 +243,17 @@ TEST(RegionTaps, EveryRegionOfTheSelectedGroupIsOutlined)
 {
     InteractiveMap map(AnatomyFigure::MaleFront, "Abs");
     std::vector<int> outlined;
+    int labelled = 0;
     for (const FrameRegion &region : map.painter.frame().regions())
         if (region.outlined) {
             outlined.push_back(region.number);
-            EXPECT_EQ(region.label, "4");
+            // Of the eight small blocks some leave their label out, not to touch their neighbours'.
+            if (!region.label.isEmpty()) {
+                EXPECT_EQ(region.label, "4");
+                ++labelled;
+            }
         }
+    EXPECT_GE(labelled, 4);
     EXPECT_EQ(outlined, (std::vector<int>{7, 8, 9, 13, 14, 15, 19, 20}));
     // One fill shape per region and one outline shape per selected region.
     EXPECT_EQ(map.painter.frame().shapes().size(), 60u + 8u);
@@ -361,6 +367,46 @@ TEST(StatisticsFigure, ReadsTheSelectionAndRepaintsOnRequest)
     pressAt(painter, centreOf(painter, 10));
     EXPECT_EQ(taps, 1);
 }
+
+class EveryGroupTrained : public testing::TestWithParam<std::tuple<AnatomyFigure::Value, double>> {};
+
+// With every group trained, as a long history leaves the heat map, each region wants a two-digit label; at the
+// narrow widths of the statistics overview neighbours' labels came to lie on each other.
+TEST_P(EveryGroupTrained, NoTwoLabelsTouchAndTheLargerRegionKeepsItsLabel)
+{
+    const auto &[figure, width] = GetParam();
+    FakeVolumeSource source;
+    for (const FigureRegion &region : figureGeometry(figure).regions)
+        if (region.muscleGroup)
+            source.primary[*region.muscleGroup] = 21;
+    FrameStyle style;
+    style.labelFont.setPixelSize(10);
+    const AnatomyFrame frame(*statistics::figurePainter(figure), QSizeF(width, width * 1.93), style,
+                             [&source](const auto &group) { return statistics::readRegion(&source, *group); });
+    std::vector<const FrameRegion *> labelled;
+    for (const FrameRegion &region : frame.regions())
+        if (!region.label.isEmpty())
+            labelled.push_back(&region);
+    ASSERT_FALSE(labelled.empty());
+    for (size_t i = 0; i < labelled.size(); ++i)
+        for (size_t j = i + 1; j < labelled.size(); ++j)
+            EXPECT_FALSE(labelled[i]->labelRect.intersects(labelled[j]->labelRect))
+                << labelled[i]->number << " and " << labelled[j]->number;
+    // The largest named region is never the one left out.
+    const FrameRegion *largest = nullptr;
+    for (const FrameRegion &region : frame.regions()) {
+        const auto area = [](const FrameRegion &r) { return r.path.controlPointRect().width() * r.path.controlPointRect().height(); };
+        if (region.muscleGroup && (!largest || area(region) > area(*largest)))
+            largest = &region;
+    }
+    ASSERT_TRUE(largest);
+    EXPECT_EQ(largest->label, "21");
+}
+
+INSTANTIATE_TEST_SUITE_P(, EveryGroupTrained,
+                         testing::Combine(testing::Values(AnatomyFigure::MaleFront, AnatomyFigure::MaleBack,
+                                                          AnatomyFigure::FemaleFront, AnatomyFigure::FemaleBack),
+                                          testing::Values(120.0, 232.0)));
 
 TEST(FigureRegions, AreNamedAsTheMapsNameThem)
 {

@@ -5,7 +5,8 @@ import Movara.Shared
 import Movara.ContentCards
 import Movara.AiAssistantPage
 
-// A reference in an answer as the live card of its item, with edit and delete beside it once it is found.
+// A reference in an answer as the live card of its item, with edit and delete beside it once it is found
+// and the signed-in user may change it.
 Loader {
     id: root
     required property AIAssistantPageViewModel page
@@ -24,7 +25,7 @@ Loader {
         }
         ColumnLayout {
             objectName: "aiReferenceActions"
-            visible: card.model.state === ContentReferenceViewModel.Found
+            visible: card.model.state === ContentReferenceViewModel.Found && root.page.canChangeReference(card.model)
             spacing: 0
             ToolButton {
                 objectName: "aiReferenceEdit"

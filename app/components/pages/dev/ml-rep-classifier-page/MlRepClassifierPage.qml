@@ -70,7 +70,10 @@ Rectangle {
             objectName: "initializingCamera"
             anchors.centerIn: parent
             visible: !root.model.cameraReady
-            text: "Initializing camera…"
+            width: parent.width - 24
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: root.model.cameraText
             font: Theme.bodyMedium.font
             color: root.model.textColor
         }

@@ -43,8 +43,14 @@ MlRepClassifierPageViewModel::MlRepClassifierPageViewModel(Services services, QO
                         });
                     })
                     .unwrap()
-                    // Without a camera service the page keeps saying that the camera is being opened.
-                    .onFailed([](const std::exception &e) { log().warning(std::string("The classifier page's start: ") + e.what()); });
+                    // Without a camera service the page says so, rather than that the camera is being opened.
+                    .onFailed([guard](const std::exception &e) {
+                        log().warning(std::string("The classifier page's start: ") + e.what());
+                        if (!guard)
+                            return;
+                        guard->m_cameraProblem = QStringLiteral("Camera not available: ") + QString::fromUtf8(e.what());
+                        emit guard->changed();
+                    });
 }
 
 MlRepClassifierPageViewModel::~MlRepClassifierPageViewModel()
@@ -64,6 +70,11 @@ void MlRepClassifierPageViewModel::update()
 QString MlRepClassifierPageViewModel::title() const
 {
     return QStringLiteral("ML Rep Classifier · ") + text(m_classifier.label());
+}
+
+QString MlRepClassifierPageViewModel::cameraText() const
+{
+    return m_cameraProblem.isEmpty() ? QStringLiteral("Initializing camera…") : m_cameraProblem;
 }
 
 bool MlRepClassifierPageViewModel::cameraReady() const

@@ -26,8 +26,9 @@ class MlRepClassifierPageViewModel : public QObject {
     QML_UNCREATABLE("The App builds the classifier page's model.")
     /// "ML Rep Classifier · " and the model's label.
     Q_PROPERTY(QString title READ title NOTIFY changed)
-    /// A camera is open: until then the page says "Initializing camera…".
+    /// A camera is open: until then the page says "Initializing camera…", or why none could be opened.
     Q_PROPERTY(bool cameraReady READ cameraReady NOTIFY changed)
+    Q_PROPERTY(QString cameraText READ cameraText NOTIFY changed)
     /// Width over height of the camera box, 0.75 without a preview size.
     Q_PROPERTY(double aspectRatio READ aspectRatio NOTIFY changed)
     Q_PROPERTY(bool showsOverlay READ showsOverlay NOTIFY changed)
@@ -79,6 +80,7 @@ public:
 
     QString title() const;
     bool cameraReady() const;
+    QString cameraText() const;
     double aspectRatio() const;
     bool showsOverlay() const;
     PoseList poses() const;
@@ -133,6 +135,8 @@ private:
     MlRepClassifierCameraController m_camera;
     ClassifierPanel m_panel;
     QFuture<void> m_started;
+    /// Why the camera did not open; empty while it opens or is open.
+    QString m_cameraProblem;
 };
 
 } // namespace movara

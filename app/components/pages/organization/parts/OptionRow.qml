@@ -3,13 +3,15 @@ import QtQuick.Layouts
 import QtQuick.Controls.Material
 import Movara.Shared
 
-// A titled option with its explanation and a switch; a tap anywhere on an enabled row flips it.
+// A titled option with its explanation and a switch; a tap anywhere on an enabled row flips it. A locked
+// option is always included: its switch keeps its colours, with a lock beside it, and nothing flips it.
 Item {
     id: root
     property string title
     property string text
     property bool checked
     property bool interactive: true
+    property bool locked: false
     signal toggled()
 
     implicitHeight: row.implicitHeight + 2 * Theme.spacing.m
@@ -37,15 +39,25 @@ Item {
                 wrapMode: Text.Wrap
             }
         }
+        MaterialIcon {
+            objectName: "optionLock"
+            visible: root.locked
+            name: "lock"
+            size: Theme.sizes.iconSmall
+            color: Theme.mutedText
+        }
         KitSwitch {
             objectName: "optionSwitch"
             checked: root.checked
-            enabled: root.interactive
+            checkable: !root.locked
+            enabled: root.interactive || root.locked
+            focusPolicy: root.locked ? Qt.NoFocus : Qt.StrongFocus
+            Accessible.name: root.title
             onToggled: root.toggled()
         }
     }
     TapHandler {
-        enabled: root.interactive
+        enabled: root.interactive && !root.locked
         onTapped: root.toggled()
     }
 }

@@ -29,6 +29,7 @@ Item {
                     objectName: "commentSend"
                     anchors.right: parent.right
                     contentItem: MaterialIcon { name: "send"; size: Theme.sizes.iconMedium; color: Theme.primaryAccent }
+                    enabled: !root.model.sendingComment
                     onClicked: root.model.sendComment()
                 }
             }

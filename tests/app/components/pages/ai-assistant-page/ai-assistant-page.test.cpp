@@ -50,6 +50,33 @@ INSTANTIATE_TEST_SUITE_P(, AssistantSwitchRows,
                                          AdmitCase{"coach", true, false, false}, AdmitCase{"coach", true, true, true},
                                          AdmitCase{"none", true, true, false}, AdmitCase{std::nullopt, true, true, false}));
 
+struct ReferenceOwnerCase {
+    const char *name;
+    std::optional<std::string> creator;
+    std::optional<std::string> organization;
+    std::optional<std::string> userOrganization;
+    bool coach;
+    bool mayChange;
+};
+class ReferenceOwnerRows : public testing::TestWithParam<ReferenceOwnerCase> {};
+
+TEST_P(ReferenceOwnerRows, OffersEditAndDeleteOnlyForTheUsersOwnOrTheirOrganisationsItems)
+{
+    const ReferenceOwnerCase &c = GetParam();
+    EXPECT_EQ(mayChangeReferencedItem(c.creator, c.organization, std::string("kim"), c.userOrganization, c.coach), c.mayChange);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , ReferenceOwnerRows,
+    testing::Values(ReferenceOwnerCase{"ownItem", "kim", std::nullopt, std::nullopt, false, true},
+                    ReferenceOwnerCase{"catalogueExercise", "movara-catalogue", std::nullopt, "org1", true, false},
+                    ReferenceOwnerCase{"colleaguesItemForACoach", "lea", "org1", "org1", true, true},
+                    ReferenceOwnerCase{"colleaguesItemForAMember", "lea", "org1", "org1", false, false},
+                    ReferenceOwnerCase{"otherOrganisation", "lea", "org2", "org1", true, false},
+                    ReferenceOwnerCase{"noOrganisationOnEitherSide", "lea", std::nullopt, std::nullopt, true, false},
+                    ReferenceOwnerCase{"noCreator", std::nullopt, std::nullopt, std::nullopt, false, false}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 struct HighlightCase {
     const char *text;
     int start;

@@ -225,3 +225,18 @@ TEST_F(BulkPresetPageTest, ARunRefusedForWantOfAModelSaysTheAiIsOff)
     EXPECT_EQ(role(page, 0, BulkPresetAiCreationPageViewModel::StatusTextRole), "Failed");
     EXPECT_FALSE(page.aiOffText().isEmpty());
 }
+
+TEST_F(BulkPresetPageTest, TheSwitchSaysTheAiIsOffBeforeAnyRunAndTheNoticeGoesOnceAModelIsConfigured)
+{
+    bool configured = false;
+    std::function<void()> announce;
+    BulkPresetPageServices s = services();
+    s.aiConfigured = [&configured] { return configured; };
+    s.aiConfiguredChanges = [&announce](QObject *, std::function<void()> changed) { announce = std::move(changed); };
+    BulkPresetAiCreationPageViewModel page(state, s);
+    EXPECT_FALSE(page.aiOffText().isEmpty()) << "the page says so as it opens, with no task run";
+    ASSERT_TRUE(announce);
+    configured = true;
+    announce();
+    EXPECT_TRUE(page.aiOffText().isEmpty()) << "a server configured while the App runs";
+}

@@ -2,6 +2,7 @@
 // the analytics profile, the two ways to give the client a program, and the statistics after a workout.
 #include "api/dataconnect/_base.h"
 #include "api/firestore/_base.h"
+#include "components/pages/ai-assistant-page/assistant-page-context.h"
 #include "components/pages/coach-dashboard/coach-client-page.view-model.h"
 #include "models/services/model-services.h"
 #include "support/english-record-texts.h"
@@ -380,6 +381,47 @@ TEST_F(ClientPageTest, TheQuestionnaireButtonShowsOnlyOffTheCoachingPlatformWith
     drainEvents();
     EXPECT_TRUE(model.showsQuestionnaireButton()) << "also while the placeholders show";
     EXPECT_FALSE(page()->showsQuestionnaireButton()) << "never on the coaching platform";
+}
+
+TEST_F(ClientPageTest, AConversationThatFailedOrWasNotFoundIsAskedForAgainWhenTheThreadsChange)
+{
+    auto s = services();
+    std::vector<std::string> answers = {"fails", "none", "chat"};
+    int asked = 0;
+    QObject chat;
+    s.makeChat = [&](const std::string &uid, QObject *) -> QFuture<QObject *> {
+        EXPECT_EQ(uid, "client-1");
+        const std::string answer = answers.at(asked++);
+        if (answer == "fails")
+            return QtFuture::makeExceptionalFuture<QObject *>(std::make_exception_ptr(std::runtime_error("offline")));
+        return QtFuture::makeReadyFuture<QObject *>(answer == "chat" ? &chat : nullptr);
+    };
+    CoachClientPageViewModel model(std::nullopt, std::string("client-1"), s);
+    drainEvents();
+    model.loadChat();
+    drainEvents();
+    EXPECT_EQ(model.chat(), nullptr);
+    EXPECT_FALSE(model.chatLoading());
+    model.onThreadsChanged();
+    drainEvents();
+    EXPECT_EQ(model.chat(), nullptr) << "no thread yet";
+    model.onThreadsChanged();
+    drainEvents();
+    EXPECT_EQ(model.chat(), &chat);
+    model.onThreadsChanged();
+    model.loadChat();
+    drainEvents();
+    EXPECT_EQ(asked, 3) << "a found conversation is not asked for again";
+}
+
+TEST_F(ClientPageTest, TheAssistantIsToldWhichClientTheMessagesAreAbout)
+{
+    auto model = page();
+    auto *context = qobject_cast<AssistantPageContext *>(model->assistantPageContext());
+    ASSERT_NE(context, nullptr);
+    ASSERT_TRUE(context->provider()) << "the label claims the client's profile, so the questions carry the client";
+    EXPECT_EQ(test_support::settled(context->provider()()), "Messages are referring to the client with id: client-1");
+    EXPECT_EQ(context->label(), "Context aware of client profile Cleo");
 }
 
 } // namespace

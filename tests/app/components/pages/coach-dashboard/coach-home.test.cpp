@@ -53,6 +53,32 @@ TEST(CoachHome, ShowsPlaceholderNumbersUntilBothCountsAreThereAndAFailedOneAsZer
     EXPECT_EQ(home.newClientsText(), "0");
 }
 
+TEST(CoachHome, TheCountsLoadAgainWhenTheMembersChangeAndALateOlderAnswerIsDropped)
+{
+    HomeRecorder recorder;
+    CoachHomePageViewModel home(recorder.services());
+    recorder.total->addResult(0);
+    recorder.total->finish();
+    drainEvents();
+    EXPECT_EQ(home.activeClientsText(), "0");
+
+    auto older = std::make_shared<QPromise<int64_t>>();
+    recorder.total = older;
+    home.loadCounts();
+    auto newer = std::make_shared<QPromise<int64_t>>();
+    recorder.total = newer;
+    home.loadCounts();
+    EXPECT_EQ(home.activeClientsText(), "0") << "the shown numbers stay while they reload";
+    newer->addResult(1);
+    newer->finish();
+    drainEvents();
+    EXPECT_EQ(home.activeClientsText(), "1") << "the invited client is counted without a restart";
+    older->addResult(0);
+    older->finish();
+    drainEvents();
+    EXPECT_EQ(home.activeClientsText(), "1");
+}
+
 TEST(CoachHome, TheDeveloperMenuIsAnAdministratorsAndEachEntryDoesItsOwnWork)
 {
     HomeRecorder recorder;

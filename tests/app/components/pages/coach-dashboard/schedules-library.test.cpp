@@ -40,6 +40,7 @@ protected:
     std::vector<std::string> opened;
     bool confirmDelete = true;
     bool deleteFails = false;
+    bool isAdmin = true;
     std::vector<QString> errors;
 
     QFuture<SchedulePage> answer(const std::string &source, int64_t offset, bool ascending)
@@ -84,6 +85,7 @@ protected:
         };
         s.showErrorDialog = [this](const QString &error) { errors.push_back(error); };
         s.listFeedback = &feedback;
+        s.isAdmin = [this] { return isAdmin; };
         return s;
     }
     static bool loaded(SchedulesTabLazyViewModel &tab) { return !tab.list()->isLoading(); }
@@ -108,6 +110,22 @@ TEST_F(ProgramLibrary, StartsOnTemplatesOldestFirstAndTheChipsPickTheSourceWithM
     tab.list()->searchChanged("Strength");
     ASSERT_TRUE(waitUntil([&] { return calls.back().rfind("search:", 0) == 0 && loaded(tab); }, 3000));
     EXPECT_EQ(calls.back(), "search:strength@0 oldest first") << "a search covers every program whatever the chips say";
+}
+
+TEST_F(ProgramLibrary, OnlyAnAdministratorSeesOrUsesTheMissingEmbeddingFilter)
+{
+    isAdmin = false;
+    SchedulesTabLazyViewModel tab(services(), false, {});
+    ASSERT_TRUE(waitUntil([&] { return loaded(tab); }));
+    EXPECT_FALSE(tab.showsMissingEmbedding());
+    tab.setMissingEmbedding(true);
+    drainEvents();
+    EXPECT_FALSE(tab.missingEmbedding());
+    EXPECT_EQ(calls.back(), "templates@0 oldest first");
+
+    isAdmin = true;
+    SchedulesTabLazyViewModel admins(services(), false, {});
+    EXPECT_TRUE(admins.showsMissingEmbedding());
 }
 
 TEST_F(ProgramLibrary, RowsNameTheProgramAndItsOwner)

@@ -137,7 +137,6 @@ protected:
         s.openEditor = [this] { world.calls.push_back("editor"); };
         s.openPost = [this](const std::string &id) { opened.push_back(id); };
         s.openProgram = [](const std::string &) {};
-        s.showUnimplemented = [this] { world.calls.push_back("unimplemented"); };
         return std::make_unique<CommunityPageViewModel>(std::move(s));
     }
 
@@ -341,6 +340,10 @@ TEST_F(CommunityFeedPage, ThePlusButtonAsksASignedOutUserToSignIn)
     drainEvents();
     model->openPost(2);
     EXPECT_EQ(opened, (std::vector<std::string>{"p102"}));
+    // A card's comment count opens the same post, whose page holds the comments.
+    model->openComments(1);
+    EXPECT_EQ(opened.back(), "p101");
+    EXPECT_EQ(world.calls.back(), "editor") << "no work-in-progress dialog";
 }
 
 struct ReportCase {

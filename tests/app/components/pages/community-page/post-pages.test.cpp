@@ -40,6 +40,7 @@ protected:
     std::vector<std::string> calls;
     bool commentsFail = false;
     bool deleteFails = false;
+    bool addFails = false;
     bool lookupFails = false;
     int commentReads = 0;
 
@@ -73,6 +74,15 @@ protected:
         s.deleteComment = [this](const std::string &, const PostComment &comment) {
             calls.push_back("deleteComment:" + comment.id.value_or(""));
             return deleteFails ? failedPostCall<void>("permission-denied") : QtFuture::makeReadyFuture();
+        };
+        s.addComment = [this](const std::string &postId, const PostComment &comment) {
+            calls.push_back("addComment:" + postId + ":" + comment.comment.value_or("") + " by " + comment.creatorUid.value_or("")
+                            + " at " + std::to_string(comment.postedAt.value_or(0)));
+            if (addFails)
+                return failedPostCall<PostComment>("unavailable");
+            PostComment stored = comment;
+            stored.id = "c-new";
+            return QtFuture::makeReadyFuture(stored);
         };
         s.deletePost = [this](const Post &) {
             calls.push_back("deletePost");
@@ -211,11 +221,31 @@ TEST_F(PostPageFixture, SendingAndSigningOutAndEditing)
     auto page = open();
     page->openCommentSheet();
     EXPECT_TRUE(page->commentSheetOpen());
-    page->setCommentText("Nice one");
-    page->sendComment();
-    EXPECT_EQ(calls.back(), "unimplemented");
-    EXPECT_EQ(page->commentText(), "Nice one") << "the typed text stays";
     EXPECT_EQ(page->commentBeingWritten()->creatorUid, "alice");
+    page->setCommentText("   ");
+    page->sendComment();
+    EXPECT_TRUE(calls.empty()) << "a blank comment is not sent";
+    const QString heading = page->commentsHeading();
+    const int readsBefore = commentReads;
+    page->setCommentText("  Nice one ");
+    page->sendComment();
+    drainEvents();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back(), "addComment:p1:Nice one by alice at 2000");
+    EXPECT_FALSE(page->commentSheetOpen());
+    EXPECT_EQ(page->commentText(), "") << "a fresh comment to write";
+    EXPECT_GT(commentReads, readsBefore) << "the comments are read again from the newest";
+    EXPECT_NE(page->commentsHeading(), heading) << "the count takes the sent comment";
+
+    addFails = true;
+    page->openCommentSheet();
+    page->setCommentText("Again");
+    page->sendComment();
+    drainEvents();
+    EXPECT_EQ(calls.back().rfind("error:", 0), 0u) << calls.back();
+    EXPECT_EQ(page->commentText(), "Again") << "a failed write keeps the typed text";
+    EXPECT_TRUE(page->commentSheetOpen());
+    EXPECT_FALSE(page->sendingComment());
 
     page->chooseMenu("edit");
     drainEvents();

@@ -236,11 +236,13 @@ protected:
         return s;
     }
 
-    std::unique_ptr<ExerciseReviewState> open(Json setChanges = Json::object())
+    std::unique_ptr<ExerciseReviewState> open(Json setChanges = Json::object(), const Json &exerciseChanges = Json::object())
     {
         Json changes = {{"attachment", {{"id", "a1"}, {"fileType", "video"}, {"fileUrl", "https://cdn/v.mp4"}}}};
         changes.update(setChanges);
-        const BaseExerciseWorkout exercise = BaseExerciseWorkout::fromJson(videoReviewEntry(changes));
+        Json entry = videoReviewEntry(changes);
+        entry.update(exerciseChanges);
+        const BaseExerciseWorkout exercise = BaseExerciseWorkout::fromJson(entry);
         auto state = std::make_unique<ExerciseReviewState>(services(), ExerciseReviewState::Inputs{.exercise = exercise,
                                                                                                    .exerciseSet = exercise.sets[1]});
         state->setReplyForm({.setMessageText = [this](const std::string &text) { replyTexts.push_back(text); },
@@ -359,6 +361,23 @@ TEST_F(VideoReviewStateTest, ASetWithoutVideoIsNotReviewedAndSnapshotsAreRemoved
     withSnapshots->removeSnapshot(0);
     EXPECT_EQ(notified, 1);
     EXPECT_EQ(withSnapshots->exerciseSet()->poseEstimation->at("snapshots"), Json::array({{{"position", "bottom"}}}));
+}
+
+// The service counts by the camera's configuration when the exercise has one, else by its ability.
+TEST_F(VideoReviewStateTest, ThePoseEstimationIsAskedWithTheRepTrackingConfigurationElseTheAbility)
+{
+    const Json config = {{"trackingJoint", "knee"}, {"flexedThreshold", 95}, {"extendedThreshold", 160}};
+    open(Json::object(), {{"mainAbility", "legs_squat"}, {"repTrackingConfig", config}})->runPoseAnnotationCloudRun();
+    ASSERT_EQ(called.size(), 1u);
+    EXPECT_EQ(called[0].second["repTrackingConfig"]["trackingJoint"], "knee");
+    EXPECT_EQ(called[0].second["repTrackingConfig"]["flexedThreshold"], 95);
+    EXPECT_FALSE(called[0].second.contains("ability"));
+
+    called.clear();
+    open(Json::object(), {{"mainAbility", "legs_squat"}})->runPoseAnnotationCloudRun();
+    ASSERT_EQ(called.size(), 1u);
+    EXPECT_EQ(called[0].second["ability"], "squat");
+    EXPECT_FALSE(called[0].second.contains("repTrackingConfig"));
 }
 
 TEST_F(VideoReviewStateTest, PoseEstimationRefusedHereKeepsTheReasonAndALocalOnlyVideoIsNotSent)

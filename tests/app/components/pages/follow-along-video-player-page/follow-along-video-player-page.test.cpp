@@ -38,6 +38,8 @@ protected:
     std::vector<std::string> logs;
     double storedVolume = 1.0;
     std::vector<double> storedVolumes;
+    /// Where the back end's media answer; none fails the question.
+    std::optional<std::string> mediaOrigin = "http://127.0.0.1:8123";
     std::unique_ptr<FollowAlongVideoPlayerPageViewModel> page;
 
     FollowAlongPlayerTest()
@@ -80,6 +82,11 @@ protected:
         s.storeVolume = [this](double volume) {
             storedVolumes.push_back(volume);
             storedVolume = volume;
+        };
+        s.ownMediaOrigin = [this] {
+            if (!mediaOrigin)
+                return QtFuture::makeExceptionalFuture<std::string>(std::make_exception_ptr(std::runtime_error("no storage")));
+            return QtFuture::makeReadyFuture(*mediaOrigin);
         };
         s.makeController = [this, durationUs, failsToOpen](const QUrl &) {
             auto made = std::make_unique<FakeVideo>();
@@ -257,6 +264,17 @@ TEST_F(FollowAlongPlayerTest, TheControlsHideThreeSecondsAfterTheLastTouchOnlyWh
     page->togglePlayPause();
     EXPECT_TRUE(controlsHide().active);
 
+    // A pointer moving over the hidden controls brings them back, and every move keeps them a while longer.
+    controlsHide().fire();
+    EXPECT_FALSE(page->controlsVisible());
+    page->pointerMoved();
+    EXPECT_TRUE(page->controlsVisible());
+    EXPECT_TRUE(controlsHide().active);
+    controlsHide().active = false;
+    page->pointerMoved();
+    EXPECT_TRUE(page->controlsVisible());
+    EXPECT_TRUE(controlsHide().active);
+
     // Buffering shows them and keeps them; its end schedules the hide again.
     controlsHide().fire();
     video->bufferingNow = true;
@@ -320,19 +338,27 @@ TEST_F(FollowAlongPlayerTest, ChaptersAndCountdownFollowThePosition)
     EXPECT_EQ(video->seeks.back(), 90'000);
 }
 
-TEST_F(FollowAlongPlayerTest, PlaysOnlyWebAddressesAndShowsAFailedLoad)
+TEST_F(FollowAlongPlayerTest, PlaysOnlyHttpsAndTheBackEndsOwnMediaAndShowsAFailedLoad)
 {
-    struct Case { const char *address; bool playable; };
-    for (const Case &c : {Case{"https://cdn.example.com/v.mp4", true}, Case{"http://127.0.0.1:9/stream/v.mp4", true},
-                          Case{"http://localhost:9/v.mp4", true}, Case{"http://[::1]:9/v.mp4", true},
-                          Case{"http://example.com/v.mp4", true}, Case{"file:///etc/passwd", false},
-                          Case{"stream/1001/v/play_720p.mp4", false}, Case{"ftp://127.0.0.1/v.mp4", false}})
-        EXPECT_EQ(FollowAlongVideoPlayerPageViewModel::isPlayableAddress(QUrl(c.address)), c.playable) << c.address;
-
-    workout.workoutVideo->videoUrl = "ftp://example.com/v.mp4";
-    open(60 * kSecond);
-    EXPECT_TRUE(page->loadFailed());
-    EXPECT_EQ(video, nullptr);
+    struct Case { const char *address; std::optional<std::string> origin; bool plays; };
+    for (const Case &c : {Case{"https://cdn.example.com/v.mp4", "http://127.0.0.1:8123", true},
+                          Case{"https://cdn.example.com/v.mp4", std::nullopt, true},
+                          Case{"http://127.0.0.1:8123/stream/1001/v/play_720p.mp4", "http://127.0.0.1:8123", true},
+                          Case{"http://127.0.0.1:8124/stream/v.mp4", "http://127.0.0.1:8123", false},
+                          Case{"http://localhost:8123/v.mp4", "http://127.0.0.1:8123", false},
+                          Case{"http://example.com/v.mp4", "http://127.0.0.1:8123", false},
+                          Case{"http://127.0.0.1:8123/stream/v.mp4", std::nullopt, false},
+                          Case{"https:///v.mp4", "http://127.0.0.1:8123", false},
+                          Case{"file:///etc/passwd", "http://127.0.0.1:8123", false},
+                          Case{"stream/1001/v/play_720p.mp4", "http://127.0.0.1:8123", false},
+                          Case{"ftp://127.0.0.1:8123/v.mp4", "http://127.0.0.1:8123", false}}) {
+        workout.workoutVideo->videoUrl = c.address;
+        mediaOrigin = c.origin;
+        open(60 * kSecond);
+        EXPECT_EQ(video != nullptr, c.plays) << c.address;
+        EXPECT_EQ(page->loadFailed(), !c.plays) << c.address;
+        EXPECT_FALSE(page->loading() && !c.plays) << c.address;
+    }
 
     workout.workoutVideo->videoUrl = "https://cdn.example.com/v.mp4";
     open(60 * kSecond, true);

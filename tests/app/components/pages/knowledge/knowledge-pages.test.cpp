@@ -273,6 +273,25 @@ TEST(LectureTable, TheFirstPageIsFiftyByTitle)
     EXPECT_FALSE(page.list()->hasMore()) << "45 rows fit one page of 50";
 }
 
+TEST(LectureTable, AModelConfiguredWhileThePageIsOpenTurnsTheBulkCreationOn)
+{
+    SilentLectureFeedback feedback;
+    LecturePagesFake pages;
+    bool configured = false;
+    std::function<void()> announce;
+    KnowledgeServices s = pages.services(feedback);
+    s.aiConfigured = [&configured] { return configured; };
+    s.aiConfiguredChanges = [&announce](QObject *, std::function<void()> changed) { announce = std::move(changed); };
+    CoachingLecturesListLazyPageViewModel page(s);
+    QSignalSpy changes(&page, &CoachingLecturesListLazyPageViewModel::aiEnabledChanged);
+    EXPECT_FALSE(page.aiEnabled());
+    ASSERT_TRUE(announce) << "the page follows the switch while it is open";
+    configured = true;
+    announce();
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_TRUE(page.aiEnabled());
+}
+
 // The widths come while the table opens and as the window is resized: the rows take the cells of the width
 // there is, and no width asks for a page of its own.
 TEST(LectureTable, TheWindowsWidthChangesTheCellsAndAsksForNoPage)

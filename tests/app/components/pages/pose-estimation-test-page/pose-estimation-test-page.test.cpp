@@ -83,7 +83,7 @@ protected:
     {
         if (!m_page) {
             PoseEstimationTestPageViewModel::Services s;
-            s.cameras = &cameras;
+            s.cameras = cameraService ? cameraService : &cameras;
             s.pickVideo = [this] {
                 std::optional<std::string> next = picks.empty() ? std::nullopt : picks.front();
                 if (!picks.empty())
@@ -154,6 +154,8 @@ protected:
     PictureFrames frames;
     HeldFrameDetector *detector = nullptr;
     std::shared_ptr<int> detectorCloses;
+    /// In place of the replay cameras when set.
+    ICameraService *cameraService = nullptr;
 
 private:
     std::unique_ptr<PoseEstimationTestPageViewModel> m_page;
@@ -169,11 +171,12 @@ TEST_F(PoseEstimationTestPageTest, OpensTheFrontCameraAndShowsTheWorkoutCameraPr
     EXPECT_FALSE(page().showsProgress());
 }
 
-TEST_F(PoseEstimationTestPageTest, ADeviceWithOnlyABackCameraStaysOnTheIndicatorUntilTheSwitchOpensIt)
+TEST_F(PoseEstimationTestPageTest, ADeviceWithOnlyABackCameraSaysSoUntilTheSwitchOpensIt)
 {
     replay = replayWithCameras(Json::array({Json{{"name", "back"}, {"lensDirection", "back"}}}));
     cameras = ReplayCameraService(replay, false);
-    EXPECT_TRUE(page().showsProgress());
+    EXPECT_FALSE(page().showsProgress());
+    EXPECT_EQ(page().problem(), "Camera not available: no camera faces front");
     EXPECT_FALSE(page().showsCameraPreview());
     EXPECT_EQ(page().camera(), nullptr);
 
@@ -183,11 +186,23 @@ TEST_F(PoseEstimationTestPageTest, ADeviceWithOnlyABackCameraStaysOnTheIndicator
     EXPECT_EQ(page().camera()->description().name, "back");
     EXPECT_TRUE(page().showsCameraPreview());
     EXPECT_FALSE(page().showsProgress());
+    EXPECT_TRUE(page().problem().isEmpty());
 
     page().switchCamera();
     drainEventChains();
     EXPECT_EQ(page().camera(), nullptr) << "the back camera is released although no front camera opens";
-    EXPECT_TRUE(page().showsProgress());
+    EXPECT_FALSE(page().problem().isEmpty());
+}
+
+TEST_F(PoseEstimationTestPageTest, WithoutACameraServiceThePageSaysSoAndAVideoCanStillBePicked)
+{
+    NoCameraService none;
+    cameraService = &none;
+    EXPECT_FALSE(page().showsProgress());
+    EXPECT_EQ(page().problem(), "Camera not available: CameraAccessDenied: No camera service on this device");
+    pick("/videos/a.mp4");
+    EXPECT_TRUE(page().problem().isEmpty());
+    EXPECT_TRUE(page().showsVideo());
 }
 
 TEST_F(PoseEstimationTestPageTest, APickedVideoReplacesTheCameraAndASecondOneReleasesTheFirst)
@@ -231,13 +246,14 @@ TEST_F(PoseEstimationTestPageTest, CancellingThePickerKeepsTheCamera)
     EXPECT_TRUE(videos.empty());
 }
 
-TEST_F(PoseEstimationTestPageTest, AVideoThatCannotBeOpenedStaysOnTheIndicatorAndTheCameraStillOpens)
+TEST_F(PoseEstimationTestPageTest, AVideoThatCannotBeOpenedSaysSoAndTheCameraStillOpens)
 {
     page();
     failVideos = true;
     pick("/videos/broken.mp4");
     EXPECT_TRUE(page().videoMode());
-    EXPECT_TRUE(page().showsProgress());
+    EXPECT_FALSE(page().showsProgress());
+    EXPECT_TRUE(page().problem().startsWith("The video cannot be opened: "));
     EXPECT_TRUE(timers.empty()) << "no frame is taken of a video that did not open";
 
     page().initCamera();

@@ -412,8 +412,14 @@ TEST(StatisticsJourneyPreviews, ShowOneCardPerCategoryOfThePersonalProgram)
     model.rebuild();
     EXPECT_TRUE(model.isShown());
     EXPECT_EQ(model.title(), "Exercise Journeys");
-    EXPECT_EQ(model.journeyTitles(), (QStringList{"Push Journey", "Pull Journey", "Legs Journey"}));
+    ASSERT_EQ(model.categories().size(), 3);
+    EXPECT_EQ(model.categories()[2].toMap().value("name"), "Legs");
+    ASSERT_TRUE(model.schedule().isValid());
+    EXPECT_NE(model.schedule().schedule(), program) << "the cards read a copy of the program";
+    EXPECT_EQ(model.schedule().schedule()->evolutionCategories->size(), 3u);
     EXPECT_EQ(changed.count(), 1);
+    model.rebuild();
+    EXPECT_EQ(changed.count(), 1) << "the same program again changes nothing";
 }
 
 } // namespace

@@ -95,6 +95,40 @@ TEST_F(StatisticsPageTest, TheSectionShowsFiveOfSevenWithTheCountOfTheOthers)
     EXPECT_EQ(section.headerText(), "Most frequently logged exercises in the last 1 Month");
 }
 
+TEST_F(StatisticsPageTest, TheSearchOpensThePickedExercisesStatisticsAndAVariantsUnderItsParent)
+{
+    ExercisePreset plain;
+    plain.id = "bench";
+    plain.name = "Bench Press";
+    ExercisePreset variant;
+    variant.id = "bench-close";
+    variant.name = "Close Grip Bench Press";
+    variant.parentPresetId = "bench";
+    ExercisePreset copy;
+    copy.id = "copy-1";
+    copy.name = "My Row";
+    copy.presetId = "row";
+    std::vector<std::optional<ExercisePreset>> picks{plain, variant, copy, std::nullopt};
+    QStringList titles;
+    statistics::LoggedExercisesSectionViewModel::Services s;
+    s.presets = &fixture.presets;
+    s.openStatistics = openStatistics();
+    s.pickPreset = [&](const QString &title) {
+        titles.append(title);
+        const std::optional<ExercisePreset> pick = picks.front();
+        picks.erase(picks.begin());
+        return QtFuture::makeReadyFuture(pick);
+    };
+    statistics::LoggedExercisesSectionViewModel section(loadedState(), std::move(s));
+    for (int i = 0; i < 4; ++i) {
+        section.search();
+        drainEvents();
+    }
+    // A variant's statistics are its parent's, which the page loads by id; leaving the picker opens nothing.
+    EXPECT_EQ(opened, (std::vector<std::string>{"bench|Bench Press|me", "bench|-|me", "row|My Row|me"}));
+    EXPECT_EQ(titles, QStringList(4, "Select Exercise"));
+}
+
 TEST_F(StatisticsPageTest, NothingLoggedLeavesOnlyTheEmptyLine)
 {
     auto state = loadedState();

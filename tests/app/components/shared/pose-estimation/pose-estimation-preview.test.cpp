@@ -47,11 +47,26 @@ TEST_F(PoseEstimationPreviewTest, TheFrontCameraIsTurnedAndMirrored)
     EXPECT_DOUBLE_EQ(preview.aspectRatio(), 480.0 / 640.0);
 }
 
-TEST(PoseEstimationPreviewWithoutCamera, StaysNotReady)
+TEST(PoseEstimationPreviewWithoutCamera, SaysThereIsNoCamera)
 {
     PoseEstimationPreviewModel preview(nullptr, nullptr);
     EXPECT_FALSE(preview.ready());
     EXPECT_FALSE(preview.showsSkeleton());
+    EXPECT_EQ(preview.unavailableText(), "No camera is available on this device.");
+}
+
+TEST_F(PoseEstimationPreviewTest, ADesktopWithoutACameraServiceSaysSoInPlaceOfTheIndicator)
+{
+    NoCameraService none;
+    VideoCapturePlayer desktop({settings, none, ml, rules, true, {}, [] { return std::string("/nonexistent"); },
+                                [](std::function<QByteArray()> work) { return QtFuture::makeReadyFuture(work()); },
+                                shots.singleShot()});
+    PoseEstimationPreviewModel preview(&desktop, nullptr);
+    EXPECT_TRUE(preview.unavailableText().isEmpty()) << "before the camera is asked for: the indicator";
+    desktop.initCamera();
+    drainEvents();
+    EXPECT_FALSE(preview.ready());
+    EXPECT_EQ(preview.unavailableText(), "No camera is available on this device.");
 }
 
 } // namespace
