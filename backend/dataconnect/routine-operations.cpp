@@ -1,5 +1,6 @@
 #include "backend/dataconnect/domain-operations.h"
 
+#include "backend/catalogue/catalogue-owner.h"
 #include "backend/dataconnect/content-assignments.h"
 #include "backend/dataconnect/operation-answers.h"
 #include "backend/dataconnect/routine-media.h"
@@ -31,11 +32,19 @@ std::string countRoutines()
     return "SELECT COUNT(*) FROM \"routines\" r WHERE " + routineReadable();
 }
 
-/// The library a paged list runs over: the public routines and those of the organisation asked for.
+/// The library a paged list runs over: the public routines and those of the organisation asked for. A
+/// catalogue routine that the organisation keeps a copy of (its example content) is listed once, as the copy,
+/// where the caller may read that copy; whoever may not keeps the catalogue's row.
 std::string inLibrary(const OperationSpec &spec)
 {
-    return " AND (r.\"availability\" = 'public' OR r.\"organizationId\" = " + Parameters(spec).variable("organizationId")
-           + ")";
+    const std::string organization = Parameters(spec).variable("organizationId");
+    return " AND (r.\"availability\" = 'public' OR r.\"organizationId\" = " + organization + ")"
+           + " AND NOT (r.\"creatorUid\" = '" + catalogue::kCatalogueOwnerUid
+           + "' AND EXISTS (SELECT 1 FROM \"routines\" c WHERE c.\"organizationId\" = " + organization
+           + " AND c.\"id\" = " + organization + " || '-' || r.\"id\" AND "
+           + readableByCaller("c", kRoutine.creatorColumn, kRoutine.assignmentTable, kRoutine.assignmentKey,
+                              kRoutine.publication)
+           + "))";
 }
 
 /// The pattern is bound with its inner "%" and "_" escaped; LIKE ignores the case of ASCII letters.

@@ -265,6 +265,40 @@ TEST_F(CatalogueInstallTest, ExampleRoutinesBecomeTheOrganisationsOwnOnceAndLeav
     EXPECT_EQ(routine("coach", "org1-cat-core")["routineExercises_on_routine"].size(), 1u);
 }
 
+TEST_F(CatalogueInstallTest, AnOrganisationsLibraryListsACopiedCatalogueRoutineOnceAsItsCopy)
+{
+    const Json small = smallCatalogue(1);
+    ASSERT_TRUE(installCatalogue(*store, small));
+    const auto library = [&](const std::string &uid, const std::string &organization, const std::string &list) {
+        Json variables = Json::object();
+        variables["limit"] = 100;
+        variables["offset"] = 0;
+        variables["organizationId"] = organization;
+        if (list == "SearchRoutinesPaginated")
+            variables["searchQuery"] = "%%";
+        const Json page = run(uid, list, variables);
+        std::set<std::string> ids;
+        for (const Json &row : page["routines"])
+            ids.insert(row["id"].get<std::string>());
+        return ids;
+    };
+    const auto count = [&](const std::string &uid, const std::string &organization) {
+        return run(uid, "CountRoutines", {{"organizationId", organization}})["routines"][0]["_count"];
+    };
+    EXPECT_EQ(library("coach", "org1", "ListRoutinesPaginated"), (std::set<std::string>{"cat-legs", "cat-core"}))
+        << "before the copy the catalogue's own rows";
+
+    catalogue::copyExampleRoutines(*store, small, "org1", "coach");
+    for (const char *list : {"ListRoutinesPaginated", "SearchRoutinesPaginated"})
+        EXPECT_EQ(library("coach", "org1", list), (std::set<std::string>{"org1-cat-legs", "org1-cat-core"}))
+            << list << ": each workout once, as the organisation's copy";
+    EXPECT_EQ(count("coach", "org1"), 2);
+    EXPECT_EQ(library("alice", "org1", "ListRoutinesPaginated"), (std::set<std::string>{"cat-legs", "cat-core"}))
+        << "a member who may not read the coach's copies keeps the catalogue's rows";
+    EXPECT_EQ(library("carol", "org2", "ListRoutinesPaginated"), (std::set<std::string>{"cat-legs", "cat-core"}))
+        << "another organisation keeps the catalogue's rows";
+}
+
 // The records name the shipped pictures by the address the media endpoints answer at in this run, as an
 // uploaded picture's record names it; a run on another port writes the same version again.
 TEST_F(CatalogueInstallTest, ShippedPicturesAreNamedByTheMediaEndpointsAddressOfTheRunThatInstalledThem)

@@ -116,6 +116,31 @@ TestCase {
         }
     }
 
+    // Drags the item by dy in its window's coordinates, which stay put while the sheet changes size.
+    function dragBy(item, dy) {
+        const window = item.Window.contentItem
+        const from = item.mapToItem(window, item.width / 2, item.height / 2)
+        mousePress(window, from.x, from.y)
+        for (let step = 1; step <= 10; ++step)
+            mouseMove(window, from.x, from.y + dy * step / 10)
+        mouseRelease(window, from.x, from.y + dy)
+    }
+
+    function test_thePreviewSheetDragsBetweenFortyAndNinetyFivePercent() {
+        const e = editorAt(1000)
+        mouseClick(findChild(e.page, "previewButton"))
+        tryVerify(() => findChild(e.page, "previewSheet") !== null && findChild(e.page, "previewSheet").opened)
+        const sheet = findChild(e.page, "previewSheet")
+        const window = sheet.parent.height
+        fuzzyCompare(sheet.height, window * 0.85, 1, "it opens at 85 %")
+        dragBy(findChild(sheet, "previewGrabBar"), window * 0.2)
+        tryVerify(() => Math.abs(sheet.height - window * 0.65) < window * 0.03, 2000, "dragged down it shrinks")
+        dragBy(findChild(sheet, "previewGrabBar"), window * 0.6)
+        fuzzyCompare(sheet.height, window * 0.4, 1, "never below 40 %")
+        dragBy(findChild(sheet, "previewGrabBar"), -window)
+        fuzzyCompare(sheet.height, window * 0.95, 1, "never above 95 %")
+    }
+
     function test_typingInTheQuestionDialogUpdatesTheCardAndThePreview() {
         const e = editorAt(1200)
         e.page.openEditor(0)

@@ -64,6 +64,19 @@ TestCase {
         compare(fixture.done, ["save page", "Testimonials saved successfully", "close"]);
     }
 
+    function test_theRatingTakesOnlyDigits() {
+        const page = show(testimonialsComponent, fixture.testimonialsEditor());
+        const card = findChild(page, "testimonialCard0");
+        const field = findChild(findChild(card, "ratingField"), "textField");
+        field.forceActiveFocus();
+        field.selectAll();
+        keyClick(Qt.Key_4);
+        keyClick(Qt.Key_X);
+        keyClick(Qt.Key_Minus);
+        keyClick(Qt.Key_2);
+        compare(field.text, "42", "letters and signs are not let in");
+    }
+
     function test_theIconBoxOpensTheSheetAndTheSheetAnswers() {
         const page = show(expertiseComponent, fixture.expertiseEditor());
         mouseClick(findChild(page, "iconBox"));

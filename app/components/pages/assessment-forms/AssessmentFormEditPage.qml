@@ -192,12 +192,27 @@ Rectangle {
             x: 0
             y: parent.height - height
             width: parent.width
-            height: parent.height * 0.85
+            // Opens at 85 % of the window's height; its grab bar drags it between 40 % and 95 %.
+            property real heightFraction: 0.85
+            height: parent.height * sheet.heightFraction
             padding: 0
             background: Rectangle { radius: 16; color: Theme.background00 }
             onClosed: destroy()
             contentItem: Column {
-                Rectangle { anchors.horizontalCenter: parent.horizontalCenter; width: 36; height: 4; radius: 2; color: Theme.faintText }
+                Item {
+                    objectName: "previewGrabBar"
+                    width: sheet.width
+                    height: 12
+                    Rectangle { anchors.centerIn: parent; width: 36; height: 4; radius: 2; color: Theme.faintText }
+                    DragHandler {
+                        target: null
+                        xAxis.enabled: false
+                        property real startFraction: 0.85
+                        onActiveChanged: if (active) startFraction = sheet.heightFraction
+                        onTranslationChanged: sheet.heightFraction = Math.max(0.4, Math.min(0.95,
+                            startFraction - translation.y / Math.max(1, sheet.parent.height)))
+                    }
+                }
                 Item {
                     width: sheet.width
                     height: 44
@@ -217,7 +232,7 @@ Rectangle {
                 Rectangle { width: sheet.width; height: 1; color: Theme.inputBorder }
                 AssessmentFormPage {
                     width: sheet.width
-                    height: sheet.height - 49 - 4
+                    height: sheet.height - 49 - 12
                     model: sheet.preview
                 }
             }

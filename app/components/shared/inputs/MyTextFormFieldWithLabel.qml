@@ -20,7 +20,7 @@ Column {
     // At least this many lines high, however little is typed (0: as tall as the text).
     property int minLines: 0
     property int inputMethodHints: Qt.ImhNone
-    /// Lets only the digits 0 to 9 in, typed or pasted: a desktop keyboard ignores the digits hint.
+    // Lets only the digits 0 to 9 in, whatever is typed or pasted: a desktop keyboard ignores the hint.
     property bool digitsOnly: false
     property alias field: field
 
@@ -66,10 +66,23 @@ Column {
             fillColor: root.fillColor
         }
         onTextChanged: {
-            if (root.digitsOnly && /[^0-9]/.test(field.text))
-                field.text = field.text.replace(/[^0-9]/g, "")
-            else if (field.text !== root.text)
+            if (root.digitsOnly && dropNonDigits())
+                return
+            if (field.text !== root.text)
                 root.edited(field.text)
+        }
+        // Removes what is not a digit in place, so that the binding to the caller's text stays; true when
+        // something was removed (the removal changes the text again and is told from there).
+        function dropNonDigits() {
+            const foreign = /[^0-9]/
+            let removed = false
+            for (let at = field.length - 1; at >= 0; --at) {
+                if (foreign.test(field.getText(at, at + 1))) {
+                    field.remove(at, at + 1)
+                    removed = true
+                }
+            }
+            return removed
         }
 
         FontMetrics {
