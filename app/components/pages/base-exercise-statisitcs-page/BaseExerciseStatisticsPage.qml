@@ -29,7 +29,7 @@ Rectangle {
             ToolButton {
                 objectName: "exerciseStatisticsBack"
                 contentItem: MaterialIcon { name: "close"; size: Theme.sizes.iconMedium; color: Theme.appBarForeground }
-                onClicked: root.StackView.view.router.pop()
+                onClicked: root.StackView.view.router.back()
             }
             MediaItem {
                 visible: root.model.hasPreset
