@@ -298,9 +298,12 @@ Rectangle {
                                     }
                                     TapHandler { onTapped: root.model.openEntry(index) }
                                 }
+                                // The way into this exercise's statistics would only open this page again.
                                 BaseExerciseSummaryBody {
                                     width: cardColumn.width
                                     exercise: modelData.exercise
+                                    actions: root.model.summaryActions
+                                    showsStatistics: false
                                 }
                             }
                         }
