@@ -147,6 +147,7 @@ Rectangle {
                             objectName: "commentCard"
                             width: parent.width
                             onDeleteChosen: root.model.deleteComment(index)
+                            onReplyPressed: root.model.replyToComment(index)
                         }
                     }
                 }
