@@ -10,6 +10,7 @@ Item {
     property bool own: false
     property bool selected: false
     property real boxSize: 50
+    property bool tappable: true
 
     signal tapped(string key)
 
@@ -31,6 +32,7 @@ Item {
     }
     MouseArea {
         anchors.fill: parent
+        enabled: root.tappable
         onClicked: root.tapped(root.key)
     }
 }
