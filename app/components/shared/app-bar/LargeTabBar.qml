@@ -17,6 +17,8 @@ ResponsiveContainer {
 
         MouseArea {
             objectName: "largeTabBarBranding"
+            // The first tab's other face: current while that tab is, as its button is.
+            readonly property bool active: AppBarState.activeTab === 0
             Layout.fillWidth: true
             Layout.fillHeight: true
             cursorShape: Qt.PointingHandCursor
