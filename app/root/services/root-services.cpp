@@ -95,9 +95,13 @@ std::unique_ptr<AppBarState> appBarOver(RootContext &root)
         .isCoachingPlatform = [&app] { return app.editionGlobals.isCoachingPlatform; },
         .openDashboard = [&root] { root.navigator()->replace(CoachingNavigationRoute()); },
         .openAllMessages = [&root] { root.navigator()->push(ChatThreadListRoute()); },
+        .allMessagesShown = [&root] {
+            return root.navigator()->currentRouteName() == QLatin1String(ChatThreadListRoute::kName);
+        },
         .tabTitles = [] { return tabLabels(getTabs()); },
     });
     AppBarState::install(appBar.get());
+    QObject::connect(root.navigator(), &StackRouter::stackChanged, appBar.get(), &AppBarState::pagesChanged);
     // The account's role changes under the bar; the organisation's name is followed with the organisation.
     QObject::connect(&app.auth(), &AuthState::userChanged, appBar.get(), &AppBarState::refresh);
     return appBar;

@@ -72,6 +72,7 @@ ResponsiveContainer {
             visible: active
             sourceComponent: AllMessagesButton {
                 objectName: "largeTabBarMessages"
+                checked: AppBarState.allMessagesShown
                 onClicked: AppBarState.openAllMessages()
             }
         }
