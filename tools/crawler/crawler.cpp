@@ -91,14 +91,18 @@ bool insideClickable(QQuickItem *item)
     return false;
 }
 
-/// Whether the item's middle lies outside an item above it that clips what it draws (a map's marker panned
-/// away, a row scrolled off): a user sees nothing there to click.
+/// Whether the item's middle lies outside an item above it that clips what it draws and cannot be scrolled to
+/// it (a map's marker panned away): a user sees nothing there to click. A row scrolled off a list is still
+/// one to scroll to and click.
 bool clippedAway(QQuickItem *item)
 {
     const QPointF middle = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    for (QQuickItem *parent = item->parentItem(); parent; parent = parent->parentItem())
+    for (QQuickItem *parent = item->parentItem(); parent; parent = parent->parentItem()) {
+        if (parent->inherits("QQuickFlickable"))
+            return false;
         if (parent->clip() && !parent->contains(parent->mapFromScene(middle)))
             return true;
+    }
     return false;
 }
 
