@@ -14,32 +14,8 @@ KitPageDialog {
     closable: false
     title: Texts.program.editProgramDialog.title
 
-    contentItem: ColumnLayout {
-        spacing: Theme.spacing.xs
-        TextField {
-            id: field
-            objectName: "programNameField"
-            Layout.fillWidth: true
-            placeholderText: Texts.program.editProgramDialog.programName.label
-            text: root.model.name
-            color: Theme.text
-            background: Rectangle {
-                radius: 10
-                color: Theme.background05
-                border.width: 1
-                border.color: Theme.textAlpha
-            }
-            leftPadding: Theme.spacing.m
-            onTextEdited: root.model.name = text
-        }
-        Text {
-            objectName: "programNameError"
-            Layout.fillWidth: true
-            visible: root.model.errorText !== ""
-            text: root.model.errorText
-            font: Theme.bodySmall.font
-            color: Theme.error
-        }
+    contentItem: ProgramNameField {
+        model: root.model
     }
 
     footer: DialogButtonBox {

@@ -2,6 +2,7 @@
 
 #include "models/schedule/sequential-schedule.model.h"
 
+#include <QFuture>
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -9,6 +10,8 @@
 #include <memory>
 
 namespace movara {
+
+class DialogStack;
 
 /// Renames a schedule. The field edits a copy of the title: the schedule takes it only on Done, so that
 /// Cancel leaves the schedule as it was.
@@ -42,5 +45,9 @@ private:
     QString m_name;
     QString m_errorText;
 };
+
+/// Asks for the name of the program over the dialogs of the App; true once a name was given, which the program
+/// then carries.
+QFuture<bool> openEditProgramDialog(DialogStack &stack, std::shared_ptr<SequentialSchedule> program);
 
 } // namespace movara

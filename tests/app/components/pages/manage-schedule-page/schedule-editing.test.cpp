@@ -4,6 +4,7 @@
 
 #include "../../../blocs/program-page-fixture.h"
 #include "blocs/program-page.state.h"
+#include "components/shared/dialogs/dialog-stack.h"
 #include "support/event-loop.h"
 #include "support/fake-preferences.h"
 #include "utils/app-settings.h"
@@ -416,6 +417,32 @@ TEST(EditProgramDialog, AnEmptyNameStaysWithItsMessageSpacesPassAndCancelKeepsTh
         EXPECT_EQ(schedule->title, "   ");
     }
     EXPECT_EQ(finished, (std::vector<bool>{false, true}));
+}
+
+TEST(EditProgramDialog, ANewProgramIsNamedInADialogOverTheApp)
+{
+    DialogStack stack;
+    auto program = SequentialSchedule::fromJson({{"id", "new"}});
+    QFuture<bool> named = openEditProgramDialog(stack, program);
+    ASSERT_EQ(stack.count(), 1);
+    const QModelIndex shown = stack.index(0);
+    EXPECT_EQ(stack.data(shown, DialogStack::TitleRole).toString(), "Edit Program");
+    EXPECT_FALSE(stack.data(shown, DialogStack::DismissibleRole).toBool()) << "a click beside it loses no name";
+    auto *dialog = qobject_cast<EditProgramDialogViewModel *>(stack.data(shown, DialogStack::BodyModelRole).value<QObject *>());
+    ASSERT_TRUE(dialog);
+    EXPECT_FALSE(dialog->done()) << "no name yet";
+    EXPECT_EQ(stack.count(), 1);
+    dialog->setName("Summer Block");
+    EXPECT_TRUE(dialog->done());
+    ASSERT_TRUE(waitUntil([&] { return named.isFinished(); }));
+    EXPECT_TRUE(named.result());
+    EXPECT_EQ(program->title, "Summer Block");
+    EXPECT_EQ(stack.count(), 0);
+
+    QFuture<bool> cancelled = openEditProgramDialog(stack, program);
+    qobject_cast<EditProgramDialogViewModel *>(stack.data(stack.index(0), DialogStack::BodyModelRole).value<QObject *>())->cancel();
+    ASSERT_TRUE(waitUntil([&] { return cancelled.isFinished(); }));
+    EXPECT_FALSE(cancelled.result());
 }
 
 } // namespace
