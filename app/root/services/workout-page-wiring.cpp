@@ -321,9 +321,11 @@ void WorkoutPageWiring::addPages(PageCatalog &catalog)
     // without one the page says where that swap starts.
     const auto swapRoutePage = [root](const RouteData &data, RoutineSwapKind kind) {
         SwapRouteHintPageViewModel::Actions hint;
+        // In place of the hint: a page of a route kept under the list would stand in for that route's next
+        // link, whose query the router does not tell apart.
         hint.openRoutines = [root] {
             if (root && root->navigator())
-                root->navigator()->push(RoutineListRoute());
+                root->navigator()->navigate(QStringLiteral("/content/routines"));
         };
         hint.leave = [root] {
             StackRouter *navigator = root ? root->navigator() : nullptr;

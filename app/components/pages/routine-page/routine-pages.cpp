@@ -42,7 +42,13 @@ PageSpec swapRoutePage(const RouteData &data, RoutineSwapKind kind,
     }
     RoutinePageViewModel::Inputs inputs;
     inputs.routineId = link->routineId;
-    inputs.onLoaded = [exerciseId = link->exerciseId, kind](RoutinePageViewModel &page) {
+    inputs.onLoaded = [routineId = link->routineId, exerciseId = link->exerciseId, kind](RoutinePageViewModel &page) {
+        // As the routine's day: a program swap regenerates the program under new routine ids, and only the day
+        // leads the page to the routine made in its place.
+        RoutinePageState &state = page.state();
+        if (!state.selectedScheduleEntry() && state.program())
+            if (const std::optional<ScheduleEntry> day = programDayOfRoutine(*state.program(), routineId))
+                state.setSelectedScheduleEntry(*day);
         // An unknown routine shows the page's own not-found state; a routine without the swap says so here.
         if (!openLinkedSwap(page, exerciseId, kind) && !page.isNotFound())
             page.snackbars()->showError(QString::fromStdString(services::text("app.swapRoute.notSwappable")));

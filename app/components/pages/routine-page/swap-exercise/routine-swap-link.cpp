@@ -13,6 +13,30 @@ std::optional<RoutineSwapLink> RoutineSwapLink::of(const RouteData &data)
     return RoutineSwapLink{*routineId, *exerciseId};
 }
 
+std::optional<ScheduleEntry> programDayOfRoutine(const SequentialSchedule &program, const std::string &routineId)
+{
+    const auto *phases = program.workingPhases();
+    if (!phases)
+        return std::nullopt;
+    std::optional<ScheduleEntry> first;
+    for (size_t p = 0; p < phases->size(); ++p) {
+        const auto &days = (*phases)[p].schedule;
+        for (size_t d = 0; d < days.size(); ++d) {
+            if (days[d].routineId != routineId)
+                continue;
+            ScheduleEntry day = days[d];
+            day.scheduleId = program.id;
+            day.phaseIndex = static_cast<int64_t>(p);
+            day.entryIndex = static_cast<int64_t>(d);
+            if (!day.finishedAt)
+                return day;
+            if (!first)
+                first = std::move(day);
+        }
+    }
+    return first;
+}
+
 bool openLinkedSwap(RoutinePageViewModel &page, const std::string &exerciseId, RoutineSwapKind kind)
 {
     const RoutinePtr &routine = page.routine();

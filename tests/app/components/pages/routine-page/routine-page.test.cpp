@@ -890,6 +890,12 @@ TEST_P(RoutineSwapLinks, OpenTheLinkedExercisesSwapOverItsRoutine)
     auto *page = qobject_cast<RoutinePageViewModel *>(shownModel(router));
     ASSERT_NE(page, nullptr) << "the routine's real page, not a stand-in";
     EXPECT_EQ(page->title(), "Day");
+    // The page stands for the routine's day, which a swap that regenerates the program leads to the new routine.
+    const auto &day = page->state().selectedScheduleEntry();
+    ASSERT_TRUE(day);
+    EXPECT_EQ(day->routineId, "R");
+    EXPECT_EQ(day->phaseIndex, 1);
+    EXPECT_EQ(day->entryIndex, 0);
     const std::string opened = page->swapExercisePage() ? "replace" : (swapsOpened.empty() ? "" : swapsOpened.front());
     EXPECT_EQ(opened, c.opened);
     EXPECT_LE(swapsOpened.size(), 1u) << "the swap opens once";
