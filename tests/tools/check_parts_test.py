@@ -76,27 +76,27 @@ class PartsTable(unittest.TestCase):
 
 INDEX = """# A comment line, and a blank one
 
-3.101 User record
-3.120 File attachments
-3.121 Localisation map
-3.122 Messages and threads
-8.221 English texts: questionnaire goals
-8.226 English texts: workout log
-12.115 Sensor sources
-39.101 Organisation
-39.102 Organisation creation
-39.103 Organisation stored data
+3.101 Alpha
+3.120 Beta
+3.121 Gamma
+3.122 Delta
+8.221 Texts of a question
+8.226 Texts of a log
+12.115 Epsilon
+39.101 Zeta one
+39.102 Zeta two
+39.103 Zeta three
 """
 
 ROWS = """| Part | Where it lives | How a user reaches it | Tests |
 |---|---|---|---|
-| 3.101 User record | - | - | - |
-| 3.120, 3.121 and 3.122 Attachments, localisation, messages | - | - | - |
-| 8.220 to 8.225 questionnaire texts | - | - | - |
-| 8.226 workout log texts | - | - | - |
-| 12.115 Sensor sources | - | - | - |
-| 39.101 / 39.102 Organisation and its creation | - | - | - |
-| 39.103 Organisation stored data | - | - | - |
+| 3.101 Alpha | - | - | - |
+| 3.120, 3.121 and 3.122 Beta, Gamma, Delta | - | - | - |
+| 8.220 to 8.225 question texts | - | - | - |
+| 8.226 log texts | - | - | - |
+| 12.115 Epsilon | - | - | - |
+| 39.101 / 39.102 Zeta one and two | - | - | - |
+| 39.103 Zeta three | - | - | - |
 """
 
 
@@ -106,11 +106,11 @@ class PartsIndex(unittest.TestCase):
 
     def test_each_part_whose_row_is_missing_is_named(self):
         cases = [
-            ("| 3.101 User record |", [("3.101", "User record")]),
-            ("| 8.220 to 8.225 questionnaire texts |", [("8.221", "English texts: questionnaire goals")]),
-            ("| 39.101 / 39.102 Organisation and its creation |",
-             [("39.101", "Organisation"), ("39.102", "Organisation creation")]),
-            ("| 12.115 Sensor sources |", [("12.115", "Sensor sources")]),
+            ("| 3.101 Alpha |", [("3.101", "Alpha")]),
+            ("| 8.220 to 8.225 question texts |", [("8.221", "Texts of a question")]),
+            ("| 39.101 / 39.102 Zeta one and two |",
+             [("39.101", "Zeta one"), ("39.102", "Zeta two")]),
+            ("| 12.115 Epsilon |", [("12.115", "Epsilon")]),
         ]
         for row, missing in cases:
             with self.subTest(row=row):
@@ -120,11 +120,11 @@ class PartsIndex(unittest.TestCase):
     def test_a_number_outside_the_part_column_or_after_the_name_covers_nothing(self):
         table = """| Part | Where it lives |
 |---|---|
-| User record 3.101 | `3.120` |
+| Alpha 3.101 | `3.120` |
 
 | Elsewhere | Part |
 |---|---|
-| 12.115 Sensor sources | 39.103 |
+| 12.115 Epsilon | 39.103 |
 """
         self.assertEqual([number for number, _ in check_parts.parts_without_rows("3.101 A\n3.120 B\n12.115 C", table)],
                          ["3.101", "3.120", "12.115"])
@@ -143,7 +143,7 @@ class WholeCheck(unittest.TestCase):
             (docs / "parts-index.txt").write_text(INDEX)
             (docs / "parts.md").write_text(ROWS)
             self.assertEqual(check_parts.main(["check-parts", folder]), 0)
-            (docs / "parts.md").write_text(ROWS.replace("| 3.101 User record | - | - | - |\n", ""))
+            (docs / "parts.md").write_text(ROWS.replace("| 3.101 Alpha | - | - | - |\n", ""))
             # A sweep's table under docs/parts/ does not stand in for the row of the whole system's table.
             (docs / "parts" / "piece-01.md").write_text(ROWS)
             self.assertEqual(check_parts.main(["check-parts", folder]), 1)
