@@ -150,6 +150,15 @@ class WholeCheck(unittest.TestCase):
             (docs / "parts.md").unlink()
             self.assertEqual(check_parts.main(["check-parts", folder]), 1)
 
+    def test_a_line_of_the_index_that_names_no_part_fails_the_check(self):
+        with tempfile.TemporaryDirectory() as folder:
+            docs = Path(folder) / "docs"
+            docs.mkdir()
+            (docs / "parts.md").write_text(ROWS)
+            (docs / "parts-index.txt").write_text(INDEX + "12.x Epsilon\n")
+            self.assertEqual(check_parts.index_of(INDEX + "12.x Epsilon\n")[1], [13])
+            self.assertEqual(check_parts.main(["check-parts", folder]), 1)
+
 
 if __name__ == "__main__":
     unittest.main()

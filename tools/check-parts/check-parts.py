@@ -200,21 +200,28 @@ def rows_of(text):
     return ranges
 
 
+INDEX_LINE = re.compile(r"(\d+\.\d+)\s+(\S.*)")
+
+
 def index_of(text):
-    """(number, name) of every Part of the index."""
-    parts = []
-    for line in text.splitlines():
+    """(number, name) of every Part of the index, and the numbers of its lines that name no Part."""
+    parts, malformed = [], []
+    for number, line in enumerate(text.splitlines(), start=1):
         line = line.split("#", 1)[0].strip()
-        if line:
-            number, _, name = line.partition(" ")
-            parts.append((number, name.strip()))
-    return parts
+        if not line:
+            continue
+        match = INDEX_LINE.fullmatch(line)
+        if match:
+            parts.append((match.group(1), match.group(2).strip()))
+        else:
+            malformed.append(number)
+    return parts, malformed
 
 
 def parts_without_rows(index_text, table_text):
     ranges = rows_of(table_text)
     missing = []
-    for number, name in index_of(index_text):
+    for number, name in index_of(index_text)[0]:
         subsystem, _, part = number.partition(".")
         if not any(s == int(subsystem) and first <= int(part) <= last for s, first, last in ranges):
             missing.append((number, name))
@@ -239,7 +246,11 @@ def main(argv):
     if index.exists():
         table = Path(root) / "docs" / "parts.md"
         table_text = table.read_text(encoding="utf-8") if table.exists() else ""
-        for number, name in parts_without_rows(index.read_text(encoding="utf-8"), table_text):
+        index_text = index.read_text(encoding="utf-8")
+        for number in index_of(index_text)[1]:
+            print(f"docs/parts-index.txt:{number}: names no Part (\"12.115 Name\")")
+            failed = True
+        for number, name in parts_without_rows(index_text, table_text):
             print(f"docs/parts.md: Part {number} {name} has no row")
             failed = True
     return 1 if failed else 0
