@@ -247,6 +247,24 @@ void signUpWithTheAbilityDay(RoadDriver &app, const QString &email)
     ASSERT_TRUE(app.resize(1280, 800));
 }
 
+/// On the press's program swap page: the push-ups, the ability's other option, in place of the press; Apply
+/// regenerates the program, and the day under the page shows the push-ups first.
+void chooseThePushUpsForThePress(RoadDriver &app)
+{
+    ASSERT_TRUE(app.clickNamed("programOption_1"));
+    ASSERT_TRUE(app.clickNamed("dialogButton_Replace")) << app.shownNames().toStdString();
+    // Until the question has gone its overlay takes the clicks.
+    ASSERT_TRUE(app.waitUntil([&] { return app.find("dialogButton_Replace") == nullptr; })) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.clickNamed("applyButton"));
+    ASSERT_TRUE(app.waitUntil([&] { return app.find("swapProgramExercisePage") == nullptr; })) << app.shownNames().toStdString();
+    // The day's first pushing exercise is the chosen option; a long day's second one takes the other.
+    EXPECT_TRUE(app.waitUntil([&] {
+        const auto cards = app.findAll("exercisePreview");
+        const auto name = cards.isEmpty() ? cards : app.findAll("exerciseName", cards.first());
+        return !name.isEmpty() && name.first()->property("text").toString() == "Push-Up";
+    }, 30000)) << "the day under the choice shows the swap: " << app.shownNames().toStdString();
+}
+
 void shootAtBothWidths(RoadDriver &app, const QString &shot, const QString &inView = {})
 {
     for (const int width : {1280, 800}) {
@@ -399,18 +417,7 @@ TEST(Road, AProgramDayShowsItsAbilityEvolutionsWarmUpAndAdjustments)
     ASSERT_TRUE(app.waitFor("swapProgramExercisePage")) << app.shownNames().toStdString();
     ASSERT_TRUE(app.waitFor("programOption_1"));
     shootAtBothWidths(app, "program-day-ability-options", "programOption_1");
-    ASSERT_TRUE(app.clickNamed("programOption_1"));
-    ASSERT_TRUE(app.clickNamed("dialogButton_Replace")) << app.shownNames().toStdString();
-    // Until the question has gone its overlay takes the clicks.
-    ASSERT_TRUE(app.waitUntil([&] { return app.find("dialogButton_Replace") == nullptr; })) << app.shownNames().toStdString();
-    ASSERT_TRUE(app.clickNamed("applyButton"));
-    ASSERT_TRUE(app.waitUntil([&] { return app.find("swapProgramExercisePage") == nullptr; })) << app.shownNames().toStdString();
-    // The day's first pushing exercise is the chosen option; a long day's second one takes the other.
-    EXPECT_TRUE(app.waitUntil([&] {
-        const auto cards = app.findAll("exercisePreview");
-        const auto name = cards.isEmpty() ? cards : app.findAll("exerciseName", cards.first());
-        return !name.isEmpty() && name.first()->property("text").toString() == "Push-Up";
-    }, 30000)) << app.shownNames().toStdString();
+    ASSERT_NO_FATAL_FAILURE(chooseThePushUpsForThePress(app));
     shootAtBothWidths(app, "program-day-after-ability-swap", "startWorkout");
 }
 
@@ -450,16 +457,7 @@ TEST(Road, ASwapOpenedByItsLocationOpensOverItsRoutineOrSaysWhereItStarts)
     ASSERT_TRUE(app.waitFor("swapProgramExercisePage", {}, 20000)) << app.shownNames().toStdString();
     ASSERT_TRUE(app.waitFor("programOption_1"));
     ASSERT_NO_FATAL_FAILURE(shootAtBothSizes(app, "swap-link-program-en"));
-    ASSERT_TRUE(app.clickNamed("programOption_1"));
-    ASSERT_TRUE(app.clickNamed("dialogButton_Replace")) << app.shownNames().toStdString();
-    ASSERT_TRUE(app.waitUntil([&] { return app.find("dialogButton_Replace") == nullptr; })) << app.shownNames().toStdString();
-    ASSERT_TRUE(app.clickNamed("applyButton"));
-    ASSERT_TRUE(app.waitUntil([&] { return app.find("swapProgramExercisePage") == nullptr; })) << app.shownNames().toStdString();
-    EXPECT_TRUE(app.waitUntil([&] {
-        const auto cards = app.findAll("exercisePreview");
-        const auto name = cards.isEmpty() ? cards : app.findAll("exerciseName", cards.first());
-        return !name.isEmpty() && name.first()->property("text").toString() == "Push-Up";
-    }, 30000)) << "the day under the choice shows the swap: " << app.shownNames().toStdString();
+    ASSERT_NO_FATAL_FAILURE(chooseThePushUpsForThePress(app));
     ASSERT_NO_FATAL_FAILURE(shootAtBothSizes(app, "swap-link-program-applied-en"));
 
     ASSERT_TRUE(openLocation(app, "/home"));
