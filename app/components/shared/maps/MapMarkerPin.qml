@@ -31,6 +31,8 @@ Item {
         Behavior on color { ColorAnimation { duration: 200 } }
     }
     MouseArea {
+        // The selected marker is the current choice, as a chosen tab is.
+        readonly property bool active: root.selected
         anchors.fill: parent
         enabled: root.tappable
         onClicked: root.tapped(root.key)
