@@ -40,6 +40,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -422,6 +423,14 @@ TEST(MyApp, EveryRouteOfTheTableOpensAPageOfItsOwn)
             const PageSpec page = f.state.router().catalog().build(data);
             if (page.url.toString().endsWith(standIn))
                 standIns.push_back(name);
+            // No view takes the page's models here: they go with the services they follow, not after them.
+            std::set<QObject *> models;
+            for (const QVariant &value : page.properties)
+                if (QObject *model = value.value<QObject *>(); model && !model->parent())
+                    models.insert(model);
+            drainEvents();
+            for (QObject *model : models)
+                delete model;
         } catch (const MissingArgumentError &) {
             // A page that needs more than its path opens only from the page that hands it its record.
         }
