@@ -180,6 +180,26 @@ TEST(Road, TheProfileTabLeadsToItsEditorAndTheSettings)
     ASSERT_TRUE(app.resize(1280, 800));
     ASSERT_TRUE(app.find("workoutsSection"));
 
+    // "New" names the program first; Cancel opens and stores nothing, Done opens it in its editor.
+    ASSERT_TRUE(app.clickNamed("newProgramButton"));
+    QQuickItem *programName = app.waitFor("programNameField");
+    ASSERT_TRUE(programName) << app.shownNames().toStdString();
+    app.screenshot("profile-new-program-name");
+    ASSERT_TRUE(app.clickNamed("cancelEditProgram"));
+    ASSERT_TRUE(app.waitUntil([&app] { return app.find("programNameField") == nullptr; }));
+    EXPECT_TRUE(app.find("profilePage"));
+    EXPECT_EQ(app.find("editScheduleView"), nullptr);
+    ASSERT_TRUE(app.clickNamed("newProgramButton"));
+    programName = app.waitFor("programNameField");
+    ASSERT_TRUE(programName);
+    ASSERT_TRUE(app.type(programName, " Road"));
+    const QString typedName = programName->property("text").toString();
+    ASSERT_TRUE(app.clickNamed("doneEditProgram"));
+    EXPECT_TRUE(app.waitFor("editScheduleBodyTitle", typedName)) << app.shownNames().toStdString();
+    app.screenshot("profile-new-program-editor");
+    ASSERT_TRUE(app.clickNamed("backAction")) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.waitFor("profilePage")) << app.shownNames().toStdString();
+
     ASSERT_TRUE(app.clickNamed("profileMenuButton"));
     ASSERT_TRUE(app.clickNamed("profileMenuItem_edit-profile"));
     ASSERT_TRUE(app.waitFor("editProfilePage")) << app.shownNames().toStdString();

@@ -1,5 +1,5 @@
-// A schedule as a new user reaches it: a new program from the profile's "Create Schedule" opens in the
-// schedule editor's frame, and the personal program's link opens its page, which has nothing stored yet;
+// A schedule as a new user reaches it: a new program from the profile's "Create Schedule", once named, opens in
+// the schedule editor's frame, and the personal program's link opens its page, which has nothing stored yet;
 // a stored personal program leads to its nutrition program.
 
 #include "program-day-steps.h"
@@ -22,7 +22,11 @@ void openANewProgram(RoadDriver &app, const QString &email)
     ASSERT_TRUE(app.clickNamed("largeTab3"));
     ASSERT_TRUE(app.waitFor("profilePage")) << app.shownNames().toStdString();
     ASSERT_TRUE(app.clickNamed("createScheduleButton")) << app.shownNames().toStdString();
-    ASSERT_TRUE(app.clickNamed("dialogButton_Confirm")) << app.shownNames().toStdString();
+    // It is named first, under the name the new program was given.
+    QQuickItem *name = app.waitFor("programNameField");
+    ASSERT_TRUE(name) << app.shownNames().toStdString();
+    EXPECT_FALSE(name->property("text").toString().isEmpty());
+    ASSERT_TRUE(app.clickNamed("doneEditProgram")) << app.shownNames().toStdString();
     ASSERT_TRUE(app.waitFor("editSchedulePage")) << app.shownNames().toStdString();
 }
 

@@ -12,6 +12,7 @@
 #include "api/storage.h"
 #include "components/pages/app-settings-page/app-settings-page.view-model.h"
 #include "components/pages/edit-profile-page/edit-profile-page.view-model.h"
+#include "components/pages/manage-schedule-page/edit-program-dialog.view-model.h"
 #include "components/pages/nutrition-page/nutrition-program.opener.h"
 #include "blocs/questionnaire-answer-map.h"
 #include "components/shared/dialogs/notification-permission-dialogs.h"
@@ -80,10 +81,8 @@ ProfilePageViewModel *makeProfilePage(RootContext &root)
     s.createProgram = [](const std::string &uid) {
         return std::make_shared<SequentialSchedule>(ScheduleStatusState::instance().createSchedule(uid, false));
     };
-    // The program's name dialog is a view still to come: until then no name is confirmed and nothing is stored.
-    s.editProgram = [&root](const ProfilePageViewModel::SchedulePtr &) {
-        root.commonDialogs().showUnimplementedDialog();
-        return QtFuture::makeReadyFuture(false);
+    s.editProgram = [&root](const ProfilePageViewModel::SchedulePtr &program) {
+        return openEditProgramDialog(root.commonDialogs().stack(), program);
     };
     s.openProgram = [&root](const ProfilePageViewModel::SchedulePtr &program) {
         return root.pushUntilClosed(ScheduleRoute(program->id.value_or(std::string()), {.schedule = program, .initialIsEditing = true}));

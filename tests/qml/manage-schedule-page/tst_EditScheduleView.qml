@@ -65,11 +65,11 @@ TestCase {
         field.selectAll()
         field.forceActiveFocus()
         keyClick(Qt.Key_Delete)
-        mouseClick(findChild(dialog.footer, "doneEditProgram"))
+        mouseClick(findChild(dialog.contentItem, "doneEditProgram"))
         tryCompare(findChild(dialog.contentItem, "programNameError"), "text", "Please enter a name")
         verify(dialog.visible)
         keyClick(Qt.Key_N)
-        mouseClick(findChild(dialog.footer, "cancelEditProgram"))
+        mouseClick(findChild(dialog.contentItem, "cancelEditProgram"))
         tryCompare(page.model, "editProgramDialog", null)
         compare(findChild(page, "editScheduleBodyTitle").text, "Strength Foundations")
 
@@ -81,7 +81,7 @@ TestCase {
         input.selectAll()
         input.forceActiveFocus()
         keyClick(Qt.Key_A)
-        mouseClick(findChild(again.footer, "doneEditProgram"))
+        mouseClick(findChild(again.contentItem, "doneEditProgram"))
         tryCompare(findChild(page, "editScheduleBodyTitle"), "text", "a")
     }
 
