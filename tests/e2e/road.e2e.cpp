@@ -197,7 +197,21 @@ TEST(Road, TheProfileTabLeadsToItsEditorAndTheSettings)
     ASSERT_TRUE(app.clickNamed("doneEditProgram"));
     EXPECT_TRUE(app.waitFor("editScheduleBodyTitle", typedName)) << app.shownNames().toStdString();
     app.screenshot("profile-new-program-editor");
-    ASSERT_TRUE(app.clickNamed("backAction")) << app.shownNames().toStdString();
+    // A day given a workout counts in the program's chips at once, before anything is saved.
+    EXPECT_TRUE(app.waitFor("chipLabel", "0 workouts"));
+    QQuickItem *today = nullptr;
+    for (int cell = 0; cell < 14 && !today; ++cell)
+        if (QQuickItem *shown = app.find(QStringLiteral("gridCell_%1").arg(cell)); shown && shown->property("isCurrentDay").toBool())
+            today = shown;
+    ASSERT_TRUE(today) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.click(today));
+    ASSERT_TRUE(app.waitFor("routinePickerPage")) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.clickNamed("pagedRoutine_catalogue-routine-full-body-foundations", {}, 20000)) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.waitFor("editScheduleView"));
+    EXPECT_TRUE(app.waitFor("chipLabel", "1 workout")) << app.shownNames().toStdString();
+    app.screenshot("profile-new-program-day-picked");
+    // Done stores the program and leads back to the profile.
+    ASSERT_TRUE(app.clickNamed("doneEditing")) << app.shownNames().toStdString();
     ASSERT_TRUE(app.waitFor("profilePage")) << app.shownNames().toStdString();
 
     ASSERT_TRUE(app.clickNamed("profileMenuButton"));

@@ -85,6 +85,28 @@ TestCase {
         tryCompare(findChild(page, "editScheduleBodyTitle"), "text", "a")
     }
 
+    function chipTexts(page) {
+        const row = findChild(findChild(page, "editScheduleTags"), "programTags")
+        const texts = []
+        for (let i = 0; i < row.children.length; ++i)
+            if (row.children[i].objectName === "programTag")
+                texts.push(findChild(row.children[i], "chipLabel").text)
+        return texts
+    }
+
+    // A day given a routine counts at once in the chips above the schedule, before the schedule is saved: the
+    // template phases being edited, not the running copy that the save brings up to date.
+    function test_theChipsCountADayGivenARoutineBeforeTheSave_data() {
+        return [{ tag: "template only", running: false }, { tag: "with running phases", running: true }]
+    }
+    function test_theChipsCountADayGivenARoutineBeforeTheSave(data) {
+        const page = openPage({ editor: true, editing: true, unstarted: true, withRunningPhases: data.running,
+                                days: [["r1", "", "", "", "", "", ""]] }, 1280)
+        tryVerify(() => chipTexts(page).indexOf("1 workouts") >= 0 || chipTexts(page).indexOf("1 workout") >= 0, 3000, JSON.stringify(chipTexts(page)))
+        fixture.scheduleRoutine(page.model, 0, 2, "r9")
+        tryVerify(() => chipTexts(page).indexOf("2 workouts") >= 0, 3000, JSON.stringify(chipTexts(page)))
+    }
+
     function test_aCoachsTemplateListsItsClientsBesideIt_data() {
         return [{ tag: "1600", width: 1600, panel: true }, { tag: "1199", width: 1199, panel: false }]
     }
