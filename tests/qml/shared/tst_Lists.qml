@@ -23,6 +23,10 @@ TestCase {
         GenericListView { anchors.fill: parent }
     }
     Component {
+        id: sizedListComponent
+        GenericListView {}
+    }
+    Component {
         id: cellComponent
         ListCell {}
     }
@@ -235,6 +239,33 @@ TestCase {
         verify(fixture.done.indexOf("deleted 4") >= 0);
         tryCompare(findChild(view, "listEmptyState"), "visible", true);
         verify(!findChild(view, "listDeleteSelected").visible);
+    }
+
+    // In a phone's width the selection's text and buttons share one line only while they fit: a button is never
+    // squeezed below its label, and nothing of the bar is drawn past the list's edge.
+    function test_theSelectionBarKeepsItsButtonsWholeInANarrowList_data() {
+        return [{ tag: "phone", width: 340 }, { tag: "narrow window", width: 520 }, { tag: "wide", width: 800 }];
+    }
+    function test_theSelectionBarKeepsItsButtonsWholeInANarrowList(data) {
+        const view = createTemporaryObject(sizedListComponent, testCase, { model: fixture.genericList(4), width: data.width,
+                                                                         height: 600 });
+        waitForRendering(view);
+        mouseClick(findChild(view, "listSelectAll"));
+        const clear = findChild(view, "listClearSelection");
+        const remove = findChild(view, "listDeleteSelected");
+        tryVerify(() => clear.visible && remove.visible);
+        waitForRendering(view);
+        for (const button of [clear, remove]) {
+            verify(button.width >= button.implicitWidth - 0.5, button.text + " keeps its label's width: " + button.width
+                   + " of " + button.implicitWidth);
+            const place = button.mapToItem(view, 0, 0, button.width, button.height);
+            verify(place.x >= 0 && place.x + place.width <= view.width + 0.5, button.text + " lies inside the list: "
+                   + place.x + " + " + place.width + " of " + view.width);
+        }
+        const a = clear.mapToItem(view, 0, 0, clear.width, clear.height);
+        const b = remove.mapToItem(view, 0, 0, remove.width, remove.height);
+        verify(a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y,
+               "the two buttons do not overlap");
     }
 
     function test_thePagedListLoadsMoreOnRequest() {
