@@ -268,6 +268,43 @@ TestCase {
                "the two buttons do not overlap");
     }
 
+    // Pills that do not fit their cell once overflowed it: under the name they wrapped past the row's height over
+    // the next row's pills, after it they ran into the next column. Each pill shown lies inside its own cell.
+    function test_aCellsPillsStayInsideItsCell_data() {
+        return [{ tag: "under the name, narrow", width: 360, inline: false },
+                { tag: "after the name, narrow", width: 360, inline: true },
+                { tag: "under the name, wide", width: 900, inline: false }];
+    }
+    function test_aCellsPillsStayInsideItsCell(data) {
+        const view = createTemporaryObject(sizedListComponent, testCase, { model: fixture.chippedList(5, data.inline),
+                                                                         width: data.width, height: 600 });
+        waitForRendering(view);
+        const list = rows(view);
+        tryCompare(list, "count", 3);
+        const shown = namedUnder(list.contentItem, "cellChip", []).filter(chip => chip.visible);
+        verify(shown.length > 0, "some pills show");
+        const rowsOf = namedUnder(list.contentItem, "cellText", []).filter(text => text.visible && text.text.startsWith("Exercise"));
+        for (const chip of shown) {
+            const place = chip.mapToItem(list.contentItem, 0, 0, chip.width, chip.height);
+            const row = chip.parent.mapToItem(list.contentItem, 0, 0, chip.parent.width, chip.parent.height);
+            verify(place.y >= row.y - 0.5 && place.y + place.height <= row.y + row.height + 0.5,
+                   "a pill stays in its row: " + place.y + "+" + place.height + " in " + row.y + "+" + row.height);
+            for (const other of shown) {
+                if (other === chip)
+                    continue;
+                const b = other.mapToItem(list.contentItem, 0, 0, other.width, other.height);
+                verify(place.x + place.width <= b.x + 0.5 || b.x + b.width <= place.x + 0.5 || place.y + place.height <= b.y + 0.5
+                       || b.y + b.height <= place.y + 0.5, "two pills overlap");
+            }
+        }
+        // The name column ends where the group's titles begin: no pill of the name reaches it.
+        const groups = namedUnder(list.contentItem, "cellText", []).filter(text => text.visible && text.text.startsWith("Group"));
+        verify(groups.length > 0);
+        const groupX = groups[0].mapToItem(list.contentItem, 0, 0).x;
+        for (const chip of shown)
+            verify(chip.mapToItem(list.contentItem, 0, 0).x + chip.width <= groupX + 0.5, "a pill stays in its column");
+    }
+
     function test_thePagedListLoadsMoreOnRequest() {
         const view = createTemporaryObject(lazyComponent, testCase, { model: fixture.lazyList(30, 20) });
         const list = rows(view);
