@@ -1,6 +1,7 @@
 #include "components/pages/ml-capture-page/ml-capture-page.view-model.h"
 
 #include "components/pages/ml-capture-page/ml-capture-recording-view.model.h"
+#include "i18n/translations.generated.h"
 #include "sdk/wake-lock.client.h"
 #include "utils/logging.h"
 #include "utils/when-done.h"
@@ -236,14 +237,16 @@ std::optional<MlCaptureSessionStatus> MlCapturePageViewModel::status() const
 
 QString MlCapturePageViewModel::title() const
 {
+    auto *texts = Texts::instance().devTools()->mlCapture();
     if (!m_session)
-        return QStringLiteral("ML Capture (dev)");
-    return m_session->name && !m_session->name->empty() ? QString::fromStdString(*m_session->name) : QStringLiteral("ML Capture");
+        return texts->title();
+    return m_session->name && !m_session->name->empty() ? QString::fromStdString(*m_session->name) : texts->sessionFallback();
 }
 
 QString MlCapturePageViewModel::createButtonText() const
 {
-    return m_cameraReady ? QStringLiteral("Create new session (as main)") : QStringLiteral("Initializing camera\u2026");
+    auto *texts = Texts::instance().devTools()->mlCapture();
+    return m_cameraReady ? texts->createSession() : texts->initializingCamera();
 }
 
 QVariantList MlCapturePageViewModel::makeLiveSessions() const
