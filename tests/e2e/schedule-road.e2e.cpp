@@ -1,11 +1,15 @@
-// A schedule as a new user reaches it: a new program from the profile's "Create Schedule" opens in the
-// schedule editor's frame, and the personal program's link opens its page, which has nothing stored yet;
+// A schedule as a new user reaches it: a new program from the profile's "Create Schedule", once named, opens in
+// the schedule editor's frame, and the personal program's link opens its page, which has nothing stored yet;
 // a stored personal program leads to its nutrition program.
 
 #include "program-day-steps.h"
 #include "road-steps.h"
 
+#include "backend/documents/document-store.h"
+#include "host/services/backend/backend-host.h"
+
 #include <QQuickItem>
+#include <QSize>
 
 #include <gtest/gtest.h>
 
@@ -22,7 +26,11 @@ void openANewProgram(RoadDriver &app, const QString &email)
     ASSERT_TRUE(app.clickNamed("largeTab3"));
     ASSERT_TRUE(app.waitFor("profilePage")) << app.shownNames().toStdString();
     ASSERT_TRUE(app.clickNamed("createScheduleButton")) << app.shownNames().toStdString();
-    ASSERT_TRUE(app.clickNamed("dialogButton_Confirm")) << app.shownNames().toStdString();
+    // It is named first, under the name the new program was given.
+    QQuickItem *name = app.waitFor("programNameField");
+    ASSERT_TRUE(name) << app.shownNames().toStdString();
+    EXPECT_FALSE(name->property("text").toString().isEmpty());
+    ASSERT_TRUE(app.clickNamed("doneEditProgram")) << app.shownNames().toStdString();
     ASSERT_TRUE(app.waitFor("editSchedulePage")) << app.shownNames().toStdString();
 }
 
@@ -52,6 +60,26 @@ void openTheFirstUpcomingDay(RoadDriver &app)
     })) << app.shownNames().toStdString();
     ASSERT_TRUE(app.click(days.first()));
     ASSERT_TRUE(app.waitFor("routinePage", {}, 20000)) << app.shownNames().toStdString();
+}
+
+/// The personal program as the App itself stores one: in the relational store and as the user's schedule document,
+/// which the schedule cache follows.
+bool storeListedPersonalProgram(const movara::backend::Json &questionnaire)
+{
+    if (!storePersonalProgram(questionnaire))
+        return false;
+    return runForSignedInUser([questionnaire](movara::host::BackendHost &backend, const std::string &uid) {
+        const movara::backend::Json day = {{"routineId", "road-day"}};
+        const movara::backend::Json program = {
+            {"id", "ACADEMY_SCHEDULE_BUILDER_ID"}, {"title", "Road Program"}, {"creatorUid", uid}, {"uid", uid},
+            {"organizationId", "road-gym"}, {"currentPhaseIndex", 0}, {"currentDayInCurrentPhase", 0},
+            {"phases", movara::backend::Json::array({{{"id", "road-phase"}, {"schedule", {day, day}}}})},
+            {"questionnaire", questionnaire}};
+        backend.documents().commitAsServer({
+            {movara::backend::DocumentWrite::Kind::set, "ScheduleStatus/ACADEMY_SCHEDULE_BUILDER_ID", program, false},
+            {movara::backend::DocumentWrite::Kind::set, "Users/" + uid + "/ScheduleStatus/ACADEMY_SCHEDULE_BUILDER_ID", program, false},
+        });
+    });
 }
 
 } // namespace
@@ -153,6 +181,48 @@ TEST(Road, ThePersonalProgramLeadsToItsNutritionProgramAndBack)
     EXPECT_TRUE(app.waitFor("moreDetailsButton")) << "back on the program with its card";
 }
 
+// The profile's nutrition card opens the same program; a save of its editor goes onto the stored program, and
+// the card follows.
+TEST(Road, TheProfilesNutritionProgramKeepsItsEditedAnswers)
+{
+    FreshInstall install;
+    RoadDriver app;
+    std::string failure;
+    ASSERT_TRUE(signUpAndJoin(app, "profile-nutrition@example.com", failure)) << failure;
+    ASSERT_TRUE(app.resize(1280, 900));
+    const movara::backend::Json answers = {{"meta", {{"gender", 0}, {"age", 30}, {"height", 180}, {"weight", 80}}},
+                                           {"nutrition", {{"include", 0}, {"goal", 0}, {"dietIntensity", 0}}}};
+    ASSERT_TRUE(storeListedPersonalProgram(answers));
+    ASSERT_TRUE(app.clickNamed("largeTab3"));
+    QQuickItem *goal = app.waitFor("calorieGoal");
+    ASSERT_TRUE(goal) << app.shownNames().toStdString();
+    const QString before = goal->property("text").toString();
+    app.screenshot("profile-nutrition-01-card");
+
+    ASSERT_TRUE(app.clickNamed("openNutritionButton"));
+    ASSERT_TRUE(app.waitFor("nutritionProgramPage")) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.clickNamed("editButton"));
+    QQuickItem *editor = app.waitFor("editNutritionData");
+    ASSERT_TRUE(editor) << app.shownNames().toStdString();
+    QQuickItem *age = app.waitFor("ageInput");
+    ASSERT_TRUE(age);
+    const QList<QQuickItem *> field = app.findAll("numberField", age);
+    ASSERT_EQ(field.size(), 1);
+    ASSERT_TRUE(app.type(field.first(), "70"));
+    const QList<QQuickItem *> done = app.findAll("doneButton", editor);
+    ASSERT_EQ(done.size(), 1);
+    ASSERT_TRUE(app.click(done.first()));
+    ASSERT_TRUE(app.waitUntil([&] { return app.find("editNutritionData") == nullptr; })) << app.shownNames().toStdString();
+    app.screenshot("profile-nutrition-02-saved");
+    ASSERT_TRUE(app.clickNamed("appBarBack"));
+    ASSERT_TRUE(app.waitFor("profilePage")) << app.shownNames().toStdString();
+    EXPECT_TRUE(app.waitUntil([&] {
+        const QQuickItem *shown = app.find("calorieGoal");
+        return shown && shown->property("text").toString() != before;
+    })) << "the card still shows " << before.toStdString();
+    app.screenshot("profile-nutrition-03-card-after");
+}
+
 // A personal program made by the embedded back end's generator: its page shows the quick settings with the
 // reminder, the overview, the calendar block, the journeys, the support entry and the questions, in one
 // column on small windows and two from 992 pixels on.
@@ -231,6 +301,39 @@ namespace {
 
 /// Pictures the window at 1280 and at 800 pixels wide, with the item named `inView` (looked up anew after the
 /// page laid itself out for the width) scrolled into view; back at 1280 afterwards.
+/// A new user every day of whose personal program is the push day of `storeProgramDayWithAbilityAndEvolutions`,
+/// in the wide window.
+void signUpWithTheAbilityDay(RoadDriver &app, const QString &email)
+{
+    std::string failure;
+    ASSERT_TRUE(signUpAndJoin(app, email, failure)) << failure;
+    const movara::backend::Json answers = {
+        {"schedule", {{"selectedDays", {true, true, true, true, true, true, true}}, {"duration", 2}, {"specifyDuration", 0}}},
+        {"priorities", {{"goals", {"Build Muscle"}}}},
+        {"equipment", {{"equipment", {"Dumbbells", "Pull Up Bar", "Flat Bench", "Incline Bench"}}}},
+        {"startingWeekday", 0}};
+    ASSERT_TRUE(storeProgramDayWithAbilityAndEvolutions(answers));
+    ASSERT_TRUE(app.resize(1280, 800));
+}
+
+/// On the press's program swap page: the push-ups, the ability's other option, in place of the press; Apply
+/// regenerates the program, and the day under the page shows the push-ups first.
+void chooseThePushUpsForThePress(RoadDriver &app)
+{
+    ASSERT_TRUE(app.clickNamed("programOption_1"));
+    ASSERT_TRUE(app.clickNamed("dialogButton_Replace")) << app.shownNames().toStdString();
+    // Until the question has gone its overlay takes the clicks.
+    ASSERT_TRUE(app.waitUntil([&] { return app.find("dialogButton_Replace") == nullptr; })) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.clickNamed("applyButton"));
+    ASSERT_TRUE(app.waitUntil([&] { return app.find("swapProgramExercisePage") == nullptr; })) << app.shownNames().toStdString();
+    // The day's first pushing exercise is the chosen option; a long day's second one takes the other.
+    EXPECT_TRUE(app.waitUntil([&] {
+        const auto cards = app.findAll("exercisePreview");
+        const auto name = cards.isEmpty() ? cards : app.findAll("exerciseName", cards.first());
+        return !name.isEmpty() && name.first()->property("text").toString() == "Push-Up";
+    }, 30000)) << "the day under the choice shows the swap: " << app.shownNames().toStdString();
+}
+
 void shootAtBothWidths(RoadDriver &app, const QString &shot, const QString &inView = {})
 {
     for (const int width : {1280, 800}) {
@@ -323,15 +426,7 @@ TEST(Road, AProgramDayShowsItsAbilityEvolutionsWarmUpAndAdjustments)
 {
     FreshInstall install;
     RoadDriver app;
-    std::string failure;
-    ASSERT_TRUE(signUpAndJoin(app, "abilityday@example.com", failure)) << failure;
-    const movara::backend::Json answers = {
-        {"schedule", {{"selectedDays", {true, true, true, true, true, true, true}}, {"duration", 2}, {"specifyDuration", 0}}},
-        {"priorities", {{"goals", {"Build Muscle"}}}},
-        {"equipment", {{"equipment", {"Dumbbells", "Pull Up Bar", "Flat Bench", "Incline Bench"}}}},
-        {"startingWeekday", 0}};
-    ASSERT_TRUE(storeProgramDayWithAbilityAndEvolutions(answers));
-    ASSERT_TRUE(app.resize(1280, 800));
+    ASSERT_NO_FATAL_FAILURE(signUpWithTheAbilityDay(app, "abilityday@example.com"));
     // The day's preview sheet opens the day in full: the start button and the day's adjustments.
     ASSERT_NO_FATAL_FAILURE(openTheFirstUpcomingDay(app));
     ASSERT_TRUE(app.clickNamed("scheduleMenuButton", {}, 20000)) << app.shownNames().toStdString();
@@ -391,17 +486,67 @@ TEST(Road, AProgramDayShowsItsAbilityEvolutionsWarmUpAndAdjustments)
     ASSERT_TRUE(app.waitFor("swapProgramExercisePage")) << app.shownNames().toStdString();
     ASSERT_TRUE(app.waitFor("programOption_1"));
     shootAtBothWidths(app, "program-day-ability-options", "programOption_1");
-    ASSERT_TRUE(app.clickNamed("programOption_1"));
-    ASSERT_TRUE(app.clickNamed("dialogButton_Replace")) << app.shownNames().toStdString();
-    // Until the question has gone its overlay takes the clicks.
-    ASSERT_TRUE(app.waitUntil([&] { return app.find("dialogButton_Replace") == nullptr; })) << app.shownNames().toStdString();
-    ASSERT_TRUE(app.clickNamed("applyButton"));
-    ASSERT_TRUE(app.waitUntil([&] { return app.find("swapProgramExercisePage") == nullptr; })) << app.shownNames().toStdString();
-    // The day's first pushing exercise is the chosen option; a long day's second one takes the other.
-    EXPECT_TRUE(app.waitUntil([&] {
-        const auto cards = app.findAll("exercisePreview");
-        const auto name = cards.isEmpty() ? cards : app.findAll("exerciseName", cards.first());
-        return !name.isEmpty() && name.first()->property("text").toString() == "Push-Up";
-    }, 30000)) << app.shownNames().toStdString();
+    ASSERT_NO_FATAL_FAILURE(chooseThePushUpsForThePress(app));
     shootAtBothWidths(app, "program-day-after-ability-swap", "startWorkout");
+}
+
+namespace {
+
+/// Pictures the window at the wide and the narrow size, back at the wide one afterwards.
+void shootAtBothSizes(RoadDriver &app, const QString &shot)
+{
+    for (const QSize size : {QSize(1280, 800), QSize(560, 900)}) {
+        ASSERT_TRUE(app.resize(size.width(), size.height()));
+        app.screenshot(QStringLiteral("%1-%2").arg(shot).arg(size.width()));
+    }
+    ASSERT_TRUE(app.resize(1280, 800));
+}
+
+} // namespace
+
+// The swaps opened by their location, as a link or a restored stack opens them: without a routine and an
+// exercise each says where its swap starts and leads to the routines; with the day's routine and exercise the
+// day opens with that exercise's swap over it, and applying it changes the day. In English, then in German.
+TEST(Road, ASwapOpenedByItsLocationOpensOverItsRoutineOrSaysWhereItStarts)
+{
+    FreshInstall install;
+    RoadDriver app;
+    ASSERT_NO_FATAL_FAILURE(signUpWithTheAbilityDay(app, "swaplink@example.com"));
+
+    ASSERT_TRUE(openLocation(app, "/workout/swap/program"));
+    ASSERT_TRUE(app.waitFor("swapRouteHintPage")) << app.shownNames().toStdString();
+    EXPECT_TRUE(app.waitFor("swapRouteHintMessage"));
+    ASSERT_NO_FATAL_FAILURE(shootAtBothSizes(app, "swap-link-hint-en"));
+    ASSERT_TRUE(app.clickNamed("swapRouteHintOpenRoutines"));
+    ASSERT_TRUE(app.waitUntil([&] { return app.find("swapRouteHintPage") == nullptr; })) << app.shownNames().toStdString();
+
+    // The press of the day, which the program's push ability governs: its choice opens over the day.
+    const QString link = QStringLiteral("/workout/swap/program?routineId=%1&exerciseId=road-push").arg(kProgramDayRoutineId);
+    ASSERT_TRUE(openLocation(app, link));
+    ASSERT_TRUE(app.waitFor("swapProgramExercisePage", {}, 20000)) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.waitFor("programOption_1"));
+    ASSERT_NO_FATAL_FAILURE(shootAtBothSizes(app, "swap-link-program-en"));
+    ASSERT_NO_FATAL_FAILURE(chooseThePushUpsForThePress(app));
+    ASSERT_NO_FATAL_FAILURE(shootAtBothSizes(app, "swap-link-program-applied-en"));
+
+    ASSERT_TRUE(openLocation(app, "/home"));
+    ASSERT_TRUE(app.clickNamed("largeTab3"));
+    ASSERT_TRUE(app.clickNamed("profileMenuButton"));
+    ASSERT_TRUE(app.clickNamed("profileMenuItem_settings"));
+    ASSERT_TRUE(chooseInRow(app, "languageRow", QStringLiteral("German"), QStringLiteral("Deutsch")));
+
+    ASSERT_TRUE(openLocation(app, "/workout/swap/exercise"));
+    ASSERT_TRUE(app.waitFor("swapRouteHintPage")) << app.shownNames().toStdString();
+    EXPECT_TRUE(app.waitForText(QStringLiteral("Routinen öffnen")));
+    ASSERT_NO_FATAL_FAILURE(shootAtBothSizes(app, "swap-link-hint-de"));
+    ASSERT_TRUE(app.clickNamed("swapRouteHintBack"));
+    ASSERT_TRUE(app.waitUntil([&] { return app.find("swapRouteHintPage") == nullptr; })) << app.shownNames().toStdString();
+
+    // The row, which no ability governs: the library's replace opens over the day, and leaving it keeps the day.
+    ASSERT_TRUE(openLocation(app, QStringLiteral("/workout/swap/exercise?routineId=%1&exerciseId=road-row").arg(kProgramDayRoutineId)));
+    ASSERT_TRUE(app.waitFor("swapExerciseRoutinePage", {}, 20000)) << app.shownNames().toStdString();
+    ASSERT_NO_FATAL_FAILURE(shootAtBothSizes(app, "swap-link-replace-de"));
+    ASSERT_TRUE(app.clickNamed("swapPageBack"));
+    ASSERT_TRUE(app.waitUntil([&] { return app.find("swapExerciseRoutinePage") == nullptr; })) << app.shownNames().toStdString();
+    EXPECT_TRUE(app.waitFor("routinePage")) << "back on the day: " << app.shownNames().toStdString();
 }
