@@ -196,6 +196,16 @@ void writeOrganization(host::BackendHost &backend, SeedIds &seed, const Scale &s
     seed.ids["coachPreset"] = prefix + "catalogue-preset-barbell-back-squat";
 }
 
+/// An intake form's questions: one answered in words, one by choosing how many days.
+Json intakeQuestions(const std::string &id)
+{
+    return Json::array({{{"id", id + "-goal"}, {"type", "text"}, {"title", "What is your main goal?"}},
+                        {{"id", id + "-days"},
+                         {"type", "radio"},
+                         {"title", "How many days a week can you train?"},
+                         {"options", Json::array({{{"label", "2"}}, {{"label", "3"}}, {{"label", "4"}}, {{"label", "5"}}})}}});
+}
+
 void writeCoachContent(host::BackendHost &backend, SeedIds &seed, const Scale &scale)
 {
     actAs(backend, seed.coach);
@@ -258,8 +268,7 @@ void writeCoachContent(host::BackendHost &backend, SeedIds &seed, const Scale &s
 
     for (int n = 0; n < scale.assessmentForms; ++n) {
         const std::string id = "seed-form-" + std::to_string(n);
-        const Json form = Json::array({{{"id", id + "-goal"}, {"type", "text"}, {"title", "What is your main goal?"}},
-                                       {{"id", id + "-days"}, {"type", "number"}, {"title", "How many days a week can you train?"}}});
+        const Json form = intakeQuestions(id);
         relational(backend, seed, "UpsertAssessmentFormTemplate", {{"id", id},
                                                                    {"title", n == 0 ? std::string("Intake Form") : "Form " + std::to_string(n + 1)},
                                                                    {"organizationId", org},
@@ -274,8 +283,7 @@ void writeAssessments(host::BackendHost &backend, SeedIds &seed, const Scale &sc
 {
     if (scale.assessmentForms == 0)
         return;
-    const Json form = Json::array({{{"id", "seed-form-0-goal"}, {"type", "text"}, {"title", "What is your main goal?"}},
-                                   {{"id", "seed-form-0-days"}, {"type", "number"}, {"title", "How many days a week can you train?"}}});
+    const Json form = intakeQuestions("seed-form-0");
     commitAll(backend, seed,
               {setDocument("Users/" + seed.athlete.uid + "/AssessmentForms/seed-form-0",
                            {{"id", "seed-form-0"}, {"title", "Intake Form"}, {"organizationId", seed.organization},
@@ -283,8 +291,9 @@ void writeAssessments(host::BackendHost &backend, SeedIds &seed, const Scale &sc
     actAs(backend, seed.coach);
     for (int n = 0; n < 2; ++n) {
         Json answered = form;
-        answered[0]["answer"] = n == 0 ? "Get stronger for climbing" : "Lose weight";
-        answered[1]["answer"] = 3 + n;
+        answered[0]["value"] = n == 0 ? "Get stronger for climbing" : "Lose weight";
+        // The position of the chosen option: "3" and "4" days.
+        answered[1]["value"] = 1 + n;
         relational(backend, seed, "UpsertAssessmentFormSubmission",
                    {{"id", "seed-submission-" + std::to_string(n)},
                     {"organizationId", seed.organization},

@@ -199,7 +199,7 @@ TEST(EnglishTexts, EveryKeyOfTheDataFileAnswersWithItsExactText)
     EXPECT_EQ(static_cast<std::size_t>(keys), textCatalog().keys.size());
 }
 
-TEST(EnglishTexts, TheRootHoldsTheThirteenGroupsInOrder)
+TEST(EnglishTexts, TheRootHoldsTheFourteenGroupsInOrder)
 {
     const QMetaObject &meta = Translations::staticMetaObject;
     QStringList groups;
@@ -207,7 +207,7 @@ TEST(EnglishTexts, TheRootHoldsTheThirteenGroupsInOrder)
         groups.append(meta.property(i).name());
     EXPECT_EQ(groups, (QStringList{"app", "constants", "editRoutine", "nutrition", "program", "questionnaire", "routine",
                                    "statistics", "workout", "coaching", "organization", "knowledge",
-                                   "assessments"}));
+                                   "assessments", "devTools"}));
     Translations &tree = currentTree();
     EXPECT_EQ(tree.app(), tree.app());
 }
