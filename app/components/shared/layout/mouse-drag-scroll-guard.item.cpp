@@ -18,6 +18,20 @@ QQuickItem *nearestScrollingView(QQuickItem *item)
     return nullptr;
 }
 
+/// Whether an item from the grabber up to the view (both included) drags with a handler of its own: a reorder,
+/// a drawn path. That handler may take the press over; only the view may not.
+bool dragsByAHandler(QQuickItem *grabber, const QQuickItem *view)
+{
+    for (QQuickItem *at = grabber; at; at = at->parentItem()) {
+        for (const QObject *child : at->children())
+            if (child->inherits("QQuickDragHandler") || child->inherits("QQuickPinchHandler"))
+                return true;
+        if (at == view)
+            break;
+    }
+    return false;
+}
+
 bool fromAMouse(const QMouseEvent *event)
 {
     return event->source() == Qt::MouseEventNotSynthesized && event->pointingDevice()
@@ -110,7 +124,7 @@ bool MouseDragScrollGuard::holdBack(QEvent *event)
     // An item inside a view keeps the press, so that the view does not take it over once the pointer has moved
     // far enough: a button stays a button, a row swipes, a handle drags.
     QQuickItem *view = nearestScrollingView(grabber);
-    if (view && !dragsWithMouse(view) && !grabber->keepMouseGrab()) {
+    if (view && !dragsWithMouse(view) && !grabber->keepMouseGrab() && !dragsByAHandler(grabber, view)) {
         grabber->setKeepMouseGrab(true);
         m_keptGrabs.emplace_back(grabber);
     }

@@ -25,7 +25,7 @@ constexpr const char *kLists = R"(
 import QtQuick
 import QtQuick.Controls
 Window {
-    width: 400; height: 420
+    width: 600; height: 420
     ListView {
         objectName: "plain"
         x: 0; width: 200; height: 300
@@ -38,6 +38,17 @@ Window {
         x: 200; width: 200; height: 300
         model: 60
         delegate: Item { width: 200; height: 40 }
+    }
+    ListView {
+        id: reorder
+        objectName: "reorder"
+        property bool picked: false
+        // As the editor's reorder list while nothing scrolls it: the handler alone moves rows.
+        interactive: false
+        x: 400; width: 200; height: 300
+        model: 60
+        DragHandler { target: null; onActiveChanged: if (active) reorder.picked = true }
+        delegate: Button { width: 200; height: 40; text: "Item " + index }
     }
     ListView {
         objectName: "cards"
@@ -89,6 +100,12 @@ TEST_F(MouseDragScrollGuardTest, AMouseDragStartedOnARowLeavesTheListWhereItWas)
     QQuickItem *plain = list("plain");
     mouseDrag({100, 250}, {100, 40}); // on a button
     EXPECT_EQ(plain->property("contentY").toReal(), 0) << "the list took the drag from the button";
+}
+
+TEST_F(MouseDragScrollGuardTest, AListsOwnDragHandlerStillPicksUpTheRowUnderTheMouse)
+{
+    mouseDrag({500, 250}, {500, 40});
+    EXPECT_TRUE(list("reorder")->property("picked").toBool()) << "the row's button kept the press from the handler";
 }
 
 TEST_F(MouseDragScrollGuardTest, APagerAndARowOfCardsFollowTheMouse)
