@@ -126,7 +126,7 @@ TEST(Seed, TheTenthHoldsATenthOfARealAccount)
     EXPECT_EQ(realistic.presets, 1000);
     EXPECT_EQ(realistic.assessmentForms, 50);
     EXPECT_EQ(tenth.workouts * 10, realistic.workouts);
-    EXPECT_EQ(tenth.trainingDays, realistic.trainingDays) << "the same years, a tenth of the training";
+    EXPECT_EQ(tenth.trainingDays, realistic.trainingDays / 10) << "as much training a week, a tenth of the years";
     const SeededFolder seeded(tenth);
     const Json &manifest = seeded.manifest;
     BackendHost backend(seeded.dataDir(), {}, movara::backend::PasswordHashing::minimum());

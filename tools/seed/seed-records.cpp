@@ -208,7 +208,7 @@ std::vector<backend::DocumentWrite> presetStatuses(const SeedIds &seed, const Js
             const double weight = step < 5 ? std::max(2.5, best.value("weight", 0.0) - 2.5 * step) : 2.5 * (step - 4);
             record["weight"] = weight;
             if (step < 5) {
-                record["metric"] = "e1rmKg";
+                record["metric"] = "oneRmKg";
                 record["value"] = weight * (1 + best.value("reps", 0) / 30.0);
                 kinds["e1RmByRepRange"][kRepRanges[step]] = record;
             } else {

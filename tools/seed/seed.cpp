@@ -58,7 +58,10 @@ Scale Scale::realistic()
 
 Scale Scale::tenth()
 {
+    // An account grows as its days pass: the athlete trains as often and the first years are still to come, so a
+    // month holds as much training as on the realistic seed and only the long ranges hold less.
     Scale scale = realistic();
+    scale.trainingDays /= 10;
     for (int *count : {&scale.workouts, &scale.clients, &scale.leads, &scale.presets, &scale.routines, &scale.programs,
                        &scale.lectures, &scale.prescriptions, &scale.assessmentForms, &scale.posts, &scale.messages,
                        &scale.personalRecords, &scale.progressPhotos, &scale.assessmentSubmissions, &scale.clientWorkouts,

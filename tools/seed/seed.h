@@ -55,8 +55,8 @@ struct Scale {
     static Scale audit();
     /// Three years of training and a busy coach's organisation.
     static Scale realistic();
-    /// The realistic seed at a tenth of its counts over the same years: what shows whether a page grows with
-    /// the data it holds.
+    /// The realistic seed at a tenth of its counts, the athlete's over a tenth of the years: what shows whether a
+    /// page grows with the data an account gathers.
     static Scale tenth();
     /// By name ("audit", "realistic", "tenth"); false when there is none of that name.
     static bool named(const std::string &name, Scale &scale);
