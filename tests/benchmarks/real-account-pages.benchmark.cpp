@@ -213,7 +213,11 @@ int oneWalk(const QString &folder, const QString &role)
     const auto texts = movara::test_support::TextCatalogue::load(QStringLiteral(MOVARA_SOURCE_DIR), {});
     PageInspector inspector(session.app(), texts);
     inspector.settle();
+    // MOVARA_BENCH_PAGES names the pages of a shorter walk, a profile's say: "statistics,statistics-all".
+    const QStringList only = qEnvironmentVariable("MOVARA_BENCH_PAGES").split(',', Qt::SkipEmptyParts);
     for (const PageStep &page : role == QLatin1String("coach") ? coachPages() : athletePages()) {
+        if (!only.isEmpty() && !only.contains(QLatin1String(page.name)))
+            continue;
         QString missing;
         const QString location = movara::test_support::fillLocation(page.location, session.manifest(), missing);
         QElapsedTimer clock;
