@@ -116,6 +116,21 @@ TEST(Seed, WritesAsMuchAsItsScaleAsks)
     EXPECT_GT(count("Users/" + athlete + "/ExerciseEntries"), 9 * 3);
 }
 
+// A seed can be left with one of its accounts signed in, as that user left the App: the App then starts as them.
+TEST(Seed, LeavesTheAccountItIsAskedForSignedIn)
+{
+    const SeededFolder seeded(movara::seed::Scale::audit());
+    EXPECT_FALSE(movara::seed::signInSeedAccount(seeded.folder.path(), "nobody").isEmpty());
+    ASSERT_TRUE(movara::seed::signInSeedAccount(seeded.folder.path(), "coach").isEmpty());
+    BackendHost backend(seeded.dataDir(), {}, movara::backend::PasswordHashing::minimum());
+    ASSERT_TRUE(backend.claimDataFolder().isEmpty());
+    const std::string uid = onWorker<std::string>(backend, [&] {
+        const auto account = backend.signedInAccount();
+        return account ? account->uid : std::string();
+    });
+    EXPECT_EQ(uid, seeded.manifest["accounts"]["coach"]["uid"].get<std::string>());
+}
+
 // The measured seeds: the realistic one at a tenth of its size holds a tenth of a real account, and the counts of the
 // realistic one stand ten times as high.
 TEST(Seed, TheTenthHoldsATenthOfARealAccount)

@@ -115,8 +115,7 @@ std::vector<backend::DocumentWrite> finishedWorkout(const SeedIds &seed, const J
                     {"routineId", routineId},
                     {"routineName", name},
                     {"startedAt", startedAt},
-                    {"finishedAt", finishedAt},
-                    {"exercises", exercises}};
+                    {"finishedAt", finishedAt}};
     if (index % 3 == 0)
         workout["note"] = "Felt strong today, kept the rests short.";
     std::vector<backend::DocumentWrite> writes{

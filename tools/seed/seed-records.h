@@ -48,7 +48,8 @@ struct LoggedSets {
 backend::Json variantOf(const backend::Json &item, int n, const char *nameKey);
 
 /// One finished workout of the athlete: its thread, its exercises, an entry per exercise and the
-/// organisation's event, in the shapes the App writes when a workout is finished.
+/// organisation's event, in the shapes the App writes when a workout is finished: the exercises in their own
+/// document, the thread's carrying none.
 std::vector<backend::DocumentWrite> finishedWorkout(const SeedIds &seed, const backend::Json &routine, int index,
                                                     int64_t finishedAt, LoggedSets sets);
 

@@ -731,6 +731,32 @@ QString writeSeedFolder(const QString &folder, const Scale &scale, int64_t refer
     return {};
 }
 
+QString signInSeedAccount(const QString &folder, const std::string &user)
+{
+    const Json account = readManifest(folder).value("accounts", Json::object()).value(user, Json());
+    if (!account.is_object())
+        return "the seed in " + folder + " has no account " + QString::fromStdString(user);
+    const QDir root(folder);
+    host::BackendHost backend(root.filePath("data/Movara/Movara"), root.filePath("config/Movara/Movara"),
+                              backend::PasswordHashing::minimum());
+    if (const QString refusal = backend.claimDataFolder(); !refusal.isEmpty())
+        return refusal;
+    QString failure;
+    QEventLoop loop;
+    backend.run<bool>(
+        [&] {
+            backend.setSignedInAccount(backend::Account{account.value("uid", std::string()), account.value("email", std::string())});
+            return true;
+        },
+        [&](bool) { loop.quit(); },
+        [&](const backend::BackendError &error) {
+            failure = QString::fromStdString(error.what());
+            loop.quit();
+        });
+    loop.exec();
+    return failure;
+}
+
 Json readManifest(const QString &folder)
 {
     QFile file(QDir(folder).filePath("manifest.json"));

@@ -77,6 +77,11 @@ backend::Json writeSeed(host::BackendHost &backend, const Scale &scale, int64_t 
 /// answer when all went well, else what failed. Runs the event loop until done; needs the application object.
 QString writeSeedFolder(const QString &folder, const Scale &scale, int64_t referenceMs);
 
+/// Leaves the seed's account `user` ("athlete", "coach", ...) signed in on the seed in `folder`, as that user left
+/// the App when it last ran, so that the App started on a copy of the folder opens as that user. An empty answer
+/// when all went well, else what failed. Runs the event loop until done; needs the application object.
+QString signInSeedAccount(const QString &folder, const std::string &user);
+
 /// The manifest that writeSeedFolder left in the folder; null when there is none.
 backend::Json readManifest(const QString &folder);
 
