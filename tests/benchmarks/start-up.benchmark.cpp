@@ -16,13 +16,11 @@
 //   xvfb-run -a -s "-screen 0 1280x1000x24" build-release/bin/start_up_benchmark [samples] [seed folder]   (default 7)
 
 #include "logging/start-up-trace.h"
+#include "support/copy-folder.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QDirIterator>
-#include <QFile>
-#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -111,14 +109,8 @@ Trace traced(const QString &path, const QString &home)
 /// copy or the sign-in failed.
 bool seededHome(const QString &seed, const QString &home)
 {
-    QDirIterator files(seed, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        const QString path = files.next();
-        const QString target = QDir(home).filePath(QDir(seed).relativeFilePath(path));
-        if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !QFile::copy(path, target))
-            return false;
-    }
-    return QProcess::execute(program("seed"), {home, QStringLiteral("--sign-in"), QStringLiteral("athlete")}) == 0;
+    return movara::test_support::copyFolder(seed, home)
+           && QProcess::execute(program("seed"), {home, QStringLiteral("--sign-in"), QStringLiteral("athlete")}) == 0;
 }
 
 /// One walk of road_benchmark to the logged set; its time, none when the walk failed.
