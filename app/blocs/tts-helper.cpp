@@ -26,8 +26,6 @@ TtsHelper::~TtsHelper()
 {
     if (m_events)
         m_events->cancel();
-    if (m_pending)
-        ttsFinish(m_pending->second);
     for (const auto &promise : m_speaking)
         ttsFinish(promise);
 }
@@ -37,12 +35,11 @@ void TtsHelper::initialize()
     if (m_initializing || m_initialized)
         return;
     m_initializing = true;
-    applyCurrentLanguage();
+    setLanguage(m_services.currentLocale ? m_services.currentLocale() : std::string("en"));
 }
 
-void TtsHelper::applyCurrentLanguage()
+void TtsHelper::setLanguage(const std::string &locale)
 {
-    const std::string locale = m_services.currentLocale ? m_services.currentLocale() : std::string("en");
     log().info("Setting language to " + locale);
     whenDone(
         this, futureOf([this, &locale] { return m_services.engine->setLanguage(locale); }),
@@ -50,11 +47,6 @@ void TtsHelper::applyCurrentLanguage()
         [this](const std::exception &error) {
             log().severe(std::string("TTS initialization error: ") + error.what());
             m_initializing = false;
-            // A cue that waited for the voice is not spoken; its caller does not wait on it.
-            if (m_pending) {
-                ttsFinish(m_pending->second);
-                m_pending.reset();
-            }
         });
 }
 
@@ -72,8 +64,7 @@ void TtsHelper::onLanguageSet(const std::string &locale, bool spoken)
 void TtsHelper::fallBackToEnglish(const std::string &locale)
 {
     const std::string language = locale.substr(0, locale.find('_'));
-    if (m_loggedMissingVoices.insert(language).second)
-        log().warning("TTS has no voice for " + language + "; the cues are spoken by the English voice");
+    log().warning("TTS has no voice for " + language + "; the cues are spoken by the English voice");
     whenDone(
         this, futureOf([this] { return m_services.engine->setLanguage("en"); }),
         [this](bool spoken) {
@@ -91,21 +82,14 @@ void TtsHelper::finishInitializing()
 {
     m_initialized = true;
     m_initializing = false;
-    if (m_pending) {
-        auto [text, done] = std::move(*m_pending);
-        m_pending.reset();
-        speakNow(text, done);
-    }
 }
 
 QFuture<void> TtsHelper::speakReplace(const std::string &text)
 {
     auto done = startedPromise<void>();
     if (m_initializing) {
-        log().info("TTS is still initializing, the cue waits for it");
-        if (m_pending)
-            ttsFinish(m_pending->second);
-        m_pending.emplace(text, done);
+        log().warning("TTS is still initializing, skipping speak");
+        ttsFinish(done);
         return done->future();
     }
     if (!m_initialized) {

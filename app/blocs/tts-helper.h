@@ -9,14 +9,13 @@
 #include <deque>
 #include <functional>
 #include <memory>
-#include <optional>
-#include <set>
 #include <string>
 
 namespace movara {
 
-/// The one voice of the workout cues. It speaks in the app's current language, follows a switch of that
-/// language, and speaks a cue asked for while the voice is still being set up as soon as it is ready.
+/// The one voice of the workout cues. It takes the app's language once, when it is made, and keeps it for the
+/// run: a switch of the app language reaches the voice at the next start. A cue asked for while that language is
+/// still being set is skipped, as one asked for after a failed set-up is.
 class TtsHelper : public QObject {
     Q_OBJECT
 public:
@@ -36,14 +35,12 @@ public:
     QFuture<void> speakReplace(const std::string &text);
     /// The speech volume, from 0 to 1.
     void setVolume(double volume);
-    /// Sets the voice's language to the app's current one; called on every switch of the app language.
-    void applyCurrentLanguage();
-
     bool isInitialized() const { return m_initialized; }
     bool isInitializing() const { return m_initializing; }
 
 private:
     void initialize();
+    void setLanguage(const std::string &locale);
     void onLanguageSet(const std::string &locale, bool spoken);
     /// Where no voice speaks the app's language the cues are spoken by the English voice.
     void fallBackToEnglish(const std::string &locale);
@@ -55,13 +52,9 @@ private:
     Services m_services;
     bool m_initialized = false;
     bool m_initializing = false;
-    /// The cue asked for while the language was being set; a newer one takes its place.
-    std::optional<std::pair<std::string, std::shared_ptr<QPromise<void>>>> m_pending;
     /// The utterances handed to the engine and not ended yet, oldest first; each ends with one event.
     std::deque<std::shared_ptr<QPromise<void>>> m_speaking;
     std::unique_ptr<ListenerRegistration> m_events;
-    /// The languages whose missing voice was logged: once each, not at every switch.
-    std::set<std::string> m_loggedMissingVoices;
 };
 
 } // namespace movara

@@ -22,6 +22,7 @@
 #include "components/pages/routine-page/swap-exercise/swap-superset-exercise-page.view-model.h"
 #include "components/pages/swap-program-exercise-page/swap-program-exercise-page.view-model.h"
 #include "components/pages/workout-page/overview/no-workout-started-page.view-model.h"
+#include "components/pages/routine-page/swap-exercise/swap-route-hint-page.view-model.h"
 #include "components/pages/workout-page/workout-settings-page.view-model.h"
 #include "support/event-loop.h"
 #include "utils/deployment-settings.h"
@@ -353,6 +354,24 @@ TEST(MyApp, TheRunningWorkoutsPagesOpenedByTheirPathAloneLeadOn)
         ASSERT_TRUE(model) << path;
         model->findWorkout();
         EXPECT_TRUE(waitUntil([&] { return f.state.router().location() != path; })) << path << " leads to the workouts";
+    }
+
+    // The swaps without an exercise say where they start and lead to the routines.
+    const std::pair<const char *, const char *> swaps[] = {{"/workout/swap/exercise", "SwapExerciseRoutineRoute"},
+                                                           {"/workout/swap/ability", "SwapAbilityExerciseRoute"},
+                                                           {"/workout/swap/program", "SwapProgramExerciseRoute"}};
+    for (const auto &swap : swaps) {
+        const char *path = swap.first;
+        const char *routeName = swap.second;
+        f.state.router().navigate(std::string(path));
+        ASSERT_TRUE(waitUntil([&] { return navigator.currentRouteName() == routeName && f.find("swapRouteHintPage"); })) << path;
+        EXPECT_EQ(f.shownRoute(), "") << path << ": no stand-in";
+        auto *hint = qobject_cast<SwapRouteHintPageViewModel *>(
+            navigator.top()->properties().value(QStringLiteral("model")).value<QObject *>());
+        ASSERT_TRUE(hint) << path;
+        EXPECT_FALSE(hint->message().isEmpty()) << path;
+        hint->openRoutines();
+        EXPECT_TRUE(waitUntil([&] { return f.state.router().location() != path; })) << path << " leads to the routines";
     }
 
     f.state.router().navigate(std::string("/workout-settings"));

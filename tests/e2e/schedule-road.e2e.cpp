@@ -6,6 +6,7 @@
 #include "road-steps.h"
 
 #include <QQuickItem>
+#include <QSize>
 
 #include <gtest/gtest.h>
 
@@ -231,6 +232,39 @@ namespace {
 
 /// Pictures the window at 1280 and at 800 pixels wide, with the item named `inView` (looked up anew after the
 /// page laid itself out for the width) scrolled into view; back at 1280 afterwards.
+/// A new user every day of whose personal program is the push day of `storeProgramDayWithAbilityAndEvolutions`,
+/// in the wide window.
+void signUpWithTheAbilityDay(RoadDriver &app, const QString &email)
+{
+    std::string failure;
+    ASSERT_TRUE(signUpAndJoin(app, email, failure)) << failure;
+    const movara::backend::Json answers = {
+        {"schedule", {{"selectedDays", {true, true, true, true, true, true, true}}, {"duration", 2}, {"specifyDuration", 0}}},
+        {"priorities", {{"goals", {"Build Muscle"}}}},
+        {"equipment", {{"equipment", {"Dumbbells", "Pull Up Bar", "Flat Bench", "Incline Bench"}}}},
+        {"startingWeekday", 0}};
+    ASSERT_TRUE(storeProgramDayWithAbilityAndEvolutions(answers));
+    ASSERT_TRUE(app.resize(1280, 800));
+}
+
+/// On the press's program swap page: the push-ups, the ability's other option, in place of the press; Apply
+/// regenerates the program, and the day under the page shows the push-ups first.
+void chooseThePushUpsForThePress(RoadDriver &app)
+{
+    ASSERT_TRUE(app.clickNamed("programOption_1"));
+    ASSERT_TRUE(app.clickNamed("dialogButton_Replace")) << app.shownNames().toStdString();
+    // Until the question has gone its overlay takes the clicks.
+    ASSERT_TRUE(app.waitUntil([&] { return app.find("dialogButton_Replace") == nullptr; })) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.clickNamed("applyButton"));
+    ASSERT_TRUE(app.waitUntil([&] { return app.find("swapProgramExercisePage") == nullptr; })) << app.shownNames().toStdString();
+    // The day's first pushing exercise is the chosen option; a long day's second one takes the other.
+    EXPECT_TRUE(app.waitUntil([&] {
+        const auto cards = app.findAll("exercisePreview");
+        const auto name = cards.isEmpty() ? cards : app.findAll("exerciseName", cards.first());
+        return !name.isEmpty() && name.first()->property("text").toString() == "Push-Up";
+    }, 30000)) << "the day under the choice shows the swap: " << app.shownNames().toStdString();
+}
+
 void shootAtBothWidths(RoadDriver &app, const QString &shot, const QString &inView = {})
 {
     for (const int width : {1280, 800}) {
@@ -323,15 +357,7 @@ TEST(Road, AProgramDayShowsItsAbilityEvolutionsWarmUpAndAdjustments)
 {
     FreshInstall install;
     RoadDriver app;
-    std::string failure;
-    ASSERT_TRUE(signUpAndJoin(app, "abilityday@example.com", failure)) << failure;
-    const movara::backend::Json answers = {
-        {"schedule", {{"selectedDays", {true, true, true, true, true, true, true}}, {"duration", 2}, {"specifyDuration", 0}}},
-        {"priorities", {{"goals", {"Build Muscle"}}}},
-        {"equipment", {{"equipment", {"Dumbbells", "Pull Up Bar", "Flat Bench", "Incline Bench"}}}},
-        {"startingWeekday", 0}};
-    ASSERT_TRUE(storeProgramDayWithAbilityAndEvolutions(answers));
-    ASSERT_TRUE(app.resize(1280, 800));
+    ASSERT_NO_FATAL_FAILURE(signUpWithTheAbilityDay(app, "abilityday@example.com"));
     // The day's preview sheet opens the day in full: the start button and the day's adjustments.
     ASSERT_NO_FATAL_FAILURE(openTheFirstUpcomingDay(app));
     ASSERT_TRUE(app.clickNamed("scheduleMenuButton", {}, 20000)) << app.shownNames().toStdString();
@@ -391,17 +417,67 @@ TEST(Road, AProgramDayShowsItsAbilityEvolutionsWarmUpAndAdjustments)
     ASSERT_TRUE(app.waitFor("swapProgramExercisePage")) << app.shownNames().toStdString();
     ASSERT_TRUE(app.waitFor("programOption_1"));
     shootAtBothWidths(app, "program-day-ability-options", "programOption_1");
-    ASSERT_TRUE(app.clickNamed("programOption_1"));
-    ASSERT_TRUE(app.clickNamed("dialogButton_Replace")) << app.shownNames().toStdString();
-    // Until the question has gone its overlay takes the clicks.
-    ASSERT_TRUE(app.waitUntil([&] { return app.find("dialogButton_Replace") == nullptr; })) << app.shownNames().toStdString();
-    ASSERT_TRUE(app.clickNamed("applyButton"));
-    ASSERT_TRUE(app.waitUntil([&] { return app.find("swapProgramExercisePage") == nullptr; })) << app.shownNames().toStdString();
-    // The day's first pushing exercise is the chosen option; a long day's second one takes the other.
-    EXPECT_TRUE(app.waitUntil([&] {
-        const auto cards = app.findAll("exercisePreview");
-        const auto name = cards.isEmpty() ? cards : app.findAll("exerciseName", cards.first());
-        return !name.isEmpty() && name.first()->property("text").toString() == "Push-Up";
-    }, 30000)) << app.shownNames().toStdString();
+    ASSERT_NO_FATAL_FAILURE(chooseThePushUpsForThePress(app));
     shootAtBothWidths(app, "program-day-after-ability-swap", "startWorkout");
+}
+
+namespace {
+
+/// Pictures the window at the wide and the narrow size, back at the wide one afterwards.
+void shootAtBothSizes(RoadDriver &app, const QString &shot)
+{
+    for (const QSize size : {QSize(1280, 800), QSize(560, 900)}) {
+        ASSERT_TRUE(app.resize(size.width(), size.height()));
+        app.screenshot(QStringLiteral("%1-%2").arg(shot).arg(size.width()));
+    }
+    ASSERT_TRUE(app.resize(1280, 800));
+}
+
+} // namespace
+
+// The swaps opened by their location, as a link or a restored stack opens them: without a routine and an
+// exercise each says where its swap starts and leads to the routines; with the day's routine and exercise the
+// day opens with that exercise's swap over it, and applying it changes the day. In English, then in German.
+TEST(Road, ASwapOpenedByItsLocationOpensOverItsRoutineOrSaysWhereItStarts)
+{
+    FreshInstall install;
+    RoadDriver app;
+    ASSERT_NO_FATAL_FAILURE(signUpWithTheAbilityDay(app, "swaplink@example.com"));
+
+    ASSERT_TRUE(openLocation(app, "/workout/swap/program"));
+    ASSERT_TRUE(app.waitFor("swapRouteHintPage")) << app.shownNames().toStdString();
+    EXPECT_TRUE(app.waitFor("swapRouteHintMessage"));
+    ASSERT_NO_FATAL_FAILURE(shootAtBothSizes(app, "swap-link-hint-en"));
+    ASSERT_TRUE(app.clickNamed("swapRouteHintOpenRoutines"));
+    ASSERT_TRUE(app.waitUntil([&] { return app.find("swapRouteHintPage") == nullptr; })) << app.shownNames().toStdString();
+
+    // The press of the day, which the program's push ability governs: its choice opens over the day.
+    const QString link = QStringLiteral("/workout/swap/program?routineId=%1&exerciseId=road-push").arg(kProgramDayRoutineId);
+    ASSERT_TRUE(openLocation(app, link));
+    ASSERT_TRUE(app.waitFor("swapProgramExercisePage", {}, 20000)) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.waitFor("programOption_1"));
+    ASSERT_NO_FATAL_FAILURE(shootAtBothSizes(app, "swap-link-program-en"));
+    ASSERT_NO_FATAL_FAILURE(chooseThePushUpsForThePress(app));
+    ASSERT_NO_FATAL_FAILURE(shootAtBothSizes(app, "swap-link-program-applied-en"));
+
+    ASSERT_TRUE(openLocation(app, "/home"));
+    ASSERT_TRUE(app.clickNamed("largeTab3"));
+    ASSERT_TRUE(app.clickNamed("profileMenuButton"));
+    ASSERT_TRUE(app.clickNamed("profileMenuItem_settings"));
+    ASSERT_TRUE(chooseInRow(app, "languageRow", QStringLiteral("German"), QStringLiteral("Deutsch")));
+
+    ASSERT_TRUE(openLocation(app, "/workout/swap/exercise"));
+    ASSERT_TRUE(app.waitFor("swapRouteHintPage")) << app.shownNames().toStdString();
+    EXPECT_TRUE(app.waitForText(QStringLiteral("Routinen öffnen")));
+    ASSERT_NO_FATAL_FAILURE(shootAtBothSizes(app, "swap-link-hint-de"));
+    ASSERT_TRUE(app.clickNamed("swapRouteHintBack"));
+    ASSERT_TRUE(app.waitUntil([&] { return app.find("swapRouteHintPage") == nullptr; })) << app.shownNames().toStdString();
+
+    // The row, which no ability governs: the library's replace opens over the day, and leaving it keeps the day.
+    ASSERT_TRUE(openLocation(app, QStringLiteral("/workout/swap/exercise?routineId=%1&exerciseId=road-row").arg(kProgramDayRoutineId)));
+    ASSERT_TRUE(app.waitFor("swapExerciseRoutinePage", {}, 20000)) << app.shownNames().toStdString();
+    ASSERT_NO_FATAL_FAILURE(shootAtBothSizes(app, "swap-link-replace-de"));
+    ASSERT_TRUE(app.clickNamed("swapPageBack"));
+    ASSERT_TRUE(app.waitUntil([&] { return app.find("swapExerciseRoutinePage") == nullptr; })) << app.shownNames().toStdString();
+    EXPECT_TRUE(app.waitFor("routinePage")) << "back on the day: " << app.shownNames().toStdString();
 }

@@ -1,5 +1,6 @@
-"""The Parts tables' file check on a small tree: quiet on every way a row may name a file, loud on a row whose
-file has gone, naming the table's line."""
+"""The Parts tables' checks on a small tree: the file check is quiet on every way a row may name a file and loud
+on a row whose file has gone, naming the table's line; the index check names every Part of the index that no row
+of docs/parts.md covers."""
 
 import importlib.util
 import os
@@ -71,6 +72,92 @@ class PartsTable(unittest.TestCase):
         docs.mkdir(parents=True)
         (docs / "piece-01.md").write_text(TABLE)
         self.assertEqual(check_parts.main(["check-parts", self.folder.name]), 1)
+
+
+INDEX = """# A comment line, and a blank one
+
+3.101 Alpha
+3.120 Beta
+3.121 Gamma
+3.122 Delta
+8.221 Texts of a question
+8.226 Texts of a log
+12.115 Epsilon
+39.101 Zeta one
+39.102 Zeta two
+39.103 Zeta three
+"""
+
+ROWS = """| Part | Where it lives | How a user reaches it | Tests |
+|---|---|---|---|
+| 3.101 Alpha | - | - | - |
+| 3.120, 3.121 and 3.122 Beta, Gamma, Delta | - | - | - |
+| 8.220 to 8.225 question texts | - | - | - |
+| 8.226 log texts | - | - | - |
+| 12.115 Epsilon | - | - | - |
+| 39.101 / 39.102 Zeta one and two | - | - | - |
+| 39.103 Zeta three | - | - | - |
+"""
+
+
+class PartsIndex(unittest.TestCase):
+    def test_rows_cover_single_parts_ranges_and_lists(self):
+        self.assertEqual(check_parts.parts_without_rows(INDEX, ROWS), [])
+
+    def test_each_part_whose_row_is_missing_is_named(self):
+        cases = [
+            ("| 3.101 Alpha |", [("3.101", "Alpha")]),
+            ("| 8.220 to 8.225 question texts |", [("8.221", "Texts of a question")]),
+            ("| 39.101 / 39.102 Zeta one and two |",
+             [("39.101", "Zeta one"), ("39.102", "Zeta two")]),
+            ("| 12.115 Epsilon |", [("12.115", "Epsilon")]),
+        ]
+        for row, missing in cases:
+            with self.subTest(row=row):
+                table = "\n".join(line for line in ROWS.splitlines() if not line.startswith(row))
+                self.assertEqual(check_parts.parts_without_rows(INDEX, table), missing)
+
+    def test_a_number_outside_the_part_column_or_after_the_name_covers_nothing(self):
+        table = """| Part | Where it lives |
+|---|---|
+| Alpha 3.101 | `3.120` |
+
+| Elsewhere | Part |
+|---|---|
+| 12.115 Epsilon | 39.103 |
+"""
+        self.assertEqual([number for number, _ in check_parts.parts_without_rows("3.101 A\n3.120 B\n12.115 C", table)],
+                         ["3.101", "3.120", "12.115"])
+
+    def test_a_range_of_one_subsystem_does_not_reach_into_the_next(self):
+        table = "| Part |\n|---|\n| 8.220 to 8.225 texts |\n"
+        self.assertEqual(check_parts.parts_without_rows("8.219 A\n8.222 B\n9.221 C", table),
+                         [("8.219", "A"), ("9.221", "C")])
+
+
+class WholeCheck(unittest.TestCase):
+    def test_the_check_fails_on_a_part_of_the_index_without_its_row_in_docs_parts_md(self):
+        with tempfile.TemporaryDirectory() as folder:
+            docs = Path(folder) / "docs"
+            (docs / "parts").mkdir(parents=True)
+            (docs / "parts-index.txt").write_text(INDEX)
+            (docs / "parts.md").write_text(ROWS)
+            self.assertEqual(check_parts.main(["check-parts", folder]), 0)
+            (docs / "parts.md").write_text(ROWS.replace("| 3.101 Alpha | - | - | - |\n", ""))
+            # A sweep's table under docs/parts/ does not stand in for the row of the whole system's table.
+            (docs / "parts" / "piece-01.md").write_text(ROWS)
+            self.assertEqual(check_parts.main(["check-parts", folder]), 1)
+            (docs / "parts.md").unlink()
+            self.assertEqual(check_parts.main(["check-parts", folder]), 1)
+
+    def test_a_line_of_the_index_that_names_no_part_fails_the_check(self):
+        with tempfile.TemporaryDirectory() as folder:
+            docs = Path(folder) / "docs"
+            docs.mkdir()
+            (docs / "parts.md").write_text(ROWS)
+            (docs / "parts-index.txt").write_text(INDEX + "12.x Epsilon\n")
+            self.assertEqual(check_parts.index_of(INDEX + "12.x Epsilon\n")[1], [13])
+            self.assertEqual(check_parts.main(["check-parts", folder]), 1)
 
 
 if __name__ == "__main__":

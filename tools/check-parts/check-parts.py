@@ -1,8 +1,13 @@
 #!/usr/bin/env python3
-"""Every file the Parts tables name must exist.
+"""Every file the Parts tables name must exist, and every Part has a row in docs/parts.md.
 
 The tables (docs/parts.md and docs/parts/*.md) say for each Part where it lives. A file renamed or removed
 without its row following leaves the table pointing at nothing; this check names each such row.
+
+docs/parts-index.txt lists every Part by number and name, one a line ("12.115 Name"; "#" starts a comment).
+Each must have a row in a table of docs/parts.md whose header has a "Part" column: the column's cell starts with
+the Part's number, or with a range of one subsystem that holds it ("8.220 to 8.225", "39.101 / 39.102",
+"3.120, 3.121"). A Part added to the index without its row, or a row dropped, is named.
 
 In a table whose header has a "Where it lives" column, every backticked token of that column that looks like a
 path (it has a "/" or a file extension) must name an existing file or folder of the tree. A token may be:
@@ -29,6 +34,9 @@ SKIPPED_DIRS = {".git", "node_modules"}
 ABBREVIATION = re.compile(r'["`](\w+)["`]\s+is\s+`([^`]+/)`')
 BASE = re.compile(r"[Pp]aths\s+are\s+under\s+`([^`]+/)`")
 TOKEN = re.compile(r"`([^`]+)`")
+PART_NUMBER = r"(\d+)\.(\d+)"
+# The Part numbers a row's first cell starts with: single numbers and ranges, joined by ",", "/" or "and".
+PART_LEAD = re.compile(rf"\s*{PART_NUMBER}(?:\s*(?:to|–|-)\s*{PART_NUMBER})?(?:\s*(?:,|/|and)\s*)?")
 
 
 def is_path_like(token):
@@ -151,6 +159,75 @@ def findings_of(text, tree):
     return findings
 
 
+def part_column(header_cells):
+    for index, cell in enumerate(header_cells):
+        if cell.strip().lower() == "part":
+            return index
+    return None
+
+
+def parts_of_cell(cell):
+    """The Part numbers a "Part" cell names, as (subsystem, first, last) ranges."""
+    ranges, position = [], 0
+    while True:
+        match = PART_LEAD.match(cell, position)
+        if not match or match.end() == position:
+            return ranges
+        subsystem, first = int(match.group(1)), int(match.group(2))
+        if match.group(3) is not None and int(match.group(3)) == subsystem:
+            ranges.append((subsystem, first, int(match.group(4))))
+        else:
+            ranges.append((subsystem, first, first))
+            if match.group(3) is not None:
+                ranges.append((int(match.group(3)), int(match.group(4)), int(match.group(4))))
+        position = match.end()
+
+
+def rows_of(text):
+    """Every (subsystem, first, last) range of the "Part" cells of the text's tables."""
+    ranges, column = [], None
+    for line in text.splitlines():
+        if not line.lstrip().startswith("|"):
+            column = None
+            continue
+        cells = cells_of(line)
+        if column is None:
+            column = part_column(cells)
+            column = -1 if column is None else column
+            continue
+        if 0 <= column < len(cells):
+            ranges.extend(parts_of_cell(cells[column]))
+    return ranges
+
+
+INDEX_LINE = re.compile(r"(\d+\.\d+)\s+(\S.*)")
+
+
+def index_of(text):
+    """(number, name) of every Part of the index, and the numbers of its lines that name no Part."""
+    parts, malformed = [], []
+    for number, line in enumerate(text.splitlines(), start=1):
+        line = line.split("#", 1)[0].strip()
+        if not line:
+            continue
+        match = INDEX_LINE.fullmatch(line)
+        if match:
+            parts.append((match.group(1), match.group(2).strip()))
+        else:
+            malformed.append(number)
+    return parts, malformed
+
+
+def parts_without_rows(index_text, table_text):
+    ranges = rows_of(table_text)
+    missing = []
+    for number, name in index_of(index_text)[0]:
+        subsystem, _, part = number.partition(".")
+        if not any(s == int(subsystem) and first <= int(part) <= last for s, first, last in ranges):
+            missing.append((number, name))
+    return missing
+
+
 def table_files(root):
     docs = Path(root) / "docs"
     files = [docs / "parts.md"] if (docs / "parts.md").exists() else []
@@ -164,6 +241,17 @@ def main(argv):
     for path in table_files(root):
         for number, token in findings_of(path.read_text(encoding="utf-8"), tree):
             print(f"{path.relative_to(root)}:{number}: `{token}` names no file of the tree")
+            failed = True
+    index = Path(root) / "docs" / "parts-index.txt"
+    if index.exists():
+        table = Path(root) / "docs" / "parts.md"
+        table_text = table.read_text(encoding="utf-8") if table.exists() else ""
+        index_text = index.read_text(encoding="utf-8")
+        for number in index_of(index_text)[1]:
+            print(f"docs/parts-index.txt:{number}: names no Part (\"12.115 Name\")")
+            failed = True
+        for number, name in parts_without_rows(index_text, table_text):
+            print(f"docs/parts.md: Part {number} {name} has no row")
             failed = True
     return 1 if failed else 0
 

@@ -355,13 +355,7 @@ TtsHelper &AppServices::tts()
             .engine = &m_speech,
             .currentLocale = [this] { return config().currentLocale().text(); },
         });
-        auto fresh = std::make_shared<bool>(false);
-        followConfig([this, fresh](ConfigState &config) {
-            QObject::connect(&config, &ConfigState::localeChanged, m_tts.get(), [this] { m_tts->applyCurrentLanguage(); });
-            // A configuration that replaces the last one may hold another language.
-            if (std::exchange(*fresh, true))
-                m_tts->applyCurrentLanguage();
-        });
+        // The voice keeps the language it starts with until the App starts again.
     }
     return *m_tts;
 }

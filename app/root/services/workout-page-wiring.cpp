@@ -35,6 +35,8 @@
 #include "utils/qt-tick-source.h"
 #include "root/services/workout-runtime.h"
 #include "root/services/workout-swap-pages.h"
+#include "root/services/routine-pages.service.h"
+#include "components/pages/routine-page/routine-pages.h"
 #include "auto_router/page-catalog.h"
 #include "models/content/routine-workout/exercises/exercise-workout/base-exercise-workout.model.h"
 #include "players/base-exercise.player.a.h"
@@ -315,19 +317,41 @@ void WorkoutPageWiring::addPages(PageCatalog &catalog)
                          QUrl(QStringLiteral("qrc:/qt/qml/Movara/WorkoutPage/exercise-actions/ExerciseNoteHistoryPage.qml")),
                          {{QStringLiteral("model"), QVariant::fromValue<QObject *>(page)}}};
                  }});
-    const auto swapNotOpen = [] {
-        return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/App/WorkoutSwapNotOpenPage.qml")), {}};
+    // Opened by a location, a swap is the routine's own: its link names the routine and the exercise, and
+    // without one the page says where that swap starts.
+    const auto swapRoutePage = [root](const RouteData &data, RoutineSwapKind kind) {
+        SwapRouteHintPageViewModel::Actions hint;
+        // In place of the hint: a page of a route kept under the list would stand in for that route's next
+        // link, whose query the router does not tell apart.
+        hint.openRoutines = [root] {
+            if (root && root->navigator())
+                root->navigator()->navigate(QStringLiteral("/content/routines"));
+        };
+        hint.leave = [root] {
+            StackRouter *navigator = root ? root->navigator() : nullptr;
+            if (!navigator)
+                return;
+            // Opened first, the page has nothing under it: home is where a workout starts from.
+            if (navigator->depth() > 1)
+                navigator->pop();
+            else
+                navigator->navigate(QStringLiteral("/home"));
+        };
+        return routinepage::swapRoutePage(data, kind, [root] { return root->services().routinePages().pageServices(); },
+                                          std::move(hint));
     };
-    catalog.add({WorkoutSwapPages::kRoutineSwapRoute, [this, swapNotOpen](const RouteData &) {
+    catalog.add({WorkoutSwapPages::kRoutineSwapRoute, [this, swapRoutePage](const RouteData &data) {
                      SwapExerciseRoutinePageViewModel *page = m_swapPages ? m_swapPages->takeRoutineSwapPage() : nullptr;
                      if (!page)
-                         return swapNotOpen();
+                         return swapRoutePage(data, RoutineSwapKind::exercise);
                      return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/App/WorkoutSwapExercisePage.qml")),
                                      {{QStringLiteral("model"), QVariant::fromValue<QObject *>(page)}}};
                  }});
-    // The ability and program choices open as full-screen dialogs over the workout, never as these routes.
-    for (const char *routeName : {WorkoutSwapPages::kAbilitySwapRoute, WorkoutSwapPages::kProgramSwapRoute})
-        catalog.add({routeName, [swapNotOpen](const RouteData &) { return swapNotOpen(); }});
+    // The running workout opens the ability and program choices as full-screen dialogs, never as these routes.
+    catalog.add({WorkoutSwapPages::kAbilitySwapRoute,
+                 [swapRoutePage](const RouteData &data) { return swapRoutePage(data, RoutineSwapKind::ability); }});
+    catalog.add({WorkoutSwapPages::kProgramSwapRoute,
+                 [swapRoutePage](const RouteData &data) { return swapRoutePage(data, RoutineSwapKind::program); }});
     catalog.add({kTavikCalibrationRoute, [this, root](const RouteData &) {
                      TavikState *tavik = &m_app.workout().tavik();
                      BleState *sensor = &m_app.workout().sensor();

@@ -87,25 +87,26 @@ protected:
     TtsHelper tts{TtsHelper::Services{.engine = &engine, .currentLocale = [this] { return locale; }}};
 };
 
-TEST_F(TtsHelperTest, SpeaksTheCueAskedForWhileTheLanguageIsBeingSet)
+TEST_F(TtsHelperTest, SkipsACueAskedForWhileTheLanguageIsBeingSetAndSpeaksTheNextOne)
 {
     ASSERT_EQ(engine.languages, std::vector<std::string>{"en_US"});
     EXPECT_TRUE(tts.isInitializing());
     EXPECT_TRUE(wasLogged("Setting language to en_US"));
 
-    QFuture<void> first = tts.speakReplace("Get ready");
-    QFuture<void> second = tts.speakReplace("Go");
-    EXPECT_TRUE(first.isFinished()) << "a newer waiting cue takes the older one's place";
-    EXPECT_TRUE(engine.spoken.empty());
+    QFuture<void> early = tts.speakReplace("Get ready");
+    EXPECT_TRUE(early.isFinished()) << "nobody waits on a skipped cue";
+    EXPECT_TRUE(wasLogged("TTS is still initializing, skipping speak"));
 
     engine.answerLanguage(true);
     EXPECT_TRUE(tts.isInitialized());
+    EXPECT_TRUE(engine.spoken.empty()) << "the skipped cue is not spoken late";
+    QFuture<void> go = tts.speakReplace("Go");
+    drainEvents();
     EXPECT_EQ(engine.spoken, std::vector<std::string>{"Go"});
-    EXPECT_FALSE(second.isFinished());
     engine.report(SpeechEvent::Kind::start);
-    EXPECT_FALSE(second.isFinished());
+    EXPECT_FALSE(go.isFinished());
     engine.report(SpeechEvent::Kind::completion);
-    EXPECT_TRUE(second.isFinished());
+    EXPECT_TRUE(go.isFinished());
 }
 
 TEST_F(TtsHelperTest, EachUtteranceEndsWithItsOwnEvent)
@@ -125,58 +126,47 @@ TEST_F(TtsHelperTest, EachUtteranceEndsWithItsOwnEvent)
 
 TEST_F(TtsHelperTest, StaysSilentWhenTheLanguageCannotBeSet)
 {
-    QFuture<void> waiting = tts.speakReplace("Go");
     engine.failLanguage();
     EXPECT_FALSE(tts.isInitialized());
-    EXPECT_TRUE(waiting.isFinished());
-    QFuture<void> later = tts.speakReplace("Rest");
-    EXPECT_TRUE(later.isFinished());
+    EXPECT_FALSE(tts.isInitializing());
+    for (const char *cue : {"Go", "Rest"})
+        EXPECT_TRUE(tts.speakReplace(cue).isFinished()) << cue;
+    drainEvents();
     EXPECT_TRUE(engine.spoken.empty());
-    EXPECT_TRUE(wasLogged("TTS not initialized, skipping speak"));
+    EXPECT_EQ(std::count(logged.begin(), logged.end(), "TTS not initialized, skipping speak"), 2);
+    EXPECT_EQ(engine.languages, std::vector<std::string>{"en_US"}) << "a failed set-up is not tried again";
 }
 
-TEST_F(TtsHelperTest, FollowsASwitchOfTheAppLanguageAndSetsTheVolume)
+TEST_F(TtsHelperTest, KeepsItsFirstLanguageAfterTheAppLanguageChangesAndSetsTheVolume)
 {
     engine.answerLanguage(false);
     EXPECT_TRUE(tts.isInitialized()) << "without a voice of its own the default voice speaks";
     locale = "de";
-    tts.applyCurrentLanguage();
-    EXPECT_EQ(engine.languages, (std::vector<std::string>{"en_US", "de"}));
-    engine.answerLanguage(true);
-    (void)tts.speakReplace("Los");
+    (void)tts.speakReplace("Go");
     drainEvents();
-    EXPECT_EQ(engine.spoken, std::vector<std::string>{"Los"});
+    EXPECT_EQ(engine.languages, std::vector<std::string>{"en_US"}) << "the voice keeps its language until a restart";
+    EXPECT_EQ(engine.spoken, std::vector<std::string>{"Go"});
     tts.setVolume(0.4);
     EXPECT_EQ(engine.volumes, std::vector<double>{0.4});
+
+    // The next start takes the language the App has then.
+    TtsHelper restarted{TtsHelper::Services{.engine = &engine, .currentLocale = [this] { return locale; }}};
+    EXPECT_EQ(engine.languages.back(), "de");
 }
 
-TEST_F(TtsHelperTest, SpeaksWithTheEnglishVoiceWhereTheLanguageHasNoneAndSaysSoOnce)
+TEST_F(TtsHelperTest, SpeaksWithTheEnglishVoiceWhereTheLanguageHasNone)
 {
-    engine.answerLanguage(true);
-    const std::string missing = "TTS has no voice for fr; the cues are spoken by the English voice";
-    locale = "fr_CA";
-    for (int round = 0; round < 2; ++round) {
-        tts.applyCurrentLanguage();
-        engine.answerLanguage(false);
-        ASSERT_EQ(engine.languages.back(), "en") << "round " << round;
-        engine.answerLanguage(true);
-    }
-    EXPECT_EQ(engine.languages, (std::vector<std::string>{"en_US", "fr_CA", "en", "fr_CA", "en"}));
-    EXPECT_EQ(std::count(logged.begin(), logged.end(), missing), 1);
-    (void)tts.speakReplace("Repos pour 2 minutes");
+    TtsHelper french{TtsHelper::Services{.engine = &engine, .currentLocale = [] { return std::string("fr_CA"); }}};
+    EXPECT_TRUE(french.speakReplace("Repos").isFinished()) << "skipped while the voice is set up";
+    engine.answerLanguage(false); // "fr_CA"
+    ASSERT_EQ(engine.languages.back(), "en");
+    EXPECT_TRUE(french.isInitializing()) << "still setting up until the English voice answers";
+    engine.answerLanguage(true); // "en"
+    EXPECT_TRUE(french.isInitialized());
+    EXPECT_TRUE(wasLogged("TTS has no voice for fr; the cues are spoken by the English voice"));
+    (void)french.speakReplace("Repos pour 2 minutes");
     drainEvents();
     EXPECT_EQ(engine.spoken, std::vector<std::string>{"Repos pour 2 minutes"});
-}
-
-TEST_F(TtsHelperTest, ACueAskedForWhileTheVoiceFallsBackWaitsForTheEnglishVoice)
-{
-    TtsHelper german{TtsHelper::Services{.engine = &engine, .currentLocale = [] { return std::string("de"); }}};
-    QFuture<void> waiting = german.speakReplace("Halten");
-    engine.answerLanguage(false); // "de"
-    EXPECT_TRUE(engine.spoken.empty());
-    engine.answerLanguage(true); // "en"
-    EXPECT_EQ(engine.spoken, std::vector<std::string>{"Halten"});
-    EXPECT_TRUE(wasLogged("TTS has no voice for de; the cues are spoken by the English voice"));
 }
 
 } // namespace

@@ -266,6 +266,8 @@ TEST(SimulatedMachineLink, IsLostAtTheNextSampleAndComesBackOnAConnect)
 
 TEST(BluetoothSourceSwitch, TheAppFindsTheNewDeviceAndHearsTheOldOneGo)
 {
+    // The scan's error is the App's own text, read from the English texts.
+    movara::test::EnglishRecordTexts texts;
     embedding::MessengerHub hub;
     embedding::ApiBinaryMessenger appMessenger{hub.appApi()};
     auto service = host::BluetoothService::create(hub.hostMessenger(), host::BluetoothService::sourceFor("system"));

@@ -15,6 +15,7 @@ TestCase {
     RoutinePageFixture { id: fixture }
 
     Component { id: pageComponent; RoutinePage {} }
+    Component { id: hintComponent; SwapRouteHintPage {} }
 
     readonly property var routine: ({
         id: "R1", name: "Leg Day", creatorUid: "someone-else",
@@ -131,6 +132,28 @@ TestCase {
         keyClick(Qt.Key_Escape)
         tryCompare(superset, "opened", false)
         tryCompare(page.model, "swapSupersetPage", null)
+    }
+
+    function test_aSwapRouteWithoutItsExerciseSaysWhereItStartsAndLeadsOn_data() {
+        return [
+            { tag: "replace", kind: 0, title: "Replace Exercise", says: "open the exercise and tap \"Replace Exercise\"" },
+            { tag: "phases", kind: 1, title: "Swap Exercise", says: "tap \"Replace Exercise\" next to \"From Movement Pattern\"" },
+            { tag: "program", kind: 2, title: "Swap Exercise", says: "tap \"Swap Exercise\" next to \"From Movement Pattern\"" }
+        ]
+    }
+    function test_aSwapRouteWithoutItsExerciseSaysWhereItStartsAndLeadsOn(data) {
+        var before = fixture.calls.length
+        var page = createTemporaryObject(hintComponent, testCase, { model: fixture.openSwapHint(data.kind), width: 560, height: 900 })
+        verify(page)
+        waitForRendering(page)
+        compare(findChild(page, "swapPageTitle").text, data.title)
+        var message = findChild(page, "swapRouteHintMessage")
+        verify(message.text.indexOf(data.says) >= 0, message.text)
+        verify(message.lineCount > 1, "the message wraps in a narrow window")
+        mouseClick(findChild(page, "swapRouteHintOpenRoutines"))
+        mouseClick(findChild(page, "swapRouteHintBack"))
+        mouseClick(findChild(page, "swapPageBack"))
+        compare(fixture.calls.slice(before), ["routineList", "close", "close"])
     }
 
     function test_screenshots() {

@@ -5,6 +5,7 @@
 #include "../../support/schedule-fixture.h"
 #include "blocs/program-page.state.h"
 #include "components/pages/routine-page/routine-page.view-model.h"
+#include "components/pages/routine-page/swap-exercise/swap-route-hint-page.view-model.h"
 #include "components/shared/dialogs/common-dialogs.h"
 #include "components/shared/dialogs/program-page-ui.h"
 #include "i18n/translations.generated.h"
@@ -172,6 +173,16 @@ public:
         auto routine = routineOf(routineJson);
         routine->exerciseStatusGroupId.reset();
         page->exercises()->setRoutine(routine);
+    }
+
+    /// The page of a swap route opened without its exercise: 0 the library's replace, 1 the phases' movement
+    /// pattern, 2 the program's; its ways out record "routineList" and "close".
+    Q_INVOKABLE movara::SwapRouteHintPageViewModel *openSwapHint(int kind)
+    {
+        SwapRouteHintPageViewModel::Actions actions;
+        actions.openRoutines = [this] { record(QStringLiteral("routineList")); };
+        actions.leave = [this] { record(QStringLiteral("close")); };
+        return new SwapRouteHintPageViewModel(static_cast<RoutineSwapKind>(kind), std::move(actions), this);
     }
 
 signals:

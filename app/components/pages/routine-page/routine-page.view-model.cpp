@@ -1,5 +1,7 @@
 #include "components/pages/routine-page/routine-page.view-model.h"
 
+#include <utility>
+
 #include "components/shared/layout/breakpoints.h"
 #include "models/schedule/schedule.model.h"
 #include "models/services/model-services.h"
@@ -79,8 +81,19 @@ RoutinePageViewModel::RoutinePageViewModel(Services services, Inputs inputs, QOb
     // looks again once loading is done.
     QPointer<RoutinePageViewModel> self(this);
     options.fetchedRoutineCallback = [self](const RoutinePtr &) {
-        if (self)
-            self->refresh();
+        if (!self)
+            return;
+        self->refresh();
+        if (!self->m_inputs.onLoaded)
+            return;
+        // Queued: a routine given in memory settles while the state is still being made.
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self] {
+                if (self && self->m_inputs.onLoaded)
+                    std::exchange(self->m_inputs.onLoaded, {})(*self);
+            },
+            Qt::QueuedConnection);
     };
     RoutinePageState::Services stateServices = m_services.state;
     if (stateServices.ui) {

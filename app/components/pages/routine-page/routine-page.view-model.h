@@ -190,6 +190,9 @@ public:
         IRoutinePageProgramPage *programPageState = nullptr;
         std::optional<ScheduleEntry> selectedScheduleEntry;
         RoutinePageState *routinePageState = nullptr;
+        /// Called once, after the routine, its program and the statuses were first loaded (a link opens the
+        /// swap of one of its exercises then).
+        std::function<void(RoutinePageViewModel &page)> onLoaded;
     };
 
     RoutinePageViewModel(Services services, Inputs inputs, QObject *parent = nullptr);

@@ -22,7 +22,9 @@ Item {
         // Late reports of the player do not move the bar while it is dragged.
         position: root.controller ? root.controller.position : 0
         duration: root.controller ? root.controller.duration : 0
-        bufferedEnd: root.controller && root.controller.bufferProgress >= 1 ? root.controller.duration : -1
+        bufferedEnd: root.controller
+                     ? MediaRules.lastBufferedEnd(root.controller, root.controller.bufferProgress, root.controller.duration)
+                     : -1
         playing: root.controller !== null && root.controller.playbackState === MediaPlayer.PlayingState
         onSeekRequested: positionMs => root.controller.setPosition(positionMs)
         onPauseRequested: root.controller.pause()

@@ -13,14 +13,14 @@ Rectangle {
     implicitWidth: 320
     implicitHeight: root.width / root.aspectRatio
 
-    Image {
+    // Through the disk cache like every other network picture; the box's own indicator stands for its spinner.
+    MyCachedNetworkImage {
         objectName: "loadingPoster"
         anchors.fill: parent
         visible: root.thumbnailUrl.toString().length > 0
-        source: root.thumbnailUrl
-        fillMode: Image.PreserveAspectCrop
-        asynchronous: true
-        cache: true
+        url: root.thumbnailUrl.toString()
+        fit: Image.PreserveAspectCrop
+        placeholder: Component { Item {} }
     }
     BusyIndicator {
         objectName: "loadingIndicator"

@@ -6,6 +6,9 @@
 #include "utils/logging.h"
 #include "utils/youtube-utils.h"
 
+#include <QMediaPlayer>
+#include <QMediaTimeRange>
+
 namespace movara {
 
 MediaRules::View MediaRules::view(const QString &url, const QString &type, bool showControls, bool videoPlaceholderOnly,
@@ -64,6 +67,17 @@ int MediaRules::cachedImageDecodeWidth(qreal width, qreal devicePixelRatio)
     if (!(width > 0))
         return kDefaultDecodeWidth;
     return qRound(width * (devicePixelRatio > 0 ? devicePixelRatio : 1.0));
+}
+
+qint64 MediaRules::lastBufferedEnd(QObject *player, qreal bufferProgress, qint64 durationMs)
+{
+    std::optional<int64_t> rangeEnd;
+    if (const auto *media = qobject_cast<QMediaPlayer *>(player)) {
+        const QMediaTimeRange ranges = media->bufferedTimeRange();
+        if (!ranges.isEmpty())
+            rangeEnd = ranges.latestTime();
+    }
+    return video::lastBufferedEnd(rangeEnd, bufferProgress, durationMs).value_or(-1);
 }
 
 } // namespace movara

@@ -33,6 +33,9 @@ public:
     /// The width a network picture is decoded at: the shown width in device pixels, 1080 without a width, so
     /// that large pictures do not fill memory in long lists.
     Q_INVOKABLE static int cachedImageDecodeWidth(qreal width, qreal devicePixelRatio);
+    /// The end of what a media player has buffered, -1 for nothing; the progress and duration are passed so
+    /// that a binding follows them.
+    Q_INVOKABLE static qint64 lastBufferedEnd(QObject *player, qreal bufferProgress, qint64 durationMs);
 };
 
 } // namespace movara

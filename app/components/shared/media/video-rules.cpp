@@ -71,6 +71,15 @@ double bufferedFraction(std::optional<int64_t> lastBufferedEndMs, int64_t durati
     return clampFraction(double(*lastBufferedEndMs) / double(durationMs));
 }
 
+std::optional<int64_t> lastBufferedEnd(std::optional<int64_t> lastRangeEndMs, double bufferProgress, int64_t durationMs)
+{
+    if (lastRangeEndMs)
+        return lastRangeEndMs;
+    if (bufferProgress >= 1 && durationMs > 0)
+        return durationMs;
+    return std::nullopt;
+}
+
 int64_t seekTargetForFraction(double fraction, int64_t durationMs)
 {
     return int64_t(double(std::max<int64_t>(0, durationMs)) * clampFraction(fraction));

@@ -25,6 +25,9 @@ int64_t frameStepTarget(int64_t positionMs, int64_t durationMs, int frames);
 double playedFraction(int64_t positionMs, int64_t durationMs);
 /// The buffered part: the end of the last buffered range, never the sum of the ranges.
 double bufferedFraction(std::optional<int64_t> lastBufferedEndMs, int64_t durationMs);
+/// The end of the last buffered range the player reports; a player that reports no ranges (Qt's FFmpeg back end
+/// reports none for a local file) has it all once its buffer is full. Nothing without either.
+std::optional<int64_t> lastBufferedEnd(std::optional<int64_t> lastRangeEndMs, double bufferProgress, int64_t durationMs);
 /// Where seeking to a fraction of the track lands.
 int64_t seekTargetForFraction(double fraction, int64_t durationMs);
 double clampFraction(double fraction);

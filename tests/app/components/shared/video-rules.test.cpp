@@ -58,6 +58,17 @@ TEST(VideoFrameStep, StaysWithinTheVideo)
     EXPECT_EQ(video::frameStepTarget(1'000, 95'000, -1), 967);
 }
 
+TEST(ScrubArithmetic, TheBufferedEndIsTheLastRangesEndAndTheWholeVideoOnlyWithoutRanges)
+{
+    // A player that reports its ranges shows what it has, partly buffered or not yet full.
+    EXPECT_EQ(video::lastBufferedEnd(400, 0.2, 1'000), 400);
+    EXPECT_EQ(video::lastBufferedEnd(400, 1, 1'000), 400);
+    // One that reports none has everything once its buffer is full, and nothing before.
+    EXPECT_EQ(video::lastBufferedEnd(std::nullopt, 1, 1'000), 1'000);
+    EXPECT_EQ(video::lastBufferedEnd(std::nullopt, 0.6, 1'000), std::nullopt);
+    EXPECT_EQ(video::lastBufferedEnd(std::nullopt, 1, 0), std::nullopt);
+}
+
 TEST(ScrubArithmetic, ClampsFractionsAndWaitsForADuration)
 {
     EXPECT_EQ(video::playedFraction(500, 0), 0);

@@ -70,7 +70,7 @@ TEST_F(StartPageInvitations, ADeclinedInvitationGoesAndAnotherAccountSeesNoneOfI
     signUpAccount("max@example.com");
     page->followInvitations();
     EXPECT_TRUE(page->invitations().isEmpty());
-    drainEvents();
+    test_support::drainEvents();
     EXPECT_TRUE(page->invitations().isEmpty());
 }
 

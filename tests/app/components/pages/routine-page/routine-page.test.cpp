@@ -814,3 +814,140 @@ TEST_F(RoutinePageTest, TheMuscleMapFollowsExercisesFilledInPlace)
     drainEvents();
     EXPECT_EQ(page->routineAnatomy(), filled) << "nothing changed: the map stays";
 }
+
+// The swap routes opened by a location: with a link, the routine's page with the linked exercise's swap over
+// it, as that exercise's preview opens it; without one, the page that says where the swap starts.
+class RoutineSwapRouteTest : public RoutinePageTest {
+protected:
+    movara::test_support::AppTableFixture app;
+    PageCatalog catalog = movara::test_support::standInCatalog();
+    std::vector<std::string> swapsOpened;
+    int routineListsLed = 0;
+    int left = 0;
+
+    RoutineSwapRouteTest()
+    {
+        app.session.signInAsClient();
+        // Three phases; the routine R runs on the first day of P2, and its exercises train push, pull and squat.
+        routines["R"] = routineFrom(R"({"id": "R", "name": "Day", "programId": "S", "phaseId": "P2", "exercises": [
+            {"type": "BASE_EXERCISE", "id": "plain", "name": "Curl"},
+            {"type": "BASE_EXERCISE", "id": "fixed", "name": "Plank", "disableReplaceExercise": true},
+            {"type": "BASE_EXERCISE", "id": "pushes", "name": "Push-up", "mainAbility": "push"},
+            {"type": "BASE_EXERCISE", "id": "pulls", "name": "Row", "mainAbility": "pull"}]})");
+        std::vector<SchedulePhase> phases{test::phaseOf("A", "P1"), test::phaseOf("R", "P2"), test::phaseOf("C", "P3")};
+        phases[1].abilityConfig = AbilityConfigGroup::fromJson(Json::parse(
+            R"({"key": "g", "categories": [{"abilities": [{"key": "pull", "name": "Horizontal Pull"}]}]})"));
+        auto program = std::make_shared<SequentialSchedule>(test::startedSchedule(std::move(phases), 0));
+        program->id = "S";
+        program->programConfig = ProgramConfig::fromJson(Json::parse(
+            R"({"categories": [{"abilities": [{"key": "push", "name": "Push", "selectedOptions": {"default": ["pushup"]}}]}]})"));
+        schedules["S"] = program;
+
+        const auto swapServices = [this] {
+            RoutinePageViewModel::Services s = services();
+            s.openSwapAbilityExercise = [this](const std::vector<AbilityConfig> &configs, std::vector<std::string>,
+                                               RoutinePageViewModel::Services::AbilitySwapApply) {
+                swapsOpened.push_back("ability " + configs.at(0).key.value_or(""));
+            };
+            s.openSwapProgramExercise = [this](const ProgramAbility &ability, std::vector<std::string>, const std::string &variantKey,
+                                               const SchedulePtr &) {
+                swapsOpened.push_back("program " + ability.key.value_or("") + " " + variantKey);
+                return QtFuture::makeReadyFuture(std::optional<RoutinePageViewModel::Services::SwappedProgramAbility>());
+            };
+            return s;
+        };
+        const std::pair<const char *, RoutineSwapKind> routes[] = {{"SwapExerciseRoutineRoute", RoutineSwapKind::exercise},
+                                                                   {"SwapAbilityExerciseRoute", RoutineSwapKind::ability},
+                                                                   {"SwapProgramExerciseRoute", RoutineSwapKind::program}};
+        for (const auto &route : routes)
+            catalog.add({route.first, [this, kind = route.second, swapServices](const RouteData &data) {
+                             return routinepage::swapRoutePage(data, kind, swapServices,
+                                                               {[this] { ++routineListsLed; }, [this] { ++left; }});
+                         }});
+    }
+
+    QObject *shownModel(AppRouter &router) const
+    {
+        drainEvents();
+        return router.navigator()->top()->properties().value("model").value<QObject *>();
+    }
+};
+
+struct SwapLinkCase {
+    const char *name;
+    const char *location;
+    /// What opened: "replace" for the library swap over the page, else the dialog's call; empty for none.
+    const char *opened;
+};
+
+class RoutineSwapLinks : public RoutineSwapRouteTest, public ::testing::WithParamInterface<SwapLinkCase> {};
+
+TEST_P(RoutineSwapLinks, OpenTheLinkedExercisesSwapOverItsRoutine)
+{
+    const SwapLinkCase &c = GetParam();
+    AppRouter router(app.globals, app.edition, app.session, catalog);
+    ASSERT_TRUE(router.navigate(std::string(c.location)));
+    auto *page = qobject_cast<RoutinePageViewModel *>(shownModel(router));
+    ASSERT_NE(page, nullptr) << "the routine's real page, not a stand-in";
+    EXPECT_EQ(page->title(), "Day");
+    // The page stands for the routine's day, which a swap that regenerates the program leads to the new routine.
+    const auto &day = page->state().selectedScheduleEntry();
+    ASSERT_TRUE(day);
+    EXPECT_EQ(day->routineId, "R");
+    EXPECT_EQ(day->phaseIndex, 1);
+    EXPECT_EQ(day->entryIndex, 0);
+    const std::string opened = page->swapExercisePage() ? "replace" : (swapsOpened.empty() ? "" : swapsOpened.front());
+    EXPECT_EQ(opened, c.opened);
+    EXPECT_LE(swapsOpened.size(), 1u) << "the swap opens once";
+    if (opened.empty())
+        EXPECT_EQ(page->snackbars()->message(), "This exercise can't be swapped this way. Open it in the list to see how it can be changed.");
+    else
+        EXPECT_EQ(page->snackbars()->message(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , RoutineSwapLinks,
+    ::testing::Values(
+        SwapLinkCase{"replacePlain", "/workout/swap/exercise?routineId=R&exerciseId=plain", "replace"},
+        SwapLinkCase{"replaceNotAllowed", "/workout/swap/exercise?routineId=R&exerciseId=fixed", ""},
+        // An exercise that an ability governs is swapped through its ability, never replaced from the library.
+        SwapLinkCase{"replaceGoverned", "/workout/swap/exercise?routineId=R&exerciseId=pushes", ""},
+        SwapLinkCase{"phasesAbility", "/workout/swap/ability?routineId=R&exerciseId=pulls", "ability pull"},
+        SwapLinkCase{"phasesAbilityOfAProgramAbility", "/workout/swap/ability?routineId=R&exerciseId=pushes", ""},
+        SwapLinkCase{"programAbility", "/workout/swap/program?routineId=R&exerciseId=pushes", "program push default"},
+        SwapLinkCase{"programAbilityOfAPhase", "/workout/swap/program?routineId=R&exerciseId=pulls", ""},
+        SwapLinkCase{"unknownExercise", "/workout/swap/program?routineId=R&exerciseId=gone", ""}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(RoutineSwapRouteTest, AnUnknownRoutineShowsTheRoutinesNotFoundPage)
+{
+    AppRouter router(app.globals, app.edition, app.session, catalog);
+    ASSERT_TRUE(router.navigate(std::string("/workout/swap/exercise?routineId=gone&exerciseId=plain")));
+    auto *page = qobject_cast<RoutinePageViewModel *>(shownModel(router));
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->isNotFound());
+    EXPECT_EQ(page->snackbars()->message(), "") << "the not-found page says it already";
+}
+
+TEST_F(RoutineSwapRouteTest, WithoutALinkEachRouteSaysWhereItsSwapStartsAndLeadsThere)
+{
+    AppRouter router(app.globals, app.edition, app.session, catalog);
+    const std::pair<const char *, const char *> cases[] = {
+        {"/workout/swap/exercise", "To replace an exercise, open a routine"},
+        {"/workout/swap/ability", "tap \"Replace Exercise\" next to \"From Movement Pattern\""},
+        // A link missing its exercise names nothing to swap either.
+        {"/workout/swap/program?routineId=R", "tap \"Swap Exercise\" next to \"From Movement Pattern\""}};
+    for (const auto &[location, message] : cases) {
+        ASSERT_TRUE(router.navigate(std::string(location))) << location;
+        auto *hint = qobject_cast<SwapRouteHintPageViewModel *>(shownModel(router));
+        ASSERT_NE(hint, nullptr) << location << ": the hint page, not a stand-in";
+        EXPECT_TRUE(hint->message().contains(QLatin1String(message))) << hint->message().toStdString();
+        EXPECT_FALSE(hint->title().isEmpty());
+    }
+    auto *hint = qobject_cast<SwapRouteHintPageViewModel *>(shownModel(router));
+    hint->openRoutines();
+    hint->leave();
+    EXPECT_EQ(routineListsLed, 1);
+    EXPECT_EQ(left, 1);
+    EXPECT_TRUE(calls.empty()) << "no routine is loaded for a link without its exercise";
+}

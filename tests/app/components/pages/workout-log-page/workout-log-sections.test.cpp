@@ -1,4 +1,5 @@
 #include "components/pages/workout-log-page/sections/cardio-workout-summary.h"
+#include "components/shared/cardio/metric-stat-card.h"
 #include "components/pages/workout-log-page/sections/evolution-progress-delta-calculator.h"
 #include "components/pages/workout-log-page/sections/evolution-progress-overviews.h"
 #include "components/pages/workout-log-page/sections/new-personal-record-overview.component.h"
