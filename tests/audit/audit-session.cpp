@@ -149,6 +149,10 @@ bool AuditSession::open(const QString &location, const QStringList &steps, std::
             done = m_app->clickNamed(name, {}, 8000);
         else if (kind == QLatin1String("click?"))
             done = !m_app->waitFor(name, {}, 3000) || m_app->clickNamed(name, {}, 5000);
+        else if (kind == QLatin1String("click-unless"))
+            // A route's page that the router takes up again as it was left (the same location at the next size)
+            // may already show what the click leads to; clicking it again would undo it.
+            done = m_app->waitFor(name.section('>', 1), {}, 2000) || m_app->clickNamed(name.section('>', 0, 0), {}, 8000);
         else if (kind == QLatin1String("click-in"))
             done = clickFirstControlIn(m_app->waitFor(name, {}, 8000));
         else if (kind == QLatin1String("wait"))

@@ -221,6 +221,16 @@ void writeOrganization(host::BackendHost &backend, SeedIds &seed, const Scale &s
     seed.ids["coachPreset"] = prefix + "catalogue-preset-barbell-back-squat";
 }
 
+/// An intake form's questions: one answered in words, one by choosing how many days.
+Json intakeQuestions(const std::string &id)
+{
+    return Json::array({{{"id", id + "-goal"}, {"type", "text"}, {"title", "What is your main goal?"}},
+                        {{"id", id + "-days"},
+                         {"type", "radio"},
+                         {"title", "How many days a week can you train?"},
+                         {"options", Json::array({{{"label", "2"}}, {{"label", "3"}}, {{"label", "4"}}, {{"label", "5"}}})}}});
+}
+
 void writeCoachContent(host::BackendHost &backend, SeedIds &seed, const Scale &scale)
 {
     actAs(backend, seed.coach);
@@ -283,8 +293,7 @@ void writeCoachContent(host::BackendHost &backend, SeedIds &seed, const Scale &s
 
     for (int n = 0; n < scale.assessmentForms; ++n) {
         const std::string id = "seed-form-" + std::to_string(n);
-        const Json form = Json::array({{{"id", id + "-goal"}, {"type", "text"}, {"title", "What is your main goal?"}},
-                                       {{"id", id + "-days"}, {"type", "number"}, {"title", "How many days a week can you train?"}}});
+        const Json form = intakeQuestions(id);
         relational(backend, seed, "UpsertAssessmentFormTemplate", {{"id", id},
                                                                    {"title", n == 0 ? std::string("Intake Form") : "Form " + std::to_string(n + 1)},
                                                                    {"organizationId", org},
@@ -299,8 +308,7 @@ void writeAssessments(host::BackendHost &backend, SeedIds &seed, const Scale &sc
 {
     if (scale.assessmentForms == 0)
         return;
-    const Json form = Json::array({{{"id", "seed-form-0-goal"}, {"type", "text"}, {"title", "What is your main goal?"}},
-                                   {{"id", "seed-form-0-days"}, {"type", "number"}, {"title", "How many days a week can you train?"}}});
+    const Json form = intakeQuestions("seed-form-0");
     commitAll(backend, seed,
               {setDocument("Users/" + seed.athlete.uid + "/AssessmentForms/seed-form-0",
                            {{"id", "seed-form-0"}, {"title", "Intake Form"}, {"organizationId", seed.organization},
@@ -311,10 +319,10 @@ void writeAssessments(host::BackendHost &backend, SeedIds &seed, const Scale &sc
     for (int n = 0; n < scale.assessmentSubmissions; ++n) {
         const int formIndex = (n / 2) % scale.assessmentForms;
         const std::string formId = "seed-form-" + std::to_string(formIndex);
-        Json answered = Json::array({{{"id", formId + "-goal"}, {"type", "text"}, {"title", "What is your main goal?"}},
-                                     {{"id", formId + "-days"}, {"type", "number"}, {"title", "How many days a week can you train?"}}});
-        answered[0]["answer"] = kGoals[n % 4];
-        answered[1]["answer"] = 3 + n % 3;
+        Json answered = intakeQuestions(formId);
+        answered[0]["value"] = kGoals[n % 4];
+        // The position of the chosen option: "3", "4" and "5" days.
+        answered[1]["value"] = 1 + n % 3;
         const std::string person = std::string(kPeople[n % 4]) + (n < 4 ? "" : " " + std::to_string(n / 4 + 1));
         relational(backend, seed, "UpsertAssessmentFormSubmission",
                    {{"id", "seed-submission-" + std::to_string(n)},

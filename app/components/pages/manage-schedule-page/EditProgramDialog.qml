@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import QtQuick.Controls.Material
 import Movara.Shared
 import Movara.Texts
@@ -14,50 +13,7 @@ KitPageDialog {
     closable: false
     title: Texts.program.editProgramDialog.title
 
-    contentItem: ColumnLayout {
-        spacing: Theme.spacing.xs
-        TextField {
-            id: field
-            objectName: "programNameField"
-            Layout.fillWidth: true
-            placeholderText: Texts.program.editProgramDialog.programName.label
-            text: root.model.name
-            color: Theme.text
-            background: Rectangle {
-                radius: 10
-                color: Theme.background05
-                border.width: 1
-                border.color: Theme.textAlpha
-            }
-            leftPadding: Theme.spacing.m
-            onTextEdited: root.model.name = text
-        }
-        Text {
-            objectName: "programNameError"
-            Layout.fillWidth: true
-            visible: root.model.errorText !== ""
-            text: root.model.errorText
-            font: Theme.bodySmall.font
-            color: Theme.error
-        }
-    }
-
-    footer: DialogButtonBox {
-        background: Item {}
-        Button {
-            objectName: "cancelEditProgram"
-            text: Texts.app.general.cancel
-            flat: true
-            onClicked: root.model.cancel()
-        }
-        Button {
-            objectName: "doneEditProgram"
-            text: Texts.app.general.done
-            flat: true
-            Material.foreground: Theme.primaryText
-            onClicked: root.model.done()
-        }
-    }
+    contentItem: EditProgramNameForm { model: root.model }
 
     Connections {
         target: root.model

@@ -1,6 +1,9 @@
 #include "components/pages/manage-schedule-page/edit-program-dialog.view-model.h"
 
+#include "components/shared/dialogs/dialog-stack.h"
 #include "i18n/translations.generated.h"
+
+#include <QJSEngine>
 
 namespace movara {
 
@@ -34,6 +37,27 @@ bool EditProgramDialogViewModel::done()
 void EditProgramDialogViewModel::cancel()
 {
     emit finished(false);
+}
+
+QFuture<bool> openEditProgramDialog(DialogStack &stack, std::shared_ptr<SequentialSchedule> schedule)
+{
+    auto *dialog = new EditProgramDialogViewModel(std::move(schedule));
+    QJSEngine::setObjectOwnership(dialog, QJSEngine::CppOwnership);
+    DialogStack::Request request;
+    request.kind = DialogStack::Kind::Custom;
+    request.title = Texts::instance().program()->editProgramDialog()->title();
+    request.body = QUrl(QStringLiteral("qrc:/qt/qml/Movara/ManageSchedulePage/parts/EditProgramNameForm.qml"));
+    request.bodyModel = dialog;
+    request.dismissible = false;
+    DialogStack::Shown shown = stack.show(std::move(request));
+    QObject::connect(dialog, &EditProgramDialogViewModel::finished, &stack, [stack = &stack, id = shown.id](bool accepted) {
+        if (stack->isOpen(id))
+            stack->close(id, accepted);
+    });
+    return shown.outcome.then([dialog](const DialogOutcome &outcome) {
+        dialog->deleteLater();
+        return outcome.value.toBool();
+    });
 }
 
 } // namespace movara

@@ -2,6 +2,7 @@
 
 #include "models/schedule/sequential-schedule.model.h"
 
+#include <QFuture>
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -42,5 +43,12 @@ private:
     QString m_name;
     QString m_errorText;
 };
+
+class DialogStack;
+
+/// Shows the rename dialog for a schedule over the window's dialogs (for a program not yet on a page of its
+/// own, the new one of the profile or of a create-program button). Answers true once Done took a name, false
+/// on Cancel; a click beside it does not close it.
+QFuture<bool> openEditProgramDialog(DialogStack &stack, std::shared_ptr<SequentialSchedule> schedule);
 
 } // namespace movara
