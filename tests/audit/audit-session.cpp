@@ -3,12 +3,12 @@
 #include "backend/catalogue/catalogue-install.h"
 #include "host/services/backend/backend-host.h"
 #include "page-inspector.h"
+#include "support/copy-folder.h"
 #include "support/event-loop.h"
 #include "tools/seed/seed.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QQuickItem>
@@ -18,18 +18,6 @@
 namespace movara::test_support {
 
 namespace {
-
-bool copyFolder(const QString &from, const QString &to)
-{
-    QDirIterator files(from, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        const QString path = files.next();
-        const QString target = QDir(to).filePath(QDir(from).relativeFilePath(path));
-        if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !QFile::copy(path, target))
-            return false;
-    }
-    return true;
-}
 
 /// Whether a press lands on the item: a control, or an item that holds a tap handler.
 bool takesClicks(const QQuickItem *item)
