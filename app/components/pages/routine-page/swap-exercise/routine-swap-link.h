@@ -10,7 +10,6 @@
 namespace movara {
 
 class RoutinePageViewModel;
-class SequentialSchedule;
 
 /// Which of an exercise's swaps a link names: the library's replace, or the choice of a movement pattern's
 /// exercises in the phases' configurations or in the program's configuration.
