@@ -25,6 +25,9 @@ Rectangle {
 
     Behavior on color { ColorAnimation { duration: Theme.sizes.themeChangeMs; easing.type: Easing.Linear } }
 
+    // Lists scroll by the wheel, the trackpad and touch, not by a mouse drag; the pagers are dragged by it too.
+    MouseDragScrollGuard {}
+
     Repeater {
         // A new key makes a new frame: nothing of the pages' view state survives it.
         model: [root.app.frameKey]

@@ -6,6 +6,22 @@ namespace movara::embedding {
 
 using Json = nlohmann::ordered_json;
 
+JsonObjectBuilder::JsonObjectBuilder(size_t expected)
+{
+    m_object.get_ref<Json::object_t &>().reserve(expected);
+    m_at.reserve(expected);
+}
+
+void JsonObjectBuilder::set(std::string name, Json value)
+{
+    auto &fields = m_object.get_ref<Json::object_t &>();
+    const auto [at, isNew] = m_at.try_emplace(name, fields.size());
+    if (isNew)
+        fields.emplace_back(std::move(name), std::move(value));
+    else
+        (fields.begin() + long(at->second))->second = std::move(value);
+}
+
 Json encodableToJson(const EncodableValue &value)
 {
     return std::visit(
@@ -21,12 +37,12 @@ Json encodableToJson(const EncodableValue &value)
                     list.push_back(encodableToJson(element));
                 return list;
             } else if constexpr (std::is_same_v<T, EncodableMap>) {
-                Json map = Json::object();
+                JsonObjectBuilder map(v.size());
                 for (const auto &[key, element] : v) {
                     const std::string *text = key.template getIf<std::string>();
-                    map[text ? *text : encodableToJson(key).dump()] = encodableToJson(element);
+                    map.set(text ? *text : encodableToJson(key).dump(), encodableToJson(element));
                 }
-                return map;
+                return map.take();
             } else if constexpr (std::is_same_v<T, std::vector<float>>) {
                 Json list = Json::array();
                 for (const float element : v)

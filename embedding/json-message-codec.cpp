@@ -69,12 +69,12 @@ size_t announcedItems(ByteReader &reader, size_t valuesPerItem, const char *what
 /// keys are ordered as message values, and a key that is no text becomes its JSON text.
 Json mapInKeyOrder(std::map<EncodableValue, Json> entries)
 {
-    Json object = Json::object();
+    JsonObjectBuilder object(entries.size());
     for (auto &[key, value] : entries) {
         const std::string *text = key.getIf<std::string>();
-        object[text ? *text : encodableToJson(key).dump()] = std::move(value);
+        object.set(text ? *text : encodableToJson(key).dump(), std::move(value));
     }
-    return object;
+    return object.take();
 }
 
 Json readJsonMap(ByteReader &reader, int depth)

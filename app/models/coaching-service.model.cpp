@@ -6,6 +6,34 @@
 
 namespace movara {
 
+const json::FieldTable<CoachingService> CoachingService::kFields = {
+    json::field("coachId", &CoachingService::coachId),
+    json::field("name", &CoachingService::name),
+    json::field("description", &CoachingService::description),
+    json::field("price", &CoachingService::price),
+    json::field("billingCycle", &CoachingService::billingCycle),
+    json::field("category", &CoachingService::category),
+    json::field("difficultyLevel", &CoachingService::difficultyLevel),
+    json::field("durationWeeks", &CoachingService::durationWeeks),
+    json::field("maxClients", &CoachingService::maxClients),
+    json::field("durationMinutes", &CoachingService::durationMinutes),
+    json::field("timesPerWeek", &CoachingService::timesPerWeek),
+    json::field("features", &CoachingService::features),
+    json::field("includedServices", &CoachingService::includedServices),
+    json::field("isActive", &CoachingService::isActive),
+    json::field("isFeatured", &CoachingService::isFeatured),
+    json::field("createdAt", &CoachingService::createdAt)};
+
+CoachingService CoachingService::fromJson(const Json &j)
+{
+    return json::fromFields<CoachingService>(j);
+}
+
+Json CoachingService::toJson() const
+{
+    return json::toFields(*this);
+}
+
 CoachingService CoachingService::create(std::string coachId, std::string description, std::string name,
                                         double price, std::string billingCycle)
 {

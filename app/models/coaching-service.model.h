@@ -1,5 +1,7 @@
 #pragma once
 
+#include "models/json.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -7,7 +9,7 @@
 
 namespace movara {
 
-/// A coaching offer that a coach composes on the services page; it lives in memory only.
+/// A coaching offer that a coach composes on the services page, kept in the organisation's list of services.
 class CoachingService {
 public:
     std::string coachId;
@@ -32,6 +34,11 @@ public:
     bool isFeatured = false;
     /// Epoch milliseconds.
     int64_t createdAt = 0;
+
+    /// The keys, in written order.
+    static const json::FieldTable<CoachingService> kFields;
+    static CoachingService fromJson(const Json &j);
+    Json toJson() const;
 
     /// A new active service without features; the page fills in the rest.
     static CoachingService create(std::string coachId, std::string description, std::string name, double price,

@@ -3,12 +3,12 @@
 #include "backend/catalogue/catalogue-install.h"
 #include "host/services/backend/backend-host.h"
 #include "page-inspector.h"
+#include "support/copy-folder.h"
 #include "support/event-loop.h"
 #include "tools/seed/seed.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QQuickItem>
@@ -18,18 +18,6 @@
 namespace movara::test_support {
 
 namespace {
-
-bool copyFolder(const QString &from, const QString &to)
-{
-    QDirIterator files(from, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        const QString path = files.next();
-        const QString target = QDir(to).filePath(QDir(from).relativeFilePath(path));
-        if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !QFile::copy(path, target))
-            return false;
-    }
-    return true;
-}
 
 /// Whether a press lands on the item: a control, or an item that holds a tap handler.
 bool takesClicks(const QQuickItem *item)
@@ -161,6 +149,10 @@ bool AuditSession::open(const QString &location, const QStringList &steps, std::
             done = m_app->clickNamed(name, {}, 8000);
         else if (kind == QLatin1String("click?"))
             done = !m_app->waitFor(name, {}, 3000) || m_app->clickNamed(name, {}, 5000);
+        else if (kind == QLatin1String("click-unless"))
+            // A route's page that the router takes up again as it was left (the same location at the next size)
+            // may already show what the click leads to; clicking it again would undo it.
+            done = m_app->waitFor(name.section('>', 1), {}, 2000) || m_app->clickNamed(name.section('>', 0, 0), {}, 8000);
         else if (kind == QLatin1String("click-in"))
             done = clickFirstControlIn(m_app->waitFor(name, {}, 8000));
         else if (kind == QLatin1String("wait"))

@@ -24,7 +24,8 @@ public:
     /// Waits for the App's first page; false with the reason when it did not come.
     bool started(std::string &failure);
     /// Opens the location as a link into the App would, then does the steps: "click:name", "click?:name" (when it
-    /// shows), "click-in:name" (the first control inside the item of that name: a list's first row) and "wait:name";
+    /// shows), "click-unless:name>shown" (unless `shown` already shows), "click-in:name" (the first control inside
+    /// the item of that name: a list's first row) and "wait:name";
     /// false with the reason when the location or a step failed.
     bool open(const QString &location, const QStringList &steps, std::string &failure);
     /// The router's location of this moment.

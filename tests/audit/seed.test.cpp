@@ -116,10 +116,80 @@ TEST(Seed, WritesAsMuchAsItsScaleAsks)
     EXPECT_GT(count("Users/" + athlete + "/ExerciseEntries"), 9 * 3);
 }
 
+// A seed can be left with one of its accounts signed in, as that user left the App: the App then starts as them.
+TEST(Seed, LeavesTheAccountItIsAskedForSignedIn)
+{
+    const SeededFolder seeded(movara::seed::Scale::audit());
+    EXPECT_FALSE(movara::seed::signInSeedAccount(seeded.folder.path(), "nobody").isEmpty());
+    ASSERT_TRUE(movara::seed::signInSeedAccount(seeded.folder.path(), "coach").isEmpty());
+    BackendHost backend(seeded.dataDir(), {}, movara::backend::PasswordHashing::minimum());
+    ASSERT_TRUE(backend.claimDataFolder().isEmpty());
+    const std::string uid = onWorker<std::string>(backend, [&] {
+        const auto account = backend.signedInAccount();
+        return account ? account->uid : std::string();
+    });
+    EXPECT_EQ(uid, seeded.manifest["accounts"]["coach"]["uid"].get<std::string>());
+}
+
+// The measured seeds: the realistic one at a tenth of its size holds a tenth of a real account, and the counts of the
+// realistic one stand ten times as high.
+TEST(Seed, TheTenthHoldsATenthOfARealAccount)
+{
+    const movara::seed::Scale tenth = movara::seed::Scale::tenth(), realistic = movara::seed::Scale::realistic();
+    EXPECT_EQ(realistic.workouts, 600);
+    EXPECT_EQ(realistic.clients, 200);
+    EXPECT_EQ(realistic.presets, 1000);
+    EXPECT_EQ(realistic.assessmentForms, 50);
+    EXPECT_EQ(tenth.workouts * 10, realistic.workouts);
+    EXPECT_EQ(tenth.trainingDays, realistic.trainingDays / 10) << "as much training a week, a tenth of the years";
+    const SeededFolder seeded(tenth);
+    const Json &manifest = seeded.manifest;
+    BackendHost backend(seeded.dataDir(), {}, movara::backend::PasswordHashing::minimum());
+    ASSERT_TRUE(backend.claimDataFolder().isEmpty());
+    const std::string athlete = manifest["accounts"]["athlete"]["uid"];
+    const auto documents = [&](const std::string &collection) {
+        return onWorker<std::vector<Json>>(backend, [&] {
+            std::vector<Json> all;
+            for (const auto &document : backend.documents().collectionAsServer(collection))
+                all.push_back(document.data);
+            return all;
+        });
+    };
+    EXPECT_EQ(documents("WorkoutThreads").size(), 60u);
+    int64_t sets = 0;
+    for (const Json &entry : documents("Users/" + athlete + "/ExerciseEntries"))
+        sets += int64_t(entry.value("sets", Json::array()).size());
+    EXPECT_EQ(sets, 1500) << "some 25 sets a workout";
+    int64_t records = 0;
+    for (const Json &status : documents("Users/" + athlete + "/PresetStatuses"))
+        for (const auto &[kind, record] : status.at("personalRecords").items())
+            records += kind == "e1RmByRepRange" || kind == "repsAtWeight" ? int64_t(record.size()) : 1;
+    EXPECT_EQ(records, 20);
+    EXPECT_EQ(documents("ProgressMedia").size(), 6u);
+    const std::vector<Json> statuses = documents("ScheduleStatus");
+    ASSERT_EQ(statuses.size(), 1u);
+    EXPECT_EQ(statuses.front().value("scheduleRounds", 0), 2) << "the program in its third cycle";
+    std::vector<Json> threads = documents("MessageThreads");
+    EXPECT_EQ(threads.size(), 1u + 20u) << "the athlete's and twenty clients' conversations with the coach";
+    // The organisation's activity feed holds a year of the clients' workouts; the forms hold their answers.
+    const auto count = [&](const char *operation) {
+        const Json answer = onWorker<Json>(backend, [&] {
+            return backend.relational().execute({.uid = manifest["accounts"]["coach"]["uid"], .organizationId = manifest["organization"],
+                                                  .isCoach = true, .isAdmin = false, .organizationOf = {}},
+                                                 operation, {{"organizationId", manifest["organization"]}});
+        });
+        const Json rows = answer.is_object() && !answer.empty() ? answer.front() : Json::array();
+        return rows.is_array() && !rows.empty() ? rows.front().value("_count", int64_t(-1)) : int64_t(-1);
+    };
+    EXPECT_GE(count("CountClientActivities"), 1000);
+    EXPECT_EQ(count("CountAssessmentFormSubmissions"), 20);
+}
+
 TEST(Seed, TwoSeedsOfOneDayHoldTheSameRecords)
 {
-    const SeededFolder first(movara::seed::Scale::audit());
-    const SeededFolder second(movara::seed::Scale::audit());
+    // At the size that the measurements of a real account compare against, which writes every kind of record.
+    const SeededFolder first(movara::seed::Scale::tenth());
+    const SeededFolder second(movara::seed::Scale::tenth());
     // Accounts get new uids, and the recording lies in each seed's own folder; everything else, ids, names and dates,
     // is the same.
     Json firstIds = first.manifest["ids"], secondIds = second.manifest["ids"];

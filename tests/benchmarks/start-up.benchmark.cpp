@@ -8,11 +8,15 @@
 //   peak memory         the peak resident memory at that first frame
 //   log-set             the tick on a typed set until the stored unfinished workout holds it (one walk of
 //                       road_benchmark, which signs up and starts a workout first)
+//   seeded              with a seed folder given (real_account_benchmark writes them), the first frame and peak
+//                       memory of the App started on a copy of it with the athlete signed in: three years of
+//                       training on the first screen's doorstep
 // Prints the medians, the ratios to the minimal program, and the App's start-up trace as medians per phase.
 //
-//   xvfb-run -a -s "-screen 0 1280x1000x24" build-release/bin/start_up_benchmark [samples]   (default 7)
+//   xvfb-run -a -s "-screen 0 1280x1000x24" build-release/bin/start_up_benchmark [samples] [seed folder]   (default 7)
 
 #include "logging/start-up-trace.h"
+#include "support/copy-folder.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -101,6 +105,14 @@ Trace traced(const QString &path, const QString &home)
     return trace;
 }
 
+/// A copy of the seed in `seed` in `home`, the athlete signed in as the seed command leaves it; false when the
+/// copy or the sign-in failed.
+bool seededHome(const QString &seed, const QString &home)
+{
+    return movara::test_support::copyFolder(seed, home)
+           && QProcess::execute(program("seed"), {home, QStringLiteral("--sign-in"), QStringLiteral("athlete")}) == 0;
+}
+
 /// One walk of road_benchmark to the logged set; its time, none when the walk failed.
 std::optional<double> loggedSet()
 {
@@ -171,7 +183,14 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "the App never showed its first page\n");
         return 1;
     }
-    std::vector<Trace> app, fresh, minimal;
+    // An install holding a real account's data, started once as well.
+    const QString seed = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    const QTemporaryDir seeded;
+    if (!seed.isEmpty() && (!seededHome(seed, seeded.path()) || traced(program("host"), seeded.path()).empty())) {
+        std::fprintf(stderr, "the App never showed its first page on the seed in %s\n", qPrintable(seed));
+        return 1;
+    }
+    std::vector<Trace> app, fresh, minimal, withSeed;
     std::vector<double> sets;
     for (int sample = 0; sample < samples; ++sample) {
         const QTemporaryDir freshHome;
@@ -186,6 +205,13 @@ int main(int argc, char *argv[])
                          : plain.empty()               ? "the minimal program never showed its window"
                                                        : "no set was logged");
             return 1;
+        }
+        if (!seed.isEmpty()) {
+            withSeed.push_back(traced(program("host"), seeded.path()));
+            if (withSeed.back().empty()) {
+                std::fprintf(stderr, "sample %d failed: the App never showed its first page on the seed\n", sample + 1);
+                return 1;
+            }
         }
         app.push_back(std::move(warm));
         minimal.push_back(std::move(plain));
@@ -211,9 +237,17 @@ int main(int argc, char *argv[])
                 medianOf(app, peak), plainPeak, medianOf(app, peak) / plainPeak);
     std::printf("  the same on a fresh install     %7.1f MiB                                 ratio %.2f\n",
                 medianOf(fresh, peak), medianOf(fresh, peak) / plainPeak);
+    if (!withSeed.empty()) {
+        std::printf("first frame on the seed           %7.1f ms                                  ratio %.2f\n",
+                    medianOf(withSeed, firstFrame), medianOf(withSeed, firstFrame) / plainFrame);
+        std::printf("peak memory on the seed           %7.1f MiB                                 ratio %.2f\n",
+                    medianOf(withSeed, peak), medianOf(withSeed, peak) / plainPeak);
+    }
     std::printf("a logged set, tick to stored      %7.1f ms\n", median(sets));
     printTrace("the App's start-up trace", app);
     printTrace("on a fresh install", fresh);
+    if (!withSeed.empty())
+        printTrace("on the seed", withSeed);
     printTrace("the minimal Qt Quick app", minimal);
     return 0;
 }

@@ -231,3 +231,30 @@ TEST(Road, TheHomeTabStartsTheQuestionnaireUntilThereIsAPersonalProgram)
     EXPECT_TRUE(app.waitUntil([&field] { return field.first()->property("text").toString() == "41"; }))
         << field.first()->property("text").toString().toStdString();
 }
+
+// The mobility edition's questionnaire walks through its choice pages to the skills, whose choice is kept among
+// the priorities.
+TEST(Road, TheMobilityQuestionnaireKeepsTheChosenSkills)
+{
+    FreshInstall install;
+    qputenv("MOVARA_EDITION", "TOLVERN");
+    RoadDriver app;
+    // The edition's landing page starts the questionnaire before any account.
+    ASSERT_TRUE(app.clickNamed("personalizedProgramButton", {}, 60000)) << app.shownNames().toStdString();
+    using Step = QuestionnaireRoadStep;
+    const QuestionnaireRoadPlan plan{
+        {"gender", {{Step::tap, "", "Female"}}},
+        {"goals", {{Step::press, "mobilityGoalInput", "itemOption0"}}},
+        {"skills", {{Step::press, "mobilitySkillSelection", "mobilitySkillOption0"}}},
+    };
+    const QuestionnaireRoadProgress progress = answerQuestionnaire(app, plan, QStringLiteral("skills"));
+    qunsetenv("MOVARA_EDITION");
+    ASSERT_TRUE(progress.ok()) << progress.failure;
+    std::string ids;
+    for (const QString &id : progress.passed)
+        ids += id.toStdString() + " ";
+    EXPECT_NE(std::find(progress.passed.begin(), progress.passed.end(), QStringLiteral("skills")), progress.passed.end()) << ids;
+    const RoadAnswers answers = questionnaireAnswers(app);
+    const RoadAnswers skills = answers["priorities"].value("mobilitySkills", RoadAnswers::array());
+    EXPECT_TRUE(skills.is_array() && skills.size() == 1) << answers.dump();
+}

@@ -180,6 +180,40 @@ TEST(Road, TheProfileTabLeadsToItsEditorAndTheSettings)
     ASSERT_TRUE(app.resize(1280, 800));
     ASSERT_TRUE(app.find("workoutsSection"));
 
+    // "New" names the program first; Cancel opens and stores nothing, Done opens it in its editor.
+    ASSERT_TRUE(app.clickNamed("newProgramButton"));
+    QQuickItem *programName = app.waitFor("programNameField");
+    ASSERT_TRUE(programName) << app.shownNames().toStdString();
+    app.screenshot("profile-new-program-name");
+    ASSERT_TRUE(app.clickNamed("cancelEditProgram"));
+    ASSERT_TRUE(app.waitUntil([&app] { return app.find("programNameField") == nullptr; }));
+    EXPECT_TRUE(app.find("profilePage"));
+    EXPECT_EQ(app.find("editScheduleView"), nullptr);
+    ASSERT_TRUE(app.clickNamed("newProgramButton"));
+    programName = app.waitFor("programNameField");
+    ASSERT_TRUE(programName);
+    ASSERT_TRUE(app.type(programName, " Road"));
+    const QString typedName = programName->property("text").toString();
+    ASSERT_TRUE(app.clickNamed("doneEditProgram"));
+    EXPECT_TRUE(app.waitFor("editScheduleBodyTitle", typedName)) << app.shownNames().toStdString();
+    app.screenshot("profile-new-program-editor");
+    // A day given a workout counts in the program's chips at once, before anything is saved.
+    EXPECT_TRUE(app.waitFor("chipLabel", "0 workouts"));
+    QQuickItem *today = nullptr;
+    for (int cell = 0; cell < 14 && !today; ++cell)
+        if (QQuickItem *shown = app.find(QStringLiteral("gridCell_%1").arg(cell)); shown && shown->property("isCurrentDay").toBool())
+            today = shown;
+    ASSERT_TRUE(today) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.click(today));
+    ASSERT_TRUE(app.waitFor("routinePickerPage")) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.clickNamed("pagedRoutine_catalogue-routine-full-body-foundations", {}, 20000)) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.waitFor("editScheduleView"));
+    EXPECT_TRUE(app.waitFor("chipLabel", "1 workout")) << app.shownNames().toStdString();
+    app.screenshot("profile-new-program-day-picked");
+    // Done stores the program and leads back to the profile.
+    ASSERT_TRUE(app.clickNamed("doneEditing")) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.waitFor("profilePage")) << app.shownNames().toStdString();
+
     ASSERT_TRUE(app.clickNamed("profileMenuButton"));
     ASSERT_TRUE(app.clickNamed("profileMenuItem_edit-profile"));
     ASSERT_TRUE(app.waitFor("editProfilePage")) << app.shownNames().toStdString();

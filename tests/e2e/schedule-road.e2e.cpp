@@ -1,9 +1,12 @@
-// A schedule as a new user reaches it: a new program from the profile's "Create Schedule" opens in the
-// schedule editor's frame, and the personal program's link opens its page, which has nothing stored yet;
+// A schedule as a new user reaches it: a new program from the profile's "Create Schedule", once named, opens in
+// the schedule editor's frame, and the personal program's link opens its page, which has nothing stored yet;
 // a stored personal program leads to its nutrition program.
 
 #include "program-day-steps.h"
 #include "road-steps.h"
+
+#include "backend/documents/document-store.h"
+#include "host/services/backend/backend-host.h"
 
 #include <QQuickItem>
 #include <QSize>
@@ -23,7 +26,11 @@ void openANewProgram(RoadDriver &app, const QString &email)
     ASSERT_TRUE(app.clickNamed("largeTab3"));
     ASSERT_TRUE(app.waitFor("profilePage")) << app.shownNames().toStdString();
     ASSERT_TRUE(app.clickNamed("createScheduleButton")) << app.shownNames().toStdString();
-    ASSERT_TRUE(app.clickNamed("dialogButton_Confirm")) << app.shownNames().toStdString();
+    // It is named first, under the name the new program was given.
+    QQuickItem *name = app.waitFor("programNameField");
+    ASSERT_TRUE(name) << app.shownNames().toStdString();
+    EXPECT_FALSE(name->property("text").toString().isEmpty());
+    ASSERT_TRUE(app.clickNamed("doneEditProgram")) << app.shownNames().toStdString();
     ASSERT_TRUE(app.waitFor("editSchedulePage")) << app.shownNames().toStdString();
 }
 
@@ -53,6 +60,26 @@ void openTheFirstUpcomingDay(RoadDriver &app)
     })) << app.shownNames().toStdString();
     ASSERT_TRUE(app.click(days.first()));
     ASSERT_TRUE(app.waitFor("routinePage", {}, 20000)) << app.shownNames().toStdString();
+}
+
+/// The personal program as the App itself stores one: in the relational store and as the user's schedule document,
+/// which the schedule cache follows.
+bool storeListedPersonalProgram(const movara::backend::Json &questionnaire)
+{
+    if (!storePersonalProgram(questionnaire))
+        return false;
+    return runForSignedInUser([questionnaire](movara::host::BackendHost &backend, const std::string &uid) {
+        const movara::backend::Json day = {{"routineId", "road-day"}};
+        const movara::backend::Json program = {
+            {"id", "ACADEMY_SCHEDULE_BUILDER_ID"}, {"title", "Road Program"}, {"creatorUid", uid}, {"uid", uid},
+            {"organizationId", "road-gym"}, {"currentPhaseIndex", 0}, {"currentDayInCurrentPhase", 0},
+            {"phases", movara::backend::Json::array({{{"id", "road-phase"}, {"schedule", {day, day}}}})},
+            {"questionnaire", questionnaire}};
+        backend.documents().commitAsServer({
+            {movara::backend::DocumentWrite::Kind::set, "ScheduleStatus/ACADEMY_SCHEDULE_BUILDER_ID", program, false},
+            {movara::backend::DocumentWrite::Kind::set, "Users/" + uid + "/ScheduleStatus/ACADEMY_SCHEDULE_BUILDER_ID", program, false},
+        });
+    });
 }
 
 } // namespace
@@ -152,6 +179,48 @@ TEST(Road, ThePersonalProgramLeadsToItsNutritionProgramAndBack)
     ASSERT_TRUE(app.waitUntil([&] { return app.find("nutritionProgramPage") == nullptr; })) << app.shownNames().toStdString();
     EXPECT_TRUE(app.waitFor("personalProgramPage"));
     EXPECT_TRUE(app.waitFor("moreDetailsButton")) << "back on the program with its card";
+}
+
+// The profile's nutrition card opens the same program; a save of its editor goes onto the stored program, and
+// the card follows.
+TEST(Road, TheProfilesNutritionProgramKeepsItsEditedAnswers)
+{
+    FreshInstall install;
+    RoadDriver app;
+    std::string failure;
+    ASSERT_TRUE(signUpAndJoin(app, "profile-nutrition@example.com", failure)) << failure;
+    ASSERT_TRUE(app.resize(1280, 900));
+    const movara::backend::Json answers = {{"meta", {{"gender", 0}, {"age", 30}, {"height", 180}, {"weight", 80}}},
+                                           {"nutrition", {{"include", 0}, {"goal", 0}, {"dietIntensity", 0}}}};
+    ASSERT_TRUE(storeListedPersonalProgram(answers));
+    ASSERT_TRUE(app.clickNamed("largeTab3"));
+    QQuickItem *goal = app.waitFor("calorieGoal");
+    ASSERT_TRUE(goal) << app.shownNames().toStdString();
+    const QString before = goal->property("text").toString();
+    app.screenshot("profile-nutrition-01-card");
+
+    ASSERT_TRUE(app.clickNamed("openNutritionButton"));
+    ASSERT_TRUE(app.waitFor("nutritionProgramPage")) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.clickNamed("editButton"));
+    QQuickItem *editor = app.waitFor("editNutritionData");
+    ASSERT_TRUE(editor) << app.shownNames().toStdString();
+    QQuickItem *age = app.waitFor("ageInput");
+    ASSERT_TRUE(age);
+    const QList<QQuickItem *> field = app.findAll("numberField", age);
+    ASSERT_EQ(field.size(), 1);
+    ASSERT_TRUE(app.type(field.first(), "70"));
+    const QList<QQuickItem *> done = app.findAll("doneButton", editor);
+    ASSERT_EQ(done.size(), 1);
+    ASSERT_TRUE(app.click(done.first()));
+    ASSERT_TRUE(app.waitUntil([&] { return app.find("editNutritionData") == nullptr; })) << app.shownNames().toStdString();
+    app.screenshot("profile-nutrition-02-saved");
+    ASSERT_TRUE(app.clickNamed("appBarBack"));
+    ASSERT_TRUE(app.waitFor("profilePage")) << app.shownNames().toStdString();
+    EXPECT_TRUE(app.waitUntil([&] {
+        const QQuickItem *shown = app.find("calorieGoal");
+        return shown && shown->property("text").toString() != before;
+    })) << "the card still shows " << before.toStdString();
+    app.screenshot("profile-nutrition-03-card-after");
 }
 
 // A personal program made by the embedded back end's generator: its page shows the quick settings with the

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <limits>
 
@@ -190,4 +191,29 @@ TEST(JsonMessageCodec, WritesACallOfOneArgumentAsTheCallWithItsMap)
     for (const Json &value : values)
         EXPECT_EQ(jsonCodec::encodeMethodCall("query", "query", value), jsonCodec::encodeMethodCall("query", Json{{"query", value}}))
             << value.dump();
+}
+
+// A document of many keys, as a map of counts by day grows to, reads in time proportional to its keys: the object
+// once looked each key up by walking the keys before it, and 100,000 keys took seconds on the interface thread.
+// Keys out of order (as an ordered document writes them) and a key of another type that reads as a text already
+// there take the reading through its slower routes, which keep the last of equal keys in the first one's place.
+TEST(JsonMessageCodec, ReadsAMapOfManyKeysInLinearTime)
+{
+    constexpr int kKeys = 100'000;
+    EncodableMap map;
+    Json reversed = Json::object();
+    for (int n = kKeys; n > 0; --n)
+        map.emplace(EncodableValue("k" + std::to_string(n)), EncodableValue(int64_t(n)));
+    map.emplace(EncodableValue(int64_t(7)), EncodableValue(std::string("number")));
+    map.emplace(EncodableValue(std::string("7")), EncodableValue(std::string("text")));
+    const Bytes bytes = StandardMessageCodec::encodeMessage(EncodableValue(map));
+    const auto started = std::chrono::steady_clock::now();
+    const Json viaValues = viaMessageValues(bytes);
+    const Json direct = jsonOf(bytes);
+    const auto took = std::chrono::steady_clock::now() - started;
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(took).count(), 5000);
+    ASSERT_EQ(direct.size(), size_t(kKeys) + 1);
+    EXPECT_EQ(direct.dump(), viaValues.dump());
+    EXPECT_EQ(direct["7"], "text") << "the later of the two keys that read as 7";
+    EXPECT_EQ(direct["k100000"], kKeys);
 }

@@ -7,7 +7,7 @@
 //     fullness of its four sides chosen by a local search so that no two regions come closer than a gap;
 //   - a region's partner is its mirror image by the plan's mirror rule;
 //   - the body outline is the closing of the dilated regions, limb hulls, hands, feet and neck, traced,
-//     resampled and smoothed into the plan's segment counts.
+//     resampled and smoothed into the plan's segment counts, unless the plan gives the outline's path.
 // Usage: anatomy-figures-author <plans dir> <output dir> [preview dir] [view]; with ANATOMY_OUTLINE_ONLY set,
 // the regions of the data files in the output dir are kept and only the outlines drawn anew.
 
@@ -1064,6 +1064,10 @@ double leastMargin(const Figure &f, const Commands &body)
 Commands drawBody(const Figure &f)
 {
     const QJsonObject plan = f.plan["body"].toObject();
+    // A body drawn by hand where the traced closing cannot hold the shape in the plan's segment counts: the
+    // female back's legs, which stand apart from the crotch down between regions only a narrow gap apart.
+    if (plan.contains("path"))
+        return parseCommands(plan["path"].toString());
     const Box control = boxOf(plan["box"]), drawn = boxOf(plan["drawn"]);
     const QPointF start(plan["start"][0].toDouble(), plan["start"][1].toDouble());
     const int lines = plan["lines"].toInt(), curves = plan["curves"].toInt();

@@ -1,5 +1,7 @@
 #include "seed-records.h"
 
+#include <cstdio>
+
 #include <algorithm>
 #include <map>
 #include <string>
@@ -44,7 +46,7 @@ std::string workoutId(int workout)
 
 /// A logged copy of the routine's exercise: every set done, with reps and a weight when the exercise is
 /// weighted, or the seconds of its goal when it is held.
-Json loggedExercise(const Json &exercise, int workout, int index, int setsPerExercise, int64_t at)
+Json loggedExercise(const Json &exercise, int workout, int index, LoggedSets counts, int64_t at)
 {
     Json logged = exercise;
     const std::string id = exercise.value("id", std::string("exercise"));
@@ -53,7 +55,8 @@ Json loggedExercise(const Json &exercise, int workout, int index, int setsPerExe
     const Json behavior = exercise.value("behavior", Json::object());
     const bool held = behavior.value("useSecondsGoal", false);
     const bool weighted = exercise.value("isWeighted", false);
-    const int sets = std::max(1, std::min(setsPerExercise, exercise.value("sets", setsPerExercise) + 1));
+    const int extra = counts.moreEveryOther && workout % 2 ? 2 : 1;
+    const int sets = std::max(1, std::min(counts.most, exercise.value("sets", counts.most) + extra));
     Json setList = Json::array();
     for (int set = 0; set < sets; ++set) {
         Json logged = {{"id", id + "-w" + std::to_string(workout) + "-s" + std::to_string(set)},
@@ -76,20 +79,20 @@ Json loggedExercise(const Json &exercise, int workout, int index, int setsPerExe
 }
 
 /// The routine's exercises logged, groups with their members; the base exercises of the log in order.
-Json loggedExercises(const Json &exercises, int workout, int setsPerExercise, int64_t at, std::vector<Json> &bases)
+Json loggedExercises(const Json &exercises, int workout, LoggedSets sets, int64_t at, std::vector<Json> &bases)
 {
     Json logged = Json::array();
     for (const Json &exercise : exercises) {
         if (exercise.contains("exercises") && exercise["exercises"].is_array()) {
             Json group = exercise;
             group["id"] = exercise.value("id", std::string("group")) + "-w" + std::to_string(workout);
-            group["exercises"] = loggedExercises(exercise["exercises"], workout, setsPerExercise, at, bases);
+            group["exercises"] = loggedExercises(exercise["exercises"], workout, sets, at, bases);
             // A logged group is where its player stood when the workout ended: back at its first member.
             group["currentPlayerIndex"] = 0;
             logged.push_back(group);
             continue;
         }
-        Json base = loggedExercise(exercise, workout, int(bases.size()), setsPerExercise, at + int64_t(bases.size()) * 8 * kMinute);
+        Json base = loggedExercise(exercise, workout, int(bases.size()), sets, at + int64_t(bases.size()) * 8 * kMinute);
         bases.push_back(base);
         logged.push_back(base);
     }
@@ -99,12 +102,12 @@ Json loggedExercises(const Json &exercises, int workout, int setsPerExercise, in
 } // namespace
 
 std::vector<backend::DocumentWrite> finishedWorkout(const SeedIds &seed, const Json &routine, int index, int64_t finishedAt,
-                                                    int setsPerExercise)
+                                                    LoggedSets sets)
 {
     const std::string id = workoutId(index);
     const int64_t startedAt = finishedAt - 55 * kMinute;
     std::vector<Json> bases;
-    const Json exercises = loggedExercises(routine.value("exercises", Json::array()), index, setsPerExercise, startedAt, bases);
+    const Json exercises = loggedExercises(routine.value("exercises", Json::array()), index, sets, startedAt, bases);
     const std::string routineId = routine.value("id", std::string());
     const std::string name = routine.value("name", std::string("Workout"));
     Json workout = {{"id", id},
@@ -112,8 +115,7 @@ std::vector<backend::DocumentWrite> finishedWorkout(const SeedIds &seed, const J
                     {"routineId", routineId},
                     {"routineName", name},
                     {"startedAt", startedAt},
-                    {"finishedAt", finishedAt},
-                    {"exercises", exercises}};
+                    {"finishedAt", finishedAt}};
     if (index % 3 == 0)
         workout["note"] = "Felt strong today, kept the rests short.";
     std::vector<backend::DocumentWrite> writes{
@@ -148,7 +150,7 @@ std::vector<backend::DocumentWrite> finishedWorkout(const SeedIds &seed, const J
 }
 
 std::vector<backend::DocumentWrite> presetStatuses(const SeedIds &seed, const Json &routines, int workouts,
-                                                   int64_t lastFinishedAt, int setsPerExercise)
+                                                   int64_t lastFinishedAt, LoggedSets sets, int personalRecords)
 {
     // The last workout of each routine holds the best weights, the seed's weights rising with the workouts.
     std::vector<backend::DocumentWrite> writes;
@@ -156,7 +158,7 @@ std::vector<backend::DocumentWrite> presetStatuses(const SeedIds &seed, const Js
     for (int index = std::max(0, workouts - int(routines.size())); index < workouts; ++index) {
         const Json &routine = routines[size_t(index) % routines.size()];
         std::vector<Json> bases;
-        loggedExercises(routine.value("exercises", Json::array()), index, setsPerExercise, lastFinishedAt, bases);
+        loggedExercises(routine.value("exercises", Json::array()), index, sets, lastFinishedAt, bases);
         for (size_t exercise = 0; exercise < bases.size(); ++exercise) {
             const Json &base = bases[exercise];
             const std::string presetId = base.value("presetId", std::string());
@@ -186,6 +188,36 @@ std::vector<backend::DocumentWrite> presetStatuses(const SeedIds &seed, const Js
                                                   {"workoutId", record["workoutId"]}}}}},
                                  {"lastComputedKind", "full"},
                                  {"latestPrAchievedAt", record["achievedAt"]}};
+        }
+    }
+    // Further records, an exercise after another: the best e1RM of each rep range, then the most reps at each
+    // weight, older bests that the same exercise keeps beside its newest.
+    int count = 2 * int(records.size());
+    static const char *const kRepRanges[] = {"1", "2-3", "4-7", "8-12", "12+"};
+    for (int step = 0; count < personalRecords && !records.empty(); ++step) {
+        for (auto &[presetId, status] : records) {
+            if (count >= personalRecords)
+                break;
+            Json &kinds = status["personalRecords"];
+            const Json &best = kinds["maxWeight"];
+            Json record = best;
+            record["id"] = "seed-pr-" + presetId + "-" + std::to_string(step);
+            record["achievedAt"] = best.value("achievedAt", int64_t(0)) - int64_t(step) * 7 * kDay;
+            // Reps at weights from 2.5 kg up, each weight's bucket of its own.
+            const double weight = step < 5 ? std::max(2.5, best.value("weight", 0.0) - 2.5 * step) : 2.5 * (step - 4);
+            record["weight"] = weight;
+            if (step < 5) {
+                record["metric"] = "oneRmKg";
+                record["value"] = weight * (1 + best.value("reps", 0) / 30.0);
+                kinds["e1RmByRepRange"][kRepRanges[step]] = record;
+            } else {
+                record["metric"] = "reps";
+                record["value"] = best.value("reps", 0) + (step - 4);
+                char bucket[32];
+                std::snprintf(bucket, sizeof bucket, "%.1f|side:bilateral", weight);
+                kinds["repsAtWeight"][bucket] = record;
+            }
+            ++count;
         }
     }
     for (const auto &[presetId, status] : records)

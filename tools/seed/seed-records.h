@@ -37,17 +37,27 @@ struct SeedIds {
     std::set<std::string> texts;
 };
 
+/// How many sets each exercise of a workout logs: the routine's sets and one more (two on every other workout
+/// when `moreEveryOther`), at most `most`.
+struct LoggedSets {
+    int most = 3;
+    bool moreEveryOther = false;
+};
+
 /// A catalogue item's copy under the n-th derived id and name, for content beyond the catalogue's own.
 backend::Json variantOf(const backend::Json &item, int n, const char *nameKey);
 
 /// One finished workout of the athlete: its thread, its exercises, an entry per exercise and the
-/// organisation's event, in the shapes the App writes when a workout is finished.
+/// organisation's event, in the shapes the App writes when a workout is finished: the exercises in their own
+/// document, the thread's carrying none.
 std::vector<backend::DocumentWrite> finishedWorkout(const SeedIds &seed, const backend::Json &routine, int index,
-                                                    int64_t finishedAt, int setsPerExercise);
+                                                    int64_t finishedAt, LoggedSets sets);
 
-/// The athlete's personal records and the status of each exercise that the workouts logged.
+/// The athlete's personal records and the status of each exercise that the workouts logged: the best weight and
+/// the best set's volume of each weighted exercise, and more kinds of record (e1RM by rep range, reps at a weight)
+/// until there are `personalRecords` in all.
 std::vector<backend::DocumentWrite> presetStatuses(const SeedIds &seed, const backend::Json &routines, int workouts,
-                                                   int64_t lastFinishedAt, int setsPerExercise);
+                                                   int64_t lastFinishedAt, LoggedSets sets, int personalRecords = 0);
 
 /// The weight and reps of set `set` of exercise `exercise` in workout `workout`: rising slowly, so that the
 /// statistics have a trend and the last workouts hold records.

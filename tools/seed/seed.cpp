@@ -29,21 +29,44 @@ Scale Scale::audit()
 
 Scale Scale::realistic()
 {
-    // Three years of four workouts a fortnight, some 25 sets a workout.
+    // Three years of four workouts a fortnight, some 25 sets a workout: 15,000 sets.
     Scale scale;
     scale.workouts = 600;
     scale.trainingDays = 3 * 365;
-    scale.setsPerExercise = 5;
+    scale.setsPerExercise = 6;
+    scale.moreSetsEveryOtherWorkout = true;
     scale.clients = 200;
     scale.leads = 150;
     scale.presets = 1000;
     scale.routines = 300;
     scale.programs = 40;
-    scale.lectures = 120;
+    scale.lectures = 100;
     scale.prescriptions = 100;
-    scale.assessmentForms = 20;
+    scale.assessmentForms = 50;
     scale.posts = 300;
     scale.messages = 500;
+    scale.personalRecords = 200;
+    scale.progressPhotos = 60;
+    scale.programRounds = 2;
+    scale.assessmentSubmissions = 200;
+    // Each client trains about once a week and writes with the coach now and then.
+    scale.clientWorkouts = 10000;
+    scale.clientThreads = 200;
+    scale.clientThreadMessages = 20;
+    return scale;
+}
+
+Scale Scale::tenth()
+{
+    // An account grows as its days pass: the athlete trains as often and the first years are still to come, so a
+    // month holds as much training as on the realistic seed and only the long ranges hold less.
+    Scale scale = realistic();
+    scale.trainingDays /= 10;
+    for (int *count : {&scale.workouts, &scale.clients, &scale.leads, &scale.presets, &scale.routines, &scale.programs,
+                       &scale.lectures, &scale.prescriptions, &scale.assessmentForms, &scale.posts, &scale.messages,
+                       &scale.personalRecords, &scale.progressPhotos, &scale.assessmentSubmissions, &scale.clientWorkouts,
+                       &scale.clientThreads})
+        *count /= 10;
     return scale;
 }
 
@@ -53,6 +76,8 @@ bool Scale::named(const std::string &name, Scale &scale)
         scale = audit();
     else if (name == "realistic")
         scale = realistic();
+    else if (name == "tenth")
+        scale = tenth();
     else
         return false;
     return true;
@@ -196,6 +221,16 @@ void writeOrganization(host::BackendHost &backend, SeedIds &seed, const Scale &s
     seed.ids["coachPreset"] = prefix + "catalogue-preset-barbell-back-squat";
 }
 
+/// An intake form's questions: one answered in words, one by choosing how many days.
+Json intakeQuestions(const std::string &id)
+{
+    return Json::array({{{"id", id + "-goal"}, {"type", "text"}, {"title", "What is your main goal?"}},
+                        {{"id", id + "-days"},
+                         {"type", "radio"},
+                         {"title", "How many days a week can you train?"},
+                         {"options", Json::array({{{"label", "2"}}, {{"label", "3"}}, {{"label", "4"}}, {{"label", "5"}}})}}});
+}
+
 void writeCoachContent(host::BackendHost &backend, SeedIds &seed, const Scale &scale)
 {
     actAs(backend, seed.coach);
@@ -258,8 +293,7 @@ void writeCoachContent(host::BackendHost &backend, SeedIds &seed, const Scale &s
 
     for (int n = 0; n < scale.assessmentForms; ++n) {
         const std::string id = "seed-form-" + std::to_string(n);
-        const Json form = Json::array({{{"id", id + "-goal"}, {"type", "text"}, {"title", "What is your main goal?"}},
-                                       {{"id", id + "-days"}, {"type", "number"}, {"title", "How many days a week can you train?"}}});
+        const Json form = intakeQuestions(id);
         relational(backend, seed, "UpsertAssessmentFormTemplate", {{"id", id},
                                                                    {"title", n == 0 ? std::string("Intake Form") : "Form " + std::to_string(n + 1)},
                                                                    {"organizationId", org},
@@ -274,25 +308,31 @@ void writeAssessments(host::BackendHost &backend, SeedIds &seed, const Scale &sc
 {
     if (scale.assessmentForms == 0)
         return;
-    const Json form = Json::array({{{"id", "seed-form-0-goal"}, {"type", "text"}, {"title", "What is your main goal?"}},
-                                   {{"id", "seed-form-0-days"}, {"type", "number"}, {"title", "How many days a week can you train?"}}});
+    const Json form = intakeQuestions("seed-form-0");
     commitAll(backend, seed,
               {setDocument("Users/" + seed.athlete.uid + "/AssessmentForms/seed-form-0",
                            {{"id", "seed-form-0"}, {"title", "Intake Form"}, {"organizationId", seed.organization},
                             {"createdBy", seed.coach.uid}, {"form", form}})});
     actAs(backend, seed.coach);
-    for (int n = 0; n < 2; ++n) {
-        Json answered = form;
-        answered[0]["answer"] = n == 0 ? "Get stronger for climbing" : "Lose weight";
-        answered[1]["answer"] = 3 + n;
+    static const char *const kGoals[] = {"Get stronger for climbing", "Lose weight", "Run a half marathon", "Move without pain"};
+    static const char *const kPeople[] = {"Lena Park", "Tom Richter", "Jana Vogel", "Omar Haddad"};
+    for (int n = 0; n < scale.assessmentSubmissions; ++n) {
+        const int formIndex = (n / 2) % scale.assessmentForms;
+        const std::string formId = "seed-form-" + std::to_string(formIndex);
+        Json answered = intakeQuestions(formId);
+        answered[0]["value"] = kGoals[n % 4];
+        // The position of the chosen option: "3", "4" and "5" days.
+        answered[1]["value"] = 1 + n % 3;
+        const std::string person = std::string(kPeople[n % 4]) + (n < 4 ? "" : " " + std::to_string(n / 4 + 1));
         relational(backend, seed, "UpsertAssessmentFormSubmission",
                    {{"id", "seed-submission-" + std::to_string(n)},
                     {"organizationId", seed.organization},
-                    {"templateId", "seed-form-0"},
-                    {"title", "Intake Form"},
+                    {"templateId", formId},
+                    {"title", formIndex == 0 ? std::string("Intake Form") : "Form " + std::to_string(formIndex + 1)},
                     {"status", "submitted"},
-                    {"name", n == 0 ? "Lena Park" : "Tom Richter"},
-                    {"email", n == 0 ? "lena@seed.example" : "tom@seed.example"},
+                    {"name", person},
+                    {"email", n < 2 ? std::string(n == 0 ? "lena@seed.example" : "tom@seed.example")
+                                    : "answer" + std::to_string(n) + "@seed.example"},
                     {"form", answered}});
     }
     seed.ids["submission"] = "seed-submission-0";
@@ -361,6 +401,18 @@ void writeClientsAndLeads(host::BackendHost &backend, SeedIds &seed, const Scale
         writes.push_back(setDocument("UserEvents/seed-signup-" + std::to_string(n),
                                      {{"type", "user.signup"}, {"uid", uid}, {"date", reference - int64_t(n + 1) * kDay}, {"data", Json::object()}}));
     }
+    // The clients' workouts, spread evenly over the days before the reference day, a client after another.
+    const int64_t activitySpan = int64_t(scale.clientActivityDays) * kDay;
+    for (int n = 0; n < scale.clientWorkouts && scale.clients > 0; ++n) {
+        const std::string uid = "seed-client-" + std::to_string(n % scale.clients);
+        const std::string id = "seed-client-workout-" + std::to_string(n);
+        const int64_t at = reference - activitySpan + activitySpan * (n + 1) / scale.clientWorkouts - 8 * kHour;
+        writes.push_back(setDocument("UserEvents/" + id,
+                                     {{"type", "workout.finished"},
+                                      {"uid", uid},
+                                      {"date", at},
+                                      {"data", {{"workout", {{"id", id}, {"name", n % 2 ? "Upper Body Supersets" : "Full Body Foundations"}}}}}}));
+    }
     for (int n = 0; n < scale.leads; ++n) {
         const std::string id = "seed-lead-" + std::to_string(n);
         const int64_t at = reference - int64_t(n) * 3 * kHour;
@@ -407,7 +459,7 @@ void addJourneys(Json &schedule)
                                            {"actions", Json::array({{{"removeId", "catalogue-preset-inverted-row"}, {"removed", row}, {"add", pullUp}}})}}});
 }
 
-void writePersonalProgram(host::BackendHost &backend, SeedIds &seed, int64_t reference)
+void writePersonalProgram(host::BackendHost &backend, SeedIds &seed, const Scale &scale, int64_t reference)
 {
     actAs(backend, seed.athlete);
     // Answers of the personal questionnaire: three full-body days a week with dumbbells, a pull-up bar and a bench,
@@ -432,6 +484,7 @@ void writePersonalProgram(host::BackendHost &backend, SeedIds &seed, int64_t ref
                    {"organizationId", seed.organization},
                    {"questionnaire", questionnaire},
                    {"isStarted", true},
+                   {"scheduleRounds", scale.programRounds},
                    {"startedAt", startedAt},
                    {"createdAt", startedAt}});
     const std::string id = schedule.value("id", std::string());
@@ -442,22 +495,23 @@ void writePersonalProgram(host::BackendHost &backend, SeedIds &seed, int64_t ref
 void writeWorkouts(host::BackendHost &backend, SeedIds &seed, const Scale &scale, const Json &routines, int64_t reference)
 {
     std::vector<DocumentWrite> writes;
+    const LoggedSets loggedSets{scale.setsPerExercise, scale.moreSetsEveryOtherWorkout};
     const int64_t span = int64_t(scale.trainingDays) * kDay;
     int64_t last = reference;
     for (int n = 0; n < scale.workouts; ++n) {
         // Oldest first; the last one finished the evening before the reference day.
         const int64_t finishedAt = reference - span + span * (n + 1) / std::max(1, scale.workouts) - 6 * kHour;
         last = finishedAt;
-        auto workout = finishedWorkout(seed, routines[size_t(n) % routines.size()], n, finishedAt, scale.setsPerExercise);
+        auto workout = finishedWorkout(seed, routines[size_t(n) % routines.size()], n, finishedAt, loggedSets);
         writes.insert(writes.end(), std::make_move_iterator(workout.begin()), std::make_move_iterator(workout.end()));
     }
-    auto statuses = presetStatuses(seed, routines, scale.workouts, last, scale.setsPerExercise);
+    auto statuses = presetStatuses(seed, routines, scale.workouts, last, loggedSets, scale.personalRecords);
     writes.insert(writes.end(), statuses.begin(), statuses.end());
     // A recording: the last workout's first weighted set, filmed and sent to the coach.
     if (scale.workouts > 0) {
         const int n = scale.workouts - 1;
         const Json &routine = routines[size_t(n) % routines.size()];
-        for (const DocumentWrite &write : finishedWorkout(seed, routine, n, last, scale.setsPerExercise)) {
+        for (const DocumentWrite &write : finishedWorkout(seed, routine, n, last, loggedSets)) {
             if (seed.ids.contains("workout"))
                 break;
             if (write.path.find("/ExerciseEntries/") == std::string::npos || !write.data.value("isWeighted", false))
@@ -476,6 +530,20 @@ void writeWorkouts(host::BackendHost &backend, SeedIds &seed, const Scale &scale
             seed.ids["set"] = entry["sets"][0]["id"];
             seed.ids["exercisePreset"] = entry.value("presetId", std::string());
         }
+    }
+    // Progress photos of the latest workouts, one a workout.
+    for (int p = 0; p < std::min(scale.progressPhotos, scale.workouts); ++p) {
+        const int n = scale.workouts - 1 - p;
+        const std::string id = "seed-photo-" + std::to_string(p);
+        const int64_t finishedAt = reference - span + span * (n + 1) / std::max(1, scale.workouts) - 6 * kHour;
+        writes.push_back(setDocument("ProgressMedia/" + id,
+                                     {{"id", id},
+                                      {"createdAt", finishedAt},
+                                      {"uid", seed.athlete.uid},
+                                      {"attachment", {{"id", id}, {"fileName", id + ".jpg"}, {"fileType", "image"},
+                                                      {"fileUrl", p % 2 ? "qrc:/assets/images/gym.JPG" : "qrc:/assets/images/gym2.jpeg"}}},
+                                      {"workoutId", "seed-workout-" + std::to_string(n)},
+                                      {"caption", p % 3 ? "Week " + std::to_string(p + 1) : std::string("Front, relaxed")}}));
     }
     commitAll(backend, seed, std::move(writes));
 }
@@ -526,6 +594,30 @@ void writeConversations(host::BackendHost &backend, SeedIds &seed, const Scale &
         writes.push_back(setDocument("Posts/seed-post-0/Comments/seed-comment-1",
                                      {{"id", "seed-comment-1"}, {"creatorUid", seed.athlete.uid}, {"postedAt", reference - 3 * kHour},
                                       {"comment", "Thanks! Next goal: 105."}}));
+    }
+    static const char *const kClientLines[] = {"Done with today's session.", "Can we swap the lunges?", "Sure, try split squats.",
+                                               "My knee feels better this week.", "Keep the weight, add a set."};
+    const int64_t clientSpan = int64_t(scale.clientActivityDays) * kDay;
+    for (int c = 0; c < std::min(scale.clientThreads, scale.clients); ++c) {
+        const std::string client = "seed-client-" + std::to_string(c);
+        const std::string id = "seed-client-thread-" + std::to_string(c);
+        const int64_t last = reference - int64_t(c + 2) * kHour;
+        writes.push_back(setDocument("MessageThreads/" + id, {{"id", id},
+                                                             {"creatorUid", seed.coach.uid},
+                                                             {"participantUids", {seed.coach.uid, client}},
+                                                             {"organizationId", seed.organization},
+                                                             {"createdAt", last - clientSpan},
+                                                             {"lastUpdate", last}}));
+        for (int n = 0; n < scale.clientThreadMessages; ++n) {
+            const std::string message = "m" + std::to_string(n);
+            const std::string &from = n % 2 ? client : seed.coach.uid;
+            writes.push_back(setDocument("MessageThreads/" + id + "/Messages/" + message,
+                                         {{"id", message},
+                                          {"sendByUid", from},
+                                          {"sendAt", last - clientSpan + clientSpan * (n + 1) / scale.clientThreadMessages},
+                                          {"readByUids", {seed.coach.uid, client}},
+                                          {"body", kClientLines[(c + n) % 5]}}));
+        }
     }
     commitAll(backend, seed, std::move(writes));
     seed.ids["thread"] = thread;
@@ -590,7 +682,7 @@ Json writeSeed(host::BackendHost &backend, const Scale &scale, int64_t reference
     writeAssessments(backend, seed, scale);
     writeLandingPage(backend, seed);
     writeClientsAndLeads(backend, seed, scale, reference);
-    writePersonalProgram(backend, seed, reference);
+    writePersonalProgram(backend, seed, scale, reference);
     writeWorkouts(backend, seed, scale, filledRoutines(catalogue), reference);
     writeConversations(backend, seed, scale, reference);
     writeBackOffice(backend, seed, reference);
@@ -645,6 +737,32 @@ QString writeSeedFolder(const QString &folder, const Scale &scale, int64_t refer
         return "the manifest could not be written";
     file.write(QByteArray::fromStdString(manifest.dump(2)));
     return {};
+}
+
+QString signInSeedAccount(const QString &folder, const std::string &user)
+{
+    const Json account = readManifest(folder).value("accounts", Json::object()).value(user, Json());
+    if (!account.is_object())
+        return "the seed in " + folder + " has no account " + QString::fromStdString(user);
+    const QDir root(folder);
+    host::BackendHost backend(root.filePath("data/Movara/Movara"), root.filePath("config/Movara/Movara"),
+                              backend::PasswordHashing::minimum());
+    if (const QString refusal = backend.claimDataFolder(); !refusal.isEmpty())
+        return refusal;
+    QString failure;
+    QEventLoop loop;
+    backend.run<bool>(
+        [&] {
+            backend.setSignedInAccount(backend::Account{account.value("uid", std::string()), account.value("email", std::string())});
+            return true;
+        },
+        [&](bool) { loop.quit(); },
+        [&](const backend::BackendError &error) {
+            failure = QString::fromStdString(error.what());
+            loop.quit();
+        });
+    loop.exec();
+    return failure;
 }
 
 Json readManifest(const QString &folder)

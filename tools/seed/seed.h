@@ -19,8 +19,10 @@ struct Scale {
     /// The athlete's finished workouts, spread evenly over `trainingDays` before the reference day.
     int workouts = 12;
     int trainingDays = 30;
-    /// The sets of each exercise of a workout.
+    /// The sets of each exercise of a workout: the routine's sets and one more (two on every other workout when
+    /// `moreSetsEveryOtherWorkout`), at most `setsPerExercise`.
     int setsPerExercise = 3;
+    bool moreSetsEveryOtherWorkout = false;
     /// The coach's organisation.
     int clients = 6;
     int leads = 4;
@@ -35,12 +37,28 @@ struct Scale {
     int posts = 4;
     /// The messages of the coach's conversation with the athlete.
     int messages = 8;
+    /// The athlete's personal records across the logged exercises (at least the best weight and the best set's
+    /// volume of each weighted exercise), progress photos, and the completed cycles of the personal program.
+    int personalRecords = 0;
+    int progressPhotos = 0;
+    int programRounds = 0;
+    /// What people sent back on the assessment forms, spread over the forms two at a time.
+    int assessmentSubmissions = 2;
+    /// The clients' finished workouts over the last `clientActivityDays`, which the coach's activity feed lists,
+    /// and the conversations of the coach with that many clients, each of `clientThreadMessages` messages.
+    int clientWorkouts = 0;
+    int clientActivityDays = 365;
+    int clientThreads = 0;
+    int clientThreadMessages = 0;
 
     /// A month of training and a few of everything: what a page audit opens every page over.
     static Scale audit();
     /// Three years of training and a busy coach's organisation.
     static Scale realistic();
-    /// By name ("audit", "realistic"); false when there is none of that name.
+    /// The realistic seed at a tenth of its counts, the athlete's over a tenth of the years: what shows whether a
+    /// page grows with the data an account gathers.
+    static Scale tenth();
+    /// By name ("audit", "realistic", "tenth"); false when there is none of that name.
     static bool named(const std::string &name, Scale &scale);
 };
 
@@ -58,6 +76,11 @@ backend::Json writeSeed(host::BackendHost &backend, const Scale &scale, int64_t 
 /// App's XDG folders), writes the seed into it and the manifest beside as folder/manifest.json. An empty
 /// answer when all went well, else what failed. Runs the event loop until done; needs the application object.
 QString writeSeedFolder(const QString &folder, const Scale &scale, int64_t referenceMs);
+
+/// Leaves the seed's account `user` ("athlete", "coach", ...) signed in on the seed in `folder`, as that user left
+/// the App when it last ran, so that the App started on a copy of the folder opens as that user. An empty answer
+/// when all went well, else what failed. Runs the event loop until done; needs the application object.
+QString signInSeedAccount(const QString &folder, const std::string &user);
 
 /// The manifest that writeSeedFolder left in the folder; null when there is none.
 backend::Json readManifest(const QString &folder);

@@ -83,6 +83,42 @@ QFuture<void> saveOrganizationLandingPage(const std::string &organizationId, con
         OnFailure::logAndRethrow, "error saving organization landing page " + organizationId);
 }
 
+namespace {
+
+// One document holds the whole list, so that its order, and a list emptied on purpose, are kept as they are.
+DocumentReference coachingServicesDocument(const std::string &organizationId)
+{
+    return database().collection("Organizations").doc(pathSegment(organizationId)).collection("CoachingServices").doc("list");
+}
+
+} // namespace
+
+QFuture<std::optional<std::vector<CoachingService>>> fetchCoachingServices(const std::string &organizationId)
+{
+    return failedOnThrow([&] {
+        return readDocument<std::vector<CoachingService>>(
+            coachingServicesDocument(organizationId),
+            [](const Json &data, const std::string &) {
+                std::vector<CoachingService> services;
+                if (const auto list = data.find("services"); list != data.end() && list->is_array())
+                    for (const Json &service : *list)
+                        services.push_back(CoachingService::fromJson(service));
+                return services;
+            },
+            OnFailure::logAndRethrow, "error fetching coaching services of " + organizationId);
+    });
+}
+
+QFuture<void> saveCoachingServices(const std::string &organizationId, const std::vector<CoachingService> &services)
+{
+    Json list = Json::array();
+    for (const CoachingService &service : services)
+        list.push_back(service.toJson());
+    const Json data{{"services", list}};
+    return guardedWrite([organizationId, data] { return coachingServicesDocument(organizationId).set(data); },
+                        OnFailure::logAndRethrow, "error saving coaching services of " + organizationId);
+}
+
 QFuture<void> pushUserEvent(const UserEvent &event)
 {
     const std::string id = event.id.value_or("");

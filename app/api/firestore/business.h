@@ -4,6 +4,7 @@
 
 #include "models/affiliate-partners-info.model.h"
 #include "models/ai-conversation-log.model.h"
+#include "models/coaching-service.model.h"
 #include "models/affiliate-status.model.h"
 #include "models/organization-invitation.model.h"
 #include "models/organization-landing-page/organization-landing-page.model.h"
@@ -36,6 +37,12 @@ QFuture<void> saveOrganization(const Organization &organization);
 QFuture<OrganizationLandingPage> fetchOrganizationLandingPage(const std::string &organizationId);
 /// Replaces "OrganizationLandingPages/{organizationId}" with the page.
 QFuture<void> saveOrganizationLandingPage(const std::string &organizationId, const OrganizationLandingPage &page);
+
+/// The organisation's coaching services in their order, or none when it has never stored a list; failures are
+/// logged and passed on.
+QFuture<std::optional<std::vector<CoachingService>>> fetchCoachingServices(const std::string &organizationId);
+/// Replaces the organisation's list of coaching services with the given one.
+QFuture<void> saveCoachingServices(const std::string &organizationId, const std::vector<CoachingService> &services);
 
 /// The products of the loaded organisation; fails with "Organization ID is not set" before one has loaded.
 QFuture<std::vector<OrganizationProduct>> fetchOrganizationProducts();

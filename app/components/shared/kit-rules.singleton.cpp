@@ -1,5 +1,9 @@
 #include "components/shared/kit-rules.singleton.h"
 
+#include "components/shared/lists/list-cell-pills.h"
+
+#include <QSizeF>
+
 namespace movara {
 
 namespace {
@@ -14,6 +18,19 @@ std::optional<double> kitRulesNumber(const QVariant &value)
 }
 
 } // namespace
+
+QVariantList KitRules::pillsThatFit(const QVariantList &sizes, qreal spacing, qreal wrapWidth, qreal roomWidth, qreal roomHeight)
+{
+    std::vector<QSizeF> pills;
+    pills.reserve(size_t(sizes.size()));
+    for (const QVariant &size : sizes)
+        pills.push_back(size.toSizeF());
+    const std::optional<qreal> wrap = wrapWidth < 0 ? std::nullopt : std::optional<qreal>(wrapWidth);
+    QVariantList fits;
+    for (const bool fit : movara::pillsThatFit(pills, spacing, wrap, QSizeF(roomWidth, roomHeight)))
+        fits.append(fit);
+    return fits;
+}
 
 qreal KitRules::cardRadius(bool responsiveRadius, bool widthConstrained, const QVariant &radius)
 {

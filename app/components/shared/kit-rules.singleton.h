@@ -43,6 +43,10 @@ public:
     /// one closes it. -1 is none.
     Q_INVOKABLE static int faqOpenAfterTap(int openIndex, int tapped) { return openIndex == tapped ? -1 : tapped; }
     static QString noteFromCoach() { return QStringLiteral("Note from coach"); }
+    /// Which of a cell's pills (their sizes, in order) it has room for, as a list of booleans; the flow wraps at
+    /// `wrapWidth` unless that is negative.
+    Q_INVOKABLE static QVariantList pillsThatFit(const QVariantList &sizes, qreal spacing, qreal wrapWidth, qreal roomWidth,
+                                                 qreal roomHeight);
     /// What a list's search field reports of its text: the text in lower case.
     Q_INVOKABLE static QString searchText(const QString &typed) { return typed.toLower(); }
 };

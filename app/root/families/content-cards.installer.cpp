@@ -13,6 +13,7 @@
 #include "blocs/users.state.h"
 #include "components/content-cards/content-cards.singleton.h"
 #include "components/content-cards/content-links.singleton.h"
+#include "components/pages/manage-schedule-page/edit-program-dialog.view-model.h"
 #include "components/shared/dialogs/common-dialogs.h"
 #include "components/shared/dialogs/routine-page-ui.h"
 #include "i18n/translations.generated.h"
@@ -112,15 +113,9 @@ void installLinks(RootContext &root)
         .createSchedule = [](const std::optional<std::string> &uid, bool isTemplate) {
             return ScheduleStatusState::instance().createSchedule(uid, isTemplate);
         },
-        // Until the program editor's naming dialog exists the user confirms the new program under its given
-        // name, which the editor it opens in can change.
         .nameProgram =
             [&root](const std::shared_ptr<SequentialSchedule> &schedule) {
-                return root.commonDialogs()
-                    .showConfirmDialog(QStringLiteral("Create the program \"%1\"?")
-                                            .arg(QString::fromStdString(schedule->title.value_or(""))),
-                                        Texts::instance().app()->contentPage()->createSchedule())
-                    .then([](std::optional<bool> answer) { return answer == true; });
+                return openEditProgramDialog(root.commonDialogs().stack(), schedule);
             },
         .openSchedule =
             [&root](const ScheduleOpening &opening) {

@@ -252,6 +252,18 @@ organization::OrganizationPagesServices organizationPagesServices(RootContext &r
                         {DialogButton{texts->cancel(), DialogButtonStyle::Plain, false},
                          DialogButton{texts->delete_(), DialogButtonStyle::Destructive, true}});
                 },
+            // The organisation is the one selected when the page opens; a coach without one keeps nothing.
+            .load =
+                [organization = services::currentOrganizationId()] {
+                    return organization ? firestore::fetchCoachingServices(*organization)
+                                        : QtFuture::makeReadyFuture(std::optional<std::vector<CoachingService>>());
+                },
+            .save =
+                [organization = services::currentOrganizationId()](const std::vector<CoachingService> &list) {
+                    return organization ? firestore::saveCoachingServices(*organization, list)
+                                        : QtFuture::makeExceptionalFuture(std::make_exception_ptr(
+                                              std::runtime_error("No organization is selected")));
+                },
         });
     };
     return services;

@@ -6,6 +6,7 @@
 #include "blocs/routine.state.h"
 #include "blocs/schedule.state.h"
 #include "components/pages/content-page/content-filter.h"
+#include "components/pages/profile-page/personal-nutrition-answers.h"
 #include "components/pages/profile-page/profile-page.view-model.h"
 #include "api/functions.h"
 #include "api/firestore/users.h"
@@ -42,13 +43,17 @@ void openPersonalNutritionProgram(RootContext &root)
     ScheduleStatusState *schedules = ScheduleStatusState::Instance::find();
     const SchedulePtr program = schedules ? schedules->personalProgram() : nullptr;
     const Json answers = program && program->questionnaire ? *program->questionnaire : Json::object();
-    root.navigator()->push(NutritionProgramRoute(answers, [&root, program](const Json &edited) {
-        // Without a program the edited answers have nowhere to go beyond the page itself.
-        if (!program)
-            return;
-        auto updated = std::make_shared<SequentialSchedule>(*program);
-        updated->questionnaire = edited;
-        leaveRunning(&root, root.app().programCreation().savePersonalProgram(updated), "Saving the nutrition answers");
+    root.navigator()->push(NutritionProgramRoute(answers, [&root](const Json &edited) {
+        PersonalNutritionAnswersServices services;
+        services.getPersonalProgram = [] {
+            ScheduleStatusState *schedules = ScheduleStatusState::Instance::find();
+            return schedules ? schedules->getPersonalProgram() : QtFuture::makeReadyFuture(SchedulePtr());
+        };
+        services.saveProgram = [&root](const SchedulePtr &updated) {
+            return root.app().programCreation().savePersonalProgram(updated);
+        };
+        services.showError = [&root] { (void)root.commonDialogs().showErrorDialog(); };
+        keepPersonalNutritionAnswers(&root, services, edited);
     }));
 }
 
@@ -81,9 +86,8 @@ ProfilePageViewModel *makeProfilePage(RootContext &root)
     s.createProgram = [](const std::string &uid) {
         return std::make_shared<SequentialSchedule>(ScheduleStatusState::instance().createSchedule(uid, false));
     };
-    // The program's name dialog is a view still to come: until then no name is confirmed and nothing is stored.
     s.editProgram = [&root](const ProfilePageViewModel::SchedulePtr &program) {
-        return openEditProgramDialog(root.dialogs(), program);
+        return openEditProgramDialog(root.commonDialogs().stack(), program);
     };
     s.openProgram = [&root](const ProfilePageViewModel::SchedulePtr &program) {
         return root.pushUntilClosed(ScheduleRoute(program->id.value_or(std::string()), {.schedule = program, .initialIsEditing = true}));

@@ -199,7 +199,7 @@ TEST(EnglishTexts, EveryKeyOfTheDataFileAnswersWithItsExactText)
     EXPECT_EQ(static_cast<std::size_t>(keys), textCatalog().keys.size());
 }
 
-TEST(EnglishTexts, TheRootHoldsTheThirteenGroupsInOrder)
+TEST(EnglishTexts, TheRootHoldsTheFourteenGroupsInOrder)
 {
     const QMetaObject &meta = Translations::staticMetaObject;
     QStringList groups;
@@ -207,7 +207,7 @@ TEST(EnglishTexts, TheRootHoldsTheThirteenGroupsInOrder)
         groups.append(meta.property(i).name());
     EXPECT_EQ(groups, (QStringList{"app", "constants", "editRoutine", "nutrition", "program", "questionnaire", "routine",
                                    "statistics", "workout", "coaching", "organization", "knowledge",
-                                   "assessments"}));
+                                   "assessments", "devTools"}));
     Translations &tree = currentTree();
     EXPECT_EQ(tree.app(), tree.app());
 }
@@ -423,7 +423,7 @@ TEST_P(GroupKeyList, EveryListedKeyAnswersInTreeOrderAndNoKeyIsLeftUncounted)
 INSTANTIATE_TEST_SUITE_P(, GroupKeyList,
                          testing::Values(
                              // The four feature lists of the product page are named after the partner's models.
-                             GroupKeys{"app-keys.txt", u"app", 1134, u"app.productDetailPage."},
+                             GroupKeys{"app-keys.txt", u"app", 1141, u"app.productDetailPage."},
                              // The heading of the partner's strength stations is named after its machine line.
                              GroupKeys{"questionnaire-keys.txt", u"questionnaire", 671,
                                        u"questionnaire.equipment.equipmentSelection."},

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -167,6 +169,55 @@ TEST(FrenchTexts, UsePlainBlanksOnlyBeforePunctuation)
     EXPECT_EQ(bytes.find("\xC2\xA0"), std::string::npos) << "fr.json holds a no-break space (U+00A0)";
     EXPECT_EQ(bytes.find("\xE2\x80\xAF"), std::string::npos) << "fr.json holds a narrow no-break space (U+202F)";
     EXPECT_NE(bytes.find("termin\xC3\xA9 !"), std::string::npos) << "the blank before \"!\" is a plain one";
+}
+
+/// The words of a French text that address the reader formally: "vous", "votre", "vos" and the imperatives
+/// and verbs ending in "-ez".
+std::vector<std::string> formalWords(const std::string &text)
+{
+    static const std::set<std::string> notVerbs{"assez", "chez"};
+    std::vector<std::string> found;
+    std::string word;
+    const auto take = [&] {
+        std::string lower;
+        for (char c : word)
+            lower += char(std::tolower(static_cast<unsigned char>(c)));
+        const bool endsInEz = lower.size() > 3 && lower.compare(lower.size() - 2, 2, "ez") == 0;
+        if (lower == "vous" || lower == "votre" || lower == "vos" || (endsInEz && !notVerbs.count(lower)))
+            found.push_back(word);
+        word.clear();
+    };
+    for (char c : text) {
+        // Letters, accented ones (bytes of UTF-8 sequences) included, make words; anything else ends one.
+        if (std::isalpha(static_cast<unsigned char>(c)) || (static_cast<unsigned char>(c) & 0x80))
+            word += c;
+        else
+            take();
+    }
+    take();
+    return found;
+}
+
+// The coach workspace, the organisation, knowledge and assessment pages, the developer pages and the nutrition
+// program say "tu", as the client app around them does: no text of theirs switches to "vous".
+TEST(FrenchTexts, TheGroupsThatSayTuNeverSwitchToVous)
+{
+    const Json english = readJson("en.json");
+    const FlatTexts french = flatFile("fr.json", english);
+    const std::vector<std::string> groups{"coaching.", "organization.", "knowledge.", "assessments.", "devTools.",
+                                          "nutrition.nutritionProgram.", "program.programPreviewCard."};
+    // The Part gives this one text the formal address.
+    const std::string quotedFormal = "nutrition.nutritionProgram.preview.lookingForGuidance";
+    int checked = 0;
+    for (const auto &[key, text] : french) {
+        const bool inGroup = std::any_of(groups.begin(), groups.end(), [&](const std::string &g) { return key.rfind(g, 0) == 0; });
+        if (!inGroup || key == quotedFormal)
+            continue;
+        ++checked;
+        for (const std::string &form : text.forms)
+            EXPECT_EQ(formalWords(form), std::vector<std::string>{}) << key << ": " << form;
+    }
+    EXPECT_GT(checked, 500);
 }
 
 } // namespace translation_coverage

@@ -37,6 +37,10 @@ TestCase {
         }
     }
     Component {
+        id: cachedTemplatesComponent
+        ExercisesTab { x: 0; y: 0; height: 500 }
+    }
+    Component {
         id: routinesComponent
         RoutinesListLazyPage { x: 0; y: 0; width: 600; height: 500 }
     }
@@ -190,5 +194,29 @@ TestCase {
         const direction = arrows()[0].name
         mouseClick(titles[0])
         tryVerify(() => arrows()[0].name !== direction, 2000, "a second click flips the sort")
+    }
+
+    // The selection's buttons keep their labels whole in a narrow dialog: the selection's text gives way.
+    function test_theSelectionButtonsOfTheCachedTemplatesKeepTheirLabelsInANarrowList_data() {
+        return [{ tag: "narrow", width: 400 }, { tag: "wide", width: 900 }];
+    }
+    function test_theSelectionButtonsOfTheCachedTemplatesKeepTheirLabelsInANarrowList(data) {
+        const tab = fixture.cachedTemplates();
+        const view = createTemporaryObject(cachedTemplatesComponent, testCase, { tab: tab, width: data.width });
+        tab.toggleSelectAll();
+        const bar = findChild(view, "exercisesMassActionBar");
+        tryVerify(() => bar.visible);
+        waitForRendering(view);
+        for (const name of ["exercisesClearSelection", "exercisesDeleteSelected"]) {
+            const button = findChild(view, name);
+            verify(button.width >= button.implicitWidth - 0.5, name + " keeps its label's width: " + button.width + " of "
+                   + button.implicitWidth);
+            const place = button.mapToItem(view, 0, 0, button.width, button.height);
+            verify(place.x >= 0 && place.x + place.width <= view.width + 0.5, name + " lies inside the list");
+        }
+        const text = findChild(view, "exercisesSelectionText");
+        const textPlace = text.mapToItem(view, 0, 0, text.width, text.height);
+        const clear = findChild(view, "exercisesClearSelection").mapToItem(view, 0, 0);
+        verify(textPlace.x + textPlace.width <= clear.x + 0.5, "the selection's text ends before the buttons");
     }
 }

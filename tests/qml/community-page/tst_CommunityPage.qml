@@ -92,6 +92,16 @@ TestCase {
         verify(fixture.done.indexOf("message:User Alice has been blocked!") >= 0)
     }
 
+    // A card makes a video player only for a post with a video.
+    function test_onlyAPostWithAVideoMakesAPlayer() {
+        fixture.addMedia(testCase.picture, Qt.resolvedUrl("clip.mp4"))
+        const page = createTemporaryObject(feedComponent, testCase, { model: fixture.communityPage() })
+        tryCompare(page.model.feed, "count", 15)
+        verify(findChild(cardAt(page, 1), "postVideo") !== null, "the video post's player")
+        for (const row of [0, 2, 3])
+            compare(findChild(cardAt(page, row), "postVideo"), null, "no player on card " + row)
+    }
+
     function test_aCardTapOpensThePost() {
         const page = createTemporaryObject(feedComponent, testCase, { model: fixture.communityPage() })
         tryCompare(page.model.feed, "count", 15)

@@ -180,4 +180,26 @@ TestCase {
         testCase.fixture.addTodaysRoutine("Push Day", false)
         tryVerify(() => findChild(home, "homeLeftColumn").visible)
     }
+
+    // The assigned form is the client's only way into it: both layouts show its card, and its button opens it.
+    function test_anAssignedFormOpensFromEitherLayout_data() {
+        return [{ tag: "oneColumn", width: 900 }, { tag: "twoColumns", width: 1300 }]
+    }
+
+    function test_anAssignedFormOpensFromEitherLayout(data) {
+        testCase.fixture.loadSchedules()
+        const home = createTemporaryObject(homeView, testCase,
+                                           { model: testCase.fixture.homePageWithAssignedForm("Intake Form") })
+        home.windowWidth = data.width
+        tryVerify(() => {
+            const card = findChild(home, "assessmentFormButton")
+            return card !== null && card.visible && card.height > 0
+        })
+        compare(findChild(home, "assessmentFormTitle").text, "Intake Form")
+        const start = findChild(home, "startAssessmentForm")
+        tryVerify(() => start.width > 0)
+        verify(!testCase.fixture.done.includes("form"))
+        mouseClick(start)
+        verify(testCase.fixture.done.includes("form"))
+    }
 }

@@ -65,11 +65,11 @@ TestCase {
         field.selectAll()
         field.forceActiveFocus()
         keyClick(Qt.Key_Delete)
-        mouseClick(findChild(dialog.footer, "doneEditProgram"))
+        mouseClick(findChild(dialog.contentItem, "doneEditProgram"))
         tryCompare(findChild(dialog.contentItem, "programNameError"), "text", "Please enter a name")
         verify(dialog.visible)
         keyClick(Qt.Key_N)
-        mouseClick(findChild(dialog.footer, "cancelEditProgram"))
+        mouseClick(findChild(dialog.contentItem, "cancelEditProgram"))
         tryCompare(page.model, "editProgramDialog", null)
         compare(findChild(page, "editScheduleBodyTitle").text, "Strength Foundations")
 
@@ -81,8 +81,30 @@ TestCase {
         input.selectAll()
         input.forceActiveFocus()
         keyClick(Qt.Key_A)
-        mouseClick(findChild(again.footer, "doneEditProgram"))
+        mouseClick(findChild(again.contentItem, "doneEditProgram"))
         tryCompare(findChild(page, "editScheduleBodyTitle"), "text", "a")
+    }
+
+    function chipTexts(page) {
+        const row = findChild(findChild(page, "editScheduleTags"), "programTags")
+        const texts = []
+        for (let i = 0; i < row.children.length; ++i)
+            if (row.children[i].objectName === "programTag")
+                texts.push(findChild(row.children[i], "chipLabel").text)
+        return texts
+    }
+
+    // A day given a routine counts at once in the chips above the schedule, before the schedule is saved: the
+    // template phases being edited, not the running copy that the save brings up to date.
+    function test_theChipsCountADayGivenARoutineBeforeTheSave_data() {
+        return [{ tag: "template only", running: false }, { tag: "with running phases", running: true }]
+    }
+    function test_theChipsCountADayGivenARoutineBeforeTheSave(data) {
+        const page = openPage({ editor: true, editing: true, unstarted: true, withRunningPhases: data.running,
+                                days: [["r1", "", "", "", "", "", ""]] }, 1280)
+        tryVerify(() => chipTexts(page).indexOf("1 workouts") >= 0 || chipTexts(page).indexOf("1 workout") >= 0, 3000, JSON.stringify(chipTexts(page)))
+        fixture.scheduleRoutine(page.model, 0, 2, "r9")
+        tryVerify(() => chipTexts(page).indexOf("2 workouts") >= 0, 3000, JSON.stringify(chipTexts(page)))
     }
 
     function test_aCoachsTemplateListsItsClientsBesideIt_data() {

@@ -72,7 +72,7 @@ TestCase {
         verify(fixture.done[0].indexOf("\"price\":150") > 0, fixture.done[0]);
     }
 
-    function test_servicesShowTheSamplesAndTheFormOpens() {
+    function test_servicesShowTheSamplesAndTheFormCreatesOrEdits() {
         const page = show(servicesComponent, fixture.servicesPage());
         compare(findChild(page, "statActive").text, "3");
         compare(findChild(page, "statPublished").text, "3");
@@ -82,6 +82,17 @@ TestCase {
         waitForRendering(page);
         mouseClick(findChild(page, "closeServiceForm"));
         verify(!findChild(page, "serviceCreateForm").visible);
+        compare(findChild(page, "workInProgressTitle"), null);
+        compare(findChild(page, "createServiceButton").text, "Create Service");
+
+        // A card's "Edit" opens the form on that service, to be saved in its place.
+        page.model.handleServiceAction("edit", 1);
+        verify(findChild(page, "serviceCreateForm").visible);
+        compare(findChild(page, "createServiceButton").text, "Save Changes");
+        waitForRendering(page);
+        mouseClick(findChild(page, "closeServiceForm"));
+        verify(!findChild(page, "serviceCreateForm").visible);
+        compare(findChild(page, "createServiceButton").text, "Create Service");
     }
 
     function test_screenshots() {

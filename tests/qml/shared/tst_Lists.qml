@@ -23,6 +23,10 @@ TestCase {
         GenericListView { anchors.fill: parent }
     }
     Component {
+        id: sizedListComponent
+        GenericListView {}
+    }
+    Component {
         id: cellComponent
         ListCell {}
     }
@@ -235,6 +239,70 @@ TestCase {
         verify(fixture.done.indexOf("deleted 4") >= 0);
         tryCompare(findChild(view, "listEmptyState"), "visible", true);
         verify(!findChild(view, "listDeleteSelected").visible);
+    }
+
+    // In a phone's width the selection's text and buttons share one line only while they fit: a button is never
+    // squeezed below its label, and nothing of the bar is drawn past the list's edge.
+    function test_theSelectionBarKeepsItsButtonsWholeInANarrowList_data() {
+        return [{ tag: "phone", width: 340 }, { tag: "narrow window", width: 520 }, { tag: "wide", width: 800 }];
+    }
+    function test_theSelectionBarKeepsItsButtonsWholeInANarrowList(data) {
+        const view = createTemporaryObject(sizedListComponent, testCase, { model: fixture.genericList(4), width: data.width,
+                                                                         height: 600 });
+        waitForRendering(view);
+        mouseClick(findChild(view, "listSelectAll"));
+        const clear = findChild(view, "listClearSelection");
+        const remove = findChild(view, "listDeleteSelected");
+        tryVerify(() => clear.visible && remove.visible);
+        waitForRendering(view);
+        for (const button of [clear, remove]) {
+            verify(button.width >= button.implicitWidth - 0.5, button.text + " keeps its label's width: " + button.width
+                   + " of " + button.implicitWidth);
+            const place = button.mapToItem(view, 0, 0, button.width, button.height);
+            verify(place.x >= 0 && place.x + place.width <= view.width + 0.5, button.text + " lies inside the list: "
+                   + place.x + " + " + place.width + " of " + view.width);
+        }
+        const a = clear.mapToItem(view, 0, 0, clear.width, clear.height);
+        const b = remove.mapToItem(view, 0, 0, remove.width, remove.height);
+        verify(a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y,
+               "the two buttons do not overlap");
+    }
+
+    // Pills that do not fit their cell once overflowed it: under the name they wrapped past the row's height over
+    // the next row's pills, after it they ran into the next column. Each pill shown lies inside its own cell.
+    function test_aCellsPillsStayInsideItsCell_data() {
+        return [{ tag: "under the name, narrow", width: 360, inline: false },
+                { tag: "after the name, narrow", width: 360, inline: true },
+                { tag: "under the name, wide", width: 900, inline: false }];
+    }
+    function test_aCellsPillsStayInsideItsCell(data) {
+        const view = createTemporaryObject(sizedListComponent, testCase, { model: fixture.chippedList(5, data.inline),
+                                                                         width: data.width, height: 600 });
+        waitForRendering(view);
+        const list = rows(view);
+        tryCompare(list, "count", 3);
+        const shown = namedUnder(list.contentItem, "cellChip", []).filter(chip => chip.visible);
+        verify(shown.length > 0, "some pills show");
+        const rowsOf = namedUnder(list.contentItem, "cellText", []).filter(text => text.visible && text.text.startsWith("Exercise"));
+        for (const chip of shown) {
+            const place = chip.mapToItem(list.contentItem, 0, 0, chip.width, chip.height);
+            const row = chip.parent.mapToItem(list.contentItem, 0, 0, chip.parent.width, chip.parent.height);
+            verify(place.y >= row.y - 0.5 && place.y + place.height <= row.y + row.height + 0.5,
+                   "a pill stays in its row: " + place.y + "+" + place.height + " in " + row.y + "+" + row.height);
+            for (const other of shown) {
+                if (other === chip)
+                    continue;
+                const b = other.mapToItem(list.contentItem, 0, 0, other.width, other.height);
+                verify(place.x + place.width <= b.x + 0.5 || b.x + b.width <= place.x + 0.5 || place.y + place.height <= b.y + 0.5
+                       || b.y + b.height <= place.y + 0.5, "two pills overlap");
+            }
+        }
+        // The name column ends where the group's titles begin: no pill of the name reaches it.
+        const groups = namedUnder(list.contentItem, "cellText", []).filter(text => text.visible && text.text.startsWith("Group"));
+        verify(groups.length > 0);
+        const groupX = groups[0].mapToItem(list.contentItem, 0, 0).x;
+        for (const chip of shown)
+            verify(chip.mapToItem(list.contentItem, 0, 0).x + chip.width <= groupX + 0.5, "a pill stays in its column");
     }
 
     function test_thePagedListLoadsMoreOnRequest() {

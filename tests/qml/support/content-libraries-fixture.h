@@ -4,6 +4,7 @@
 
 #include "api/dataconnect/_base.h"
 #include "components/pages/coach-dashboard/dragged-exercise.h"
+#include "components/pages/coach-dashboard/exercises-tab.h"
 #include "components/pages/coach-dashboard/exercises-template-tab.h"
 #include "components/pages/coach-dashboard/presets-tab-lazy.h"
 #include "components/pages/coach-dashboard/routines-list-lazy-page.h"
@@ -38,6 +39,12 @@ public:
         return new coaching::RoutinesListLazyPageViewModel(services(),
                                                            {.showAppBar = false, .allowMultiSelection = false, .allowDragging = true},
                                                            this);
+    }
+
+    /// The add-exercise menu's list of the cached templates, over two of them.
+    Q_INVOKABLE movara::coaching::ExercisesTabViewModel *cachedTemplates()
+    {
+        return new coaching::ExercisesTabViewModel(services(), {}, this);
     }
 
     /// The preset library over one preset, its filter sheet closed.
@@ -91,6 +98,12 @@ private:
             record("editor " + QString::fromStdString(routine ? routine->id : "new"));
             return QtFuture::makeReadyFuture();
         };
+        s.templates.exercises = [] {
+            return ExerciseRoutineList{exerciseFromJson({{"type", "BASE_EXERCISE"}, {"id", "c1"}, {"name", "Goblet Squat"}}),
+                                       exerciseFromJson({{"type", "BASE_EXERCISE"}, {"id", "c2"}, {"name", "Bench Press"}})};
+        };
+        s.templates.isLoaded = [] { return true; };
+        s.templates.changes = [](QObject *, std::function<void()>) { return QMetaObject::Connection(); };
         s.dialogs = &m_dialogs;
         s.snackbars = &m_snackbars;
         s.listFeedback = this;

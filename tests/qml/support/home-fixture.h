@@ -9,6 +9,8 @@
 #include "blocs/global-keyboard-shortcuts.service.h"
 #include "blocs/workout-thread.state.h"
 #include "models/services/model-services.h"
+#include "sdk/document-database.h"
+#include "components/pages/home-page/assessment-form-button.view-model.h"
 #include "components/pages/home-page/home-dynamic-page.state.h"
 #include "components/pages/home-page/movara-start-page.view-model.h"
 #include "components/pages/tabbar-page/focused-object.h"
@@ -141,6 +143,26 @@ public:
         auto *page = new HomeDynamicPageState(homeServices(), std::make_unique<HomePageUpcomingWorkoutsComponent>(upcomingServices()),
                                               std::make_unique<CurrentWorkoutViewModel>(workoutServices(), nullptr), this);
         m_pages.push_back(page);
+        return page;
+    }
+
+    /// A home page whose user has one assigned form, titled as given; starting it is listed as "form".
+    Q_INVOKABLE movara::HomeDynamicPageState *homePageWithAssignedForm(const QString &title)
+    {
+        struct Registration : ListenerRegistration {
+            void cancel() override {}
+        };
+        HomeDynamicPageState *page = homePage();
+        const std::string formTitle = title.toStdString();
+        page->setAssessmentForm(std::make_unique<AssessmentFormButtonViewModel>(AssessmentFormButtonViewModel::Services{
+            .uid = [] { return std::optional<std::string>("me"); },
+            .listenAssignedAssessmentForms =
+                [formTitle](const std::string &, std::function<void(const std::vector<Json> &)> onChange) {
+                    onChange({Json{{"id", "form-1"}, {"title", formTitle}}});
+                    return std::make_unique<Registration>();
+                },
+            .openForm = [this](const Json &) { record("form"); },
+        }));
         return page;
     }
 

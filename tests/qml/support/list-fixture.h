@@ -84,6 +84,30 @@ public:
         return m_list;
     }
 
+    /// A list of three exercises whose name cells carry `chipCount` pills, after the name (`inline`) or under it.
+    Q_INVOKABLE movara::GenericListViewModel *chippedList(int chipCount, bool inlineChips)
+    {
+        m_items.clear();
+        for (int i = 0; i < 3; ++i) {
+            QVariantList chips;
+            for (int c = 0; c < chipCount; ++c)
+                chips.append(QVariantMap{{"label", QString("%1 Sets @ 2 RIR").arg(c + 1)}});
+            m_items.push_back({QString("id%1").arg(i),
+                               {QVariantMap{{"text", QString("Exercise %1").arg(i)}, {"chips", chips}, {"inline", inlineChips}},
+                                QString("Group %1").arg(i)},
+                               {}, {}});
+        }
+        GenericListConfiguration c;
+        c.getItems = [this] { return m_items; };
+        c.matchesSearch = [](const ListRow &, const QString &) { return true; };
+        c.compare = [](const ListRow &a, const ListRow &b, const QString &) { return QString::compare(a.id, b.id); };
+        c.columns = {{"Name", QString("name"), true, 2}, {"Group", std::nullopt, true, 1}};
+        c.itemLabel = "Exercise(s)";
+        c.emptyTitle = "No exercises yet";
+        m_list = new GenericListViewModel(std::move(c), *this, this);
+        return m_list;
+    }
+
     /// A paged list over `count` rows handed out `pageSize` at a time, each page at once; with `custom` as
     /// genericList.
     Q_INVOKABLE movara::DataConnectLazyListViewModel *lazyList(int count, int pageSize, bool custom = false)

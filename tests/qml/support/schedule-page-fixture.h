@@ -95,7 +95,11 @@ public:
             // The editor edits a coach's template phases, which run while there are no running ones.
             if (options.value("editing").toBool()) {
                 schedule["templatePhases"] = phases;
-                schedule.erase("phases");
+                // A new program carries both, its running phases a copy of the template's until it is saved.
+                if (options.value("withRunningPhases").toBool())
+                    schedule["phases"] = phases;
+                else
+                    schedule.erase("phases");
             } else {
                 schedule["phases"] = phases;
             }
@@ -147,6 +151,15 @@ public:
     {
         auto *model = qobject_cast<SchedulePageViewModel *>(page);
         model->state().schedule()->title = "Edited title";
+        model->state().notifyListeners();
+    }
+
+    /// A routine put on a day of the working copy, as the routine picker leaves it, unsaved.
+    Q_INVOKABLE void scheduleRoutine(QObject *page, int phase, int dayIndex, const QString &routineId)
+    {
+        auto *model = qobject_cast<SchedulePageViewModel *>(page);
+        (*model->state().displayedPhases())[static_cast<size_t>(phase)].schedule[static_cast<size_t>(dayIndex)].routineId =
+            routineId.toStdString();
         model->state().notifyListeners();
     }
 

@@ -26,32 +26,32 @@ QString oneDecimal(double value)
 QVariantList chipsOf(const FtmsWorkoutDataPoint &sample)
 {
     QVariantList chips;
-    const auto add = [&chips](const char *label, const QString &value) {
-        chips.append(QVariantMap{{QStringLiteral("label"), QString::fromLatin1(label)}, {QStringLiteral("value"), value}});
+    const auto add = [&chips](const char *key, const QString &value) {
+        chips.append(QVariantMap{{QStringLiteral("label"), textOf(key)}, {QStringLiteral("value"), value}});
     };
     const auto whole = [](int64_t value, const char *unit) { return QString::number(value) + QString::fromLatin1(unit); };
     if (sample.averagePower)
-        add("Avg Power", whole(*sample.averagePower, " W"));
+        add("app.cardioWorkout.avgPower", whole(*sample.averagePower, " W"));
     if (sample.averageCadence)
-        add("Avg Cadence", whole(*sample.averageCadence, " RPM"));
+        add("app.cardioWorkout.avgCadence", whole(*sample.averageCadence, " RPM"));
     if (sample.averageSpeed)
-        add("Avg Speed", oneDecimal(*sample.averageSpeed) + QStringLiteral(" km/h"));
+        add("app.cardioWorkout.avgSpeed", oneDecimal(*sample.averageSpeed) + QStringLiteral(" km/h"));
     if (sample.totalDistance)
-        add("Device Distance", QString::number(std::llround(*sample.totalDistance)) + QStringLiteral(" m"));
+        add("app.cardioWorkout.deviceDistance", QString::number(std::llround(*sample.totalDistance)) + QStringLiteral(" m"));
     if (sample.resistanceLevel)
-        add("Resistance", QString::number(*sample.resistanceLevel));
+        add("app.cardioWorkout.resistance", QString::number(*sample.resistanceLevel));
     if (sample.heartRate)
-        add("HR (Device)", whole(*sample.heartRate, " BPM"));
+        add("app.cardioWorkout.heartRateDevice", whole(*sample.heartRate, " BPM"));
     if (sample.totalEnergy)
-        add("Energy", whole(*sample.totalEnergy, " kcal"));
+        add("app.cardioWorkout.energy", whole(*sample.totalEnergy, " kcal"));
     if (sample.energyPerHour)
-        add("Energy/h", whole(*sample.energyPerHour, " kcal/h"));
+        add("app.cardioWorkout.energyPerHour", whole(*sample.energyPerHour, " kcal/h"));
     if (sample.metabolicEquivalent)
-        add("MET", oneDecimal(double(*sample.metabolicEquivalent) / 10));
+        add("app.cardioWorkout.met", oneDecimal(double(*sample.metabolicEquivalent) / 10));
     if (sample.elapsedTime)
-        add("Elapsed", QString::fromStdString(cardio::formatMmSs(*sample.elapsedTime)));
+        add("app.cardioWorkout.elapsed", QString::fromStdString(cardio::formatMmSs(*sample.elapsedTime)));
     if (sample.remainingTime)
-        add("Remaining", QString::fromStdString(cardio::formatMmSs(*sample.remainingTime)));
+        add("app.cardioWorkout.remaining", QString::fromStdString(cardio::formatMmSs(*sample.remainingTime)));
     return chips;
 }
 

@@ -36,21 +36,25 @@ Item {
             Layout.fillWidth: true
             Layout.leftMargin: Theme.spacing.s
             Layout.rightMargin: Theme.spacing.s
+            // The text gives way to the buttons, which a layout would otherwise squeeze below their labels.
             Text {
                 objectName: "exercisesSelectionText"
+                Layout.fillWidth: true
                 text: root.tab.selectionText
+                elide: Text.ElideRight
                 font: Theme.titleSmall.font
                 color: Theme.text
             }
-            Item { Layout.fillWidth: true }
             Button {
                 objectName: "exercisesClearSelection"
+                Layout.minimumWidth: implicitWidth
                 flat: true
                 text: root.tab.texts.clearSelection
                 onClicked: root.tab.clearSelection()
             }
             KitFilledButton {
                 objectName: "exercisesDeleteSelected"
+                Layout.minimumWidth: implicitWidth
                 iconName: "delete"
                 accent: Theme.error
                 text: root.tab.texts.deleteSelected

@@ -117,6 +117,11 @@ Rectangle {
     }
 
     Component {
+        id: assignedForm
+        AssessmentFormButton { model: root.model.assessmentForm }
+    }
+
+    Component {
         id: singleColumnLayout
         ColumnLayout {
             spacing: 0
@@ -130,7 +135,7 @@ Rectangle {
                 Layout.fillWidth: true
                 active: root.model.assessmentForm !== null
                 visible: active
-                sourceComponent: AssessmentFormButton { model: root.model.assessmentForm }
+                sourceComponent: assignedForm
             }
             StartQuestionnaireCard {
                 Layout.fillWidth: true
@@ -196,6 +201,13 @@ Rectangle {
                 CurrentWorkout {
                     Layout.fillWidth: true
                     model: root.model.currentWorkout
+                }
+                // The form a coach assigned is the client's only way into it, so the wide layout shows it too.
+                Loader {
+                    Layout.fillWidth: true
+                    active: root.model.assessmentForm !== null
+                    visible: active
+                    sourceComponent: assignedForm
                 }
                 StartQuestionnaireCard {
                     Layout.fillWidth: true

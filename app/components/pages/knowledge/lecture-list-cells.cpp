@@ -32,7 +32,9 @@ QString formatLectureDate(int64_t nowMs, int64_t epochMs)
         return texts->yesterday();
     if (days < 7)
         return texts->daysAgo(int(days));
-    return QDateTime::fromMSecsSinceEpoch(epochMs).date().toString(QStringLiteral("d/M/yyyy"));
+    // The language orders and separates the date's numbers: 5/3/2026 in English and French, 5.3.2026 in German.
+    const QDate date = QDateTime::fromMSecsSinceEpoch(epochMs).date();
+    return texts->date(QString::number(date.day()), QString::number(date.month()), QString::number(date.year()));
 }
 
 QVariant lectureLeading(const Tutor &lecture)

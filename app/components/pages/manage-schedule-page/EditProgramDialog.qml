@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import QtQuick.Controls.Material
 import Movara.Shared
 import Movara.Texts
@@ -14,26 +13,7 @@ KitPageDialog {
     closable: false
     title: Texts.program.editProgramDialog.title
 
-    contentItem: ProgramNameField {
-        model: root.model
-    }
-
-    footer: DialogButtonBox {
-        background: Item {}
-        Button {
-            objectName: "cancelEditProgram"
-            text: Texts.app.general.cancel
-            flat: true
-            onClicked: root.model.cancel()
-        }
-        Button {
-            objectName: "doneEditProgram"
-            text: Texts.app.general.done
-            flat: true
-            Material.foreground: Theme.primaryText
-            onClicked: root.model.done()
-        }
-    }
+    contentItem: EditProgramNameForm { model: root.model }
 
     Connections {
         target: root.model

@@ -94,6 +94,7 @@ Item {
                     }
                 }
                 ProgramTagsRow {
+                    objectName: "editScheduleTags"
                     Layout.fillWidth: true
                     tags: root.editor.record.tags
                     schedule: root.editor.record

@@ -39,14 +39,14 @@ void EditProgramDialogViewModel::cancel()
     emit finished(false);
 }
 
-QFuture<bool> openEditProgramDialog(DialogStack &stack, std::shared_ptr<SequentialSchedule> program)
+QFuture<bool> openEditProgramDialog(DialogStack &stack, std::shared_ptr<SequentialSchedule> schedule)
 {
-    auto *dialog = new EditProgramDialogViewModel(std::move(program));
+    auto *dialog = new EditProgramDialogViewModel(std::move(schedule));
     QJSEngine::setObjectOwnership(dialog, QJSEngine::CppOwnership);
     DialogStack::Request request;
     request.kind = DialogStack::Kind::Custom;
     request.title = Texts::instance().program()->editProgramDialog()->title();
-    request.body = QUrl(QStringLiteral("qrc:/qt/qml/Movara/ManageSchedulePage/EditProgramDialogBody.qml"));
+    request.body = QUrl(QStringLiteral("qrc:/qt/qml/Movara/ManageSchedulePage/parts/EditProgramNameForm.qml"));
     request.bodyModel = dialog;
     request.dismissible = false;
     DialogStack::Shown shown = stack.show(std::move(request));

@@ -11,8 +11,6 @@
 
 namespace movara {
 
-class DialogStack;
-
 /// Renames a schedule. The field edits a copy of the title: the schedule takes it only on Done, so that
 /// Cancel leaves the schedule as it was.
 class EditProgramDialogViewModel : public QObject {
@@ -46,8 +44,11 @@ private:
     QString m_errorText;
 };
 
-/// Asks for the name of the program over the dialogs of the App; true once a name was given, which the program
-/// then carries.
-QFuture<bool> openEditProgramDialog(DialogStack &stack, std::shared_ptr<SequentialSchedule> program);
+class DialogStack;
+
+/// Shows the rename dialog for a schedule over the window's dialogs (for a program not yet on a page of its
+/// own, the new one of the profile or of a create-program button). Answers true once Done took a name, false
+/// on Cancel; a click beside it does not close it.
+QFuture<bool> openEditProgramDialog(DialogStack &stack, std::shared_ptr<SequentialSchedule> schedule);
 
 } // namespace movara

@@ -57,7 +57,16 @@ bool EditScheduleViewModel::canEditTitle() const
 
 ScheduleRecord EditScheduleViewModel::record() const
 {
-    return ScheduleRecord(schedule());
+    const SchedulePtr s = schedule();
+    // While editing, the chips count the phases being edited (a program's template phases), which reach its
+    // running phases only when it is saved: a day given a workout counts at once.
+    if (const std::vector<SchedulePhase> *editing = s && m_state.editMode() ? m_state.editingPhases() : nullptr;
+        editing && editing != s->workingPhases()) {
+        auto shown = std::make_shared<SequentialSchedule>(*s);
+        shown->phases = *editing;
+        return ScheduleRecord(shown);
+    }
+    return ScheduleRecord(s);
 }
 
 QString EditScheduleViewModel::programId() const

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Material
 import QtQuick.Templates as T
 import Movara.Shared
+import Movara.Texts
 import Movara.MlCapturePage
 
 // The developer screen that records one take on several devices: the lobby (camera state, create, live
@@ -86,7 +87,7 @@ Rectangle {
                 onClicked: root.model.openCreateSheet()
             }
             Text {
-                text: "Live sessions"
+                text: Texts.devTools.mlCapture.liveSessions
                 font: Theme.titleMedium.font
                 color: Theme.text
             }
@@ -108,7 +109,7 @@ Rectangle {
     MlCaptureSheet {
         id: createSheet
         objectName: "createSheet"
-        title: "Create capture session"
+        title: Texts.devTools.mlCapture.createTitle
         shown: root.model.sheet === MlCapturePageViewModel.Create
         onDismissed: root.model.closeSheet()
         onAboutToShow: {
@@ -127,7 +128,7 @@ Rectangle {
             objectName: "createSubmit"
             width: parent.width
             pixelSize: 16
-            text: "Create & join as main"
+            text: Texts.devTools.mlCapture.createAndJoin
             onClicked: root.model.submitCreate(createExercise.text, createName.text, createLabel.text,
                                                createAngle.currentIndex, createNegative.checked)
         }
@@ -154,7 +155,7 @@ Rectangle {
             objectName: "joinSubmit"
             width: parent.width
             pixelSize: 16
-            text: "Join as secondary"
+            text: Texts.devTools.mlCapture.joinAsSecondary
             onClicked: root.model.submitJoin(joinLabel.text, joinAngle.currentIndex)
         }
     }
@@ -162,7 +163,7 @@ Rectangle {
     MlCaptureSheet {
         id: editSheet
         objectName: "editSheet"
-        title: "Edit session"
+        title: Texts.devTools.mlCapture.editTitle
         shown: root.model.sheet === MlCapturePageViewModel.Edit
         onDismissed: root.model.closeSheet()
         readonly property bool main: root.model.sheetForm.isMain || false
@@ -173,7 +174,7 @@ Rectangle {
             editLabel.text = root.model.sheetForm.deviceLabel
             editAngle.currentIndex = root.model.sheetForm.angleIndex
         }
-        Text { visible: editSheet.main; text: "Session (main only)"; font: Theme.labelLarge.font; color: "#9E9E9E" }
+        Text { visible: editSheet.main; text: Texts.devTools.mlCapture.sessionMainOnly; font: Theme.labelLarge.font; color: "#9E9E9E" }
         MlCaptureField { id: editExercise; objectName: "editExercise"; visible: editSheet.main; width: parent.width; label: "Exercise ID (Preset.id)" }
         MlCaptureField { id: editName; objectName: "editName"; visible: editSheet.main; width: parent.width; label: "Session name (optional)" }
         CheckBox { id: editNegative; objectName: "editNegative"; visible: editSheet.main; text: "Negative (eccentric variant)" }
@@ -198,14 +199,14 @@ Rectangle {
                 }
             }
         }
-        Text { text: "This device"; font: Theme.labelLarge.font; color: "#9E9E9E" }
+        Text { text: Texts.devTools.mlCapture.thisDevice; font: Theme.labelLarge.font; color: "#9E9E9E" }
         MlCaptureField { id: editLabel; objectName: "editLabel"; width: parent.width; label: "Device label" }
         MlCaptureAngleDropdown { id: editAngle; width: parent.width; options: root.model.angleOptions }
         MlCaptureFilledButton {
             objectName: "editSubmit"
             width: parent.width
             pixelSize: 16
-            text: "Save"
+            text: Texts.devTools.mlCapture.save
             onClicked: root.model.submitEdit(editExercise.text, editName.text, editLabel.text,
                                              editAngle.currentIndex, editNegative.checked)
         }
@@ -215,7 +216,7 @@ Rectangle {
         id: retakeDialog
         objectName: "retakeDialog"
         width: Math.min(420, root.width - 2 * Theme.spacing.xl)
-        title: "Retake?"
+        title: Texts.devTools.mlCapture.retakeTitle
         Material.theme: Theme.dark ? Material.Dark : Material.Light
         onClosed: root.model.answerRetake(false)
         header: Text {
@@ -227,7 +228,7 @@ Rectangle {
             topPadding: Theme.spacing.xl
         }
         contentItem: DialogMessageBody {
-            message: "This cancels the current recording on all devices and throws away the mp4s. You can then start again."
+            message: Texts.devTools.mlCapture.retakeMessage
         }
         footer: Item {
             implicitHeight: answers.implicitHeight
@@ -238,7 +239,7 @@ Rectangle {
                 padding: Theme.spacing.l
                 MlCaptureFilledButton {
                     objectName: "retakeDiscard"
-                    text: "Discard & retake"
+                    text: Texts.devTools.mlCapture.discardAndRetake
                     pixelSize: 14
                     fill: "#FFC107"
                     onClicked: root.model.answerRetake(true)
@@ -247,7 +248,7 @@ Rectangle {
             Button {
                 objectName: "retakeKeep"
                 anchors { right: answers.left; verticalCenter: answers.verticalCenter }
-                text: "Keep recording"
+                text: Texts.devTools.mlCapture.keepRecording
                 flat: true
                 Material.foreground: Theme.text
                 onClicked: root.model.answerRetake(false)

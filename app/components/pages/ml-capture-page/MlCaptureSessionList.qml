@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Material
 import Movara.Shared
+import Movara.Texts
 import Movara.MlCapturePage
 
 // The live sessions, newest first: a join button for an idle one, the status of any other.
@@ -56,7 +57,7 @@ Column {
                     anchors.right: parent.right
                     visible: card.modelData.joinable
                     pixelSize: 14
-                    text: "Join"
+                    text: Texts.devTools.mlCapture.join
                     onClicked: root.model.openJoinSheet(card.index)
                 }
                 Text {

@@ -1,6 +1,7 @@
 #include "components/pages/ml-capture-page/ml-capture-page.view-model.h"
 
 #include "components/pages/ml-capture-page/ml-capture-recording-view.model.h"
+#include "i18n/translations.generated.h"
 #include "sdk/wake-lock.client.h"
 #include "utils/logging.h"
 #include "utils/when-done.h"
@@ -24,7 +25,7 @@ constexpr const char *kCapturePageLog = "[MlCapturePage] ";
 QString captureErrorText(const std::exception &error)
 {
     const QString text = QString::fromUtf8(error.what());
-    return dynamic_cast<const MlCaptureError *>(&error) ? QStringLiteral("Bad state: ") + text : text;
+    return dynamic_cast<const MlCaptureError *>(&error) ? Texts::instance().devTools()->mlCapture()->badState() + text : text;
 }
 
 std::function<void(const std::exception &)> logCaptureFailure(const char *what)
@@ -120,7 +121,7 @@ void MlCapturePageViewModel::bootstrap()
                     follow();
                 },
                 [this, follow](const std::exception &error) {
-                    m_cameraError = QStringLiteral("Camera init failed: ") + captureErrorText(error);
+                    m_cameraError = Texts::instance().devTools()->mlCapture()->cameraInitFailed() + captureErrorText(error);
                     emit changed();
                     follow();
                 });
@@ -236,24 +237,32 @@ std::optional<MlCaptureSessionStatus> MlCapturePageViewModel::status() const
 
 QString MlCapturePageViewModel::title() const
 {
+    auto *texts = Texts::instance().devTools()->mlCapture();
     if (!m_session)
-        return QStringLiteral("ML Capture (dev)");
-    return m_session->name && !m_session->name->empty() ? QString::fromStdString(*m_session->name) : QStringLiteral("ML Capture");
+        return texts->title();
+    return m_session->name && !m_session->name->empty() ? QString::fromStdString(*m_session->name) : texts->sessionFallback();
 }
 
 QString MlCapturePageViewModel::createButtonText() const
 {
-    return m_cameraReady ? QStringLiteral("Create new session (as main)") : QStringLiteral("Initializing camera\u2026");
+    auto *texts = Texts::instance().devTools()->mlCapture();
+    return m_cameraReady ? texts->createSession() : texts->initializingCamera();
+}
+
+QString MlCapturePageViewModel::noSessionsText() const
+{
+    return Texts::instance().devTools()->mlCapture()->noSessions();
 }
 
 QVariantList MlCapturePageViewModel::makeLiveSessions() const
 {
+    auto *texts = Texts::instance().devTools()->mlCapture();
     QVariantList list;
     for (const MlCaptureSession &session : m_live)
         list.append(QVariantMap{
             {QStringLiteral("title"), mlcapture::sessionTitle(session)},
-            {QStringLiteral("subtitle"), QStringLiteral("exercise: ") + QString::fromStdString(session.exerciseId) +
-                                             QStringLiteral("  \u00b7  status: ") + QString::fromStdString(session.status)},
+            {QStringLiteral("subtitle"), texts->exerciseLine(QString::fromStdString(session.exerciseId)) +
+                                             texts->statusMark(QString::fromStdString(session.status))},
             {QStringLiteral("joinable"), session.isJoinable()},
             {QStringLiteral("statusText"), QString::fromStdString(session.status)}});
     return list;
@@ -387,7 +396,7 @@ void MlCapturePageViewModel::submitCreate(const QString &exerciseId, const QStri
                 closeSheet();
             emit changed();
         },
-        [this](const std::exception &error) { emit snack(QStringLiteral("Create failed: ") + captureErrorText(error)); });
+        [this](const std::exception &error) { emit snack(Texts::instance().devTools()->mlCapture()->createFailed() + captureErrorText(error)); });
 }
 
 void MlCapturePageViewModel::openJoinSheet(int index)
@@ -395,7 +404,7 @@ void MlCapturePageViewModel::openJoinSheet(int index)
     if (!m_cameraReady || index < 0 || index >= int(m_live.size()))
         return;
     m_joinTarget = m_live[size_t(index)];
-    setSheet(Sheet::Join, {{QStringLiteral("title"), QStringLiteral("Join \"") + mlcapture::sessionTitle(*m_joinTarget) + QStringLiteral("\"")},
+    setSheet(Sheet::Join, {{QStringLiteral("title"), Texts::instance().devTools()->mlCapture()->joinTitle(mlcapture::sessionTitle(*m_joinTarget))},
                            {QStringLiteral("subtitle"), mlcapture::sessionExerciseLine(*m_joinTarget)},
                            {QStringLiteral("deviceLabel"), QStringLiteral("cam-") + QString::number(m_services.nowMs() % 100)},
                            {QStringLiteral("angleIndex"), mlcapture::angleIndex(MlCaptureClipAngle::angled)}});
@@ -412,7 +421,7 @@ void MlCapturePageViewModel::submitJoin(const QString &deviceLabel, int angleInd
                 closeSheet();
             emit changed();
         },
-        [this](const std::exception &error) { emit snack(QStringLiteral("Join failed: ") + captureErrorText(error)); });
+        [this](const std::exception &error) { emit snack(Texts::instance().devTools()->mlCapture()->joinFailed() + captureErrorText(error)); });
 }
 
 void MlCapturePageViewModel::openEditSheet()
@@ -421,10 +430,11 @@ void MlCapturePageViewModel::openEditSheet()
         return;
     const auto own = m_services.sessions->ownClip();
     const bool main = own && own->isMain;
-    QStringList readOnly{QStringLiteral("exercise: ") + QString::fromStdString(m_session->exerciseId)};
+    auto *texts = Texts::instance().devTools()->mlCapture();
+    QStringList readOnly{texts->exerciseLine(QString::fromStdString(m_session->exerciseId))};
     if (m_session->name && !m_session->name->empty())
-        readOnly << QStringLiteral("name: ") + QString::fromStdString(*m_session->name);
-    readOnly << (m_session->negative ? QStringLiteral("negative: yes") : QStringLiteral("negative: no"));
+        readOnly << texts->nameLine(QString::fromStdString(*m_session->name));
+    readOnly << (m_session->negative ? texts->negativeYes() : texts->negativeNo());
     setSheet(Sheet::Edit, {{QStringLiteral("isMain"), main},
                            {QStringLiteral("exerciseId"), QString::fromStdString(m_session->exerciseId)},
                            {QStringLiteral("name"), QString::fromStdString(m_session->name.value_or(""))},
@@ -457,7 +467,7 @@ void MlCapturePageViewModel::submitEdit(const QString &exerciseId, const QString
                 closeSheet();
             emit changed();
         },
-        [this](const std::exception &error) { emit snack(QStringLiteral("Save failed: ") + captureErrorText(error)); });
+        [this](const std::exception &error) { emit snack(Texts::instance().devTools()->mlCapture()->saveFailed() + captureErrorText(error)); });
 }
 
 void MlCapturePageViewModel::runAction(QFuture<void> action, const QString &failurePrefix)
@@ -471,15 +481,15 @@ void MlCapturePageViewModel::act(const QString &action)
 {
     IMlCaptureSessions *sessions = m_services.sessions;
     if (action == QLatin1String("start"))
-        runAction(sessions->mainStartRecording(), QStringLiteral("Start failed: "));
+        runAction(sessions->mainStartRecording(), Texts::instance().devTools()->mlCapture()->startFailed());
     else if (action == QLatin1String("stop"))
-        runAction(sessions->mainStopRecording(), QStringLiteral("Stop failed: "));
+        runAction(sessions->mainStopRecording(), Texts::instance().devTools()->mlCapture()->stopFailed());
     else if (action == QLatin1String("forceComplete"))
-        runAction(sessions->mainForceComplete(), QStringLiteral("Force-complete failed: "));
+        runAction(sessions->mainForceComplete(), Texts::instance().devTools()->mlCapture()->forceCompleteFailed());
     else if (action == QLatin1String("newTake"))
-        runAction(sessions->startNewTakeAsMain().then([](const MlCaptureSession &) {}), QStringLiteral("New take failed: "));
+        runAction(sessions->startNewTakeAsMain().then([](const MlCaptureSession &) {}), Texts::instance().devTools()->mlCapture()->newTakeFailed());
     else if (action == QLatin1String("switchCamera"))
-        runAction(m_camera.switchCamera(), QStringLiteral("Camera switch failed: "));
+        runAction(m_camera.switchCamera(), Texts::instance().devTools()->mlCapture()->cameraSwitchFailed());
     else if (action == QLatin1String("edit"))
         openEditSheet();
     else if (action == QLatin1String("retake")) {
@@ -498,7 +508,7 @@ void MlCapturePageViewModel::answerRetake(bool discard)
     m_retakeAsked = false;
     emit changed();
     if (discard)
-        runAction(m_services.sessions->mainRetake(), QStringLiteral("Retake failed: "));
+        runAction(m_services.sessions->mainRetake(), Texts::instance().devTools()->mlCapture()->retakeFailed());
 }
 
 } // namespace movara

@@ -90,7 +90,7 @@ public:
     QString cameraError() const { return m_cameraError; }
     QString createButtonText() const;
     QVariantList liveSessions() const { return m_liveList; }
-    QString noSessionsText() const { return QStringLiteral("No live sessions. Create one above, or wait for a teammate to."); }
+    QString noSessionsText() const;
     QString stripTitle() const;
     QString stripSubtitle() const;
     bool editEnabled() const;

@@ -1,5 +1,7 @@
 #include "components/pages/ml-capture-page/ml-capture-recording-view.model.h"
 
+#include "i18n/translations.generated.h"
+
 #include <QStringList>
 
 #include <cmath>
@@ -29,33 +31,35 @@ QVariantMap BarControl::toVariant() const
 
 std::vector<BarControl> mainControls(MlCaptureSessionStatus status, bool forceCompleteEligible)
 {
+    auto *t = Texts::instance().devTools()->mlCapture();
     switch (status) {
     case MlCaptureSessionStatus::idle:
     case MlCaptureSessionStatus::armed:
-        return {{"start", "Start", kCaptureRed}};
+        return {{"start", t->start(), kCaptureRed}};
     case MlCaptureSessionStatus::recording:
-        return {{"retake", "Retake", kCaptureAmber, true}, {"stop", "Stop", kCaptureOrange}};
+        return {{"retake", t->retake(), kCaptureAmber, true}, {"stop", t->stop(), kCaptureOrange}};
     case MlCaptureSessionStatus::stopping:
         if (forceCompleteEligible)
-            return {{"forceComplete", "Force complete", kCaptureAmber}};
-        return {{"", QStringLiteral("Stopping\u2026"), kCaptureGrey, false, false}};
+            return {{"forceComplete", t->forceComplete(), kCaptureAmber}};
+        return {{"", t->stopping(), kCaptureGrey, false, false}};
     case MlCaptureSessionStatus::aborting:
-        return {{"", QStringLiteral("Discarding\u2026"), kCaptureGrey, false, false}};
+        return {{"", t->discarding(), kCaptureGrey, false, false}};
     case MlCaptureSessionStatus::complete:
-        return {{"newTake", "New take", kCaptureGreen}};
+        return {{"newTake", t->newTake(), kCaptureGreen}};
     }
     return {};
 }
 
 QString secondaryLabel(MlCaptureSessionStatus status)
 {
+    auto *t = Texts::instance().devTools()->mlCapture();
     switch (status) {
-    case MlCaptureSessionStatus::idle: return QStringLiteral("Waiting for main to start");
-    case MlCaptureSessionStatus::armed: return QStringLiteral("Armed");
-    case MlCaptureSessionStatus::recording: return QStringLiteral("Recording");
-    case MlCaptureSessionStatus::stopping: return QStringLiteral("Stopping");
-    case MlCaptureSessionStatus::aborting: return QStringLiteral("Discarding take");
-    case MlCaptureSessionStatus::complete: return QStringLiteral("Complete");
+    case MlCaptureSessionStatus::idle: return t->waitingForMain();
+    case MlCaptureSessionStatus::armed: return t->armed();
+    case MlCaptureSessionStatus::recording: return t->recording();
+    case MlCaptureSessionStatus::stopping: return t->stoppingStatus();
+    case MlCaptureSessionStatus::aborting: return t->discardingTake();
+    case MlCaptureSessionStatus::complete: return t->complete();
     }
     return {};
 }
@@ -70,7 +74,7 @@ QString clipChipText(const MlCaptureClip &clip, const std::optional<std::string>
     if (clip.statusEnum() == MlCaptureClipStatus::uploading)
         text += QStringLiteral(" ") + QString::number(std::lround(clip.uploadProgress * 100)) + QStringLiteral("%");
     if (ownDeviceId && clip.deviceId == *ownDeviceId)
-        text += QStringLiteral(" (this device)");
+        text += Texts::instance().devTools()->mlCapture()->thisDeviceMark();
     return text;
 }
 
@@ -90,14 +94,15 @@ QColor clipStatusColor(MlCaptureClipStatus status)
 
 QString sessionTitle(const MlCaptureSession &session)
 {
-    return session.name && !session.name->empty() ? QString::fromStdString(*session.name) : QStringLiteral("(unnamed)");
+    return session.name && !session.name->empty() ? QString::fromStdString(*session.name) : Texts::instance().devTools()->mlCapture()->unnamed();
 }
 
 QString sessionExerciseLine(const MlCaptureSession &session)
 {
-    QString line = QStringLiteral("exercise: ") + QString::fromStdString(session.exerciseId);
+    auto *t = Texts::instance().devTools()->mlCapture();
+    QString line = t->exerciseLine(QString::fromStdString(session.exerciseId));
     if (session.negative)
-        line += QStringLiteral("  \u00b7  negative");
+        line += t->negativeMark();
     return line;
 }
 

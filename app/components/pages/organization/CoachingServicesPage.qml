@@ -7,8 +7,8 @@ import Movara.Texts
 import Movara.CoachDashboard
 import Movara.Organization
 
-// The coach's services, kept in memory only (the badge says the page is unfinished): the counts, the create
-// form while it is open, and a card per service or the empty card.
+// The organisation's coaching services: the counts, the form while a service is created or edited, and a card
+// per service, the empty card, or why the list could not be loaded.
 Rectangle {
     id: root
     required property RoutedPage routedPage
@@ -31,6 +31,7 @@ Rectangle {
             objectName: "addServiceButton"
             ToolTip.visible: hovered
             ToolTip.text: root.texts.addTooltip
+            enabled: root.model.canChange
             contentItem: MaterialIcon { name: "add"; color: Theme.appBarForeground }
             onClicked: root.model.showForm()
         }
@@ -49,8 +50,6 @@ Rectangle {
             width: Math.min(body.width - 2 * Theme.spacing.l, 1000)
             x: (body.width - width) / 2
             spacing: Theme.spacing.l
-
-            WorkInProgressBadge { Layout.fillWidth: true }
 
             MyCard {
                 objectName: "servicesHeader"
@@ -120,8 +119,23 @@ Rectangle {
                 model: root.model
             }
 
+            BusyIndicator {
+                objectName: "servicesLoading"
+                visible: root.model.loading
+                running: visible
+                Layout.alignment: Qt.AlignHCenter
+            }
             Text {
-                visible: !root.model.isEmpty
+                objectName: "servicesLoadError"
+                visible: root.model.loadError !== ""
+                Layout.fillWidth: true
+                text: root.model.loadError
+                font: Theme.bodyMedium.font
+                color: Theme.error
+                wrapMode: Text.Wrap
+            }
+            Text {
+                visible: !root.model.isEmpty && root.model.canChange
                 text: root.texts.yourServices
                 font: Theme.titleMedium.font
                 color: Theme.text

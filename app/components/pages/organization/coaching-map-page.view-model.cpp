@@ -1,5 +1,7 @@
 #include "components/pages/organization/coaching-map-page.view-model.h"
 
+#include "components/pages/organization/organization-rules.h"
+
 #include "components/pages/organization/dummy-organizations.h"
 #include "i18n/translations.generated.h"
 #include "models/organization.model.h"
@@ -17,15 +19,6 @@ namespace {
 auto *mapTexts()
 {
     return Texts::instance().organization()->map();
-}
-
-std::optional<double> numberOf(const QString &text)
-{
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return value;
 }
 
 QString shortestText(const std::optional<double> &value)
@@ -80,8 +73,8 @@ bool CoachingMapPageViewModel::canCentre() const
 
 std::optional<QPointF> CoachingMapPageViewModel::formPoint() const
 {
-    const std::optional<double> latitude = numberOf(m_latitude);
-    const std::optional<double> longitude = numberOf(m_longitude);
+    const std::optional<double> latitude = typedDecimal(m_latitude);
+    const std::optional<double> longitude = typedDecimal(m_longitude);
     if (latitude && longitude)
         return QPointF(*latitude, *longitude);
     return std::nullopt;
@@ -345,8 +338,8 @@ void CoachingMapPageViewModel::save()
         setSaving(false);
         return;
     }
-    held->latitude = numberOf(m_latitude);
-    held->longitude = numberOf(m_longitude);
+    held->latitude = typedDecimal(m_latitude);
+    held->longitude = typedDecimal(m_longitude);
     held->address = m_address.isEmpty() ? std::nullopt : std::optional(m_address.toStdString());
     // The save merges and keeps absent fields, so a cleared offering is sent as an empty text to clear it.
     held->publicDescription = m_offering.toStdString();

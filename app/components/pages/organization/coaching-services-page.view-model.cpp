@@ -1,5 +1,6 @@
 #include "components/pages/organization/coaching-services-page.view-model.h"
 
+#include "components/pages/organization/organization-rules.h"
 #include "i18n/text-tree.h"
 #include "i18n/translations.generated.h"
 #include "utils/when-done.h"
@@ -19,13 +20,6 @@ constexpr int kHighlightsShown = 3;
 auto *servicesTexts()
 {
     return Texts::instance().organization()->services();
-}
-
-std::optional<double> decimalNumber(const QString &text)
-{
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    return ok && std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
 }
 
 /// A sample service in the current language: its texts are the text tree's "samples.<key>..." entries.
@@ -77,8 +71,31 @@ QString tagText(const std::string &stored)
 } // namespace
 
 CoachingServicesPageViewModel::CoachingServicesPageViewModel(Services services, QObject *parent)
-    : QAbstractListModel(parent), m_services(std::move(services)), m_list(sampleServices())
+    : QAbstractListModel(parent), m_services(std::move(services))
 {
+    load();
+}
+
+void CoachingServicesPageViewModel::load()
+{
+    if (!m_services.load) {
+        replaceAll(sampleServices());
+        return;
+    }
+    m_loading = true;
+    whenDone(
+        this, m_services.load(),
+        [this](const std::optional<std::vector<CoachingService>> &stored) {
+            m_loading = false;
+            replaceAll(stored ? *stored : sampleServices());
+            emit stateChanged();
+        },
+        [this](const std::exception &) {
+            m_loading = false;
+            m_loadError = servicesTexts()->loadFailed();
+            emit stateChanged();
+            emit listChanged();
+        });
 }
 
 std::vector<CoachingService> CoachingServicesPageViewModel::sampleServices()
@@ -155,7 +172,7 @@ QString CoachingServicesPageViewModel::priceError() const
         return {};
     if (m_price.isEmpty())
         return servicesTexts()->priceRequired();
-    return decimalNumber(m_price) ? QString() : servicesTexts()->priceInvalid();
+    return typedDecimal(m_price) ? QString() : servicesTexts()->priceInvalid();
 }
 
 void CoachingServicesPageViewModel::setField(QString &field, const QString &text)
@@ -168,7 +185,7 @@ void CoachingServicesPageViewModel::setField(QString &field, const QString &text
 
 void CoachingServicesPageViewModel::showForm()
 {
-    if (m_formVisible)
+    if (m_formVisible || !canChange())
         return;
     m_formVisible = true;
     emit formChanged();
@@ -190,6 +207,7 @@ void CoachingServicesPageViewModel::resetForm()
     m_level = 3;
     m_included.clear();
     m_validated = false;
+    m_editingRow = -1;
     emit formChanged();
 }
 
@@ -239,33 +257,74 @@ void CoachingServicesPageViewModel::saveService()
 {
     m_validated = true;
     emit formChanged();
-    if (!nameError().isEmpty() || !descriptionError().isEmpty() || !priceError().isEmpty())
+    if (!nameError().isEmpty() || !descriptionError().isEmpty() || !priceError().isEmpty() || !canChange())
         return;
-    CoachingService service = CoachingService::create("", m_description.toStdString(), m_name.toStdString(),
-                                                      *decimalNumber(m_price), kBillingCycles[size_t(m_billingCycle)]);
+    const bool editing = m_editingRow >= 0 && m_editingRow < rowCount();
+    // An edit keeps what the form does not show: the creation time, the flags and the highlights.
+    CoachingService service = editing ? m_list[size_t(m_editingRow)] : CoachingService::create("", "", "", 0.0);
+    service.name = m_name.toStdString();
+    service.description = m_description.toStdString();
+    service.price = *typedDecimal(m_price);
+    service.billingCycle = kBillingCycles[size_t(m_billingCycle)];
     service.category = kCategories[size_t(m_category)];
     service.difficultyLevel = kLevels[size_t(m_level)];
     service.durationWeeks = wholeNumber(m_durationWeeks);
     service.maxClients = wholeNumber(m_maxClients);
     service.durationMinutes = wholeNumber(m_sessionMinutes);
     service.timesPerWeek = wholeNumber(m_sessionsPerWeek);
+    service.includedServices.clear();
     for (const QString &entry : m_included)
         service.includedServices.push_back(entry.toStdString());
-    append(std::move(service));
+    std::vector<CoachingService> before = m_list;
+    if (editing) {
+        const int row = m_editingRow;
+        m_list[size_t(row)] = std::move(service);
+        emit dataChanged(index(row), index(row));
+        emit listChanged();
+    } else {
+        append(std::move(service));
+    }
     hideForm();
-    if (m_services.showSnackbar)
-        m_services.showSnackbar(servicesTexts()->created());
+    store(std::move(before), editing ? servicesTexts()->updated() : servicesTexts()->created());
+}
+
+void CoachingServicesPageViewModel::editService(int row)
+{
+    const CoachingService &s = m_list[size_t(row)];
+    const auto indexOf = [](const auto &values, const std::string &value, int otherwise) {
+        for (size_t i = 0; i < values.size(); ++i)
+            if (value == values[i])
+                return int(i);
+        return otherwise;
+    };
+    const auto count = [](const std::optional<int64_t> &value) { return value ? QString::number(*value) : QString(); };
+    resetForm();
+    m_editingRow = row;
+    m_name = QString::fromStdString(s.name);
+    m_description = QString::fromStdString(s.description);
+    m_price = QString::number(s.price, 'f', 2);
+    m_durationWeeks = count(s.durationWeeks);
+    m_maxClients = count(s.maxClients);
+    m_sessionMinutes = count(s.durationMinutes);
+    m_sessionsPerWeek = count(s.timesPerWeek);
+    for (const std::string &entry : s.includedServices)
+        m_included << QString::fromStdString(entry);
+    m_billingCycle = indexOf(kBillingCycles, s.billingCycle, 0);
+    m_category = indexOf(kCategories, s.category.value_or("general"), 4);
+    m_level = indexOf(kLevels, s.difficultyLevel.value_or("all-levels"), 3);
+    m_formVisible = true;
+    emit formChanged();
 }
 
 void CoachingServicesPageViewModel::handleServiceAction(const QString &action, int row)
 {
-    if (row < 0 || row >= rowCount())
+    if (row < 0 || row >= rowCount() || !canChange())
         return;
     const CoachingService &source = m_list[size_t(row)];
     if (action == QLatin1String("edit")) {
-        if (m_services.showSnackbar)
-            m_services.showSnackbar(servicesTexts()->editSoon());
+        editService(row);
     } else if (action == QLatin1String("duplicate")) {
+        std::vector<CoachingService> before = m_list;
         CoachingService copy = CoachingService::create(source.coachId, source.description,
                                                        source.name + servicesTexts()->copySuffix().toStdString(),
                                                        source.price, source.billingCycle);
@@ -278,10 +337,13 @@ void CoachingServicesPageViewModel::handleServiceAction(const QString &action, i
         copy.durationMinutes = source.durationMinutes;
         copy.timesPerWeek = source.timesPerWeek;
         append(std::move(copy));
+        store(std::move(before), {});
     } else if (action == QLatin1String("toggle")) {
+        std::vector<CoachingService> before = m_list;
         m_list[size_t(row)].isActive = !source.isActive;
         emit dataChanged(index(row), index(row));
         emit listChanged();
+        store(std::move(before), {});
     } else if (action == QLatin1String("delete") && m_services.confirmDelete) {
         const QString name = QString::fromStdString(source.name);
         const int64_t createdAt = source.createdAt;
@@ -292,7 +354,9 @@ void CoachingServicesPageViewModel::handleServiceAction(const QString &action, i
                      // The list may have changed while the dialog was open: remove the service asked about.
                      for (size_t i = 0; i < m_list.size(); ++i)
                          if (QString::fromStdString(m_list[i].name) == name && m_list[i].createdAt == createdAt) {
+                             std::vector<CoachingService> before = m_list;
                              removeAt(int(i));
+                             store(std::move(before), {});
                              return;
                          }
                  },
@@ -310,10 +374,48 @@ void CoachingServicesPageViewModel::append(CoachingService service)
 
 void CoachingServicesPageViewModel::removeAt(int row)
 {
+    // The row being edited moves up, or is gone, with the rows before it.
+    if (m_editingRow == row)
+        hideForm();
+    else if (m_editingRow > row)
+        --m_editingRow;
     beginRemoveRows({}, row, row);
     m_list.erase(m_list.begin() + row);
     endRemoveRows();
     emit listChanged();
+}
+
+void CoachingServicesPageViewModel::replaceAll(std::vector<CoachingService> list)
+{
+    if (m_editingRow >= 0)
+        hideForm();
+    beginResetModel();
+    m_list = std::move(list);
+    endResetModel();
+    emit listChanged();
+}
+
+void CoachingServicesPageViewModel::store(std::vector<CoachingService> before, const QString &doneMessage)
+{
+    if (!m_services.save) {
+        snackbar(doneMessage);
+        return;
+    }
+    const std::vector<CoachingService> stored = m_list;
+    whenDone(
+        this, m_services.save(stored), [this, doneMessage] { snackbar(doneMessage); },
+        [this, before = std::move(before), stored](const std::exception &) {
+            // A later change carries this one too: only the list this save was of is put back.
+            if (m_list == stored)
+                replaceAll(before);
+            snackbar(servicesTexts()->saveFailed());
+        });
+}
+
+void CoachingServicesPageViewModel::snackbar(const QString &message)
+{
+    if (!message.isEmpty() && m_services.showSnackbar)
+        m_services.showSnackbar(message);
 }
 
 int CoachingServicesPageViewModel::rowCount(const QModelIndex &parent) const

@@ -14,8 +14,9 @@
 
 namespace movara::organization {
 
-/// The coach's services, kept in memory only: three samples at every opening, a create form, and the card
-/// menu's duplicate, (de)activate and delete. Nothing is loaded or saved.
+/// The organisation's coaching services: loaded when the page opens (three samples for an organisation that has
+/// never kept a list), a form that creates a service or edits one, and the card menu's edit, duplicate,
+/// (de)activate and delete. Every change stores the whole list; a change that cannot be stored is undone.
 class CoachingServicesPageViewModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
@@ -24,6 +25,10 @@ class CoachingServicesPageViewModel : public QAbstractListModel {
     Q_PROPERTY(int featuredCount READ featuredCount NOTIFY listChanged)
     Q_PROPERTY(int publishedCount READ publishedCount NOTIFY listChanged)
     Q_PROPERTY(bool isEmpty READ isEmpty NOTIFY listChanged)
+    Q_PROPERTY(bool loading READ loading NOTIFY stateChanged)
+    Q_PROPERTY(QString loadError READ loadError NOTIFY stateChanged)
+    Q_PROPERTY(bool canChange READ canChange NOTIFY stateChanged)
+    Q_PROPERTY(bool isEditing READ isEditing NOTIFY formChanged)
     Q_PROPERTY(bool formVisible READ formVisible NOTIFY formChanged)
     Q_PROPERTY(QString name READ name NOTIFY formChanged)
     Q_PROPERTY(QString description READ description NOTIFY formChanged)
@@ -65,11 +70,15 @@ public:
         std::function<void(const QString &message)> showSnackbar;
         /// "Delete Service" for the named service; true only for "Delete".
         std::function<QFuture<std::optional<bool>>(const QString &title, const QString &message)> confirmDelete;
+        /// The organisation's stored list, or none when it has never kept one.
+        std::function<QFuture<std::optional<std::vector<CoachingService>>>()> load;
+        /// Replaces the organisation's stored list.
+        std::function<QFuture<void>(const std::vector<CoachingService> &)> save;
     };
 
     explicit CoachingServicesPageViewModel(Services services, QObject *parent = nullptr);
 
-    /// The three sample services every opening starts with.
+    /// The three sample services an organisation without a stored list starts with.
     static std::vector<CoachingService> sampleServices();
     /// A tag's colour: by category or level, grey for any other value.
     static QColor tagColor(const std::string &value);
@@ -79,7 +88,12 @@ public:
     int totalCount() const { return int(m_list.size()); }
     int featuredCount() const;
     int publishedCount() const;
-    bool isEmpty() const { return m_list.empty(); }
+    bool isEmpty() const { return m_list.empty() && !m_loading && m_loadError.isEmpty(); }
+    bool loading() const { return m_loading; }
+    QString loadError() const { return m_loadError; }
+    /// The list has loaded: only then may it be changed, so that a change never overwrites a list not yet read.
+    bool canChange() const { return !m_loading && m_loadError.isEmpty(); }
+    bool isEditing() const { return m_editingRow >= 0; }
     const std::vector<CoachingService> &services() const { return m_list; }
 
     bool formVisible() const { return m_formVisible; }
@@ -119,7 +133,7 @@ public:
     Q_INVOKABLE void addIncludedService();
     /// Removes the first entry equal to the one at the position.
     Q_INVOKABLE void removeIncludedService(int position);
-    /// Validates; a valid form becomes a new service at the end of the list.
+    /// Validates; a valid form becomes a new service at the end of the list, or replaces the one being edited.
     Q_INVOKABLE void saveService();
     /// A card menu's choice: "edit", "duplicate", "toggle" or "delete".
     Q_INVOKABLE void handleServiceAction(const QString &action, int row);
@@ -131,16 +145,26 @@ public:
 signals:
     void listChanged();
     void formChanged();
+    void stateChanged();
 
 private:
     void setField(QString &field, const QString &text);
     void resetForm();
+    void load();
+    void editService(int row);
     void append(CoachingService service);
     void removeAt(int row);
+    void replaceAll(std::vector<CoachingService> list);
+    /// Stores the list as it is now; on failure puts back the list as it was before the change.
+    void store(std::vector<CoachingService> before, const QString &doneMessage);
+    void snackbar(const QString &message);
 
     Services m_services;
     std::vector<CoachingService> m_list;
+    bool m_loading = false;
+    QString m_loadError;
     bool m_formVisible = false;
+    int m_editingRow = -1;
     bool m_validated = false;
     QString m_name;
     QString m_description;

@@ -13,14 +13,17 @@ namespace {
 
 constexpr int kMinLength = 3;
 
-std::optional<double> decimalOf(const QString &text)
+} // namespace
+
+std::optional<double> typedDecimal(const QString &text)
 {
+    QString typed = text.trimmed();
+    if (typed.count(u',') == 1 && !typed.contains(u'.'))
+        typed.replace(u',', u'.');
     bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
+    const double value = typed.toDouble(&ok);
     return ok && std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
 }
-
-} // namespace
 
 QString identifierForName(const QString &name)
 {
@@ -59,7 +62,7 @@ std::optional<double> progressFraction(std::optional<double> reported)
 
 int64_t priceCentsFromText(const QString &text)
 {
-    return std::llround(decimalOf(text).value_or(0.0) * 100.0);
+    return std::llround(typedDecimal(text).value_or(0.0) * 100.0);
 }
 
 QString priceFieldText(const std::optional<int64_t> &cents)
@@ -73,7 +76,7 @@ QString priceError(const QString &text)
 {
     if (text.trimmed().isEmpty())
         return {};
-    const auto value = decimalOf(text);
+    const auto value = typedDecimal(text);
     return value && *value >= 0 ? QString() : Texts::instance().organization()->productEditor()->invalidPrice();
 }
 

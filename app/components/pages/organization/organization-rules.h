@@ -20,6 +20,9 @@ QString identifierError(const QString &identifier);
 /// The progress bar's filled fraction: none (running without a known end) until the task reports more than 0.
 std::optional<double> progressFraction(std::optional<double> reported);
 
+/// A number as typed: with a decimal point or, as German and French write it, one decimal comma; surrounding
+/// white space allowed. None for anything else, a comma beside a point (a thousands separator) among it.
+std::optional<double> typedDecimal(const QString &text);
 /// A typed price in cents: the text as a decimal number (0 when it is none) times 100, to the nearest whole
 /// number with halves away from zero.
 int64_t priceCentsFromText(const QString &text);

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Material
 import QtMultimedia
 import Movara.Shared
+import Movara.Texts
 import Movara.PoseEstimation
 import Movara.PoseEstimationTestPage
 
@@ -38,7 +39,7 @@ Rectangle {
             ToolButton {
                 objectName: "pickVideo"
                 ToolTip.visible: hovered
-                ToolTip.text: "Pick video"
+                ToolTip.text: Texts.devTools.poseTest.pickVideo
                 contentItem: MaterialIcon { name: "video_library"; color: Theme.appBarForeground }
                 onClicked: root.model.pickVideo()
             }
@@ -52,7 +53,7 @@ Rectangle {
                 objectName: "switchToCamera"
                 visible: root.model.videoMode
                 ToolTip.visible: hovered
-                ToolTip.text: "Switch to camera"
+                ToolTip.text: Texts.devTools.poseTest.switchToCamera
                 contentItem: MaterialIcon { name: "photo_camera"; color: Theme.appBarForeground }
                 onClicked: root.model.initCamera()
             }

@@ -1,5 +1,6 @@
 #include "components/pages/pose-estimation-test-page/pose-estimation-test-page.view-model.h"
 
+#include "i18n/translations.generated.h"
 #include "utils/debug-print.h"
 #include "utils/logging.h"
 #include "utils/when-done.h"
@@ -62,7 +63,8 @@ PoseEstimationTestPageViewModel::~PoseEstimationTestPageViewModel()
 
 QString PoseEstimationTestPageViewModel::title() const
 {
-    return m_videoMode ? QStringLiteral("Pose Test (Video)") : QStringLiteral("Pose Test (Camera)");
+    auto *texts = Texts::instance().devTools()->poseTest();
+    return m_videoMode ? texts->videoTitle() : texts->cameraTitle();
 }
 
 bool PoseEstimationTestPageViewModel::showsProgress() const
@@ -97,7 +99,7 @@ void PoseEstimationTestPageViewModel::initCamera()
         },
         [this](const std::exception &e) {
             log().warning(std::string("The pose test page's camera did not open: ") + e.what());
-            m_problem = QStringLiteral("Camera not available: ") + QString::fromUtf8(e.what());
+            m_problem = Texts::instance().devTools()->poseTest()->cameraNotAvailable(QString::fromUtf8(e.what()));
             emit changed();
         });
 }
@@ -185,7 +187,7 @@ void PoseEstimationTestPageViewModel::openVideo(const std::string &path)
             log().warning(std::string("The picked video cannot be opened: ") + e.what());
             if (m_video != video)
                 return;
-            m_problem = QStringLiteral("The video cannot be opened: ") + QString::fromUtf8(e.what());
+            m_problem = Texts::instance().devTools()->poseTest()->videoCannotOpen(QString::fromUtf8(e.what()));
             emit changed();
         });
 }

@@ -156,7 +156,12 @@ void CommonDialogs::settleWhenDone(QFuture<T> work, int id, std::shared_ptr<QPro
     // may outlive every object here. Work that ends on another thread comes over to the stack's thread; with
     // the stack gone, the dropped promise reports a cancellation.
     work.then([stack = QPointer<DialogStack>(&m_stack), id, promise, afterClose](QFuture<T> done) {
-        if (QThread::currentThread() == QCoreApplication::instance()->thread())
+        // Work dropped while the process ends settles after the application has gone: there is no thread to go
+        // to, and nothing left to close or to call back.
+        const QCoreApplication *application = QCoreApplication::instance();
+        if (!application)
+            return settle(QPointer<DialogStack>(), id, done, *promise, {});
+        if (QThread::currentThread() == application->thread())
             return settle(stack, id, done, *promise, afterClose);
         QMetaObject::invokeMethod(stack.data(), [stack, id, done, promise, afterClose]() {
             settle(stack, id, done, *promise, afterClose);

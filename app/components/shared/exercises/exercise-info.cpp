@@ -102,7 +102,7 @@ template <typename Family> std::vector<InfoChip> exerciseInfoItems(Family *slot,
     if (options.showSetCount && options.setCount && !(*options.setCount == 1 && warmupBlock)) {
         const int64_t count = *options.setCount;
         std::string text = progress ? std::to_string(progress->done) + "/" : "";
-        text += std::to_string(count) + " Set" + (count >= 2 ? "s" : "");
+        text += std::to_string(count) + " " + services::text("routine.sets", {{"n", std::to_string(count)}});
         items.push_back(exerciseInfoChip(options, text, {}, progress && progress->completed ? "success" : chipFill));
     }
 

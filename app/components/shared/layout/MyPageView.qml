@@ -5,6 +5,8 @@ import Movara.Shared
 // snapping, draggable with the mouse as well as by touch. Narrower pages sit centred unless padEnds is off.
 ListView {
     id: root
+    // Pages follow a mouse drag too (other lists scroll only by the wheel and by touch).
+    property bool dragsWithMouse: true
     required property PageController controller
     property list<Component> pages
     property bool padEnds: true

@@ -13,6 +13,8 @@ Item {
     property Component customCell: null
     /// Shows nothing and keeps what it has made; the strip of a placeholder row sets it.
     property bool blank: false
+    /// Shows only the pills that fit inside the cell; a row's strip sets it, as its rows have the list's height.
+    property bool keepsPillsInside: false
     readonly property bool rich: root.cell !== null && typeof root.cell === "object"
     readonly property bool custom: root.rich && root.cell.custom !== undefined && root.customCell !== null
     readonly property string subtitle: root.rich && root.cell.subtitle ? root.cell.subtitle : ""
@@ -82,6 +84,9 @@ Item {
         id: chipsPart
         ListCellChips {
             chips: root.chips
+            wrapWidth: root.inlineChips ? -1 : root.width
+            roomWidth: root.keepsPillsInside ? (root.inlineChips ? root.width - root.chipSpacing : root.width) : -1
+            roomHeight: root.inlineChips ? root.height : root.height - root.textHeight - root.chipSpacing
         }
     }
 }

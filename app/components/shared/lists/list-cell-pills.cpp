@@ -26,4 +26,21 @@ PillsFlow flowPills(const std::vector<QSizeF> &pills, qreal spacing, std::option
     return flow;
 }
 
+std::vector<bool> pillsThatFit(const std::vector<QSizeF> &pills, qreal spacing, std::optional<qreal> wrapWidth, QSizeF room)
+{
+    std::vector<bool> fits;
+    fits.reserve(pills.size());
+    std::vector<QSizeF> kept;
+    kept.reserve(pills.size());
+    for (const QSizeF &pill : pills) {
+        kept.push_back(pill);
+        const QSizeF size = flowPills(kept, spacing, wrapWidth).size;
+        const bool fit = size.width() <= room.width() + 0.5 && size.height() <= room.height() + 0.5;
+        if (!fit)
+            kept.pop_back();
+        fits.push_back(fit);
+    }
+    return fits;
+}
+
 } // namespace movara

@@ -19,4 +19,9 @@ struct PillsFlow {
 
 PillsFlow flowPills(const std::vector<QSizeF> &pills, qreal spacing, std::optional<qreal> wrapWidth);
 
+/// Which of the pills a cell has room for, in their order: each one with which the flow of the pills kept before
+/// it still fits `room`. A cell's row has the list's height, so a pill left out would otherwise lie over the next
+/// row's or the next column's.
+std::vector<bool> pillsThatFit(const std::vector<QSizeF> &pills, qreal spacing, std::optional<qreal> wrapWidth, QSizeF room);
+
 } // namespace movara

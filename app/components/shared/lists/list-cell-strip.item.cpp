@@ -625,23 +625,8 @@ void ListCellStrip::placePills(const Cell &cell, const Place &at) const
 {
     auto *text = static_cast<ListCellText *>(cell.item.data());
     text->setVisible(at.shown);
-    // Each pill its label's natural size with its margins; the pills flow as the rich cell's do, on the
-    // text's line after it, or under it wrapping at the column's width.
-    std::vector<QSizeF> sizes;
-    sizes.reserve(cell.pills.size());
-    for (const Pill &pill : cell.pills) {
-        if (!pill.frame)
-            continue;
-        const QSizeF label(pill.label->naturalWidth(), pill.label->textHeight());
-        pill.label->setPosition({6, 2});
-        pill.label->setSize(label);
-        pill.frame->setSize(label + QSizeF(12, 4));
-        pill.frame->setVisible(at.shown && !m_blank);
-        sizes.push_back(pill.frame->size());
-    }
     const qreal w = at.rect.width();
     const qreal h = at.rect.height();
-    const PillsFlow flow = flowPills(sizes, m_pillSpacing, cell.pillsInline ? std::nullopt : std::optional<qreal>(w));
     ListCellText *line = cell.subtitleText;
     const bool hasLine = line && !line->text().isEmpty();
     const qreal textHeight = text->textHeight();
@@ -649,6 +634,39 @@ void ListCellStrip::placePills(const Cell &cell, const Place &at) const
     const qreal block = textHeight + lineHeight;
     // The rich cell keeps 2 pixels between a text and the pills under it.
     const qreal gap = cell.pillsInline ? m_pillsGap : 2;
+    const std::optional<qreal> wrapWidth = cell.pillsInline ? std::nullopt : std::optional<qreal>(w);
+    // Each pill its label's natural size with its margins; the pills flow as the rich cell's do, on the
+    // text's line after it, or under it wrapping at the column's width. A row's height is the list's, so a pill
+    // that would leave the cell (past the lines the row has room for, or past the column into the next one) is
+    // not drawn: it would lie over the next row's or column's pills.
+    const QSizeF room(cell.pillsInline ? w - gap : w, cell.pillsInline ? h : h - block - gap);
+    std::vector<QSizeF> all;
+    all.reserve(cell.pills.size());
+    for (const Pill &pill : cell.pills) {
+        if (!pill.frame)
+            continue;
+        const QSizeF label(pill.label->naturalWidth(), pill.label->textHeight());
+        pill.label->setPosition({6, 2});
+        pill.label->setSize(label);
+        pill.frame->setSize(label + QSizeF(12, 4));
+        all.push_back(pill.frame->size());
+    }
+    const std::vector<bool> fits = pillsThatFit(all, m_pillSpacing, wrapWidth, room);
+    std::vector<QSizeF> sizes;
+    std::vector<bool> kept;
+    kept.reserve(cell.pills.size());
+    size_t made = 0;
+    for (const Pill &pill : cell.pills) {
+        const bool fit = pill.frame && fits[made];
+        if (pill.frame) {
+            if (fit)
+                sizes.push_back(all[made]);
+            ++made;
+            pill.frame->setVisible(fit && at.shown && !m_blank);
+        }
+        kept.push_back(fit);
+    }
+    const PillsFlow flow = flowPills(sizes, m_pillSpacing, wrapWidth);
     const qreal textWidth = cell.pillsInline ? std::max<qreal>(0, std::min(text->naturalWidth(), w - gap - flow.size.width())) : w;
     text->setSize({textWidth, textHeight});
     text->setPosition({at.rect.x(), cell.pillsInline ? (h - block) / 2 : (h - block - gap - flow.size.height()) / 2});
@@ -660,9 +678,9 @@ void ListCellStrip::placePills(const Cell &cell, const Place &at) const
     const QPointF flowAt(at.rect.x() + (cell.pillsInline ? textWidth + gap : 0),
                          cell.pillsInline ? (h - flow.size.height()) / 2 : (h + block + gap - flow.size.height()) / 2);
     size_t placed = 0;
-    for (const Pill &pill : cell.pills)
-        if (pill.frame)
-            pill.frame->setPosition(flowAt + flow.at[placed++]);
+    for (size_t i = 0; i < cell.pills.size(); ++i)
+        if (kept[i])
+            cell.pills[i].frame->setPosition(flowAt + flow.at[placed++]);
 }
 
 void ListCellStrip::handOutText(Cell &cell, int column) const
@@ -722,6 +740,8 @@ ListCellStrip::Cell ListCellStrip::make(int column) const
     QVariantMap initial{{custom ? QStringLiteral("cellData") : QStringLiteral("cell"), made.shown}};
     if (takesText(component) && made.emphasised)
         initial.insert(QStringLiteral("emphasised"), true);
+    if (component == m_component && item->metaObject()->indexOfProperty("keepsPillsInside") >= 0)
+        initial.insert(QStringLiteral("keepsPillsInside"), true);
     if (component == m_subtitledComponent)
         initial.insert(QStringLiteral("subtitle"), made.subtitle);
     // A cell made for all rows gets the owner's view from the strip rather than from where it was declared.

@@ -39,6 +39,31 @@ TEST_F(BusinessDocuments, OrganisationPagesAndProductsBelongToTheOrganisation)
     EXPECT_EQ(codeOf(saveOrganizationLandingPage("org1", empty)), "permission-denied");
 }
 
+// The services page keeps the whole list in one document of the organisation, in its order and with every field.
+TEST_F(BusinessDocuments, CoachingServicesAreKeptInTheirOrderForTheOrganisationOnly)
+{
+    serverSet("Organizations/org1", {{"name", "Gym"}});
+    as("dave");
+    EXPECT_EQ(settled(fetchCoachingServices("org1")), std::nullopt) << "a list never stored reads as none";
+
+    CoachingService run = CoachingService::create("dave", "Weekly runs", "Run Club", 12.5, "monthly");
+    run.category = "cardio";
+    run.maxClients = 0;
+    run.features = {"Route planning"};
+    run.includedServices = {"Check-in", "Check-in"};
+    run.isActive = false;
+    CoachingService lift = CoachingService::create("dave", "Barbell basics", "Lift", 99.0);
+    settled(saveCoachingServices("org1", {run, lift}));
+    EXPECT_EQ(settled(fetchCoachingServices("org1")), (std::vector<CoachingService>{run, lift}));
+
+    settled(saveCoachingServices("org1", {}));
+    EXPECT_EQ(settled(fetchCoachingServices("org1")), std::vector<CoachingService>{}) << "an emptied list stays empty";
+
+    as("owen");
+    EXPECT_EQ(codeOf(fetchCoachingServices("org1")), "permission-denied");
+    EXPECT_EQ(codeOf(saveCoachingServices("org1", {run})), "permission-denied");
+}
+
 TEST_F(BusinessDocuments, EventsTicketsAndErrorsAreWrittenAndPaged)
 {
     for (int i = 0; i < 3; ++i) {

@@ -584,6 +584,24 @@ TEST(FigureMirrors, FemaleBackRegionsAreMirrorsButTheLatsInnerCurve)
     }
 }
 
+// Seen from the front or from behind, the legs stand apart from the crotch down: the silhouette leaves the
+// middle line open to the feet, and the regions of the two legs keep their margin from it.
+TEST(FigureOutlines, TheLegsStandApartFromTheCrotchDown)
+{
+    struct Case {
+        AnatomyFigure::Value figure;
+        double aspect;
+        double crotch;
+    };
+    for (const Case &c : {Case{AnatomyFigure::FemaleBack, 2.183333333333333, 0.5898593},
+                          Case{AnatomyFigure::FemaleFront, 2.0863636363636364, 0.5524989}}) {
+        const QPainterPath body = figurePath(figureGeometry(c.figure).body, QSizeF(1, c.aspect));
+        EXPECT_TRUE(body.contains(QPointF(0.5, (c.crotch - 0.03) * c.aspect))) << int(c.figure);
+        for (double y = c.crotch + 0.02; y < 0.97; y += 0.01)
+            EXPECT_FALSE(body.contains(QPointF(0.5, y * c.aspect))) << int(c.figure) << " at " << y;
+    }
+}
+
 struct FixedFigurePath {
     const char *name;
     AnatomyFigure::Value figure;

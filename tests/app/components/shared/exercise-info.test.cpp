@@ -5,6 +5,7 @@
 #include "models/content/routine-workout/exercises/exercise-workout/exercise-workout-list.h"
 
 #include "support/english-record-texts.h"
+#include "support/text-switch.h"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +90,22 @@ TEST_F(ExerciseInfoItems, LoggedExerciseCountsDoneSetsAndTurnsSuccessfulWhenAllA
     auto sides = log(head + R"([{"isLeft": true, "reps": 8}, {"isRight": true, "reps": 8}, {"isLeft": true}, {"isRight": true}]})");
     options.setCount = 2;
     EXPECT_EQ(describe(ExerciseInfoWrap::buildItems(sides.get(), options).front()), "chip:1/2 Sets background05/labelSmall 12");
+}
+
+// The set count once read "3 Sets" in every language.
+TEST_F(ExerciseInfoItems, TheSetCountIsInTheLanguageOfTheTexts)
+{
+    test_support::TextsIn german(AppLocale::de);
+    ExerciseInfoOptions options;
+    options.setCount = 3;
+    EXPECT_EQ(describe(ExerciseInfoWrap::buildItems(plan(kPlanned).get(), options).front()),
+              "chip:3 Sätze background05/labelSmall 12");
+    options.setCount = 1;
+    EXPECT_EQ(describe(ExerciseInfoWrap::buildItems(plan(kPlanned).get(), options).front()),
+              "chip:1 Satz background05/labelSmall 12");
+    options.setCount = 3;
+    auto partly = log(R"({"type": "BASE_EXERCISE", "id": "e", "name": "Dip", "sets": [{"reps": 8}, {}, {}]})");
+    EXPECT_EQ(describe(ExerciseInfoWrap::buildItems(partly.get(), options).front()), "chip:1/3 Sätze background05/labelSmall 12");
 }
 
 struct GoalCase {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Material
 import Movara.Shared
+import Movara.Texts
 import Movara.PoseEstimation
 import Movara.MlRepClassifierPage
 
@@ -38,7 +39,7 @@ Rectangle {
             ClassifierMenuButton {
                 objectName: "exerciseSwitcher"
                 iconName: "fitness_center"
-                tip: "Switch exercise"
+                tip: Texts.devTools.mlRepClassifier.switchExercise
                 color: root.model.textColor
                 entries: root.model.exerciseMenu
                 onChosen: (index) => root.model.chooseExercise(index)
@@ -46,16 +47,16 @@ Rectangle {
             ClassifierMenuButton {
                 objectName: "poseModelSwitcher"
                 iconName: "speed"
-                tip: "Pose model"
+                tip: Texts.devTools.mlRepClassifier.poseModel
                 color: root.model.textColor
-                entries: [{ text: "Base (fast)", checked: !root.model.accuratePoseModel },
-                          { text: "Accurate (slow)", checked: root.model.accuratePoseModel }]
+                entries: [{ text: Texts.devTools.mlRepClassifier.baseModel, checked: !root.model.accuratePoseModel },
+                          { text: Texts.devTools.mlRepClassifier.accurateModel, checked: root.model.accuratePoseModel }]
                 onChosen: (index) => root.model.choosePoseModel(index === 1)
             }
             ToolButton {
                 objectName: "flipCamera"
                 ToolTip.visible: hovered
-                ToolTip.text: "Flip camera"
+                ToolTip.text: Texts.devTools.mlRepClassifier.flipCamera
                 contentItem: MaterialIcon { name: "cameraswitch"; color: root.model.textColor }
                 onClicked: root.model.flipCamera()
             }
@@ -111,14 +112,14 @@ Rectangle {
                 objectName: "resetCounting"
                 tonal: true
                 iconName: "refresh"
-                text: "Reset"
+                text: Texts.devTools.mlRepClassifier.reset
                 onClicked: root.model.reset()
             }
             KitFilledButton {
                 objectName: "refreshCatalog"
                 tonal: true
                 iconName: "cloud_download"
-                text: "Refresh catalog"
+                text: Texts.devTools.mlRepClassifier.refreshCatalog
                 onClicked: root.model.refreshCatalog()
             }
         }

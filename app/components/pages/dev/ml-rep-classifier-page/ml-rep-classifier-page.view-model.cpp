@@ -2,6 +2,7 @@
 
 #include "components/pages/dev/ml-rep-classifier-page/ml-rep-classifier-readouts.h"
 #include "components/shared/pose-estimation/pose-coordinates.h"
+#include "i18n/translations.generated.h"
 #include "utils/logging.h"
 #include "utils/pose-features.h"
 
@@ -48,7 +49,8 @@ MlRepClassifierPageViewModel::MlRepClassifierPageViewModel(Services services, QO
                         log().warning(std::string("The classifier page's start: ") + e.what());
                         if (!guard)
                             return;
-                        guard->m_cameraProblem = QStringLiteral("Camera not available: ") + QString::fromUtf8(e.what());
+                        guard->m_cameraProblem =
+                            Texts::instance().devTools()->mlRepClassifier()->cameraNotAvailable(QString::fromUtf8(e.what()));
                         emit guard->changed();
                     });
 }
@@ -69,12 +71,14 @@ void MlRepClassifierPageViewModel::update()
 
 QString MlRepClassifierPageViewModel::title() const
 {
-    return QStringLiteral("ML Rep Classifier · ") + text(m_classifier.label());
+    return Texts::instance().devTools()->mlRepClassifier()->title(text(m_classifier.label()));
 }
 
 QString MlRepClassifierPageViewModel::cameraText() const
 {
-    return m_cameraProblem.isEmpty() ? QStringLiteral("Initializing camera…") : m_cameraProblem;
+    if (!m_cameraProblem.isEmpty())
+        return m_cameraProblem;
+    return Texts::instance().devTools()->mlRepClassifier()->initializingCamera();
 }
 
 bool MlRepClassifierPageViewModel::cameraReady() const

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Material
 import Movara.Shared
+import Movara.Texts
 
 // The camera-angle picker: "— select —" (no angle) and the four angles.
 Column {
@@ -10,7 +11,7 @@ Column {
 
     spacing: Theme.spacing.xxs
     Text {
-        text: "Camera angle"
+        text: Texts.devTools.mlCapture.cameraAngle
         font: Theme.labelMedium.font
         color: Theme.mutedText
     }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Material
 import Movara.Shared
+import Movara.Texts
 import Movara.MlCapturePage
 
 // The camera's picture in its proportions with the switch-camera button, or "Initializing camera…".
@@ -14,7 +15,7 @@ Rectangle {
         objectName: "previewInitializing"
         anchors.centerIn: parent
         visible: !root.model.previewReady
-        text: "Initializing camera…"
+        text: Texts.devTools.mlCapture.initializingCamera
         font: Theme.bodyMedium.font
         color: "white"
     }
@@ -35,7 +36,7 @@ Rectangle {
         enabled: root.model.switchCameraEnabled
         Material.background: "#CC212121"
         ToolTip.visible: hovered
-        ToolTip.text: "Switch front/back camera"
+        ToolTip.text: Texts.devTools.mlCapture.switchCamera
         contentItem: MaterialIcon { name: "cameraswitch"; color: parent.enabled ? "white" : "#757575" }
         onClicked: root.model.act("switchCamera")
     }

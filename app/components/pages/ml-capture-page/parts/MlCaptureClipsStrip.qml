@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Material
 import Movara.Shared
+import Movara.Texts
 import Movara.MlCapturePage
 
 // The session's name and status, its exercise, the edit button and one chip per device clip.
@@ -44,7 +45,7 @@ Rectangle {
                 enabled: root.model.editEnabled
                 opacity: enabled ? 1 : 0.4
                 ToolTip.visible: hovered
-                ToolTip.text: "Edit session / clip"
+                ToolTip.text: Texts.devTools.mlCapture.editClip
                 contentItem: MaterialIcon { name: "edit"; color: "white" }
                 onClicked: root.model.act("edit")
             }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Material
 import Movara.Shared
+import Movara.Texts
 import Movara.MlCapturePage
 
 // "Leave" on every device; then the main device's buttons for the status, or the status on a secondary one.
@@ -16,7 +17,7 @@ Rectangle {
         objectName: "leaveButton"
         anchors { left: parent.left; leftMargin: Theme.spacing.s; verticalCenter: parent.verticalCenter }
         flat: true
-        text: "Leave"
+        text: Texts.devTools.mlCapture.leave
         contentItem: Row {
             spacing: Theme.spacing.xs
             MaterialIcon { anchors.verticalCenter: parent.verticalCenter; name: "close"; color: "#BDBDBD" }

@@ -30,7 +30,7 @@ MyCard {
 
         RowLayout {
             Layout.fillWidth: true
-            Text { Layout.fillWidth: true; text: root.texts.createTitle; font: Theme.titleLarge.font; color: Theme.text }
+            Text { Layout.fillWidth: true; text: root.model.isEditing ? root.texts.editTitle : root.texts.createTitle; font: Theme.titleLarge.font; color: Theme.text }
             ToolButton {
                 objectName: "closeServiceForm"
                 contentItem: MaterialIcon { name: "close"; color: Theme.text }
@@ -214,7 +214,7 @@ MyCard {
             }
             KitFilledButton {
                 objectName: "createServiceButton"
-                text: root.texts.create
+                text: root.model.isEditing ? root.texts.saveChanges : root.texts.create
                 onClicked: root.model.saveService()
             }
         }

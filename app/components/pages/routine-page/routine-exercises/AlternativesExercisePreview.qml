@@ -53,6 +53,8 @@ Column {
             SwipeView {
                 id: pages
                 objectName: "alternativesPages"
+                // Pages follow a mouse drag too (other lists scroll only by the wheel and by touch).
+                property bool dragsWithMouse: true
                 width: parent.width
                 height: currentItem ? currentItem.implicitHeight : 0
                 clip: true

@@ -66,6 +66,8 @@ Column {
     ListView {
         id: rows
         objectName: "warmupMembers"
+        // Pages follow a mouse drag too (other lists scroll only by the wheel and by touch).
+        property bool dragsWithMouse: true
         width: root.width
         height: root.previewState.visibleRows * root.rowHeight
         clip: true

@@ -1,6 +1,7 @@
 #include "components/pages/routine-page/swap-exercise/routine-swap-link.h"
 
 #include "components/pages/routine-page/routine-page.view-model.h"
+#include "models/schedule/sequential-schedule.model.h"
 
 namespace movara {
 

@@ -2,6 +2,7 @@
 
 #include "auto_router/route-data.h"
 #include "models/schedule/schedule.model.h"
+#include "models/schedule/sequential-schedule.model.h"
 
 #include <optional>
 #include <string>

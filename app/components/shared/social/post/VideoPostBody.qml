@@ -12,8 +12,9 @@ Item {
         width: root.width; height: root.width * 9 / 16
         color: Theme.background10
     }
+    // Only a post with a video makes a player: a feed of a hundred posts made one for each otherwise.
     Loader {
-        active: !root.post.isSkeleton
+        active: !root.post.isSkeleton && root.post.videoUrl.length > 0
         width: root.width; height: root.width * 9 / 16
         sourceComponent: ControlsVideoItemNativeSimple {
             objectName: "postVideo"

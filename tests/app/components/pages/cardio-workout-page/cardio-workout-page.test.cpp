@@ -3,6 +3,7 @@
 #include "fake-cardio-session.h"
 #include "support/english-record-texts.h"
 #include "support/event-loop.h"
+#include "support/text-switch.h"
 #include "support/virtual-tick-source.h"
 
 #include <gtest/gtest.h>
@@ -158,6 +159,18 @@ TEST(CardioWorkoutPage, FurtherReadingsAsChips)
         chips << chip.toMap().value("label").toString() + ": " + chip.toMap().value("value").toString();
     EXPECT_EQ(chips, (QStringList{"Avg Speed: 27.3 km/h", "Device Distance: 1235 m", "HR (Device): 130 BPM", "MET: 4.5",
                                   "Elapsed: 62:05"}));
+
+    // The labels once stayed English in every language.
+    test_support::TextsIn german(AppLocale::de);
+    sample.resistanceLevel = 5;
+    sample.remainingTime = 60;
+    f.session->live.latest = sample;
+    f.session->notify();
+    chips.clear();
+    for (const QVariant &chip : f.page->additionalData())
+        chips << chip.toMap().value("label").toString() + ": " + chip.toMap().value("value").toString();
+    EXPECT_EQ(chips, (QStringList{"Durchschn. Geschwindigkeit: 27.3 km/h", "Strecke (Gerät): 1235 m", "Widerstand: 5",
+                                  "HF (Gerät): 130 BPM", "MET: 4.5", "Vergangen: 62:05", "Verbleibend: 1:00"}));
 }
 
 TEST(CardioWorkoutPage, TheBluetoothAndCapabilityDialogs)

@@ -10,6 +10,7 @@
 #include "components/shared/lists/lazy-list.view-model.h"
 
 #include "api/dataconnect/_base.h"
+#include "i18n/locale-settings.h"
 #include "support/event-loop.h"
 
 #include <QDateTime>
@@ -161,6 +162,19 @@ TEST(LectureDates, TodayYesterdayDaysAgoThenTheDate)
     const int64_t tenDays = now - 10 * 24 * hour;
     EXPECT_EQ(formatLectureDate(now, tenDays), QDateTime::fromMSecsSinceEpoch(tenDays).date().toString("d/M/yyyy"));
     EXPECT_EQ(formatLectureDate(now, QDateTime(QDate(2026, 3, 5), QTime(12, 0)).toMSecsSinceEpoch()), "5/3/2026");
+}
+
+// German writes a date with points: "5/3/2026" would read as the third of May, or not as a date at all.
+TEST(LectureDates, EachLanguageWritesTheDateItsWay)
+{
+    const int64_t now = QDateTime(QDate(2026, 3, 20), QTime(12, 0)).toMSecsSinceEpoch();
+    const int64_t fifth = QDateTime(QDate(2026, 3, 5), QTime(12, 0)).toMSecsSinceEpoch();
+    const std::pair<AppLocale, const char *> cases[] = {
+        {AppLocale::de, "5.3.2026"}, {AppLocale::fr, "5/3/2026"}, {AppLocale::en, "5/3/2026"}};
+    for (const auto &[locale, expected] : cases) {
+        ASSERT_TRUE(test_support::waitFor(LocaleSettings::instance().switchLocale(locale)));
+        EXPECT_EQ(formatLectureDate(now, fifth), expected) << int(locale);
+    }
 }
 
 TEST(LectureCells, ThumbnailsIconsAndAvailability)

@@ -5,6 +5,7 @@
 #include "../../../blocs/program-page-fixture.h"
 #include "blocs/program-page.state.h"
 #include "components/shared/dialogs/dialog-stack.h"
+#include "support/future-results.h"
 #include "support/event-loop.h"
 #include "support/fake-preferences.h"
 #include "utils/app-settings.h"
@@ -419,30 +420,41 @@ TEST(EditProgramDialog, AnEmptyNameStaysWithItsMessageSpacesPassAndCancelKeepsTh
     EXPECT_EQ(finished, (std::vector<bool>{false, true}));
 }
 
-TEST(EditProgramDialog, ANewProgramIsNamedInADialogOverTheApp)
+/// The dialog that names a program not yet on a page: the profile's "New" and the create-program button.
+TEST(EditProgramDialog, ANewProgramIsNamedOverTheWindowsDialogsOnlyByDone)
 {
     DialogStack stack;
-    auto program = SequentialSchedule::fromJson({{"id", "new"}});
-    QFuture<bool> named = openEditProgramDialog(stack, program);
+    const auto topModel = [&stack] {
+        return qobject_cast<EditProgramDialogViewModel *>(
+            stack.data(stack.index(stack.count() - 1), DialogStack::BodyModelRole).value<QObject *>());
+    };
+    const auto topId = [&stack] { return stack.data(stack.index(stack.count() - 1), DialogStack::DialogIdRole).toInt(); };
+
+    auto program = SequentialSchedule::fromJson({{"id", "new"}, {"title", "New Program"}});
+    auto named = openEditProgramDialog(stack, program);
     ASSERT_EQ(stack.count(), 1);
-    const QModelIndex shown = stack.index(0);
-    EXPECT_EQ(stack.data(shown, DialogStack::TitleRole).toString(), "Edit Program");
-    EXPECT_FALSE(stack.data(shown, DialogStack::DismissibleRole).toBool()) << "a click beside it loses no name";
-    auto *dialog = qobject_cast<EditProgramDialogViewModel *>(stack.data(shown, DialogStack::BodyModelRole).value<QObject *>());
-    ASSERT_TRUE(dialog);
-    EXPECT_FALSE(dialog->done()) << "no name yet";
+    const QModelIndex top = stack.index(0);
+    EXPECT_EQ(stack.data(top, DialogStack::KindRole).value<DialogStack::Kind>(), DialogStack::Kind::Custom);
+    EXPECT_EQ(stack.data(top, DialogStack::TitleRole).toString(), "Edit Program");
+    EXPECT_FALSE(stack.data(top, DialogStack::DismissibleRole).toBool()) << "a click beside it must not drop the name";
+    stack.dismiss(topId());
     EXPECT_EQ(stack.count(), 1);
-    dialog->setName("Summer Block");
-    EXPECT_TRUE(dialog->done());
-    ASSERT_TRUE(waitUntil([&] { return named.isFinished(); }));
-    EXPECT_TRUE(named.result());
+    ASSERT_NE(topModel(), nullptr);
+    topModel()->setName("");
+    EXPECT_FALSE(topModel()->done());
+    EXPECT_EQ(stack.count(), 1);
+    topModel()->setName("Summer Block");
+    EXPECT_TRUE(topModel()->done());
+    EXPECT_TRUE(settled(named));
     EXPECT_EQ(program->title, "Summer Block");
     EXPECT_EQ(stack.count(), 0);
 
-    QFuture<bool> cancelled = openEditProgramDialog(stack, program);
-    qobject_cast<EditProgramDialogViewModel *>(stack.data(stack.index(0), DialogStack::BodyModelRole).value<QObject *>())->cancel();
-    ASSERT_TRUE(waitUntil([&] { return cancelled.isFinished(); }));
-    EXPECT_FALSE(cancelled.result());
+    auto cancelled = openEditProgramDialog(stack, program);
+    topModel()->setName("Other");
+    topModel()->cancel();
+    EXPECT_FALSE(settled(cancelled));
+    EXPECT_EQ(program->title, "Summer Block");
+    drainEvents();
 }
 
 } // namespace

@@ -1,7 +1,10 @@
-// The coaching services page: its samples and counts, the card menu's actions and the create form's rules.
+// The coaching services page: its samples and counts, the card menu's actions, the form's rules, and the
+// organisation's stored list that every change writes.
 #include "components/pages/organization/coaching-services-page.view-model.h"
 #include "i18n/locale-settings.h"
 #include "support/event-loop.h"
+
+#include <QPromise>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +29,64 @@ protected:
                 }};
     }
     static QVariant at(const Page &page, int row, int role) { return page.data(page.index(row), role); }
+
+    // The organisation's stored list: none until the first change stores one.
+    std::optional<std::vector<CoachingService>> stored;
+    bool loadFails = false;
+    bool saveFails = false;
+    int saves = 0;
+    // Held answers: the store answers when the test says, as a real one answers later.
+    bool holdAnswers = false;
+    std::vector<std::function<void()>> heldAnswers;
+
+    void answerHeld()
+    {
+        auto answers = std::move(heldAnswers);
+        heldAnswers.clear();
+        for (auto &answer : answers)
+            answer();
+        drainEvents();
+    }
+
+    template <typename T> QFuture<T> answer(std::function<void(QPromise<T> &)> settle)
+    {
+        auto promise = std::make_shared<QPromise<T>>();
+        QFuture<T> future = promise->future();
+        promise->start();
+        auto run = [promise, settle] {
+            settle(*promise);
+            promise->finish();
+        };
+        if (holdAnswers)
+            heldAnswers.push_back(run);
+        else
+            run();
+        return future;
+    }
+
+    Page::Services storedServices()
+    {
+        Page::Services s = services();
+        using Stored = std::optional<std::vector<CoachingService>>;
+        s.load = [this] {
+            return answer<Stored>([this](QPromise<Stored> &promise) {
+                if (loadFails)
+                    promise.setException(std::make_exception_ptr(std::runtime_error("offline")));
+                else
+                    promise.addResult(stored);
+            });
+        };
+        s.save = [this](const std::vector<CoachingService> &list) {
+            ++saves;
+            return answer<void>([this, list](QPromise<void> &promise) {
+                if (saveFails)
+                    promise.setException(std::make_exception_ptr(std::runtime_error("offline")));
+                else
+                    stored = list;
+            });
+        };
+        return s;
+    }
 };
 
 TEST_F(CoachingServicesPage, OpensOnTheSamplesAndTheMenuDeactivatesDuplicatesAndDeletes)
@@ -53,9 +114,6 @@ TEST_F(CoachingServicesPage, OpensOnTheSamplesAndTheMenuDeactivatesDuplicatesAnd
     EXPECT_EQ(at(page, 3, Page::PerWeekTextRole), "5/week");
     EXPECT_EQ(at(page, 3, Page::BadgeTextRole), "Available") << "a copy is active even when its source is not";
 
-    page.handleServiceAction("edit", 1);
-    EXPECT_EQ(snackbars, QStringList{"Edit functionality coming soon!"});
-
     deleteAnswer = false;
     page.handleServiceAction("delete", 0);
     drainEvents();
@@ -71,8 +129,115 @@ TEST_F(CoachingServicesPage, OpensOnTheSamplesAndTheMenuDeactivatesDuplicatesAnd
     page.showForm();
     EXPECT_TRUE(page.formVisible());
 
-    Page reopened(services());
-    EXPECT_EQ(reopened.rowCount(), 3) << "every opening starts with the samples again";
+}
+
+// What a coach changes is the organisation's: a reopened page shows it, an emptied list included, and only an
+// organisation that has never kept a list starts from the samples.
+TEST_F(CoachingServicesPage, EveryChangeIsStoredAndAReopenedPageShowsIt)
+{
+    holdAnswers = true;
+    Page page(storedServices());
+    EXPECT_TRUE(page.loading());
+    EXPECT_FALSE(page.canChange());
+    EXPECT_FALSE(page.isEmpty()) << "no empty card while the list is read";
+    answerHeld();
+    EXPECT_FALSE(page.loading());
+    ASSERT_EQ(page.rowCount(), 3);
+    EXPECT_EQ(saves, 0) << "opening stores nothing";
+
+    page.handleServiceAction("toggle", 0);
+    answerHeld();
+    ASSERT_TRUE(stored);
+    ASSERT_EQ(stored->size(), 3u);
+    EXPECT_FALSE(stored->front().isActive);
+
+    page.showForm();
+    page.setName("Run Club");
+    page.setDescription("Weekly runs");
+    page.setPrice("20");
+    page.saveService();
+    EXPECT_TRUE(snackbars.isEmpty()) << "the success is told once stored";
+    answerHeld();
+    EXPECT_EQ(snackbars, QStringList{"Service created successfully!"});
+    holdAnswers = false;
+    ASSERT_EQ(stored->size(), 4u);
+    EXPECT_EQ(stored->back().name, "Run Club");
+
+    Page reopened(storedServices());
+    drainEvents();
+    ASSERT_EQ(reopened.rowCount(), 4);
+    EXPECT_EQ(at(reopened, 0, Page::BadgeTextRole), "Full");
+    EXPECT_EQ(at(reopened, 3, Page::NameRole), "Run Club");
+
+    while (reopened.rowCount() > 0) {
+        reopened.handleServiceAction("delete", 0);
+        drainEvents();
+    }
+    Page emptied(storedServices());
+    drainEvents();
+    EXPECT_EQ(emptied.rowCount(), 0);
+    EXPECT_TRUE(emptied.isEmpty()) << "an emptied list does not come back as the samples";
+}
+
+TEST_F(CoachingServicesPage, EditFillsTheFormAndReplacesTheServiceInItsPlace)
+{
+    Page page(storedServices());
+    drainEvents();
+    const CoachingService before = page.services()[1];
+    page.handleServiceAction("edit", 1);
+    EXPECT_TRUE(page.formVisible());
+    EXPECT_TRUE(page.isEditing());
+    EXPECT_EQ(page.name(), "Advanced Calisthenics Coaching");
+    EXPECT_EQ(page.price(), "199.99");
+    EXPECT_EQ(page.durationWeeks(), "12");
+    EXPECT_EQ(page.sessionMinutes(), "60");
+    EXPECT_EQ(page.maxClients(), "");
+    EXPECT_EQ(page.categoryIndex(), 0);
+    EXPECT_EQ(page.levelIndex(), 2);
+    EXPECT_EQ(page.includedServices(), (QStringList{"Skill assessment", "Custom progressions", "Recovery protocols"}));
+
+    page.setName("Calisthenics Mastery");
+    page.setPrice("12,5");
+    page.setBillingCycleIndex(2);
+    page.saveService();
+    drainEvents();
+    ASSERT_EQ(page.rowCount(), 3);
+    EXPECT_FALSE(page.formVisible());
+    EXPECT_FALSE(page.isEditing());
+    EXPECT_EQ(at(page, 1, Page::NameRole), "Calisthenics Mastery");
+    EXPECT_EQ(at(page, 1, Page::PriceTextRole), "$12.50 per month");
+    EXPECT_EQ(page.services()[1].createdAt, before.createdAt);
+    EXPECT_EQ(page.services()[1].features, before.features) << "the highlights the form does not show are kept";
+    EXPECT_EQ(snackbars, QStringList{"Service updated successfully!"});
+    ASSERT_TRUE(stored);
+    EXPECT_EQ((*stored)[1].name, "Calisthenics Mastery");
+}
+
+TEST_F(CoachingServicesPage, AChangeThatCannotBeStoredIsUndoneAndSaysSo)
+{
+    Page page(storedServices());
+    drainEvents();
+    saveFails = true;
+    holdAnswers = true;
+    page.handleServiceAction("toggle", 0);
+    EXPECT_EQ(at(page, 0, Page::BadgeTextRole), "Full");
+    answerHeld();
+    EXPECT_EQ(at(page, 0, Page::BadgeTextRole), "Available");
+    EXPECT_EQ(snackbars, QStringList{"The change could not be saved. Please try again."});
+    EXPECT_FALSE(stored);
+}
+
+TEST_F(CoachingServicesPage, AListThatCannotBeLoadedIsNeitherShownAsEmptyNorOverwritten)
+{
+    loadFails = true;
+    Page page(storedServices());
+    drainEvents();
+    EXPECT_EQ(page.loadError(), "Your services could not be loaded. Please try again later.");
+    EXPECT_EQ(page.rowCount(), 0);
+    EXPECT_FALSE(page.isEmpty()) << "no \"No services yet\" card for a list that was not read";
+    page.showForm();
+    EXPECT_FALSE(page.formVisible());
+    EXPECT_EQ(saves, 0);
 }
 
 // The cards show the language's label of the stored category, level and billing cycle; the stored values
@@ -166,6 +331,9 @@ TEST_P(ServiceForm, ValidatesThePriceAndReadsWholeNumbersOnly)
 INSTANTIATE_TEST_SUITE_P(
     Inputs, ServiceForm,
     ::testing::Values(ServiceFormCase{"decimalPrice", " 12.5 ", "8.5", "", "", "$12.50 One-time", "", "Available"},
+                      // German and French write the decimal comma.
+                      ServiceFormCase{"decimalComma", "12,5", "", "", "", "$12.50 One-time", "", "Available"},
+                      ServiceFormCase{"twoSeparators", "1.234,5", "", "", "Please enter a valid number", "", "", ""},
                       ServiceFormCase{"paddedWeeks", "10", " 8 ", "0", "", "$10.00 One-time", "8 weeks", "Full"},
                       ServiceFormCase{"letters", "abc", "", "", "Please enter a valid number", "", "", ""},
                       ServiceFormCase{"empty", "", "", "", "Please enter a price", "", "", ""}),

@@ -60,6 +60,11 @@ TEST(ProductPrices, TextsBecomeCentsHalfAwayFromZeroAndCurrenciesThreeLetters)
     EXPECT_EQ(priceCentsFromText("19.999"), 2000);
     EXPECT_EQ(priceCentsFromText("0.005"), 1);
     EXPECT_EQ(priceCentsFromText(""), 0);
+    // German and French type a decimal comma; next to a point a comma would group thousands, which no price has.
+    EXPECT_EQ(priceCentsFromText(" 29,99 "), 2999);
+    EXPECT_EQ(priceError("29,99"), "");
+    EXPECT_EQ(priceError("1.234,5"), "Enter a valid price");
+    EXPECT_EQ(priceError("1,2,3"), "Enter a valid price");
     EXPECT_EQ(priceError("."), "Enter a valid price");
     EXPECT_EQ(priceError("-1"), "Enter a valid price");
     EXPECT_EQ(priceError(""), "");

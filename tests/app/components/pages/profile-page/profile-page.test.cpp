@@ -1,4 +1,5 @@
 #include "components/pages/profile-page/profile-page.view-model.h"
+#include "components/pages/profile-page/personal-nutrition-answers.h"
 
 #include "components/content-cards/content-records.h"
 #include "support/event-loop.h"
@@ -360,4 +361,49 @@ TEST_F(ProfilePage, WorkoutMenuChoices)
     page.newWorkout(QStringLiteral("create"));
     page.newWorkout(QStringLiteral("generate"));
     EXPECT_EQ(f.done, (std::vector<std::string>{"createRoutine", "generator"}));
+}
+
+// The nutrition page was opened over the program of that moment; the save goes onto the program as it is at the save.
+TEST(PersonalNutritionAnswers, GoOntoTheProgramReadAtTheSaveOrSayThatThereIsNone)
+{
+    QObject receiver;
+    const Json edited = {{"nutrition", {{"include", 0}, {"goal", "lose"}}}};
+    struct Case {
+        const char *name;
+        SchedulePtr current; // what the read gives at the save
+        bool fails;
+        bool savesTheCurrent;
+    };
+    auto regenerated = SequentialSchedule::fromJson(
+        {{"id", "ACADEMY_SCHEDULE_BUILDER_ID"}, {"title", "Regenerated"}, {"questionnaire", {{"nutrition", {{"include", 1}}}}}});
+    for (const Case &row : {Case{"a program changed since the page opened", regenerated, false, true},
+                            Case{"no program any more", nullptr, false, false},
+                            Case{"the read failed", nullptr, true, false}}) {
+        SCOPED_TRACE(row.name);
+        std::vector<SchedulePtr> saved;
+        int errors = 0;
+        PersonalNutritionAnswersServices services;
+        services.getPersonalProgram = [&row] {
+            if (row.fails)
+                return QtFuture::makeExceptionalFuture<SchedulePtr>(std::make_exception_ptr(std::runtime_error("offline")));
+            return QtFuture::makeReadyFuture(row.current);
+        };
+        services.saveProgram = [&saved](const SchedulePtr &program) {
+            saved.push_back(program);
+            return QtFuture::makeReadyFuture();
+        };
+        services.showError = [&errors] { ++errors; };
+        keepPersonalNutritionAnswers(&receiver, services, edited);
+        drainEvents();
+        if (row.savesTheCurrent) {
+            ASSERT_EQ(saved.size(), 1u);
+            EXPECT_EQ(saved[0]->title, "Regenerated");
+            EXPECT_EQ(saved[0]->questionnaire, edited);
+            EXPECT_EQ(regenerated->questionnaire->at("nutrition").at("include"), 1) << "the cached record is not written in place";
+            EXPECT_EQ(errors, 0);
+        } else {
+            EXPECT_TRUE(saved.empty());
+            EXPECT_EQ(errors, 1);
+        }
+    }
 }

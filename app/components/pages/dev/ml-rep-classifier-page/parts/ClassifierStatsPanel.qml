@@ -1,5 +1,6 @@
 import QtQuick
 import Movara.Shared
+import Movara.Texts
 import Movara.MlRepClassifierPage
 
 // The readouts that judge a model, in a translucent box over the camera picture: the count with the phase,
@@ -47,7 +48,7 @@ Rectangle {
                     }
                     Text {
                         anchors.baseline: count.baseline
-                        text: "reps"
+                        text: Texts.devTools.mlRepClassifier.reps
                         font: Theme.bodyMedium.font
                         color: root.model.textColor
                     }
@@ -76,14 +77,14 @@ Rectangle {
                 visible: root.model.slowRateNote
                 width: parent.width
                 wrapMode: Text.Wrap
-                text: "⚠ fps < 30: velocities/window are time-stretched vs training"
+                text: Texts.devTools.mlRepClassifier.slowRate
                 font: Theme.bodySmall.font
                 color: root.model.lostColor
             }
             Text {
                 objectName: "warmingUpNote"
                 visible: root.model.warmingUpNote
-                text: "warming up window…"
+                text: Texts.devTools.mlRepClassifier.warmingUp
                 font: Theme.bodySmall.font
                 color: root.model.faintColor
             }

@@ -5,11 +5,13 @@ import Movara.Shared
 import Movara.Texts
 import Movara.ManageSchedulePage
 
-// The name of a program being named, with the message of a Done without one under it.
+// The program's name field with its error and the dialog's own Cancel and Done: Done keeps the dialog open
+// while the name is empty. The body of the page's rename dialog and of the dialog that names a new program.
 ColumnLayout {
     id: root
     required property EditProgramDialogViewModel model
 
+    objectName: "editProgramNameForm"
     spacing: Theme.spacing.xs
 
     TextField {
@@ -34,5 +36,23 @@ ColumnLayout {
         text: root.model.errorText
         font: Theme.bodySmall.font
         color: Theme.error
+    }
+    RowLayout {
+        Layout.alignment: Qt.AlignRight
+        Layout.topMargin: Theme.spacing.s
+        spacing: Theme.spacing.s
+        Button {
+            objectName: "cancelEditProgram"
+            text: Texts.app.general.cancel
+            flat: true
+            onClicked: root.model.cancel()
+        }
+        Button {
+            objectName: "doneEditProgram"
+            text: Texts.app.general.done
+            flat: true
+            Material.foreground: Theme.primaryText
+            onClicked: root.model.done()
+        }
     }
 }
