@@ -1,5 +1,6 @@
 #pragma once
 
+#include "auto_router/app-route-guards.h"
 #include "auto_router/root-router.h"
 #include "auto_router/route-session.h"
 #include "auto_router/route-table.h"
@@ -30,6 +31,7 @@ public:
               const PageCatalog &catalog, QObject *parent = nullptr)
         : RootRouter(appRoutes(globals, edition, session), catalog, parent)
     {
+        setHomeLocation(kStartPath);
     }
     AppRouter(const EditionGlobals &globals, const EditionConfig &edition, const IRouteSession &session,
               PageCatalog &&catalog, QObject *parent = nullptr) = delete;

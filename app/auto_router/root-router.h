@@ -45,6 +45,9 @@ public:
     StackRouter *navigator() const { return m_navigator; }
     /// The last location navigated to, after redirects.
     QString location() const { return QString::fromStdString(m_location); }
+    /// Where the way back from the root navigator's only page leads; none leads nowhere.
+    const std::string &homeLocation() const { return m_homeLocation; }
+    void setHomeLocation(std::string location) { m_homeLocation = std::move(location); }
 
     /// Opens a location: the stack becomes the pages it matches, unless a guard of one of them sends the
     /// navigation elsewhere. A location that matches nothing is ignored (false).
@@ -74,6 +77,7 @@ private:
     const PageCatalog &m_catalog;
     StackRouter *m_navigator = nullptr;
     std::string m_location;
+    std::string m_homeLocation;
     std::vector<ScreenObserver> m_observers;
     int m_redirects = 0;
 };

@@ -228,6 +228,16 @@ bool StackRouter::pop()
     return true;
 }
 
+bool StackRouter::back()
+{
+    if (pop())
+        return true;
+    const std::string &home = m_root.homeLocation();
+    if (m_root.navigator() != this || home.empty())
+        return false;
+    return m_root.navigate(home);
+}
+
 bool StackRouter::popTopmost()
 {
     if (top() && top()->childRouter() && top()->childRouter()->popTopmost())

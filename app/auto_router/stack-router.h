@@ -49,6 +49,10 @@ public:
     bool replaceAll(const std::vector<PageRouteInfo> &routes);
     /// Closes the top page; the last page of a navigator stays.
     Q_INVOKABLE bool pop();
+    /// A page's way back: closes the top page, and on the root navigator's only page (one a link opened)
+    /// opens the root's home location instead, so that no page is left without a way out. False when
+    /// there is nowhere to go.
+    Q_INVOKABLE bool back();
     /// Goes back one page where the user is: in the innermost navigator, among the shown pages' nested ones
     /// and this one, that has a page below its top. False when there is nowhere to go back to.
     Q_INVOKABLE bool popTopmost();

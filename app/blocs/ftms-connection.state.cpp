@@ -40,6 +40,8 @@ void FtmsBluetoothState::startScanning()
                  if (generation != m_scanGeneration)
                      return;
                  if (error) {
+                     // The page says so, unchanged on each try: the log keeps that the user tried again.
+                     log().warning("The machine scan could not start: " + *error);
                      m_errorMessage = error;
                      m_isScanning = false;
                      emit changed();
@@ -58,6 +60,7 @@ void FtmsBluetoothState::startScanning()
                  whenDone(this, m_central.startScan(std::string(ftms::kServiceUuid)), [this] { takeResults(); },
                           [this](const std::exception &e) {
                               m_errorMessage = std::string("Bluetooth initialization error: ") + e.what();
+                              log().warning("The machine scan could not start: " + *m_errorMessage);
                               m_isScanning = false;
                               emit changed();
                           });

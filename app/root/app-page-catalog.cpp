@@ -1,6 +1,5 @@
 #include "root/app-page-catalog.h"
 
-#include "auto_router/route-class-pages.h"
 #include "components/pages/coach-dashboard/coach-dashboard-pages.h"
 
 namespace movara {
@@ -17,9 +16,8 @@ PageCatalog appPageCatalog()
                             {{QStringLiteral("routeName"), QString::fromStdString(data.route.routeName)},
                              {QStringLiteral("failure"), QString::fromStdString(failure)}}};
         });
-    // The workout categories are not held anywhere yet: a category page opened by its path says that its
-    // category is unknown, and category cards open it with their record.
-    addRouteClassPages(catalog, {});
+    // Every route of the App has its page from its family's installer; the stand-in is left only for a route
+    // name that no family knows.
     return catalog;
 }
 

@@ -6,8 +6,8 @@
 
 namespace movara {
 
-/// The App's page catalog: every route whose page is not built yet shows the stand-in page naming it, and
-/// a route that cannot make its page shows the failure page with the reason.
+/// The App's page catalog, which the page families fill: a route name that none of them knows shows the
+/// stand-in page naming it, and a route that cannot make its page shows the failure page with the reason.
 PageCatalog appPageCatalog();
 
 namespace coaching {

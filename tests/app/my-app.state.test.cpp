@@ -4,6 +4,7 @@
 #include "root/services/app-services.h"
 #include "auto_router/app-routes.h"
 #include "auto_router/client-routes.h"
+#include "auto_router/page-catalog.h"
 #include "components/shared/dialogs/common-dialogs.h"
 #include "components/shared/dialogs/dialog-stack.h"
 #include "components/shared/search/content-search-create-actions.h"
@@ -39,6 +40,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -382,4 +384,57 @@ TEST(MyApp, TheRunningWorkoutsPagesOpenedByTheirPathAloneLeadOn)
     settings->close();
     EXPECT_TRUE(waitUntil([&] { return navigator.currentRouteName() != "WorkoutSettingsRoute"; }))
         << "the close leaves the settings with nothing below them";
+}
+
+namespace {
+
+void collectRoutes(const RouteTable &table, const std::string &prefix, std::vector<std::pair<std::string, std::string>> &found)
+{
+    for (const RouteEntry &entry : table.routes) {
+        const std::string path = entry.path.rfind('/', 0) == 0 ? entry.path : prefix + "/" + entry.path;
+        found.emplace_back(entry.routeName, path);
+        if (entry.children)
+            collectRoutes(*entry.children, path, found);
+    }
+}
+
+} // namespace
+
+TEST(MyApp, EveryRouteOfTheTableOpensAPageOfItsOwn)
+{
+    MyAppFixture f;
+    std::vector<std::pair<std::string, std::string>> routes;
+    collectRoutes(f.state.router().routes(), "", routes);
+    ASSERT_GT(routes.size(), 50u);
+    const QString standIn = QStringLiteral("StandInPage.qml");
+    std::vector<std::string> standIns;
+    for (const auto &[name, path] : routes) {
+        if (!f.state.router().catalog().contains(name)) {
+            standIns.push_back(name);
+            continue;
+        }
+        RouteData data;
+        data.route.routeName = name;
+        data.matchedPath = path;
+        // A page opened by its path gets each of the path's parameters; any value will do to tell which page opens.
+        for (size_t at = path.find(':'); at != std::string::npos; at = path.find(':', at + 1))
+            data.pathParams[path.substr(at + 1, path.find('/', at) - at - 1)] = "1";
+        try {
+            const PageSpec page = f.state.router().catalog().build(data);
+            if (page.url.toString().endsWith(standIn))
+                standIns.push_back(name);
+            // No view takes the page's models here: they go with the services they follow, not after them.
+            std::set<QObject *> models;
+            for (const QVariant &value : page.properties)
+                if (QObject *model = value.value<QObject *>(); model && !model->parent())
+                    models.insert(model);
+            drainEvents();
+            for (QObject *model : models)
+                delete model;
+        } catch (const MissingArgumentError &) {
+            // A page that needs more than its path opens only from the page that hands it its record.
+        }
+        drainEvents();
+    }
+    EXPECT_EQ(standIns, std::vector<std::string>{}) << "these routes show the stand-in page";
 }

@@ -8,8 +8,9 @@ pictures taken after each click into the output folder.
 
 Findings: crash (the process died at that click; the route goes on in a new process after it), warning (a QML
 warning followed the click), stand-in (a stand-in, the failure page or a not-built text showed), unclosable-popup (a
-popup opened that neither Escape nor a control of its own closes), no-effect (nothing changed on screen and nothing
-was logged), stays-busy (a busy indicator still turned 8 s later), outside-host (a host outside this machine was
+popup opened that neither Escape nor a control of its own closes), no-effect (nothing changed on screen, not even for a
+moment, nothing reached the clipboard, no link was handed to the desktop and nothing was logged; a handle that is
+dragged is not clicked), stays-busy (a busy indicator still turned 8 s later), outside-host (a host outside this machine was
 asked for), not-opened (the route's page did not open), hang (the App did not answer for 10 minutes; the route goes on
 after it in a new process), window-dialog (the click opened a dialog window of its own, a file picker say, which
 the crawler closes; no finding of its own either), english-text (in German or French, a text that is the English one

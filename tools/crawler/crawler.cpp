@@ -3,7 +3,7 @@
 // page, and prints a line per click of what followed (see crawl.py, which runs a process per route and writes the
 // report and the contact sheet):
 //   CRAWL-CLICK <n> <control>          before the click; the App's log lines that follow belong to it
-//   CRAWL-RESULT <n> <key=value>...    changed=0|1 warnings=... stand-in=... popup=open|unclosable busy=0|1 left=...
+//   CRAWL-RESULT <n> <key=value>...    changed=0|1 warnings=... stand-in=... popup=open|unclosable busy=0|1 copied=1 link=URL left=...
 //   CRAWL-END <count>
 //   crawler --route NAME --out DIR [--from N] [--limit N]   (MOVARA_AUDIT_SEED names the seed folder)
 //   crawler --sheet DIR                                      (the contact sheet of a report folder's pictures)
@@ -18,8 +18,10 @@
 #include "support/event-loop.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCommandLineParser>
 #include <QCryptographicHash>
+#include <QDesktopServices>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -50,6 +52,25 @@ bool tappable(const QQuickItem *item)
     });
 }
 
+/// Whether a mouse area is a handle that a user drags (its drag target set, or a grab or resize cursor): a
+/// click on it rightly does nothing.
+bool dragHandle(QQuickItem *item)
+{
+    const QObject *drag = item->property("drag").value<QObject *>();
+    if (drag && drag->property("target").value<QObject *>())
+        return true;
+    switch (item->property("cursorShape").value<Qt::CursorShape>()) {
+    case Qt::OpenHandCursor:
+    case Qt::ClosedHandCursor:
+    case Qt::SizeVerCursor:
+    case Qt::SizeHorCursor:
+    case Qt::SizeAllCursor:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool clickable(QQuickItem *item)
 {
     if (!item->isEnabled())
@@ -57,7 +78,7 @@ bool clickable(QQuickItem *item)
     if (item->inherits("QQuickAbstractButton") || tappable(item))
         return true;
     if (item->inherits("QQuickMouseArea"))
-        return item->property("enabled").toBool() && (item->acceptedMouseButtons() & Qt::LeftButton);
+        return item->property("enabled").toBool() && (item->acceptedMouseButtons() & Qt::LeftButton) && !dragHandle(item);
     return false;
 }
 
@@ -70,12 +91,27 @@ bool insideClickable(QQuickItem *item)
     return false;
 }
 
+/// Whether the item's middle lies outside an item above it that clips what it draws and cannot be scrolled to
+/// it (a map's marker panned away): a user sees nothing there to click. A row scrolled off a list is still
+/// one to scroll to and click.
+bool clippedAway(QQuickItem *item)
+{
+    const QPointF middle = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    for (QQuickItem *parent = item->parentItem(); parent; parent = parent->parentItem()) {
+        if (parent->inherits("QQuickFlickable"))
+            return false;
+        if (parent->clip() && !parent->contains(parent->mapFromScene(middle)))
+            return true;
+    }
+    return false;
+}
+
 /// The visible, enabled controls of the page, popups included, in reading order.
 QList<QQuickItem *> controls(RoadDriver &app)
 {
     QList<QQuickItem *> found;
     for (QQuickItem *item : shownItems(app.view().contentItem()))
-        if (clickable(item) && !insideClickable(item))
+        if (clickable(item) && !insideClickable(item) && !clippedAway(item))
             found << item;
     std::stable_sort(found.begin(), found.end(), [](QQuickItem *a, QQuickItem *b) {
         const QPointF pa = a->mapToScene(QPointF()), pb = b->mapToScene(QPointF());
@@ -190,6 +226,33 @@ private:
     QStringList m_closed;
 };
 
+/// Takes the links the App hands the desktop to open (a web page, a mail) in place of a browser, and tells of
+/// what reached the clipboard: both are what a click did, though the page may show nothing of it.
+class OutsideEffects : public QObject {
+    Q_OBJECT
+public:
+    OutsideEffects()
+    {
+        for (const char *scheme : {"http", "https", "mailto"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
+        connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] { m_copied = true; });
+    }
+    ~OutsideEffects() override
+    {
+        for (const char *scheme : {"http", "https", "mailto"})
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
+    QStringList takeLinks() { return std::exchange(m_links, {}); }
+    bool takeCopied() { return std::exchange(m_copied, false); }
+
+public slots:
+    void open(const QUrl &url) { m_links << url.toString(); }
+
+private:
+    QStringList m_links;
+    bool m_copied = false;
+};
+
 int sheet(const QString &folder)
 {
     QStringList routes = QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
@@ -275,6 +338,7 @@ int main(int argc, char *argv[])
     warnings.take();
     NetworkWatch::takeOutsideHosts();
     ModalDialogCloser modalDialogs;
+    OutsideEffects outside;
     const QStringList size = parser.value("size").split('x');
     if (size.size() == 2 && !app.resize(size[0].toInt(), size[1].toInt())) {
         std::printf("CRAWL-FAILED the window could not be given the size %s\n", qPrintable(parser.value("size")));
@@ -303,6 +367,8 @@ int main(int argc, char *argv[])
         std::printf("CRAWL-CLICK %d %s\n", n, qPrintable(name));
         std::fflush(stdout);
         warnings.take();
+        outside.takeLinks();
+        outside.takeCopied();
         const QByteArray before = pictureHash(app);
         const QString locationBefore = session.location();
         const int popupsBefore = int(openPopups(app).size());
@@ -316,9 +382,21 @@ int main(int argc, char *argv[])
             continue;
         }
         pause(app, 350);
+        // A message that stands for a moment (a snack bar saying what was copied) is gone once the page settles.
+        const bool changedAtOnce = pictureHash(app) != before;
         const bool stood = inspector.settle(300, 8000);
+        const QStringList links = outside.takeLinks();
+        const bool copied = outside.takeCopied();
         QStringList result;
-        result << QStringLiteral("changed=%1").arg(current || pictureHash(app) != before || session.location() != locationBefore ? 1 : 0);
+        result << QStringLiteral("changed=%1").arg(current || changedAtOnce || pictureHash(app) != before
+                                                           || session.location() != locationBefore || copied
+                                                           || !links.isEmpty()
+                                                       ? 1
+                                                       : 0);
+        if (copied)
+            result << QStringLiteral("copied=1");
+        for (const QString &link : links)
+            result << "link=" + QString(link).replace(' ', '_');
         result << QStringLiteral("busy=%1").arg(stood ? 0 : 1);
         if (session.location() != locationBefore)
             result << "went=" + session.location();
@@ -353,3 +431,5 @@ int main(int argc, char *argv[])
     std::printf("CRAWL-END %d\n", total);
     return 0;
 }
+
+#include "crawler.moc"

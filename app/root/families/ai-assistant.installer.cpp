@@ -100,7 +100,7 @@ AIAssistantPageViewModel *makeAssistantPage(RootContext &root, const AIAssistant
     s.contextLabel = QString::fromStdString(args.contextLabel.value_or(""));
     // Opened as its own route, closing pops it and there is no full-screen button; in a panel its close
     // control closes the panel and the full-screen button opens the same conversation as a route.
-    s.popRoute = [&root] { root.navigator()->pop(); };
+    s.popRoute = [&root] { root.navigator()->back(); };
     if (onClose) {
         s.onClose = std::move(onClose);
         s.openFullscreen = [&root, args] {

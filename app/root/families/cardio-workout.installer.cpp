@@ -105,7 +105,7 @@ void installCardioWorkoutPages(PageCatalog &catalog, RootContext &root)
         s.showError = [&root](const QString &text) { root.snackbars().showError(text); };
         s.close = [navigator] {
             if (StackRouter *stack = navigator())
-                stack->pop();
+                stack->back();
         };
         s.makeTicker = [] { return std::make_unique<QtTickSource>(); };
         auto *page = new CardioWorkoutPageViewModel(std::move(s), nullptr);

@@ -86,6 +86,8 @@ void installStatisticsPages(PageCatalog &catalog, RootContext &root)
                             root.navigator()->push(WorkoutLogRoute({.workoutThreadId = threadId}));
                         };
                         page.openTutor = [&root](const std::string &id) { root.navigator()->push(PresetRoute(id)); };
+                        page.router = root.navigator();
+                        page.signedInUid = [&app] { return app.auth().uid(); };
                         auto *model = new statistics::BaseExerciseStatisticsPageViewModel(std::move(state), std::move(page));
                         return PageSpec{
                             QUrl(QStringLiteral("qrc:/qt/qml/Movara/BaseExerciseStatisitcsPage/BaseExerciseStatisticsPage.qml")),

@@ -1,8 +1,10 @@
 #include "root-services.h"
 
 #include "api/firestore/business.h"
+#include "auto_router/app-routes.h"
 #include "auto_router/client-routes.h"
 #include "auto_router/coach-routes.h"
+#include "auto_router/routed-page.h"
 #include "blocs/custom-rating-prompt.h"
 #include "components/pages/tabbar-page/tab-bar-page-item.h"
 #include "components/shared/app-bar/app-bar.state.h"
@@ -95,9 +97,21 @@ std::unique_ptr<AppBarState> appBarOver(RootContext &root)
         .isCoachingPlatform = [&app] { return app.editionGlobals.isCoachingPlatform; },
         .openDashboard = [&root] { root.navigator()->replace(CoachingNavigationRoute()); },
         .openAllMessages = [&root] { root.navigator()->push(ChatThreadListRoute()); },
+        .allMessagesShown = [&root] {
+            // The conversations open inside the tab shell: the innermost page on top is the one shown.
+            const StackRouter *shown = root.navigator();
+            while (shown->top() && shown->top()->childRouter() && shown->top()->childRouter()->depth() > 0)
+                shown = shown->top()->childRouter();
+            return shown->currentRouteName() == QLatin1String(ChatThreadListRoute::kName);
+        },
         .tabTitles = [] { return tabLabels(getTabs()); },
     });
     AppBarState::install(appBar.get());
+    // Every navigator's page change is reported as a screen, the nested ones' too.
+    root.router().addScreenObserver([bar = QPointer<AppBarState>(appBar.get())](const std::string &) {
+        if (bar)
+            emit bar->pagesChanged();
+    });
     // The account's role changes under the bar; the organisation's name is followed with the organisation.
     QObject::connect(&app.auth(), &AuthState::userChanged, appBar.get(), &AppBarState::refresh);
     return appBar;

@@ -97,6 +97,7 @@ RoutinePageViewModel::Services RoutinePages::pageServices()
              .routinePageState = &state}));
     };
     s.closePage = [this] { m_root.navigator()->pop(); };
+    s.dialogs = &m_root.dialogs();
     AppServices &app = m_root.app();
     s.swap = m_root.services().exerciseSwap().swapServices();
     s.openStatistics = [this](const std::string &presetId, const ExercisePreset &preset) {

@@ -51,7 +51,7 @@ WorkoutLogViewModel::Services WorkoutLogPages::services()
     };
     s.openWorkout = [this] { m_root.navigator()->push(WorkoutRoute()); };
     s.openCoachClient = [this](const std::string &uid) { m_root.navigator()->push(CoachClientRoute(uid)); };
-    s.closePage = [this] { m_root.navigator()->pop(); };
+    s.closePage = [this] { m_root.navigator()->back(); };
     s.showNoteDialog = [this](WorkoutTextFieldsViewModel *fields) {
         DialogStack::Request request;
         request.kind = DialogStack::Kind::Custom;

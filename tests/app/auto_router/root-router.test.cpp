@@ -225,6 +225,28 @@ TEST(StackRouter, GoesBackInTheInnermostNavigatorWithAPageBelowItsTop)
     EXPECT_EQ(f.shown(), "TabbarAutoRoute>HomeRoute");
 }
 
+TEST(StackRouter, ThePageALinkOpenedAloneGoesBackToWhereTheAppStarts)
+{
+    RouterFixture f;
+    f.session.signInAsClient();
+    f.router->navigate(std::string("/settings"));
+    StackRouter &root = *f.router->navigator();
+    ASSERT_EQ(root.depth(), 1);
+    EXPECT_FALSE(root.pop()) << "the last page stays";
+    EXPECT_TRUE(root.back());
+    EXPECT_EQ(f.shown(), "TabbarAutoRoute>HomeRoute");
+
+    // With a page below, the way back closes the top page only.
+    ASSERT_TRUE(root.push(PageRouteInfo{"RoutineRoute", nullptr, {{"id", "r5"}}, {}, {}}));
+    EXPECT_TRUE(root.back());
+    EXPECT_EQ(f.shown(), "TabbarAutoRoute>HomeRoute");
+    // A nested navigator's last page is its holder's to close.
+    StackRouter &shell = *root.top()->childRouter();
+    ASSERT_EQ(shell.depth(), 1);
+    EXPECT_FALSE(shell.back());
+    EXPECT_EQ(f.shown(), "TabbarAutoRoute>HomeRoute");
+}
+
 TEST(StackRouter, ChecksTheGuardsOfARouteOpenedByValue)
 {
     RouterFixture f;

@@ -1,7 +1,6 @@
 #include "auto_router/client-routes.h"
 #include "auto_router/coach-routes.h"
 #include "auto_router/root-router.h"
-#include "auto_router/route-class-pages.h"
 #include "auto_router/routed-page.h"
 #include "auto_router/stack-router.h"
 #include "components/pages/knowledge/edit-lecture-page.view-model.h"
@@ -18,15 +17,23 @@ using movara::test_support::AppTableFixture;
 namespace {
 
 /// A page that shows only the record its route was given, for the routes whose real pages live elsewhere.
-template <typename Route> void addRecordPage(PageCatalog &catalog)
+/// A missing or wrong argument throws as the real page's builder does, so the failure page shows its reason.
+template <typename Route>
+void addRecordPage(PageCatalog &catalog,
+                   std::function<std::shared_ptr<const typename Route::ArgsType>(const RouteData &)> makeDefault =
+                       &Route::ArgsType::fromPath)
 {
-    catalog.add(PageInfo{Route::kName, [standIn = catalog.standIn()](const RouteData &data) {
+    catalog.add(PageInfo{Route::kName, [standIn = catalog.standIn(), makeDefault](const RouteData &data) {
                              PageSpec spec = standIn(data);
-                             spec.properties.insert(
-                                 QStringLiteral("arguments"),
-                                 QString::fromStdString(data.argsAs<typename Route::ArgsType>(&Route::ArgsType::fromPath)->toString()));
+                             spec.properties.insert(QStringLiteral("arguments"),
+                                                    QString::fromStdString(data.argsAs<typename Route::ArgsType>(makeDefault)->toString()));
                              return spec;
                          }});
+}
+
+template <typename... Routes> void addRecordPages(PageCatalog &catalog)
+{
+    (addRecordPage<Routes>(catalog), ...);
 }
 
 /// The knowledge pages' services over lectures titled after their ids, remembering which ids were asked.
@@ -70,20 +77,22 @@ struct ClassRouterFixture : AppTableFixture {
 
     explicit ClassRouterFixture(const std::string &who)
     {
-        addRouteClassPages(catalog, [](const std::string &id) -> std::optional<WorkoutCategory> {
+        const CategoryWorkoutsRouteArgs::CategoryLookup categories = [](const std::string &id) -> std::optional<WorkoutCategory> {
             if (id != "c1")
                 return std::nullopt;
             WorkoutCategory legs;
             legs.name = "Legs";
             legs.routineIds = std::vector<std::string>{"r1", "r2"};
             return legs;
+        };
+        addRecordPage<CategoryWorkoutsRoute>(catalog, [categories](const RouteData &data) {
+            return CategoryWorkoutsRouteArgs::fromPath(data, categories);
         });
-        addRecordPage<ProgramRoute>(catalog);
-        addRecordPage<EditProgramRoute>(catalog);
-        addRecordPage<ExerciseSetNoteRoute>(catalog);
-        addRecordPage<PresetRoute>(catalog);
-        addRecordPage<ProductDetailRoute>(catalog);
-        addRecordPage<AffiliateDashboardRoute>(catalog);
+        addRecordPages<RoutinesListLazyRoute, CoachSchedulesListRoute, CoachClientRoute, LandingContentEditRoute,
+                       LandingBannerEditRoute, LandingGalleryEditRoute, WorkoutRoute, ScheduleRoute, RoutineRoute,
+                       ProgramListRoute, RoutineListRoute, ContentRoute, SignUpRoute, LoginRoute, LandingRoute,
+                       ProgramRoute, EditProgramRoute, ExerciseSetNoteRoute, PresetRoute, ProductDetailRoute,
+                       AffiliateDashboardRoute>(catalog);
         knowledge::addKnowledgePages(catalog, [this] { return lectures.services(); });
         if (who == "client") {
             session.signInAsClient();

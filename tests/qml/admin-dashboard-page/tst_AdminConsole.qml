@@ -31,6 +31,23 @@ TestCase {
         fixture.clear()
     }
 
+    Component {
+        id: detailComponent
+        AdminAiConversationDetailPage { width: testCase.width; height: testCase.height }
+    }
+
+    function test_aTapOnTheConversationsIdRowCopiesTheId_data() {
+        return [{ tag: "the id's text", part: "headerId" }, { tag: "the row's icon", part: "copyIdIcon" }]
+    }
+
+    function test_aTapOnTheConversationsIdRowCopiesTheId(data) {
+        const page = createTemporaryObject(detailComponent, testCase, { model: fixture.conversationDetail() })
+        waitForRendering(page)
+        mouseClick(findChild(page, data.part))
+        compare(fixture.done.filter(done => done.startsWith("copy:")).length, 1, fixture.done.join(", "))
+        verify(fixture.done.some(done => done.startsWith("snackbar:")))
+    }
+
     function test_searchUsesTheTypedTextOnlyOnTheButton() {
         const page = createTemporaryObject(consoleComponent, testCase, { model: fixture.console(true) })
         const field = findChild(page, "adminSearchField")

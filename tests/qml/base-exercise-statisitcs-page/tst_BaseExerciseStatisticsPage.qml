@@ -113,6 +113,22 @@ TestCase {
         compare(fixture.done, ["log w0"])
     }
 
+    SignalSpy { id: setPageSpy; signalName: "setPageRequested" }
+
+    function test_anEntrysLoggedSetOpensItsNotePageAndNoStatisticsAgain() {
+        const page = makePage("weighted")
+        const body = findChild(page, "exerciseStatisticsBody")
+        const reps = findChild(page, "repsColumn")
+        body.contentY = reps.mapToItem(body.contentItem, 0, 0).y - 100
+        waitForRendering(page)
+        setPageSpy.target = page.model.summaryActions
+        setPageSpy.clear()
+        mouseClick(reps)
+        compare(setPageSpy.count, 1, "a set row of an entry opens the set's page")
+        const statistics = findChild(page, "statisticsButton")
+        verify(!statistics || !statistics.visible, "the way into these statistics would open this page again")
+    }
+
     function test_whileLoadingThePresetNamesThePage() {
         const loading = makePage("loading")
         verify(findChild(loading, "exerciseStatisticsSkeleton").visible)

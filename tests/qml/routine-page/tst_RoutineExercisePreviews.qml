@@ -12,7 +12,8 @@ TestCase {
     width: 1400
     height: 1400
 
-    RoutinePageFixture { id: fixture }
+    DialogStack { id: explanations }
+    RoutinePageFixture { id: fixture; stack: explanations }
 
     Component { id: pageComponent; RoutinePage {} }
 
@@ -165,6 +166,25 @@ TestCase {
         page.model.exercises.onSelectExercise(0)
         tryVerify(function() { var o = findChild(list.itemAt(0), "setPrescriptionOverview"); return o !== null && o !== overview })
         compare(findChild(list.itemAt(0), "setPrescriptionOverview").open, false)
+    }
+
+    function test_theGoalChipOfAnOpenedExerciseExplainsItsPrescription() {
+        var page = createTemporaryObject(pageComponent, testCase, { width: 1400, height: 1400, model: fixture.open({
+            id: "R4", name: "Chips", exercises: [
+                { type: "BASE_EXERCISE", id: "a", name: "Bench Press", sets: 3,
+                  behavior: { rest: 90, repRange: "8-12", repRangeMetric: "Reps", intensity: "2" } } ] }, {}) })
+        waitForRendering(page)
+        var list = findChild(page, "exerciseEntries")
+        page.model.exercises.onSelectExercise(0)
+        tryVerify(function() { var d = findChild(list.itemAt(0), "previewDetails"); return d !== null && d.visible })
+        var chip = null
+        tryVerify(function() {
+            chip = findChild(findChild(list.itemAt(0), "previewDetails"), "chipTapArea")
+            return chip !== null && chip.enabled
+        })
+        // The chip's own tap, as its mouse area gives it: what it reaches is the page's to wire.
+        chip.parent.tapped()
+        tryCompare(explanations, "count", 1)
     }
 
     function test_screenshots() {

@@ -25,6 +25,31 @@ TestCase {
     }
     Component { id: checkboxComponent; MyCheckboxFormField { width: 300; label: "Tutorial"; helpTitle: "Tutorial"; helpText: "Plays with sound" } }
     Component { id: spyComponent; SignalSpy {} }
+    Component {
+        id: releaseComponent
+        Rectangle {
+            width: 400
+            height: 300
+            property alias field: releasedField
+            property alias area: releaseArea
+            FocusReleaseArea { id: releaseArea }
+            TextInput { id: releasedField; width: 200; height: 30; text: "typed" }
+        }
+    }
+
+    function test_aTapBesideTheControlsTakesTheFocusFromATextFieldOnly() {
+        const page = createTemporaryObject(releaseComponent, testCase);
+        waitForRendering(page);
+        const handler = findChild(page.area, "focusReleaseTap");
+        verify(handler);
+        verify(!handler.enabled, "without a focused field there is nothing to take");
+        page.field.forceActiveFocus();
+        verify(page.field.activeFocus);
+        verify(handler.enabled);
+        mouseClick(page, 300, 200);
+        verify(!page.field.activeFocus, "the tap beside the field took its focus");
+        verify(!handler.enabled);
+    }
 
     function test_labelsTakeNoSpaceWhenNothingIsShown() {
         const none = createTemporaryObject(labelsComponent, testCase, { label: "Name", showLabel: false });

@@ -294,6 +294,7 @@ private:
     RoutinePageViewModel::Services services()
     {
         RoutinePageViewModel::Services s;
+        s.dialogs = m_stack;
         RoutinePageState::Services &st = s.state;
         st.ui = &m_ui;
         st.getRoutine = [this](const std::string &id, bool, bool) {

@@ -23,7 +23,7 @@ Rectangle {
             ToolButton {
                 objectName: "detailBack"
                 contentItem: MaterialIcon { name: "arrow_back"; color: Theme.appBarForeground }
-                onClicked: root.StackView.view.router.pop()
+                onClicked: root.StackView.view.router.back()
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter

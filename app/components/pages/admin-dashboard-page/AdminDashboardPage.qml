@@ -26,7 +26,7 @@ Rectangle {
                 objectName: "adminBack"
                 visible: root.StackView.index > 0
                 contentItem: MaterialIcon { name: "arrow_back"; color: Theme.appBarForeground }
-                onClicked: root.StackView.view.router.pop()
+                onClicked: root.StackView.view.router.back()
             }
             Text {
                 objectName: "adminTitle"

@@ -22,7 +22,7 @@ Rectangle {
             ToolButton {
                 objectName: "settingsBack"
                 contentItem: MaterialIcon { name: "arrow_back"; color: Theme.appBarForeground }
-                onClicked: root.StackView.view.router.pop()
+                onClicked: root.StackView.view.router.back()
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter

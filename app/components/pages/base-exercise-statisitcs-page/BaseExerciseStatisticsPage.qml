@@ -29,7 +29,7 @@ Rectangle {
             ToolButton {
                 objectName: "exerciseStatisticsBack"
                 contentItem: MaterialIcon { name: "close"; size: Theme.sizes.iconMedium; color: Theme.appBarForeground }
-                onClicked: root.StackView.view.router.pop()
+                onClicked: root.StackView.view.router.back()
             }
             MediaItem {
                 visible: root.model.hasPreset
@@ -298,9 +298,12 @@ Rectangle {
                                     }
                                     TapHandler { onTapped: root.model.openEntry(index) }
                                 }
+                                // The way into this exercise's statistics would only open this page again.
                                 BaseExerciseSummaryBody {
                                     width: cardColumn.width
                                     exercise: modelData.exercise
+                                    actions: root.model.summaryActions
+                                    showsStatistics: false
                                 }
                             }
                         }

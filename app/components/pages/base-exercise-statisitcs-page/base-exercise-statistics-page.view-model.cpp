@@ -36,8 +36,11 @@ BaseExerciseStatisticsPageViewModel::BaseExerciseStatisticsPageViewModel(std::un
                                                                          Services services, QObject *parent)
     : QObject(parent), m_state(std::move(state)), m_services(std::move(services)),
       m_chart(new BaseExerciseChartModel(this)), m_distribution(new ProgressionDistributionModel(this)),
-      m_records(new PersonalRecordOverviewModel(this))
+      m_records(new PersonalRecordOverviewModel(this)), m_summaryActions(new ExerciseSummaryActions(this))
 {
+    m_summaryActions->setRouter(m_services.router);
+    if (const std::optional<std::string> uid = m_services.signedInUid ? m_services.signedInUid() : std::nullopt)
+        m_summaryActions->setUserId(QString::fromStdString(*uid));
     connect(m_state.get(), &BaseExerciseStatisticsState::changed, this, &BaseExerciseStatisticsPageViewModel::refresh);
     refresh();
 }

@@ -4,6 +4,7 @@
 #include "components/pages/base-exercise-statisitcs-page/base-exercise-statistics.state.h"
 #include "components/pages/base-exercise-statisitcs-page/personal-record-overview.model.h"
 #include "components/pages/base-exercise-statisitcs-page/progression-distribution.model.h"
+#include "components/shared/exercises/summary-items/exercise-summary-actions.h"
 
 #include <QObject>
 #include <QString>
@@ -57,6 +58,8 @@ class BaseExerciseStatisticsPageViewModel : public QObject {
     Q_PROPERTY(movara::statistics::PersonalRecordOverviewModel *records READ records CONSTANT)
     /// {key, workoutName, progressionName, dateLabel, exercise}, newest first.
     Q_PROPERTY(QVariantList entryCards READ entryCards NOTIFY changed)
+    /// Where an entry's logged sets lead: each set's note page.
+    Q_PROPERTY(movara::ExerciseSummaryActions *summaryActions READ summaryActions CONSTANT)
 public:
     static constexpr double kNarrowWidth = 768;
 
@@ -67,6 +70,9 @@ public:
         std::function<void(const std::string &workoutThreadId)> openWorkoutLog;
         /// Opens the preset's own page with its tutor.
         std::function<void(const std::string &presetId)> openTutor;
+        /// Where a logged set's note page opens, for whom.
+        StackRouter *router = nullptr;
+        std::function<std::optional<std::string>()> signedInUid;
     };
 
     BaseExerciseStatisticsPageViewModel(std::unique_ptr<BaseExerciseStatisticsState> state, Services services,
@@ -105,6 +111,7 @@ public:
     ProgressionDistributionModel *distribution() const { return m_distribution; }
     PersonalRecordOverviewModel *records() const { return m_records; }
     QVariantList entryCards() const { return m_entryCards; }
+    ExerciseSummaryActions *summaryActions() const { return m_summaryActions; }
 
     /// The fixed legend name of a metric.
     static QString legendName(AxisMetric metric);
@@ -136,6 +143,7 @@ private:
     BaseExerciseChartModel *m_chart;
     ProgressionDistributionModel *m_distribution;
     PersonalRecordOverviewModel *m_records;
+    ExerciseSummaryActions *m_summaryActions;
     QVariantList m_entryCards;
 };
 

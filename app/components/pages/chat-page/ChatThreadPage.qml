@@ -32,8 +32,7 @@ Rectangle {
         windowWidth: root.windowWidth
     }
 
-    // A click that no control takes removes the keyboard focus.
-    TapHandler { onTapped: root.forceActiveFocus() }
+    FocusReleaseArea {}
 
     ToolBar {
         id: header

@@ -37,7 +37,7 @@ Rectangle {
                 objectName: "bulkPresetBack"
                 visible: root.StackView.index > 0
                 contentItem: MaterialIcon { name: "arrow_back"; color: Theme.appBarForeground }
-                onClicked: root.StackView.view.router.pop()
+                onClicked: root.StackView.view.router.back()
             }
             Text {
                 objectName: "bulkPresetTitle"

@@ -115,11 +115,9 @@ void ScheduleViewViewModel::refresh()
     m_refreshing = true;
     linkDays();
     const int rows = phaseCount();
-    if (rows > m_rows) {
-        beginInsertRows({}, m_rows, rows - 1);
-        m_rows = rows;
-        endInsertRows();
-    } else if (rows < m_rows) {
+    // A row's delegate reads its grid as it is made and keeps it: grids are made before their rows are
+    // inserted and deleted only after their rows are removed.
+    if (rows < m_rows) {
         beginRemoveRows({}, rows, m_rows - 1);
         m_rows = rows;
         endRemoveRows();
@@ -151,8 +149,14 @@ void ScheduleViewViewModel::refresh()
         gridServices.onDayTap = [this, row](const ScheduleEntry &day, int dayIndex) { tapDay(row, day, dayIndex); };
         m_grids.push_back(new SchedulePhaseGridViewModel(m_state, std::move(gridServices), std::move(inputs), this));
     }
-    if (rows > 0)
-        emit dataChanged(index(0), index(rows - 1));
+    const int kept = m_rows;
+    if (rows > m_rows) {
+        beginInsertRows({}, m_rows, rows - 1);
+        m_rows = rows;
+        endInsertRows();
+    }
+    if (kept > 0)
+        emit dataChanged(index(0), index(kept - 1));
     emit changed();
     m_refreshing = false;
 }

@@ -70,6 +70,7 @@ Rectangle {
                     required property var modelData
                     required property int index
                     objectName: modelData.name
+                    enabled: index !== 2 || root.model.canCentre
                     width: 40
                     height: 40
                     Material.background: Theme.background00

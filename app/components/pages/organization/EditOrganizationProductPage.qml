@@ -228,6 +228,7 @@ Rectangle {
                         }
                         ToolButton {
                             objectName: "addFeatureButton"
+                            enabled: root.model.canAddFeature
                             contentItem: MaterialIcon { name: "add"; color: Theme.primaryAccent }
                             onClicked: root.model.addFeature()
                         }

@@ -54,8 +54,21 @@ CoachingMapPageViewModel::CoachingMapPageViewModel(Services services, QObject *p
     }
     const QPointF start = organizationLocation();
     m_viewport->moveTo(start.x(), start.y(), kInitialZoom);
-    connect(m_searchBar, &AddressSearch::hitsChanged, this, [this] { setResultsShown(m_searchBar->hitCount() > 0); });
+    connect(m_searchBar, &AddressSearch::hitsChanged, this, [this] {
+        setResultsShown(m_searchBar->hitCount() > 0);
+        emit resultsShownChanged();
+    });
     connect(this, &CoachingMapPageViewModel::formChanged, this, &CoachingMapPageViewModel::mapChanged);
+    connect(m_viewport, &MapViewport::moved, this, &CoachingMapPageViewModel::canCentreChanged);
+    connect(this, &CoachingMapPageViewModel::mapChanged, this, &CoachingMapPageViewModel::canCentreChanged);
+}
+
+bool CoachingMapPageViewModel::canCentre() const
+{
+    const QPointF point = organizationLocation();
+    constexpr double kSame = 1e-9;
+    return std::abs(m_viewport->latitude() - point.x()) > kSame || std::abs(m_viewport->longitude() - point.y()) > kSame
+        || std::abs(m_viewport->zoom() - kInitialZoom) > kSame;
 }
 
 std::optional<QPointF> CoachingMapPageViewModel::formPoint() const

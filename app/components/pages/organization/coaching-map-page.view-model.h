@@ -34,6 +34,10 @@ class CoachingMapPageViewModel : public QObject {
     Q_PROPERTY(movara::AddressSearch *dialogSearch READ dialogSearch NOTIFY dialogChanged)
     Q_PROPERTY(QString dialogStatus READ dialogStatus NOTIFY dialogChanged)
     Q_PROPERTY(bool resultsShown READ resultsShown NOTIFY resultsShownChanged)
+    /// A tap on the search field would bring the hidden hits back.
+    Q_PROPERTY(bool canShowResults READ canShowResults NOTIFY resultsShownChanged)
+    /// The camera is away from the own location at the initial zoom, where "centre" takes it.
+    Q_PROPERTY(bool canCentre READ canCentre NOTIFY canCentreChanged)
     Q_PROPERTY(QVariantList markers READ markers NOTIFY mapChanged)
     Q_PROPERTY(bool hasLocation READ hasLocation NOTIFY mapChanged)
     Q_PROPERTY(bool hasSelection READ hasSelection NOTIFY mapChanged)
@@ -74,6 +78,8 @@ public:
     AddressSearch *dialogSearch() const { return m_dialogSearch; }
     QString dialogStatus() const;
     bool resultsShown() const { return m_resultsShown; }
+    bool canShowResults() const { return !m_resultsShown && m_searchBar->hitCount() > 0; }
+    bool canCentre() const;
     QVariantList markers() const;
     bool hasLocation() const;
     /// {latitude, longitude} of the own marker: the form's coordinates, else the stored ones, else the fallback.
@@ -124,6 +130,7 @@ public:
 signals:
     void dialogChanged();
     void resultsShownChanged();
+    void canCentreChanged();
     void mapChanged();
     void formChanged();
     void savingChanged();

@@ -264,9 +264,9 @@ void EditOrganizationProductPageViewModel::setFeatureInput(const QString &text)
 
 void EditOrganizationProductPageViewModel::addFeature()
 {
-    const QString feature = m_featureInput.trimmed();
-    if (feature.isEmpty() || !m_product)
+    if (!canAddFeature())
         return;
+    const QString feature = m_featureInput.trimmed();
     std::vector<std::string> list = m_product->features.value_or(std::vector<std::string>{});
     list.push_back(feature.toStdString());
     m_product->features = std::move(list);

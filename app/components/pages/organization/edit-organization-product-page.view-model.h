@@ -60,6 +60,8 @@ class EditOrganizationProductPageViewModel : public QObject {
     Q_PROPERTY(QString priceText READ priceText NOTIFY formChanged)
     Q_PROPERTY(QString currencyText READ currencyText NOTIFY formChanged)
     Q_PROPERTY(QString featureInput READ featureInput NOTIFY formChanged)
+    /// Something is typed that "add" would make a feature of.
+    Q_PROPERTY(bool canAddFeature READ canAddFeature NOTIFY formChanged)
     Q_PROPERTY(QString nameError READ nameError NOTIFY formChanged)
     Q_PROPERTY(QString priceError READ priceErrorText NOTIFY formChanged)
     Q_PROPERTY(QString currencyError READ currencyErrorText NOTIFY formChanged)
@@ -116,6 +118,7 @@ public:
     QString priceText() const { return m_priceText; }
     QString currencyText() const { return m_currencyText; }
     QString featureInput() const { return m_featureInput; }
+    bool canAddFeature() const { return m_product.has_value() && !m_featureInput.trimmed().isEmpty(); }
     QString nameError() const;
     QString priceErrorText() const;
     QString currencyErrorText() const;

@@ -20,7 +20,7 @@ Rectangle {
             ToolButton {
                 objectName: "postBack"
                 contentItem: MaterialIcon { name: "arrow_back"; color: Theme.appBarForeground }
-                onClicked: root.StackView.view.router.pop()
+                onClicked: root.StackView.view.router.back()
             }
             Text {
                 objectName: "postPageTitle"
@@ -147,6 +147,7 @@ Rectangle {
                             objectName: "commentCard"
                             width: parent.width
                             onDeleteChosen: root.model.deleteComment(index)
+                            onReplyPressed: root.model.replyToComment(index)
                         }
                     }
                 }

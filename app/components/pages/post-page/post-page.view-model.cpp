@@ -1,5 +1,6 @@
 #include "components/pages/post-page/post-page.view-model.h"
 
+#include "components/shared/social/comment-view.h"
 #include "components/shared/social/community-texts.singleton.h"
 #include "utils/logging.h"
 #include "utils/when-done.h"
@@ -196,6 +197,15 @@ void PostPageViewModel::openCommentSheet()
     makeCommentBeingWritten();
     m_commentSheetOpen = true;
     emit changed();
+}
+
+void PostPageViewModel::replyToComment(int row)
+{
+    const QString author = m_comments.data(m_comments.index(row), CommentListModel::CommentRole).value<CommentView>().authorName;
+    openCommentSheet();
+    if (!m_commentSheetOpen || author.isEmpty() || !commentText().isEmpty())
+        return;
+    setCommentText(QLatin1Char('@') + author + QLatin1Char(' '));
 }
 
 void PostPageViewModel::closeCommentSheet()

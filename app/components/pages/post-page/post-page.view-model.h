@@ -93,6 +93,9 @@ public:
     Q_INVOKABLE void chooseMenu(const QString &value);
     Q_INVOKABLE void deleteComment(int row);
     Q_INVOKABLE void openCommentSheet();
+    /// Opens the comment sheet with a new comment addressed to the commenter of the row ("@name "); a comment
+    /// already being written is kept as it is.
+    Q_INVOKABLE void replyToComment(int row);
     Q_INVOKABLE void closeCommentSheet();
     /// Stores the typed comment (blank text sends nothing), then closes the sheet and shows the comments
     /// from the newest; a failed write keeps the text and the sheet and says why.

@@ -24,7 +24,7 @@ Page {
         ToolButton {
             objectName: "backAction"
             contentItem: MaterialIcon { name: "arrow_back"; size: Theme.sizes.iconMedium; color: Theme.text }
-            onClicked: root.StackView.view.router.pop()
+            onClicked: root.StackView.view.router.back()
         }
     }
 

@@ -44,8 +44,10 @@ std::shared_ptr<QPromise<void>> routinePageAction(QFuture<void> &lastAction)
 
 RoutinePageViewModel::RoutinePageViewModel(Services services, Inputs inputs, QObject *parent)
     : QObject(parent), m_services(std::move(services)), m_inputs(std::move(inputs)), m_handedState(m_inputs.routinePageState),
-      m_exercises(new RoutineExerciseListModel(this)), m_snackbars(new SnackbarHost(this))
+      m_exercises(new RoutineExerciseListModel(this)), m_viewActions(new ExerciseViewActions(this)),
+      m_snackbars(new SnackbarHost(this))
 {
+    m_viewActions->setStack(m_services.dialogs);
     IRoutinePageProgramPage *programPage = m_inputs.programPageState;
     std::optional<ScheduleEntry> day = m_inputs.selectedScheduleEntry;
     if (!day && programPage)

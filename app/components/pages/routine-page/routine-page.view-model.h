@@ -11,6 +11,7 @@
 #include "components/pages/progression-selection-page/progression-selection-page.view-model.h"
 #include "components/pages/routine-page/follow-along/follow-along-content.h"
 #include "components/shared/exercises/exercise-video.h"
+#include "components/shared/exercises/exercise-view-actions.h"
 #include "components/shared/feedback/snackbar-host.h"
 #include "models/schedule/warmup-exercise-config.model.h"
 #include "components/shared/interactive-anatomy-view/routine-anatomy-view.component.h"
@@ -101,6 +102,8 @@ class RoutinePageViewModel : public QObject {
     Q_PROPERTY(bool isFollowAlong READ isFollowAlong NOTIFY contentChanged)
     Q_PROPERTY(movara::FollowAlongContent followAlong READ followAlong NOTIFY contentChanged)
     Q_PROPERTY(movara::RoutineExerciseListModel *exercises READ exercises CONSTANT)
+    /// Where an opened exercise's chips lead: the explanation of its prescription.
+    Q_PROPERTY(movara::ExerciseViewActions *viewActions READ viewActions CONSTANT)
     Q_PROPERTY(QString assistantLabel READ assistantLabel NOTIFY contentChanged)
     /// The progression choice opened from a preview; none while it is closed.
     Q_PROPERTY(movara::ProgressionSelectionPageViewModel *progressionPage READ progressionPage NOTIFY progressionPageChanged)
@@ -135,6 +138,8 @@ public:
         std::function<void(RoutinePageState &state)> openFullPage;
         /// Closes this page when it can be closed.
         std::function<void()> closePage;
+        /// Where the explanations of the exercises' prescriptions open.
+        DialogStack *dialogs = nullptr;
         /// What the exercise swap page reads (the ability's presets, the library, the preset applied); the
         /// page fills in its dialogs and callbacks.
         SwapExerciseRoutinePageViewModel::Services swap;
@@ -242,6 +247,7 @@ public:
     QStringList equipment() const;
     bool isFollowAlong() const { return routine() && routine()->workoutType == WorkoutType::FOLLOW_ALONG; }
     RoutineExerciseListModel *exercises() const { return m_exercises; }
+    ExerciseViewActions *viewActions() const { return m_viewActions; }
     FollowAlongContent followAlong() const { return routine() ? FollowAlongContent::of(*routine()) : FollowAlongContent(); }
     QString assistantLabel() const;
 
@@ -351,6 +357,7 @@ private:
     std::unique_ptr<RoutinePageState> m_state;
     QPointer<RoutinePageState> m_handedState;
     RoutineExerciseListModel *m_exercises = nullptr;
+    ExerciseViewActions *m_viewActions = nullptr;
     RoutineAdjustmentOptionsViewModel *m_adjustmentOptions = nullptr;
     SnackbarHost *m_snackbars = nullptr;
     // The records a configuration page edits; its save callback holds them too.

@@ -38,6 +38,7 @@ Item {
                         color: Theme.colorForBackground(segment.selected ? Theme.primaryAccent : Theme.foreground)
                     }
                     TapHandler {
+                        enabled: !segment.selected
                         onTapped: root.model.chooseFilter(segment.index)
                     }
                 }

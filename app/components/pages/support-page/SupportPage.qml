@@ -27,7 +27,7 @@ Rectangle {
                 objectName: "supportBack"
                 visible: root.StackView.index > 0
                 contentItem: MaterialIcon { name: "arrow_back"; color: Theme.appBarForeground }
-                onClicked: root.StackView.view.router.pop()
+                onClicked: root.StackView.view.router.back()
             }
             Text {
                 objectName: "supportTitle"

@@ -17,6 +17,8 @@ ResponsiveContainer {
 
         MouseArea {
             objectName: "largeTabBarBranding"
+            // The first tab's other face: current while that tab is, as its button is.
+            readonly property bool active: AppBarState.activeTab === 0
             Layout.fillWidth: true
             Layout.fillHeight: true
             cursorShape: Qt.PointingHandCursor
@@ -70,6 +72,7 @@ ResponsiveContainer {
             visible: active
             sourceComponent: AllMessagesButton {
                 objectName: "largeTabBarMessages"
+                checked: AppBarState.allMessagesShown
                 onClicked: AppBarState.openAllMessages()
             }
         }

@@ -90,6 +90,7 @@ void AppBarState::refresh()
     emit brandingChanged();
     emit tabsChanged();
     emit accountChanged();
+    emit pagesChanged();
 }
 
 const AppTheme &AppBarState::theme() const
@@ -194,7 +195,7 @@ void AppBarState::openDashboard()
 
 void AppBarState::openAllMessages()
 {
-    if (m_services.openAllMessages)
+    if (m_services.openAllMessages && !allMessagesShown())
         m_services.openAllMessages();
 }
 

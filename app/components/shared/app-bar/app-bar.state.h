@@ -46,6 +46,8 @@ class AppBarState : public QObject {
     Q_PROPERTY(int activeTab READ activeTab NOTIFY activeTabChanged)
     Q_PROPERTY(bool isCoach READ isCoach NOTIFY accountChanged)
     Q_PROPERTY(bool showAllMessages READ showAllMessages NOTIFY accountChanged)
+    /// The conversations are the page on top, where their button has nowhere else to lead.
+    Q_PROPERTY(bool allMessagesShown READ allMessagesShown NOTIFY pagesChanged)
 public:
     struct Services {
         std::function<std::optional<std::string>()> organizationName;
@@ -54,6 +56,8 @@ public:
         /// Replaces the current route with the coach workspace.
         std::function<void()> openDashboard;
         std::function<void()> openAllMessages;
+        /// Whether the conversations are the page on top.
+        std::function<bool()> allMessagesShown;
         /// The titles of the main tabs, in tab order.
         std::function<QStringList()> tabTitles;
     };
@@ -84,6 +88,7 @@ public:
     int activeTab() const { return m_activeTab; }
     bool isCoach() const { return m_services.isCoach && m_services.isCoach(); }
     bool showAllMessages() const { return m_services.isCoachingPlatform && m_services.isCoachingPlatform(); }
+    bool allMessagesShown() const { return m_services.allMessagesShown && m_services.allMessagesShown(); }
 
     /// The logo of an AppBranding view.
     Q_INVOKABLE QUrl brandingLogo(bool forceDarkLogo) const;
@@ -109,6 +114,8 @@ signals:
     void activeTabChanged();
     void tabActivated(int index);
     void accountChanged();
+    /// The page on top changed.
+    void pagesChanged();
 
 private:
     const AppTheme &theme() const;

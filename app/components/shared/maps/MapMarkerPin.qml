@@ -10,6 +10,7 @@ Item {
     property bool own: false
     property bool selected: false
     property real boxSize: 50
+    property bool tappable: true
 
     signal tapped(string key)
 
@@ -30,7 +31,10 @@ Item {
         Behavior on color { ColorAnimation { duration: 200 } }
     }
     MouseArea {
+        // The selected marker is the current choice, as a chosen tab is.
+        readonly property bool active: root.selected
         anchors.fill: parent
+        enabled: root.tappable
         onClicked: root.tapped(root.key)
     }
 }

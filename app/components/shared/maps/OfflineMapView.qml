@@ -11,6 +11,8 @@ Rectangle {
     // Each {key, latitude, longitude, own, selected}; later entries are drawn above earlier ones.
     property var markers: []
     property real markerSize: 50
+    // Whether a tap on a marker means something here: a map that only shows where a place is has nothing to do.
+    property bool markersTappable: true
     property string offlineText
     // What the page lays over the bottom of the map (a card): the note stays above it.
     property real bottomInset: 0
@@ -68,6 +70,7 @@ Rectangle {
             own: modelData.own === true
             selected: modelData.selected === true
             boxSize: root.markerSize
+            tappable: root.markersTappable
             pointX: root.viewport.revision >= 0 ? root.viewport.xOf(modelData.latitude, modelData.longitude) : 0
             pointY: root.viewport.revision >= 0 ? root.viewport.yOf(modelData.latitude, modelData.longitude) : 0
             onTapped: (key) => root.markerTapped(key)

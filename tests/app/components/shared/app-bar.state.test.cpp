@@ -71,6 +71,28 @@ TEST(AppBarState, TitlesItsTabsInTheLanguageChosen)
     EXPECT_EQ(state.tabTitles().value(1), "Progress");
 }
 
+TEST(AppBarState, TheConversationsButtonLeadsNowhereWhileTheyAreOnTop)
+{
+    AppBarState state(nullptr);
+    bool shown = false;
+    int opened = 0;
+    state.setServices(AppBarState::Services{
+        .organizationName = {},
+        .isCoach = {},
+        .isCoachingPlatform = [] { return true; },
+        .openDashboard = {},
+        .openAllMessages = [&] { ++opened; },
+        .allMessagesShown = [&] { return shown; },
+        .tabTitles = {},
+    });
+    state.openAllMessages();
+    EXPECT_EQ(opened, 1);
+    shown = true;
+    EXPECT_TRUE(state.allMessagesShown());
+    state.openAllMessages();
+    EXPECT_EQ(opened, 1) << "the conversations show already";
+}
+
 TEST(AppBarState, FollowsTheThemeTheOrganisationAndTheAccount)
 {
     Theme theme(themeWith(std::nullopt, std::nullopt));
@@ -86,6 +108,7 @@ TEST(AppBarState, FollowsTheThemeTheOrganisationAndTheAccount)
         .isCoachingPlatform = [] { return false; },
         .openDashboard = [&] { ++dashboards; },
         .openAllMessages = {},
+        .allMessagesShown = {},
         .tabTitles = {},
     });
     EXPECT_FALSE(state.hasLogo());

@@ -19,6 +19,7 @@ Item {
             required property int index
             objectName: "adminTab" + tab.index
             readonly property bool isSelected: tab.index === root.selected
+            checked: tab.isSelected
             x: tab.index * tab.width
             width: root.width / root.tabs.length
             height: root.height

@@ -48,8 +48,11 @@ Item {
                     color: Theme.textAlpha
                     font.family: "monospace"
                     font.pixelSize: 13
+                    // The text takes the press for its selection, which the row's handler then never sees: a
+                    // tap on it copies too, a drag still selects.
+                    TapHandler { onTapped: root.model.copyId() }
                 }
-                MaterialIcon { name: "content_copy"; size: 16; color: Theme.textAlpha }
+                MaterialIcon { objectName: "copyIdIcon"; name: "content_copy"; size: 16; color: Theme.textAlpha }
                 TapHandler { onTapped: root.model.copyId() }
             }
             Flow {

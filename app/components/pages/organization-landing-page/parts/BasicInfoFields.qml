@@ -81,6 +81,7 @@ ColumnLayout {
         Layout.fillWidth: true
         tags: root.model.tags
         addTag: (text) => root.model.addTag(text)
+        canAddTag: (text) => root.model.canAddTag(text)
         onRemoveClicked: (tag) => root.model.removeTag(tag)
     }
 }

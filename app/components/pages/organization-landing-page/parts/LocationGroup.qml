@@ -75,6 +75,7 @@ ColumnLayout {
         viewport: root.location.viewport
         markers: root.location.markers
         markerSize: 40
+        markersTappable: false
         offlineText: Texts.organization.map.offline
     }
 }

@@ -10,6 +10,8 @@ ColumnLayout {
     property var tags: []
     // Answers true when the field is to be cleared.
     property var addTag: function (text) { return false }
+    // Answers whether the typed text would make a tag.
+    property var canAddTag: function (text) { return false }
     readonly property var texts: Texts.organization.landingEditor.basicInfo
 
     signal removeClicked(string tag)
@@ -79,6 +81,7 @@ ColumnLayout {
         }
         ToolButton {
             objectName: "addTag"
+            enabled: root.canAddTag(tagField.field.text)
             ToolTip.visible: hovered
             ToolTip.text: root.texts.addTag
             contentItem: MaterialIcon { name: "add"; size: 22; color: Theme.primaryAccent }

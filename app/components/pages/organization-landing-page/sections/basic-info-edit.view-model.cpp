@@ -81,7 +81,7 @@ void LandingBasicInfoEditPageViewModel::setDescription(const QString &text)
 
 bool LandingBasicInfoEditPageViewModel::addTag(const QString &text)
 {
-    if (text.isEmpty())
+    if (!canAddTag(text))
         return false;
     m_organization.changeOrganization([&text](Organization &record) { addTagTo(record.tags, text); });
     emit recordChanged();

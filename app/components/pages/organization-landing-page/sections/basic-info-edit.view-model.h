@@ -61,6 +61,8 @@ public:
 
     Q_INVOKABLE void setName(const QString &text);
     Q_INVOKABLE void setDescription(const QString &text);
+    /// Whether "add" makes a tag of the typed text.
+    Q_INVOKABLE bool canAddTag(const QString &text) const { return !text.isEmpty(); }
     /// True when the tag field is to be cleared.
     Q_INVOKABLE bool addTag(const QString &text);
     Q_INVOKABLE void removeTag(const QString &text);

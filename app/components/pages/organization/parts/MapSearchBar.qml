@@ -36,7 +36,7 @@ Column {
                 background: null
                 onTextEdited: root.model.setSearchText(field.text)
                 onActiveFocusChanged: root.model.setSearchFocused(field.activeFocus)
-                TapHandler { onTapped: root.model.showResults() }
+                TapHandler { enabled: root.model.canShowResults; onTapped: root.model.showResults() }
             }
             BusyIndicator {
                 objectName: "mapSearchSpinner"

@@ -38,6 +38,7 @@ Column {
         ExerciseInfoWrap {
             width: parent.width
             exercise: root.exercise
+            actions: root.pageModel ? root.pageModel.viewActions : null
         }
         UnlockExerciseEvolution {
             objectName: "unlockEvolution"

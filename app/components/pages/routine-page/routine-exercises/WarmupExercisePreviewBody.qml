@@ -82,9 +82,11 @@ Column {
             objectName: "warmupMember_" + index
             width: rows.width
             height: root.rowHeight
+            // The picked member's row has nothing more to pick.
             MouseArea {
                 objectName: "warmupMemberTap"
                 anchors.fill: parent
+                enabled: root.previewState.selectedMember !== row.index
                 onClicked: root.previewState.selectExercise(row.index)
             }
             Rectangle { width: parent.width; height: 1; color: Theme.background10 }
@@ -131,6 +133,7 @@ Column {
                         showSetCount: false
                         showRest: true
                         compact: true
+                        actions: root.pageModel ? root.pageModel.viewActions : null
                     }
                 }
             }

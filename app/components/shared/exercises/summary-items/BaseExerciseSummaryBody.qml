@@ -9,6 +9,8 @@ Column {
     id: root
     required property var exercise
     property ExerciseSummaryActions actions: null
+    /// The way into the exercise's statistics, left out where those statistics are the page itself.
+    property bool showsStatistics: true
     property int revision: 0
 
     readonly property var rows: { root.revision; return ExerciseSummaries.rows(root.exercise); }
@@ -82,6 +84,7 @@ Column {
     }
 
     Item {
+        visible: root.showsStatistics
         width: root.width - 2 * root.padding
         height: statisticsButton.implicitHeight
         Button {

@@ -216,6 +216,33 @@ TEST_F(PostPageFixture, AFailedCommentPageEndsTheSpinnerAndOffersRetry)
     EXPECT_EQ(page->comments()->rowCount(), 15);
 }
 
+TEST_F(PostPageFixture, AReplyStartsACommentAddressedToTheCommenter)
+{
+    PostPageViewModel::Services s = services();
+    s.commenters.getUser = [](const std::string &id) {
+        User user;
+        user.uid = id;
+        user.username = "Named " + id;
+        return QtFuture::makeReadyFuture(std::optional<User>(user));
+    };
+    auto page = std::make_unique<PostPageViewModel>("p1", std::move(s));
+    drainEvents();
+    const QString author = commentAt(*page, 1).authorName;
+    ASSERT_FALSE(author.isEmpty());
+    page->replyToComment(1);
+    EXPECT_TRUE(page->commentSheetOpen());
+    EXPECT_EQ(page->commentText(), "@" + author + " ");
+    page->setCommentText("Half written");
+    page->replyToComment(2);
+    EXPECT_EQ(page->commentText(), "Half written") << "what is being written stays";
+
+    uid.reset();
+    auto visitor = open();
+    visitor->replyToComment(1);
+    EXPECT_FALSE(visitor->commentSheetOpen());
+    EXPECT_EQ(calls.back(), "notSignedIn");
+}
+
 TEST_F(PostPageFixture, SendingAndSigningOutAndEditing)
 {
     auto page = open();

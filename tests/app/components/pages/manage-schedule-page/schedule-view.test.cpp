@@ -458,6 +458,21 @@ TEST_F(ScheduleViewTest, DuplicatesAPhaseAtTheEnd)
     EXPECT_EQ(phases().size(), 3u);
 }
 
+TEST_F(ScheduleViewTest, AnInsertedPhaseRowHasItsGridAsItsDelegateIsMade)
+{
+    open(program({phase("a", scheduleViewDays("r"))}));
+    std::vector<bool> gridsAtInsert;
+    QObject::connect(view.get(), &QAbstractItemModel::rowsInserted, view.get(), [&](const QModelIndex &, int first, int last) {
+        for (int row = first; row <= last; ++row)
+            gridsAtInsert.push_back(role(row, ScheduleViewViewModel::GridRole).value<QObject *>() != nullptr);
+    });
+    view->duplicatePhase();
+    view->chooseDuplicate(0);
+    ASSERT_GT(view->phaseCount(), 1);
+    EXPECT_EQ(gridsAtInsert, std::vector<bool>(static_cast<size_t>(view->phaseCount() - 1), true))
+        << "the delegate of a row made without its grid binds to null";
+}
+
 TEST_F(ScheduleViewTest, AddsANamedPhaseOnly)
 {
     ProgramPageState::Options options;

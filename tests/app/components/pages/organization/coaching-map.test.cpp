@@ -184,6 +184,30 @@ TEST_F(CoachingMapTest, TheSearchBarsHitMovesTheCameraOnlyAndHidesTheList)
     EXPECT_EQ(map->searchBar()->hitCount(), 0);
 }
 
+TEST_F(CoachingMapTest, CentreAndTheFieldsTapOfferThemselvesOnlyWhenTheyWouldDoSomething)
+{
+    held = placed();
+    auto map = make();
+    EXPECT_FALSE(map->canCentre()) << "the map opens centred on the own place";
+    map->zoomIn();
+    EXPECT_TRUE(map->canCentre());
+    map->centre();
+    EXPECT_FALSE(map->canCentre());
+    map->selectMarker("dummy3");
+    EXPECT_TRUE(map->canCentre());
+
+    EXPECT_FALSE(map->canShowResults()) << "no hits to bring back";
+    map->setSearchText("Alex");
+    clock.advance(300ms);
+    drainEvents();
+    EXPECT_FALSE(map->canShowResults()) << "the hits show already";
+    map->setSearchFocused(false);
+    clock.advance(200ms);
+    EXPECT_TRUE(map->canShowResults());
+    map->showResults();
+    EXPECT_FALSE(map->canShowResults());
+}
+
 TEST_F(CoachingMapTest, SaveWritesTheFormAndAFailureKeepsItAndSaysSo)
 {
     held = placed();

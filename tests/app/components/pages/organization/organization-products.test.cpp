@@ -263,10 +263,13 @@ TEST_F(ProductEditor, PricesCurrenciesAndFeaturesAreWrittenByTheirRules)
     EXPECT_EQ(editor->product()->currency, "eur");
 
     editor->setFeatureInput("   ");
+    EXPECT_FALSE(editor->canAddFeature()) << "blank text makes no feature, so add offers nothing";
     editor->addFeature();
     EXPECT_TRUE(editor->features().isEmpty());
     editor->setFeatureInput("  Weekly calls ");
+    EXPECT_TRUE(editor->canAddFeature());
     editor->addFeature();
+    EXPECT_FALSE(editor->canAddFeature()) << "the field is empty again";
     editor->setFeatureInput("Plan");
     editor->addFeature();
     EXPECT_EQ(editor->features(), (QStringList{"Weekly calls", "Plan"}));
