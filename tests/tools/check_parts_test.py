@@ -70,7 +70,7 @@ class PartsTable(unittest.TestCase):
         self.assertEqual(check_parts.main(["check-parts", self.folder.name]), 0)
         docs = Path(self.folder.name) / "docs" / "parts"
         docs.mkdir(parents=True)
-        (docs / "piece-01.md").write_text(TABLE)
+        (docs / "sweep-a.md").write_text(TABLE)
         self.assertEqual(check_parts.main(["check-parts", self.folder.name]), 1)
 
 
@@ -145,7 +145,7 @@ class WholeCheck(unittest.TestCase):
             self.assertEqual(check_parts.main(["check-parts", folder]), 0)
             (docs / "parts.md").write_text(ROWS.replace("| 3.101 Alpha | - | - | - |\n", ""))
             # A sweep's table under docs/parts/ does not stand in for the row of the whole system's table.
-            (docs / "parts" / "piece-01.md").write_text(ROWS)
+            (docs / "parts" / "sweep-a.md").write_text(ROWS)
             self.assertEqual(check_parts.main(["check-parts", folder]), 1)
             (docs / "parts.md").unlink()
             self.assertEqual(check_parts.main(["check-parts", folder]), 1)
