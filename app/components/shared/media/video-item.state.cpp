@@ -64,6 +64,8 @@ QUrl VideoItemState::source() const
 {
     if (m_isLocalFile && !m_plain)
         return QUrl::fromLocalFile(m_url);
+    if (m_isLocalFile)
+        return QUrl(m_url);
     // The player takes its address as it is, past the views' own mapping of media addresses.
     return media::currentMediaAddress(QUrl(m_url));
 }
