@@ -1,7 +1,5 @@
 #include "components/pages/follow-along-video-player-page/qt-video.controller.h"
 
-#include "api/media-address.h"
-
 #include <QAudioDevice>
 #include <QMediaDevices>
 #include <QMediaMetaData>
@@ -105,7 +103,7 @@ QFuture<void> QtVideoController::initialize()
     m_loading = std::make_shared<QPromise<void>>();
     m_loading->start();
     QFuture<void> future = m_loading->future();
-    m_player.setSource(media::currentMediaAddress(m_address));
+    m_player.setSource(m_address);
     return future;
 }
 
