@@ -160,12 +160,17 @@ void pause(RoadDriver &app, int ms)
     app.waitUntil([] { return false; }, ms);
 }
 
-/// Closes what a click opened, as a user does: Escape, up to three times while a popup stays.
+/// Closes what a click opened, as a user does: Escape, up to three times while a popup stays, then the
+/// pointer moved off the control (a tooltip shown while the pointer rests on a control leaves with it).
 bool closePopups(RoadDriver &app)
 {
     for (int tries = 0; tries < 3 && !openPopups(app).isEmpty(); ++tries) {
         app.pressKey(Qt::Key_Escape);
         pause(app, 250);
+    }
+    if (!openPopups(app).isEmpty()) {
+        QTest::mouseMove(&app.view(), QPoint(1, 1));
+        pause(app, 400);
     }
     return openPopups(app).isEmpty();
 }
