@@ -6,7 +6,6 @@
 #include <QPromise>
 
 #include <mutex>
-
 #include <stdexcept>
 
 namespace movara::media {
