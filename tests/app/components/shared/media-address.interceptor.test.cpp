@@ -9,6 +9,7 @@
 #include "i18n/translations.generated.h"
 #include "root/qml-registration.h"
 #include "support/event-loop.h"
+#include "support/fixed-answer-peer.h"
 #include "support/solid-png.h"
 
 #include <gtest/gtest.h>
@@ -17,8 +18,6 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTcpServer>
-#include <QTcpSocket>
 
 #include <memory>
 
@@ -27,46 +26,6 @@ namespace {
 
 /// Image.Ready, as a picture's status says it.
 constexpr int kReady = 1;
-
-/// This run's media endpoints as far as pictures go: every GET on loopback answers one small PNG, and the
-/// paths asked for are kept.
-class PicturePeer {
-public:
-    PicturePeer()
-    {
-        m_server.listen(QHostAddress::LocalHost, 0);
-        QObject::connect(&m_server, &QTcpServer::newConnection, [this] {
-            while (QTcpSocket *socket = m_server.nextPendingConnection()) {
-                QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { answer(*socket); });
-            }
-        });
-    }
-    QString origin() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_server.serverPort()); }
-    const QStringList &asked() const { return m_asked; }
-
-private:
-    void answer(QTcpSocket &socket)
-    {
-        const QByteArray request = socket.readAll();
-        m_asked << QString::fromLatin1(request).section(QLatin1Char(' '), 1, 1);
-        const QByteArray picture = test_support::solidPng(8, 8, Qt::darkGreen);
-        socket.write("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nConnection: close\r\nContent-Length: "
-                     + QByteArray::number(picture.size()) + "\r\n\r\n" + picture);
-        socket.disconnectFromHost();
-    }
-
-    QTcpServer m_server;
-    QStringList m_asked;
-};
-
-/// A port on loopback that nothing answers on any more: where the endpoints listened in an earlier run.
-quint16 earlierRunsPort()
-{
-    QTcpServer server;
-    server.listen(QHostAddress::LocalHost, 0);
-    return server.serverPort();
-}
 
 /// The first item of that name among the shown items below `item`: a list's rows belong to no object of the page.
 QQuickItem *shownItemNamed(QQuickItem *item, const QString &name)
@@ -101,7 +60,7 @@ protected:
 TEST_P(RoutineRowPicture, LoadsFromTheEndpointsOfThisRun)
 {
     registerQmlTypes();
-    PicturePeer peer;
+    test_support::FixedAnswerPeer peer(test_support::solidPng(8, 8, Qt::darkGreen), "image/png");
     const std::string origin = peer.origin().toStdString();
     media::setMediaEndpoints(media::MediaEndpoints{origin + "/storage", origin + "/cdn", origin + "/video", "lib-1",
                                                    origin + "/stream/lib-1"});
@@ -150,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(StoredPicture{"atAnEarlierRunsPort",
                                   [] {
                                       return QStringLiteral("http://127.0.0.1:%1/cdn/catalogue/routines/lower-body-choices.jpg")
-                                          .arg(earlierRunsPort());
+                                          .arg(test_support::earlierRunsPort());
                                   }},
                     StoredPicture{"byItsBarePath", [] { return QStringLiteral("cdn/catalogue/routines/lower-body-choices.jpg"); }}),
     [](const testing::TestParamInfo<StoredPicture> &info) { return std::string(info.param.name); });
