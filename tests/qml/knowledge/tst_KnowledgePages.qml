@@ -103,7 +103,7 @@ TestCase {
     function test_theKnowledgeTabsShowOnePageAtATime() {
         const gallery = createTemporaryObject(galleryComponent, testCase)
         const holder = createTemporaryObject(holderComponent, testCase, { width: 1280, height: 800 })
-        const page = createTemporaryObject(knowledgeComponent, holder, { model: gallery.listPage })
+        const page = createTemporaryObject(knowledgeComponent, holder, { model: gallery.listPage, courses: gallery.coursesPage })
         const lectures = findChild(page, "coachingLecturesListLazyPage")
         const pages = findChild(page, "knowledgePages")
         waitForRendering(page)
@@ -124,6 +124,79 @@ TestCase {
         verify(lectures.visible)
         verify(!courses.visible)
         compare(findChild(page, "coachingCoursesListPage"), courses, "the courses are kept")
+    }
+
+    function test_theCoursesTabListsEditsAndDeletesCourses_data() {
+        return [{ tag: "560", width: 560 }, { tag: "1280", width: 1280 }]
+    }
+    function test_theCoursesTabListsEditsAndDeletesCourses(data) {
+        const gallery = createTemporaryObject(galleryComponent, testCase)
+        const holder = createTemporaryObject(holderComponent, testCase, { width: data.width, height: 800 })
+        const page = createTemporaryObject(knowledgeComponent, holder, { model: gallery.listPage, courses: gallery.coursesPage })
+        clickTab(page, gallery.listPage.texts.coursesTab)
+        let courses = null
+        tryVerify(() => (courses = findChild(page, "coachingCoursesListPage")) !== null)
+        const list = findChild(courses, "coursesList")
+        tryCompare(list, "count", 2)
+        verify(!findChild(courses, "coursesEmpty").visible)
+        waitForRendering(courses)
+        shoot(holder, "courses-list-" + data.tag + ".png")
+
+        // "New Course" puts the editor in the list's place; Save brings the list back with the new course.
+        mouseClick(findChild(courses, "newCourseButton"))
+        let editor = null
+        tryVerify(() => (editor = findChild(courses, "editCoursePage")) !== null)
+        verify(editor.visible)
+        const title = findChild(editor, "courseTitleField")
+        // What the field's edit hands on reaches the editor.
+        title.text = "Core basics"
+        title.textEdited()
+        compare(gallery.coursesPage.editor.title, "Core basics")
+        // Each choice rebuilds the rows: each click finds its row anew.
+        verify(findChildren(editor, "lectureChoice").length >= 2)
+        mouseClick(findChildren(editor, "lectureChoice")[1])
+        tryCompare(findChild(editor, "courseLectureCount"), "text", "1 lecture")
+        waitForRendering(editor)
+        mouseClick(findChildren(editor, "lectureChoice")[0])
+        tryCompare(findChild(editor, "courseLectureCount"), "text", "2 lectures")
+        const rows = findChildren(editor, "chosenLecture")
+        compare(rows.length, 2)
+        compare(findChild(rows[0], "chosenLectureTitle").text, "Hip hinge basics")
+        // The rows are laid out once drawn.
+        waitForRendering(editor)
+        mouseClick(findChild(rows[0], "chosenLectureDown"))
+        tryCompare(findChild(findChildren(editor, "chosenLecture")[0], "chosenLectureTitle"), "text", "Breathing under load")
+        waitForRendering(editor)
+        shoot(holder, "course-editor-" + data.tag + ".png")
+        mouseClick(findChild(editor, "editCourseSave"))
+        tryVerify(() => findChild(courses, "editCoursePage") === null)
+        tryCompare(list, "count", 3)
+
+        // Delete asks first (the gallery confirms at once) and the course goes.
+        const rowsShown = findChildren(list, "courseRow")
+        mouseClick(findChild(rowsShown[0], "deleteCourse"))
+        tryCompare(list, "count", 2)
+    }
+
+    function test_aClientOpensACourseToItsLecturesInOrder() {
+        const gallery = createTemporaryObject(galleryComponent, testCase)
+        const holder = createTemporaryObject(holderComponent, testCase, { width: 560, height: 900 })
+        const page = createTemporaryObject(athleteListComponent, holder,
+                                           { model: gallery.athleteList, courses: gallery.assignedCourses })
+        let section = null
+        tryVerify(() => (section = findChild(page, "assignedCourses")) !== null && section.visible)
+        const cards = findChildren(section, "assignedCourse")
+        compare(cards.length, 2)
+        compare(findChild(cards[0], "assignedCourseTitle").text, "Move well")
+        mouseClick(cards[0])
+        let lectures = []
+        tryVerify(() => (lectures = findChildren(section, "courseLecture")).length === 3)
+        compare(lectures[0].text, "1. Mobility for desk workers")
+        compare(lectures[1].text, "2. Hip hinge basics")
+        waitForRendering(page)
+        shoot(holder, "client-course-560.png")
+        mouseClick(lectures[1])
+        compare(gallery.opened, ["gallery-1"])
     }
 
     function test_theReaderShowsTheOverviewAndTheSectionCards() {

@@ -14,7 +14,9 @@ class IListFeedback;
 
 namespace movara::knowledge {
 
+class AssignedCoursesViewModel;
 class BulkLectureAiCreationPageViewModel;
+class CoachingCoursesListViewModel;
 class CoachingLecturesListLazyPageViewModel;
 class CoachingLecturesListPageViewModel;
 class LectureListPageViewModel;
@@ -23,12 +25,14 @@ class EditLecturePageViewModel;
 class LecturePageViewModel;
 
 /// The knowledge pages over sample lectures answered in memory, for looking at them in the page preview
-/// and the view tests: the lecture table, a lecture with sections, the editor on it, and the bulk page,
+/// and the view tests: the lecture table, a lecture with sections, the editor on it, the courses, and the bulk page,
 /// whose showMidRun adds four tasks and lets the first finish while the others run.
 class KnowledgeGalleryState : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    Q_MOC_INCLUDE("components/pages/knowledge/assigned-courses.view-model.h")
     Q_MOC_INCLUDE("components/pages/knowledge/bulk-lecture-ai-creation-page.view-model.h")
+    Q_MOC_INCLUDE("components/pages/knowledge/coaching-courses-list.view-model.h")
     Q_MOC_INCLUDE("components/pages/knowledge/coaching-lectures-list-lazy-page.h")
     Q_MOC_INCLUDE("components/pages/knowledge/edit-lecture-page.view-model.h")
     Q_MOC_INCLUDE("components/pages/knowledge/lecture-page.view-model.h")
@@ -50,6 +54,11 @@ class KnowledgeGalleryState : public QObject {
     /// The picker, loaded, with the second lecture selected; "Done" lists the selection in `picked`.
     Q_PROPERTY(movara::knowledge::CoachingLecturesListPageViewModel *picker READ picker CONSTANT)
     Q_PROPERTY(QStringList picked READ picked NOTIFY pickedChanged)
+    /// The workspace's courses over two sample courses kept in memory: saves and deletions (confirmed at
+    /// once) change them, and the client picker answers with "lea".
+    Q_PROPERTY(movara::knowledge::CoachingCoursesListViewModel *coursesPage READ coursesPage CONSTANT)
+    /// The same courses as a client finds them; their lectures open into `opened`.
+    Q_PROPERTY(movara::knowledge::AssignedCoursesViewModel *assignedCourses READ assignedCourses CONSTANT)
     /// The lecture ids the list and the section opened, in order.
     Q_PROPERTY(QStringList opened READ opened NOTIFY openedChanged)
 public:
@@ -66,6 +75,8 @@ public:
     LecturesGroupViewModel *group() const { return m_group; }
     CoachingLecturesListPageViewModel *picker() const { return m_picker; }
     QStringList picked() const { return m_picked; }
+    CoachingCoursesListViewModel *coursesPage() const { return m_coursesPage; }
+    AssignedCoursesViewModel *assignedCourses() const { return m_assignedCourses; }
     QStringList opened() const { return m_opened; }
 
     Q_INVOKABLE void showMidRun();
@@ -86,6 +97,8 @@ private:
     LectureListPageViewModel *m_manyLectures = nullptr;
     LecturesGroupViewModel *m_group = nullptr;
     CoachingLecturesListPageViewModel *m_picker = nullptr;
+    CoachingCoursesListViewModel *m_coursesPage = nullptr;
+    AssignedCoursesViewModel *m_assignedCourses = nullptr;
     QStringList m_picked;
     QStringList m_opened;
 };

@@ -3,7 +3,9 @@
 #include "auto_router/client-routes.h"
 #include "auto_router/coach-routes.h"
 #include "auto_router/page-catalog.h"
+#include "components/pages/knowledge/assigned-courses.view-model.h"
 #include "components/pages/knowledge/bulk-lecture-ai-creation-page.view-model.h"
+#include "components/pages/knowledge/coaching-courses-list.view-model.h"
 #include "components/pages/knowledge/coaching-lectures-list-lazy-page.h"
 #include "components/pages/knowledge/edit-lecture-page.view-model.h"
 #include "components/pages/knowledge/lecture-list-page.view-model.h"
@@ -25,12 +27,17 @@ PageSpec knowledgePage(const char *file, QObject *model)
 void addKnowledgePages(PageCatalog &catalog, std::function<KnowledgeServices()> services)
 {
     catalog.add({CoachingKnowledgeListRoute::kName, [services](const RouteData &) {
-                     return knowledgePage("CoachingKnowledgeListPage.qml", new CoachingLecturesListLazyPageViewModel(services()));
+                     const KnowledgeServices s = services();
+                     PageSpec page = knowledgePage("CoachingKnowledgeListPage.qml", new CoachingLecturesListLazyPageViewModel(s));
+                     page.properties.insert(QStringLiteral("courses"), QVariant::fromValue<QObject *>(new CoachingCoursesListViewModel(s.courses)));
+                     return page;
                  }});
     catalog.add({LectureListRoute::kName, [services](const RouteData &) {
                      const KnowledgeServices s = services();
-                     return knowledgePage("LectureListPage.qml",
-                                          new LectureListPageViewModel({s.lecturePages, s.singleShot, s.openLecture}));
+                     PageSpec page = knowledgePage("LectureListPage.qml",
+                                                   new LectureListPageViewModel({s.lecturePages, s.singleShot, s.openLecture}));
+                     page.properties.insert(QStringLiteral("courses"), QVariant::fromValue<QObject *>(new AssignedCoursesViewModel(s.courses)));
+                     return page;
                  }});
     catalog.add({LectureRoute::kName, [services](const RouteData &data) {
                      const auto args = data.argsAs<LectureRouteArgs>(&LectureRouteArgs::fromPath);
