@@ -39,6 +39,23 @@ bool writeCourseLecture(RoadDriver &app, const QString &title, const QString &bo
     return true;
 }
 
+/// Clicks the knowledge page's tab of this text: the tab row paints its tabs and says where each stands.
+bool clickKnowledgeTab(RoadDriver &app, const QString &text)
+{
+    QQuickItem *tabs = app.waitFor("knowledgeTabBar");
+    if (!tabs)
+        return false;
+    for (const QVariant &placed : tabs->property("placedTabs").toList()) {
+        const QVariantMap tab = placed.toMap();
+        if (tab.value("text").toString() != text)
+            continue;
+        const QRectF box = tab.value("box").toRectF();
+        app.clickAt(tabs, box.center());
+        return true;
+    }
+    return false;
+}
+
 /// The chosen lecture rows of the open course editor, top to bottom, by their titles.
 QStringList chosenTitles(RoadDriver &app)
 {
@@ -70,15 +87,13 @@ TEST(Coaching, ACoachsCourseReachesTheClientWithItsLecturesInOrder)
     // 1. The coach: an invited client and two lectures kept private, assigned to nobody.
     ASSERT_TRUE(foundRoadOrganisation(app, "ada@example.com", failure)) << failure;
     QString link;
-    ASSERT_TRUE(inviteRoadClient(app, link, failure)) << failure;
-    ASSERT_TRUE(app.clickNamed("inviteSuccessDone"));
-    ASSERT_TRUE(app.waitUntil([&app] { return app.find("inviteSuccessDialog") == nullptr; })) << app.shownNames().toStdString();
+    ASSERT_TRUE(inviteRoadClientAndClose(app, link, failure)) << failure;
     ASSERT_TRUE(openWorkspaceItem(app, 6, failure)) << failure;
     ASSERT_TRUE(writeCourseLecture(app, kFirstLecture, "Start with five easy minutes.", failure)) << failure;
     ASSERT_TRUE(writeCourseLecture(app, kSecondLecture, "End with slow breathing.", failure)) << failure;
 
     // 2. The Courses tab: empty, with its invitation to create one.
-    ASSERT_TRUE(app.clickNamed("tab1")) << app.shownNames().toStdString();
+    ASSERT_TRUE(clickKnowledgeTab(app, "Courses")) << app.shownNames().toStdString();
     ASSERT_TRUE(app.waitFor("coursesEmpty")) << app.shownNames().toStdString();
     EXPECT_FALSE(app.findText("Coming Very Soon"));
     courseRoadSettle(app);
@@ -93,7 +108,10 @@ TEST(Coaching, ACoachsCourseReachesTheClientWithItsLecturesInOrder)
     ASSERT_TRUE(app.type(app.find("courseLectureSearch"), "Cool"));
     ASSERT_TRUE(app.waitUntil([&app] { return app.findAll("lectureChoice").size() == 1; })) << "the search narrows by title";
     ASSERT_TRUE(app.click(lectureChoice(app, kSecondLecture)));
-    ASSERT_TRUE(app.type(app.find("courseLectureSearch"), ""));
+    // The search is emptied as a user does: all of it selected, then deleted.
+    app.type(app.find("courseLectureSearch"), "");
+    app.pressKey(Qt::Key_Backspace);
+    ASSERT_TRUE(app.waitUntil([&app] { return app.find("courseLectureSearch")->property("text").toString().isEmpty(); }));
     ASSERT_TRUE(app.waitUntil([&app] { return lectureChoice(app, kFirstLecture) != nullptr; }));
     ASSERT_TRUE(app.click(lectureChoice(app, kFirstLecture)));
     ASSERT_TRUE(app.waitUntil([&app] { return chosenTitles(app) == QStringList{kSecondLecture, kFirstLecture}; }))
@@ -125,10 +143,7 @@ TEST(Coaching, ACoachsCourseReachesTheClientWithItsLecturesInOrder)
     ASSERT_TRUE(signOut(app, failure, false)) << failure;
 
     // 4. The client, from the invitation's link: the course stands above the lectures and opens to both, in order.
-    ASSERT_TRUE(app.clickNamed("loginButton") && app.clickNamed("loginWithLinkButton")
-                && app.type(app.waitFor("signInLinkField"), link) && app.clickNamed("signInLinkSubmit"))
-        << app.shownNames().toStdString();
-    ASSERT_TRUE(app.waitFor("homePage", {}, 30000)) << app.shownNames().toStdString();
+    ASSERT_TRUE(signInFromRoadLink(app, link, failure)) << failure;
     ASSERT_TRUE(app.clickNamed("largeTab2")) << app.shownNames().toStdString();
     ASSERT_TRUE(app.clickNamed("contentTab2")) << app.shownNames().toStdString();
     ASSERT_TRUE(app.waitFor("lectureListPage")) << app.shownNames().toStdString();

@@ -43,6 +43,14 @@ QFuture<std::vector<Course>> fetchAssignedCourses(const std::string &uid)
                        "Error fetching assigned courses");
 }
 
+QFuture<std::optional<Course>> fetchCourse(const std::string &courseId)
+{
+    return failedOnThrow([&] {
+        return readDocument<Course>(database().collection("Courses").doc(pathSegment(courseId)), courseOf,
+                                    OnFailure::logAndRethrow, "Error fetching course " + courseId);
+    });
+}
+
 QFuture<void> pushCourse(const Course &course)
 {
     return guardedWrite([course] { return database().collection("Courses").doc(pathSegment(course.id)).set(course.toJson()); },

@@ -7,6 +7,7 @@
 
 #include <QFuture>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ namespace movara::firestore {
 QFuture<std::vector<Course>> fetchOrganizationCourses();
 /// The courses assigned to the user, by title. Fails as the database does (logged).
 QFuture<std::vector<Course>> fetchAssignedCourses(const std::string &uid);
+/// The course with this id; none when there is none. Fails as the database does (logged).
+QFuture<std::optional<Course>> fetchCourse(const std::string &courseId);
 /// Writes the whole course under its id. Fails as the database does (logged).
 QFuture<void> pushCourse(const Course &course);
 QFuture<void> deleteCourse(const std::string &courseId);

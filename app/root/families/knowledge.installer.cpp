@@ -110,6 +110,18 @@ knowledge::KnowledgeServices knowledgePagesServices(RootContext &root)
         },
         .saveCourse = &firestore::pushCourse,
         .deleteCourse = [](const Course &course) { return firestore::deleteCourse(course.id); },
+        .getCourse = &firestore::fetchCourse,
+        .openEditor = [&root](std::optional<Course> course) {
+            const std::string id = course ? course->id : std::string("new");
+            std::shared_ptr<const Course> initial = course ? std::make_shared<const Course>(std::move(*course)) : nullptr;
+            return root.pushUntilClosed(EditCourseRoute(std::move(initial), id));
+        },
+        .closeEditor =
+            [&root] {
+                StackRouter *navigator = root.navigator();
+                if (navigator->currentRouteName() == QLatin1String(EditCourseRoute::kName))
+                    navigator->pop();
+            },
         .organizationLectures = [] {
             return dataconnect::searchLecturesDataConnect("").then(
                 [](const std::optional<std::vector<Tutor>> &lectures) { return lectures.value_or(std::vector<Tutor>{}); });

@@ -41,6 +41,14 @@ TestCase {
         EditLecturePage {}
     }
     Component {
+        id: courseEditorComponent
+        EditCoursePage { anchors.fill: parent }
+    }
+    Component {
+        id: closedSpy
+        SignalSpy { signalName: "closed" }
+    }
+    Component {
         id: bulkComponent
         BulkLectureAiCreationPage { anchors.fill: parent }
     }
@@ -126,10 +134,10 @@ TestCase {
         compare(findChild(page, "coachingCoursesListPage"), courses, "the courses are kept")
     }
 
-    function test_theCoursesTabListsEditsAndDeletesCourses_data() {
+    function test_theCoursesTabListsOpensTheEditorAndDeletes_data() {
         return [{ tag: "560", width: 560 }, { tag: "1280", width: 1280 }]
     }
-    function test_theCoursesTabListsEditsAndDeletesCourses(data) {
+    function test_theCoursesTabListsOpensTheEditorAndDeletes(data) {
         const gallery = createTemporaryObject(galleryComponent, testCase)
         const holder = createTemporaryObject(holderComponent, testCase, { width: data.width, height: 800 })
         const page = createTemporaryObject(knowledgeComponent, holder, { model: gallery.listPage, courses: gallery.coursesPage })
@@ -142,40 +150,50 @@ TestCase {
         waitForRendering(courses)
         shoot(holder, "courses-list-" + data.tag + ".png")
 
-        // "New Course" puts the editor in the list's place; Save brings the list back with the new course.
         mouseClick(findChild(courses, "newCourseButton"))
-        let editor = null
-        tryVerify(() => (editor = findChild(courses, "editCoursePage")) !== null)
-        verify(editor.visible)
-        const title = findChild(editor, "courseTitleField")
-        // What the field's edit hands on reaches the editor.
-        title.text = "Core basics"
-        title.textEdited()
-        compare(gallery.coursesPage.editor.title, "Core basics")
-        // Each choice rebuilds the rows: each click finds its row anew.
-        verify(findChildren(editor, "lectureChoice").length >= 2)
-        mouseClick(findChildren(editor, "lectureChoice")[1])
-        tryCompare(findChild(editor, "courseLectureCount"), "text", "1 lecture")
-        waitForRendering(editor)
-        mouseClick(findChildren(editor, "lectureChoice")[0])
-        tryCompare(findChild(editor, "courseLectureCount"), "text", "2 lectures")
-        const rows = findChildren(editor, "chosenLecture")
+        tryCompare(gallery, "openedCourseEditors", 1)
+        const rows = findChildren(list, "courseRow")
         compare(rows.length, 2)
-        compare(findChild(rows[0], "chosenLectureTitle").text, "Hip hinge basics")
-        // The rows are laid out once drawn.
+        compare(findChild(rows[0], "courseCounts").text, "3 lectures · 1 client assigned")
+        mouseClick(findChild(rows[1], "editCourse"))
+        tryCompare(gallery, "openedCourseEditors", 2)
+        // Delete asks first (the gallery confirms at once) and the course goes.
+        mouseClick(findChild(rows[0], "deleteCourse"))
+        tryCompare(list, "count", 1)
+    }
+
+    function test_theCourseEditorChoosesOrdersAndSaves_data() {
+        return [{ tag: "560", width: 560 }, { tag: "1280", width: 1280 }]
+    }
+    function test_theCourseEditorChoosesOrdersAndSaves(data) {
+        const gallery = createTemporaryObject(galleryComponent, testCase)
+        const holder = createTemporaryObject(holderComponent, testCase, { width: data.width, height: 800 })
+        const editor = createTemporaryObject(courseEditorComponent, holder, { model: gallery.courseEditor })
+        const closed = createTemporaryObject(closedSpy, testCase, { target: gallery.courseEditor })
+        tryCompare(gallery.courseEditor, "lecturesLoading", false)
         waitForRendering(editor)
+        compare(findChild(editor, "courseTitleField").text, "Move well")
+        // What the field's edit hands on reaches the editor.
+        const title = findChild(editor, "courseTitleField")
+        title.text = "Move better"
+        title.textEdited()
+        compare(gallery.courseEditor.title, "Move better")
+        let rows = findChildren(editor, "chosenLecture")
+        compare(rows.length, 3)
+        compare(findChild(rows[0], "chosenLectureTitle").text, "Mobility for desk workers")
+        verify(!findChild(rows[0], "chosenLectureUp").enabled)
         mouseClick(findChild(rows[0], "chosenLectureDown"))
-        tryCompare(findChild(findChildren(editor, "chosenLecture")[0], "chosenLectureTitle"), "text", "Breathing under load")
+        tryCompare(findChild(findChildren(editor, "chosenLecture")[0], "chosenLectureTitle"), "text", "Hip hinge basics")
+        // Each choice rebuilds the rows: each click finds its row anew, once laid out.
+        waitForRendering(editor)
+        const choice = findChildren(editor, "lectureChoice").find(row => row.text === "Breathing under load")
+        verify(choice && !choice.checked)
+        mouseClick(choice)
+        tryCompare(findChild(editor, "courseLectureCount"), "text", "4 lectures")
         waitForRendering(editor)
         shoot(holder, "course-editor-" + data.tag + ".png")
         mouseClick(findChild(editor, "editCourseSave"))
-        tryVerify(() => findChild(courses, "editCoursePage") === null)
-        tryCompare(list, "count", 3)
-
-        // Delete asks first (the gallery confirms at once) and the course goes.
-        const rowsShown = findChildren(list, "courseRow")
-        mouseClick(findChild(rowsShown[0], "deleteCourse"))
-        tryCompare(list, "count", 2)
+        tryCompare(closed, "count", 1)
     }
 
     function test_aClientOpensACourseToItsLecturesInOrder() {

@@ -4,24 +4,17 @@ import QtQuick.Controls.Material
 import Movara.Shared
 import Movara.Knowledge
 
-// The workspace's courses: the list with "New Course", or the editor in its place while one is open.
+// The workspace's courses: the list with "New Course", each course's edit and delete, or the invitation to
+// create the first one.
 Item {
     id: root
     required property CoachingCoursesListViewModel model
 
     objectName: "coachingCoursesListPage"
 
-    Loader {
-        objectName: "courseEditorArea"
-        anchors.fill: parent
-        active: root.model.editor !== null
-        sourceComponent: EditCoursePage { model: root.model.editor }
-    }
-
     Item {
         id: listArea
         anchors.fill: parent
-        visible: root.model.editor === null
 
         RowLayout {
             id: header

@@ -1,6 +1,5 @@
 #include "components/pages/knowledge/coaching-courses-list.view-model.h"
 
-#include "components/pages/knowledge/edit-course.view-model.h"
 #include "i18n/translations.generated.h"
 #include "utils/when-done.h"
 
@@ -84,23 +83,15 @@ void CoachingCoursesListViewModel::editCourse(int index)
 
 void CoachingCoursesListViewModel::openEditor(std::optional<Course> course)
 {
-    if (m_editor)
+    // One editor at a time: a second click while the page is on its way opens no second one.
+    if (m_editorOpen || !m_services.openEditor)
         return;
-    m_editor = new EditCourseViewModel(std::move(course), m_services, this);
-    connect(m_editor, &EditCourseViewModel::closed, this, &CoachingCoursesListViewModel::closeEditor);
-    emit editorChanged();
-}
-
-void CoachingCoursesListViewModel::closeEditor(bool saved)
-{
-    EditCourseViewModel *editor = m_editor;
-    m_editor = nullptr;
-    emit editorChanged();
-    // Later: the editor is still in its own signal, and its page goes with the binding just changed.
-    if (editor)
-        editor->deleteLater();
-    if (saved)
+    m_editorOpen = true;
+    const auto closed = [this] {
+        m_editorOpen = false;
         reload();
+    };
+    whenDone(this, m_services.openEditor(std::move(course)), closed, [closed](const std::exception &) { closed(); });
 }
 
 void CoachingCoursesListViewModel::deleteCourse(int index)

@@ -11,22 +11,18 @@
 
 namespace movara::knowledge {
 
-class EditCourseViewModel;
-
 /// The workspace's courses: the organisation's courses by title with their lecture and client counts,
-/// "Create Course", the editor in place of the list while it is open, and deletion after asking.
+/// "Create Course" and editing (the editor's page reads the list again when it closes), and deletion after
+/// asking.
 class CoachingCoursesListViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the knowledge page.")
-    Q_MOC_INCLUDE("components/pages/knowledge/edit-course.view-model.h")
     /// {courseId, title, countsText}.
     Q_PROPERTY(QVariantList courses READ courses NOTIFY changed)
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(bool showEmpty READ showEmpty NOTIFY changed)
     Q_PROPERTY(QString errorText READ errorText NOTIFY changed)
-    /// The open editor; null while the list shows.
-    Q_PROPERTY(movara::knowledge::EditCourseViewModel *editor READ editor NOTIFY editorChanged)
     Q_PROPERTY(QVariantMap texts READ texts CONSTANT)
 public:
     /// Reads nothing until reload(): the tab reads the courses when it is first shown.
@@ -36,7 +32,6 @@ public:
     bool loading() const { return m_loading; }
     bool showEmpty() const { return !m_loading && m_errorText.isEmpty() && m_courses.empty(); }
     QString errorText() const { return m_errorText; }
-    EditCourseViewModel *editor() const { return m_editor; }
     QVariantMap texts() const;
     const std::vector<Course> &courseList() const { return m_courses; }
 
@@ -48,17 +43,15 @@ public:
 
 signals:
     void changed();
-    void editorChanged();
 
 private:
     void openEditor(std::optional<Course> course);
-    void closeEditor(bool saved);
 
     CourseServices m_services;
     std::vector<Course> m_courses;
     bool m_loading = false;
     QString m_errorText;
-    EditCourseViewModel *m_editor = nullptr;
+    bool m_editorOpen = false;
     /// Answers of a load that a later one overtook change nothing.
     int m_loadTicket = 0;
 };

@@ -22,6 +22,12 @@ struct CourseServices {
     std::function<QFuture<std::vector<Course>>()> assignedCourses;
     std::function<QFuture<void>(const Course &course)> saveCourse;
     std::function<QFuture<void>(const Course &course)> deleteCourse;
+    /// One course of the organisation; none when there is no such course.
+    std::function<QFuture<std::optional<Course>>(const std::string &id)> getCourse;
+    /// Pushes the course editor on the course, or on a new one without; settles when it closes.
+    std::function<QFuture<void>(std::optional<Course> course)> openEditor;
+    /// Pops the editor page.
+    std::function<void()> closeEditor;
     /// Every lecture of the organisation, for the editor's choice.
     std::function<QFuture<std::vector<Tutor>>()> organizationLectures;
     /// One lecture as the signed-in user may read it; none when it is gone or not theirs to read.

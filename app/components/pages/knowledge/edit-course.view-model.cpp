@@ -25,10 +25,13 @@ auto *courseTexts()
 
 } // namespace
 
-EditCourseViewModel::EditCourseViewModel(std::optional<Course> course, CourseServices services, QObject *parent)
+EditCourseViewModel::EditCourseViewModel(std::optional<Course> course, CourseServices services, QObject *parent,
+                                         std::optional<std::string> courseId)
     : QObject(parent), m_services(std::move(services)), m_isNew(!course),
       m_original(normalised(course.value_or(Course{}))), m_course(m_original)
 {
+    if (!course && courseId && *courseId != "new" && !courseId->empty())
+        readCourse(*courseId);
     if (!m_services.organizationLectures) {
         m_lecturesLoading = false;
         return;
@@ -44,6 +47,37 @@ EditCourseViewModel::EditCourseViewModel(std::optional<Course> course, CourseSer
             m_lecturesLoading = false;
             emit changed();
         });
+}
+
+void EditCourseViewModel::readCourse(const std::string &id)
+{
+    if (!m_services.getCourse)
+        return;
+    setBusy(true);
+    whenDone(
+        this, m_services.getCourse(id),
+        [this](const std::optional<Course> &found) {
+            if (found) {
+                m_isNew = false;
+                m_original = normalised(*found);
+                m_course = m_original;
+            } else {
+                m_errorText = courseTexts()->courseNotFound();
+            }
+            setBusy(false);
+            emit changed();
+        },
+        [this](const std::exception &) {
+            m_errorText = courseTexts()->courseNotFound();
+            setBusy(false);
+        });
+}
+
+void EditCourseViewModel::close(bool saved)
+{
+    emit closed(saved);
+    if (m_services.closeEditor)
+        m_services.closeEditor();
 }
 
 QString EditCourseViewModel::pageTitle() const
@@ -261,7 +295,7 @@ void EditCourseViewModel::save()
             setBusy(false);
             if (m_services.showSuccess)
                 m_services.showSuccess(courseTexts()->saved());
-            emit closed(true);
+            close(true);
         },
         [this](const std::exception &) {
             m_errorText = courseTexts()->saveFailed();
@@ -274,7 +308,7 @@ void EditCourseViewModel::cancel()
     if (m_busy)
         return;
     if (!hasChanges() || !m_services.askUnsavedChanges) {
-        emit closed(false);
+        close(false);
         return;
     }
     whenDone(
@@ -285,7 +319,7 @@ void EditCourseViewModel::cancel()
             if (*choice)
                 save();
             else
-                emit closed(false);
+                close(false);
         },
         [](const std::exception &) {});
 }

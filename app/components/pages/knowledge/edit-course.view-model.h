@@ -20,7 +20,7 @@ class EditCourseViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the course list.")
-    Q_PROPERTY(QString pageTitle READ pageTitle CONSTANT)
+    Q_PROPERTY(QString pageTitle READ pageTitle NOTIFY changed)
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(QString description READ description NOTIFY changed)
     Q_PROPERTY(QString titleError READ titleError NOTIFY changed)
@@ -38,8 +38,10 @@ class EditCourseViewModel : public QObject {
     Q_PROPERTY(QString errorText READ errorText NOTIFY changed)
     Q_PROPERTY(QVariantMap texts READ texts CONSTANT)
 public:
-    /// Opens the course, or a new one without.
-    EditCourseViewModel(std::optional<Course> course, CourseServices services, QObject *parent = nullptr);
+    /// Opens the course, or a new one without. Opened by its address alone, the editor reads the course of
+    /// courseId first ("new" or none: a new course).
+    EditCourseViewModel(std::optional<Course> course, CourseServices services, QObject *parent = nullptr,
+                        std::optional<std::string> courseId = std::nullopt);
 
     QString pageTitle() const;
     QString title() const;
@@ -74,15 +76,17 @@ public:
 
 signals:
     void changed();
-    /// The editor is done; saved says whether the course was written.
+    /// The editor is done, and its page closed; saved says whether the course was written.
     void closed(bool saved);
 
 private:
     void setBusy(bool busy);
+    void readCourse(const std::string &id);
+    void close(bool saved);
     QString lectureTitleOf(const std::string &id) const;
 
     CourseServices m_services;
-    const bool m_isNew;
+    bool m_isNew;
     Course m_original;
     Course m_course;
     std::vector<Tutor> m_lectures;

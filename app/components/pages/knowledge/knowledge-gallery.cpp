@@ -4,6 +4,7 @@
 #include "components/pages/knowledge/assigned-courses.view-model.h"
 #include "components/pages/knowledge/bulk-lecture-ai-creation-page.view-model.h"
 #include "components/pages/knowledge/coaching-courses-list.view-model.h"
+#include "components/pages/knowledge/edit-course.view-model.h"
 #include "components/pages/knowledge/coaching-lectures-list-lazy-page.h"
 #include "components/pages/knowledge/coaching-lectures-list-page.view-model.h"
 #include "components/pages/knowledge/edit-lecture-page.view-model.h"
@@ -250,7 +251,14 @@ KnowledgeGalleryState::KnowledgeGalleryState(QObject *parent)
     group.openLecture = [open](const Tutor &lecture) { open(lecture.id.value_or("")); };
     m_group = new LecturesGroupViewModel(std::vector<std::string>{"gallery-5", "gallery-missing", "gallery-0"},
                                          std::move(group), this);
-    const CourseServices courses = galleryCourseServices(lectures, now, open);
+    CourseServices courses = galleryCourseServices(lectures, now, open);
+    // The page the editor would be pushed as is not made here: each opening is counted and settles at once.
+    courses.openEditor = [this](std::optional<Course>) {
+        ++m_openedCourseEditors;
+        emit openedCourseEditorsChanged();
+        return QtFuture::makeReadyFuture();
+    };
+    m_courseEditor = new EditCourseViewModel(galleryCourses().front(), courses, this);
     m_coursesPage = new CoachingCoursesListViewModel(courses, this);
     m_coursesPage->reload();
     m_assignedCourses = new AssignedCoursesViewModel(courses, this);

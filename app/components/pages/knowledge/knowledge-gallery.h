@@ -17,6 +17,7 @@ namespace movara::knowledge {
 class AssignedCoursesViewModel;
 class BulkLectureAiCreationPageViewModel;
 class CoachingCoursesListViewModel;
+class EditCourseViewModel;
 class CoachingLecturesListLazyPageViewModel;
 class CoachingLecturesListPageViewModel;
 class LectureListPageViewModel;
@@ -33,6 +34,7 @@ class KnowledgeGalleryState : public QObject {
     Q_MOC_INCLUDE("components/pages/knowledge/assigned-courses.view-model.h")
     Q_MOC_INCLUDE("components/pages/knowledge/bulk-lecture-ai-creation-page.view-model.h")
     Q_MOC_INCLUDE("components/pages/knowledge/coaching-courses-list.view-model.h")
+    Q_MOC_INCLUDE("components/pages/knowledge/edit-course.view-model.h")
     Q_MOC_INCLUDE("components/pages/knowledge/coaching-lectures-list-lazy-page.h")
     Q_MOC_INCLUDE("components/pages/knowledge/edit-lecture-page.view-model.h")
     Q_MOC_INCLUDE("components/pages/knowledge/lecture-page.view-model.h")
@@ -54,9 +56,12 @@ class KnowledgeGalleryState : public QObject {
     /// The picker, loaded, with the second lecture selected; "Done" lists the selection in `picked`.
     Q_PROPERTY(movara::knowledge::CoachingLecturesListPageViewModel *picker READ picker CONSTANT)
     Q_PROPERTY(QStringList picked READ picked NOTIFY pickedChanged)
-    /// The workspace's courses over two sample courses kept in memory: saves and deletions (confirmed at
-    /// once) change them, and the client picker answers with "lea".
+    /// The workspace's courses over two sample courses kept in memory: deletions (confirmed at once) change
+    /// them, and the editors it opens are counted in `openedCourseEditors`.
     Q_PROPERTY(movara::knowledge::CoachingCoursesListViewModel *coursesPage READ coursesPage CONSTANT)
+    Q_PROPERTY(int openedCourseEditors READ openedCourseEditors NOTIFY openedCourseEditorsChanged)
+    /// The editor on the first sample course; the client picker answers with "lea".
+    Q_PROPERTY(movara::knowledge::EditCourseViewModel *courseEditor READ courseEditor CONSTANT)
     /// The same courses as a client finds them; their lectures open into `opened`.
     Q_PROPERTY(movara::knowledge::AssignedCoursesViewModel *assignedCourses READ assignedCourses CONSTANT)
     /// The lecture ids the list and the section opened, in order.
@@ -77,6 +82,8 @@ public:
     QStringList picked() const { return m_picked; }
     CoachingCoursesListViewModel *coursesPage() const { return m_coursesPage; }
     AssignedCoursesViewModel *assignedCourses() const { return m_assignedCourses; }
+    int openedCourseEditors() const { return m_openedCourseEditors; }
+    EditCourseViewModel *courseEditor() const { return m_courseEditor; }
     QStringList opened() const { return m_opened; }
 
     Q_INVOKABLE void showMidRun();
@@ -84,6 +91,7 @@ public:
 signals:
     void pickedChanged();
     void openedChanged();
+    void openedCourseEditorsChanged();
 
 private:
     std::unique_ptr<IListFeedback> m_feedback;
@@ -99,6 +107,8 @@ private:
     CoachingLecturesListPageViewModel *m_picker = nullptr;
     CoachingCoursesListViewModel *m_coursesPage = nullptr;
     AssignedCoursesViewModel *m_assignedCourses = nullptr;
+    EditCourseViewModel *m_courseEditor = nullptr;
+    int m_openedCourseEditors = 0;
     QStringList m_picked;
     QStringList m_opened;
 };

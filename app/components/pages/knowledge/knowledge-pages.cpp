@@ -7,6 +7,7 @@
 #include "components/pages/knowledge/bulk-lecture-ai-creation-page.view-model.h"
 #include "components/pages/knowledge/coaching-courses-list.view-model.h"
 #include "components/pages/knowledge/coaching-lectures-list-lazy-page.h"
+#include "components/pages/knowledge/edit-course.view-model.h"
 #include "components/pages/knowledge/edit-lecture-page.view-model.h"
 #include "components/pages/knowledge/lecture-list-page.view-model.h"
 #include "components/pages/knowledge/lecture-page.view-model.h"
@@ -50,6 +51,14 @@ void addKnowledgePages(PageCatalog &catalog, std::function<KnowledgeServices()> 
                      if (args->initialLecture)
                          lecture = *args->initialLecture;
                      return knowledgePage("EditLecturePage.qml", new EditLecturePageViewModel(std::move(lecture), services()));
+                 }});
+    catalog.add({EditCourseRoute::kName, [services](const RouteData &data) {
+                     const auto args = data.argsAs<EditCourseRouteArgs>(&EditCourseRouteArgs::fromPath);
+                     std::optional<Course> course;
+                     if (args->initialCourse)
+                         course = *args->initialCourse;
+                     return knowledgePage("EditCoursePage.qml",
+                                          new EditCourseViewModel(std::move(course), services().courses, nullptr, args->courseId));
                  }});
     catalog.add({BulkLectureAiCreationRoute::kName, [services](const RouteData &) {
                      return knowledgePage("BulkLectureAiCreationPage.qml", new BulkLectureAiCreationPageViewModel(services()));

@@ -9,6 +9,8 @@
 #include "components/pages/knowledge/coaching-courses-list.view-model.h"
 #include "components/pages/knowledge/edit-course.view-model.h"
 
+#include <QPromise>
+
 namespace movara::knowledge {
 namespace {
 
@@ -19,6 +21,8 @@ class CoursesOnTheBackEnd : public movara::test_support::RelationalSignedInTest 
 protected:
     std::vector<std::string> pickedClients;
     std::vector<std::string> opened;
+    std::vector<std::optional<Course>> openedEditors;
+    std::shared_ptr<QPromise<void>> editorPage;
 
     CourseServices courseServices()
     {
@@ -36,6 +40,14 @@ protected:
             return QtFuture::makeReadyFuture(std::optional<std::vector<std::string>>(pickedClients));
         };
         s.openLecture = [this](const std::string &id) { opened.push_back(id); };
+        s.getCourse = &firestore::fetchCourse;
+        s.openEditor = [this](std::optional<Course> course) {
+            openedEditors.push_back(std::move(course));
+            editorPage = std::make_shared<QPromise<void>>();
+            editorPage->start();
+            return editorPage->future();
+        };
+        s.closeEditor = [this] { editorPage->finish(); };
         s.uid = [this] { return authState().uid(); };
         s.organizationId = [] { return OrganizationState::instance().organizationId(); };
         s.nowMs = [] { return int64_t(1767000000000); };
@@ -80,18 +92,18 @@ TEST_F(CoursesOnTheBackEnd, TheAssignedClientReadsTheCoursesLecturesInOrderAndNo
     list.reload();
     ASSERT_TRUE(waitUntil([&] { return list.showEmpty(); }));
     list.createCourse();
-    EditCourseViewModel *editor = list.editor();
-    ASSERT_NE(editor, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return editor->lectureChoices().size() == 3; }));
-    editor->setTitle("Core basics");
-    editor->toggleLecture("lecture-b");
-    editor->toggleLecture("lecture-a");
-    editor->moveLecture(1, 0);
+    ASSERT_EQ(openedEditors.size(), 1u);
+    EditCourseViewModel editor(openedEditors[0], courseServices());
+    ASSERT_TRUE(waitUntil([&] { return editor.lectureChoices().size() == 3; }));
+    editor.setTitle("Core basics");
+    editor.toggleLecture("lecture-b");
+    editor.toggleLecture("lecture-a");
+    editor.moveLecture(1, 0);
     pickedClients = {ann};
-    editor->editAssignedUsers();
-    ASSERT_TRUE(waitUntil([&] { return editor->assignedUserIds() == QStringList{QString::fromStdString(ann)}; }));
-    editor->save();
-    ASSERT_TRUE(waitUntil([&] { return list.editor() == nullptr && list.courses().size() == 1; }));
+    editor.editAssignedUsers();
+    ASSERT_TRUE(waitUntil([&] { return editor.assignedUserIds() == QStringList{QString::fromStdString(ann)}; }));
+    editor.save();
+    ASSERT_TRUE(waitUntil([&] { return list.courses().size() == 1; })) << "the list is read again once the editor closed";
     EXPECT_EQ(list.courses()[0].toMap().value("countsText").toString(), "2 lectures · 1 client assigned");
     const std::vector<Course> stored = settled(firestore::fetchOrganizationCourses());
     ASSERT_EQ(stored.size(), 1u);

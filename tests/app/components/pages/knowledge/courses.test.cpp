@@ -53,6 +53,10 @@ struct CourseBackEnd {
     std::optional<bool> unsavedAnswer;
     bool failSave = false;
     std::vector<std::string> pickedClients{"ann", "ben"};
+    /// The editor pages pushed, each on its course (none: a new one), and how often one was closed.
+    std::vector<std::optional<Course>> openedEditors;
+    std::shared_ptr<QPromise<void>> editorPage;
+    int editorsClosed = 0;
 
     CourseServices services()
     {
@@ -74,6 +78,23 @@ struct CourseBackEnd {
             deleted.push_back(c.id);
             std::erase_if(courses, [&](const Course &o) { return o.id == c.id; });
             return QtFuture::makeReadyFuture();
+        };
+        s.getCourse = [this](const std::string &id) {
+            for (const Course &c : courses)
+                if (c.id == id)
+                    return QtFuture::makeReadyFuture(std::optional<Course>(c));
+            return QtFuture::makeReadyFuture(std::optional<Course>());
+        };
+        s.openEditor = [this](std::optional<Course> c) {
+            openedEditors.push_back(std::move(c));
+            editorPage = std::make_shared<QPromise<void>>();
+            editorPage->start();
+            return editorPage->future();
+        };
+        s.closeEditor = [this] {
+            ++editorsClosed;
+            if (editorPage)
+                editorPage->finish();
         };
         s.organizationLectures = [this] { return QtFuture::makeReadyFuture(lectures); };
         s.getLecture = [this](const std::string &id) {
@@ -124,18 +145,20 @@ TEST(CoursesList, ListsTheCoursesWithTheirCountsAndSavesANewOneFromTheEditor)
     EXPECT_FALSE(list.showEmpty());
 
     list.createCourse();
-    ASSERT_NE(list.editor(), nullptr);
-    EditCourseViewModel *editor = list.editor();
+    list.createCourse();
+    ASSERT_EQ(backEnd.openedEditors.size(), 1u) << "a second click while the editor opens opens no second one";
+    EXPECT_FALSE(backEnd.openedEditors[0]) << "a new course";
+    EditCourseViewModel editor(backEnd.openedEditors[0], backEnd.services());
     drainEvents();
-    editor->setTitle("  Sleep better ");
-    editor->setDescription("Rest is training too.");
-    editor->toggleLecture("l3");
-    editor->toggleLecture("l1");
-    editor->editAssignedUsers();
+    editor.setTitle("  Sleep better ");
+    editor.setDescription("Rest is training too.");
+    editor.toggleLecture("l3");
+    editor.toggleLecture("l1");
+    editor.editAssignedUsers();
     drainEvents();
-    editor->save();
+    editor.save();
     drainEvents();
-    EXPECT_EQ(list.editor(), nullptr) << "a saved editor closes onto the list";
+    EXPECT_EQ(backEnd.editorsClosed, 1) << "a saved editor closes its page";
     ASSERT_EQ(backEnd.saved.size(), 1u);
     const Course &made = backEnd.saved.front();
     EXPECT_EQ(made.id, "course-new");
@@ -150,7 +173,7 @@ TEST(CoursesList, ListsTheCoursesWithTheirCountsAndSavesANewOneFromTheEditor)
     EXPECT_EQ(texts(list.courses(), "countsText")[1], "2 lectures · 2 clients assigned");
 }
 
-TEST(CoursesList, EditsACourseInPlaceKeepingItsIdentity)
+TEST(CoursesList, EditsACourseKeepingItsIdentityAndOpensOneByItsAddress)
 {
     CourseBackEnd backEnd;
     Course stored = course("c1", "Move well", {"l1", "l2"});
@@ -161,11 +184,14 @@ TEST(CoursesList, EditsACourseInPlaceKeepingItsIdentity)
     list.reload();
     drainEvents();
     list.editCourse(0);
-    ASSERT_NE(list.editor(), nullptr);
+    ASSERT_EQ(backEnd.openedEditors.size(), 1u);
+    ASSERT_TRUE(backEnd.openedEditors[0]);
+    EditCourseViewModel editor(backEnd.openedEditors[0], backEnd.services());
     drainEvents();
-    EXPECT_EQ(list.editor()->title(), "Move well");
-    list.editor()->moveLecture(1, 0);
-    list.editor()->save();
+    EXPECT_EQ(editor.title(), "Move well");
+    EXPECT_EQ(editor.pageTitle(), "Edit Course");
+    editor.moveLecture(1, 0);
+    editor.save();
     drainEvents();
     ASSERT_EQ(backEnd.saved.size(), 1u);
     EXPECT_EQ(backEnd.saved[0].id, "c1");
@@ -173,6 +199,20 @@ TEST(CoursesList, EditsACourseInPlaceKeepingItsIdentity)
     EXPECT_EQ(backEnd.saved[0].createdAt, 5);
     EXPECT_EQ(backEnd.saved[0].lectureIds, (std::vector<std::string>{"l2", "l1"}));
     EXPECT_EQ(backEnd.courses.size(), 1u);
+
+    // Opened by its address alone, the editor reads the course first.
+    EditCourseViewModel byAddress(std::nullopt, backEnd.services(), nullptr, "c1");
+    drainEvents();
+    EXPECT_EQ(byAddress.pageTitle(), "Edit Course");
+    EXPECT_EQ(byAddress.course().lectureIds, (std::vector<std::string>{"l2", "l1"}));
+    EXPECT_FALSE(byAddress.hasChanges());
+    EditCourseViewModel gone(std::nullopt, backEnd.services(), nullptr, "c9");
+    drainEvents();
+    EXPECT_EQ(gone.errorText(), "This course no longer exists");
+    EditCourseViewModel fresh(std::nullopt, backEnd.services(), nullptr, "new");
+    drainEvents();
+    EXPECT_EQ(fresh.pageTitle(), "New Course");
+    EXPECT_TRUE(fresh.errorText().isEmpty());
 }
 
 TEST(CoursesList, DeletesACourseOnlyOnceTheCoachConfirms)
