@@ -217,6 +217,22 @@ TestCase {
         compare(gallery.opened, ["gallery-1"])
     }
 
+    // The courses arrive and open above the lectures after the list is laid out; the list left at its top stays
+    // there, the courses' heading in view.
+    function test_aListAtItsTopKeepsTheOpeningCoursesInView() {
+        const gallery = createTemporaryObject(galleryComponent, testCase)
+        const holder = createTemporaryObject(holderComponent, testCase, { width: 560, height: 900 })
+        const page = createTemporaryObject(athleteListComponent, holder,
+                                           { model: gallery.athleteList, courses: gallery.assignedCourses })
+        const list = findChild(page, "lectureList")
+        wait(300)
+        gallery.assignedCourses.toggleCourse(0)
+        tryVerify(() => findChildren(page, "courseLecture").length === 3)
+        wait(100)
+        verify(list.atYBeginning, "the list shows its top")
+        verify(findChildren(page, "assignedCourseTitle")[0].mapToItem(list, 0, 0).y >= 0)
+    }
+
     function test_theReaderShowsTheOverviewAndTheSectionCards() {
         const gallery = createTemporaryObject(galleryComponent, testCase)
         const page = createTemporaryObject(lectureComponent, testCase, { model: gallery.lecturePage })

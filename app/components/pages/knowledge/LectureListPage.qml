@@ -59,6 +59,13 @@ Rectangle {
         // The view model is the list: further pages are appended rows, so the list keeps its place.
         model: root.model
         header: root.courses ? coursesHeader : null
+        // Whether the list shows its top: the courses above the lectures grow as they arrive and open, and a
+        // list left at its top stays there rather than showing their middle.
+        property bool keepsTop: true
+        onMovementEnded: list.keepsTop = list.atYBeginning
+        function showTop() {
+            list.contentY = list.originY - list.topMargin
+        }
         delegate: LectureListItem {
             required property int index
             width: ListView.view.width
@@ -131,6 +138,7 @@ Rectangle {
         Item {
             width: list.width
             height: root.courses.hasCourses ? section.implicitHeight + Theme.spacing.m : 0
+            onHeightChanged: if (list.keepsTop) Qt.callLater(list.showTop)
             AssignedCoursesSection {
                 id: section
                 width: parent.width
