@@ -18,11 +18,6 @@ constexpr const char *kFirstLecture = "Warm-up Basics";
 constexpr const char *kSecondLecture = "Cool-down Basics";
 constexpr const char *kCourse = "First Week";
 
-void courseRoadSettle(RoadDriver &app, int ms = 1000)
-{
-    app.waitUntil([] { return false; }, ms);
-}
-
 /// From the knowledge page's lecture table: writes a private lecture of this title and saves it; ends on the table.
 bool writeCourseLecture(RoadDriver &app, const QString &title, const QString &body, std::string &failure)
 {
@@ -96,8 +91,7 @@ TEST(Coaching, ACoachsCourseReachesTheClientWithItsLecturesInOrder)
     ASSERT_TRUE(clickKnowledgeTab(app, "Courses")) << app.shownNames().toStdString();
     ASSERT_TRUE(app.waitFor("coursesEmpty")) << app.shownNames().toStdString();
     EXPECT_FALSE(app.findText("Coming Very Soon"));
-    courseRoadSettle(app);
-    app.screenshot("courses-01-empty");
+    app.screenshot("courses-01-empty", 1000);
     ASSERT_TRUE(app.clickNamed("createCourseButton")) << app.shownNames().toStdString();
     ASSERT_TRUE(app.waitFor("editCoursePage")) << app.shownNames().toStdString();
     ASSERT_TRUE(app.type(app.find("courseTitleField"), kCourse));
@@ -125,20 +119,16 @@ TEST(Coaching, ACoachsCourseReachesTheClientWithItsLecturesInOrder)
                 && app.clickNamed("confirmSelectionButton") && app.waitFor("editCoursePage"))
         << app.shownNames().toStdString();
     ASSERT_TRUE(app.waitFor("courseAssignedCount", "1 client assigned")) << app.shownNames().toStdString();
-    courseRoadSettle(app);
-    app.screenshot("courses-02-editor");
+    app.screenshot("courses-02-editor", 1000);
     ASSERT_TRUE(app.resize(560, 900));
-    courseRoadSettle(app);
-    app.screenshot("courses-03-editor-560");
+    app.screenshot("courses-03-editor-560", 1000);
     ASSERT_TRUE(app.clickNamed("editCourseSave")) << app.shownNames().toStdString();
     ASSERT_TRUE(app.waitUntil([&app] { return !app.find("editCoursePage"); }, 20000)) << app.shownNames().toStdString();
     ASSERT_TRUE(app.waitFor("courseTitle", kCourse)) << app.shownNames().toStdString();
     ASSERT_TRUE(app.waitFor("courseCounts", "2 lectures · 1 client assigned")) << app.shownNames().toStdString();
-    courseRoadSettle(app);
-    app.screenshot("courses-04-list-560");
+    app.screenshot("courses-04-list-560", 1000);
     ASSERT_TRUE(app.resize(1280, 800));
-    courseRoadSettle(app);
-    app.screenshot("courses-05-list");
+    app.screenshot("courses-05-list", 1000);
     ASSERT_TRUE(openWorkspaceItem(app, 0, failure)) << failure;
     ASSERT_TRUE(signOut(app, failure, false)) << failure;
 
@@ -153,8 +143,7 @@ TEST(Coaching, ACoachsCourseReachesTheClientWithItsLecturesInOrder)
     const QList<QQuickItem *> lectures = app.findAll("courseLecture");
     EXPECT_EQ(lectures[0]->property("text").toString(), QStringLiteral("1. ") + kFirstLecture);
     EXPECT_EQ(lectures[1]->property("text").toString(), QStringLiteral("2. ") + kSecondLecture);
-    courseRoadSettle(app);
-    app.screenshot("courses-06-client-course");
+    app.screenshot("courses-06-client-course", 1000);
     ASSERT_TRUE(app.click(lectures[0]));
     ASSERT_TRUE(app.waitFor("lecturePage")) << app.shownNames().toStdString();
     EXPECT_TRUE(app.waitUntil([&app] {
@@ -163,8 +152,7 @@ TEST(Coaching, ACoachsCourseReachesTheClientWithItsLecturesInOrder)
                 return true;
         return false;
     })) << "the first lecture's text is shown; " << app.shownNames().toStdString();
-    courseRoadSettle(app);
-    app.screenshot("courses-07-client-lecture");
+    app.screenshot("courses-07-client-lecture", 1000);
     ASSERT_TRUE(app.clickNamed("lectureBack")) << app.shownNames().toStdString();
     ASSERT_TRUE(app.waitFor("lectureListPage")) << app.shownNames().toStdString();
 }
