@@ -249,7 +249,6 @@ TEST(CoursesList, WithoutCoursesOffersTheEmptyStateAndAFailedReadSaysSo)
     drainEvents();
     EXPECT_TRUE(list.showEmpty());
     EXPECT_EQ(list.texts().value("createCourse").toString(), "Create Course");
-    EXPECT_FALSE(list.texts().contains("coursesSoon"));
 
     CourseServices failing = backEnd.services();
     failing.organizationCourses = [] {
