@@ -43,6 +43,9 @@ std::string tutorReadableById(const OperationSpec &spec)
 
 SqlValue lectureInCourse(const RelationalCaller &caller, const OperationVariables &values)
 {
+    // Coaches and administrators read the lecture on their own grounds; the look-up is the clients'.
+    if (caller.isCoach || caller.isAdmin)
+        return int64_t(0);
     const auto id = values.text("id");
     return int64_t(id && caller.organizationId && caller.hasLectureInCourse && caller.hasLectureInCourse(*id));
 }
