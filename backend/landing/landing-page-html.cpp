@@ -313,23 +313,36 @@ void writeContent(PageWriter &page, const Json &content)
 
 void writeBanner(PageWriter &page, const Json &banner)
 {
+    // A banner is its picture alone: without one the page can show, there is no section.
+    const std::string *picture = textOf(banner, "imageUrl");
+    if (!picture || !page.canShow(*picture))
+        return;
     page.open("section", "banner-section");
     page.picture(textOf(banner, "imageUrl"), "banner");
     page.close("section");
 }
 
+/// The address of a gallery's picture: stored as {"url", "subtitle"}, or in older records as the address alone.
+const std::string *galleryPictureOf(const Json &image)
+{
+    return image.is_string() ? &image.get_ref<const std::string &>() : textOf(image, "url");
+}
+
 void writeGallery(PageWriter &page, const Json &gallery)
 {
+    std::vector<const Json *> shown;
+    for (const Json &image : listOf(gallery, "images"))
+        if (const std::string *url = galleryPictureOf(image); url && page.canShow(*url))
+            shown.push_back(&image);
+    // A gallery with no picture the page can show is left out rather than shown as an empty heading.
+    if (shown.empty())
+        return;
     page.openSection("gallery-section", textOf(gallery, "title"));
     page.open("div", "gallery");
-    for (const Json &image : listOf(gallery, "images")) {
-        // A picture is stored as {"url", "subtitle"}; older records hold the address alone.
-        const std::string *url = image.is_string() ? &image.get_ref<const std::string &>() : textOf(image, "url");
-        if (!url || !page.canShow(*url))
-            continue;
+    for (const Json *image : shown) {
         page.open("figure");
-        page.picture(url, nullptr, textOf(image, "subtitle"));
-        page.element("figcaption", textOf(image, "subtitle"));
+        page.picture(galleryPictureOf(*image), nullptr, textOf(*image, "subtitle"));
+        page.element("figcaption", textOf(*image, "subtitle"));
         page.close("figure");
     }
     page.close("div");

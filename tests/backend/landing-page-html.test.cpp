@@ -104,6 +104,16 @@ TEST(LandingPageHtml, KeepsTheStoredOrderAndShowsAHeaderWithoutALandingPage)
     const std::string bare = landingPageHtml(organization(), Json::object(), kBase);
     EXPECT_NE(bare.find("<h1>Seed Gym</h1>"), std::string::npos);
     EXPECT_NE(bare.find("<main></main>"), std::string::npos);
+    // A banner or a gallery without a picture the page can show is left out whole.
+    page["sectionOrder"] = Json::array({"banner_b1", "gallery_g1"});
+    page["bannerSections"][0]["imageUrl"] = "qrc:/assets/images/gym.JPG";
+    page["gallerySections"][0]["images"] = Json::array({"https://elsewhere.example/cdn/a.jpg", {{"subtitle", "no address"}}});
+    const std::string pictureless = landingPageHtml(organization(), page, kBase);
+    EXPECT_EQ(pictureless.find("banner-section"), std::string::npos);
+    EXPECT_EQ(pictureless.find("Gallery"), std::string::npos);
+    page["gallerySections"][0]["images"].push_back("cdn/organizations/gym/old.jpg");
+    EXPECT_NE(landingPageHtml(organization(), page, kBase).find(kBase + "/cdn/organizations/gym/old.jpg"), std::string::npos)
+        << "a picture stored as its address alone";
     // Records of another shape than expected are passed over, not failed on.
     EXPECT_NO_THROW(landingPageHtml(Json::array(), Json{{"faqs", "text"}, {"sectionOrder", Json::array({1, "faqs"})}}, kBase));
 }
