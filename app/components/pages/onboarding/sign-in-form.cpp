@@ -1,9 +1,21 @@
 #include "components/pages/onboarding/sign-in-form.h"
 
+#include "i18n/translations.generated.h"
+
 #include <QPointer>
 #include <QTimer>
 
 namespace movara::onboarding {
+
+const TranslationsAppLoginEn &FormServices::login() const
+{
+    return *texts.app()->login();
+}
+
+const TranslationsAppLandingEn &FormServices::landing() const
+{
+    return *texts.app()->landing();
+}
 
 SignInForm::SignInForm(SingleShot singleShot, QObject *parent) : QObject(parent), m_singleShot(std::move(singleShot))
 {

@@ -12,7 +12,9 @@
 namespace movara {
 
 class CommonDialogs;
+class Texts;
 class TranslationsAppLoginEn;
+class TranslationsAppLandingEn;
 
 namespace onboarding {
 
@@ -25,8 +27,13 @@ using SingleShot = std::function<void(std::chrono::milliseconds, std::function<v
 struct FormServices {
     ISignInAccount &account;
     CommonDialogs &dialogs;
-    const TranslationsAppLoginEn &texts;
+    Texts &texts;
     SingleShot singleShot;
+
+    // Read at each use rather than kept: a form made before the chosen language's texts were ready, or
+    // before the language was changed, would otherwise keep answering in the earlier one.
+    const TranslationsAppLoginEn &login() const;
+    const TranslationsAppLandingEn &landing() const;
 };
 
 /// What a sign-in or sign-up form shares: the three texts its owner sets after a failed attempt, and the

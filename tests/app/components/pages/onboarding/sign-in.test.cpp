@@ -10,6 +10,7 @@
 #include "components/pages/onboarding/sign-in-page.view-model.h"
 #include "components/pages/onboarding/sign-in-validators.h"
 #include "components/shared/dialogs/common-dialogs.h"
+#include "i18n/locale-settings.h"
 #include "i18n/translations.generated.h"
 #include "sdk/auth-client.h"
 #include "sdk/functions-client.h"
@@ -312,7 +313,7 @@ protected:
 
 TEST_F(SignInFlow, LoginChecksTheFormOnlyAfterTheClearedErrorsWereShown)
 {
-    LoginFormViewModel form({account, dialogs, loginTexts(), time.singleShot()}, true);
+    LoginFormViewModel form({account, dialogs, Texts::instance(), time.singleShot()}, true);
     form.setEmail("anna@");
     form.signIn();
     EXPECT_TRUE(form.emailError().isEmpty()); // not checked before the pause
@@ -324,7 +325,7 @@ TEST_F(SignInFlow, LoginChecksTheFormOnlyAfterTheClearedErrorsWereShown)
 
 TEST_F(SignInFlow, LoginResultMarksAFieldAndASecondAttemptClearsIt)
 {
-    LoginFormViewModel form({account, dialogs, loginTexts(), time.singleShot()}, true);
+    LoginFormViewModel form({account, dialogs, Texts::instance(), time.singleShot()}, true);
     form.setEmail("anna@example.org");
     form.setPassword("wrong");
     form.signIn();
@@ -341,7 +342,7 @@ TEST_F(SignInFlow, LoginResultMarksAFieldAndASecondAttemptClearsIt)
 
 TEST_F(SignInFlow, ALoginThatFailsInsteadOfAnsweringClosesTheSpinnerAndSaysSo)
 {
-    LoginFormViewModel form({account, dialogs, loginTexts(), time.singleShot()}, true);
+    LoginFormViewModel form({account, dialogs, Texts::instance(), time.singleShot()}, true);
     QSignalSpy signedIn(&form, &LoginFormViewModel::signedIn);
     form.setEmail("anna@example.org");
     form.setPassword("secret1");
@@ -356,7 +357,7 @@ TEST_F(SignInFlow, ALoginThatFailsInsteadOfAnsweringClosesTheSpinnerAndSaysSo)
 
 TEST_F(SignInFlow, SignUpShowsCodedRefusalsInTheFormAndOtherFailuresInTheErrorDialog)
 {
-    EmailSignupViewModel form({account, dialogs, loginTexts(), time.singleShot()}, true);
+    EmailSignupViewModel form({account, dialogs, Texts::instance(), time.singleShot()}, true);
     form.setEmail("anna@example.org");
     form.setUsername("anna");
     form.setPassword("secret1");
@@ -382,7 +383,7 @@ TEST_F(SignInFlow, SignUpShowsCodedRefusalsInTheFormAndOtherFailuresInTheErrorDi
 
 TEST_F(SignInFlow, SignUpRefusesAnInvalidFormWithoutCallingTheService)
 {
-    EmailSignupViewModel form({account, dialogs, loginTexts(), time.singleShot()}, true);
+    EmailSignupViewModel form({account, dialogs, Texts::instance(), time.singleShot()}, true);
     form.setEmail("anna@example.org");
     form.setUsername("an");
     form.setPassword("secret1");
@@ -412,6 +413,34 @@ TEST_F(SignInFlow, LandingPageStartsOnTheAskedPaneAndGoingBackClearsTheLoginText
     landing.goBack();
     EXPECT_EQ(landing.view(), MovaraLandingViewModel::View::Chooser);
     EXPECT_TRUE(landing.loginForm()->emailError().isEmpty());
+}
+
+// A landing page made before the language changed (or before the chosen language's texts were ready, as on a
+// first start in German) checks its forms and answers the client's choice in the language shown now.
+TEST_F(SignInFlow, TheLandingFormsSpeakTheLanguageChosenAfterThePageWasMade)
+{
+    LocaleSettings &settings = LocaleSettings::instance();
+    struct BackToEnglish {
+        ~BackToEnglish() { (void)movara::test_support::waitFor(LocaleSettings::instance().switchLocale(AppLocale::en)); }
+    } backToEnglish;
+    ASSERT_TRUE(movara::test_support::waitFor(settings.switchLocale(AppLocale::en)));
+    MovaraLandingViewModel landing(services(), true);
+    ASSERT_TRUE(movara::test_support::waitFor(settings.switchLocale(AppLocale::de)));
+
+    landing.signup()->setEmail("anna@");
+    (void)landing.signup()->onSignUp();
+    time.advance(100ms);
+    EXPECT_EQ(landing.signup()->emailError().toStdString(), "Bitte gib eine gültige E-Mail-Adresse ein");
+    EXPECT_EQ(landing.signup()->usernameError().toStdString(), "Dieses Feld ist erforderlich");
+    landing.showLogin();
+    landing.loginForm()->signIn();
+    time.advance(100ms);
+    EXPECT_EQ(landing.loginForm()->emailError().toStdString(), "Dieses Feld ist erforderlich");
+
+    landing.signup()->chooseClient();
+    ASSERT_EQ(stack.count(), 1);
+    EXPECT_EQ(stack.data(stack.index(0), DialogStack::TitleRole).toString().toStdString(), "Registrierung als Klient");
+    EXPECT_TRUE(account.signUps.empty());
 }
 
 TEST_F(SignInFlow, LandingCompletionLoadsAMissingUserDocumentBehindTheSpinnerThenGoesHome)
@@ -671,7 +700,7 @@ protected:
 
 TEST_F(ProviderFlow, TermsComeFirstAndTheirConsentReachesTheSignIn)
 {
-    AuthProviderButtonsViewModel row({account, dialogs, loginTexts(), time.singleShot()},
+    AuthProviderButtonsViewModel row({account, dialogs, Texts::instance(), time.singleShot()},
                                      {AUTH_METHOD::APPLE, AUTH_METHOD::GOOGLE}, true);
     row.signIn(AuthProviderButtonsViewModel::Provider::Google);
     ASSERT_EQ(topKind(), DialogStack::Kind::Terms);
@@ -689,7 +718,7 @@ TEST_F(ProviderFlow, TermsComeFirstAndTheirConsentReachesTheSignIn)
 
 TEST_F(ProviderFlow, WithoutTermsTheSignInRunsAtOnceWithoutConsent)
 {
-    AuthProviderButtonsViewModel row({account, dialogs, loginTexts(), time.singleShot()}, {AUTH_METHOD::GOOGLE}, false);
+    AuthProviderButtonsViewModel row({account, dialogs, Texts::instance(), time.singleShot()}, {AUTH_METHOD::GOOGLE}, false);
     QSignalSpy signedIn(&row, &AuthProviderButtonsViewModel::signedIn);
     row.signIn(AuthProviderButtonsViewModel::Provider::Google);
     EXPECT_EQ(account.providerLogins, std::vector<std::string>{"google/no consent"});
@@ -711,7 +740,7 @@ class ProviderFailure : public ProviderFlow, public ::testing::WithParamInterfac
 TEST_P(ProviderFailure, ClosesTheSpinnerAndShowsTheProvidersMessage)
 {
     const ProviderFailureCase &c = GetParam();
-    AuthProviderButtonsViewModel row({account, dialogs, loginTexts(), time.singleShot()},
+    AuthProviderButtonsViewModel row({account, dialogs, Texts::instance(), time.singleShot()},
                                      {AUTH_METHOD::APPLE, AUTH_METHOD::GOOGLE}, false);
     QSignalSpy signedIn(&row, &AuthProviderButtonsViewModel::signedIn);
     row.signIn(c.provider);
