@@ -7,14 +7,9 @@
 
 namespace movara::onboarding {
 
-const TranslationsAppLoginEn &FormServices::login() const
+const TranslationsAppLoginEn &FormServices::texts() const
 {
-    return *texts.app()->login();
-}
-
-const TranslationsAppLandingEn &FormServices::landing() const
-{
-    return *texts.app()->landing();
+    return *tree.app()->login();
 }
 
 SignInForm::SignInForm(SingleShot singleShot, QObject *parent) : QObject(parent), m_singleShot(std::move(singleShot))

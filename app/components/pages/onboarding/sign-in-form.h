@@ -14,7 +14,6 @@ namespace movara {
 class CommonDialogs;
 class Texts;
 class TranslationsAppLoginEn;
-class TranslationsAppLandingEn;
 
 namespace onboarding {
 
@@ -27,13 +26,12 @@ using SingleShot = std::function<void(std::chrono::milliseconds, std::function<v
 struct FormServices {
     ISignInAccount &account;
     CommonDialogs &dialogs;
-    Texts &texts;
+    Texts &tree;
     SingleShot singleShot;
 
-    // Read at each use rather than kept: a form made before the chosen language's texts were ready, or
-    // before the language was changed, would otherwise keep answering in the earlier one.
-    const TranslationsAppLoginEn &login() const;
-    const TranslationsAppLandingEn &landing() const;
+    /// Read at each use: the stored language is loaded after the start page is built, and a form keeps its
+    /// page's whole life, so texts taken once would stay in the language of the start.
+    const TranslationsAppLoginEn &texts() const;
 };
 
 /// What a sign-in or sign-up form shares: the three texts its owner sets after a failed attempt, and the

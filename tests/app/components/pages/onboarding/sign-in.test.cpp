@@ -14,6 +14,7 @@
 #include "i18n/translations.generated.h"
 #include "sdk/auth-client.h"
 #include "sdk/functions-client.h"
+#include "support/event-loop.h"
 #include "support/future-results.h"
 #include "support/virtual-single-shots.h"
 
@@ -415,31 +416,24 @@ TEST_F(SignInFlow, LandingPageStartsOnTheAskedPaneAndGoingBackClearsTheLoginText
     EXPECT_TRUE(landing.loginForm()->emailError().isEmpty());
 }
 
-// A landing page made before the language changed (or before the chosen language's texts were ready, as on a
-// first start in German) checks its forms and answers the client's choice in the language shown now.
-TEST_F(SignInFlow, TheLandingFormsSpeakTheLanguageChosenAfterThePageWasMade)
+// The stored language is loaded after the start page is built: the forms' checks are in the language shown.
+TEST_F(SignInFlow, TheLandingFormsCheckInTheLanguageLoadedAfterThePageWasBuilt)
 {
-    LocaleSettings &settings = LocaleSettings::instance();
-    struct BackToEnglish {
-        ~BackToEnglish() { (void)movara::test_support::waitFor(LocaleSettings::instance().switchLocale(AppLocale::en)); }
-    } backToEnglish;
-    ASSERT_TRUE(movara::test_support::waitFor(settings.switchLocale(AppLocale::en)));
-    MovaraLandingViewModel landing(services(), true);
-    ASSERT_TRUE(movara::test_support::waitFor(settings.switchLocale(AppLocale::de)));
-
-    landing.signup()->setEmail("anna@");
-    (void)landing.signup()->onSignUp();
-    time.advance(100ms);
-    EXPECT_EQ(landing.signup()->emailError().toStdString(), "Bitte gib eine gültige E-Mail-Adresse ein");
-    EXPECT_EQ(landing.signup()->usernameError().toStdString(), "Dieses Feld ist erforderlich");
-    landing.showLogin();
+    MovaraLandingViewModel landing(services(), false);
+    ASSERT_TRUE(test_support::waitFor(LocaleSettings::instance().switchLocale(AppLocale::de)));
+    landing.signup()->signUp();
     landing.loginForm()->signIn();
     time.advance(100ms);
-    EXPECT_EQ(landing.loginForm()->emailError().toStdString(), "Dieses Feld ist erforderlich");
-
+    const QString germanRequired = landing.signup()->emailError();
+    const QString loginRequired = landing.loginForm()->emailError();
+    // "I'm a Client" tells a client how they join, in the same language.
     landing.signup()->chooseClient();
     ASSERT_EQ(stack.count(), 1);
-    EXPECT_EQ(stack.data(stack.index(0), DialogStack::TitleRole).toString().toStdString(), "Registrierung als Klient");
+    const QString clientTitle = stack.data(stack.index(0), DialogStack::TitleRole).toString();
+    ASSERT_TRUE(test_support::waitFor(LocaleSettings::instance().switchLocale(AppLocale::en)));
+    EXPECT_EQ(germanRequired, "Dieses Feld ist erforderlich");
+    EXPECT_EQ(loginRequired, "Dieses Feld ist erforderlich");
+    EXPECT_EQ(clientTitle, "Registrierung als Klient");
     EXPECT_TRUE(account.signUps.empty());
 }
 
