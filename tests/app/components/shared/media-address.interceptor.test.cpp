@@ -25,7 +25,7 @@ namespace movara {
 namespace {
 
 /// Image.Ready, as a picture's status says it.
-constexpr int kReady = 1;
+constexpr int kPictureReady = 1;
 
 /// The first item of that name among the shown items below `item`: a list's rows belong to no object of the page.
 QQuickItem *shownItemNamed(QQuickItem *item, const QString &name)
@@ -97,7 +97,7 @@ TEST_P(RoutineRowPicture, LoadsFromTheEndpointsOfThisRun)
     QQuickItem *picture = nullptr;
     ASSERT_TRUE(test_support::waitUntil([&] {
         picture = shownItemNamed(page, QStringLiteral("rowLeadingPicture"));
-        return picture && picture->property("status").toInt() == kReady;
+        return picture && picture->property("status").toInt() == kPictureReady;
     }, 10000)) << "the row's picture: " << (picture ? picture->property("status").toInt() : -1) << ", asked: "
                << peer.asked().join(' ').toStdString();
     EXPECT_EQ(peer.asked(), QStringList{QStringLiteral("/cdn/catalogue/routines/lower-body-choices.jpg")});
