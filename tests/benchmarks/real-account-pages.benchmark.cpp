@@ -124,7 +124,10 @@ qint64 msUntilSettled(AuditSession &session, const PageInspector &inspector, con
             const bool busy = inspector.busy();
             if (busy || shown != last) {
                 lastChange = clock.elapsed();
-                if (qEnvironmentVariableIsSet("MOVARA_BENCH_WHY") && lastChange > 3000) {
+                // MOVARA_BENCH_WHY=N prints each change after N ms (3000 when it names no number).
+                const int after = qEnvironmentVariableIsSet("MOVARA_BENCH_WHY")
+                                      ? qEnvironmentVariable("MOVARA_BENCH_WHY").toInt() : -1;
+                if (after >= 0 && lastChange > (after > 0 ? after : 3000)) {
                     QStringList added = shown;
                     for (const QString &text : last)
                         added.removeOne(text);
