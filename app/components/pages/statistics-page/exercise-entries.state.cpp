@@ -492,19 +492,22 @@ void ExerciseEntriesState::updateEntry(const BaseExerciseWorkout &entry)
         auto updated = std::make_shared<BaseExerciseWorkout>(entry);
         const auto found = std::find_if(m_entries->begin(), m_entries->end(),
                                         [&](const EntryPtr &held) { return held->id == entry.id; });
+        // The facts of the entry replaced are those that point at it: ids may repeat across workouts.
+        const EntryPtr replaced = found != m_entries->end() ? *found : nullptr;
+        const auto fact = std::find_if(m_facts.begin(), m_facts.end(),
+                                       [&](const EntryFacts &each) { return replaced && each.entry == replaced; });
         if (found != m_entries->end())
             *found = updated;
         else
             m_entries->push_back(updated);
-        const auto fact = std::find_if(m_facts.begin(), m_facts.end(),
-                                       [&](const EntryFacts &each) { return each.summary.id == entry.id; });
         if (fact != m_facts.end())
             *fact = EntryFacts::of(updated);
         else
             m_facts.push_back(EntryFacts::of(updated));
-        if (updated->presetId)
-            if (const auto first = m_firstEntries.find(*updated->presetId); first != m_firstEntries.end() && first->second->id == updated->id)
-                first->second = updated;
+        for (auto &[presetId, first] : m_firstEntries) {
+            if (replaced && first == replaced)
+                first = updated;
+        }
     }
     notify();
 }

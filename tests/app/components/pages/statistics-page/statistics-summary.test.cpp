@@ -205,4 +205,29 @@ INSTANTIATE_TEST_SUITE_P(, StatisticsSummaries,
                                            SummaryCase{"YearAfterADelete", 4, Change::Delete}),
                          [](const auto &info) { return std::string(info.param.name); });
 
+TEST(StatisticsSummary, AnUpdatedEntryReplacesTheFactsOfTheEntryItReplaces)
+{
+    // The newest workout's exercise has no preset and the same id as the older one's: only the older
+    // workout's exercises are read, as its preset comes first there.
+    StatisticsStateFixture full;
+    full.presets.cached["p"] = StatisticsStateFixture::preset("p", {"Biceps"});
+    BaseExerciseWorkout free = statisticsEntry("same", "p", 3);
+    free.presetId.reset();
+    full.addWorkout("new", kStatisticsNow - kStatisticsDayMs, {free});
+    full.addWorkout("old", kStatisticsNow - 2 * kStatisticsDayMs, {statisticsEntry("same", "p", 2)});
+    SummarizedFixture summarized(full);
+    auto state = summarized.makeSummarizedState();
+    state->init();
+    drainEvents();
+    ASSERT_EQ(summarized.read, (std::set<std::string>{"old"}));
+    ASSERT_EQ(state->facts().size(), 2u);
+
+    state->updateEntry(statisticsEntry("same", "p", 5));
+    ASSERT_EQ(state->facts().size(), 2u);
+    EXPECT_FALSE(state->facts()[0].summary.presetId) << "the unread workout's exercise is left as it was";
+    EXPECT_EQ(state->facts()[0].summary.completedSets, 3);
+    EXPECT_EQ(state->facts()[1].summary.completedSets, 5);
+    EXPECT_EQ(state->entries()->front()->sets.size(), 5u);
+}
+
 } // namespace
