@@ -34,11 +34,15 @@ const char *const kSeedProductDetails = R"json({
 
 } // namespace
 
+std::vector<std::pair<const char *, const char *>> seededConfigDocuments()
+{
+    return {{"Configs/workout-categories", kSeedWorkoutCategories}, {"Configs/product-details", kSeedProductDetails}};
+}
+
 void seedConfigDocuments(DocumentStore &store)
 {
     std::vector<DocumentWrite> writes;
-    for (const auto &[path, text] : {std::pair{"Configs/workout-categories", kSeedWorkoutCategories},
-                                     std::pair{"Configs/product-details", kSeedProductDetails}}) {
+    for (const auto &[path, text] : seededConfigDocuments()) {
         if (!store.getAsServer(path))
             writes.push_back(DocumentWrite{DocumentWrite::Kind::set, path, Json::parse(text), false});
     }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 namespace movara::backend {
 
 class DocumentStore;
@@ -8,5 +11,8 @@ class DocumentStore;
 /// "Configs/product-details") when the store does not have them yet; documents already there, maintained
 /// by an administrator, are left as they are.
 void seedConfigDocuments(DocumentStore &store);
+
+/// The seeded configuration documents: each path with its JSON text.
+std::vector<std::pair<const char *, const char *>> seededConfigDocuments();
 
 } // namespace movara::backend

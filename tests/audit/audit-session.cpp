@@ -1,6 +1,7 @@
 #include "audit-session.h"
 
 #include "backend/catalogue/catalogue-install.h"
+#include "backend/documents/config-seeds.h"
 #include "host/services/backend/backend-host.h"
 #include "page-inspector.h"
 #include "support/copy-folder.h"
@@ -57,6 +58,9 @@ QStringList contentTexts(const backend::Json &manifest)
     QStringList texts;
     collectTexts(manifest.value("texts", backend::Json::array()), texts);
     collectTexts(backend::Json::parse(backend::catalogue::builtInCatalogueText()), texts);
+    // The workout categories and products a new installation starts with are content too.
+    for (const auto &[path, text] : backend::seededConfigDocuments())
+        collectTexts(backend::Json::parse(text), texts);
     return texts;
 }
 
