@@ -175,7 +175,7 @@ void installSchedulePages(PageCatalog &catalog, RootContext &root)
         s.makeState = [&root](ProgramPageState::Options options) { return root.services().programPageStates().makeState(std::move(options)); };
         s.dialogs = &root.commonDialogs();
         s.showSnackbar = [&root](const QString &message) { root.snackbars().showMessage(message); };
-        s.closePage = [&root] { root.navigator()->pop(); };
+        s.closePage = [&root] { root.navigator()->back(); };
         s.closeTopRoute = [&root] { root.navigator()->popTopmost(); };
         s.reminder = {.input = root.services().reminders().inputServices(), .showSnackbar = s.showSnackbar};
         s.runQuestionnaire = [&root](const std::optional<std::string> &uid, const std::optional<Json> &questionnaire) {
