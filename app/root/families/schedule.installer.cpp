@@ -212,7 +212,13 @@ void installSchedulePages(PageCatalog &catalog, RootContext &root)
         };
         s.openSupport = [&root] { root.navigator()->push(SupportRoute()); };
         s.openNutrition = [&root](const Json &questionnaire, bool opensEditor, std::function<void(const Json &)> onSave) {
-            root.navigator()->push(NutritionProgramRoute(questionnaire, std::move(onSave), opensEditor));
+            // The page's working answers take the save at once; the program's own save stores them.
+            auto keep = [onSave = std::move(onSave)](const Json &edited) {
+                if (onSave)
+                    onSave(edited);
+                return QtFuture::makeReadyFuture();
+            };
+            root.navigator()->push(NutritionProgramRoute(questionnaire, std::move(keep), opensEditor));
         };
         s.openProgramSettings = [&root](ProgramPageState &state) { openProgramAdjustments(root, state); };
         s.openAdvancedConfigurations = [&root](std::vector<AbilityConfigGroup> &groups, std::vector<std::string> equipment,
