@@ -5,6 +5,7 @@
 #include "models/content/routine-workout/exercises/exercise-workout/exercise-workout-list.h"
 
 #include "support/english-record-texts.h"
+#include "support/text-switch.h"
 
 #include <gtest/gtest.h>
 
@@ -135,6 +136,16 @@ TEST_F(ExerciseCardRules, NotIncludedReplacesAChallengeBadgeAndShowsALock)
     EXPECT_EQ(emom.badgeLabel, "EMOM Exercise");
     EXPECT_EQ(emom.helpTitle, "EMOM");
     EXPECT_TRUE(emom.helpText.startsWith("EMOM stands for \"Every minute on the minute\"."));
+
+    // The badges and their help once stayed English in every language.
+    const test_support::TextsIn german(AppLocale::de);
+    const auto germanChallenge = exerciseCard(
+        *plan(R"({"type": "REP_CHALLENGE_TYPE", "id": "e", "name": "Dip", "challengeGoal": 50, "prerequisiteFulfilled": true})"));
+    EXPECT_EQ(germanChallenge.title.badgeLabel, "Wiederholungs-Challenge");
+    EXPECT_TRUE(germanChallenge.title.helpText.startsWith("Bei dieser Übung"));
+    EXPECT_EQ(exerciseCard(*plan(R"({"type": "REP_CHALLENGE_TYPE", "id": "e", "name": "Dip", "challengeGoal": 50, "prerequisiteFulfilled": false})"))
+                  .title.badgeLabel,
+              "Nicht enthalten");
 }
 
 TEST_F(ExerciseCardRules, TitleShowsTheLevelAndTheExerciseWhenTheyDiffer)
