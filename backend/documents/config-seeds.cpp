@@ -34,17 +34,22 @@ const char *const kSeedProductDetails = R"json({
 
 } // namespace
 
-std::vector<std::pair<const char *, const char *>> seededConfigDocuments()
+Json seededConfigDocuments()
 {
-    return {{"Configs/workout-categories", kSeedWorkoutCategories}, {"Configs/product-details", kSeedProductDetails}};
+    Json documents = Json::object();
+    for (const auto &[path, text] : {std::pair{"Configs/workout-categories", kSeedWorkoutCategories},
+                                     std::pair{"Configs/product-details", kSeedProductDetails}})
+        documents[path] = Json::parse(text);
+    return documents;
 }
 
 void seedConfigDocuments(DocumentStore &store)
 {
     std::vector<DocumentWrite> writes;
-    for (const auto &[path, text] : seededConfigDocuments()) {
+    const Json documents = seededConfigDocuments();
+    for (const auto &[path, document] : documents.items()) {
         if (!store.getAsServer(path))
-            writes.push_back(DocumentWrite{DocumentWrite::Kind::set, path, Json::parse(text), false});
+            writes.push_back(DocumentWrite{DocumentWrite::Kind::set, path, document, false});
     }
     if (!writes.empty())
         store.commitAsServer(writes);

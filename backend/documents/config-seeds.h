@@ -1,7 +1,6 @@
 #pragma once
 
-#include <utility>
-#include <vector>
+#include "backend/json.h"
 
 namespace movara::backend {
 
@@ -12,7 +11,7 @@ class DocumentStore;
 /// by an administrator, are left as they are.
 void seedConfigDocuments(DocumentStore &store);
 
-/// The seeded configuration documents: each path with its JSON text.
-std::vector<std::pair<const char *, const char *>> seededConfigDocuments();
+/// The seeded configuration documents by path: content that the App shows as written, in every language.
+Json seededConfigDocuments();
 
 } // namespace movara::backend

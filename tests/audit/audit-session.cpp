@@ -58,9 +58,7 @@ QStringList contentTexts(const backend::Json &manifest)
     QStringList texts;
     collectTexts(manifest.value("texts", backend::Json::array()), texts);
     collectTexts(backend::Json::parse(backend::catalogue::builtInCatalogueText()), texts);
-    // The workout categories and products a new installation starts with are content too.
-    for (const auto &[path, text] : backend::seededConfigDocuments())
-        collectTexts(backend::Json::parse(text), texts);
+    collectTexts(backend::seededConfigDocuments(), texts);
     return texts;
 }
 

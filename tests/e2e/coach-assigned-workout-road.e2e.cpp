@@ -50,6 +50,31 @@ std::string storedRoutineId(const std::string &name)
     return id.value_or("");
 }
 
+/// Whether the back end lets the member of this e-mail address read the routine, asked as that member (a client, as
+/// the App's relational channel asks for them) and not through the App's lists.
+bool clientReads(const std::string &email, const std::string &routineId)
+{
+    auto &backend = movara::host::BackendHost::instance();
+    std::optional<bool> reads;
+    backend.run<bool>(
+        [&backend, email, routineId] {
+            movara::backend::SqliteStatement member(backend.relational().database(),
+                                                    R"sql(SELECT "id", "organizationId" FROM "users" WHERE "email" = ?)sql");
+            member.bind(email);
+            if (!member.step())
+                throw movara::backend::BackendError("not-found", "no member " + email);
+            const movara::backend::dataconnect::RelationalCaller client{.uid = member.text(0),
+                                                                         .organizationId = member.text(1)};
+            const auto answer = backend.relational().execute(client, "GetRoutine", {{"id", routineId}});
+            const auto rows = answer.find("routines");
+            return rows != answer.end() && rows->is_array() && !rows->empty();
+        },
+        [&](bool answer) { reads = answer; },
+        [&](const movara::backend::BackendError &) { reads = false; });
+    waitUntil([&reads] { return reads.has_value(); });
+    return reads.value_or(false);
+}
+
 /// In the workspace's workout library: writes a private workout of three sets of 8 to 12 of each preset, assigned
 /// to the organisation's one client when `assigned`, and saves it; ends on the library.
 bool writeWorkout(RoadDriver &app, const QString &name, const QStringList &presets, std::string &failure,
@@ -184,6 +209,8 @@ TEST(Coaching, ACoachsWorkoutReachesTheClientThroughTheProgramStartedForThem)
     EXPECT_FALSE(app.find("pagedRoutine_" + QString::fromStdString(privateId))) << "the private workout is not listed";
     assignedRoadSettle(app);
     app.screenshot("coach-assigned-06-client-workouts");
+    EXPECT_FALSE(clientReads("anna@example.com", privateId)) << "the back end refuses the private workout to the client";
+    EXPECT_TRUE(clientReads("anna@example.com", assignedId)) << "and lets the client read the assigned one";
     ASSERT_TRUE(openLocation(app, "/content/routines/" + QString::fromStdString(privateId)));
     ASSERT_TRUE(app.waitFor("notFoundView")) << app.shownNames().toStdString();
     EXPECT_FALSE(app.findText(kPrivateWorkout));

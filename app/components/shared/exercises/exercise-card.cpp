@@ -46,16 +46,16 @@ template <typename Family> ExerciseTitleLook exerciseCardTitle(Family &exercise)
         look.helpTitle = title;
         look.helpText = text;
     };
-    const auto *texts = Texts::instance().routine()->exerciseCard();
+    const auto &badges = *Texts::instance().routine()->exerciseBadge();
     if (base && exerciseCardNotIncluded(*base)) {
         look.badgeKind = "text";
-        look.badgeLabel = texts->notIncluded();
+        look.badgeLabel = badges.notIncluded();
     } else if (dynamic_cast<RepChallengeExercise *>(&exercise)) {
-        help(texts->repChallenge(), texts->repChallengeTitle(), texts->repChallengeHelp());
+        help(badges.repChallenge(), badges.repChallengeTitle(), badges.repChallengeHelp());
     } else if (dynamic_cast<TimeChallengeExercise *>(&exercise)) {
-        help(texts->timeChallenge(), texts->timeChallengeTitle(), texts->timeChallengeHelp());
+        help(badges.timeChallenge(), badges.timeChallengeTitle(), badges.timeChallengeHelp());
     } else if (dynamic_cast<EmomExercise *>(&exercise)) {
-        help(texts->emom(), texts->emomTitle(), texts->emomHelp());
+        help(badges.emom(), badges.emomTitle(), badges.emomHelp());
     }
 
     const std::string ownName = exercise.localizedName();

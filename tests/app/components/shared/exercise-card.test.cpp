@@ -4,8 +4,9 @@
 #include "models/content/routine-workout/exercises/exercise-routine/exercise-routine-list.h"
 #include "models/content/routine-workout/exercises/exercise-workout/exercise-workout-list.h"
 
+#include "i18n/locale-settings.h"
 #include "support/english-record-texts.h"
-#include "support/text-switch.h"
+#include "support/event-loop.h"
 
 #include <gtest/gtest.h>
 
@@ -136,16 +137,18 @@ TEST_F(ExerciseCardRules, NotIncludedReplacesAChallengeBadgeAndShowsALock)
     EXPECT_EQ(emom.badgeLabel, "EMOM Exercise");
     EXPECT_EQ(emom.helpTitle, "EMOM");
     EXPECT_TRUE(emom.helpText.startsWith("EMOM stands for \"Every minute on the minute\"."));
+}
 
-    // The badges and their help once stayed English in every language.
-    const test_support::TextsIn german(AppLocale::de);
-    const auto germanChallenge = exerciseCard(
-        *plan(R"({"type": "REP_CHALLENGE_TYPE", "id": "e", "name": "Dip", "challengeGoal": 50, "prerequisiteFulfilled": true})"));
-    EXPECT_EQ(germanChallenge.title.badgeLabel, "Wiederholungs-Challenge");
-    EXPECT_TRUE(germanChallenge.title.helpText.startsWith("Bei dieser Übung"));
-    EXPECT_EQ(exerciseCard(*plan(R"({"type": "REP_CHALLENGE_TYPE", "id": "e", "name": "Dip", "challengeGoal": 50, "prerequisiteFulfilled": false})"))
-                  .title.badgeLabel,
-              "Nicht enthalten");
+TEST_F(ExerciseCardRules, ChallengeBadgesSpeakTheLanguageChosen)
+{
+    ASSERT_TRUE(test_support::waitFor(LocaleSettings::instance().switchLocale(AppLocale::de)));
+    const auto challenge = exerciseTitle(*plan(R"({"type": "REP_CHALLENGE_TYPE", "id": "e", "name": "Dip", "challengeGoal": 50})"));
+    const auto excluded = exerciseTitle(
+        *plan(R"({"type": "REP_CHALLENGE_TYPE", "id": "e", "name": "Dip", "challengeGoal": 50, "prerequisiteFulfilled": false})"));
+    ASSERT_TRUE(test_support::waitFor(LocaleSettings::instance().switchLocale(AppLocale::en)));
+    EXPECT_EQ(challenge.badgeLabel, "Wiederholungs-Challenge");
+    EXPECT_TRUE(challenge.helpText.startsWith("Bei dieser Übung hast du ein Wiederholungsziel")) << challenge.helpText.toStdString();
+    EXPECT_EQ(excluded.badgeLabel, "Nicht enthalten");
 }
 
 TEST_F(ExerciseCardRules, TitleShowsTheLevelAndTheExerciseWhenTheyDiffer)
