@@ -1,8 +1,10 @@
 import QtQuick
+import QtQuick.Controls
 import Movara.Shared
 import Movara.AssessmentForms
 
-// The organisation's templates, one tappable card each, or the empty card with "Create First Assessment".
+// The organisation's templates, one tappable card each with a button that assigns it to clients, or the
+// empty card with "Create First Assessment".
 Column {
     id: root
     required property CoachingAutomationPageViewModel model
@@ -51,7 +53,7 @@ Column {
             onTapped: root.model.editAssessment(index)
             Column {
                 x: Theme.spacing.l
-                width: parent.width - 3 * Theme.spacing.l - 24
+                width: parent.width - 3 * Theme.spacing.l - 24 - assign.width
                 anchors.verticalCenter: parent.verticalCenter
                 Text {
                     width: parent.width
@@ -68,7 +70,18 @@ Column {
                     color: Theme.mutedText
                 }
             }
+            KitRoundIconButton {
+                id: assign
+                objectName: "assignAssessmentForm" + index
+                anchors { right: chevron.left; verticalCenter: parent.verticalCenter }
+                iconName: "person_add"
+                Accessible.name: root.model.texts.assign
+                ToolTip.visible: hovered
+                ToolTip.text: root.model.texts.assign
+                onClicked: root.model.assignAssessment(index)
+            }
             MaterialIcon {
+                id: chevron
                 anchors { right: parent.right; rightMargin: Theme.spacing.l; verticalCenter: parent.verticalCenter }
                 name: "chevron_right"
                 size: 24
