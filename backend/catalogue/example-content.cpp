@@ -102,7 +102,6 @@ size_t copyExampleLectures(dataconnect::RelationalStore &store, const std::strin
                            {"title", title},
                            {"body", body},
                            {"embeddingText", title + ". " + body},
-                           {"mediaType", "text"},
                            {"organizationId", organizationId},
                            {"createdBy", coachUid},
                            {"isIndexableForAI", true},
