@@ -116,7 +116,7 @@ size_t copyExampleAssessmentForms(dataconnect::RelationalStore &store, const std
 {
     const std::string id = organizationId + "-example-intake-form";
     store.execute(exampleWriter(organizationId, coachUid), "UpsertAssessmentFormTemplate",
-                  {{"id", id}, {"title", "Intake Form"}, {"organizationId", organizationId}, {"createdBy", coachUid},
+                  {{"id", id}, {"title", "New Client Intake"}, {"organizationId", organizationId}, {"createdBy", coachUid},
                    {"form", intakeForm(id)}});
     return 1;
 }

@@ -199,7 +199,7 @@ TEST_F(OrganizationFunctionsTest, TheFounderBecomesItsCoachWithExampleRoutinesAn
         if (day.contains("routineId"))
             EXPECT_EQ(day["routineId"].get<std::string>().rfind("yoga-studio-", 0), 0u) << "a day names the copied workout";
     EXPECT_EQ(lectureTitles("yoga-studio", founder).size(), 3u);
-    EXPECT_EQ(formTitles("yoga-studio"), std::vector<std::string>{"Intake Form"});
+    EXPECT_EQ(formTitles("yoga-studio"), std::vector<std::string>{"New Client Intake"});
 }
 
 TEST_F(OrganizationFunctionsTest, AnotherUsersTaskIsNeitherTakenOverNorWritten)
@@ -335,7 +335,7 @@ TEST_F(OrganizationFunctionsTest, ACoachImportsTheChosenKindsOnceHoweverOftenAnd
     const std::set<std::string> lectures = lectureTitles("yoga-studio", founder);
     EXPECT_EQ(lectures.size(), 3u) << "a second run writes the same lectures again";
     EXPECT_TRUE(lectures.count("Progressive overload in plain words"));
-    EXPECT_EQ(formTitles("yoga-studio"), std::vector<std::string>{"Intake Form"});
+    EXPECT_EQ(formTitles("yoga-studio"), std::vector<std::string>{"New Client Intake"});
     EXPECT_EQ(templateIds("yoga-studio").size(), Json::parse(backend::catalogue::builtInCatalogueText())["schedules"].size());
 
     EXPECT_EQ(failureCode(functions::createOrganizationExampleContent("yoga-studio", founder, {})), "invalid-argument");
