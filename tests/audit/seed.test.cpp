@@ -3,12 +3,16 @@
 
 #include "tools/seed/seed.h"
 
+#include "components/pages/organization/dummy-organizations.h"
+
 #include "backend/dataconnect/relational-store.h"
 #include "host/services/backend/backend-host.h"
 #include "support/event-loop.h"
 
 #include <QDir>
 #include <QTemporaryDir>
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -198,4 +202,21 @@ TEST(Seed, TwoSeedsOfOneDayHoldTheSameRecords)
     EXPECT_EQ(firstIds, secondIds);
     EXPECT_EQ(first.manifest["texts"], second.manifest["texts"]);
     EXPECT_EQ(first.manifest["reference"], second.manifest["reference"]);
+}
+
+TEST(Seed, TheOrganisationsMarkerCoversNoSampleOfTheCoachingMap)
+{
+    const SeededFolder seeded(movara::seed::Scale::audit());
+    BackendHost backend(seeded.dataDir(), {}, movara::backend::PasswordHashing::minimum());
+    ASSERT_TRUE(backend.claimDataFolder().isEmpty());
+    const Json organization = onWorker<Json>(backend, [&] {
+        const auto stored = backend.documents().getAsServer("Organizations/" + seeded.manifest["organization"].get<std::string>());
+        return stored ? stored->data : Json();
+    });
+    ASSERT_TRUE(organization.contains("latitude") && organization.contains("longitude")) << organization.dump();
+    const double latitude = organization["latitude"], longitude = organization["longitude"];
+    // A marker drawn over a sample's at the map's closest zoom takes the sample's clicks: a sample under it
+    // is out of reach. A thousandth of a degree is some 70 m there, more than a marker's width.
+    for (const movara::organization::DummyOrganization &sample : movara::organization::dummyOrganizations())
+        EXPECT_GT(std::hypot(sample.latitude - latitude, sample.longitude - longitude), 0.001) << sample.name;
 }

@@ -312,6 +312,16 @@ TEST(Road, AnAdministratorRunsTheClassifierOnTheReplayCameraAndOpensThePoseTestB
     EXPECT_TRUE(app.find("switchCamera"));
     app.waitUntil([] { return false; }, 500);
     app.screenshot("pose-test-01-camera");
+
+    // A developer page that a link opened alone goes back to where the App starts rather than staying put.
+    const std::pair<QString, QString> alone[] = {{"/pose-estimation-test", "poseTestBack"},
+                                                 {"/dev/ml-rep-classifier", "classifierBack"},
+                                                 {"/dev/ml-capture", "captureBack"}};
+    for (const auto &[location, back] : alone) {
+        ASSERT_TRUE(openLocation(app, location));
+        ASSERT_TRUE(app.clickNamed(back)) << location.toStdString() << ": " << app.shownNames().toStdString();
+        EXPECT_TRUE(app.waitFor("homePage")) << location.toStdString() << ": " << app.shownNames().toStdString();
+    }
 }
 
 namespace {

@@ -27,6 +27,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QQuickWindow>
@@ -160,12 +161,17 @@ void pause(RoadDriver &app, int ms)
     app.waitUntil([] { return false; }, ms);
 }
 
-/// Closes what a click opened, as a user does: Escape, up to three times while a popup stays.
+/// Closes what a click opened, as a user does: Escape, up to three times while a popup stays, then the
+/// pointer moved off the control (a tooltip shown while the pointer rests on a control leaves with it).
 bool closePopups(RoadDriver &app)
 {
     for (int tries = 0; tries < 3 && !openPopups(app).isEmpty(); ++tries) {
         app.pressKey(Qt::Key_Escape);
         pause(app, 250);
+    }
+    if (!openPopups(app).isEmpty()) {
+        QTest::mouseMove(&app.view(), QPoint(1, 1));
+        pause(app, 400);
     }
     return openPopups(app).isEmpty();
 }
@@ -371,7 +377,20 @@ int main(int argc, char *argv[])
         outside.takeCopied();
         const QByteArray before = pictureHash(app);
         const QString locationBefore = session.location();
-        const int popupsBefore = int(openPopups(app).size());
+        // A popup that stands before the click (a tooltip of the control last clicked, under the pointer) may go
+        // with it: what counts is a popup that was not there before.
+        // Guarded: a popup made for the moment is deleted once it closed, and a new one may be made where it was.
+        QList<QPointer<QQuickItem>> popupsBefore;
+        for (QQuickItem *popup : openPopups(app))
+            popupsBefore << popup;
+        const auto newPopups = [&] {
+            QList<QQuickItem *> opened = openPopups(app);
+            opened.removeIf([&](QQuickItem *popup) {
+                return std::any_of(popupsBefore.cbegin(), popupsBefore.cend(),
+                                   [popup](const QPointer<QQuickItem> &before) { return before == popup; });
+            });
+            return opened;
+        };
         // A tab, a navigation entry or a choice that is already the current one does nothing when clicked again.
         const bool current = (control->property("checked").toBool() && !control->inherits("QQuickCheckBox")
                               && !control->inherits("QQuickSwitch"))
@@ -384,7 +403,13 @@ int main(int argc, char *argv[])
         pause(app, 350);
         // A message that stands for a moment (a snack bar saying what was copied) is gone once the page settles.
         const bool changedAtOnce = pictureHash(app) != before;
-        const bool stood = inspector.settle(300, 8000);
+        bool stood = inspector.settle(300, 8000);
+        // What a click opens may come a moment after the page stood still (a dialog whose component is still
+        // compiling on a loaded machine): a click that seems to have done nothing is given a second look.
+        if (!changedAtOnce && pictureHash(app) == before) {
+            pause(app, 1200);
+            stood = inspector.settle(300, 8000);
+        }
         const QStringList links = outside.takeLinks();
         const bool copied = outside.takeCopied();
         QStringList result;
@@ -402,8 +427,8 @@ int main(int argc, char *argv[])
             result << "went=" + session.location();
         for (const Observation &observation : inspector.inspect(language))
             result << observation.check + '=' + QString(observation.detail).replace(' ', '_');
-        const QList<QQuickItem *> popups = openPopups(app);
-        if (popups.size() > popupsBefore) {
+        const QList<QQuickItem *> popups = newPopups();
+        if (!popups.isEmpty()) {
             savePicture(QStringLiteral("%1-popup").arg(n + 1, 3, 10, QChar('0')));
             const bool wayOut = offersAWayOut(app, popups.back());
             if (!closePopups(app) && !wayOut)
@@ -423,7 +448,7 @@ int main(int argc, char *argv[])
         std::fflush(stdout);
         // A popup that Escape does not close (an editor that leaves only by its own back arrow) would cover the
         // page for every click after it: the next click starts over in a new App.
-        if (openPopups(app).size() > popupsBefore) {
+        if (!newPopups().isEmpty()) {
             std::printf("CRAWL-RESTART %d\n", n + 1);
             return 0;
         }

@@ -201,8 +201,10 @@ void writeOrganization(host::BackendHost &backend, SeedIds &seed, const Scale &s
                                 {"descriptions", "Strength coaching for every level."},
                                 {"tags", Json::array({"strength", "mobility"})},
                                 {"address", "Hauptstraße 1, Berlin"},
-                                {"latitude", 52.52},
-                                {"longitude", 13.405},
+                                // Where that street is, a few streets from the map's sample gyms: a marker
+                                // on top of a sample's would hide it.
+                                {"latitude", 52.4869},
+                                {"longitude", 13.3527},
                                 {"isPublicOnMap", true},
                                 {"isPublicLandingPage", true},
                                 {"publicDescription", "A small gym with big plans."}}},

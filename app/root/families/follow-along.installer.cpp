@@ -67,7 +67,7 @@ void installFollowAlongPages(PageCatalog &catalog, RootContext &root)
         };
         made.pop = [frame] {
             if (frame && frame->navigator())
-                frame->navigator()->pop();
+                frame->navigator()->back();
         };
         made.storedVolume = [&app] { return app.settings.followAlongVideoVolume(); };
         made.storeVolume = [&app](double volume) { app.settings.setFollowAlongVideoVolume(volume); };

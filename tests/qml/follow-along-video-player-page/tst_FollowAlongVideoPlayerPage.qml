@@ -141,4 +141,20 @@ TestCase {
         shoot(failed.page, "follow-along-failed-" + data.tag)
         closePlayer(failed)
     }
+
+    function test_withoutAWorkoutItSaysSoAndLeadsBack() {
+        const model = fixture.openPageWithoutWorkout()
+        const page = createTemporaryObject(pageComponent, testCase, { model: model })
+        verify(page)
+        const note = findChild(page, "noPlayer")
+        verify(note.visible)
+        // Written on the page's black, the note must stand out from it.
+        verify(note.color.r + note.color.g + note.color.b > 1.5, "the note reads on the black page")
+        const pops = fixture.pops
+        mouseClick(findChild(page, "noPlayerBack"))
+        compare(fixture.pops, pops + 1, "the page has a way out")
+        page.destroy()
+        wait(10)
+        fixture.closePage(model)
+    }
 }

@@ -53,10 +53,20 @@ public:
         return openPage();
     }
     /// A new player page over the running workout.
-    Q_INVOKABLE QObject *openPage()
+    Q_INVOKABLE QObject *openPage() { return open(true); }
+    /// A new player page while no follow-along workout runs.
+    Q_INVOKABLE QObject *openPageWithoutWorkout() { return open(false); }
+    /// What the route's closing does to its page.
+    Q_INVOKABLE void closePage(QObject *page) { delete page; }
+
+signals:
+    void changed();
+
+private:
+    QObject *open(bool running)
     {
         FollowAlongVideoPlayerPageViewModel::Services s;
-        s.workout = [this]() -> Workout * { return &m_workout; };
+        s.workout = [this, running]() -> Workout * { return running ? &m_workout : nullptr; };
         s.updatePlaybackTime = [this](int64_t seconds) {
             m_workout.playbackTime = seconds;
             emit changed();
@@ -81,13 +91,7 @@ public:
         s.makeTimer = followalong::QtPageTimer::factory();
         return new FollowAlongVideoPlayerPageViewModel(std::move(s), this);
     }
-    /// What the route's closing does to its page.
-    Q_INVOKABLE void closePage(QObject *page) { delete page; }
 
-signals:
-    void changed();
-
-private:
     static WorkoutChapter chapter(const char *name, int64_t start)
     {
         WorkoutChapter made;

@@ -25,7 +25,7 @@ Rectangle {
                 objectName: "startCardioBack"
                 visible: root.StackView.index > 0
                 contentItem: MaterialIcon { name: "arrow_back"; color: Theme.appBarForeground }
-                onClicked: root.StackView.view.router.pop()
+                onClicked: root.StackView.view.router.back()
             }
             MaterialIcon { anchors.verticalCenter: parent.verticalCenter; name: "directions_run"; color: Theme.primaryAccent }
             Text {

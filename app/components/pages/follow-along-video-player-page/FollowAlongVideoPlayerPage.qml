@@ -21,7 +21,16 @@ Page {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
         text: Texts.app.followAlongPlayer.noActiveWorkout
-        color: Theme.text
+        // The page stays black in either theme.
+        color: "white"
+    }
+    CornerPill {
+        objectName: "noPlayerBack"
+        visible: !root.model.hasPlayer
+        x: 8
+        y: 8
+        icon: "arrow_back"
+        onClicked: root.model.back()
     }
 
     Item {

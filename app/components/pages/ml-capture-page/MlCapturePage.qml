@@ -34,7 +34,7 @@ Rectangle {
             ToolButton {
                 objectName: "captureBack"
                 contentItem: MaterialIcon { name: "arrow_back"; color: root.barForeground }
-                onClicked: root.StackView.view.router.pop()
+                onClicked: root.StackView.view.router.back()
             }
             Text {
                 objectName: "captureTitle"

@@ -24,7 +24,7 @@ Rectangle {
             ToolButton {
                 objectName: "poseTestBack"
                 contentItem: MaterialIcon { name: "arrow_back"; color: Theme.appBarForeground }
-                onClicked: root.StackView.view.router.pop()
+                onClicked: root.StackView.view.router.back()
             }
             Text {
                 objectName: "poseTestTitle"

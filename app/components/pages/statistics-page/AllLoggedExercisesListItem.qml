@@ -24,7 +24,7 @@ Rectangle {
             ToolButton {
                 objectName: "allLoggedExercisesBack"
                 contentItem: MaterialIcon { name: "arrow_back"; size: Theme.sizes.iconMedium; color: Theme.appBarForeground }
-                onClicked: root.StackView.view.router.pop()
+                onClicked: root.StackView.view.router.back()
             }
             Text {
                 Layout.fillWidth: true

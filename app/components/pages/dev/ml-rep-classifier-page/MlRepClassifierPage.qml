@@ -24,7 +24,7 @@ Rectangle {
             ToolButton {
                 objectName: "classifierBack"
                 contentItem: MaterialIcon { name: "arrow_back"; color: root.model.textColor }
-                onClicked: root.StackView.view.router.pop()
+                onClicked: root.StackView.view.router.back()
             }
             Text {
                 objectName: "classifierTitle"
@@ -111,6 +111,7 @@ Rectangle {
             KitFilledButton {
                 objectName: "resetCounting"
                 tonal: true
+                enabled: root.model.canReset
                 iconName: "refresh"
                 text: Texts.devTools.mlRepClassifier.reset
                 onClicked: root.model.reset()

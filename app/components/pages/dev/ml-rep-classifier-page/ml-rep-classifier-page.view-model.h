@@ -50,6 +50,8 @@ class MlRepClassifierPageViewModel : public QObject {
     Q_PROPERTY(QString message READ message NOTIFY changed)
     Q_PROPERTY(QColor messageColor READ messageColor NOTIFY changed)
     Q_PROPERTY(QString repCount READ repCount NOTIFY changed)
+    /// Reset has a count, a phase or frames to clear: before the first frame it would do nothing.
+    Q_PROPERTY(bool canReset READ canReset NOTIFY changed)
     Q_PROPERTY(QString phaseChip READ phaseChip NOTIFY changed)
     Q_PROPERTY(QColor phaseColor READ phaseColor NOTIFY changed)
     Q_PROPERTY(bool lost READ lost NOTIFY changed)
@@ -97,6 +99,7 @@ public:
     QString message() const;
     QColor messageColor() const { return m_panel.messageColor; }
     QString repCount() const { return QString::number(m_panel.repCount); }
+    bool canReset() const { return m_classifier.hasCountingState(); }
     QString phaseChip() const { return QString::fromStdString(m_panel.phaseChip); }
     QColor phaseColor() const { return m_panel.phaseColor; }
     bool lost() const { return m_panel.lost; }

@@ -119,6 +119,11 @@ void MlRepClassifier::resetCounting()
     emit changed();
 }
 
+bool MlRepClassifier::hasCountingState() const
+{
+    return repCount() > 0 || state() != "neutral" || m_core.windowRows() > 0;
+}
+
 void MlRepClassifier::dispose()
 {
     if (m_disposed)

@@ -47,6 +47,8 @@ public:
     /// One camera frame: skipped while another is in work, without a rotation, a detector, or once disposed.
     void processFrame(const CameraFrame &frame, std::optional<int> rotation);
     void resetCounting();
+    /// Something that a reset would clear: a count, a phase other than neutral, or frames in the window.
+    bool hasCountingState() const;
     void dispose();
 
     const MlRepCore &core() const { return m_core; }

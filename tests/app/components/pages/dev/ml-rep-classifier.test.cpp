@@ -200,15 +200,21 @@ TEST_F(MlRepClassifierTest, ADetectorThatHangsPastTwoSecondsCountsAsAFrameWithou
 TEST_F(MlRepClassifierTest, ResetBringsTheCountBackAndADisposedClassifierTakesNoFrame)
 {
     ASSERT_TRUE(waitFor(classifier().init()));
+    EXPECT_FALSE(classifier().hasCountingState()) << "before the first frame a reset has nothing to clear";
     oneRepetition();
     ASSERT_EQ(classifier().repCount(), 1);
+    EXPECT_TRUE(classifier().hasCountingState());
     classifier().resetCounting();
     EXPECT_EQ(classifier().repCount(), 0);
+    EXPECT_FALSE(classifier().hasCountingState());
+    script->push_back({0.9, 0.1});
+    frameAt(170);
+    EXPECT_TRUE(classifier().hasCountingState()) << "a frame in the window, no count yet";
     HeldDetector *held = detector;
     classifier().dispose();
     EXPECT_EQ(held->closes, 1);
     classifier().processFrame(blankFrame(), 0);
-    EXPECT_EQ(held->images.size(), 3u) << "no frame after the classifier is gone";
+    EXPECT_EQ(held->images.size(), 4u) << "no frame after the classifier is gone";
 }
 
 TEST_F(MlRepClassifierTest, ThePanelSaysWhyNothingCountsOrShowsTheCounterAndItsReadouts)
