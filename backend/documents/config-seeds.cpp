@@ -34,13 +34,22 @@ const char *const kSeedProductDetails = R"json({
 
 } // namespace
 
+Json seededConfigDocuments()
+{
+    Json documents = Json::object();
+    for (const auto &[path, text] : {std::pair{"Configs/workout-categories", kSeedWorkoutCategories},
+                                     std::pair{"Configs/product-details", kSeedProductDetails}})
+        documents[path] = Json::parse(text);
+    return documents;
+}
+
 void seedConfigDocuments(DocumentStore &store)
 {
     std::vector<DocumentWrite> writes;
-    for (const auto &[path, text] : {std::pair{"Configs/workout-categories", kSeedWorkoutCategories},
-                                     std::pair{"Configs/product-details", kSeedProductDetails}}) {
+    const Json documents = seededConfigDocuments();
+    for (const auto &[path, document] : documents.items()) {
         if (!store.getAsServer(path))
-            writes.push_back(DocumentWrite{DocumentWrite::Kind::set, path, Json::parse(text), false});
+            writes.push_back(DocumentWrite{DocumentWrite::Kind::set, path, document, false});
     }
     if (!writes.empty())
         store.commitAsServer(writes);

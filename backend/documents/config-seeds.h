@@ -1,5 +1,7 @@
 #pragma once
 
+#include "backend/json.h"
+
 namespace movara::backend {
 
 class DocumentStore;
@@ -8,5 +10,8 @@ class DocumentStore;
 /// "Configs/product-details") when the store does not have them yet; documents already there, maintained
 /// by an administrator, are left as they are.
 void seedConfigDocuments(DocumentStore &store);
+
+/// The seeded configuration documents by path: content that the App shows as written, in every language.
+Json seededConfigDocuments();
 
 } // namespace movara::backend

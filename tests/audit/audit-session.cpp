@@ -1,6 +1,7 @@
 #include "audit-session.h"
 
 #include "backend/catalogue/catalogue-install.h"
+#include "backend/documents/config-seeds.h"
 #include "host/services/backend/backend-host.h"
 #include "page-inspector.h"
 #include "support/copy-folder.h"
@@ -57,6 +58,7 @@ QStringList contentTexts(const backend::Json &manifest)
     QStringList texts;
     collectTexts(manifest.value("texts", backend::Json::array()), texts);
     collectTexts(backend::Json::parse(backend::catalogue::builtInCatalogueText()), texts);
+    collectTexts(backend::seededConfigDocuments(), texts);
     return texts;
 }
 

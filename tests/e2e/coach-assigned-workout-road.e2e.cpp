@@ -50,6 +50,31 @@ std::string storedRoutineId(const std::string &name)
     return id.value_or("");
 }
 
+/// Whether the back end lets the member of this e-mail address read the routine, asked as that member (a client, as
+/// the App's relational channel asks for them) and not through the App's lists.
+bool clientReads(const std::string &email, const std::string &routineId)
+{
+    auto &backend = movara::host::BackendHost::instance();
+    std::optional<bool> reads;
+    backend.run<bool>(
+        [&backend, email, routineId] {
+            movara::backend::SqliteStatement member(backend.relational().database(),
+                                                    R"sql(SELECT "id", "organizationId" FROM "users" WHERE "email" = ?)sql");
+            member.bind(email);
+            if (!member.step())
+                throw movara::backend::BackendError("not-found", "no member " + email);
+            const movara::backend::dataconnect::RelationalCaller client{.uid = member.text(0),
+                                                                         .organizationId = member.text(1)};
+            const auto answer = backend.relational().execute(client, "GetRoutine", {{"id", routineId}});
+            const auto rows = answer.find("routines");
+            return rows != answer.end() && rows->is_array() && !rows->empty();
+        },
+        [&](bool answer) { reads = answer; },
+        [&](const movara::backend::BackendError &) { reads = false; });
+    waitUntil([&reads] { return reads.has_value(); });
+    return reads.value_or(false);
+}
+
 /// In the workspace's workout library: writes a private workout of three sets of 8 to 12 of each preset, assigned
 /// to the organisation's one client when `assigned`, and saves it; ends on the library.
 bool writeWorkout(RoadDriver &app, const QString &name, const QStringList &presets, std::string &failure,
@@ -131,9 +156,7 @@ TEST(Coaching, ACoachsWorkoutReachesTheClientThroughTheProgramStartedForThem)
     // 1. The coach: an invited client, two workouts of their own, a program of the first started for the client.
     ASSERT_TRUE(foundRoadOrganisation(app, "ada@example.com", failure)) << failure;
     QString link;
-    ASSERT_TRUE(inviteRoadClient(app, link, failure)) << failure;
-    ASSERT_TRUE(app.clickNamed("inviteSuccessDone"));
-    ASSERT_TRUE(app.waitUntil([&app] { return app.find("inviteSuccessDialog") == nullptr; })) << app.shownNames().toStdString();
+    ASSERT_TRUE(inviteRoadClientAndClose(app, link, failure)) << failure;
     ASSERT_TRUE(writeWorkout(app, kProgramWorkout, {"catalogue-preset-barbell-row", "catalogue-preset-barbell-bench-press"}, failure))
         << failure;
     ASSERT_TRUE(writeWorkout(app, kPrivateWorkout, {"catalogue-preset-barbell-back-squat"}, failure)) << failure;
@@ -162,10 +185,7 @@ TEST(Coaching, ACoachsWorkoutReachesTheClientThroughTheProgramStartedForThem)
     ASSERT_TRUE(signOut(app, failure, false)) << failure;
 
     // 2. The client, from the invitation's link: today's workout is the coach's, and it loads.
-    ASSERT_TRUE(app.clickNamed("loginButton") && app.clickNamed("loginWithLinkButton")
-                && app.type(app.waitFor("signInLinkField"), link) && app.clickNamed("signInLinkSubmit"))
-        << app.shownNames().toStdString();
-    ASSERT_TRUE(app.waitFor("homePage", {}, 30000)) << app.shownNames().toStdString();
+    ASSERT_TRUE(signInFromRoadLink(app, link, failure)) << failure;
     QQuickItem *today = app.waitFor("todayCard", {}, 20000);
     ASSERT_TRUE(today) << app.shownNames().toStdString();
     ASSERT_TRUE(app.waitUntil([&] {
@@ -184,6 +204,8 @@ TEST(Coaching, ACoachsWorkoutReachesTheClientThroughTheProgramStartedForThem)
     EXPECT_FALSE(app.find("pagedRoutine_" + QString::fromStdString(privateId))) << "the private workout is not listed";
     assignedRoadSettle(app);
     app.screenshot("coach-assigned-06-client-workouts");
+    EXPECT_FALSE(clientReads("anna@example.com", privateId)) << "the back end refuses the private workout to the client";
+    EXPECT_TRUE(clientReads("anna@example.com", assignedId)) << "and lets the client read the assigned one";
     ASSERT_TRUE(openLocation(app, "/content/routines/" + QString::fromStdString(privateId)));
     ASSERT_TRUE(app.waitFor("notFoundView")) << app.shownNames().toStdString();
     EXPECT_FALSE(app.findText(kPrivateWorkout));

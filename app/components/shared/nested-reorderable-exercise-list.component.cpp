@@ -1,5 +1,6 @@
 #include "components/shared/nested-reorderable-exercise-list.component.h"
 
+#include "i18n/translations.generated.h"
 #include "models/content/routine-workout/routine.model.h"
 #include "utils/logging.h"
 #include "utils/when-done.h"
@@ -9,10 +10,6 @@
 namespace movara {
 
 namespace {
-
-const char *const kNestedListGroupHelp =
-    "This is a Superset Exercise, also called Alternating Exercise, which means the listed exercises are done in "
-    "alternating order, i.e. you do one set of the first exercise, then one set of the second exercise and so on.";
 
 std::optional<int64_t> nestedListSupersetSets(const SupersetExerciseRoutine &superset) { return superset.sets; }
 std::optional<int64_t> nestedListSupersetSets(const SupersetExerciseWorkout &superset) { return superset.sets; }
@@ -361,7 +358,7 @@ QVariant NestedReorderableExerciseListModel::data(const QModelIndex &index, int 
     case ExerciseRole:
         return QVariant::fromValue(r.exercise);
     case HelpTextRole:
-        return r.entryKind == "superset" || r.entryKind == "alternatives" ? QString::fromUtf8(kNestedListGroupHelp)
+        return r.entryKind == "superset" || r.entryKind == "alternatives" ? Texts::instance().editRoutine()->exerciseEditors()->supersetHelp()
                                                                            : QString();
     default:
         return {};

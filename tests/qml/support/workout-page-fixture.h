@@ -25,6 +25,7 @@ class WorkoutPageFixture : public QObject {
     Q_PROPERTY(int currentPage READ currentPage)
     Q_PROPERTY(bool isPlaying READ isPlaying)
     Q_PROPERTY(bool wasStarted READ wasStarted)
+    Q_PROPERTY(int routineListOpens READ routineListOpens)
     /// Where the screenshot case saves its pictures; empty saves none.
     Q_PROPERTY(QString screenshotDir READ screenshotDir CONSTANT)
 public:
@@ -68,6 +69,18 @@ public:
         return m_page.get();
     }
 
+    /// The screen opened while no workout runs; `routineListOpens` counts its way to the workouts.
+    Q_INVOKABLE movara::WorkoutPageViewModel *pageWithoutWorkout()
+    {
+        WorkoutPageViewModel::Services services;
+        services.workoutPlayer = [] { return nullptr; };
+        services.settings = &m_settings;
+        services.overview.openRoutineList = [this] { ++m_routineListOpens; };
+        m_page = std::make_unique<WorkoutPageViewModel>(std::move(services));
+        return m_page.get();
+    }
+    int routineListOpens() const { return m_routineListOpens; }
+
     /// The overview's choice of the exercise at that position of the workout, shown at that page.
     Q_INVOKABLE void choose(int page, int exerciseIndex)
     {
@@ -104,6 +117,7 @@ private:
     std::unique_ptr<WorkoutPlayer> m_player;
     std::unique_ptr<WorkoutPageViewModel> m_page;
     int m_appBacks = 0;
+    int m_routineListOpens = 0;
 };
 
 } // namespace movara::test_support

@@ -51,4 +51,18 @@ TestCase {
         fixture.setConnection("connected")
         verify(findChild(page, "calibrate").enabled)
     }
+
+    function test_theStepCardKeepsItsTextsInsideItsFrameAndLinesUpWithTheButton() {
+        fixture.load(0)
+        const page = createTemporaryObject(pageComponent, testCase, { model: fixture.calibrationPage() })
+        waitForRendering(page)
+        const card = findChild(page, "stepCard")
+        const button = findChild(page, "calibrate")
+        const title = findChild(page, "stepTitle").mapToItem(card, 0, 0)
+        verify(title.x >= 12 && title.y >= 12, "the title keeps clear of the card's edge: " + title.x + ", " + title.y)
+        const lowest = findChild(page, "lowestPin")
+        verify(lowest.mapToItem(card, 0, lowest.height).y <= card.height - 12, "and so does its last line")
+        compare(card.mapToItem(page, 0, 0).x, button.mapToItem(page, 0, 0).x)
+        compare(card.width, button.width)
+    }
 }

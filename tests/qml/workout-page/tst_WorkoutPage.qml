@@ -45,6 +45,22 @@ TestCase {
         tryCompare(findChild(page, "workoutLayout").item, "objectName", "workoutLandscapeLayout");
     }
 
+    Component {
+        id: emptyPageComponent
+        WorkoutPage { model: fixture.pageWithoutWorkout() }
+    }
+
+    function test_withoutAWorkoutThePageSaysSoAndLeadsToTheWorkouts() {
+        const page = createTemporaryObject(emptyPageComponent, testCase, { width: 560, height: 900 });
+        verify(page);
+        waitForRendering(page);
+        verify(findChild(page, "workoutError").visible);
+        compare(findChild(page, "workoutLayout").item, null);
+        const before = fixture.routineListOpens;
+        mouseClick(findChild(page, "findWorkout"));
+        compare(fixture.routineListOpens, before + 1);
+    }
+
     function test_firstPlayInTheNarrowLayoutOpensThePagerOnTheCurrentExercise() {
         const page = makePage(800, 1000);
         const routes = findChild(page, "pagerRoutes");

@@ -67,7 +67,7 @@ void AuthProviderButtonsViewModel::signInWith(Provider provider, bool emailConse
 
 QString AuthProviderButtonsViewModel::errorMessage(Provider provider) const
 {
-    return provider == Provider::Apple ? m_services.texts.appleLoginError() : m_services.texts.googleLoginError();
+    return provider == Provider::Apple ? m_services.texts().appleLoginError() : m_services.texts().googleLoginError();
 }
 
 } // namespace movara::onboarding

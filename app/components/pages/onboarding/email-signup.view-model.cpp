@@ -25,7 +25,7 @@ void EmailSignupViewModel::setField(QString &field, const QString &value)
 
 bool EmailSignupViewModel::checkFields()
 {
-    const auto &texts = m_services.texts;
+    const auto &texts = m_services.texts();
     m_emailCheck = emailFieldError(m_email, texts);
     m_usernameCheck = usernameFieldError(m_username, texts);
     m_passwordCheck = passwordFieldError(m_password, true, texts);
@@ -63,22 +63,21 @@ void EmailSignupViewModel::showFailure(const std::exception &failure, QPromise<b
 {
     log().severe(std::string("Error signing up: ") + failure.what());
     if (const auto code = signUpFailureCode(failure)) {
-        setErrors(signUpErrors(signUpFailureOf(failure), *code, m_services.texts));
+        setErrors(signUpErrors(signUpFailureOf(failure), *code, m_services.texts()));
         result.addResult(false);
         result.finish();
         return;
     }
     const QString what = QString::fromUtf8(failure.what());
-    (void)m_services.dialogs.showErrorDialog(what, m_services.texts.somethingWentWrongPleaseTryAgainLater());
+    (void)m_services.dialogs.showErrorDialog(what, m_services.texts().somethingWentWrongPleaseTryAgainLater());
     result.setException(std::make_exception_ptr(std::runtime_error(failure.what())));
     result.finish();
 }
 
 void EmailSignupViewModel::chooseClient()
 {
-    (void)m_services.dialogs.showAlertDialog(
-        QStringLiteral("Please use the login link you received from your coach or contact your coach for an invitation."),
-        QStringLiteral("Client Sign Up"));
+    const auto &landing = *m_services.tree.app()->landing();
+    (void)m_services.dialogs.showAlertDialog(landing.clientSignUpMessage(), landing.clientSignUpTitle());
 }
 
 } // namespace movara::onboarding

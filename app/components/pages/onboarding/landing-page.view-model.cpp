@@ -11,7 +11,7 @@ LandingViewModel::LandingViewModel(OnboardingServices services, bool shouldPop, 
     : SignInPageViewModel(std::move(services), parent), m_shouldPop(shouldPop)
 {
     OnboardingServices &s = this->services();
-    m_providers = new AuthProviderButtonsViewModel({s.account, s.dialogs, *s.texts.app()->login(), s.singleShot},
+    m_providers = new AuthProviderButtonsViewModel({s.account, s.dialogs, s.texts, s.singleShot},
                                                    s.authMethods, true, this);
     connect(m_providers, &AuthProviderButtonsViewModel::signedIn, this, [this] {
         onSignupOrLoginSuccess(this->services().routes, m_shouldPop, this->services().account.user());

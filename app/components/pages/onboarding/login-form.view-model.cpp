@@ -43,7 +43,7 @@ void LoginFormViewModel::signIn()
 
 bool LoginFormViewModel::checkFields()
 {
-    m_checks = {emailFieldError(m_email, m_services.texts), passwordFieldError(m_password, false, m_services.texts), {}};
+    m_checks = {emailFieldError(m_email, m_services.texts()), passwordFieldError(m_password, false, m_services.texts()), {}};
     emit errorsChanged();
     return m_checks.email.isEmpty() && m_checks.password.isEmpty();
 }
@@ -59,13 +59,13 @@ void LoginFormViewModel::login()
             if (code == "SUCCESS")
                 emit signedIn();
             else
-                setErrors(loginResultErrors(code, m_services.texts));
+                setErrors(loginResultErrors(code, m_services.texts()));
         },
         // A call that fails instead of answering must not leave the person without a word: the spinner has
         // closed with it, and the form says that something went wrong.
         [this](const std::exception &error) {
             log().severe(std::string("Login failed: ") + error.what());
-            setErrors({{}, {}, m_services.texts.somethingWentWrongPleaseTryAgainLater()});
+            setErrors({{}, {}, m_services.texts().somethingWentWrongPleaseTryAgainLater()});
         });
 }
 

@@ -20,7 +20,7 @@ LoginPageViewModel::LoginPageViewModel(OnboardingServices services, bool shouldP
     : SignInPageViewModel(std::move(services), parent), m_shouldPop(shouldPop)
 {
     OnboardingServices &s = this->services();
-    m_loginForm = new LoginFormViewModel({s.account, s.dialogs, *s.texts.app()->login(), s.singleShot}, true, this);
+    m_loginForm = new LoginFormViewModel({s.account, s.dialogs, s.texts, s.singleShot}, true, this);
     connect(m_loginForm, &LoginFormViewModel::signedIn, this, [this] { leaveSignedIn(this->services(), m_shouldPop); });
 }
 
@@ -33,7 +33,7 @@ SignUpPageViewModel::SignUpPageViewModel(OnboardingServices services, bool shoul
     : SignInPageViewModel(std::move(services), parent), m_shouldPop(shouldPop)
 {
     OnboardingServices &s = this->services();
-    m_signup = new EmailSignupViewModel({s.account, s.dialogs, *s.texts.app()->login(), s.singleShot}, s.isCoachingPlatform, this);
+    m_signup = new EmailSignupViewModel({s.account, s.dialogs, s.texts, s.singleShot}, s.isCoachingPlatform, this);
     connect(m_signup, &EmailSignupViewModel::succeeded, this, [this] { leaveSignedIn(this->services(), m_shouldPop); });
 }
 

@@ -22,9 +22,8 @@ MovaraLandingViewModel::MovaraLandingViewModel(OnboardingServices services, bool
     : SignInPageViewModel(std::move(services), parent), m_view(initialSignup ? View::Signup : View::Chooser)
 {
     OnboardingServices &s = this->services();
-    const auto &login = *s.texts.app()->login();
-    m_loginForm = new LoginFormViewModel({s.account, s.dialogs, login, s.singleShot}, false, this);
-    m_signup = new EmailSignupViewModel({s.account, s.dialogs, login, s.singleShot}, s.isCoachingPlatform, this);
+    m_loginForm = new LoginFormViewModel({s.account, s.dialogs, s.texts, s.singleShot}, false, this);
+    m_signup = new EmailSignupViewModel({s.account, s.dialogs, s.texts, s.singleShot}, s.isCoachingPlatform, this);
     connect(m_loginForm, &LoginFormViewModel::signedIn, this, &MovaraLandingViewModel::complete);
     connect(m_signup, &EmailSignupViewModel::succeeded, this, &MovaraLandingViewModel::complete);
     m_pastedLink = new PastedSignInLink(s, this);

@@ -1,9 +1,16 @@
 #include "components/pages/onboarding/sign-in-form.h"
 
+#include "i18n/translations.generated.h"
+
 #include <QPointer>
 #include <QTimer>
 
 namespace movara::onboarding {
+
+const TranslationsAppLoginEn &FormServices::texts() const
+{
+    return *tree.app()->login();
+}
 
 SignInForm::SignInForm(SingleShot singleShot, QObject *parent) : QObject(parent), m_singleShot(std::move(singleShot))
 {

@@ -12,6 +12,7 @@
 namespace movara {
 
 class CommonDialogs;
+class Texts;
 class TranslationsAppLoginEn;
 
 namespace onboarding {
@@ -25,8 +26,12 @@ using SingleShot = std::function<void(std::chrono::milliseconds, std::function<v
 struct FormServices {
     ISignInAccount &account;
     CommonDialogs &dialogs;
-    const TranslationsAppLoginEn &texts;
+    Texts &tree;
     SingleShot singleShot;
+
+    /// Read at each use: the stored language is loaded after the start page is built, and a form keeps its
+    /// page's whole life, so texts taken once would stay in the language of the start.
+    const TranslationsAppLoginEn &texts() const;
 };
 
 /// What a sign-in or sign-up form shares: the three texts its owner sets after a failed attempt, and the

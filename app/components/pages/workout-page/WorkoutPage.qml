@@ -14,14 +14,26 @@ Page {
     objectName: "workoutPage"
     background: Rectangle { color: Theme.background00 }
 
-    Text {
-        objectName: "workoutError"
+    // Opened without a workout (its link, a stack restored without one): the page says so and, having nothing
+    // else to offer, leads to the workouts as the workout's other pages do.
+    Column {
         visible: !root.model.hasWorkout
         anchors.centerIn: parent
-        // A fixed text in every language.
-        text: Texts.workout.workoutOverview.errorOccurred
-        font: Theme.bodyMedium.font
-        color: Theme.text
+        spacing: 16
+        Text {
+            objectName: "workoutError"
+            anchors.horizontalCenter: parent.horizontalCenter
+            // A fixed text in every language.
+            text: Texts.workout.workoutOverview.errorOccurred
+            font: Theme.bodyMedium.font
+            color: Theme.text
+        }
+        KitFilledButton {
+            objectName: "findWorkout"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: Texts.workout.workoutOverview.findWorkout
+            onClicked: root.model.overview.findWorkout()
+        }
     }
 
     Loader {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Movara.Shared
+import Movara.Texts
 
 // A superset group's name in a full-width pill; tapping it explains what a superset is.
 Rectangle {
@@ -18,7 +19,7 @@ Rectangle {
         width: root.width - 16
         alignment: Qt.AlignHCenter
         helpTitle: root.name
-        helpText: "This is a Superset Exercise, also called Alternating Exercise, which means the listed exercises are done in alternating order, i.e. you do one set of the first exercise, then one set of the second exercise and so on."
+        helpText: Texts.editRoutine.exerciseEditors.supersetHelp
         Text {
             objectName: "helpLabel"
             text: root.name

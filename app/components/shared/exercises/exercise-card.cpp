@@ -1,6 +1,7 @@
 #include "components/shared/exercises/exercise-card.h"
 
 #include "components/shared/exercises/exercise-family.h"
+#include "i18n/translations.generated.h"
 #include "models/content/routine-workout/exercises/exercise-meta/emom-exercise.h"
 #include "models/content/routine-workout/exercises/exercise-meta/rep-challenge-exercise.h"
 #include "models/content/routine-workout/exercises/exercise-meta/time-challenge-exercise.h"
@@ -39,29 +40,22 @@ template <typename Family> ExerciseTitleLook exerciseCardTitle(Family &exercise)
     using Kinds = ExerciseFamily<Family>;
     ExerciseTitleLook look;
     auto *base = dynamic_cast<typename Kinds::Base *>(&exercise);
-    auto help = [&look](const char *label, const char *title, const char *text) {
+    auto help = [&look](const QString &label, const QString &title, const QString &text) {
         look.badgeKind = "help";
         look.badgeLabel = label;
         look.helpTitle = title;
         look.helpText = text;
     };
+    const auto &badges = *Texts::instance().routine()->exerciseBadge();
     if (base && exerciseCardNotIncluded(*base)) {
         look.badgeKind = "text";
-        look.badgeLabel = "Not included";
+        look.badgeLabel = badges.notIncluded();
     } else if (dynamic_cast<RepChallengeExercise *>(&exercise)) {
-        help("Rep Challenge", "Rep Challenge Exercise",
-             "In this exercise you have a goal of repetitions to reach over the whole exercise. You can take as many "
-             "sets as you need but you should try to reach the goal as fast as possible. You're done with the "
-             "exercise if you reached the goal. If \"Enable Exercise Goals\" in workout settings is enabled, the "
-             "workout player will stop automatically, else you need to stop the exercise manually with the done "
-             "button (next to the timer).");
+        help(badges.repChallenge(), badges.repChallengeTitle(), badges.repChallengeHelp());
     } else if (dynamic_cast<TimeChallengeExercise *>(&exercise)) {
-        help("Time Challenge", "Time Challenge Exercise",
-             "In this exercise your goal is to do as many repetitions as you as possible until the timer runs out.");
+        help(badges.timeChallenge(), badges.timeChallengeTitle(), badges.timeChallengeHelp());
     } else if (dynamic_cast<EmomExercise *>(&exercise)) {
-        help("EMOM Exercise", "EMOM",
-             "EMOM stands for \"Every minute on the minute\". In this exercise you start a new set every minute, "
-             "after a set, you have the remaining of the minute to rest.");
+        help(badges.emom(), badges.emomTitle(), badges.emomHelp());
     }
 
     const std::string ownName = exercise.localizedName();

@@ -4,7 +4,9 @@
 #include "models/content/routine-workout/exercises/exercise-routine/exercise-routine-list.h"
 #include "models/content/routine-workout/exercises/exercise-workout/exercise-workout-list.h"
 
+#include "i18n/locale-settings.h"
 #include "support/english-record-texts.h"
+#include "support/event-loop.h"
 
 #include <gtest/gtest.h>
 
@@ -135,6 +137,18 @@ TEST_F(ExerciseCardRules, NotIncludedReplacesAChallengeBadgeAndShowsALock)
     EXPECT_EQ(emom.badgeLabel, "EMOM Exercise");
     EXPECT_EQ(emom.helpTitle, "EMOM");
     EXPECT_TRUE(emom.helpText.startsWith("EMOM stands for \"Every minute on the minute\"."));
+}
+
+TEST_F(ExerciseCardRules, ChallengeBadgesSpeakTheLanguageChosen)
+{
+    ASSERT_TRUE(test_support::waitFor(LocaleSettings::instance().switchLocale(AppLocale::de)));
+    const auto challenge = exerciseTitle(*plan(R"({"type": "REP_CHALLENGE_TYPE", "id": "e", "name": "Dip", "challengeGoal": 50})"));
+    const auto excluded = exerciseTitle(
+        *plan(R"({"type": "REP_CHALLENGE_TYPE", "id": "e", "name": "Dip", "challengeGoal": 50, "prerequisiteFulfilled": false})"));
+    ASSERT_TRUE(test_support::waitFor(LocaleSettings::instance().switchLocale(AppLocale::en)));
+    EXPECT_EQ(challenge.badgeLabel, "Wiederholungs-Challenge");
+    EXPECT_TRUE(challenge.helpText.startsWith("Bei dieser Übung hast du ein Wiederholungsziel")) << challenge.helpText.toStdString();
+    EXPECT_EQ(excluded.badgeLabel, "Nicht enthalten");
 }
 
 TEST_F(ExerciseCardRules, TitleShowsTheLevelAndTheExerciseWhenTheyDiffer)

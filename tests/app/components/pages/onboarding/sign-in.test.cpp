@@ -10,9 +10,11 @@
 #include "components/pages/onboarding/sign-in-page.view-model.h"
 #include "components/pages/onboarding/sign-in-validators.h"
 #include "components/shared/dialogs/common-dialogs.h"
+#include "i18n/locale-settings.h"
 #include "i18n/translations.generated.h"
 #include "sdk/auth-client.h"
 #include "sdk/functions-client.h"
+#include "support/event-loop.h"
 #include "support/future-results.h"
 #include "support/virtual-single-shots.h"
 
@@ -312,7 +314,7 @@ protected:
 
 TEST_F(SignInFlow, LoginChecksTheFormOnlyAfterTheClearedErrorsWereShown)
 {
-    LoginFormViewModel form({account, dialogs, loginTexts(), time.singleShot()}, true);
+    LoginFormViewModel form({account, dialogs, Texts::instance(), time.singleShot()}, true);
     form.setEmail("anna@");
     form.signIn();
     EXPECT_TRUE(form.emailError().isEmpty()); // not checked before the pause
@@ -324,7 +326,7 @@ TEST_F(SignInFlow, LoginChecksTheFormOnlyAfterTheClearedErrorsWereShown)
 
 TEST_F(SignInFlow, LoginResultMarksAFieldAndASecondAttemptClearsIt)
 {
-    LoginFormViewModel form({account, dialogs, loginTexts(), time.singleShot()}, true);
+    LoginFormViewModel form({account, dialogs, Texts::instance(), time.singleShot()}, true);
     form.setEmail("anna@example.org");
     form.setPassword("wrong");
     form.signIn();
@@ -341,7 +343,7 @@ TEST_F(SignInFlow, LoginResultMarksAFieldAndASecondAttemptClearsIt)
 
 TEST_F(SignInFlow, ALoginThatFailsInsteadOfAnsweringClosesTheSpinnerAndSaysSo)
 {
-    LoginFormViewModel form({account, dialogs, loginTexts(), time.singleShot()}, true);
+    LoginFormViewModel form({account, dialogs, Texts::instance(), time.singleShot()}, true);
     QSignalSpy signedIn(&form, &LoginFormViewModel::signedIn);
     form.setEmail("anna@example.org");
     form.setPassword("secret1");
@@ -356,7 +358,7 @@ TEST_F(SignInFlow, ALoginThatFailsInsteadOfAnsweringClosesTheSpinnerAndSaysSo)
 
 TEST_F(SignInFlow, SignUpShowsCodedRefusalsInTheFormAndOtherFailuresInTheErrorDialog)
 {
-    EmailSignupViewModel form({account, dialogs, loginTexts(), time.singleShot()}, true);
+    EmailSignupViewModel form({account, dialogs, Texts::instance(), time.singleShot()}, true);
     form.setEmail("anna@example.org");
     form.setUsername("anna");
     form.setPassword("secret1");
@@ -382,7 +384,7 @@ TEST_F(SignInFlow, SignUpShowsCodedRefusalsInTheFormAndOtherFailuresInTheErrorDi
 
 TEST_F(SignInFlow, SignUpRefusesAnInvalidFormWithoutCallingTheService)
 {
-    EmailSignupViewModel form({account, dialogs, loginTexts(), time.singleShot()}, true);
+    EmailSignupViewModel form({account, dialogs, Texts::instance(), time.singleShot()}, true);
     form.setEmail("anna@example.org");
     form.setUsername("an");
     form.setPassword("secret1");
@@ -412,6 +414,27 @@ TEST_F(SignInFlow, LandingPageStartsOnTheAskedPaneAndGoingBackClearsTheLoginText
     landing.goBack();
     EXPECT_EQ(landing.view(), MovaraLandingViewModel::View::Chooser);
     EXPECT_TRUE(landing.loginForm()->emailError().isEmpty());
+}
+
+// The stored language is loaded after the start page is built: the forms' checks are in the language shown.
+TEST_F(SignInFlow, TheLandingFormsCheckInTheLanguageLoadedAfterThePageWasBuilt)
+{
+    MovaraLandingViewModel landing(services(), false);
+    ASSERT_TRUE(test_support::waitFor(LocaleSettings::instance().switchLocale(AppLocale::de)));
+    landing.signup()->signUp();
+    landing.loginForm()->signIn();
+    time.advance(100ms);
+    const QString germanRequired = landing.signup()->emailError();
+    const QString loginRequired = landing.loginForm()->emailError();
+    // "I'm a Client" tells a client how they join, in the same language.
+    landing.signup()->chooseClient();
+    ASSERT_EQ(stack.count(), 1);
+    const QString clientTitle = stack.data(stack.index(0), DialogStack::TitleRole).toString();
+    ASSERT_TRUE(test_support::waitFor(LocaleSettings::instance().switchLocale(AppLocale::en)));
+    EXPECT_EQ(germanRequired, "Dieses Feld ist erforderlich");
+    EXPECT_EQ(loginRequired, "Dieses Feld ist erforderlich");
+    EXPECT_EQ(clientTitle, "Registrierung als Klient");
+    EXPECT_TRUE(account.signUps.empty());
 }
 
 TEST_F(SignInFlow, LandingCompletionLoadsAMissingUserDocumentBehindTheSpinnerThenGoesHome)
@@ -671,7 +694,7 @@ protected:
 
 TEST_F(ProviderFlow, TermsComeFirstAndTheirConsentReachesTheSignIn)
 {
-    AuthProviderButtonsViewModel row({account, dialogs, loginTexts(), time.singleShot()},
+    AuthProviderButtonsViewModel row({account, dialogs, Texts::instance(), time.singleShot()},
                                      {AUTH_METHOD::APPLE, AUTH_METHOD::GOOGLE}, true);
     row.signIn(AuthProviderButtonsViewModel::Provider::Google);
     ASSERT_EQ(topKind(), DialogStack::Kind::Terms);
@@ -689,7 +712,7 @@ TEST_F(ProviderFlow, TermsComeFirstAndTheirConsentReachesTheSignIn)
 
 TEST_F(ProviderFlow, WithoutTermsTheSignInRunsAtOnceWithoutConsent)
 {
-    AuthProviderButtonsViewModel row({account, dialogs, loginTexts(), time.singleShot()}, {AUTH_METHOD::GOOGLE}, false);
+    AuthProviderButtonsViewModel row({account, dialogs, Texts::instance(), time.singleShot()}, {AUTH_METHOD::GOOGLE}, false);
     QSignalSpy signedIn(&row, &AuthProviderButtonsViewModel::signedIn);
     row.signIn(AuthProviderButtonsViewModel::Provider::Google);
     EXPECT_EQ(account.providerLogins, std::vector<std::string>{"google/no consent"});
@@ -711,7 +734,7 @@ class ProviderFailure : public ProviderFlow, public ::testing::WithParamInterfac
 TEST_P(ProviderFailure, ClosesTheSpinnerAndShowsTheProvidersMessage)
 {
     const ProviderFailureCase &c = GetParam();
-    AuthProviderButtonsViewModel row({account, dialogs, loginTexts(), time.singleShot()},
+    AuthProviderButtonsViewModel row({account, dialogs, Texts::instance(), time.singleShot()},
                                      {AUTH_METHOD::APPLE, AUTH_METHOD::GOOGLE}, false);
     QSignalSpy signedIn(&row, &AuthProviderButtonsViewModel::signedIn);
     row.signIn(c.provider);
