@@ -64,7 +64,7 @@ ToolBar {
                 ToolButton {
                     objectName: "workspaceBackButton"
                     contentItem: MaterialIcon { name: "arrow_back"; size: Theme.sizes.iconMedium; color: Theme.appBarForeground }
-                    onClicked: root.routedPage.navigator.pop()
+                    onClicked: root.routedPage.navigator.back()
                 }
             }
             Text {
