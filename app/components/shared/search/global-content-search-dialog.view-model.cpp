@@ -1,5 +1,6 @@
 #include "components/shared/search/global-content-search-dialog.view-model.h"
 
+#include "i18n/translations.generated.h"
 #include "utils/content-search/content-search.service.h"
 #include "utils/content-search/taggable-content.h"
 
@@ -97,44 +98,46 @@ GlobalContentSearchDialogViewModel::~GlobalContentSearchDialogViewModel()
     finish(std::nullopt);
 }
 
+namespace {
+
+auto *texts() { return Texts::instance().app()->contentSearch(); }
+
+} // namespace
+
 QString GlobalContentSearchDialogViewModel::title() const
 {
-    return m_selectionMode ? QStringLiteral("Attach Content") : QStringLiteral("Search Content");
+    return m_selectionMode ? texts()->attachTitle() : texts()->title();
 }
 
 QString GlobalContentSearchDialogViewModel::shortcutHint() const { return QStringLiteral("Shift+Space"); }
 
 QString GlobalContentSearchDialogViewModel::searchHint() const
 {
-    return m_selectionMode ? QStringLiteral("Search routines, programs, schedules, presets, lectures...")
-                           : QStringLiteral("Search or create routines, programs, schedules, presets, lectures, "
-                                            "clients, assessments...");
+    return m_selectionMode ? texts()->attachSearchHint() : texts()->searchHint();
 }
 
-QString GlobalContentSearchDialogViewModel::filterTooltip() const { return QStringLiteral("Filter by content type"); }
-QString GlobalContentSearchDialogViewModel::filterTitle() const { return QStringLiteral("Filter by type"); }
-QString GlobalContentSearchDialogViewModel::emptyTitle() const { return QStringLiteral("No results found"); }
+QString GlobalContentSearchDialogViewModel::filterTooltip() const { return texts()->filterTooltip(); }
+QString GlobalContentSearchDialogViewModel::filterTitle() const { return texts()->filterTitle(); }
+QString GlobalContentSearchDialogViewModel::emptyTitle() const { return texts()->emptyTitle(); }
 
 QString GlobalContentSearchDialogViewModel::emptyText() const
 {
-    return QStringLiteral("Try searching for workouts, programs, schedules, lectures, clients, prescriptions, or "
-                          "exercises. You can also type \"new\" or \"invite\" to create new content.");
+    return texts()->emptyText();
 }
 
-QString GlobalContentSearchDialogViewModel::idleTitle() const { return QStringLiteral("Start typing to search or create"); }
+QString GlobalContentSearchDialogViewModel::idleTitle() const { return texts()->idleTitle(); }
 
 QString GlobalContentSearchDialogViewModel::idleText() const
 {
-    return QStringLiteral("Search across workouts, programs, schedules, lectures, clients, prescriptions, and "
-                          "exercises. Type \"new\" or \"invite\" to create new content.");
+    return texts()->idleText();
 }
 
 QVariantList GlobalContentSearchDialogViewModel::keyHints() const
 {
-    auto hint = [](const char *key, const char *label) {
-        return QVariantMap{{QStringLiteral("key"), QString::fromUtf8(key)}, {QStringLiteral("label"), QString::fromUtf8(label)}};
+    auto hint = [](const char *key, const QString &label) {
+        return QVariantMap{{QStringLiteral("key"), QString::fromUtf8(key)}, {QStringLiteral("label"), label}};
     };
-    return {hint("↑↓", "Navigate"), hint("Enter", "Open"), hint("Esc", "Close")};
+    return {hint("↑↓", texts()->navigate()), hint("Enter", texts()->open()), hint("Esc", texts()->close())};
 }
 
 std::vector<TaggableContent> GlobalContentSearchDialogViewModel::filteredResults() const
@@ -182,7 +185,7 @@ int GlobalContentSearchDialogViewModel::filterBadge() const { return kSearchType
 
 QString GlobalContentSearchDialogViewModel::filterHeaderAction() const
 {
-    return filterActive() ? QStringLiteral("Select all") : QStringLiteral("Clear all");
+    return filterActive() ? texts()->selectAll() : texts()->clearAll();
 }
 
 QVariantList GlobalContentSearchDialogViewModel::filterRows() const
