@@ -15,11 +15,7 @@ QString scheduleRecordText(const std::optional<std::string> &text)
     return QString::fromStdString(text.value_or(""));
 }
 
-/// "1 week", "3 weeks": the singular only for exactly one.
-QString scheduleRecordCount(int64_t count, const char *singular, const char *plural)
-{
-    return QString::number(count) + QLatin1Char(' ') + QLatin1String(count == 1 ? singular : plural);
-}
+auto *scheduleRecordTexts() { return Texts::instance().coaching()->schedules(); }
 
 QString scheduleRecordCycleText(int64_t cycle)
 {
@@ -97,11 +93,11 @@ std::vector<TagChip> programTagChips(const std::optional<std::vector<std::string
             const auto *phases = schedule->phases ? &*schedule->phases : schedule->templatePhases ? &*schedule->templatePhases : nullptr;
             const auto phaseCount = phases ? static_cast<int64_t>(phases->size()) : 0;
             chips.push_back({scheduleRecordCycleText(schedule->scheduleRounds.value_or(0) + 1), QStringLiteral("repeat")});
-            chips.push_back({scheduleRecordCount((dayCount + 6) / 7, "week", "weeks"), QStringLiteral("event")});
-            chips.push_back({scheduleRecordCount(workouts, "workout", "workouts"), QStringLiteral("fitness_center")});
-            chips.push_back({scheduleRecordCount(phaseCount, "phase", "phases"), QStringLiteral("layers")});
+            chips.push_back({scheduleRecordTexts()->weeks(double((dayCount + 6) / 7)), QStringLiteral("event")});
+            chips.push_back({scheduleRecordTexts()->workouts(double(workouts)), QStringLiteral("fitness_center")});
+            chips.push_back({scheduleRecordTexts()->phases(double(phaseCount)), QStringLiteral("layers")});
             if (schedule->isTemplate == true)
-                chips.push_back({QStringLiteral("Template"), QStringLiteral("file_copy")});
+                chips.push_back({scheduleRecordTexts()->template_(), QStringLiteral("file_copy")});
             return chips;
         }
     }

@@ -1,5 +1,6 @@
 #include "components/shared/search/global-content-search-dialog.view-model.h"
 
+#include "i18n/translations.generated.h"
 #include "utils/content-search/content-search.service.h"
 #include "utils/content-search/taggable-content.h"
 
@@ -11,6 +12,8 @@
 namespace movara {
 
 namespace {
+
+auto *searchTexts() { return currentTree().coaching()->contentSearch(); }
 
 struct SearchTypeLook {
     const char *label;
@@ -99,34 +102,30 @@ GlobalContentSearchDialogViewModel::~GlobalContentSearchDialogViewModel()
 
 QString GlobalContentSearchDialogViewModel::title() const
 {
-    return m_selectionMode ? QStringLiteral("Attach Content") : QStringLiteral("Search Content");
+    return m_selectionMode ? searchTexts()->attachTitle() : searchTexts()->title();
 }
 
-QString GlobalContentSearchDialogViewModel::shortcutHint() const { return QStringLiteral("Shift+Space"); }
+QString GlobalContentSearchDialogViewModel::shortcutHint() const { return searchTexts()->shortcutHint(); }
 
 QString GlobalContentSearchDialogViewModel::searchHint() const
 {
-    return m_selectionMode ? QStringLiteral("Search routines, programs, schedules, presets, lectures...")
-                           : QStringLiteral("Search or create routines, programs, schedules, presets, lectures, "
-                                            "clients, assessments...");
+    return m_selectionMode ? searchTexts()->attachSearchHint() : searchTexts()->searchHint();
 }
 
-QString GlobalContentSearchDialogViewModel::filterTooltip() const { return QStringLiteral("Filter by content type"); }
-QString GlobalContentSearchDialogViewModel::filterTitle() const { return QStringLiteral("Filter by type"); }
-QString GlobalContentSearchDialogViewModel::emptyTitle() const { return QStringLiteral("No results found"); }
+QString GlobalContentSearchDialogViewModel::filterTooltip() const { return searchTexts()->filterTooltip(); }
+QString GlobalContentSearchDialogViewModel::filterTitle() const { return searchTexts()->filterTitle(); }
+QString GlobalContentSearchDialogViewModel::emptyTitle() const { return searchTexts()->emptyTitle(); }
 
 QString GlobalContentSearchDialogViewModel::emptyText() const
 {
-    return QStringLiteral("Try searching for workouts, programs, schedules, lectures, clients, prescriptions, or "
-                          "exercises. You can also type \"new\" or \"invite\" to create new content.");
+    return searchTexts()->emptyText();
 }
 
-QString GlobalContentSearchDialogViewModel::idleTitle() const { return QStringLiteral("Start typing to search or create"); }
+QString GlobalContentSearchDialogViewModel::idleTitle() const { return searchTexts()->idleTitle(); }
 
 QString GlobalContentSearchDialogViewModel::idleText() const
 {
-    return QStringLiteral("Search across workouts, programs, schedules, lectures, clients, prescriptions, and "
-                          "exercises. Type \"new\" or \"invite\" to create new content.");
+    return searchTexts()->idleText();
 }
 
 QVariantList GlobalContentSearchDialogViewModel::keyHints() const
@@ -182,7 +181,7 @@ int GlobalContentSearchDialogViewModel::filterBadge() const { return kSearchType
 
 QString GlobalContentSearchDialogViewModel::filterHeaderAction() const
 {
-    return filterActive() ? QStringLiteral("Select all") : QStringLiteral("Clear all");
+    return filterActive() ? searchTexts()->selectAll() : searchTexts()->clearAll();
 }
 
 QVariantList GlobalContentSearchDialogViewModel::filterRows() const

@@ -10,6 +10,7 @@
 #include "../../blocs/routine-page-fakes.h"
 #include "components/content-cards/program-page-day-host.h"
 #include "support/event-loop.h"
+#include "support/text-switch.h"
 
 #include <QPromise>
 #include <QSignalSpy>
@@ -98,6 +99,12 @@ TEST(ProgramTagChips, CountsTheScheduleWithoutTagsAndShowsTagsAfterTheCycle)
         icons.push_back(chip.icon);
     EXPECT_EQ(icons, (std::vector<QString>{"repeat", "event", "fitness_center", "layers", "file_copy"}));
     EXPECT_TRUE(programTagChips(Tags{{"Strength"}}, &plain, {}).front().icon.isEmpty()) << "a program's own tag has no icon";
+
+    test_support::TextsIn german(AppLocale::de);
+    EXPECT_EQ(scheduleCardsTexts(programTagChips({}, &asTemplate, {})),
+              (std::vector<QString>{"1. Zyklus", "3 Wochen", "12 Workouts", "2 Phasen", "Vorlage"}));
+    EXPECT_EQ(scheduleCardsTexts(programTagChips({}, &single, {})),
+              (std::vector<QString>{"3. Zyklus", "1 Woche", "1 Workout", "1 Phase"}));
 }
 
 TEST(SchedulePhaseBar, ShowsTheWholePercentOfDoneWorkoutDays)
