@@ -31,7 +31,8 @@ QFuture<MediaEndpoints> mediaEndpoints()
         MediaEndpoints endpoints{answer.at("storageApi").get<std::string>(), answer.at("pullZone").get<std::string>(),
                                  answer.at("videoApi").get<std::string>(), answer.at("legacyLibraryId").get<std::string>(),
                                  answer.at("legacyPullZone").get<std::string>(),
-                                 answer.contains("geocoder") ? answer.at("geocoder").get<std::string>() : std::string()};
+                                 answer.contains("geocoder") ? answer.at("geocoder").get<std::string>() : std::string(),
+                                 answer.contains("landingPages") ? answer.at("landingPages").get<std::string>() : std::string()};
         mediaEndpointsKept() = endpoints;
         return endpoints;
     });

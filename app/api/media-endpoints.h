@@ -16,6 +16,9 @@ struct MediaEndpoints {
     std::string legacyPullZone;
     /// Where "/search" answers address searches; empty when the service names none.
     std::string geocoder = {};
+    /// Where the organisations' public pages are served ("http://127.0.0.1:port/org/"); an organisation's page is
+    /// this followed by its id and "/". Empty when the service names none.
+    std::string landingPages = {};
 };
 
 /// The endpoints, asked of the storage service on first use and then kept; a failed question is asked

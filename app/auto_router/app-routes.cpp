@@ -149,6 +149,7 @@ RouteTable appRoutes(const EditionGlobals &globals, const EditionConfig &edition
         route("/content/programs/:id/edit", "EditProgramRoute", organizationCoach),
         route("/content/lectures/:id", "LectureRoute"),
         route("/content/lectures/:id/edit", "EditLectureRoute", organizationCoach),
+        route("/coaching/courses/:id/edit", "EditCourseRoute", organizationCoach),
         route("/content/products/:id", "ProductDetailRoute"),
         route("/schedule/:id", "ScheduleRoute"),
         // Opened by value from the personal program and the profile page: its path names no questionnaire.

@@ -346,7 +346,7 @@ LandingRoute::LandingRoute(bool shouldPop)
     queryParams = {{"initialSignup", "false"}};
 }
 
-NutritionProgramRoute::NutritionProgramRoute(Json questionnaire, std::function<void(const Json &)> onSave,
+NutritionProgramRoute::NutritionProgramRoute(Json questionnaire, std::function<QFuture<void>(const Json &)> onSave,
                                              bool opensEditor)
     : RouteWithArgs(makeRouteArgs<NutritionProgramRouteArgs>([&](NutritionProgramRouteArgs &args) {
           args.questionnaire = std::make_shared<const Json>(std::move(questionnaire));

@@ -737,8 +737,9 @@ struct LandingRoute : RouteWithArgs<LandingRoute, LandingRouteArgs> {
 struct NutritionProgramRouteArgs : RouteArgsOf<NutritionProgramRouteArgs> {
     static constexpr const char *kClassName = "NutritionProgramRouteArgs";
     std::shared_ptr<const Json> questionnaire;
-    /// Takes the answers the page's editor saved; the opener puts them where they belong.
-    std::function<void(const Json &)> onSave;
+    /// Takes the answers the page's editor saved; the opener puts them where they belong and fails when it
+    /// could not (the editor then stays open on them).
+    std::function<QFuture<void>(const Json &)> onSave;
     /// The data editor alone, for answers from which no plan can be computed yet: leaving it closes the route.
     bool opensEditor = false;
 
@@ -751,7 +752,7 @@ struct NutritionProgramRouteArgs : RouteArgsOf<NutritionProgramRouteArgs> {
 };
 struct NutritionProgramRoute : RouteWithArgs<NutritionProgramRoute, NutritionProgramRouteArgs> {
     static constexpr const char *kName = "NutritionProgramRoute";
-    NutritionProgramRoute(Json questionnaire, std::function<void(const Json &)> onSave, bool opensEditor = false);
+    NutritionProgramRoute(Json questionnaire, std::function<QFuture<void>(const Json &)> onSave, bool opensEditor = false);
 };
 
 /// The form page over a form map, or over the submission of an id that it loads itself. Opened by value only.

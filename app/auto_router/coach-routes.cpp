@@ -122,6 +122,20 @@ EditLectureRoute::EditLectureRoute(std::shared_ptr<const Tutor> initialLecture, 
 {
 }
 
+std::shared_ptr<const EditCourseRouteArgs> EditCourseRouteArgs::fromPath(const RouteData &data)
+{
+    return makeRouteArgs<EditCourseRouteArgs>([&](EditCourseRouteArgs &args) { args.courseId = data.pathParam("id"); });
+}
+
+EditCourseRoute::EditCourseRoute(std::shared_ptr<const Course> initialCourse, std::optional<std::string> courseId)
+    : RouteWithArgs(makeRouteArgs<EditCourseRouteArgs>([&](EditCourseRouteArgs &args) {
+                        args.initialCourse = std::move(initialCourse);
+                        args.courseId = courseId;
+                    }),
+                    optionalParam("id", courseId))
+{
+}
+
 std::shared_ptr<const EditOrganizationProductRouteArgs> EditOrganizationProductRouteArgs::fromPath(const RouteData &data)
 {
     return makeRouteArgs<EditOrganizationProductRouteArgs>(

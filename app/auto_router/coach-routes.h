@@ -2,6 +2,7 @@
 
 #include "auto_router/route-class.h"
 #include "models/assessment-form-template.model.h"
+#include "models/course.model.h"
 #include "models/content/routine-workout/exercises/exercise-meta/exercise-preset.model.h"
 #include "models/content/routine-workout/routine.model.h"
 #include "models/schedule/schedule.model.h"
@@ -260,6 +261,25 @@ struct EditLectureRouteArgs : RouteArgsOf<EditLectureRouteArgs> {
 struct EditLectureRoute : RouteWithArgs<EditLectureRoute, EditLectureRouteArgs> {
     static constexpr const char *kName = "EditLectureRoute";
     explicit EditLectureRoute(std::shared_ptr<const Tutor> initialLecture = {}, std::optional<std::string> lectureId = {});
+};
+
+struct EditCourseRouteArgs : RouteArgsOf<EditCourseRouteArgs> {
+    static constexpr const char *kClassName = "EditCourseRouteArgs";
+    std::optional<std::string> courseId;
+    std::shared_ptr<const Course> initialCourse;
+
+    static auto fields()
+    {
+        using A = EditCourseRouteArgs;
+        return std::tuple{ArgField{"key", &A::key}, ArgField{"courseId", &A::courseId},
+                          ArgField{"initialCourse", &A::initialCourse}};
+    }
+    static std::shared_ptr<const EditCourseRouteArgs> fromPath(const RouteData &);
+};
+/// The course editor; "new" (or no id) starts a new course.
+struct EditCourseRoute : RouteWithArgs<EditCourseRoute, EditCourseRouteArgs> {
+    static constexpr const char *kName = "EditCourseRoute";
+    explicit EditCourseRoute(std::shared_ptr<const Course> initialCourse = {}, std::optional<std::string> courseId = {});
 };
 
 struct EditOrganizationProductRouteArgs : RouteArgsOf<EditOrganizationProductRouteArgs> {

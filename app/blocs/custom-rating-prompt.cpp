@@ -63,7 +63,7 @@ QFuture<void> CustomRatingPrompt::showFeedbackDialog()
 }
 
 QFuture<void> CustomRatingPrompt::collectText(QFuture<std::optional<std::string>> asked, const char *subject,
-                                              const char *event, const char *thanks)
+                                              const char *event, std::string thanks)
 {
     return asked.then(continuationAnchor(), [this, subject, event, thanks](const std::optional<std::string> &text) {
         analytics::logEvent(event, Json{{"response", text ? "submit" : "cancel"}});
@@ -124,7 +124,7 @@ QFuture<void> CustomRatingPrompt::writeReview()
         } catch (...) {
             // A phone store's page is nothing a desktop can write a review on: the review is written here.
             return collectText(m_services.dialogs->askReview(m_services.appName), "appReview",
-                               "Custom Rating Prompt Review", "Thank you for your review!");
+                               "Custom Rating Prompt Review", m_services.dialogs->reviewThanks());
         }
     }).unwrap();
 }

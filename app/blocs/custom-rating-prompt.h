@@ -26,6 +26,8 @@ public:
     virtual QFuture<std::optional<std::string>> askFeedback(const std::string &appName) = 0;
     /// The review the user writes of the app, or none when the user cancelled.
     virtual QFuture<std::optional<std::string>> askReview(const std::string &appName) = 0;
+    /// The thanks for a submitted review, in the App's language.
+    virtual std::string reviewThanks() const = 0;
     virtual void showSnackbar(const std::string &text) = 0;
 };
 
@@ -74,7 +76,7 @@ public:
 private:
     /// Asks with the dialog given and, on a submitted text, adds it as a ticket and thanks the user.
     QFuture<void> collectText(QFuture<std::optional<std::string>> asked, const char *subject, const char *event,
-                              const char *thanks);
+                              std::string thanks);
 
     Services m_services;
 };

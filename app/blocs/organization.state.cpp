@@ -66,6 +66,30 @@ void OrganizationState::setOrganizationId(std::optional<std::string> id)
         return;
     m_organizationId = std::move(id);
     emit organizationIdChanged();
+    fetchOrganizationData();
+}
+
+void OrganizationState::setOrganizationDataStep(const std::string &name, std::function<void()> step)
+{
+    for (auto &[held, run] : m_dataSteps)
+        if (held == name) {
+            run = std::move(step);
+            return;
+        }
+    m_dataSteps.emplace_back(name, std::move(step));
+}
+
+void OrganizationState::fetchOrganizationData()
+{
+    try {
+        // A step may replace the steps (a holder reset while it runs): run a copy.
+        const auto steps = m_dataSteps;
+        for (const auto &[name, step] : steps)
+            if (step)
+                step();
+    } catch (const std::exception &error) {
+        log().severe(std::string("Error fetching organization data\n") + error.what());
+    }
 }
 
 QString OrganizationState::organizationIdText() const

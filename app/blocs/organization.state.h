@@ -10,8 +10,11 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace movara {
 
@@ -66,6 +69,14 @@ public:
     void setOrgLocal(const Organization &organization);
     /// Drops the selection and the held record; the App's theme goes back to the edition's. Nothing is stored.
     void clearSelection();
+    /// A step of what follows a change of the selected organisation (the schedule statuses listened to for it,
+    /// the organisation's message threads), named by the holder it reaches; naming a step again replaces it,
+    /// the order of the first naming stays. The composition root adds them: those holders sit beside this one.
+    void setOrganizationDataStep(const std::string &name, std::function<void()> step);
+    /// Runs the steps in order inside one guarded block: a failure is logged as "Error fetching organization
+    /// data", ends the block and reaches no caller. Runs on every change of the selected id, a local selection
+    /// and a clearing too, since those change the organisation that every scoped read takes as a load does.
+    void fetchOrganizationData();
     /// Announces the held record again, after it was changed in place.
     void notify();
     /// Saves the given organisation and selects it, or else the held one; nothing without either.
@@ -93,6 +104,7 @@ private:
     std::optional<Organization> m_organization;
     std::optional<OrganizationLandingPage> m_landingPage;
     bool m_isFetching = false;
+    std::vector<std::pair<std::string, std::function<void()>>> m_dataSteps;
 };
 
 } // namespace movara

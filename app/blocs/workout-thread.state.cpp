@@ -267,15 +267,19 @@ QFuture<void> WorkoutThreadState::saveWorkoutThread(const WorkoutThread &thread)
     }
     const ExerciseWorkoutList exercises = thread.workout->storedExercises.value_or(ExerciseWorkoutList{});
     const std::string id = thread.id;
-    // The exercises live in their own document; the thread's document carries none.
-    WorkoutThread stored = thread;
+    // The exercises live in their own document; the thread's document carries only their summary, written
+    // with them. A thread saved without its exercises keeps the summary it was read with.
+    WorkoutThread saved = thread;
+    if (thread.workout->storedExercises)
+        saved.exerciseSummary = ExerciseSummaryEntry::ofExercises(exercises);
+    WorkoutThread stored = saved;
     stored.workout->storedExercises.reset();
     QFuture<void> threadWrite = firestore::pushWorkoutThread(stored);
     QFuture<void> written = exercises.empty()
         ? threadWrite
         : workoutThreadsThen(this, threadWrite,
                              [exercises, id] { return firestore::pushWorkoutExercises(exercises, id); });
-    return thenFor<void>(this, written, [this, thread] { addFinishedWorkoutThread(thread); })
+    return thenFor<void>(this, written, [this, saved] { addFinishedWorkoutThread(saved); })
         .onFailed([failed](const std::exception &error) {
             failed(error);
             throw;

@@ -22,6 +22,7 @@ WorkoutThread WorkoutThread::fromJson(const Json &j)
     t.createdAt = json::reqInt(j, "createdAt");
     t.workoutType = workoutTypeFromJson(j, "workoutType");
     t.cardioType = json::optEnum(j, "cardioType", kCardioTypeWire);
+    t.exerciseSummary = json::optList<ExerciseSummaryEntry>(j, "exerciseSummary");
     return t;
 }
 
@@ -41,6 +42,7 @@ Json WorkoutThread::toJson() const
     json::putRequired(j, "createdAt", createdAt);
     j["workoutType"] = enumToWire(kWorkoutTypeWire, workoutType);
     json::putEnum(j, "cardioType", cardioType, kCardioTypeWire);
+    json::putList(j, "exerciseSummary", exerciseSummary);
     return j;
 }
 

@@ -3,6 +3,7 @@
 #include "models/content/routine-workout/exercises/exercise-workout/cardio-type.h"
 #include "models/content/routine-workout/workout-type.h"
 #include "models/content/routine-workout/workout.model.h"
+#include "models/exercise-summary-entry.model.h"
 #include "models/json.h"
 #include "models/message.model.h"
 
@@ -32,6 +33,9 @@ public:
     std::optional<int64_t> createdAt;
     WorkoutType workoutType = WorkoutType::SETS_AND_REPS;
     std::optional<CardioType> cardioType;
+    /// The logged exercises as the statistics count them, written with the exercises; none on a thread stored
+    /// before it was kept, whose exercises must be read instead.
+    std::optional<std::vector<ExerciseSummaryEntry>> exerciseSummary;
 
     // Not part of the stored form.
     /// The thread belongs to the running workout and exists only in this process until it is saved.

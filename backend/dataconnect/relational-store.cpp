@@ -422,7 +422,10 @@ void RelationalStore::runOperation(const RelationalCaller &caller, const std::st
     }
     for (const FieldSpec &variable : spec->variables)
         bound.push_back(int64_t(values.isSet(variable.name)));
-    bound.push_back(definition.computed ? definition.computed(values) : SqlValue(std::monostate{}));
+    if (definition.computedForCaller)
+        bound.push_back(definition.computedForCaller(caller, values));
+    else
+        bound.push_back(definition.computed ? definition.computed(values) : SqlValue(std::monostate{}));
 
     // Reset on the way out, whatever happens: a statement left on a row holds its read snapshot open.
     struct ResetOnExit {

@@ -28,6 +28,9 @@ struct RelationalCaller {
     bool isAdmin = false;
     /// The organisation another user belongs to, for a coach's requests about a client; none when unknown.
     std::function<std::optional<std::string>(const std::string &uid)> organizationOf;
+    /// Whether a course of the caller's organisation that is assigned to the caller lists the lecture: a
+    /// client reads the lectures of their courses. Unset: none does.
+    std::function<bool(const std::string &lectureId)> hasLectureInCourse;
 };
 
 struct OperationDefinition;
@@ -160,6 +163,8 @@ struct OperationDefinition {
     /// Turns the variables as sent into those stored, given the media endpoints' address (asked only when
     /// needed); unset stores them as sent.
     std::function<void(Json &variables, const std::function<std::string()> &mediaAddress)> storedVariables;
+    /// The value of the computed parameter from the caller as well; it takes the place of computed when set.
+    std::function<SqlValue(const RelationalCaller &, const OperationVariables &)> computedForCaller;
 };
 
 /// Every operation the executor runs, by name.

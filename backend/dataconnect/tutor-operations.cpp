@@ -32,6 +32,24 @@ std::string selectTutors(const OperationSpec &spec)
     return "SELECT " + selectColumns(*spec.data[0].shape, "t", kTutorNested) + " FROM \"tutors\" t WHERE " + tutorReadable();
 }
 
+/// One lecture by id is also read by a client whose course lists it, as long as the lecture is of the
+/// organisation the course and the client belong to: a coach cannot hand out another organisation's lectures
+/// by naming them in a course. The computed parameter says whether such a course lists the lecture.
+std::string tutorReadableById(const OperationSpec &spec)
+{
+    return "(" + tutorReadable() + " OR (" + Parameters(spec).computed() + " = 1 AND t.\"organizationId\" = "
+           + Parameters::callerOrganization() + "))";
+}
+
+SqlValue lectureInCourse(const RelationalCaller &caller, const OperationVariables &values)
+{
+    // Coaches and administrators read the lecture on their own grounds; the look-up is the clients'.
+    if (caller.isCoach || caller.isAdmin)
+        return int64_t(0);
+    const auto id = values.text("id");
+    return int64_t(id && caller.organizationId && caller.hasLectureInCourse && caller.hasLectureInCourse(*id));
+}
+
 const std::string kTutorCount = "SELECT COUNT(*) FROM \"tutors\" t WHERE " + tutorReadable();
 
 /// The pattern is bound with its inner "%" and "_" escaped; LIKE ignores the case of ASCII letters.
@@ -71,7 +89,7 @@ OperationDefinition tutorCount(std::string name, bool search)
 /// A lecture that exists and that the caller may not read.
 std::string unreadableTutor(const OperationSpec &spec)
 {
-    return "SELECT 1 FROM \"tutors\" t WHERE t.\"id\" = " + Parameters(spec).variable("id") + " AND NOT " + tutorReadable();
+    return "SELECT 1 FROM \"tutors\" t WHERE t.\"id\" = " + Parameters(spec).variable("id") + " AND NOT " + tutorReadableById(spec);
 }
 
 /// An existing lecture the caller may not change, or that the request would move to another organisation.
@@ -90,10 +108,12 @@ std::vector<OperationDefinition> tutorOperations()
         {.name = "GetTutor",
          .callerVariables = {"userId"},
          .sql = [](const OperationSpec &spec) {
-             return selectTutors(spec) + " AND t.\"id\" = " + Parameters(spec).variable("id") + ofOrganization(spec);
+             return "SELECT " + selectColumns(*spec.data[0].shape, "t", kTutorNested) + " FROM \"tutors\" t WHERE "
+                    + tutorReadableById(spec) + " AND t.\"id\" = " + Parameters(spec).variable("id") + ofOrganization(spec);
          },
          .answer = listAnswer,
-         .refusedIf = unreadableTutor},
+         .refusedIf = unreadableTutor,
+         .computedForCaller = lectureInCourse},
         // The titles of one organisation's lectures the caller may read, without paging.
         {.name = "SearchTutors",
          .sql = [](const OperationSpec &spec) {

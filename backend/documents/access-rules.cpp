@@ -71,6 +71,13 @@ AccessRules AccessRules::standard()
     // publishes to the organisation is not every client's to rewrite.
     for (const char *collection : {"Lectures", "ExercisePresets", "Abilities", "Prescriptions"})
         rules.m_rules[collection].ownersOrOrganizationCoachesWrite = true;
+    // A course is its organisation's coaches' to read and write, and read by the clients it is assigned to;
+    // the other members never see one, and whoever made it names themself.
+    rules.set("Courses", CollectionRule{.assigneeFields = {"assignedUserIds"},
+                                        .organizationScoped = true,
+                                        .organizationCoachesOnly = true,
+                                        .authorFields = {"createdBy"},
+                                        .organizationCoachesWrite = true});
     // The programs that ship with the back end are everybody's to read.
     rules.m_rules["Programs"].sharedCreatorUid = catalogue::kCatalogueOwnerUid;
     // A post and each comment under it are their author's alone to edit or delete.

@@ -25,6 +25,8 @@
 #include "components/pages/workout-page/overview/no-workout-started-page.view-model.h"
 #include "components/pages/routine-page/swap-exercise/swap-route-hint-page.view-model.h"
 #include "components/pages/workout-page/workout-settings-page.view-model.h"
+#include "components/pages/manage-schedule-page/schedule-page.view-model.h"
+#include "components/pages/manage-schedule-page/selected-routine-preview.view-model.h"
 #include "support/event-loop.h"
 #include "utils/deployment-settings.h"
 #include "utils/content-search/taggable-content.h"
@@ -384,6 +386,22 @@ TEST(MyApp, TheRunningWorkoutsPagesOpenedByTheirPathAloneLeadOn)
     settings->close();
     EXPECT_TRUE(waitUntil([&] { return navigator.currentRouteName() != "WorkoutSettingsRoute"; }))
         << "the close leaves the settings with nothing below them";
+}
+
+// A program opened by its link alone once had a back arrow that led nowhere.
+TEST(MyApp, AProgramOpenedByItsPathAloneLeadsBackToTheStart)
+{
+    MyAppFixture f;
+    f.services.editionConfig.setAssets(f.services.editionGlobals, DeploymentSettings::fromBuild());
+    StackRouter &navigator = *f.state.navigator();
+    f.state.router().navigate(std::string("/schedule/some-program"));
+    ASSERT_TRUE(waitUntil([&] { return navigator.currentRouteName() == "ScheduleRoute"; }));
+    ASSERT_EQ(navigator.depth(), 1);
+    auto *page = qobject_cast<SchedulePageViewModel *>(
+        navigator.top()->properties().value(QStringLiteral("model")).value<QObject *>());
+    ASSERT_TRUE(page);
+    page->leave();
+    EXPECT_TRUE(waitUntil([&] { return navigator.currentRouteName() != "ScheduleRoute"; }));
 }
 
 namespace {

@@ -121,10 +121,10 @@ QList<QQuickItem *> shownItems(QQuickItem *root)
     return items;
 }
 
-bool PageInspector::busy() const
+bool PageInspector::busy(bool countStackMoves) const
 {
     for (QQuickItem *item : shownItems(m_app.view().contentItem())) {
-        if (item->inherits("QQuickStackView") && item->property("busy").toBool())
+        if (countStackMoves && item->inherits("QQuickStackView") && item->property("busy").toBool())
             return true;
         if (item->inherits("QQuickBusyIndicator") && item->property("running").toBool())
             return true;

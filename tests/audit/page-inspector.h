@@ -49,8 +49,9 @@ public:
     QList<Observation> inspect(const QString &language) const;
     /// The texts shown, in reading order.
     QStringList shownTexts() const;
-    /// Whether a busy indicator is turning somewhere on the page, or a picture is still loading.
-    bool busy() const;
+    /// Whether a busy indicator is turning somewhere on the page, or a picture is still loading; and, unless
+    /// `countStackMoves` is false, whether a stack is moving a page in or out.
+    bool busy(bool countStackMoves = true) const;
 
 private:
     RoadDriver &m_app;

@@ -91,7 +91,10 @@ void TextCatalogue::Texts::add(const QString &text)
     qsizetype from = 0;
     for (auto it = kPlaceholder.globalMatch(trimmed); it.hasNext();) {
         const auto match = it.next();
-        pattern += QRegularExpression::escape(trimmed.mid(from, match.capturedStart() - from)) + QStringLiteral(".+");
+        // A count stands for a number: "{n} phase" is no pattern for a phase's own name ("Strength phase").
+        const bool count = match.captured() == QLatin1String("{n}") || match.captured() == QLatin1String("{count}");
+        pattern += QRegularExpression::escape(trimmed.mid(from, match.capturedStart() - from))
+                   + (count ? QStringLiteral("[0-9]+(?:[.,][0-9]+)?") : QStringLiteral(".+"));
         from = match.capturedEnd();
     }
     pattern += QRegularExpression::escape(trimmed.mid(from));

@@ -1,9 +1,19 @@
 #include "document-store-fixture.h"
 
+#include <span>
+
 using namespace movara::backend;
 using namespace movara::backend::test_support;
 
 namespace {
+
+struct RuleCase {
+    const char *name;
+    const char *uid;
+    const char *path;
+    Json data; // null: a read
+    const char *code;
+};
 
 /// Who reaches the shared configuration, leads, preset statuses, and in whose name documents are written.
 /// alice and bob are members of org1, dave coaches org1, owen coaches org2, erin administers.
@@ -27,14 +37,24 @@ protected:
                    {{"creatorUid", "alice"}, {"organizationId", "org1"}, {"name", "Strength"}, {"availability", "public"}});
         store->set("alice", "ScheduleStatus/a1", {{"uid", "alice"}, {"organizationId", "org1"}, {"title", "Mine"}});
     }
-};
 
-struct RuleCase {
-    const char *name;
-    const char *uid;
-    const char *path;
-    Json data; // null: a read
-    const char *code;
+    /// Runs each case, a read or a merged write, and expects its error code ("" for none); a refused write
+    /// leaves the stored document as it was.
+    void expectRules(std::span<const RuleCase> cases)
+    {
+        for (const RuleCase &c : cases) {
+            SCOPED_TRACE(c.name);
+            if (c.data.is_null()) {
+                EXPECT_EQ(errorCode([&] { store->get(c.uid, c.path); }), c.code);
+                continue;
+            }
+            const Json before = storedData(c.path);
+            EXPECT_EQ(errorCode([&] { store->set(c.uid, c.path, c.data, true); }), c.code);
+            if (std::string(c.code) != "") {
+                EXPECT_EQ(storedData(c.path), before) << "a refused write changes nothing";
+            }
+        }
+    }
 };
 
 TEST_F(CollectionRules, DecideReadsAndWritesPerCollection)
@@ -102,18 +122,7 @@ TEST_F(CollectionRules, DecideReadsAndWritesPerCollection)
         {"the organisation's coach changes the program", "dave", "Programs/p0", {{"name", "Strength Plus"}}, ""},
         {"another organisation's coach changes the program", "owen", "Programs/p0", {{"name", "Taken"}}, "permission-denied"},
     };
-    for (const RuleCase &c : cases) {
-        SCOPED_TRACE(c.name);
-        if (c.data.is_null()) {
-            EXPECT_EQ(errorCode([&] { store->get(c.uid, c.path); }), c.code);
-            continue;
-        }
-        const Json before = storedData(c.path);
-        EXPECT_EQ(errorCode([&] { store->set(c.uid, c.path, c.data, true); }), c.code);
-        if (std::string(c.code) != "") {
-            EXPECT_EQ(storedData(c.path), before) << "a refused write changes nothing";
-        }
-    }
+    expectRules(cases);
 }
 
 TEST_F(CollectionRules, OnlyTheAuthorChangesOrDeletesAPostOrAComment)
@@ -177,3 +186,43 @@ TEST_F(CollectionRules, QueriesReturnOnlyWhatTheCallerReaches)
 }
 
 } // namespace
+
+TEST_F(CollectionRules, ACourseIsTheCoachesToWriteAndItsAssignedClientsToRead)
+{
+    const Json course{{"title", "Mobility"}, {"organizationId", "org1"}, {"createdBy", "dave"},
+                      {"lectureIds", {"l1", "l2"}}, {"assignedUserIds", {"alice"}}};
+    store->set("dave", "Courses/c1", course);
+    const RuleCase cases[] = {
+        {"the coach who made it reads it", "dave", "Courses/c1", nullptr, ""},
+        {"the assigned client reads it", "alice", "Courses/c1", nullptr, ""},
+        {"the client changes it", "alice", "Courses/c1", {{"title", "Mine"}}, "permission-denied"},
+        {"the client adds themself to another", "alice", "Courses/c2",
+         {{"organizationId", "org1"}, {"createdBy", "alice"}, {"assignedUserIds", {"alice"}}}, "permission-denied"},
+        {"a member it is not assigned to reads it", "bob", "Courses/c1", nullptr, "permission-denied"},
+        {"an outsider reads it", "carol", "Courses/c1", nullptr, "permission-denied"},
+        {"another organisation's coach reads it", "owen", "Courses/c1", nullptr, "permission-denied"},
+        {"another organisation's coach changes it", "owen", "Courses/c1", {{"title", "Taken"}}, "permission-denied"},
+        {"another organisation's coach files one under this organisation", "owen", "Courses/c3",
+         {{"organizationId", "org1"}, {"createdBy", "owen"}}, "permission-denied"},
+        {"a coach makes one in another's name", "dave", "Courses/c4", {{"organizationId", "org1"}, {"createdBy", "owen"}},
+         "permission-denied"},
+        {"the coach changes it", "dave", "Courses/c1", {{"assignedUserIds", {"alice", "bob"}}}, ""},
+        {"then the newly assigned client reads it", "bob", "Courses/c1", nullptr, ""},
+    };
+    expectRules(cases);
+    EXPECT_EQ(errorCode([&] { store->remove("alice", "Courses/c1"); }), "permission-denied");
+
+    DocumentQuery assigned;
+    assigned.collection = "Courses";
+    assigned.filters = {{"assignedUserIds", "array-contains", "bob"}};
+    EXPECT_EQ(store->query("bob", assigned).size(), 1u);
+    EXPECT_EQ(store->query("carol", assigned).size(), 0u) << "an outsider asking for another's courses finds none";
+    DocumentQuery organization;
+    organization.collection = "Courses";
+    organization.filters = {{"organizationId", "==", "org1"}};
+    EXPECT_EQ(store->query("dave", organization).size(), 1u);
+    EXPECT_EQ(store->query("owen", organization).size(), 0u);
+
+    EXPECT_EQ(errorCode([&] { store->remove("dave", "Courses/c1"); }), "");
+    EXPECT_TRUE(storedData("Courses/c1").is_null());
+}

@@ -98,6 +98,34 @@ TEST_F(BackOfficeContent, APrivateLectureIsReadOnlyByThoseAssignedToItAndTheCoac
     EXPECT_EQ(lectureIds("carol", {{"organizationId", nullptr}}), std::vector<std::string>{});
 }
 
+TEST_F(BackOfficeContent, AClientReadsTheLecturesOfTheirCoursesAndOnlyTheirOrganisations)
+{
+    lecture("t1", "Private hips", "private");
+    run("coach2", "UpsertTutor",
+        {{"id", "x1"}, {"title", "Elsewhere"}, {"body", ""}, {"embeddingText", ""}, {"createdBy", "coach2"},
+         {"organizationId", "org2"}, {"availability", "private"}});
+    // What the courses assigned to alice list, as the host looks it up.
+    const auto inAlicesCourses = [](const std::string &id) { return id == "t1" || id == "x1"; };
+    dataconnect::RelationalCaller alice = caller("alice");
+    alice.hasLectureInCourse = inAlicesCourses;
+    const auto get = [&](const dataconnect::RelationalCaller &who, const std::string &id) {
+        return errorCode([&] {
+            const Json rows = store->execute(who, "GetTutor", {{"id", id}, {"userId", who.uid}})["tutors"];
+            EXPECT_EQ(rows.size(), 1u) << id;
+        });
+    };
+    EXPECT_EQ(get(alice, "t1"), "");
+    EXPECT_EQ(get(caller("alice"), "t1"), "permission-denied") << "without a course listing it";
+    EXPECT_EQ(get(alice, "x1"), "permission-denied") << "a course cannot hand out another organisation's lecture";
+    dataconnect::RelationalCaller bob = caller("bob");
+    bob.hasLectureInCourse = [](const std::string &) { return false; };
+    EXPECT_EQ(get(bob, "t1"), "permission-denied");
+    // A course lets its lectures be read one by one, not listed among the client's own.
+    EXPECT_EQ(ids(store->execute(alice, "ListTutorsPaginated",
+                                 {{"organizationId", "org1"}, {"userId", "alice"}, {"limit", 50}, {"offset", 0}})["tutors"]),
+              std::vector<std::string>{});
+}
+
 TEST_F(BackOfficeContent, OnlyTheOrganisationsCoachesWriteLecturesWhichKeepTheirCreatorAndTimes)
 {
     EXPECT_EQ(refusal("alice", "UpsertTutor",

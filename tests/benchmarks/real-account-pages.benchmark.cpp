@@ -2,7 +2,8 @@
 // (three years of an athlete's training, a coach's organisation of 200 clients) and at a tenth of it (a tenth of the
 // years, 20 clients). Each run is
 // one process per seed and role, interleaved, on a fresh copy of the seed; it opens each page as a link into the
-// App would and takes the time until the page stands (nothing turns, what it shows stays the same), and beside
+// App would and takes the time until the page stands (nothing turns, it shows nothing new; the page it replaced
+// may still be fading or sliding out, which is the tab shell's and the stack's animation), and beside
 // them, in the same process, a plain Qt Quick page of a few texts loaded into a fresh view until it is shown.
 // Prints per page the medians on each seed, their ratios to the plain page and the growth from the small seed to
 // the large one, against the bounds: within 3x the plain page on the large seed, growing at most 1.5x. Then the
@@ -24,6 +25,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QMetaObject>
 #include <QProcess>
 #include <QQuickItem>
@@ -101,13 +103,20 @@ const std::vector<PageStep> &coachPages()
 constexpr int kQuietMs = 600;
 constexpr int kLookEveryMs = 8;
 
-/// The time from now until the page stands: what it shows last changed, and nothing has turned since, for kQuietMs;
-/// -1 when it never stood.
+/// The time from now until the page stands: it last showed something new, and nothing has turned since, for
+/// kQuietMs; -1 when it never stood. What the page it replaced takes away while it fades or slides out is not
+/// counted, nor the stack's move itself: the plain page has no such animation.
 qint64 msUntilSettled(AuditSession &session, const PageInspector &inspector, const QElapsedTimer &clock)
 {
+    // MOVARA_BENCH_WHY=N prints each change after N ms, with the named items that came (3000 when it names no
+    // number).
+    const int why = !qEnvironmentVariableIsSet("MOVARA_BENCH_WHY") ? -1
+                    : qEnvironmentVariable("MOVARA_BENCH_WHY").toInt() > 0 ? qEnvironmentVariable("MOVARA_BENCH_WHY").toInt()
+                                                                         : 3000;
     qint64 lastChange = clock.elapsed();
     qint64 lastLook = -kLookEveryMs;
     QStringList last;
+    QHash<QString, int> lastCounts;
     bool stood = false;
     const bool settled = session.app().waitUntil(
         [&] {
@@ -117,22 +126,31 @@ qint64 msUntilSettled(AuditSession &session, const PageInspector &inspector, con
             lastLook = now;
             // The texts and the named items shown: a field's blinking cursor, which has no name, changes nothing.
             QStringList shown = inspector.shownTexts();
-            qsizetype named = 0;
             for (const QQuickItem *item : movara::test_support::shownItems(session.app().view().contentItem()))
-                named += !item->objectName().isEmpty();
-            shown << QString::number(named);
-            const bool busy = inspector.busy();
-            if (busy || shown != last) {
+                if (!item->objectName().isEmpty())
+                    shown << item->objectName();
+            // The page stands once it shows all it will: the page it replaces fading or sliding out (the tab
+            // shell's cross-fade, the stack's push) takes things away and adds none, which is the animation's
+            // time and not the page's.
+            const bool busy = inspector.busy(false);
+            QHash<QString, int> counts;
+            QStringList added;
+            for (const QString &text : std::as_const(shown))
+                if (++counts[text] > lastCounts.value(text))
+                    added << text;
+            if (busy || !added.isEmpty()) {
                 lastChange = clock.elapsed();
-                if (qEnvironmentVariableIsSet("MOVARA_BENCH_WHY") && lastChange > 3000) {
-                    QStringList added = shown;
-                    for (const QString &text : last)
-                        added.removeOne(text);
-                    std::fprintf(stderr, "still changing at %lld ms: busy %d, new %s\n", static_cast<long long>(lastChange), busy,
-                                 qPrintable(added.join('|').left(300)));
+                if (why >= 0 && lastChange > why) {
+                    QStringList gone = last;
+                    for (const QString &text : shown)
+                        gone.removeOne(text);
+                    std::fprintf(stderr, "still changing at %lld ms: busy %d, new %s, gone %s\n",
+                                 static_cast<long long>(lastChange), busy, qPrintable(added.join('|').left(300)),
+                                 qPrintable(gone.join('|').left(300)));
                 }
             }
             last = std::move(shown);
+            lastCounts = std::move(counts);
             return stood = clock.elapsed() - lastChange >= kQuietMs;
         },
         30000);

@@ -156,9 +156,7 @@ TEST(Coaching, ACoachsWorkoutReachesTheClientThroughTheProgramStartedForThem)
     // 1. The coach: an invited client, two workouts of their own, a program of the first started for the client.
     ASSERT_TRUE(foundRoadOrganisation(app, "ada@example.com", failure)) << failure;
     QString link;
-    ASSERT_TRUE(inviteRoadClient(app, link, failure)) << failure;
-    ASSERT_TRUE(app.clickNamed("inviteSuccessDone"));
-    ASSERT_TRUE(app.waitUntil([&app] { return app.find("inviteSuccessDialog") == nullptr; })) << app.shownNames().toStdString();
+    ASSERT_TRUE(inviteRoadClientAndClose(app, link, failure)) << failure;
     ASSERT_TRUE(writeWorkout(app, kProgramWorkout, {"catalogue-preset-barbell-row", "catalogue-preset-barbell-bench-press"}, failure))
         << failure;
     ASSERT_TRUE(writeWorkout(app, kPrivateWorkout, {"catalogue-preset-barbell-back-squat"}, failure)) << failure;
@@ -187,10 +185,7 @@ TEST(Coaching, ACoachsWorkoutReachesTheClientThroughTheProgramStartedForThem)
     ASSERT_TRUE(signOut(app, failure, false)) << failure;
 
     // 2. The client, from the invitation's link: today's workout is the coach's, and it loads.
-    ASSERT_TRUE(app.clickNamed("loginButton") && app.clickNamed("loginWithLinkButton")
-                && app.type(app.waitFor("signInLinkField"), link) && app.clickNamed("signInLinkSubmit"))
-        << app.shownNames().toStdString();
-    ASSERT_TRUE(app.waitFor("homePage", {}, 30000)) << app.shownNames().toStdString();
+    ASSERT_TRUE(signInFromRoadLink(app, link, failure)) << failure;
     QQuickItem *today = app.waitFor("todayCard", {}, 20000);
     ASSERT_TRUE(today) << app.shownNames().toStdString();
     ASSERT_TRUE(app.waitUntil([&] {

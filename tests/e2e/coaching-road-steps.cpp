@@ -215,6 +215,25 @@ bool inviteRoadClient(RoadDriver &app, QString &link, std::string &failure)
     return true;
 }
 
+bool inviteRoadClientAndClose(RoadDriver &app, QString &link, std::string &failure)
+{
+    if (!inviteRoadClient(app, link, failure))
+        return false;
+    if (!app.clickNamed("inviteSuccessDone") || !app.waitUntil([&app] { return app.find("inviteSuccessDialog") == nullptr; }))
+        return coachingStepFailed(app, failure, "the invitation's success dialog did not close");
+    return true;
+}
+
+bool signInFromRoadLink(RoadDriver &app, const QString &link, std::string &failure)
+{
+    if (!app.clickNamed("loginButton") || !app.clickNamed("loginWithLinkButton")
+        || !app.type(app.waitFor("signInLinkField"), link) || !app.clickNamed("signInLinkSubmit"))
+        return coachingStepFailed(app, failure, "the link pane did not take the link");
+    if (!app.waitFor("homePage", {}, 30000))
+        return coachingStepFailed(app, failure, "the link signed nobody in");
+    return true;
+}
+
 bool fillRoadLecture(RoadDriver &app, std::string &failure)
 {
     if (!openWorkspaceItem(app, 6, failure))

@@ -49,6 +49,12 @@ bool foundRoadOrganisation(RoadDriver &app, const QString &email, std::string &f
 /// invitation's success dialog, whose link `link` gets.
 bool inviteRoadClient(RoadDriver &app, QString &link, std::string &failure);
 
+/// Invites "Anna Berg" as inviteRoadClient does and closes the success dialog; ends on the clients tab.
+bool inviteRoadClientAndClose(RoadDriver &app, QString &link, std::string &failure);
+
+/// From the landing page: signs in with the invitation's link through the login's link pane; ends on the home page.
+bool signInFromRoadLink(RoadDriver &app, const QString &link, std::string &failure);
+
 /// Writes the private lecture "Recovery Basics" from the knowledge page, assigned to the organisation's first
 /// client, short of its save; ends on the lecture's editor, whose save button is "editLectureSave".
 bool fillRoadLecture(RoadDriver &app, std::string &failure);

@@ -3,11 +3,38 @@
 
 #include "coaching-road-steps.h"
 
+#include <QDesktopServices>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QQuickItem>
 
 #include <gtest/gtest.h>
 
 using namespace movara::test_support;
+
+namespace {
+
+/// Takes the links the App hands the desktop, in place of a browser.
+class LinkCatcher : public QObject {
+    Q_OBJECT
+public:
+    LinkCatcher()
+    {
+        for (const char *scheme : {"http", "https"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
+    }
+    ~LinkCatcher() override
+    {
+        for (const char *scheme : {"http", "https"})
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
+    QList<QUrl> links;
+
+public slots:
+    void open(const QUrl &url) { links << url; }
+};
+
+} // namespace
 using movara::backend::Json;
 
 TEST(Road, TheCoachFillsInTheLandingPagesQuestions)
@@ -61,3 +88,42 @@ TEST(Road, TheCoachFillsInTheLandingPagesQuestions)
     ASSERT_TRUE(app.waitFor("sectionTileTitle", "Our story"));
     app.screenshot("landing-04-sections-with-content");
 }
+
+// The coach sees the organisation's public page on this machine: "Open Page" says the page is private until it is
+// made public, then hands the desktop the page the back end serves on loopback, which shows the stored sections.
+TEST(Road, TheCoachOpensTheLandingPageThisMachineServes)
+{
+    FreshInstall install;
+    RoadDriver app;
+    std::string failure;
+    ASSERT_TRUE(signUpAndJoin(app, "mara@example.com", failure)) << failure;
+    ASSERT_TRUE(updateSignedInUser({{"isCoach", true}}));
+    ASSERT_TRUE(app.resize(1280, 900));
+    ASSERT_TRUE(app.waitUntil([&app] { return openLocation(app, "/coaching/landing-page"); }, 20000));
+    ASSERT_TRUE(app.waitFor("organizationLandingEditPage", {}, 20000)) << app.shownNames().toStdString();
+    LinkCatcher desktop;
+
+    ASSERT_TRUE(app.clickNamed("openLandingPageButton"));
+    ASSERT_TRUE(app.waitForText("Page Not Public")) << "a page kept private is not opened";
+    ASSERT_TRUE(app.click(app.waitForText("Understood")));
+    ASSERT_TRUE(app.waitUntil([&app] { return app.findText("Page Not Public") == nullptr; }));
+    EXPECT_TRUE(desktop.links.isEmpty());
+
+    ASSERT_TRUE(app.clickNamed("publicLandingSwitch"));
+    ASSERT_TRUE(app.waitUntil([] { return storedDocument("Organizations/road-gym").value("isPublicLandingPage", false); }))
+        << storedDocument("Organizations/road-gym").dump();
+    ASSERT_TRUE(app.waitUntil([&app] { return app.find("publicLandingSwitch") && app.find("publicLandingSwitch")->property("checked").toBool(); }));
+    ASSERT_TRUE(app.clickNamed("openLandingPageButton"));
+    ASSERT_TRUE(app.waitUntil([&desktop] { return !desktop.links.isEmpty(); })) << "the button opens the page";
+    const QUrl link = desktop.links.first();
+    EXPECT_EQ(link.host().toStdString(), "127.0.0.1") << link.toString().toStdString();
+    EXPECT_EQ(link.path().toStdString(), "/org/road-gym");
+
+    QNetworkAccessManager network;
+    std::unique_ptr<QNetworkReply> reply(network.get(QNetworkRequest(link)));
+    ASSERT_TRUE(app.waitUntil([&reply] { return reply->isFinished(); }));
+    EXPECT_EQ(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+    EXPECT_NE(reply->readAll().indexOf("<h1>Road Gym</h1>"), -1);
+}
+
+#include "landing-road.e2e.moc"

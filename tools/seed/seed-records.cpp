@@ -1,5 +1,7 @@
 #include "seed-records.h"
 
+#include "models/exercise-summary-entry.model.h"
+
 #include <cstdio>
 
 #include <algorithm>
@@ -99,6 +101,15 @@ Json loggedExercises(const Json &exercises, int workout, LoggedSets sets, int64_
     return logged;
 }
 
+/// The summary the App writes on a thread beside its exercises, made by the App's own records.
+Json exerciseSummaryOf(const Json &exercises)
+{
+    Json summary = Json::array();
+    for (const ExerciseSummaryEntry &entry : ExerciseSummaryEntry::ofExercises(exercisesFromJsonWorkout(exercises)))
+        summary.push_back(entry.toJson());
+    return summary;
+}
+
 } // namespace
 
 std::vector<backend::DocumentWrite> finishedWorkout(const SeedIds &seed, const Json &routine, int index, int64_t finishedAt,
@@ -128,7 +139,8 @@ std::vector<backend::DocumentWrite> finishedWorkout(const SeedIds &seed, const J
                      {"createdAt", finishedAt},
                      {"lastEdit", finishedAt},
                      {"activityType", "finished"},
-                     {"workout", workout}}),
+                     {"workout", workout},
+                     {"exerciseSummary", exerciseSummaryOf(exercises)}}),
         setDocument("WorkoutThreads/" + id + "/Exercises/Exercises", {{"exercises", exercises}}),
         setDocument("UserEvents/seed-finished-" + std::to_string(index),
                     {{"type", "workout.finished"},

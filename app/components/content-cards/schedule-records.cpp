@@ -15,8 +15,6 @@ QString scheduleRecordText(const std::optional<std::string> &text)
     return QString::fromStdString(text.value_or(""));
 }
 
-auto *scheduleRecordTexts() { return Texts::instance().coaching()->schedules(); }
-
 QString scheduleRecordCycleText(int64_t cycle)
 {
     return QString::number(cycle) + QStringLiteral(". ") + Texts::instance().program()->cycle();
@@ -92,12 +90,13 @@ std::vector<TagChip> programTagChips(const std::optional<std::vector<std::string
                 std::count_if(days.begin(), days.end(), [](const ScheduleEntry &day) { return day.routineId.has_value(); });
             const auto *phases = schedule->phases ? &*schedule->phases : schedule->templatePhases ? &*schedule->templatePhases : nullptr;
             const auto phaseCount = phases ? static_cast<int64_t>(phases->size()) : 0;
+            const auto *texts = Texts::instance().program()->programTagsRow();
             chips.push_back({scheduleRecordCycleText(schedule->scheduleRounds.value_or(0) + 1), QStringLiteral("repeat")});
-            chips.push_back({scheduleRecordTexts()->weeks(double((dayCount + 6) / 7)), QStringLiteral("event")});
-            chips.push_back({scheduleRecordTexts()->workouts(double(workouts)), QStringLiteral("fitness_center")});
-            chips.push_back({scheduleRecordTexts()->phases(double(phaseCount)), QStringLiteral("layers")});
+            chips.push_back({texts->weeks(static_cast<double>((dayCount + 6) / 7)), QStringLiteral("event")});
+            chips.push_back({texts->workouts(static_cast<double>(workouts)), QStringLiteral("fitness_center")});
+            chips.push_back({texts->phases(static_cast<double>(phaseCount)), QStringLiteral("layers")});
             if (schedule->isTemplate == true)
-                chips.push_back({scheduleRecordTexts()->template_(), QStringLiteral("file_copy")});
+                chips.push_back({texts->template_(), QStringLiteral("file_copy")});
             return chips;
         }
     }

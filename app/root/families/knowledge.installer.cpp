@@ -1,6 +1,7 @@
-// The knowledge pages on the root: the relational database's lecture pages, the App's lecture holders,
-// and this root's navigator, dialogs and clipboard.
+// The knowledge pages on the root: the relational database's lecture pages, the App's lecture holders, the
+// organisation's courses, and this root's navigator, dialogs and clipboard.
 #include "api/dataconnect/lectures-db-dataconnect.h"
+#include "api/firestore/courses.h"
 #include "api/storage.h"
 #include "root/services/app-services.h"
 #include "api/remote_config.h"
@@ -17,6 +18,7 @@
 #include "components/shared/feedback/snackbar-host.h"
 #include "root/services/workout-page-wiring.h"
 #include "components/shared/lists/kit-list-feedback.h"
+#include "models/services/model-services.h"
 #include "models/unique-id.h"
 #include "utils/assets.h"
 #include "root/root-context.h"
@@ -97,6 +99,43 @@ knowledge::KnowledgeServices knowledgePagesServices(RootContext &root)
             .replaceInConversationHistory = {},
             .logSevere = [](const std::string &message) { log().severe(message); },
         };
+    };
+    s.courses = knowledge::CourseServices{
+        .organizationCourses = &firestore::fetchOrganizationCourses,
+        .assignedCourses = [&app]() -> QFuture<std::vector<Course>> {
+            const std::optional<std::string> uid = app.auth().uid();
+            if (!uid)
+                return QtFuture::makeReadyFuture(std::vector<Course>{});
+            return firestore::fetchAssignedCourses(*uid);
+        },
+        .saveCourse = &firestore::pushCourse,
+        .deleteCourse = [](const Course &course) { return firestore::deleteCourse(course.id); },
+        .getCourse = &firestore::fetchCourse,
+        .openEditor = [&root](std::optional<Course> course) {
+            const std::string id = course ? course->id : std::string("new");
+            std::shared_ptr<const Course> initial = course ? std::make_shared<const Course>(std::move(*course)) : nullptr;
+            return root.pushUntilClosed(EditCourseRoute(std::move(initial), id));
+        },
+        .closeEditor =
+            [&root] {
+                StackRouter *navigator = root.navigator();
+                if (navigator->currentRouteName() == QLatin1String(EditCourseRoute::kName))
+                    navigator->pop();
+            },
+        .organizationLectures = [] {
+            return dataconnect::searchLecturesDataConnect("").then(
+                [](const std::optional<std::vector<Tutor>> &lectures) { return lectures.value_or(std::vector<Tutor>{}); });
+        },
+        .getLecture = [&app](const std::string &id) { return app.lectures().getLecture(id); },
+        .pickClients = s.pickClients,
+        .openLecture = s.openLecture,
+        .confirm = [&root](const QString &title, const QString &text) { return root.services().listFeedback().confirm(title, text); },
+        .askUnsavedChanges = [&root] { return root.commonDialogs().showUnsavedChangesDialog(); },
+        .showSuccess = [&root](const QString &message) { root.snackbars().showSuccess(message); },
+        .uid = [&app] { return app.auth().uid(); },
+        .organizationId = [] { return services::currentOrganizationId(); },
+        .nowMs = [] { return QDateTime::currentMSecsSinceEpoch(); },
+        .newId = &generateUniqueId,
     };
     s.bulk = &app.bulkLectureCreation();
     s.dialogs = &root.commonDialogs();

@@ -2,6 +2,7 @@
 // pictures, the product catalogue, the assessment forms and this root's dialogs and navigator.
 #include "api/analytics-logging.h"
 #include "api/firestore/business.h"
+#include "api/media-endpoints.h"
 #include "api/storage.h"
 #include "auto_router/coach-routes.h"
 #include "blocs/assessment-form.state.h"
@@ -19,7 +20,6 @@
 #include "root/services/address-search.services.h"
 #include "root/services/app-services.h"
 #include "sdk/file-picker.client.h"
-#include "utils/deployment-settings.h"
 #include "utils/when-done.h"
 #include "auto_router/stack-router.h"
 
@@ -153,7 +153,13 @@ landing::LandingPagesServices landingPagesServices(RootContext &root)
                 [&root](const QString &address) {
                     root.openLink(address);
                 },
-            .publicBaseAddress = QString::fromStdString(DeploymentSettings::fromBuild().landingPagesUrl),
+            // The page is served on this machine by the back end; the hosted site cannot be reached from here.
+            .landingPagesAddress =
+                [] {
+                    return media::mediaEndpoints().then([](const media::MediaEndpoints &endpoints) {
+                        return QString::fromStdString(endpoints.landingPages);
+                    });
+                },
             .chooseSection = [&root](const std::vector<SectionOption> &options) { return showAddSectionSheet(root.dialogs(), options); },
             .confirmRemove = [&root, texts] { return root.commonDialogs().showConfirmDialog(texts->removeText(), texts->removeTitle()); },
             .openSection =

@@ -53,7 +53,7 @@ void openPersonalNutritionProgram(RootContext &root)
             return root.app().programCreation().savePersonalProgram(updated);
         };
         services.showError = [&root] { (void)root.commonDialogs().showErrorDialog(); };
-        keepPersonalNutritionAnswers(&root, services, edited);
+        return keepPersonalNutritionAnswers(&root, services, edited);
     }));
 }
 
@@ -167,9 +167,10 @@ void installProfilePages(PageCatalog &catalog, RootContext &root)
                     }});
     catalog.add({NutritionProgramRoute::kName, [](const RouteData &data) {
                         const auto args = data.argsAs<NutritionProgramRouteArgs>();
-                        QuestionnaireAnswerMap *answers = makeNutritionProgramAnswers(*args->questionnaire, args->onSave);
+                        auto *save = new NutritionProgramSave(*args->questionnaire, args->onSave);
                         return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/NutritionPage/NutritionProgramPage.qml")),
-                                        {{QStringLiteral("questionnaire"), QVariant::fromValue<QObject *>(answers)},
+                                        {{QStringLiteral("questionnaire"), QVariant::fromValue<QObject *>(save->answers())},
+                                         {QStringLiteral("answersSave"), QVariant::fromValue<QObject *>(save)},
                                          {QStringLiteral("opensEditor"), args->opensEditor}}};
                     }});
     catalog.add({ProfileRoute::kName, [&root](const RouteData &) {

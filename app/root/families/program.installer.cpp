@@ -90,6 +90,9 @@ void installProgramPages(PageCatalog &catalog, RootContext &root)
         };
         // Bundled, so that the header has its picture offline.
         s.defaultHeaderImage = QStringLiteral("qrc:/assets/images/jump.jpg");
+        s.makePreview = [&root](ProgramPageState &state, bool showCompletedWorkouts, QObject *parent) {
+            return root.services().programPageStates().makePreview(state, showCompletedWorkouts, parent);
+        };
         return s;
     });
     editprogrampage::addEditProgramPages(

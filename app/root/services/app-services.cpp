@@ -29,6 +29,7 @@
 #include <QDir>
 #include <QFile>
 #include <QNetworkInformation>
+#include <QPointer>
 #include <QStandardPaths>
 
 namespace movara {
@@ -387,11 +388,13 @@ void AppServices::setInitialDataLoad(std::function<void()> fetchNeededData, std:
 
 void AppServices::followOrganizationSchedules()
 {
-    ScheduleStatusState *schedules = &ScheduleStatusState::instance();
+    QPointer<ScheduleStatusState> schedules = &ScheduleStatusState::instance();
     // Joining the first organisation resets no holder, so the cache's listener must follow the selection itself.
-    // The connection ends with this instance; the organisation holder is replaced before it at each reset.
-    QObject::connect(&organization(), &OrganizationState::organizationIdChanged, schedules,
-                     [schedules] { schedules->organizationMayHaveChanged(); });
+    // The organisation holder is replaced before this one at each reset, and the new one is given the step again.
+    organization().setOrganizationDataStep("schedules", [schedules] {
+        if (schedules)
+            schedules->organizationMayHaveChanged();
+    });
 }
 
 void AppServices::followAccountThreads()
@@ -401,8 +404,12 @@ void AppServices::followAccountThreads()
         threads->followSignedInUser();
         threads->listenOrganizationMessageThreads();
     };
-    // The connections end with this instance; the organisation holder is replaced before it at each reset.
-    QObject::connect(&organization(), &OrganizationState::organizationIdChanged, threads, listen);
+    // The organisation holder is replaced before this one at each reset and given the step again; the
+    // connection to the account ends with this instance.
+    organization().setOrganizationDataStep("messageThreads", [guarded = QPointer<MessageThreadState>(threads), listen] {
+        if (guarded)
+            listen();
+    });
     QObject::connect(&auth(), &AuthState::userChanged, threads, listen);
     listen();
 }

@@ -6,6 +6,9 @@
 #include "blocs/custom-rating-prompt.h"
 #include "blocs/routine.state.h"
 #include "blocs/schedule.state.h"
+#include "components/pages/manage-schedule-page/selected-routine-preview.view-model.h"
+#include "components/pages/routine-page/routine-page.view-model.h"
+#include "components/pages/workout-log-page/workout-log.view-model.h"
 #include "components/shared/dialogs/program-page-ui.h"
 #include "models/services/model-services.h"
 #include "root/root-context.h"
@@ -13,6 +16,7 @@
 #include "root/services/assistant-conversations.service.h"
 #include "root/services/root-services.h"
 #include "root/services/routine-pages.service.h"
+#include "root/services/workout-log-pages.service.h"
 #include "utils/future-start.h"
 #include "utils/when-done.h"
 #include "auto_router/stack-router.h"
@@ -24,6 +28,31 @@
 namespace movara {
 
 ProgramPageStates::ProgramPageStates(RootContext &root) : m_root(root) {}
+
+SelectedRoutinePreviewViewModel *ProgramPageStates::makePreview(ProgramPageState &state, bool showCompletedWorkouts,
+                                                                QObject *parent)
+{
+    RootContext &root = m_root;
+    SelectedRoutinePreviewViewModel::Services p;
+    p.makeRoutinePage = [&root](RoutinePageViewModel::Inputs inputs, std::function<void()> closeSheet, QObject *owner) {
+        RoutinePageViewModel::Services services = root.services().routinePages().pageServices();
+        services.closePage = std::move(closeSheet);
+        return new RoutinePageViewModel(std::move(services), std::move(inputs), owner);
+    };
+    p.makeWorkoutLog = [&root](WorkoutLogRouteOptions inputs, std::function<void()> closeSheet, QObject *owner) {
+        WorkoutLogViewModel::Services services = root.services().workoutLogPages().services();
+        services.closePage = std::move(closeSheet);
+        return new WorkoutLogViewModel(std::move(services), std::move(inputs), owner);
+    };
+    p.getRoutine = [](const std::string &id) { return RoutineState::instance().getRoutine(id, false, true); };
+    p.openRoutineEditor = [&root](const RoutinePtr &routine) -> QFuture<RoutinePtr> {
+        // The editor's route hands back no routine: the day keeps the routine id it had.
+        return root.pushUntilLeft(CreateRoutineRoute(routine->id, routine, false)).then([] { return RoutinePtr(); });
+    };
+    p.showSnackbar = [&root](const QString &message) { root.snackbars().showMessage(message); };
+    return new SelectedRoutinePreviewViewModel(std::move(p), state, showCompletedWorkouts, parent);
+}
+
 
 std::unique_ptr<ProgramPageState> ProgramPageStates::makeState(ProgramPageState::Options options)
 {

@@ -310,6 +310,18 @@ backend::dataconnect::RelationalCaller BackendHost::relationalCaller()
             return std::nullopt;
         }
     };
+    // Asked as the caller, so that only the courses the document rules give them count.
+    caller.hasLectureInCourse = [this, uid = caller.uid, organization = caller.organizationId](const std::string &lectureId) {
+        if (!organization)
+            return false;
+        backend::DocumentQuery courses;
+        courses.collection = "Courses";
+        courses.filters = {{"assignedUserIds", "array-contains", Json(uid)},
+                           {"organizationId", "==", Json(*organization)},
+                           {"lectureIds", "array-contains", Json(lectureId)}};
+        courses.limit = 1;
+        return !documents().query(uid, courses).empty();
+    };
     return caller;
 }
 

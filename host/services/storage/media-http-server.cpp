@@ -1,6 +1,7 @@
 #include "host/services/storage/media-http-server.h"
 
 #include "backend/geocoding/gazetteer.h"
+#include "backend/landing/landing-site.h"
 
 #include <QHostAddress>
 #include <QHttpServerRequest>
@@ -42,8 +43,9 @@ void mediaHttpWrite(QHttpServerResponder &responder, const MediaResponse &respon
 
 } // namespace
 
-MediaHttpServer::MediaHttpServer(backend::media::MediaStore &store, std::function<QString()> refusal, QObject *parent)
-    : QAbstractHttpServer(parent), m_store(store), m_refusal(std::move(refusal))
+MediaHttpServer::MediaHttpServer(backend::media::MediaStore &store, std::function<QString()> refusal, SitePages sitePages,
+                                 QObject *parent)
+    : QAbstractHttpServer(parent), m_store(store), m_refusal(std::move(refusal)), m_sitePages(std::move(sitePages))
 {
 }
 
@@ -66,7 +68,8 @@ bool MediaHttpServer::handleRequest(const QHttpServerRequest &request, QTcpSocke
     for (const auto &[name, value] : request.headers())
         media.headers[name.toLower().toStdString()] = value.trimmed().toStdString();
     media.body = request.body().toStdString();
-    mediaHttpWrite(responder, m_store.handle(media));
+    const bool sitePage = m_sitePages && backend::landing::LandingSite::isSitePath(media.path);
+    mediaHttpWrite(responder, sitePage ? m_sitePages(media) : m_store.handle(media));
     return true;
 }
 

@@ -4,8 +4,9 @@
 
 namespace movara::host {
 
-MediaListener::MediaListener(backend::media::MediaStore &store, std::function<QString()> refusal)
-    : m_store(store), m_refusal(std::move(refusal))
+MediaListener::MediaListener(backend::media::MediaStore &store, std::function<QString()> refusal,
+                             MediaHttpServer::SitePages sitePages)
+    : m_store(store), m_refusal(std::move(refusal)), m_sitePages(std::move(sitePages))
 {
 }
 
@@ -28,7 +29,7 @@ void MediaListener::incomingConnection(qintptr handle)
 {
     if (!m_server) {
         // Bound before the connection is queued, so that the server takes this first one too.
-        m_server = new MediaHttpServer(m_store, m_refusal);
+        m_server = new MediaHttpServer(m_store, m_refusal, m_sitePages);
         m_server->bind(this);
         setParent(m_server);
     }

@@ -14,7 +14,8 @@ namespace movara::host {
 class MediaListener : public QTcpServer {
 public:
     /// refusal: "" while the data folder is ours, else why it is not; requests are then refused.
-    MediaListener(backend::media::MediaStore &store, std::function<QString()> refusal);
+    MediaListener(backend::media::MediaStore &store, std::function<QString()> refusal,
+                  MediaHttpServer::SitePages sitePages = {});
 
     /// Listens on 127.0.0.1 on the preferred port when it is free, else on a free port, and tells the store its
     /// address; the port, 0 when listening failed.
@@ -30,6 +31,7 @@ protected:
 private:
     backend::media::MediaStore &m_store;
     std::function<QString()> m_refusal;
+    MediaHttpServer::SitePages m_sitePages;
     MediaHttpServer *m_server = nullptr;
 };
 

@@ -2,8 +2,9 @@
 
 namespace movara::host {
 
-MediaServerThread::MediaServerThread(backend::media::MediaStore &store, std::function<QString()> refusal)
-    : m_listener(new MediaListener(store, std::move(refusal)))
+MediaServerThread::MediaServerThread(backend::media::MediaStore &store, std::function<QString()> refusal,
+                                     MediaHttpServer::SitePages sitePages)
+    : m_listener(new MediaListener(store, std::move(refusal), std::move(sitePages)))
 {
     m_thread.setObjectName(QStringLiteral("media endpoints"));
     m_listener->moveToThread(&m_thread);

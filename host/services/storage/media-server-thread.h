@@ -13,7 +13,8 @@ namespace movara::host {
 /// so the App would hang as the player opens the first clip of the back end.
 class MediaServerThread {
 public:
-    MediaServerThread(backend::media::MediaStore &store, std::function<QString()> refusal);
+    MediaServerThread(backend::media::MediaStore &store, std::function<QString()> refusal,
+                      MediaHttpServer::SitePages sitePages = {});
     /// Stops listening and lets the server go on its own thread.
     ~MediaServerThread();
     MediaServerThread(const MediaServerThread &) = delete;

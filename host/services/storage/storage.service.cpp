@@ -1,6 +1,8 @@
 #include "host/services/storage/storage.service.h"
 
+#include "backend/landing/landing-site.h"
 #include "embedding/encodable-json.h"
+#include "host/services/storage/landing-site-pages.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,7 +14,7 @@ namespace movara::host {
 const MethodTable<StorageService> StorageService::kMethods = {{"endpoints", &StorageService::endpoints}};
 
 StorageService::StorageService(BackendHost &backend)
-    : m_backend(backend), m_server(backend.media(), [&backend]() { return backend.claimDataFolder(); })
+    : m_backend(backend), m_server(backend.media(), [&backend]() { return backend.claimDataFolder(); }, landingSitePages(backend))
 {
 }
 
@@ -43,6 +45,7 @@ void StorageService::endpoints(const ServiceArgs &, const ServiceReply &reply)
     if (!m_listening)
         throw backend::BackendError(backend::errorCodes::unavailable, "the media endpoints could not listen");
     backend::Json endpoints = m_backend.media().endpoints();
+    endpoints["landingPages"] = backend::landing::LandingSite::siteAddress(m_backend.media().baseAddress());
     // Another address search (a Nominatim server of one's own) can be named in the settings; only a web
     // address is taken, so that a setting cannot point the App at a file or another scheme.
     const QUrl geocoder(QSettings().value(QLatin1String(kGeocoderSettingKey)).toString(), QUrl::StrictMode);

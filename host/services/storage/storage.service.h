@@ -10,8 +10,9 @@ namespace movara::host {
 
 /// The storage service: starts the media endpoints on loopback and tells the App where they are. Method
 /// channel "movara/storage", method "endpoints" answering the base addresses and library ids of the storage
-/// zone, its pull zone, the video libraries and their pull zone, and the address search ("geocoder": the
-/// setting "geocoding/searchBaseUrl" when it names a web address, else the loopback endpoints).
+/// zone, its pull zone, the video libraries and their pull zone, the address search ("geocoder": the
+/// setting "geocoding/searchBaseUrl" when it names a web address, else the loopback endpoints), and where the
+/// organisations' public pages are served ("landingPages", followed by an organisation's id and "/").
 class StorageService : public std::enable_shared_from_this<StorageService> {
 public:
     static constexpr const char *kChannel = "movara/storage";

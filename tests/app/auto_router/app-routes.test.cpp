@@ -123,7 +123,7 @@ TEST_P(EveryPath, ResolvesToItsOwnRouteWithItsParameters)
         ++checked;
     });
     // The root's entries without the shell at "/", the shell's tabs and lists, the workspace's tabs.
-    EXPECT_EQ(checked, GetParam() ? 72 + 11 + 16 : 72 + 10);
+    EXPECT_EQ(checked, GetParam() ? 73 + 11 + 16 : 73 + 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(CoachingOnAndOff, EveryPath, ::testing::Bool());

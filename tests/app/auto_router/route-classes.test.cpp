@@ -213,6 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
                   Gate::organizationCoach, true},
         ClassCase{"/content/programs/p1/edit", [] { return EditProgramRoute("p1"); }, Gate::organizationCoach, true},
         ClassCase{"/content/lectures/l1/edit", [] { return EditLectureRoute(nullptr, "l1"); }, Gate::organizationCoach, true},
+        ClassCase{"/coaching/courses/c1/edit", [] { return EditCourseRoute(nullptr, "c1"); }, Gate::organizationCoach},
         ClassCase{"/products/new", [] { return EditOrganizationProductRoute("new"); }, Gate::organizationCoach},
         ClassCase{"/admin", plain<AdminDashboardRoute>(), Gate::administrator},
         ClassCase{"/dev/ml-rep-classifier", plain<MlRepClassifierRoute>(), Gate::administrator},

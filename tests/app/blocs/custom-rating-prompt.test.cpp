@@ -31,6 +31,7 @@ public:
         shown.push_back("review " + appName);
         return QtFuture::makeReadyFuture(review);
     }
+    std::string reviewThanks() const override { return "Thanks for the review"; }
     void showSnackbar(const std::string &text) override { shown.push_back("snackbar " + text); }
 
     RatingAnswer answer = RatingAnswer::later;
@@ -166,7 +167,7 @@ TEST_F(CustomRatingPromptTest, WriteReviewOnTheDesktopOpensTheReviewFormWhoseTex
 
     dialogs.review = "Clear plans, great videos";
     EXPECT_EQ(outcome(prompt.writeReview()), "");
-    EXPECT_EQ(dialogs.shown.back(), "snackbar Thank you for your review!");
+    EXPECT_EQ(dialogs.shown.back(), "snackbar Thanks for the review") << "the thanks the dialogs give";
     ASSERT_EQ(tickets.size(), 1u);
     EXPECT_EQ(tickets[0], (Json{{"date", 1'700'000'000'000}, {"subject", "appReview"}, {"email", "ann@example.com"},
                                 {"message", "Clear plans, great videos"}, {"uid", "u1"}, {"os", "macos"}}));

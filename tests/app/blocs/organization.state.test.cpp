@@ -1,5 +1,6 @@
 #include "signed-in-fixture.h"
 
+#include "support/log-capture.h"
 #include "utils/app-themes.h"
 
 #include <QSignalSpy>
@@ -100,6 +101,36 @@ TEST_F(OrganizationStateTest, ClearingTheSelectionBringsBackTheEditionsThemeAndT
     EXPECT_EQ(ConfigState::instance().appTheme(), themes::movara()) << "the edition's own theme";
     EXPECT_EQ(settings.selectedTheme(), BrightnessSelection::light) << "the user's own choice";
     EXPECT_FALSE(state().organizationId());
+}
+
+// What follows a new selection runs once per change of the id, in the order the steps were first named; a
+// failing step is logged, ends the block and does not reach the selection.
+TEST_F(OrganizationStateTest, EachChangeOfTheSelectionRunsTheOrganisationDataStepsOnce)
+{
+    std::vector<std::string> ran;
+    bool threadsFail = false;
+    state().setOrganizationDataStep("schedules", [&ran] { ran.push_back("schedules old"); });
+    state().setOrganizationDataStep("messageThreads", [&] {
+        ran.push_back("threads");
+        if (threadsFail)
+            throw std::runtime_error("listener refused");
+    });
+    state().setOrganizationDataStep("schedules", [&ran] { ran.push_back("schedules"); });
+
+    Organization one;
+    one.id = "org1";
+    state().setOrgLocal(one);
+    state().setOrgLocal(one);
+    EXPECT_EQ(ran, (std::vector<std::string>{"schedules", "threads"})) << "once for the one change, named order kept";
+
+    ran.clear();
+    threadsFail = true;
+    test_support::LogCapture log;
+    state().setOrganizationDataStep("audit", [&ran] { ran.push_back("after the failure"); });
+    EXPECT_NO_THROW(state().clearSelection());
+    EXPECT_EQ(ran, (std::vector<std::string>{"schedules", "threads"}));
+    EXPECT_TRUE(log.has("Error fetching organization data"));
+    EXPECT_FALSE(state().organizationId()) << "the clearing itself went through";
 }
 
 TEST_F(OrganizationStateTest, ResetForgetsTheSelectionAndTheConfiguration)

@@ -1,5 +1,7 @@
 #include "blocs/workout-thread.state.h"
 
+#include "api/firestore/workout.h"
+
 #include "models/content/routine-workout/exercises/exercise-workout/base-exercise-workout.model.h"
 
 #include "signed-in-fixture.h"
@@ -111,6 +113,47 @@ TEST_F(WorkoutThreadTest, SavesDeletesAndPatchesTheCachedCopy)
     EXPECT_EQ(left.docs[0].id, "cardio");
     EXPECT_TRUE(stored("Users/" + uid + "/ExerciseEntries/en1").is_null());
     EXPECT_EQ(cachedIds(), (std::vector<std::string>{"cardio"}));
+}
+
+TEST_F(WorkoutThreadTest, AThreadCarriesTheSummaryOfTheExercisesLastSavedWithIt)
+{
+    signIn();
+    const auto loggedSet = [](const char *id, int reps, double weight) {
+        return Json{{"id", id}, {"reps", reps}, {"weight", weight}, {"weightUnit", "kg"}};
+    };
+    const Json warmUp = {{"type", "BASE_EXERCISE"}, {"id", "warm"}, {"name", "Squat"}, {"presetId", "squat"},
+                         {"isWarmup", true}, {"sets", Json::array({loggedSet("s0", 10, 20)})}};
+    Json squat = {{"type", "BASE_EXERCISE"}, {"id", "e1"}, {"name", "Squat"}, {"presetId", "squat"},
+                  {"sets", Json::array({loggedSet("s1", 5, 100), loggedSet("s2", 5, 100)})}};
+    WorkoutThread thread = WorkoutThread::fromJson(threadJson("logged", now, Json::array({warmUp, squat})));
+    settled(history().saveWorkoutThread(thread));
+    const Json summary = stored("WorkoutThreads/logged")["exerciseSummary"];
+    ASSERT_EQ(summary.size(), 1u) << "a warm-up counts nothing: " << summary.dump();
+    EXPECT_EQ(summary[0]["id"], "e1");
+    EXPECT_EQ(summary[0]["presetId"], "squat");
+    EXPECT_EQ(summary[0]["completedSets"], 2);
+    EXPECT_EQ(summary[0]["avrgReps"], 5.0);
+    EXPECT_EQ(summary[0]["weightUnit"], "kg");
+    EXPECT_EQ(history().cached("logged")->exerciseSummary->size(), 1u);
+
+    // An edit of the log rewrites it with the exercises.
+    squat["sets"].push_back(loggedSet("s3", 8, 80));
+    thread.workout->storedExercises = exercisesFromJsonWorkout(Json::array({squat}));
+    settled(history().saveWorkoutThread(thread));
+    EXPECT_EQ(stored("WorkoutThreads/logged")["exerciseSummary"][0]["completedSets"], 3);
+    EXPECT_EQ(stored("WorkoutThreads/logged")["exerciseSummary"][0]["avrgReps"], 6.0);
+
+    // A thread saved as read, without its exercises, leaves them and their summary as they were.
+    WorkoutThread bare = *settled(firestore::fetchWorkoutThread("logged"));
+    ASSERT_FALSE(bare.workout->exercisesLoaded());
+    bare.workout->note = "Renamed";
+    settled(history().saveWorkoutThread(bare));
+    EXPECT_EQ(stored("WorkoutThreads/logged")["exerciseSummary"][0]["completedSets"], 3);
+    EXPECT_EQ(stored("WorkoutThreads/logged/Exercises/Exercises")["exercises"][0]["sets"].size(), 3u);
+
+    settled(history().deleteWorkoutThread(thread));
+    EXPECT_TRUE(settled(documents.collection("WorkoutThreads").where("creatorUid", "==", uid).get()).docs.empty())
+        << "the summary goes with its thread";
 }
 
 TEST_F(WorkoutThreadTest, LoadsBackToATimeOnlyOnce)

@@ -86,6 +86,9 @@ std::vector<CollectionRow> AccessTable::rows()
         {"AiConversationLogs/vic-log", {{"userId", "vic"}, {"organizationId", "gym"}, {"turns", Json::array()}}},
         {"Abilities/gym-ability", {{"createdBy", "coach"}, {"organizationId", "gym"}, {"name", "Balance"}}, Seen::whole},
         {"Configs/product-details", {{"products", Json::array()}}, Seen::whole, true},
+        // Assigned to the victim alone: a fellow client of the gym reads nothing of it.
+        {"Courses/vic-course",
+         {{"createdBy", "coach"}, {"organizationId", "gym"}, {"title", "Knees"}, {"assignedUserIds", Json::array({"vic"})}}},
         {"Errors/vic-error", {{"uid", "vic"}, {"questionnaire", {{"weight", 71}}}}},
         {"ExercisePresets/gym-preset", {{"createdBy", "coach"}, {"organizationId", "gym"}, {"name", "Squat"}}, Seen::whole},
         {"Leads/vic", {{"email", "vic@example.com"}, {"message", "Call me"}}},

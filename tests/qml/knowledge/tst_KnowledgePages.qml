@@ -41,6 +41,14 @@ TestCase {
         EditLecturePage {}
     }
     Component {
+        id: courseEditorComponent
+        EditCoursePage { anchors.fill: parent }
+    }
+    Component {
+        id: closedSpy
+        SignalSpy { signalName: "closed" }
+    }
+    Component {
         id: bulkComponent
         BulkLectureAiCreationPage { anchors.fill: parent }
     }
@@ -103,7 +111,7 @@ TestCase {
     function test_theKnowledgeTabsShowOnePageAtATime() {
         const gallery = createTemporaryObject(galleryComponent, testCase)
         const holder = createTemporaryObject(holderComponent, testCase, { width: 1280, height: 800 })
-        const page = createTemporaryObject(knowledgeComponent, holder, { model: gallery.listPage })
+        const page = createTemporaryObject(knowledgeComponent, holder, { model: gallery.listPage, courses: gallery.coursesPage })
         const lectures = findChild(page, "coachingLecturesListLazyPage")
         const pages = findChild(page, "knowledgePages")
         waitForRendering(page)
@@ -124,6 +132,105 @@ TestCase {
         verify(lectures.visible)
         verify(!courses.visible)
         compare(findChild(page, "coachingCoursesListPage"), courses, "the courses are kept")
+    }
+
+    function test_theCoursesTabListsOpensTheEditorAndDeletes_data() {
+        return [{ tag: "560", width: 560 }, { tag: "1280", width: 1280 }]
+    }
+    function test_theCoursesTabListsOpensTheEditorAndDeletes(data) {
+        const gallery = createTemporaryObject(galleryComponent, testCase)
+        const holder = createTemporaryObject(holderComponent, testCase, { width: data.width, height: 800 })
+        const page = createTemporaryObject(knowledgeComponent, holder, { model: gallery.listPage, courses: gallery.coursesPage })
+        clickTab(page, gallery.listPage.texts.coursesTab)
+        let courses = null
+        tryVerify(() => (courses = findChild(page, "coachingCoursesListPage")) !== null)
+        const list = findChild(courses, "coursesList")
+        tryCompare(list, "count", 2)
+        verify(!findChild(courses, "coursesEmpty").visible)
+        waitForRendering(courses)
+        shoot(holder, "courses-list-" + data.tag + ".png")
+
+        mouseClick(findChild(courses, "newCourseButton"))
+        tryCompare(gallery, "openedCourseEditors", 1)
+        const rows = findChildren(list, "courseRow")
+        compare(rows.length, 2)
+        compare(findChild(rows[0], "courseCounts").text, "3 lectures · 1 client assigned")
+        mouseClick(findChild(rows[1], "editCourse"))
+        tryCompare(gallery, "openedCourseEditors", 2)
+        // Delete asks first (the gallery confirms at once) and the course goes.
+        mouseClick(findChild(rows[0], "deleteCourse"))
+        tryCompare(list, "count", 1)
+    }
+
+    function test_theCourseEditorChoosesOrdersAndSaves_data() {
+        return [{ tag: "560", width: 560 }, { tag: "1280", width: 1280 }]
+    }
+    function test_theCourseEditorChoosesOrdersAndSaves(data) {
+        const gallery = createTemporaryObject(galleryComponent, testCase)
+        const holder = createTemporaryObject(holderComponent, testCase, { width: data.width, height: 800 })
+        const editor = createTemporaryObject(courseEditorComponent, holder, { model: gallery.courseEditor })
+        const closed = createTemporaryObject(closedSpy, testCase, { target: gallery.courseEditor })
+        tryCompare(gallery.courseEditor, "lecturesLoading", false)
+        waitForRendering(editor)
+        compare(findChild(editor, "courseTitleField").text, "Move well")
+        // What the field's edit hands on reaches the editor.
+        const title = findChild(editor, "courseTitleField")
+        title.text = "Move better"
+        title.textEdited()
+        compare(gallery.courseEditor.title, "Move better")
+        let rows = findChildren(editor, "chosenLecture")
+        compare(rows.length, 3)
+        compare(findChild(rows[0], "chosenLectureTitle").text, "Mobility for desk workers")
+        verify(!findChild(rows[0], "chosenLectureUp").enabled)
+        mouseClick(findChild(rows[0], "chosenLectureDown"))
+        tryCompare(findChild(findChildren(editor, "chosenLecture")[0], "chosenLectureTitle"), "text", "Hip hinge basics")
+        // Each choice rebuilds the rows: each click finds its row anew, once laid out.
+        waitForRendering(editor)
+        const choice = findChildren(editor, "lectureChoice").find(row => row.text === "Breathing under load")
+        verify(choice && !choice.checked)
+        mouseClick(choice)
+        tryCompare(findChild(editor, "courseLectureCount"), "text", "4 lectures")
+        waitForRendering(editor)
+        shoot(holder, "course-editor-" + data.tag + ".png")
+        mouseClick(findChild(editor, "editCourseSave"))
+        tryCompare(closed, "count", 1)
+    }
+
+    function test_aClientOpensACourseToItsLecturesInOrder() {
+        const gallery = createTemporaryObject(galleryComponent, testCase)
+        const holder = createTemporaryObject(holderComponent, testCase, { width: 560, height: 900 })
+        const page = createTemporaryObject(athleteListComponent, holder,
+                                           { model: gallery.athleteList, courses: gallery.assignedCourses })
+        let section = null
+        tryVerify(() => (section = findChild(page, "assignedCourses")) !== null && section.visible)
+        const cards = findChildren(section, "assignedCourse")
+        compare(cards.length, 2)
+        compare(findChild(cards[0], "assignedCourseTitle").text, "Move well")
+        mouseClick(cards[0])
+        let lectures = []
+        tryVerify(() => (lectures = findChildren(section, "courseLecture")).length === 3)
+        compare(lectures[0].text, "1. Mobility for desk workers")
+        compare(lectures[1].text, "2. Hip hinge basics")
+        waitForRendering(page)
+        shoot(holder, "client-course-560.png")
+        mouseClick(lectures[1])
+        compare(gallery.opened, ["gallery-1"])
+    }
+
+    // The courses arrive and open above the lectures after the list is laid out; the list left at its top stays
+    // there, the courses' heading in view.
+    function test_aListAtItsTopKeepsTheOpeningCoursesInView() {
+        const gallery = createTemporaryObject(galleryComponent, testCase)
+        const holder = createTemporaryObject(holderComponent, testCase, { width: 560, height: 900 })
+        const page = createTemporaryObject(athleteListComponent, holder,
+                                           { model: gallery.athleteList, courses: gallery.assignedCourses })
+        const list = findChild(page, "lectureList")
+        wait(300)
+        gallery.assignedCourses.toggleCourse(0)
+        tryVerify(() => findChildren(page, "courseLecture").length === 3)
+        wait(100)
+        verify(list.atYBeginning, "the list shows its top")
+        verify(findChildren(page, "assignedCourseTitle")[0].mapToItem(list, 0, 0).y >= 0)
     }
 
     function test_theReaderShowsTheOverviewAndTheSectionCards() {

@@ -58,6 +58,30 @@ TestCase {
         tryCompare(durationButton, "label", "~45 min")
     }
 
+    // The training days and split pill once opened a box naming what was still to come.
+    function test_scheduleSheetAsksTheDaysAndSplitAndAppliesOnDone() {
+        const page = openPage()
+        const scheduleButton = findChild(page, "quickScheduleButton")
+        tryVerify(() => scheduleButton.visible)
+        const sheet = findChild(page, "quickScheduleSheet")
+        const generated = () => fixture.calls.filter(call => call.startsWith("generate")).length
+        const before = generated()
+
+        mouseClick(scheduleButton)
+        tryCompare(sheet, "opened", true)
+        tryVerify(() => findChild(sheet.contentItem, "weekdayQuestion") !== null)
+        verify(findChild(sheet.contentItem, "splitPreference") !== null)
+        mouseClick(findChild(sheet.contentItem, "quickScheduleCancel"))
+        tryCompare(sheet, "visible", false)
+        compare(generated(), before, "Cancel makes nothing")
+
+        mouseClick(scheduleButton)
+        tryCompare(sheet, "opened", true)
+        mouseClick(findChild(sheet.contentItem, "quickScheduleDone"))
+        tryCompare(sheet, "opened", false)
+        tryVerify(() => generated() === before + 1, 5000, fixture.calls.join("; "))
+    }
+
     function test_reminderPillSwitchesOnAtThePickedTimeAndOff() {
         const page = openPage()
         const reminder = findChild(page, "quickReminderButton")

@@ -113,6 +113,18 @@ TestCase {
         compare(opened.page.scheduleView.phaseCount, 2)
     }
 
+    // A tap between two tiles once went nowhere: the gap after a tile is that tile's.
+    function test_aTapInTheGapAfterATileOpensThatDay() {
+        const opened = openView([["r1", "r2", "", "r4", "", "", ""]])
+        const first = cell(opened.view, 0, 0)
+        const second = cell(opened.view, 0, 1)
+        const gap = first.mapToItem(testCase, first.width + (second.mapToItem(first, 0, 0).x - first.width) / 2, first.height / 2)
+        verify(second.mapToItem(first, 0, 0).x > first.width, "the tiles stand apart")
+        compare(opened.page.preview, null)
+        mouseClick(testCase, gap.x, gap.y)
+        tryVerify(() => opened.page.preview !== null, 2000, "the first day's preview opens")
+    }
+
     function test_calendarTapOpensTheDaysPreview() {
         // The editor shows the calendar of a running schedule, never of a template.
         const model = fixture.open({ editor: true, isTemplate: false })

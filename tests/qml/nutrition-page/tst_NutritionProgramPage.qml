@@ -104,6 +104,21 @@ TestCase {
         tryVerify(() => bar.visible && bar.message === "Nutrition Program Updated");
     }
 
+    // A save its opener could not keep (no personal program) once closed the editor and said it was updated.
+    function test_aSaveTheOpenerCouldNotKeepLeavesTheEditorOpen() {
+        const save = fixture.unkeptNutritionSave(answersWithoutAge());
+        const page = createTemporaryObject(pageComponent, testCase, { questionnaire: save.answers, answersSave: save });
+        const editor = openEditor(page);
+        type(findChild(editor, "ageInput"), "30");
+        mouseClick(findChild(editor, "doneButton"));
+        tryVerify(() => !save.busy);
+        wait(100);
+        verify(page.editing, "the editor stays open on the answers");
+        verify(!save.answers.value("meta.age"), "the page's answers stay as they were");
+        const bar = findChild(page, "successSnackbar");
+        verify(!bar || !bar.visible, "nothing says it was updated");
+    }
+
     SignalSpy { id: leftSpy; signalName: "closed" }
     SignalSpy { id: savedSpy; signalName: "saved" }
 

@@ -46,9 +46,18 @@ TestCase {
         mouseClick(findChild(page, "addSectionButton"));
         mouseClick(findChild(page, "headerTile"));
         mouseClick(findChild(page, "copyLandingUrlButton"));
+        tryCompare(fixture, "done", ["open faqs", "confirm remove", "add sheet", "open header",
+                                     "copy http://127.0.0.1:8123/org/gym"]);
         mouseClick(findChild(page, "openLandingPageButton"));
-        compare(fixture.done, ["open faqs", "confirm remove", "add sheet", "open header", "copy https://coach.example/gym",
-                               "Page Not Public"]);
+        compare(fixture.done[fixture.done.length - 1], "Page Not Public", "a page kept private is not opened");
+    }
+
+    // The page opens where this machine serves it, not at an address of another host.
+    function test_openPageOpensThePageServedHere() {
+        fixture.setPublic(true);
+        const page = show(listComponent, fixture.listPage());
+        mouseClick(findChild(page, "openLandingPageButton"));
+        tryCompare(fixture, "done", ["open http://127.0.0.1:8123/org/gym"]);
     }
 
     function test_cardsEditTheirOwnItems() {

@@ -24,6 +24,7 @@ public:
     /// Puts the sample page back.
     Q_INVOKABLE void reset()
     {
+        m_public = false;
         const std::string picture = "qrc:/assets/icons/movara-icon.png";
         OrganizationLandingPage page;
         page.sectionOrder = std::vector<std::string>{"services", "testimonials", "faqs", "gallery_1", "mystery_key"};
@@ -52,9 +53,10 @@ public:
             record("save page");
             return QtFuture::makeReadyFuture();
         };
-        s.organization = [] {
+        s.organization = [this] {
             Organization organization;
             organization.id = "gym";
+            organization.isPublicLandingPage = m_public;
             return std::optional<Organization>(organization);
         };
         s.savePublic = [this](bool value) {
@@ -67,8 +69,8 @@ public:
         s.showError = [](const QString &) {};
         s.showAlert = [this](const QString &title, const QString &, const QString &) { record(title); };
         s.copyText = [this](const QString &text) { record("copy " + text); };
-        s.openExternal = [](const QString &) {};
-        s.publicBaseAddress = QStringLiteral("https://coach.example");
+        s.openExternal = [this](const QString &address) { record("open " + address); };
+        s.landingPagesAddress = [] { return QtFuture::makeReadyFuture(QStringLiteral("http://127.0.0.1:8123/org/")); };
         s.chooseSection = [this](const std::vector<landing::SectionOption> &) {
             record("add sheet");
             return QtFuture::makeReadyFuture(std::optional<std::string>());
@@ -124,6 +126,8 @@ public:
     {
         return QString::fromStdString(m_page->expertise->areas.front().icon.value_or(""));
     }
+    /// Whether the organisation of the list page publishes its page.
+    Q_INVOKABLE void setPublic(bool value) { m_public = value; }
     Q_INVOKABLE int testimonialCount() const { return static_cast<int>(m_page->testimonials->items.size()); }
 
 protected:
@@ -150,6 +154,7 @@ private:
     landing::LandingEditorServices editor() { return editorOver(m_page); }
 
     std::optional<OrganizationLandingPage> m_page;
+    bool m_public = false;
 };
 
 } // namespace movara::test_support

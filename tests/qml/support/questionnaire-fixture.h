@@ -3,6 +3,10 @@
 #include "components/pages/personal-program-questionnaire-page/schedule-builder.page/schedule-split-builder.state.h"
 #include "components/pages/questionnaire-page/questionnaire-page-actions.h"
 #include "components/pages/questionnaire-page/questionnaire-services.singleton.h"
+#include "components/pages/nutrition-page/nutrition-program.opener.h"
+#include "blocs/questionnaire-answer-map.h"
+
+#include <QPromise>
 
 #include <QObject>
 #include <QStringList>
@@ -50,6 +54,17 @@ public:
 
     QuestionnairePageActions *actions() { return &m_actions; }
     QString screenshotDir() const { return qEnvironmentVariable("MOVARA_SCREENSHOT_DIR"); }
+
+    /// A nutrition page's save over `answers` whose opener cannot keep them (no program to put them on).
+    Q_INVOKABLE movara::NutritionProgramSave *unkeptNutritionSave(movara::QuestionnaireAnswerMap *answers)
+    {
+        return new NutritionProgramSave(
+            answers ? answers->answers() : Json::object(),
+            [](const Json &) {
+                return QtFuture::makeExceptionalFuture(std::make_exception_ptr(std::runtime_error("no program")));
+            },
+            this);
+    }
 
     /// A split builder on a stored week (JSON: a list of day lists), which therefore asks no split function.
     Q_INVOKABLE movara::ScheduleSplitBuilderState *splitBuilder(const QString &week, const QString &questionnaire = "{}")

@@ -65,32 +65,7 @@ Rectangle {
         Loader {
             active: StackLayout.isCurrentItem && firstFrame.open
             onLoaded: active = true
-            sourceComponent: Flickable {
-                id: assessments
-                contentHeight: container.height + 2 * Theme.spacing.l
-                clip: true
-                ResponsiveContainer {
-                    id: container
-                    y: Theme.spacing.l
-                    width: assessments.width
-                    height: column.implicitHeight
-                    Column {
-                        id: column
-                        spacing: Theme.spacing.l
-                        Text {
-                            width: column.width
-                            text: root.model.texts.hint
-                            font: Theme.bodyMedium.font
-                            color: Theme.mutedText
-                            wrapMode: Text.Wrap
-                        }
-                        AssessmentFormsList {
-                            width: column.width
-                            model: root.model
-                        }
-                    }
-                }
-            }
+            sourceComponent: AssessmentFormsList { viewModel: root.model }
         }
 
         Loader {

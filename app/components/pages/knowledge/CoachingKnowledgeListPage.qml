@@ -6,11 +6,13 @@ import Movara.Shared
 import Movara.CoachDashboard
 import Movara.Knowledge
 
-// The workspace's "Knowledge": the lecture table and the courses placeholder as two tabs.
+// The workspace's "Knowledge": the lecture table and the courses as two tabs.
 Rectangle {
     id: root
     property RoutedPage routedPage: null
     required property CoachingLecturesListLazyPageViewModel model
+    /// The organisation's courses; the Courses tab stays empty without them.
+    property CoachingCoursesListViewModel courses: null
 
     objectName: "coachingKnowledgeListPage"
     color: Theme.background00
@@ -37,11 +39,14 @@ Rectangle {
         anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom }
 
         CoachingLecturesListLazyPage { model: root.model }
-        // The courses placeholder is made when its tab is first chosen: the page opens on the lectures.
+        // The courses are made (and read) when their tab is first chosen: the page opens on the lectures.
         Loader {
-            id: courses
-            active: pages.currentIndex === 1 || courses.item !== null
-            sourceComponent: CoachingCoursesListPage { texts: root.model.texts }
+            id: coursesLoader
+            active: root.courses !== null && (pages.currentIndex === 1 || coursesLoader.item !== null)
+            sourceComponent: CoachingCoursesListPage {
+                model: root.courses
+                Component.onCompleted: root.courses.reload()
+            }
         }
     }
 }

@@ -10,6 +10,8 @@ Rectangle {
     id: root
     property RoutedPage routedPage: null
     required property LectureListPageViewModel model
+    /// The courses assigned to the client, above the lectures.
+    property AssignedCoursesViewModel courses: null
 
     objectName: "lectureListPage"
     color: Theme.background00
@@ -56,6 +58,14 @@ Rectangle {
         spacing: Theme.spacing.xs
         // The view model is the list: further pages are appended rows, so the list keeps its place.
         model: root.model
+        header: root.courses ? coursesHeader : null
+        // Whether the list shows its top: the courses above the lectures grow as they arrive and open, and a
+        // list left at its top stays there rather than showing their middle.
+        property bool keepsTop: true
+        onMovementEnded: list.keepsTop = list.atYBeginning
+        function showTop() {
+            list.contentY = list.originY - list.topMargin
+        }
         delegate: LectureListItem {
             required property int index
             width: ListView.view.width
@@ -119,6 +129,20 @@ Rectangle {
                         onClicked: root.model.loadMore()
                     }
                 }
+            }
+        }
+    }
+
+    Component {
+        id: coursesHeader
+        Item {
+            width: list.width
+            height: root.courses.hasCourses ? section.implicitHeight + Theme.spacing.m : 0
+            onHeightChanged: if (list.keepsTop) Qt.callLater(list.showTop)
+            AssignedCoursesSection {
+                id: section
+                width: parent.width
+                model: root.courses
             }
         }
     }

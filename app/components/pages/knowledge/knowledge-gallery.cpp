@@ -1,7 +1,10 @@
 #include "components/pages/knowledge/knowledge-gallery.h"
 
 #include "blocs/bulk-lecture-creation.state.h"
+#include "components/pages/knowledge/assigned-courses.view-model.h"
 #include "components/pages/knowledge/bulk-lecture-ai-creation-page.view-model.h"
+#include "components/pages/knowledge/coaching-courses-list.view-model.h"
+#include "components/pages/knowledge/edit-course.view-model.h"
 #include "components/pages/knowledge/coaching-lectures-list-lazy-page.h"
 #include "components/pages/knowledge/coaching-lectures-list-page.view-model.h"
 #include "components/pages/knowledge/edit-lecture-page.view-model.h"
@@ -15,6 +18,9 @@
 #include <QDateTime>
 #include <QPromise>
 #include <QTimer>
+
+#include <algorithm>
+#include <functional>
 
 namespace movara::knowledge {
 
@@ -124,6 +130,63 @@ Tutor galleryLecture()
     return t;
 }
 
+std::vector<Course> galleryCourses()
+{
+    Course mobility;
+    mobility.id = "gallery-course-1";
+    mobility.title = "Move well";
+    mobility.description = "Three short reads on moving without pain.";
+    mobility.lectureIds = {"gallery-2", "gallery-1", "gallery-5"};
+    mobility.assignedUserIds = {"lea"};
+    mobility.organizationId = "gallery-org";
+    Course recovery;
+    recovery.id = "gallery-course-2";
+    recovery.title = "Recover faster";
+    recovery.lectureIds = {"gallery-4", "gallery-missing"};
+    recovery.organizationId = "gallery-org";
+    return {mobility, recovery};
+}
+
+/// Courses kept in memory over the gallery's lectures.
+CourseServices galleryCourseServices(std::shared_ptr<const std::vector<Tutor>> lectures, int64_t now,
+                                     std::function<void(const std::string &)> open)
+{
+    const auto courses = std::make_shared<std::vector<Course>>(galleryCourses());
+    CourseServices c;
+    c.organizationCourses = [courses] { return QtFuture::makeReadyFuture(*courses); };
+    c.assignedCourses = [courses] { return QtFuture::makeReadyFuture(*courses); };
+    c.saveCourse = [courses](const Course &course) {
+        const auto found = std::find_if(courses->begin(), courses->end(), [&](const Course &c) { return c.id == course.id; });
+        if (found == courses->end())
+            courses->push_back(course);
+        else
+            *found = course;
+        return QtFuture::makeReadyFuture();
+    };
+    c.deleteCourse = [courses](const Course &course) {
+        std::erase_if(*courses, [&](const Course &c) { return c.id == course.id; });
+        return QtFuture::makeReadyFuture();
+    };
+    c.organizationLectures = [lectures] { return QtFuture::makeReadyFuture(*lectures); };
+    c.getLecture = [lectures](const std::string &id) {
+        for (const Tutor &lecture : *lectures)
+            if (lecture.id == id)
+                return QtFuture::makeReadyFuture(std::optional<Tutor>(lecture));
+        return QtFuture::makeReadyFuture(std::optional<Tutor>());
+    };
+    c.pickClients = [](const std::vector<std::string> &) {
+        return QtFuture::makeReadyFuture(std::optional<std::vector<std::string>>(std::vector<std::string>{"lea"}));
+    };
+    c.openLecture = std::move(open);
+    c.confirm = [](const QString &, const QString &) { return QtFuture::makeReadyFuture(true); };
+    c.askUnsavedChanges = [] { return QtFuture::makeReadyFuture(std::optional<bool>()); };
+    c.uid = [] { return std::optional<std::string>("gallery-coach"); };
+    c.organizationId = [] { return std::optional<std::string>("gallery-org"); };
+    c.nowMs = [now] { return now; };
+    c.newId = [counter = std::make_shared<int>(0)] { return "gallery-new-course-" + std::to_string(++*counter); };
+    return c;
+}
+
 } // namespace
 
 KnowledgeGalleryState::KnowledgeGalleryState(QObject *parent)
@@ -188,6 +251,17 @@ KnowledgeGalleryState::KnowledgeGalleryState(QObject *parent)
     group.openLecture = [open](const Tutor &lecture) { open(lecture.id.value_or("")); };
     m_group = new LecturesGroupViewModel(std::vector<std::string>{"gallery-5", "gallery-missing", "gallery-0"},
                                          std::move(group), this);
+    CourseServices courses = galleryCourseServices(lectures, now, open);
+    // The page the editor would be pushed as is not made here: each opening is counted and settles at once.
+    courses.openEditor = [this](std::optional<Course>) {
+        ++m_openedCourseEditors;
+        emit openedCourseEditorsChanged();
+        return QtFuture::makeReadyFuture();
+    };
+    m_courseEditor = new EditCourseViewModel(galleryCourses().front(), courses, this);
+    m_coursesPage = new CoachingCoursesListViewModel(courses, this);
+    m_coursesPage->reload();
+    m_assignedCourses = new AssignedCoursesViewModel(courses, this);
     LecturePickerServices picker;
     picker.lectures = [lectures] { return *lectures; };
     picker.isLoaded = [] { return true; };

@@ -14,7 +14,10 @@ class IListFeedback;
 
 namespace movara::knowledge {
 
+class AssignedCoursesViewModel;
 class BulkLectureAiCreationPageViewModel;
+class CoachingCoursesListViewModel;
+class EditCourseViewModel;
 class CoachingLecturesListLazyPageViewModel;
 class CoachingLecturesListPageViewModel;
 class LectureListPageViewModel;
@@ -23,12 +26,15 @@ class EditLecturePageViewModel;
 class LecturePageViewModel;
 
 /// The knowledge pages over sample lectures answered in memory, for looking at them in the page preview
-/// and the view tests: the lecture table, a lecture with sections, the editor on it, and the bulk page,
+/// and the view tests: the lecture table, a lecture with sections, the editor on it, the courses, and the bulk page,
 /// whose showMidRun adds four tasks and lets the first finish while the others run.
 class KnowledgeGalleryState : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    Q_MOC_INCLUDE("components/pages/knowledge/assigned-courses.view-model.h")
     Q_MOC_INCLUDE("components/pages/knowledge/bulk-lecture-ai-creation-page.view-model.h")
+    Q_MOC_INCLUDE("components/pages/knowledge/coaching-courses-list.view-model.h")
+    Q_MOC_INCLUDE("components/pages/knowledge/edit-course.view-model.h")
     Q_MOC_INCLUDE("components/pages/knowledge/coaching-lectures-list-lazy-page.h")
     Q_MOC_INCLUDE("components/pages/knowledge/edit-lecture-page.view-model.h")
     Q_MOC_INCLUDE("components/pages/knowledge/lecture-page.view-model.h")
@@ -50,6 +56,14 @@ class KnowledgeGalleryState : public QObject {
     /// The picker, loaded, with the second lecture selected; "Done" lists the selection in `picked`.
     Q_PROPERTY(movara::knowledge::CoachingLecturesListPageViewModel *picker READ picker CONSTANT)
     Q_PROPERTY(QStringList picked READ picked NOTIFY pickedChanged)
+    /// The workspace's courses over two sample courses kept in memory: deletions (confirmed at once) change
+    /// them, and the editors it opens are counted in `openedCourseEditors`.
+    Q_PROPERTY(movara::knowledge::CoachingCoursesListViewModel *coursesPage READ coursesPage CONSTANT)
+    Q_PROPERTY(int openedCourseEditors READ openedCourseEditors NOTIFY openedCourseEditorsChanged)
+    /// The editor on the first sample course; the client picker answers with "lea".
+    Q_PROPERTY(movara::knowledge::EditCourseViewModel *courseEditor READ courseEditor CONSTANT)
+    /// The same courses as a client finds them; their lectures open into `opened`.
+    Q_PROPERTY(movara::knowledge::AssignedCoursesViewModel *assignedCourses READ assignedCourses CONSTANT)
     /// The lecture ids the list and the section opened, in order.
     Q_PROPERTY(QStringList opened READ opened NOTIFY openedChanged)
 public:
@@ -66,6 +80,10 @@ public:
     LecturesGroupViewModel *group() const { return m_group; }
     CoachingLecturesListPageViewModel *picker() const { return m_picker; }
     QStringList picked() const { return m_picked; }
+    CoachingCoursesListViewModel *coursesPage() const { return m_coursesPage; }
+    AssignedCoursesViewModel *assignedCourses() const { return m_assignedCourses; }
+    int openedCourseEditors() const { return m_openedCourseEditors; }
+    EditCourseViewModel *courseEditor() const { return m_courseEditor; }
     QStringList opened() const { return m_opened; }
 
     Q_INVOKABLE void showMidRun();
@@ -73,6 +91,7 @@ public:
 signals:
     void pickedChanged();
     void openedChanged();
+    void openedCourseEditorsChanged();
 
 private:
     std::unique_ptr<IListFeedback> m_feedback;
@@ -86,6 +105,10 @@ private:
     LectureListPageViewModel *m_manyLectures = nullptr;
     LecturesGroupViewModel *m_group = nullptr;
     CoachingLecturesListPageViewModel *m_picker = nullptr;
+    CoachingCoursesListViewModel *m_coursesPage = nullptr;
+    AssignedCoursesViewModel *m_assignedCourses = nullptr;
+    EditCourseViewModel *m_courseEditor = nullptr;
+    int m_openedCourseEditors = 0;
     QStringList m_picked;
     QStringList m_opened;
 };

@@ -3,8 +3,11 @@
 #include "auto_router/client-routes.h"
 #include "auto_router/coach-routes.h"
 #include "auto_router/page-catalog.h"
+#include "components/pages/knowledge/assigned-courses.view-model.h"
 #include "components/pages/knowledge/bulk-lecture-ai-creation-page.view-model.h"
+#include "components/pages/knowledge/coaching-courses-list.view-model.h"
 #include "components/pages/knowledge/coaching-lectures-list-lazy-page.h"
+#include "components/pages/knowledge/edit-course.view-model.h"
 #include "components/pages/knowledge/edit-lecture-page.view-model.h"
 #include "components/pages/knowledge/lecture-list-page.view-model.h"
 #include "components/pages/knowledge/lecture-page.view-model.h"
@@ -25,12 +28,17 @@ PageSpec knowledgePage(const char *file, QObject *model)
 void addKnowledgePages(PageCatalog &catalog, std::function<KnowledgeServices()> services)
 {
     catalog.add({CoachingKnowledgeListRoute::kName, [services](const RouteData &) {
-                     return knowledgePage("CoachingKnowledgeListPage.qml", new CoachingLecturesListLazyPageViewModel(services()));
+                     const KnowledgeServices s = services();
+                     PageSpec page = knowledgePage("CoachingKnowledgeListPage.qml", new CoachingLecturesListLazyPageViewModel(s));
+                     page.properties.insert(QStringLiteral("courses"), QVariant::fromValue<QObject *>(new CoachingCoursesListViewModel(s.courses)));
+                     return page;
                  }});
     catalog.add({LectureListRoute::kName, [services](const RouteData &) {
                      const KnowledgeServices s = services();
-                     return knowledgePage("LectureListPage.qml",
-                                          new LectureListPageViewModel({s.lecturePages, s.singleShot, s.openLecture}));
+                     PageSpec page = knowledgePage("LectureListPage.qml",
+                                                   new LectureListPageViewModel({s.lecturePages, s.singleShot, s.openLecture}));
+                     page.properties.insert(QStringLiteral("courses"), QVariant::fromValue<QObject *>(new AssignedCoursesViewModel(s.courses)));
+                     return page;
                  }});
     catalog.add({LectureRoute::kName, [services](const RouteData &data) {
                      const auto args = data.argsAs<LectureRouteArgs>(&LectureRouteArgs::fromPath);
@@ -43,6 +51,14 @@ void addKnowledgePages(PageCatalog &catalog, std::function<KnowledgeServices()> 
                      if (args->initialLecture)
                          lecture = *args->initialLecture;
                      return knowledgePage("EditLecturePage.qml", new EditLecturePageViewModel(std::move(lecture), services()));
+                 }});
+    catalog.add({EditCourseRoute::kName, [services](const RouteData &data) {
+                     const auto args = data.argsAs<EditCourseRouteArgs>(&EditCourseRouteArgs::fromPath);
+                     std::optional<Course> course;
+                     if (args->initialCourse)
+                         course = *args->initialCourse;
+                     return knowledgePage("EditCoursePage.qml",
+                                          new EditCourseViewModel(std::move(course), services().courses, nullptr, args->courseId));
                  }});
     catalog.add({BulkLectureAiCreationRoute::kName, [services](const RouteData &) {
                      return knowledgePage("BulkLectureAiCreationPage.qml", new BulkLectureAiCreationPageViewModel(services()));

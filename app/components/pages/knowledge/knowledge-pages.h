@@ -11,8 +11,8 @@ class PageCatalog;
 
 namespace movara::knowledge {
 
-/// The knowledge page of the coach workspace, the lecture viewer, the lecture editor and the AI bulk
-/// lecture creation.
+/// The knowledge page of the coach workspace, the lecture viewer, the lecture editor, the course editor and
+/// the AI bulk lecture creation.
 void addKnowledgePages(PageCatalog &catalog, std::function<KnowledgeServices()> services);
 /// The exercise preset page, opened by its address or with a preset.
 void addPresetPage(PageCatalog &catalog, std::function<PresetPageServices()> services);

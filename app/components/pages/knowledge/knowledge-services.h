@@ -2,6 +2,7 @@
 
 #include "blocs/edit-lecture.state.h"
 #include "components/pages/coach-dashboard/content-library-services.h"
+#include "components/pages/knowledge/course-services.h"
 #include "models/tutor.model.h"
 
 #include <QFuture>
@@ -55,6 +56,8 @@ struct KnowledgeServices {
     std::function<EditLectureState::Services()> editorServices;
     /// The client picker over the initial selection; none when left without "Done".
     std::function<QFuture<std::optional<std::vector<std::string>>>(const std::vector<std::string> &initial)> pickClients;
+    /// What the workspace's courses and the client's courses work with.
+    CourseServices courses;
     BulkLectureCreationState *bulk = nullptr;
     CommonDialogs *dialogs = nullptr;
     SnackbarHost *snackbars = nullptr;

@@ -5,13 +5,11 @@ import Movara.Shared
 import Movara.ManageSchedulePage
 
 // The bar of the most common program settings over the personal program's body, scrolling sideways on
-// small windows. The duration, the equipment and the reminder are set here; the schedule sheet embeds
-// questionnaire pages that hold their place until they exist.
+// small windows. The duration, the equipment, the training days and split, and the reminder are set here.
 Flickable {
     id: root
     objectName: "quickProgramSettings"
     required property PersonalProgramPageViewModel model
-    readonly property string scheduleQuestionsIssue: "Questionnaire III: training days, split, custom split builder, workout durations and the schedule pages"
 
     visible: root.model.showQuickSettings
     implicitHeight: row.implicitHeight
@@ -39,7 +37,7 @@ Flickable {
             objectName: "quickScheduleButton"
             iconName: "calendar_today"
             label: root.model.frequencySplitLabel
-            onClicked: { placeholder.name = label; placeholder.detail = root.scheduleQuestionsIssue; placeholderPopup.open() }
+            onClicked: scheduleSheet.open()
         }
         QuickSettingButton {
             objectName: "quickReminderButton"
@@ -52,15 +50,5 @@ Flickable {
 
     QuickDurationSheet { id: durationSheet; model: root.model }
     QuickEquipmentSheet { id: equipmentSheet; model: root.model }
-
-    KitPopup {
-        id: placeholderPopup
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        width: Math.min(parent ? parent.width - 48 : 420, 420)
-        modal: true
-        padding: 0
-        background: Item {}
-        SchedulePlaceholder { id: placeholder; width: parent.width }
-    }
+    QuickScheduleSheet { id: scheduleSheet; model: root.model }
 }

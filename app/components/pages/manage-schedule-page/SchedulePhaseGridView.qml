@@ -45,14 +45,12 @@ Column {
             model: root.model
             delegate: root.model.editable ? editableTile : plainTile
         }
-        // One handler for every tile: the tile under the pointer is the day tapped.
+        // One handler for every tile: the cell under the pointer is the day tapped, the gap after a tile
+        // counting as its own (a tap between two tiles is no lost tap). Each cell is one pitch wide and high.
         TapHandler {
             id: tapHandler
-            onTapped: {
-                const tile = cells.childAt(tapHandler.point.position.x, tapHandler.point.position.y)
-                if (tile && tile.objectName.startsWith("gridCell_"))
-                    root.model.tap(tile.index)
-            }
+            onTapped: root.model.tap(Math.floor(tapHandler.point.position.y / root.cellSize) * cells.columns
+                                     + Math.min(cells.columns - 1, Math.floor(tapHandler.point.position.x / root.cellSize)))
         }
     }
 

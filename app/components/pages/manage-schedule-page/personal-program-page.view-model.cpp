@@ -4,6 +4,7 @@
 #include "blocs/questionnaire-answer-map.h"
 #include "components/content-cards/schedule-records.h"
 #include "components/pages/manage-schedule-page/program-journey-sections.view-model.h"
+#include "components/pages/routine-page/routine-exercises/ability-option-preview.h"
 #include "components/shared/cards/info-item-view.h"
 #include "components/shared/exercises/fulfilled-exercise-evolutions-list-new.component.h"
 #include "i18n/translations.generated.h"
@@ -95,6 +96,48 @@ bool PersonalProgramPageViewModel::canOpenAdvancedConfigurations() const
     const auto *phases = m_state.schedule()->workingPhases();
     return phases && std::all_of(phases->begin(), phases->end(),
                                  [](const SchedulePhase &phase) { return phase.abilityConfig.has_value(); });
+}
+
+void PersonalProgramPageViewModel::openAdvancedConfigurations()
+{
+    if (!canOpenAdvancedConfigurations() || !m_services.openAdvancedConfigurations)
+        return;
+    m_advancedGroups.clear();
+    for (const SchedulePhase &phase : *m_state.schedule()->workingPhases())
+        m_advancedGroups.push_back(*phase.abilityConfig);
+    Json answers = *m_state.questionnaire();
+    std::vector<std::string> equipment = questionnaire::getEquipment(answers).value_or(std::vector<std::string>{});
+    m_services.openAdvancedConfigurations(
+        m_advancedGroups, std::move(equipment),
+        [page = QPointer(this)](const std::vector<AbilityConfigGroup> &groups, const std::vector<std::string> &chosen) {
+            return page ? page->saveAdvancedConfigurations(groups, chosen) : QtFuture::makeReadyFuture();
+        });
+}
+
+QFuture<void> PersonalProgramPageViewModel::saveAdvancedConfigurations(const std::vector<AbilityConfigGroup> &groups,
+                                                                       const std::vector<std::string> &equipment)
+{
+    auto promise = startedPromise<void>();
+    // Through the state's snapshot: a failed regeneration puts program and answers back, and the list stays
+    // open with its edits, as its failed save leaves it.
+    whenDone(
+        this,
+        m_state.updateScheduleAfter([this, groups, equipment] {
+            if (const SchedulePtr program = m_state.schedule())
+                matchAbilityConfigGroups(*program, groups);
+            if (Json *answers = m_state.questionnaireRef()) {
+                Json &entry = (*answers)["equipment"];
+                if (!entry.is_object())
+                    entry = Json::object();
+                entry["equipment"] = equipment;
+            }
+        }),
+        [promise](const SchedulePtr &) { promise->finish(); },
+        [promise](const std::exception &error) {
+            promise->setException(std::make_exception_ptr(std::runtime_error(error.what())));
+            promise->finish();
+        });
+    return promise->future();
 }
 
 QVariantList PersonalProgramPageViewModel::explanationItems() const
@@ -571,32 +614,44 @@ void PersonalProgramPageViewModel::chooseDuration(int option)
     emit sheetChanged();
 }
 
-void PersonalProgramPageViewModel::openEquipmentSheet()
+QuestionnaireAnswerMap *PersonalProgramPageViewModel::sheetAnswers()
 {
     m_sheetCopy = m_state.questionnaire();
-    if (m_equipmentSheetAnswers)
-        m_equipmentSheetAnswers->deleteLater();
-    m_equipmentSheetAnswers = new QuestionnaireAnswerMap(m_sheetCopy.value_or(Json::object()), this);
-    connect(m_equipmentSheetAnswers, &QuestionnaireAnswerMap::changed, this, [this, answers = m_equipmentSheetAnswers] {
-        if (m_sheetCopy && answers == m_equipmentSheetAnswers)
+    dropSheetAnswers();
+    auto *answers = new QuestionnaireAnswerMap(m_sheetCopy.value_or(Json::object()), this);
+    connect(answers, &QuestionnaireAnswerMap::changed, this, [this, answers] {
+        if (m_sheetCopy && (answers == m_equipmentSheetAnswers || answers == m_scheduleSheetAnswers))
             m_sheetCopy = answers->answers();
     });
+    return answers;
+}
+
+void PersonalProgramPageViewModel::openEquipmentSheet()
+{
+    m_equipmentSheetAnswers = sheetAnswers();
     emit sheetChanged();
 }
 
-void PersonalProgramPageViewModel::dropEquipmentSheet()
+void PersonalProgramPageViewModel::openScheduleSheet()
 {
-    if (!m_equipmentSheetAnswers)
-        return;
-    // The sheet's page may still hold it while it closes.
-    m_equipmentSheetAnswers->deleteLater();
-    m_equipmentSheetAnswers = nullptr;
+    m_scheduleSheetAnswers = sheetAnswers();
+    emit sheetChanged();
+}
+
+void PersonalProgramPageViewModel::dropSheetAnswers()
+{
+    // The sheet's page may still hold its answers while it closes.
+    for (QuestionnaireAnswerMap **answers : {&m_equipmentSheetAnswers, &m_scheduleSheetAnswers})
+        if (*answers) {
+            (*answers)->deleteLater();
+            *answers = nullptr;
+        }
 }
 
 void PersonalProgramPageViewModel::cancelSheet()
 {
     m_sheetCopy.reset();
-    dropEquipmentSheet();
+    dropSheetAnswers();
     emit sheetChanged();
 }
 
@@ -611,7 +666,7 @@ QFuture<void> PersonalProgramPageViewModel::applySheetAndAwait()
         return QtFuture::makeReadyFuture();
     const Json edited = *m_sheetCopy;
     m_sheetCopy.reset();
-    dropEquipmentSheet();
+    dropSheetAnswers();
     emit sheetChanged();
     auto promise = startedPromise<void>();
     // Through the state's snapshot: a failed regeneration puts the previous answers back, so the bar never

@@ -2,6 +2,7 @@
 
 #include "components/pages/manage-schedule-page/quick-reminder.view-model.h"
 #include "models/json.h"
+#include "models/schedule/ability-config-group.model.h"
 
 #include <QColor>
 #include <QLocale>
@@ -15,6 +16,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace movara {
 
@@ -72,6 +74,8 @@ class PersonalProgramPageViewModel : public QObject {
     Q_PROPERTY(movara::QuestionnaireAnswerMap *nutritionQuestionnaire READ nutritionQuestionnaire CONSTANT)
     /// The equipment sheet's copy of the answers while the sheet is open; null otherwise.
     Q_PROPERTY(movara::QuestionnaireAnswerMap *equipmentSheetAnswers READ equipmentSheetAnswers NOTIFY sheetChanged)
+    /// The schedule sheet's copy of the answers (training days and split) while the sheet is open; null otherwise.
+    Q_PROPERTY(movara::QuestionnaireAnswerMap *scheduleSheetAnswers READ scheduleSheetAnswers NOTIFY sheetChanged)
     Q_PROPERTY(movara::ProgramJourneySectionsViewModel *journeySections READ journeySections CONSTANT)
     /// The program's evolutions that may be applied now; it follows every change of the program.
     Q_PROPERTY(movara::FulfilledExerciseEvolutionsListNewModel *fulfilledEvolutions READ fulfilledEvolutions CONSTANT)
@@ -115,6 +119,13 @@ public:
         std::function<void()> closeTopRoute;
         /// The program adjustments over the page's answers and program, both loaded.
         std::function<void(ProgramPageState &state)> openProgramSettings;
+        /// Saves the edited phase configurations and equipment; the page closes once the future settles.
+        using AdvancedSave =
+            std::function<QFuture<void>(const std::vector<AbilityConfigGroup> &, const std::vector<std::string> &)>;
+        /// The combined ability configuration list over the phases' configurations (kept alive by the caller
+        /// while the page is open) and the chosen equipment.
+        std::function<void(std::vector<AbilityConfigGroup> &groups, std::vector<std::string> equipment, AdvancedSave save)>
+            openAdvancedConfigurations;
         /// The dates' language; the default locale when none is given.
         std::optional<QLocale> locale;
     };
@@ -157,6 +168,9 @@ public:
     /// Takes a copy of the answers for the equipment sheet's question page, which edits it in place.
     Q_INVOKABLE void openEquipmentSheet();
     QuestionnaireAnswerMap *equipmentSheetAnswers() const { return m_equipmentSheetAnswers; }
+    /// Takes a copy of the answers for the schedule sheet's training-day and split questions.
+    Q_INVOKABLE void openScheduleSheet();
+    QuestionnaireAnswerMap *scheduleSheetAnswers() const { return m_scheduleSheetAnswers; }
     Q_INVOKABLE void cancelSheet();
     /// Done: the copy becomes the page's answers and the program is made again; a failed regeneration
     /// puts the answers back.
@@ -184,6 +198,9 @@ public:
     Q_INVOKABLE void openNutrition(bool opensEditor = false);
     /// "Program Settings": the program adjustments, once the answers and the program are loaded.
     Q_INVOKABLE void openProgramSettings();
+    /// "Advanced Configurations": the phases' ability configurations; their save matches each edited
+    /// configuration to its phase, takes the equipment into the answers and makes the program again.
+    Q_INVOKABLE void openAdvancedConfigurations();
 
     bool canAdjustProgramSettings() const;
     bool canOpenAdvancedConfigurations() const;
@@ -208,7 +225,10 @@ signals:
     void explanationToggled();
 
 private:
-    void dropEquipmentSheet();
+    void dropSheetAnswers();
+    QuestionnaireAnswerMap *sheetAnswers();
+    QFuture<void> saveAdvancedConfigurations(const std::vector<AbilityConfigGroup> &groups,
+                                             const std::vector<std::string> &equipment);
     int64_t now() const;
     void followQuestionnaire();
     QVariantMap message(const char *key, const QString &title, const QString &text, const QString &action,
@@ -220,6 +240,9 @@ private:
     std::optional<Json> m_sheetCopy;
     QuestionnaireAnswerMap *m_nutritionQuestionnaire = nullptr;
     QuestionnaireAnswerMap *m_equipmentSheetAnswers = nullptr;
+    QuestionnaireAnswerMap *m_scheduleSheetAnswers = nullptr;
+    /// The configurations the advanced list edits while it is open.
+    std::vector<AbilityConfigGroup> m_advancedGroups;
     ProgramJourneySectionsViewModel *m_journeySections = nullptr;
     FulfilledExerciseEvolutionsListNewModel *m_fulfilledEvolutions = nullptr;
     QuickReminderViewModel *m_reminder = nullptr;

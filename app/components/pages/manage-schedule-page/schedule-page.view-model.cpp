@@ -106,6 +106,7 @@ SchedulePageViewModel::SchedulePageViewModel(Services services, const ScheduleRo
         personal.openSupport = m_services.openSupport;
         personal.openNutrition = m_services.openNutrition;
         personal.openProgramSettings = m_services.openProgramSettings;
+        personal.openAdvancedConfigurations = m_services.openAdvancedConfigurations;
         personal.languageCode = m_services.languageCode;
         personal.closeTopRoute = m_services.closeTopRoute;
         personal.reminder = m_services.reminder;

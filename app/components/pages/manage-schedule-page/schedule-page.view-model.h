@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace movara {
 
@@ -142,6 +143,13 @@ public:
             openNutrition;
         /// The program adjustments, from the personal program's "Program Settings".
         std::function<void(ProgramPageState &state)> openProgramSettings;
+        /// The combined ability configuration list, from the personal program's "Advanced Configurations":
+        /// the phases' configurations, the chosen equipment and the save that makes the program again.
+        std::function<void(std::vector<AbilityConfigGroup> &groups, std::vector<std::string> equipment,
+                           std::function<QFuture<void>(const std::vector<AbilityConfigGroup> &,
+                                                       const std::vector<std::string> &)>
+                               save)>
+            openAdvancedConfigurations;
         /// The app's language code ("en", "de", ...).
         std::function<std::string()> languageCode;
         /// A catalogue exercise through the preset cache, for the heat map's sheet; null for none.

@@ -118,7 +118,7 @@ std::vector<SchedulePhaseGridCell> SchedulePhaseGridViewModel::computeCells() co
         cell.isCurrentDay = day && day->dayId && m_inputs.currentDayId && *day->dayId == *m_inputs.currentDayId;
         cell.color = cellColor(day, cell.dateMs, now);
         if (isTemplate) {
-            cell.label = QStringLiteral("Day %1").arg(i + 1);
+            cell.label = Texts::instance().program()->day() + QLatin1Char(' ') + QString::number(i + 1);
         } else if (!cell.dateMs) {
             cell.label = m_weekdayLabels[i % 7];
         } else {

@@ -6,13 +6,15 @@ import Movara.Blocs
 import Movara.NutritionPage
 
 // The nutrition program in full: the calorie and macronutrient results with their explanations and the
-// recommendations. The pencil opens the data editor on the opener's answers; a save writes the edited
-// answers into them (the opener's own map, so the opener keeps them), the plan follows, and the page says so.
-// Opened for the editor alone (no plan can be computed yet), leaving or saving the editor leaves the page.
+// recommendations. The pencil opens the data editor on the opener's answers; a save goes through the opener's
+// save when the route gave one (the editor stays open when the opener could not keep the answers), then writes
+// the edited answers into the page's, the plan follows, and the page says so. Opened for the editor alone (no
+// plan can be computed yet), leaving or saving the editor leaves the page.
 Rectangle {
     id: root
     property QuestionnaireAnswerMap questionnaire: null
     property bool opensEditor: false
+    property NutritionProgramSave answersSave: null
     property real windowWidth: root.Window.width
     readonly property NutritionProgramPreviewModel model: plan
     readonly property bool editing: stack.depth > 1
@@ -29,6 +31,15 @@ Rectangle {
         if (root.routed)
             root.StackView.view.router.pop();
     }
+    function afterKept() {
+        root.saved();
+        if (root.opensEditor) {
+            root.leave();
+            return;
+        }
+        stack.pop();
+        snackbars.showSuccess(Texts.nutrition.nutritionProgram.updated);
+    }
 
     Component.onCompleted: if (root.opensEditor) root.openEditor(StackView.Immediate)
 
@@ -40,6 +51,10 @@ Rectangle {
         questionnaire: root.questionnaire
     }
     SnackbarHost { id: snackbars }
+    Connections {
+        target: root.answersSave
+        function onKept() { root.afterKept() }
+    }
 
     StackView {
         id: stack
@@ -54,14 +69,12 @@ Rectangle {
             windowWidth: root.windowWidth
             onLeaveRequested: root.opensEditor ? root.leave() : stack.pop()
             onSaveRequested: answers => {
-                plan.keep(answers);
-                root.saved();
-                if (root.opensEditor) {
-                    root.leave();
+                if (root.answersSave) {
+                    root.answersSave.save(answers);
                     return;
                 }
-                stack.pop();
-                snackbars.showSuccess(Texts.nutrition.nutritionProgram.updated);
+                plan.keep(answers);
+                root.afterKept();
             }
         }
     }

@@ -1,12 +1,14 @@
 #include "components/pages/organization-landing-page/organization-landing-edit-page.view-model.h"
 
 #include "i18n/translations.generated.h"
+#include "utils/logging.h"
 #include "utils/when-done.h"
 
 #include <QPromise>
 #include <QUrl>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace movara::landing {
 
@@ -69,36 +71,53 @@ void OrganizationLandingEditPageViewModel::setPublic(bool value)
         });
 }
 
-std::optional<QString> OrganizationLandingEditPageViewModel::address() const
+QFuture<QString> OrganizationLandingEditPageViewModel::address() const
 {
     const std::optional<Organization> organization = m_services.organization();
-    if (!organization || !organization->id)
-        return std::nullopt;
-    return publicLandingAddress(m_services.publicBaseAddress, *organization->id);
+    const std::string id = organization && organization->id ? *organization->id : std::string();
+    return failedOnThrow([this] { return m_services.landingPagesAddress(); })
+        .then([id](const QString &base) {
+            // Only a web address leaves the App: a base address of anything else shows nothing.
+            const QUrl url(base);
+            if (id.empty() || !url.isValid() || (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http")))
+                throw std::runtime_error("the public pages have no web address");
+            return publicLandingAddress(base, id);
+        });
+}
+
+void OrganizationLandingEditPageViewModel::showUnavailable()
+{
+    auto *texts = Texts::instance().organization()->landingEditor()->list();
+    m_services.showAlert(texts->pageUnavailableTitle(), texts->pageUnavailableText(), texts->understood());
 }
 
 void OrganizationLandingEditPageViewModel::copyAddress()
 {
-    if (const auto text = address()) {
-        m_services.copyText(*text);
-        m_services.showSuccess(Texts::instance().organization()->landingEditor()->list()->urlCopied());
-    }
+    whenDone(
+        this, address(),
+        [this](const QString &text) {
+            m_services.copyText(text);
+            m_services.showSuccess(Texts::instance().organization()->landingEditor()->list()->urlCopied());
+        },
+        [this](const std::exception &) { showUnavailable(); });
 }
 
 void OrganizationLandingEditPageViewModel::openPage()
 {
-    const auto text = address();
-    if (!text)
+    const std::optional<Organization> organization = m_services.organization();
+    if (!organization || !organization->id)
         return;
     auto *texts = Texts::instance().organization()->landingEditor()->list();
     if (!isPublic()) {
         m_services.showAlert(texts->notPublicTitle(), texts->notPublicText(), texts->understood());
         return;
     }
-    // Only a web address leaves the App: a base address set to anything else opens nothing.
-    const QUrl url(*text);
-    if (url.isValid() && (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http")))
-        m_services.openExternal(*text);
+    whenDone(
+        this, address(), [this](const QString &text) { m_services.openExternal(text); },
+        [this](const std::exception &e) {
+            log().warning(std::string("Opening the public landing page failed: ") + e.what());
+            showUnavailable();
+        });
 }
 
 void OrganizationLandingEditPageViewModel::openHeader()

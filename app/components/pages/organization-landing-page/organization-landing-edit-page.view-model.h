@@ -46,8 +46,9 @@ public:
         std::function<void(const QString &title, const QString &message, const QString &button)> showAlert;
         std::function<void(const QString &text)> copyText;
         std::function<void(const QString &address)> openExternal;
-        /// The public site's address that every page's address starts with.
-        QString publicBaseAddress;
+        /// Where this machine serves the organisations' public pages; a page's address is it followed by the
+        /// organisation's id. Fails, or is empty, while the pages cannot be served.
+        std::function<QFuture<QString>()> landingPagesAddress;
         /// The add sheet: the chosen option's key, none when dismissed.
         std::function<QFuture<std::optional<std::string>>(const std::vector<SectionOption> &options)> chooseSection;
         std::function<QFuture<std::optional<bool>>()> confirmRemove;
@@ -89,7 +90,9 @@ signals:
 private:
     void initSectionOrder();
     QFuture<void> saveSectionOrder();
-    std::optional<QString> address() const;
+    /// The page's address; fails while there is none to show.
+    QFuture<QString> address() const;
+    void showUnavailable();
 
     Services m_services;
     std::vector<std::string> m_order;

@@ -15,14 +15,14 @@ namespace movara {
 struct PersonalNutritionAnswersServices {
     /// The personal program as it is now (the cache, else the store); null when the user has none.
     std::function<QFuture<std::shared_ptr<SequentialSchedule>>()> getPersonalProgram;
-    /// Stores the changed program; nobody waits for it.
+    /// Stores the changed program.
     std::function<QFuture<void>(const std::shared_ptr<SequentialSchedule> &program)> saveProgram;
     std::function<void()> showError;
 };
 
 /// Puts the edited answers on the personal program read anew at the save, so that a program changed since the
-/// page opened (regenerated, adjusted) is not overwritten by the copy of that moment; without a program it says
-/// so instead of dropping the answers unseen.
-void keepPersonalNutritionAnswers(const QObject *receiver, const PersonalNutritionAnswersServices &services, Json edited);
+/// page opened (regenerated, adjusted) is not overwritten by the copy of that moment; without a program, or when
+/// the read or the save fails, it says so and the future fails, instead of dropping the answers unseen.
+QFuture<void> keepPersonalNutritionAnswers(const QObject *receiver, const PersonalNutritionAnswersServices &services, Json edited);
 
 } // namespace movara

@@ -5,7 +5,8 @@ import Movara.Texts
 import Movara.ManageSchedulePage
 import Movara.ProgramPage
 
-// The schedule tab: the selector pills, then the chosen schedule in the schedule view.
+// The schedule tab: the selector pills, then the chosen schedule in the schedule view; a tapped day opens its
+// preview in a sheet.
 Column {
     id: root
     objectName: "programScheduleView"
@@ -56,5 +57,19 @@ Column {
     EquipmentSelectionSheet {
         id: equipmentSheet
         model: root.model
+    }
+    AdaptiveSheet {
+        id: dayPreview
+        objectName: "programDayPreviewSheet"
+        readonly property SelectedRoutinePreviewViewModel preview: root.model.preview
+        bottomSheet: root.model.isBottomSheet(dayPreview.areaWidth)
+        heightFactor: root.model.previewHeightFactor
+        visible: dayPreview.preview !== null
+        onClosed: root.model.closePreview()
+        contentItem: Loader {
+            active: dayPreview.preview !== null
+            clip: true
+            sourceComponent: SelectedRoutineSchedulePreview { model: dayPreview.preview }
+        }
     }
 }

@@ -3,6 +3,7 @@
 #include "auto_router/client-routes.h"
 #include "components/pages/equipment-selection-page/equipment-selection.page.h"
 #include "components/pages/manage-schedule-page/schedule-view.view-model.h"
+#include "components/pages/manage-schedule-page/selected-routine-preview.view-model.h"
 #include "components/shared/dialogs/common-dialogs.h"
 #include "i18n/translations.generated.h"
 #include "utils/future-start.h"
@@ -36,7 +37,9 @@ ProgramPageViewModel::ProgramPageViewModel(Services services, const ProgramRoute
 
 ProgramPageViewModel::~ProgramPageViewModel()
 {
-    // The schedule view reads the state while it goes.
+    // The schedule view and the preview read the state while they go.
+    delete m_preview;
+    m_preview = nullptr;
     delete m_scheduleView;
     m_scheduleView = nullptr;
     m_state.reset();
@@ -77,6 +80,9 @@ void ProgramPageViewModel::show(std::optional<Program> program)
         ProgramPageState::Options options;
         options.id = ids.front();
         m_chosenScheduleId = ids.front();
+        // The preview reads the state it was made over.
+        delete m_preview;
+        m_preview = nullptr;
         m_state = m_services.makeState(std::move(options));
         connect(m_state.get(), &ProgramPageState::changed, this, &ProgramPageViewModel::scheduleChanged);
         ScheduleViewViewModel::Services view;
@@ -84,11 +90,39 @@ void ProgramPageViewModel::show(std::optional<Program> program)
         view.nowMs = m_services.nowMs;
         view.showSnackbar = m_services.showSnackbar;
         view.isCoach = m_services.isCoach;
+        view.showSelectedRoutinePreview = [this](bool showCompleted) { showSelectedRoutinePreview(showCompleted); };
         m_scheduleView = new ScheduleViewViewModel(*m_state, std::move(view), this);
         readScheduleTitles();
     }
     emit changed();
     emit scheduleChanged();
+}
+
+void ProgramPageViewModel::showSelectedRoutinePreview(bool showCompletedWorkouts)
+{
+    if (!m_state || !m_services.makePreview)
+        return;
+    delete m_preview;
+    m_preview = m_services.makePreview(*m_state, showCompletedWorkouts, this);
+    m_previewHeightFactor = m_state->selectedRoutineId() ? 0.8 : 0.4;
+    if (m_preview)
+        connect(m_preview, &SelectedRoutinePreviewViewModel::closeRequested, this, &ProgramPageViewModel::closePreview);
+    emit previewChanged();
+}
+
+void ProgramPageViewModel::closePreview()
+{
+    if (!m_preview)
+        return;
+    // The sheet may close from the preview's own handler: the model goes once that has returned.
+    m_preview->deleteLater();
+    m_preview = nullptr;
+    emit previewChanged();
+}
+
+bool ProgramPageViewModel::isBottomSheet(double windowWidth)
+{
+    return adaptiveSheetIsBottomSheet(windowWidth);
 }
 
 void ProgramPageViewModel::readScheduleTitles()

@@ -22,6 +22,7 @@ namespace movara {
 class CommonDialogs;
 class EquipmentSelectionPageViewModel;
 class ScheduleViewViewModel;
+class SelectedRoutinePreviewViewModel;
 struct ProgramRouteArgs;
 
 /// One coach-made program as its users see it: the picture, name and description, "Start Program", and the
@@ -30,6 +31,7 @@ struct ProgramRouteArgs;
 class ProgramPageViewModel : public QObject {
     Q_OBJECT
     Q_MOC_INCLUDE("components/pages/manage-schedule-page/schedule-view.view-model.h")
+    Q_MOC_INCLUDE("components/pages/manage-schedule-page/selected-routine-preview.view-model.h")
     Q_MOC_INCLUDE("components/pages/equipment-selection-page/equipment-selection.page.h")
     QML_ELEMENT
     QML_UNCREATABLE("The router makes the program page's model.")
@@ -61,6 +63,10 @@ class ProgramPageViewModel : public QObject {
     Q_PROPERTY(bool hasCurrentSchedule READ hasCurrentSchedule NOTIFY scheduleChanged)
     /// The schedule tab's view; null for a program without schedules.
     Q_PROPERTY(movara::ScheduleViewViewModel *scheduleView READ scheduleView NOTIFY changed)
+    /// The preview of the day tapped in the schedule, in a sheet; null while none is open.
+    Q_PROPERTY(movara::SelectedRoutinePreviewViewModel *preview READ preview NOTIFY previewChanged)
+    /// A day with a routine takes most of the window's height, a rest day less.
+    Q_PROPERTY(double previewHeightFactor READ previewHeightFactor NOTIFY previewChanged)
     /// The schedule sheet's rows: maps with "id", "title" and "selected", in the program's order; a title is
     /// the cached schedule's, else the one read when the page showed, else "Untitled Schedule".
     Q_PROPERTY(QVariantList scheduleChoices READ scheduleChoices NOTIFY scheduleChanged)
@@ -104,6 +110,9 @@ public:
         std::function<void(const std::string &programId)> openEditor;
         /// The lectures section over the program's lecture ids, owned by the page's model.
         std::function<QObject *(const std::vector<std::string> &lectureIds, QObject *parent)> makeLecturesGroup;
+        /// The preview of the state's selected day, owned by `parent`.
+        std::function<SelectedRoutinePreviewViewModel *(ProgramPageState &state, bool showCompletedWorkouts, QObject *parent)>
+            makePreview;
         /// The default header picture's address.
         QString defaultHeaderImage;
     };
@@ -130,6 +139,13 @@ public:
     Q_INVOKABLE void openEquipmentSelection();
     bool hasCurrentSchedule() const;
     ScheduleViewViewModel *scheduleView() const { return m_scheduleView; }
+    SelectedRoutinePreviewViewModel *preview() const { return m_preview; }
+    double previewHeightFactor() const { return m_previewHeightFactor; }
+    /// Opens the preview of the selected day; the schedule view calls it for a tapped day.
+    void showSelectedRoutinePreview(bool showCompletedWorkouts);
+    Q_INVOKABLE void closePreview();
+    /// The sheet is a bottom sheet in narrow windows and a side panel in wide ones.
+    Q_INVOKABLE static bool isBottomSheet(double windowWidth);
     QVariantList scheduleChoices() const;
     bool starting() const { return m_starting; }
     /// A coach of the program's organisation, or its creator; the shipped catalogue's programs are nobody's to edit.
@@ -155,6 +171,7 @@ signals:
     /// A schedule of the sheet was chosen: the sheet closes.
     void scheduleChosen();
     void equipmentSelectionChanged();
+    void previewChanged();
 
 private:
     EquipmentSelectionPageViewModel *m_equipmentSelection = nullptr;
@@ -185,6 +202,8 @@ private:
     bool m_starting = false;
     std::unique_ptr<ProgramPageState> m_state;
     ScheduleViewViewModel *m_scheduleView = nullptr;
+    SelectedRoutinePreviewViewModel *m_preview = nullptr;
+    double m_previewHeightFactor = 0.8;
 };
 
 } // namespace movara

@@ -75,33 +75,32 @@ void addGroups(anatomy::MuscleGroupVolume &into, const std::vector<std::string> 
     }
 }
 
-int64_t completedCount(BaseExerciseWorkout &entry)
-{
-    int64_t n = 0;
-    for (ExerciseSet &set : entry.sets) {
-        if (set.isCompleted())
-            ++n;
-    }
-    return n;
-}
-
 /// The least and greatest of the values the entries give; none when none gives one.
 struct Spread {
     std::optional<double> smallest;
     std::optional<double> greatest;
 };
 
-template <typename ValueOf> Spread spreadOf(const Entries &entries, ValueOf valueOf)
+template <typename ValueOf> Spread spreadOf(const Facts &facts, ValueOf valueOf)
 {
     Spread spread;
-    for (const EntryPtr &entry : entries) {
-        const std::optional<double> value = valueOf(*entry);
+    for (const EntryFacts &each : facts) {
+        const std::optional<double> value = valueOf(each.summary);
         if (!value)
             continue;
         spread.smallest = std::min(*value, spread.smallest.value_or(*value));
         spread.greatest = std::max(*value, spread.greatest.value_or(*value));
     }
     return spread;
+}
+
+Facts factsOf(const Entries &entries)
+{
+    Facts facts;
+    facts.reserve(entries.size());
+    for (const EntryPtr &entry : entries)
+        facts.push_back(EntryFacts::of(entry));
+    return facts;
 }
 
 std::exception_ptr asException(const std::exception &error)
@@ -118,6 +117,11 @@ QFuture<void> allSettled(QList<QFuture<void>> fetches)
 }
 
 } // namespace
+
+EntryFacts EntryFacts::of(const EntryPtr &entry)
+{
+    return {ExerciseSummaryEntry::of(*entry), entry->workoutFinishedAt, entry};
+}
 
 void OrderedCounts::add(const std::string &key, int64_t amount)
 {
@@ -290,21 +294,32 @@ QFuture<void> ExerciseEntriesState::fetchEntries(bool doNotNotify)
                 ++cardio.workouts;
                 cardio.distanceKm += thread.workout ? thread.workout->distance.value_or(0.0) : 0.0;
             }
+            // A thread's summary counts its exercises; they are read only where it has none, and where a preset
+            // comes first, whose entry its rows show. So a long frame reads its threads, not every logged set.
+            std::vector<WorkoutThread> toRead;
+            std::set<std::string> seen;
+            for (const WorkoutThread &thread : kept) {
+                bool firstOfPreset = !thread.exerciseSummary || (thread.workout && thread.workout->exercisesLoaded());
+                for (const ExerciseSummaryEntry &entry : thread.exerciseSummary.value_or(std::vector<ExerciseSummaryEntry>{}))
+                    firstOfPreset = (entry.presetId && seen.insert(*entry.presetId).second) || firstOfPreset;
+                if (firstOfPreset)
+                    toRead.push_back(thread);
+            }
             whenDone(
-                this, failedOnThrow([&] { return m_services.fetchExercisesForWorkouts(kept); }),
-                [this, run, workouts, cardio, promise, fail](const std::vector<WorkoutThread> &withExercises) {
+                this, failedOnThrow([&] { return m_services.fetchExercisesForWorkouts(toRead); }),
+                [this, run, kept, workouts, cardio, promise, fail](const std::vector<WorkoutThread> &withExercises) {
                     if (run != m_fetchRun) {
                         promise->finish();
                         return;
                     }
                     m_workoutCount = workouts;
                     m_cardioTotals = cardio;
-                    storeEntries(withExercises);
+                    storeEntries(kept, withExercises);
                     // The presets are in the cache before counting, so that the counts read their lists.
                     std::set<std::string> ids;
-                    for (const EntryPtr &entry : *m_entries) {
-                        if (entry->presetId)
-                            ids.insert(*entry->presetId);
+                    for (const EntryFacts &each : m_facts) {
+                        if (each.summary.presetId)
+                            ids.insert(*each.summary.presetId);
                     }
                     QList<QFuture<void>> fetches;
                     for (const std::string &id : ids)
@@ -334,14 +349,27 @@ QFuture<void> ExerciseEntriesState::fetchEntries(bool doNotNotify)
     return promise->future();
 }
 
-void ExerciseEntriesState::storeEntries(std::vector<WorkoutThread> threads)
+void ExerciseEntriesState::storeEntries(const std::vector<WorkoutThread> &frame, std::vector<WorkoutThread> loaded)
 {
-    storeThreads(threads);
+    storeThreads(loaded);
     publishThreads();
+    std::unordered_map<std::string_view, WorkoutThread *> read;
+    for (WorkoutThread &thread : loaded) {
+        if (thread.workout && thread.workout->storedExercises)
+            read.emplace(thread.id, &thread);
+    }
     Entries entries;
-    for (WorkoutThread &thread : threads) {
-        if (!thread.workout || !thread.workout->storedExercises)
+    Facts facts;
+    m_firstEntries.clear();
+    for (const WorkoutThread &inFrame : frame) {
+        const auto found = read.find(inFrame.id);
+        if (found == read.end()) {
+            const std::optional<int64_t> finishedAt = inFrame.workout ? inFrame.workout->finishedAt : std::nullopt;
+            for (const ExerciseSummaryEntry &entry : inFrame.exerciseSummary.value_or(std::vector<ExerciseSummaryEntry>{}))
+                facts.push_back({entry, finishedAt, nullptr});
             continue;
+        }
+        WorkoutThread &thread = *found->second;
         for (ValuePtr<ExerciseWorkout> &exercise : *thread.workout->storedExercises) {
             if (!exercise)
                 continue;
@@ -350,11 +378,23 @@ void ExerciseEntriesState::storeEntries(std::vector<WorkoutThread> threads)
                     continue;
                 auto entry = std::make_shared<BaseExerciseWorkout>(*base);
                 entry->workoutFinishedAt = thread.workout->finishedAt;
+                if (entry->presetId)
+                    m_firstEntries.emplace(*entry->presetId, entry);
+                facts.push_back(EntryFacts::of(entry));
                 entries.push_back(std::move(entry));
             }
         }
     }
     m_entries = std::move(entries);
+    m_facts = std::move(facts);
+}
+
+const ExercisePreset *ExerciseEntriesState::standInFor(const EntryFacts &facts) const
+{
+    if (facts.entry)
+        return facts.entry.get();
+    const auto found = facts.summary.presetId ? m_firstEntries.find(*facts.summary.presetId) : m_firstEntries.end();
+    return found == m_firstEntries.end() ? nullptr : found->second.get();
 }
 
 QFuture<std::vector<WorkoutThread>> ExerciseEntriesState::fetchWorkoutThreadUntilTimestamp(int64_t from)
@@ -449,12 +489,25 @@ QFuture<bool> ExerciseEntriesState::fetchExerciseEntriesWithVideos()
 void ExerciseEntriesState::updateEntry(const BaseExerciseWorkout &entry)
 {
     if (m_entries) {
+        auto updated = std::make_shared<BaseExerciseWorkout>(entry);
         const auto found = std::find_if(m_entries->begin(), m_entries->end(),
                                         [&](const EntryPtr &held) { return held->id == entry.id; });
+        // The facts of the entry replaced are those that point at it: ids may repeat across workouts.
+        const EntryPtr replaced = found != m_entries->end() ? *found : nullptr;
+        const auto fact = std::find_if(m_facts.begin(), m_facts.end(),
+                                       [&](const EntryFacts &each) { return replaced && each.entry == replaced; });
         if (found != m_entries->end())
-            *found = std::make_shared<BaseExerciseWorkout>(entry);
+            *found = updated;
         else
-            m_entries->push_back(std::make_shared<BaseExerciseWorkout>(entry));
+            m_entries->push_back(updated);
+        if (fact != m_facts.end())
+            *fact = EntryFacts::of(updated);
+        else
+            m_facts.push_back(EntryFacts::of(updated));
+        for (auto &[presetId, first] : m_firstEntries) {
+            if (replaced && first == replaced)
+                first = updated;
+        }
     }
     notify();
 }
@@ -505,6 +558,8 @@ QFuture<void> ExerciseEntriesState::refresh()
 void ExerciseEntriesState::reset()
 {
     m_entries.reset();
+    m_facts.clear();
+    m_firstEntries.clear();
     m_totalSets.reset();
     m_exerciseCount.reset();
     m_workoutCount.reset();
@@ -520,19 +575,19 @@ void ExerciseEntriesState::reset()
     m_videoEntries = Entries();
 }
 
-std::vector<BaseExerciseWorkout *> ExerciseEntriesState::candidates() const
+std::vector<const EntryFacts *> ExerciseEntriesState::candidates() const
 {
-    std::vector<BaseExerciseWorkout *> found;
+    std::vector<const EntryFacts *> found;
     if (!m_entries)
         return found;
     const int days = timeFrameDays().at(m_selectedTimeFrameIndex);
     const int64_t after = days == -1 ? 0 : m_services.nowMs() - int64_t(days) * kDayMs;
-    for (const EntryPtr &entry : *m_entries) {
-        if (!entry->workoutFinishedAt || !entry->presetId)
+    for (const EntryFacts &each : m_facts) {
+        if (!each.workoutFinishedAt || !each.summary.presetId)
             continue;
-        if (days != -1 && *entry->workoutFinishedAt <= after)
+        if (days != -1 && *each.workoutFinishedAt <= after)
             continue;
-        found.push_back(entry.get());
+        found.push_back(&each);
     }
     return found;
 }
@@ -563,11 +618,11 @@ void ExerciseEntriesState::calculateData()
     std::unordered_map<std::string_view, std::size_t> presetIndex;
     std::vector<SourceSets> sources;
     std::unordered_map<const ExercisePreset *, std::size_t> sourceIndex;
-    for (BaseExerciseWorkout *entry : candidates()) {
-        const int64_t n = completedCount(*entry);
+    for (const EntryFacts *each : candidates()) {
+        const int64_t n = each->summary.completedSets.value_or(0);
         if (n == 0)
             continue;
-        const std::string &presetId = *entry->presetId;
+        const std::string &presetId = *each->summary.presetId;
         auto [found, added] = presetIndex.try_emplace(presetId, presets.size());
         if (added)
             presets.push_back({&presetId, {m_services.presets->getCachedPreset(presetId)}});
@@ -577,7 +632,9 @@ void ExerciseEntriesState::calculateData()
         *m_totalSets += n;
         *m_exerciseCount += 1;
         // An entry carries the same four lists as a preset; it stands in for a preset the cache lacks.
-        const ExercisePreset *source = totals.cached ? totals.cached.get() : static_cast<const ExercisePreset *>(entry);
+        const ExercisePreset *source = totals.cached ? totals.cached.get() : standInFor(*each);
+        if (!source)
+            continue;
         auto [at, isNew] = sourceIndex.try_emplace(source, sources.size());
         if (isNew)
             sources.push_back({source, 0});
@@ -612,17 +669,19 @@ void ExerciseEntriesState::selectMuscleGroup(const std::optional<std::string> &n
         return;
     HeatMapMuscleGroupData data;
     data.muscleGroup = *name;
-    for (BaseExerciseWorkout *entry : candidates()) {
-        const std::shared_ptr<ExercisePreset> cached = m_services.presets->getCachedPreset(*entry->presetId);
+    for (const EntryFacts *each : candidates()) {
+        const std::string &presetId = *each->summary.presetId;
+        const std::shared_ptr<ExercisePreset> cached = m_services.presets->getCachedPreset(presetId);
         if (!cached)
-            debugPrint("No preset found for exercise: " + entry->id);
-        const ExercisePreset &source = cached ? *cached : static_cast<const ExercisePreset &>(*entry);
-        const int64_t n = completedCount(*entry);
-        if (n == 0)
+            debugPrint("No preset found for exercise: " + each->summary.id.value_or(""));
+        const ExercisePreset *stand = cached ? cached.get() : standInFor(*each);
+        const int64_t n = each->summary.completedSets.value_or(0);
+        if (n == 0 || !stand)
             continue;
+        const ExercisePreset &source = *stand;
         const auto tally = [&](const std::optional<std::vector<std::string>> &list, int64_t &sets, OrderedIds &ids) {
             if (holds(listOrEmpty(list), *name)) {
-                ids.add(*entry->presetId);
+                ids.add(presetId);
                 sets += n;
             }
         };
@@ -653,30 +712,49 @@ void ExerciseEntriesState::setTrainedStretchedFilter(TrainedStretchedFilter filt
 std::optional<QString> ExerciseEntriesState::myCalculateRepsImprovements(const std::string &presetId,
                                                                          const std::optional<std::string> &progressionId) const
 {
-    return calculateRepsImprovements(m_entries.value_or(Entries()), presetId, progressionId, m_services.presets);
+    return repsImprovements(m_facts, presetId, progressionId, m_services.presets);
 }
 
 std::optional<QString> ExerciseEntriesState::myCalculateOneRmImprovements(const std::string &presetId) const
 {
-    return calculateOneRmImprovements(m_entries.value_or(Entries()), presetId);
+    return oneRmImprovements(m_facts, presetId);
 }
 
 std::optional<QString> ExerciseEntriesState::myCalculateProgressionImprovements(const std::string &presetId) const
 {
-    return calculateProgressionImprovements(m_entries.value_or(Entries()), presetId, m_services.presets);
+    return progressionImprovements(m_facts, presetId, m_services.presets);
 }
 
 std::optional<QString> ExerciseEntriesState::calculateRepsImprovements(const Entries &entries, const std::string &presetId,
                                                                        const std::optional<std::string> &progressionId,
                                                                        const PresetCache *presets)
 {
+    return repsImprovements(factsOf(entries), presetId, progressionId, presets);
+}
+
+std::optional<QString> ExerciseEntriesState::calculateOneRmImprovements(const Entries &entries, const std::string &presetId)
+{
+    return oneRmImprovements(factsOf(entries), presetId);
+}
+
+std::optional<QString> ExerciseEntriesState::calculateProgressionImprovements(const Entries &entries,
+                                                                              const std::string &presetId,
+                                                                              const PresetCache *presets)
+{
+    return progressionImprovements(factsOf(entries), presetId, presets);
+}
+
+std::optional<QString> ExerciseEntriesState::repsImprovements(const Facts &facts, const std::string &presetId,
+                                                              const std::optional<std::string> &progressionId,
+                                                              const PresetCache *presets)
+{
     const std::shared_ptr<ExercisePreset> preset = presets ? presets->getCachedPreset(presetId) : nullptr;
     if (!preset)
         return std::nullopt;
-    const Spread spread = spreadOf(entries, [&](BaseExerciseWorkout &entry) -> std::optional<double> {
+    const Spread spread = spreadOf(facts, [&](const ExerciseSummaryEntry &entry) -> std::optional<double> {
         if (entry.presetId != presetId || (progressionId && entry.selectedProgressionId != progressionId))
             return std::nullopt;
-        return entry.avrgReps();
+        return entry.avrgReps;
     });
     if (!spread.smallest)
         return std::nullopt;
@@ -686,14 +764,14 @@ std::optional<QString> ExerciseEntriesState::calculateRepsImprovements(const Ent
     return QStringLiteral("+") + oneDecimalText(d) + QStringLiteral(" \u00f8") + QString::fromStdString(preset->getMetric());
 }
 
-std::optional<QString> ExerciseEntriesState::calculateOneRmImprovements(const Entries &entries, const std::string &presetId)
+std::optional<QString> ExerciseEntriesState::oneRmImprovements(const Facts &facts, const std::string &presetId)
 {
-    const BaseExerciseWorkout *last = nullptr;
-    const Spread spread = spreadOf(entries, [&](BaseExerciseWorkout &entry) -> std::optional<double> {
+    const ExerciseSummaryEntry *last = nullptr;
+    const Spread spread = spreadOf(facts, [&](const ExerciseSummaryEntry &entry) -> std::optional<double> {
         if (entry.presetId != presetId)
             return std::nullopt;
         last = &entry;
-        return entry.avrgOneRm();
+        return entry.avrgOneRm;
     });
     const std::optional<double> &smallest = spread.smallest;
     if (!smallest)
@@ -701,7 +779,7 @@ std::optional<QString> ExerciseEntriesState::calculateOneRmImprovements(const En
     const double c = roundToOneDecimal(*spread.greatest - *smallest);
     if (c == 0)
         return std::nullopt;
-    const std::optional<std::string> unit = last && !last->sets.empty() ? last->sets.front().weightUnit : std::nullopt;
+    const std::optional<std::string> unit = last ? last->weightUnit : std::nullopt;
     const double d = roundToOneDecimal(convertWeightForDisplay(unit, c));
     QString text = (d > 0 ? QStringLiteral("+") : QString()) + oneDecimalText(d) + QString::fromStdString(weightMetric()) +
                    QStringLiteral(" 1RM");
@@ -711,20 +789,20 @@ std::optional<QString> ExerciseEntriesState::calculateOneRmImprovements(const En
     return text;
 }
 
-std::optional<QString> ExerciseEntriesState::calculateProgressionImprovements(const Entries &entries,
-                                                                              const std::string &presetId,
-                                                                              const PresetCache *presets)
+std::optional<QString> ExerciseEntriesState::progressionImprovements(const Facts &facts, const std::string &presetId,
+                                                                     const PresetCache *presets)
 {
     const std::shared_ptr<ExercisePreset> preset = presets ? presets->getCachedPreset(presetId) : nullptr;
     if (!preset || !preset->progressions || preset->progressions->empty())
         return std::nullopt;
     const auto &progressions = *preset->progressions;
     std::vector<int> indices;
-    for (const EntryPtr &entry : entries) {
-        if (entry->presetId != presetId || !entry->selectedProgressionId || entry->avrgReps().value_or(0) <= 0)
+    for (const EntryFacts &each : facts) {
+        const ExerciseSummaryEntry &entry = each.summary;
+        if (entry.presetId != presetId || !entry.selectedProgressionId || entry.avrgReps.value_or(0) <= 0)
             continue;
         for (std::size_t i = 0; i < progressions.size(); ++i) {
-            if (progressions[i] && progressions[i]->id == *entry->selectedProgressionId) {
+            if (progressions[i] && progressions[i]->id == *entry.selectedProgressionId) {
                 indices.push_back(int(i));
                 break;
             }

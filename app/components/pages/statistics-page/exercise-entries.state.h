@@ -2,6 +2,7 @@
 
 #include "api/firestore/content.h"
 #include "components/pages/statistics-page/anatomy-volume-source.h"
+#include "models/exercise-summary-entry.model.h"
 #include "models/workout-thread.model.h"
 #include "utils/latest-value.h"
 
@@ -76,6 +77,18 @@ struct HeatMapMuscleGroupData {
     OrderedIds secondaryStretchedPresetIds;
 };
 
+/// One logged exercise as the counts and the improvements read it: from the entry when its workout's exercises
+/// were read, else from the summary its thread carries.
+struct EntryFacts {
+    ExerciseSummaryEntry summary;
+    std::optional<int64_t> workoutFinishedAt;
+    /// The entry itself when it was read; it stands in for a preset that the cache lacks.
+    EntryPtr entry;
+
+    static EntryFacts of(const EntryPtr &entry);
+};
+using Facts = std::vector<EntryFacts>;
+
 /// What the statistics tab knows of one user's training in the chosen time frame: the workouts back to the
 /// frame's start, their exercises, the completed sets per muscle group in four kinds and per preset, the
 /// entries with recordings and the latest preset statuses. It notifies `changed` where its views rebuild.
@@ -127,10 +140,22 @@ public:
     /// The list with the specific names of each general name it holds, added once each.
     static std::vector<std::string> correctMuscleGroupValues(const std::vector<std::string> &groups);
 
+    /// The same over the facts of the entries, in order.
+    static std::optional<QString> repsImprovements(const Facts &facts, const std::string &presetId,
+                                                   const std::optional<std::string> &progressionId,
+                                                   const PresetCache *presets);
+    static std::optional<QString> oneRmImprovements(const Facts &facts, const std::string &presetId);
+    static std::optional<QString> progressionImprovements(const Facts &facts, const std::string &presetId,
+                                                          const PresetCache *presets);
+
     const std::optional<std::string> &uid() const { return m_uid; }
     /// The viewed user, else the signed-in one.
     std::optional<std::string> user() const;
+    /// The entries read in full: those of workouts whose thread carries no summary, and those of the workout
+    /// where each preset comes first, in order. Every entry of the frame is among the facts.
     const std::optional<Entries> &entries() const { return m_entries; }
+    /// Every logged exercise of the loaded frame's workouts, in order.
+    const Facts &facts() const { return m_facts; }
     QStringList timeFrameLabels() const;
     static const std::vector<int> &timeFrameDays();
     int selectedTimeFrameIndex() const { return m_selectedTimeFrameIndex; }
@@ -207,14 +232,19 @@ private:
     void notify() { emit changed(); }
     void storeThreads(const std::vector<WorkoutThread> &threads);
     void publishThreads();
-    /// The entries counted under the selected frame, in order.
-    std::vector<BaseExerciseWorkout *> candidates() const;
-    /// Keeps the loaded threads and makes their base exercises the entries.
-    void storeEntries(std::vector<WorkoutThread> threads);
+    /// The facts counted under the selected frame, in order.
+    std::vector<const EntryFacts *> candidates() const;
+    /// Keeps the loaded threads; the facts of the frame's threads come from the exercises read, else from their
+    /// summaries, and the exercises read become the entries.
+    void storeEntries(const std::vector<WorkoutThread> &frame, std::vector<WorkoutThread> loaded);
+    /// The preset's first entry held, which stands in for a preset the cache lacks; none when none is held.
+    const ExercisePreset *standInFor(const EntryFacts &facts) const;
 
     Services m_services;
     std::optional<std::string> m_uid;
     std::optional<Entries> m_entries;
+    Facts m_facts;
+    std::unordered_map<std::string, EntryPtr> m_firstEntries;
     int m_selectedTimeFrameIndex = kDefaultTimeFrameIndex;
     std::optional<int64_t> m_totalSets;
     std::optional<int64_t> m_exerciseCount;

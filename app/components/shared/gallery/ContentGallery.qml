@@ -61,9 +61,10 @@ Rectangle {
                     }
                 }
 
-                RowLayout {
+                GalleryColumns {
+                    objectName: "contentColumns"
                     width: parent.width
-                    spacing: Theme.spacing.l
+                    wideColumns: 2
 
                     ColumnLayout {
                         Layout.fillWidth: true

@@ -59,9 +59,9 @@ Rectangle {
                     }
                 }
 
-                RowLayout {
+                GalleryColumns {
+                    objectName: "kitColumnsTop"
                     width: parent.width
-                    spacing: Theme.spacing.l
 
                   ColumnLayout {
                     Layout.fillWidth: true
@@ -251,9 +251,9 @@ Rectangle {
                   }
                 }
 
-                RowLayout {
+                GalleryColumns {
+                    objectName: "kitColumnsBottom"
                     width: parent.width
-                    spacing: Theme.spacing.l
 
                   ColumnLayout {
                     Layout.fillWidth: true

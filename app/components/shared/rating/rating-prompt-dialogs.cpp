@@ -2,6 +2,7 @@
 
 #include "components/shared/dialogs/dialog-stack.h"
 #include "components/shared/feedback/snackbar-host.h"
+#include "i18n/translations.generated.h"
 #include "utils/when-done.h"
 
 #include <QJSEngine>
@@ -62,24 +63,34 @@ QFuture<RatingAnswer> KitRatingPromptDialogs::askEnjoyment(const std::string &ap
 
 QFuture<std::optional<std::string>> KitRatingPromptDialogs::askFeedback(const std::string &appName)
 {
+    // The prompt's own dialogs keep their texts in every language.
     return askText(QStringLiteral("Please tell us how we can improve %1").arg(QString::fromStdString(appName)),
-                   QStringLiteral("How can we improve?"));
+                   QStringLiteral("How can we improve?"), QStringLiteral("Cancel"), QStringLiteral("Submit"));
 }
 
 QFuture<std::optional<std::string>> KitRatingPromptDialogs::askReview(const std::string &appName)
 {
-    return askText(QStringLiteral("Write a review of %1").arg(QString::fromStdString(appName)),
-                   QStringLiteral("What do you like about it?"));
+    // The review form stands in for a phone store's page: it is the App's own and speaks the App's language.
+    const Texts &texts = Texts::instance();
+    const auto *profile = texts.app()->profilePage();
+    return askText(profile->writeReviewTitle(QString::fromStdString(appName)), profile->writeReviewHint(),
+                   texts.app()->general()->cancel(), profile->writeReviewSubmit());
 }
 
-QFuture<std::optional<std::string>> KitRatingPromptDialogs::askText(const QString &title, const QString &hint)
+std::string KitRatingPromptDialogs::reviewThanks() const
+{
+    return Texts::instance().app()->profilePage()->writeReviewThanks().toStdString();
+}
+
+QFuture<std::optional<std::string>> KitRatingPromptDialogs::askText(const QString &title, const QString &hint,
+                                                                    const QString &cancel, const QString &submit)
 {
     auto *model = ratingDialogModel(new RatingFeedbackViewModel(hint));
     DialogStack::Request request;
     request.kind = DialogStack::Kind::Custom;
     request.title = title;
-    request.buttons = {DialogButton{QStringLiteral("Cancel"), DialogButtonStyle::Neutral, false},
-                       DialogButton{QStringLiteral("Submit"), DialogButtonStyle::FilledAccent, true}};
+    request.buttons = {DialogButton{cancel, DialogButtonStyle::Neutral, false},
+                       DialogButton{submit, DialogButtonStyle::FilledAccent, true}};
     request.body = QUrl(QStringLiteral("qrc:/qt/qml/Movara/Shared/rating/RatingFeedbackBody.qml"));
     request.bodyModel = model;
     return m_stack.show(std::move(request)).outcome.then(continuationAnchor(), [model](const DialogOutcome &outcome) {

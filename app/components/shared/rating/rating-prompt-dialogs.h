@@ -75,11 +75,13 @@ public:
     QFuture<RatingAnswer> askEnjoyment(const std::string &appName) override;
     QFuture<std::optional<std::string>> askFeedback(const std::string &appName) override;
     QFuture<std::optional<std::string>> askReview(const std::string &appName) override;
+    std::string reviewThanks() const override;
     void showSnackbar(const std::string &text) override;
 
 private:
-    /// A text dialog with the title, "Cancel" and "Submit"; the text on submit, none otherwise.
-    QFuture<std::optional<std::string>> askText(const QString &title, const QString &hint);
+    /// A text dialog with the title and the two buttons; the text on submit, none otherwise.
+    QFuture<std::optional<std::string>> askText(const QString &title, const QString &hint, const QString &cancel,
+                                                const QString &submit);
 
     DialogStack &m_stack;
     SnackbarHost &m_snackbars;

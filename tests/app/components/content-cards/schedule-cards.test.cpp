@@ -99,12 +99,31 @@ TEST(ProgramTagChips, CountsTheScheduleWithoutTagsAndShowsTagsAfterTheCycle)
         icons.push_back(chip.icon);
     EXPECT_EQ(icons, (std::vector<QString>{"repeat", "event", "fitness_center", "layers", "file_copy"}));
     EXPECT_TRUE(programTagChips(Tags{{"Strength"}}, &plain, {}).front().icon.isEmpty()) << "a program's own tag has no icon";
+}
 
-    test_support::TextsIn german(AppLocale::de);
-    EXPECT_EQ(scheduleCardsTexts(programTagChips({}, &asTemplate, {})),
-              (std::vector<QString>{"1. Zyklus", "3 Wochen", "12 Workouts", "2 Phasen", "Vorlage"}));
-    EXPECT_EQ(scheduleCardsTexts(programTagChips({}, &single, {})),
-              (std::vector<QString>{"3. Zyklus", "1 Woche", "1 Workout", "1 Phase"}));
+// A schedule editor's chips once read "1 week", "0 workouts" and "1 phase" in every language.
+TEST(ProgramTagChips, CountInTheChosenLanguage)
+{
+    Json phases = Json::array({{{"schedule", scheduleCardsDays(7, 1)}}, {{"schedule", scheduleCardsDays(3, 0)}}});
+    SequentialSchedule twoPhases = scheduleCardsSchedule({{"id", "s"}, {"phases", phases}, {"isTemplate", true}});
+    SequentialSchedule onePhase =
+        scheduleCardsSchedule({{"id", "s"}, {"phases", Json::array({{{"schedule", scheduleCardsDays(7, 0)}}})}});
+    struct Case {
+        AppLocale locale;
+        const SequentialSchedule *schedule;
+        std::vector<QString> texts;
+    };
+    const std::vector<Case> cases{
+        {AppLocale::de, &twoPhases, {"1. Zyklus", "2 Wochen", "1 Workout", "2 Phasen", "Vorlage"}},
+        {AppLocale::de, &onePhase, {"1. Zyklus", "1 Woche", "0 Workouts", "1 Phase"}},
+        {AppLocale::fr, &twoPhases, {"1. Cycle", "2 semaines", "1 entraînement", "2 phases", "Modèle"}},
+        // French takes the singular for zero.
+        {AppLocale::fr, &onePhase, {"1. Cycle", "1 semaine", "0 entraînement", "1 phase"}},
+    };
+    for (const Case &c : cases) {
+        const test_support::TextsIn switched(c.locale);
+        EXPECT_EQ(scheduleCardsTexts(programTagChips({}, c.schedule, {})), c.texts) << languageCode(c.locale).toStdString();
+    }
 }
 
 TEST(SchedulePhaseBar, ShowsTheWholePercentOfDoneWorkoutDays)

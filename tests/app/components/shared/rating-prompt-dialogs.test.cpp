@@ -2,6 +2,7 @@
 
 #include "components/shared/dialogs/dialog-stack.h"
 #include "components/shared/feedback/snackbar-host.h"
+#include "i18n/locale-settings.h"
 #include "support/future-results.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,13 @@ class RatingPromptDialogsTest : public ::testing::Test {
 protected:
     QVariant top(DialogStack::Role role) const { return stack.data(stack.index(stack.count() - 1), role); }
     int topId() const { return top(DialogStack::DialogIdRole).toInt(); }
+    QStringList buttonTexts() const
+    {
+        QStringList texts;
+        for (const QVariant &button : top(DialogStack::ButtonsRole).toList())
+            texts << button.value<DialogButton>().text;
+        return texts;
+    }
     template <typename Model> Model *topModel() const { return qobject_cast<Model *>(top(DialogStack::BodyModelRole).value<QObject *>()); }
 
     DialogStack stack;
@@ -79,10 +87,34 @@ TEST_F(RatingPromptDialogsTest, FeedbackGivesTheTextOnSubmitOnlyEvenWhenEmpty)
     EXPECT_EQ(settled(dismissed), std::nullopt);
 }
 
+// The review form stands in for a phone store's page: unlike the prompt's own dialogs, whose texts stay as they
+// are in every language, it speaks the App's language, its thanks too.
+TEST_F(RatingPromptDialogsTest, TheReviewFormSpeaksTheAppsLanguageAndThePromptsOwnDialogsDoNot)
+{
+    struct BackToEnglish {
+        ~BackToEnglish() { (void)test_support::waitFor(LocaleSettings::instance().switchLocale(AppLocale::en)); }
+    } backToEnglish;
+    ASSERT_TRUE(test_support::waitFor(LocaleSettings::instance().switchLocale(AppLocale::de)));
+    (void)dialogs.askReview("Movara");
+    EXPECT_EQ(top(DialogStack::TitleRole).toString().toStdString(), "Schreib eine Bewertung für Movara");
+    EXPECT_EQ(topModel<RatingFeedbackViewModel>()->hintText().toStdString(), "Was gefällt dir daran?");
+    EXPECT_EQ(buttonTexts(), QStringList({"Abbrechen", "Senden"}));
+    EXPECT_EQ(dialogs.reviewThanks(), "Danke für deine Bewertung!");
+    stack.close(topId(), false);
+
+    (void)dialogs.askFeedback("Movara");
+    EXPECT_EQ(top(DialogStack::TitleRole).toString(), "Please tell us how we can improve Movara");
+    EXPECT_EQ(buttonTexts(), QStringList({"Cancel", "Submit"}));
+    stack.close(topId(), false);
+    drainEvents();
+}
+
 TEST_F(RatingPromptDialogsTest, TheReviewFormGivesTheTextOnSubmit)
 {
     auto submitted = dialogs.askReview("Movara");
     EXPECT_EQ(top(DialogStack::TitleRole).toString(), "Write a review of Movara");
+    EXPECT_EQ(buttonTexts(), QStringList({"Cancel", "Submit"}));
+    EXPECT_EQ(dialogs.reviewThanks(), "Thank you for your review!");
     auto *model = topModel<RatingFeedbackViewModel>();
     ASSERT_NE(model, nullptr);
     EXPECT_EQ(model->hintText(), "What do you like about it?");

@@ -4,21 +4,18 @@ import Movara.Shared
 import Movara.Texts
 import Movara.ManageSchedulePage
 
-// The two ways into the full program settings: the program adjustments, and the advanced configurations,
-// which come with another issue and hold their place under their name until then.
+// The two ways into the full program settings: the program adjustments and the advanced configurations.
 Flow {
     id: root
     objectName: "moreProgramSettings"
     required property PersonalProgramPageViewModel model
-    readonly property string configurationsIssue: "Ability configuration II: the settings cards and the three configuration list pages"
 
     spacing: 8
 
     Repeater {
         model: [
             { key: "programSettings", icon: "settings", text: Texts.program.adjustProgramSettings },
-            { key: "advancedConfigurations", icon: "tune", text: Texts.program.programAdjustments.advancedConfigurations,
-              page: "Advanced configurations", issue: root.configurationsIssue }
+            { key: "advancedConfigurations", icon: "tune", text: Texts.program.programAdjustments.advancedConfigurations }
         ]
         delegate: AbstractButton {
             id: entry
@@ -28,8 +25,8 @@ Flow {
                                                          : root.model.canOpenAdvancedConfigurations
             implicitHeight: 40
             implicitWidth: entryRow.implicitWidth + 16
-            onClicked: if (modelData.key === "programSettings") root.model.openProgramSettings()
-                       else { placeholder.name = modelData.page; placeholder.detail = modelData.issue; popup.open() }
+            onClicked: modelData.key === "programSettings" ? root.model.openProgramSettings()
+                                                           : root.model.openAdvancedConfigurations()
             contentItem: Item {
                 Row {
                     id: entryRow
@@ -52,16 +49,5 @@ Flow {
                 }
             }
         }
-    }
-
-    KitPopup {
-        id: popup
-        parent: Overlay.overlay
-        anchors.centerIn: parent
-        width: Math.min(parent ? parent.width - 48 : 420, 420)
-        modal: true
-        padding: 0
-        background: Item {}
-        SchedulePlaceholder { id: placeholder; width: parent.width }
     }
 }

@@ -28,18 +28,18 @@ Rectangle {
 }
 )qml";
 
-struct PlaceCase {
+struct ToolButtonPlaceCase {
     const char *name;
     double x;
     bool enabled;
     const char *symbol;
 };
 
-class AToolButtonPlace : public ::testing::TestWithParam<PlaceCase> {};
+class AToolButtonPlace : public ::testing::TestWithParam<ToolButtonPlaceCase> {};
 
 TEST_P(AToolButtonPlace, DrawsItsSymbolWhereTheMadeButtonDrawsIt)
 {
-    const PlaceCase &row = GetParam();
+    const ToolButtonPlaceCase &row = GetParam();
     const QByteArray qml = QString::fromLatin1(kPlaceScene)
                                .arg(row.x)
                                .arg(row.enabled ? "true" : "false")
@@ -73,9 +73,9 @@ TEST_P(AToolButtonPlace, DrawsItsSymbolWhereTheMadeButtonDrawsIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(, AToolButtonPlace,
-                         ::testing::Values(PlaceCase{"onTheGrid", 8, true, "arrow_back"},
-                                           PlaceCase{"offTheGrid", 60.5, true, "more_vert"},
-                                           PlaceCase{"disabled", 8, false, "check"}),
+                         ::testing::Values(ToolButtonPlaceCase{"onTheGrid", 8, true, "arrow_back"},
+                                           ToolButtonPlaceCase{"offTheGrid", 60.5, true, "more_vert"},
+                                           ToolButtonPlaceCase{"disabled", 8, false, "check"}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "blocs/questionnaire-answer-map.h"
 #include "i18n/translations.generated.h"
 #include "models/schedule/local-calendar.h"
+#include "support/future-results.h"
 
 #include <QDateTime>
 
@@ -400,6 +401,100 @@ TEST(PersonalProgramQuickSettings, TheScheduleLabelPrefersTheProgramsTags)
         PersonalProgramPage page(Json{{"id", "ACADEMY_SCHEDULE_BUILDER_ID"}, {"tags", c.tags}, {"questionnaire", c.answers}});
         EXPECT_EQ(page.model->frequencySplitLabel().toStdString(), c.label) << c.name;
     }
+}
+
+TEST(PersonalProgramQuickSettings, TheScheduleSheetEditsTheDaysAndSplitOfACopyUntilDone)
+{
+    PersonalProgramPage page(Json{{"id", "ACADEMY_SCHEDULE_BUILDER_ID"},
+                              {"questionnaire", {{"schedule", {{"selectedDays", {true, false, true, false, false, false, false}},
+                                                               {"chooseSplit", 1}}}}}});
+    EXPECT_EQ(page.model->scheduleSheetAnswers(), nullptr) << "no copy while the sheet is shut";
+    const auto chooseUpperLower = [&page] {
+        page.model->scheduleSheetAnswers()->edit([](Json &answers) {
+            answers["schedule"]["chooseSplit"] = 0;
+            answers["schedule"]["split"] = 2;
+        });
+    };
+    page.model->openScheduleSheet();
+    ASSERT_NE(page.model->scheduleSheetAnswers(), nullptr);
+    chooseUpperLower();
+    EXPECT_EQ((*page.state->questionnaire())["schedule"]["chooseSplit"], 1) << "the page's answers wait for Done";
+    page.model->cancelSheet();
+    EXPECT_EQ(page.model->scheduleSheetAnswers(), nullptr);
+    EXPECT_TRUE(page.fakes.generatedFrom.empty()) << "Cancel makes nothing";
+
+    page.generatorAnswersItsInput();
+    page.model->openScheduleSheet();
+    chooseUpperLower();
+    settled(page.model->applySheetAndAwait());
+    ASSERT_EQ(page.fakes.generatedFrom.size(), 1u);
+    EXPECT_EQ(page.fakes.generatedFrom[0]["schedule"]["split"], 2);
+    EXPECT_EQ(page.fakes.generatedFrom[0]["schedule"]["selectedDays"][2], true) << "the other answers go along";
+    EXPECT_EQ(page.model->frequencySplitLabel().toStdString(), "2x \u00b7 Upper Body/Lower Body");
+}
+
+/// A phase whose ability configuration has the key and the name given.
+Json configuredPhase(const std::string &id, const std::string &key, const std::string &name)
+{
+    Json configured = phase(id, {day("r1")});
+    configured["abilityConfig"] = {{"key", key}, {"name", name}, {"ratio", 1}};
+    return configured;
+}
+
+TEST(PersonalProgramAdvancedConfigurations, TheSaveMatchesEachPhasesConfigurationTakesTheEquipmentAndRegenerates)
+{
+    struct Opened {
+        std::vector<AbilityConfigGroup> *groups = nullptr;
+        std::vector<std::string> equipment;
+        PersonalProgramPageViewModel::Services::AdvancedSave save;
+    };
+    const auto pageWith = [](Json phases, std::optional<Opened> &opened) {
+        auto page = std::make_unique<PersonalProgramPage>(
+            Json{{"id", "ACADEMY_SCHEDULE_BUILDER_ID"},
+                 {"questionnaire", {{"equipment", {{"equipment", {"dumbbells"}}}}}},
+                 {"phases", std::move(phases)}});
+        PersonalProgramPageViewModel::Services s;
+        s.openAdvancedConfigurations = [&opened](std::vector<AbilityConfigGroup> &groups, std::vector<std::string> equipment,
+                                                 PersonalProgramPageViewModel::Services::AdvancedSave save) {
+            opened = Opened{&groups, std::move(equipment), std::move(save)};
+        };
+        page->model = std::make_unique<PersonalProgramPageViewModel>(*page->state, std::move(s));
+        return page;
+    };
+
+    std::optional<Opened> opened;
+    auto missing = pageWith(Json::array({configuredPhase("a", "k1", "Base"), phase("b", {day("r2")})}), opened);
+    EXPECT_FALSE(missing->model->canOpenAdvancedConfigurations());
+    missing->model->openAdvancedConfigurations();
+    EXPECT_FALSE(opened) << "a phase without a configuration opens nothing";
+
+    auto page = pageWith(Json::array({configuredPhase("a", "k1", "Base"), configuredPhase("b", "k2", "Peak")}), opened);
+    ASSERT_TRUE(page->model->canOpenAdvancedConfigurations());
+    page->model->openAdvancedConfigurations();
+    ASSERT_TRUE(opened);
+    ASSERT_EQ(opened->groups->size(), 2u);
+    EXPECT_EQ(opened->groups->at(1).key, "k2") << "the phases' configurations in phase order";
+    EXPECT_EQ(opened->equipment, std::vector<std::string>{"dumbbells"});
+
+    // The list hands back its edits: the second phase's configuration found by its key, another of no phase.
+    AbilityConfigGroup peak = opened->groups->at(1);
+    peak.ratio = 0.5;
+    AbilityConfigGroup stranger;
+    stranger.key = "k9";
+    stranger.ratio = 2;
+
+    // A failed regeneration fails the save (the list stays open) and puts program and answers back.
+    (void)failureOf<std::exception>(opened->save({stranger, peak}, {"rings"}));
+    EXPECT_EQ((*page->state->schedule()->workingPhases())[1].abilityConfig->ratio, 1);
+    EXPECT_EQ((*page->state->questionnaire())["equipment"]["equipment"], Json::array({"dumbbells"}));
+
+    page->generatorAnswersItsInput();
+    settled(opened->save({stranger, peak}, {"rings"}));
+    ASSERT_EQ(page->fakes.generatedFrom.size(), 2u);
+    EXPECT_EQ(page->fakes.generatedFrom[1]["equipment"]["equipment"], Json::array({"rings"}));
+    const auto &phases = *page->state->schedule()->workingPhases();
+    EXPECT_EQ(phases[0].abilityConfig->ratio, 1) << "a phase without a match keeps its own";
+    EXPECT_EQ(phases[1].abilityConfig->ratio, 0.5);
 }
 
 Json hintJson(std::optional<std::string> type, const std::string &title)

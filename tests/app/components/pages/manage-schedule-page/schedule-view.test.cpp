@@ -7,6 +7,7 @@
 #include "i18n/translations.generated.h"
 #include "models/schedule/local-calendar.h"
 #include "support/event-loop.h"
+#include "support/text-switch.h"
 
 #include <QTimeZone>
 
@@ -169,6 +170,12 @@ TEST_F(ScheduleViewTest, LabelsTemplatesUnstartedAndDatedDays)
     EXPECT_FALSE(grid().showWeekdayRow());
     EXPECT_EQ(grid().cells()[0].label, "Day 1");
     EXPECT_EQ(grid().cells()[2].label, "Day 3");
+    {
+        // A template's days once read "Day 1" in every language.
+        const test_support::TextsIn german(AppLocale::de);
+        open(program({phase("a", scheduleViewDays("rrr"))}, {{"isTemplate", true}}));
+        EXPECT_EQ(grid().cells()[0].label, "Tag 1");
+    }
 
     open(program({phase("a", scheduleViewDays("rrr"))}));
     EXPECT_TRUE(grid().showWeekdayRow());

@@ -5,10 +5,15 @@
 #include "components/pages/nutrition-page/nutrition-program.view-model.h"
 #include "components/pages/nutrition-page/nutrition-results.view-model.h"
 #include "support/english-record-texts.h"
+#include "support/event-loop.h"
 
+#include <QPromise>
 #include <QSignalSpy>
 
 #include <functional>
+#include <memory>
+#include <stdexcept>
+using movara::test_support::drainEvents;
 
 #include <gtest/gtest.h>
 
@@ -164,15 +169,22 @@ TEST(NutritionProgramOpener, OpensOnTheProgramsAnswersAndHandsEachSaveToTheOpene
     const Json program = unsavedAnswers();
     std::vector<Json> stored;
     QObject owner;
-    QuestionnaireAnswerMap *answers =
-        makeNutritionProgramAnswers(program, [&](const Json &edited) { stored.push_back(edited); }, &owner);
+    auto *save = new NutritionProgramSave(
+        program,
+        [&](const Json &edited) {
+            stored.push_back(edited);
+            return QtFuture::makeReadyFuture();
+        },
+        &owner);
+    QuestionnaireAnswerMap *answers = save->answers();
     EXPECT_EQ(answers->answers(), program) << "the page opens with the program's answers";
 
     NutritionProgramPreviewModel page;
     page.setQuestionnaire(answers);
     NutritionDataEditorModel editor;
     editor.setGiven(answers);
-    QObject::connect(&editor, &NutritionDataEditorModel::saveRequested, &page, &NutritionProgramPreviewModel::keep);
+    QObject::connect(&editor, &NutritionDataEditorModel::saveRequested, save, &NutritionProgramSave::save);
+    QSignalSpy kept(save, &NutritionProgramSave::kept);
 
     editor.data()->set({"nutrition", "goalWeight"}, 70);
     EXPECT_TRUE(stored.empty()) << "an edit in the editor is no save";
@@ -182,21 +194,52 @@ TEST(NutritionProgramOpener, OpensOnTheProgramsAnswersAndHandsEachSaveToTheOpene
 
     editor.data()->set({"meta", "age"}, 41);
     editor.save();
+    drainEvents();
     ASSERT_EQ(stored.size(), 1u);
     Json expected = program;
     expected["nutrition"]["goalWeight"] = 70;
     expected["meta"]["age"] = 41;
     EXPECT_EQ(stored.front(), expected) << "the whole edited questionnaire, the opener's other answers kept";
+    EXPECT_EQ(kept.count(), 1);
+    EXPECT_EQ(answers->answers(), expected) << "the page takes what the opener kept";
+}
+
+// A save the opener could not keep (no program to put it on) once closed the editor and said the plan was
+// updated; the page's answers now stay as they were and the editor learns that it failed.
+TEST(NutritionProgramOpener, ASaveTheOpenerCouldNotKeepLeavesThePagesAnswers)
+{
+    const Json program = unsavedAnswers();
+    QObject owner;
+    auto failing = std::make_shared<QPromise<void>>();
+    failing->start();
+    auto *save = new NutritionProgramSave(program, [&](const Json &) { return failing->future(); }, &owner);
+    QSignalSpy kept(save, &NutritionProgramSave::kept);
+    QSignalSpy failed(save, &NutritionProgramSave::failed);
+    QuestionnaireAnswerMap edited(program);
+    edited.set({"meta", "age"}, 52);
+
+    save->save(&edited);
+    EXPECT_TRUE(save->busy());
+    save->save(&edited); // a second press while the first runs
+    failing->setException(std::make_exception_ptr(std::runtime_error("no program")));
+    failing->finish();
+    drainEvents();
+    EXPECT_FALSE(save->busy());
+    EXPECT_EQ(failed.count(), 1);
+    EXPECT_EQ(kept.count(), 0);
+    EXPECT_EQ(save->answers()->answers(), program);
 }
 
 TEST(NutritionProgramOpener, AnswersThatAreNoMapOpenAnEmptyQuestionnaire)
 {
     for (const Json &given : {Json(), Json(3), Json::array()}) {
         QObject owner;
-        QuestionnaireAnswerMap *answers = makeNutritionProgramAnswers(given, {}, &owner);
-        EXPECT_EQ(answers->answers(), Json::object()) << given.dump();
-        answers->set({"meta", "age"}, 30); // no save callback: nothing to call
-        EXPECT_EQ(answers->parent(), &owner);
+        auto *save = new NutritionProgramSave(given, {}, &owner);
+        EXPECT_EQ(save->answers()->answers(), Json::object()) << given.dump();
+        QuestionnaireAnswerMap edited(Json{{"meta", {{"age", 30}}}});
+        save->save(&edited); // no opener's save: kept at once
+        EXPECT_EQ(save->answers()->answers()["meta"]["age"], 30);
+        EXPECT_EQ(save->parent(), &owner);
     }
 }
 

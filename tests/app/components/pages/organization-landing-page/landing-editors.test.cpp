@@ -327,7 +327,8 @@ protected:
     QStringList snackbarErrors, alerts, copied, openedAddresses;
     std::vector<std::pair<std::string, Json>> events;
     int64_t now = 1700000000000;
-    QString base = "https://coach.example";
+    /// Where the pages are served; none while they cannot be.
+    std::optional<QString> base = QString("http://127.0.0.1:8123/org/");
 
     void SetUp() override { organization->id = "org1"; }
 
@@ -351,7 +352,11 @@ protected:
             .showAlert = [this](const QString &title, const QString &, const QString &button) { alerts << title << button; },
             .copyText = [this](const QString &text) { copied << text; },
             .openExternal = [this](const QString &address) { openedAddresses << address; },
-            .publicBaseAddress = base,
+            .landingPagesAddress =
+                [this] {
+                    return base ? QtFuture::makeReadyFuture(*base)
+                                : QtFuture::makeExceptionalFuture<QString>(std::make_exception_ptr(std::runtime_error("not listening")));
+                },
             .chooseSection = [this](const std::vector<SectionOption> &) { return QtFuture::makeReadyFuture(chosenOption); },
             .confirmRemove = [this] { return QtFuture::makeReadyFuture(std::optional<bool>(confirm)); },
             .openSection =
@@ -447,10 +452,12 @@ TEST_F(LandingSectionListTest, ThePageOpensOnlyWhenPublicAndItsAddressIsCopiedEi
 {
     auto list = makeList();
     list->openPage();
+    drainEvents();
     EXPECT_EQ(alerts, (QStringList{"Page Not Public", "Understood"}));
     EXPECT_TRUE(openedAddresses.isEmpty());
     list->copyAddress();
-    EXPECT_EQ(copied, QStringList{"https://coach.example/org1"});
+    drainEvents();
+    EXPECT_EQ(copied, QStringList{"http://127.0.0.1:8123/org/org1"});
 
     list->setPublic(true);
     drainEvents();
@@ -459,17 +466,34 @@ TEST_F(LandingSectionListTest, ThePageOpensOnlyWhenPublicAndItsAddressIsCopiedEi
     EXPECT_EQ(events[0].second, (Json{{"organization_id", "org1"}, {"is_public", true}}));
     EXPECT_EQ(successes.last(), "Landing Page visibility updated");
     list->openPage();
-    EXPECT_EQ(openedAddresses, QStringList{"https://coach.example/org1"});
-
-    base = "file:///etc";
-    auto local = makeList();
-    local->openPage();
-    EXPECT_EQ(openedAddresses.size(), 1) << "only a web address leaves the App";
+    drainEvents();
+    EXPECT_EQ(openedAddresses, QStringList{"http://127.0.0.1:8123/org/org1"}) << "the page this machine serves";
 
     publicSaveFails = true;
     list->setPublic(false);
     drainEvents();
     EXPECT_EQ(errors, QStringList{"Failed to update landing page visibility"});
+}
+
+// Without an address where the page is served the button says so instead of opening nothing; only a web
+// address leaves the App.
+TEST_F(LandingSectionListTest, APageThatCannotBeServedIsSaidSo)
+{
+    organization->isPublicLandingPage = true;
+    const std::vector<std::pair<const char *, std::optional<QString>>> cases = {
+        {"not listening", std::nullopt}, {"no address", QString()}, {"a file", QString("file:///etc")}};
+    for (const auto &[name, address] : cases) {
+        SCOPED_TRACE(name);
+        alerts.clear();
+        base = address;
+        auto list = makeList();
+        list->openPage();
+        list->copyAddress();
+        drainEvents();
+        EXPECT_TRUE(openedAddresses.isEmpty());
+        EXPECT_TRUE(copied.isEmpty());
+        EXPECT_EQ(alerts, (QStringList{"Page Unavailable", "Understood", "Page Unavailable", "Understood"}));
+    }
 }
 
 TEST_F(LandingSectionListTest, WithoutAnOrganisationTheOrderSaveFailureIsShown)

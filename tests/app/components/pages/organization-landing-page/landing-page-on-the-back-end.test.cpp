@@ -104,7 +104,7 @@ protected:
             .showAlert = [](const QString &, const QString &, const QString &) {},
             .copyText = [](const QString &) {},
             .openExternal = [](const QString &) {},
-            .publicBaseAddress = "https://coach.example",
+            .landingPagesAddress = [] { return QtFuture::makeReadyFuture(QStringLiteral("http://127.0.0.1:8123/org/")); },
             .chooseSection = [](const std::vector<SectionOption> &) { return QtFuture::makeReadyFuture(std::optional<std::string>()); },
             .confirmRemove = [] { return QtFuture::makeReadyFuture(std::optional<bool>(true)); },
             .openSection =

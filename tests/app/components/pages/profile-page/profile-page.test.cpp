@@ -393,8 +393,18 @@ TEST(PersonalNutritionAnswers, GoOntoTheProgramReadAtTheSaveOrSayThatThereIsNone
             return QtFuture::makeReadyFuture();
         };
         services.showError = [&errors] { ++errors; };
-        keepPersonalNutritionAnswers(&receiver, services, edited);
+        QFuture<void> kept = keepPersonalNutritionAnswers(&receiver, services, edited);
         drainEvents();
+        ASSERT_TRUE(kept.isFinished());
+        // The nutrition page keeps its editor open on a save that was not kept.
+        EXPECT_EQ(kept.isValid() && [&] {
+            try {
+                kept.waitForFinished();
+                return true;
+            } catch (const std::exception &) {
+                return false;
+            }
+        }(), row.savesTheCurrent);
         if (row.savesTheCurrent) {
             ASSERT_EQ(saved.size(), 1u);
             EXPECT_EQ(saved[0]->title, "Regenerated");

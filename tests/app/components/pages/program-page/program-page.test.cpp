@@ -2,7 +2,9 @@
 
 #include "../../../blocs/program-page-fixture.h"
 #include "auto_router/client-routes.h"
+#include "components/pages/manage-schedule-page/schedule-phase-grid.view-model.h"
 #include "components/pages/manage-schedule-page/schedule-view.view-model.h"
+#include "components/pages/manage-schedule-page/selected-routine-preview.view-model.h"
 #include "components/shared/dialogs/common-dialogs.h"
 #include "i18n/translations.generated.h"
 #include "support/dialog-answers.h"
@@ -86,6 +88,10 @@ protected:
         s.isCoach = [this] { return coach; };
         s.openEditor = [this](const std::string &id) { events.push_back("edit " + id); };
         s.defaultHeaderImage = "qrc:/default.jpg";
+        s.makePreview = [this](ProgramPageState &state, bool showCompleted, QObject *parent) {
+            events.push_back(std::string("preview ") + (showCompleted ? "with" : "without") + " workouts");
+            return new SelectedRoutinePreviewViewModel({}, state, showCompleted, parent);
+        };
         return s;
     }
 
@@ -289,6 +295,30 @@ TEST_F(ProgramPageTest, ChoosingAScheduleShowsItAndRefusesForeignIds)
     page->chooseSchedule("elsewhere");
     drainEvents();
     EXPECT_EQ(page->scheduleLabel(), "Advanced");
+}
+
+// A day of the schedule tab once did nothing when tapped.
+TEST_F(ProgramPageTest, ATappedDayOfTheScheduleOpensItsPreview)
+{
+    fakes.storedSchedules["s1"] = templateSchedule("s1", "Beginner");
+    const auto page = open(programOf({{"scheduleIds", {"s1"}}}));
+    ASSERT_NE(page->scheduleView(), nullptr);
+    SchedulePhaseGridViewModel *grid = page->scheduleView()->grid(0);
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(page->preview(), nullptr);
+
+    grid->tap(1);
+    ASSERT_NE(page->preview(), nullptr) << "a rest day shows its rest-day view";
+    EXPECT_DOUBLE_EQ(page->previewHeightFactor(), 0.4);
+    grid->tap(0);
+    ASSERT_NE(page->preview(), nullptr);
+    EXPECT_EQ(page->scheduleState()->selectedRoutineId(), std::optional<std::string>("r1"));
+    EXPECT_DOUBLE_EQ(page->previewHeightFactor(), 0.8);
+    EXPECT_EQ(events, (std::vector<std::string>{"preview with workouts", "preview with workouts"}));
+
+    page->closePreview();
+    EXPECT_EQ(page->preview(), nullptr);
+    drainEvents();
 }
 
 TEST_F(ProgramPageTest, AScheduleThatIsNotFoundIsSaidSoNotShownAsThePlaceholder)
