@@ -37,6 +37,8 @@ protected:
     void SetUp() override
     {
         DataConnectAccessTest::SetUp();
+        // A test before this one may have used the process's cache already (the App's routes do).
+        AssessmentFormState::reset();
         transport.answers["ListAssessmentFormTemplates"] = templateRows({"f1", "f2"});
         transport.answers["UpsertAssessmentFormTemplate"] = {{"assessmentFormTemplate_upsert", {{"id", "f"}}}};
     }
