@@ -122,6 +122,7 @@ AccessRules AccessRules::standard()
     // authors): the name, the picture, and whether the coach archived them, which closes a chat with them.
     // Body data, notes, contacts, devices and roles stay with the member and the organisation's coaches.
     users.peerFields = {"username", "userImageUrl", "isArchived"};
+    users.coachesCreateIn = {"AssessmentForms"};
     // Looking a user up by e-mail tells whether that address has an account.
     users.contactField = "email";
     rules.set("Users", users);
@@ -290,10 +291,15 @@ bool AccessRules::allowsFieldChanges(const Caller &caller, const std::string &ro
     return true;
 }
 
-bool AccessRules::allowsCreate(const Caller &caller, const std::string &rootCollection, const std::string &rootId) const
+bool AccessRules::allowsCreate(const Caller &caller, const std::vector<std::string> &pathSegments) const
 {
-    const CollectionRule *rule = ruleFor(rootCollection);
-    return rule && (!rule->ownerIsDocumentId || rootId == caller.uid);
+    const CollectionRule *rule = ruleFor(pathSegments[0]);
+    if (!rule)
+        return false;
+    if (!rule->ownerIsDocumentId || pathSegments[1] == caller.uid)
+        return true;
+    return caller.isCoach && pathSegments.size() == 4 &&
+           std::find(rule->coachesCreateIn.begin(), rule->coachesCreateIn.end(), pathSegments[2]) != rule->coachesCreateIn.end();
 }
 
 bool AccessRules::isOwnersAddOnly(const Caller &caller, const std::string &rootCollection) const

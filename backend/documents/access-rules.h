@@ -55,6 +55,10 @@ struct CollectionRule {
     /// List fields that name the users a document is assigned to: each of them reads it and what lies under
     /// it, and writes none of it on that ground (a coach's routine given to one client).
     std::vector<std::string> assigneeFields;
+    /// Sub-collections of a document keyed by user id in which a coach creates documents too, for the user to
+    /// see (Users/{uid}/AssessmentForms: the forms a coach assigns). Whether the coach reaches that user's
+    /// documents at all is told by the other grounds.
+    std::vector<std::string> coachesCreateIn;
     /// The document's "organizationId" is the caller's organisation.
     bool organizationScoped = false;
     /// The organisation ground holds for the organisation's coaches only: the documents are one user's own
@@ -189,9 +193,9 @@ public:
     bool allowsFieldChanges(const Caller &caller, const std::string &rootCollection, const std::string &rootId,
                             const Json *before, const Json &after) const;
 
-    /// Whether the caller may create a document (top-level or nested) under this top-level document id: under
-    /// a collection keyed by user id, only that user creates.
-    bool allowsCreate(const Caller &caller, const std::string &rootCollection, const std::string &rootId) const;
+    /// Whether the caller may create the document at the path (top-level or nested): under a collection keyed by
+    /// user id, only that user creates, but in the sub-collections the rule opens to coaches.
+    bool allowsCreate(const Caller &caller, const std::vector<std::string> &pathSegments) const;
     /// Whether the collection takes only additions from its owners (see CollectionRule::ownersAddOnly).
     bool isOwnersAddOnly(const Caller &caller, const std::string &rootCollection) const;
     /// Whether the new document of such a collection names the caller as its owner.

@@ -309,7 +309,7 @@ void DocumentStore::requireWriteAccess(const Caller &caller, const DocumentPath 
     const std::string &rootId = path.segments()[1];
     if (!m_rules.allowsWriteIn(caller, collection))
         denied(path.text());
-    if (!existing && newData && !m_rules.allowsCreate(caller, collection, rootId))
+    if (!existing && newData && !m_rules.allowsCreate(caller, path.segments()))
         denied(path.text());
     const bool isRoot = path.segments().size() == 2;
     if (m_rules.isOwnersAddOnly(caller, collection)) {

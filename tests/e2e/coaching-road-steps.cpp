@@ -238,8 +238,11 @@ bool fillRoadLecture(RoadDriver &app, std::string &failure)
 {
     if (!openWorkspaceItem(app, 6, failure))
         return false;
-    QQuickItem *create = app.waitFor("createFirstLectureButton", {}, 5000);
-    if (!app.click(create) || !app.waitFor("editLecturePage"))
+    // A new organisation's example lectures are listed already: the list's own button writes one more.
+    if (!app.waitUntil([&app] { return app.find("createFirstLectureButton") || app.find("newLectureButton"); }, 5000))
+        return coachingStepFailed(app, failure, "the knowledge page offered no way to write a lecture");
+    QQuickItem *create = app.find("createFirstLectureButton");
+    if (!app.click(create ? create : app.find("responsiveMainButton")) || !app.waitFor("editLecturePage"))
         return coachingStepFailed(app, failure, "the knowledge page opened no lecture editor");
     if (!app.type(app.find("lectureTitleField"), "Recovery Basics")
         || !app.type(app.find("lectureBodyInput"), "Sleep eight hours before a heavy day."))

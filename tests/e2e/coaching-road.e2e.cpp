@@ -293,7 +293,9 @@ TEST(Coaching, ANewCoachBuildsAnOrganisationWithAClientAndAPublicLandingPage)
     ASSERT_TRUE(app.clickNamed("headerTile"));
     ASSERT_TRUE(app.waitFor("landingHeaderEditPage")) << app.shownNames().toStdString();
     ASSERT_TRUE(app.clickNamed("assessmentFormCard")) << app.shownNames().toStdString();
-    ASSERT_TRUE(app.clickNamed("assessmentFormOption0")) << app.shownNames().toStdString();
+    // The new organisation's example intake form is offered beside the one the coach made: the coach's is picked.
+    ASSERT_TRUE(app.waitFor("assessmentFormOption0")) << app.shownNames().toStdString();
+    ASSERT_TRUE(app.click(app.findText("Intake Form"))) << app.shownNames().toStdString();
     ASSERT_TRUE(app.waitFor("assessmentFormTitle", "Intake Form")) << app.shownNames().toStdString();
     ASSERT_TRUE(app.type(app.waitFor("addressSearchField"), "Torstrasse 1"));
     ASSERT_TRUE(app.clickNamed("addressHit0")) << "the search asked " << geocoder.received().size() << " times; "

@@ -579,6 +579,30 @@ QFuture<void> saveCardioIntervalHistory(const std::string &uid, CardioType cardi
         OnFailure::propagates, "", false);
 }
 
+namespace {
+
+DocumentReference assignedAssessmentForm(const std::string &uid, const std::string &formId)
+{
+    return database().collection("Users").doc(pathSegment(uid)).collection("AssessmentForms").doc(pathSegment(formId));
+}
+
+} // namespace
+
+QFuture<void> assignAssessmentForm(const std::string &uid, const Json &assignment)
+{
+    const std::string formId = assignment.value("id", "");
+    const Json data = sanitizeForFirestore(assignment);
+    return guardedWrite([uid, formId, data] { return assignedAssessmentForm(uid, formId).set(data); },
+                        OnFailure::propagates, "");
+}
+
+QFuture<void> markAssignedAssessmentFormCompleted(const std::string &uid, const std::string &formId, int64_t completedAt)
+{
+    const Json data{{"status", "user_completed"}, {"completedAt", completedAt}};
+    return guardedWrite([uid, formId, data] { return assignedAssessmentForm(uid, formId).set(data, true); },
+                        OnFailure::propagates, "");
+}
+
 std::unique_ptr<ListenerRegistration> listenAssignedAssessmentForms(const std::string &uid,
                                                                     std::function<void(const std::vector<Json> &)> onChange)
 {

@@ -112,6 +112,10 @@ QFuture<std::vector<CardioIntervalHistoryEntry>> getRecentCardioIntervalHistory(
 /// Saves the plan under its content hash, so running it again moves it to the front.
 QFuture<void> saveCardioIntervalHistory(const std::string &uid, CardioType cardioType,
                                         const std::vector<CardioInterval> &intervals);
+/// Gives a form to a client under the assignment's "id": it shows on the client's home tab.
+QFuture<void> assignAssessmentForm(const std::string &uid, const Json &assignment);
+/// Marks the client's assigned form "user_completed" at `completedAt`, leaving the rest of it as it is.
+QFuture<void> markAssignedAssessmentFormCompleted(const std::string &uid, const std::string &formId, int64_t completedAt);
 /// Every snapshot of the user's assigned forms, as plain maps.
 std::unique_ptr<ListenerRegistration> listenAssignedAssessmentForms(const std::string &uid,
                                                                     std::function<void(const std::vector<Json> &)> onChange);

@@ -1,6 +1,8 @@
 // The assessment form pages on the root: the template cache, the relational database's submissions, the
 // users holder, and this root's navigator and dialogs.
 #include "api/dataconnect/assessment-forms-db-dataconnect.h"
+#include "api/firestore/content.h"
+#include "models/unique-id.h"
 #include "root/services/app-services.h"
 #include "auto_router/client-routes.h"
 #include "auto_router/coach-routes.h"
@@ -40,6 +42,16 @@ assessments::AssessmentFormsServices assessmentFormsServices(RootContext &root)
     s.deleteSubmission = &dataconnect::deleteAssessmentFormSubmissionDataConnect;
     s.fetchSubmission = &dataconnect::fetchAssessmentFormSubmissionDataConnect;
     s.saveAssessmentForm = [](const Json &form) { return UsersState::instance().saveAssessmentForm(form); };
+    s.pickClients = [&root] { return root.services().members().pickClients(std::nullopt); };
+    s.assignForm = [](const std::string &uid, const Json &assignment) { return firestore::assignAssessmentForm(uid, assignment); };
+    s.markAssignmentCompleted = [&app](const std::string &formId) {
+        const auto uid = app.auth().uid();
+        if (!uid)
+            return QtFuture::makeReadyFuture();
+        return firestore::markAssignedAssessmentFormCompleted(*uid, formId, QDateTime::currentMSecsSinceEpoch());
+    };
+    s.signedInUid = [&app] { return app.auth().uid(); };
+    s.newId = &generateUniqueId;
     s.viewSubmission = [&root](const Json &submission) {
         root.navigator()->push(AssessmentFormRoute(submission, std::nullopt, false));
     };

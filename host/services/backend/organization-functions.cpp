@@ -5,6 +5,7 @@
 
 #include "backend/backend-error.h"
 #include "backend/catalogue/catalogue-install.h"
+#include "backend/catalogue/example-content.h"
 
 #include <algorithm>
 #include <regex>
@@ -37,8 +38,8 @@ std::string taskIdOf(const Json &data)
     return value.get<std::string>();
 }
 
-/// The kinds of example content a coach may ask for, as the App names them. Only routines and exercises ship
-/// with the catalogue; the other kinds have no example content here, and asking for them copies nothing.
+/// The kinds of example content a coach may ask for, as the App names them. Routines, exercises, program
+/// templates, lectures and assessment forms have example content here; asking for the other kinds copies nothing.
 constexpr const char *kExampleDataTypes[] = {"organizationInfo", "landingPage", "routines", "presets", "exerciseTemplates",
                                              "prescriptions", "programs", "schedules", "lectures", "assessmentForms"};
 
@@ -95,9 +96,12 @@ void BackendHost::registerOrganizationFunctions(backend::FunctionRegistry &regis
         });
         if (withExamples) {
             progress(0.1);
-            backend::catalogue::copyExampleRoutines(relational(), Json::parse(backend::catalogue::builtInCatalogueText()),
-                                                    organizationId, caller,
-                                                    [&](double share) { progress(0.1 + 0.9 * share); });
+            const Json catalogue = Json::parse(backend::catalogue::builtInCatalogueText());
+            backend::catalogue::copyExampleRoutines(relational(), catalogue, organizationId, caller,
+                                                    [&](double share) { progress(0.1 + 0.8 * share); });
+            backend::catalogue::copyExampleSchedules(relational(), catalogue, organizationId, caller, true);
+            backend::catalogue::copyExampleLectures(relational(), organizationId, caller);
+            backend::catalogue::copyExampleAssessmentForms(relational(), organizationId, caller);
         }
         progress(1);
         return Json{{"organizationId", organizationId}};
@@ -124,6 +128,14 @@ void BackendHost::registerOrganizationFunctions(backend::FunctionRegistry &regis
                 count = backend::catalogue::copyExampleRoutines(relational(), catalogue, organizationId, caller);
             else if (type == "presets")
                 count = backend::catalogue::copyExamplePresets(relational(), catalogue, organizationId, caller);
+            else if (type == "schedules")
+                count = backend::catalogue::copyExampleSchedules(
+                    relational(), catalogue, organizationId, caller,
+                    std::find(types.begin(), types.end(), "routines") != types.end());
+            else if (type == "lectures")
+                count = backend::catalogue::copyExampleLectures(relational(), organizationId, caller);
+            else if (type == "assessmentForms")
+                count = backend::catalogue::copyExampleAssessmentForms(relational(), organizationId, caller);
             copied[type] = count;
         }
         return Json{{"organizationId", organizationId}, {"copied", copied}};

@@ -19,6 +19,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <set>
+
 using namespace movara;
 using movara::test_support::BackendServicesTest;
 using movara::test_support::settled;
@@ -93,6 +95,42 @@ protected:
         EXPECT_TRUE(movara::test_support::waitUntil([&] { return count.has_value(); }));
         return count.value_or(0);
     }
+    /// The rows of a relational read as the signed-in account gets them; empty after a refusal.
+    Json relationalRows(const std::string &operation, const Json &variables, const std::string &key)
+    {
+        std::optional<Json> rows;
+        backend.run<Json>([&] { return backend.relational().execute(backend.relationalCaller(), operation, variables); },
+                          [&](const Json &value) { rows = value.value(key, Json::array()); },
+                          [&](const backend::BackendError &) { rows = Json::array(); });
+        EXPECT_TRUE(movara::test_support::waitUntil([&] { return rows.has_value(); }));
+        return rows.value_or(Json::array());
+    }
+    std::set<std::string> lectureTitles(const std::string &organizationId, const std::string &uid)
+    {
+        std::set<std::string> titles;
+        for (const Json &row : relationalRows("ListTutorsPaginated",
+                                              {{"organizationId", organizationId}, {"userId", uid}, {"limit", 50}, {"offset", 0}},
+                                              "tutors"))
+            titles.insert(row.value("title", std::string()));
+        return titles;
+    }
+    std::vector<std::string> formTitles(const std::string &organizationId)
+    {
+        std::vector<std::string> titles;
+        for (const Json &row : relationalRows("ListAssessmentFormTemplates", {{"organizationId", organizationId}},
+                                              "assessmentFormTemplates"))
+            titles.push_back(row.value("title", std::string()));
+        return titles;
+    }
+    /// The ids of the organisation's program templates, as the signed-in account lists them.
+    std::set<std::string> templateIds(const std::string &organizationId)
+    {
+        std::set<std::string> ids;
+        for (const Json &row : relationalRows("ListTemplateSchedulesPaginated",
+                                              {{"organizationId", organizationId}, {"limit", 50}, {"offset", 0}}, "schedules"))
+            ids.insert(row.value("id", std::string()));
+        return ids;
+    }
     static size_t catalogueRoutines()
     {
         return Json::parse(backend::catalogue::builtInCatalogueText())["routines"].size();
@@ -149,6 +187,19 @@ TEST_F(OrganizationFunctionsTest, TheFounderBecomesItsCoachWithExampleRoutinesAn
     ASSERT_FALSE(copy.is_null()) << "the founder's library holds the example routines";
     EXPECT_EQ(copy["organizationId"], "yoga-studio");
     EXPECT_EQ(copy["creatorUid"], founder);
+
+    // The demo content promises schedules and lectures too, and the coach finds an intake form to send.
+    const std::string firstSchedule = catalogue["schedules"][0]["id"];
+    const std::set<std::string> templates = templateIds("yoga-studio");
+    EXPECT_EQ(templates.size(), catalogue["schedules"].size());
+    EXPECT_TRUE(templates.count("yoga-studio-" + firstSchedule)) << "the organisation's own copy";
+    const Json phases = relationalRows("GetScheduleWithPhases", {{"id", "yoga-studio-" + firstSchedule}}, "schedules");
+    ASSERT_EQ(phases.size(), 1u);
+    for (const Json &day : phases[0]["templatePhases"][0]["schedule"])
+        if (day.contains("routineId"))
+            EXPECT_EQ(day["routineId"].get<std::string>().rfind("yoga-studio-", 0), 0u) << "a day names the copied workout";
+    EXPECT_EQ(lectureTitles("yoga-studio", founder).size(), 3u);
+    EXPECT_EQ(formTitles("yoga-studio"), std::vector<std::string>{"New Client Intake"});
 }
 
 TEST_F(OrganizationFunctionsTest, AnotherUsersTaskIsNeitherTakenOverNorWritten)
@@ -275,6 +326,17 @@ TEST_F(OrganizationFunctionsTest, ACoachImportsTheChosenKindsOnceHoweverOftenAnd
     const Json copied = preset("yoga-studio-" + cataloguePresetId());
     ASSERT_FALSE(copied.is_null());
     EXPECT_EQ(copied["createdBy"], founder) << "in the session's name, not the one the App sent";
+    EXPECT_TRUE(lectureTitles("yoga-studio", founder).empty()) << "only the kinds asked for";
+
+    for (int run = 0; run < 2; ++run)
+        ASSERT_EQ(failureCode(functions::createOrganizationExampleContent("yoga-studio", founder,
+                                                                        {"lectures", "assessmentForms", "schedules"})),
+                  "");
+    const std::set<std::string> lectures = lectureTitles("yoga-studio", founder);
+    EXPECT_EQ(lectures.size(), 3u) << "a second run writes the same lectures again";
+    EXPECT_TRUE(lectures.count("Progressive overload in plain words"));
+    EXPECT_EQ(formTitles("yoga-studio"), std::vector<std::string>{"New Client Intake"});
+    EXPECT_EQ(templateIds("yoga-studio").size(), Json::parse(backend::catalogue::builtInCatalogueText())["schedules"].size());
 
     EXPECT_EQ(failureCode(functions::createOrganizationExampleContent("yoga-studio", founder, {})), "invalid-argument");
     EXPECT_EQ(failureCode(functions::createOrganizationExampleContent("yoga-studio", founder, {"routines", "secrets"})),

@@ -306,6 +306,20 @@ TestCase {
         shoot(holder, "automation-results.png")
     }
 
+    function test_aTemplatesAssignButtonReachesThePage() {
+        const holder = createTemporaryObject(holderComponent, testCase, { width: 560, height: 900 })
+        const gallery = createTemporaryObject(galleryComponent, testCase)
+        const page = createTemporaryObject(automationComponent, holder, { model: gallery.automationPage })
+        verify(waitForRendering(page))
+        const assign = findChild(page, "assignAssessmentForm1")
+        verify(assign)
+        const card = findChild(page, "assessmentFormListItem1")
+        verify(assign.mapToItem(card, assign.width, 0).x <= card.width, "the button stands inside its card")
+        mouseClick(assign)
+        tryCompare(gallery, "assignedClients", ["Mia Keller"])
+        shoot(holder, "automation-assessments-narrow.png")
+    }
+
     // A page switched to its results before its first frame never makes the templates' tab, and makes it once
     // the tab is chosen.
     function test_aPageOpenedOnItsResultsMakesTheTemplatesTabOnlyWhenChosen() {

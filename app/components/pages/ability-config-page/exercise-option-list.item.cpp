@@ -127,7 +127,7 @@ void ExerciseOptionList::addRow()
     if (m_libraryPlace)
         face->stackBefore(m_libraryPlace);
     face->setMadeWhenShown(true);
-    face->setStandsIn(rowsStandIn());
+    face->setStandsIn(unbuiltRowsTakePreviewHeight());
     face->setTheme(m_theme);
     face->setSelection(m_selection);
     face->setRow(index);
@@ -271,7 +271,7 @@ void ExerciseOptionList::updateLibrary()
         m_libraryPlace->setVisible(offered);
 }
 
-bool ExerciseOptionList::rowsStandIn() const
+bool ExerciseOptionList::unbuiltRowsTakePreviewHeight() const
 {
     return width() > 0 && m_selection && m_selection->rowsTakePreviewHeight(width(), m_theme);
 }
@@ -282,10 +282,10 @@ void ExerciseOptionList::layOut()
         return;
     // A row's height follows its width: the rows' own changes while they are placed are taken in this pass.
     m_layingOut = true;
-    const bool standIn = rowsStandIn();
+    const bool previewHeight = unbuiltRowsTakePreviewHeight();
     qreal y = 0;
     for (const Row &row : m_rows) {
-        row.face->setStandsIn(standIn);
+        row.face->setStandsIn(previewHeight);
         row.face->setY(y);
         row.face->setWidth(width());
         row.face->setHeight(row.face->implicitHeight());

@@ -86,8 +86,8 @@ private:
     void updateLibrary();
     /// Stacks the rows and the library place and takes their height.
     void layOut();
-    /// Whether the rows not made yet can stand in at their preview's height.
-    bool rowsStandIn() const;
+    /// Whether the rows not built yet can wait as blank rows of their preview's height (drawn while loading).
+    bool unbuiltRowsTakePreviewHeight() const;
     bool roundsPictures() const;
     QQuickItem *makePart(QQmlComponent *component, QQuickItem *parentItem, ExerciseOptionFace *face);
     Row *rowOf(const ExerciseOptionFace *face);

@@ -105,6 +105,12 @@ AssessmentFormsGalleryState::AssessmentFormsGalleryState(QObject *parent)
     };
     s.fetchSubmissions = [page](int64_t limit, int64_t offset, bool) { return page(limit, offset); };
     s.searchSubmissions = [page](const std::string &, int64_t limit, int64_t offset, bool) { return page(limit, offset); };
+    s.pickClients = [] { return QtFuture::makeReadyFuture(std::optional<std::vector<std::string>>({"Mia Keller"})); };
+    s.assignForm = [this](const std::string &uid, const Json &) {
+        m_assignedClients.append(QString::fromStdString(uid));
+        emit assignedClientsChanged();
+        return QtFuture::makeReadyFuture();
+    };
     m_automationPage = new CoachingAutomationPageViewModel(s, this);
     m_editPage = new AssessmentFormEditPageViewModel(galleryTemplate(now), {}, this);
 

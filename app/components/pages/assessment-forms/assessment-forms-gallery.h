@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
@@ -28,6 +29,8 @@ class AssessmentFormsGalleryState : public QObject {
     Q_PROPERTY(movara::assessments::AssessmentFormEditPageViewModel *editPage READ editPage CONSTANT)
     Q_PROPERTY(movara::assessments::AssessmentFormPageViewModel *fillPage READ fillPage CONSTANT)
     Q_PROPERTY(movara::assessments::AssessmentFormPageViewModel *viewPage READ viewPage CONSTANT)
+    /// The sample clients a template was assigned to so far (the picker always picks one).
+    Q_PROPERTY(QStringList assignedClients READ assignedClients NOTIFY assignedClientsChanged)
 public:
     explicit AssessmentFormsGalleryState(QObject *parent = nullptr);
     ~AssessmentFormsGalleryState() override;
@@ -36,6 +39,10 @@ public:
     AssessmentFormEditPageViewModel *editPage() const { return m_editPage; }
     AssessmentFormPageViewModel *fillPage() const { return m_fillPage; }
     AssessmentFormPageViewModel *viewPage() const { return m_viewPage; }
+    QStringList assignedClients() const { return m_assignedClients; }
+
+signals:
+    void assignedClientsChanged();
 
 private:
     std::unique_ptr<IListFeedback> m_feedback;
@@ -43,6 +50,7 @@ private:
     AssessmentFormEditPageViewModel *m_editPage = nullptr;
     AssessmentFormPageViewModel *m_fillPage = nullptr;
     AssessmentFormPageViewModel *m_viewPage = nullptr;
+    QStringList m_assignedClients;
 };
 
 } // namespace movara::assessments

@@ -41,6 +41,15 @@ struct AssessmentFormsServices {
     std::function<QFuture<void>(const std::string &id)> deleteSubmission;
     std::function<QFuture<std::optional<Json>>(const std::string &id)> fetchSubmission;
     std::function<QFuture<Json>(const Json &form)> saveAssessmentForm;
+    /// The coach's client list in selection mode: the chosen clients' ids, none when the coach cancelled.
+    std::function<QFuture<std::optional<std::vector<std::string>>>()> pickClients;
+    /// Gives the assignment to one client; it shows on that client's home tab.
+    std::function<QFuture<void>(const std::string &uid, const Json &assignment)> assignForm;
+    /// Marks the signed-in client's assigned form, by its id, completed.
+    std::function<QFuture<void>(const std::string &formId)> markAssignmentCompleted;
+    /// The signed-in user's id, none while nobody is signed in.
+    std::function<std::optional<std::string>()> signedInUid;
+    std::function<std::string()> newId;
     /// Opens the form page over a submission, read-only when it has a submitter.
     std::function<void(const Json &submission)> viewSubmission;
 

@@ -6,6 +6,7 @@
 #include "components/pages/coach-dashboard/refresh-counter.h"
 #include "components/shared/lists/lazy-list.view-model.h"
 #include "i18n/translations.generated.h"
+#include "utils/all-done.h"
 #include "utils/then-taking.h"
 #include "utils/utils.h"
 #include "utils/when-done.h"
@@ -119,7 +120,8 @@ QVariantMap CoachingAutomationPageViewModel::texts() const
             {QStringLiteral("resultsTab"), t->resultsTab()},
             {QStringLiteral("hint"), t->hint()},
             {QStringLiteral("noForms"), t->noForms()},
-            {QStringLiteral("createFirst"), t->createFirst()}};
+            {QStringLiteral("createFirst"), t->createFirst()},
+            {QStringLiteral("assign"), t->assign()}};
 }
 
 void CoachingAutomationPageViewModel::reloadTemplates()
@@ -158,6 +160,49 @@ void CoachingAutomationPageViewModel::editAssessment(int index)
                  storeTemplate(stored);
              },
              [](const std::exception &) {});
+}
+
+Json CoachingAutomationPageViewModel::assignmentOf(const AssessmentFormTemplate &formTemplate, const std::string &client) const
+{
+    // Named an assignment by "templateId" and "assignedTo", it is stored as the client's one submission of it
+    // under its own id, however often the client sends it again.
+    Json assignment{{"id", m_services.newId ? m_services.newId() : std::string()},
+                    {"templateId", formTemplate.id.value_or(std::string())},
+                    {"title", formTemplate.title.value_or(std::string())},
+                    {"assignedTo", client},
+                    {"assignedAt", m_services.nowMs ? m_services.nowMs() : QDateTime::currentMSecsSinceEpoch()},
+                    {"form", formTemplate.form ? Json(*formTemplate.form) : Json::array()}};
+    if (formTemplate.organizationId)
+        assignment["organizationId"] = *formTemplate.organizationId;
+    if (const auto coach = m_services.signedInUid ? m_services.signedInUid() : std::nullopt)
+        assignment["assignedBy"] = *coach;
+    return assignment;
+}
+
+void CoachingAutomationPageViewModel::assignAssessment(int index)
+{
+    if (index < 0 || size_t(index) >= m_templates.size() || !m_services.pickClients || !m_services.assignForm)
+        return;
+    const AssessmentFormTemplate chosen = m_templates[size_t(index)];
+    whenDone(this, m_services.pickClients(), [this, chosen](const std::optional<std::vector<std::string>> &clients) {
+        if (!clients || clients->empty())
+            return;
+        QList<QFuture<void>> writes;
+        for (const std::string &client : *clients)
+            writes.append(failedOnThrow([&] { return m_services.assignForm(client, assignmentOf(chosen, client)); }));
+        const int count = int(clients->size());
+        whenDone(this, allDone(std::move(writes)),
+                 [this, count] {
+                     if (m_services.showSuccess)
+                         m_services.showSuccess(Texts::instance().assessments()->automation()->assigned(count));
+                 },
+                 [this](const std::exception &error) {
+                     if (m_services.logSevere)
+                         m_services.logSevere(std::string("Error assigning assessment form: ") + error.what());
+                     if (m_services.showError)
+                         m_services.showError();
+                 });
+    }, [](const std::exception &) {});
 }
 
 void CoachingAutomationPageViewModel::storeTemplate(const AssessmentFormTemplate &formTemplate)

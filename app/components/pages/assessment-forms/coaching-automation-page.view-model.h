@@ -24,7 +24,8 @@ namespace movara::assessments {
 
 /// The automation page: the organisation's form templates, created and edited in the form editor and
 /// stored when it gives them back, and the submitted forms as a paged, searchable table that views and
-/// deletes them. A failed store or delete shows the error dialog and leaves the lists as they were.
+/// deletes them; a template is assigned to clients from its card. A failed store, assignment or delete shows the
+/// error dialog and leaves the lists as they were.
 class CoachingAutomationPageViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -44,6 +45,8 @@ public:
 
     Q_INVOKABLE void createAssessment();
     Q_INVOKABLE void editAssessment(int index);
+    /// Gives the template to the clients the coach picks, each an assignment of their own on their home tab.
+    Q_INVOKABLE void assignAssessment(int index);
     /// The compact submitter label of a user id: {name, letter, found}; looked up once, announced when known.
     /// The results' rows carry it in their Submitted By cells and are updated when lookups answer.
     Q_INVOKABLE QVariantMap submitter(const QString &userId);
@@ -60,6 +63,7 @@ signals:
 
 private:
     void storeTemplate(const AssessmentFormTemplate &formTemplate);
+    Json assignmentOf(const AssessmentFormTemplate &formTemplate, const std::string &client) const;
     void deleteSubmission(const Json &submission);
     /// Starts the lookup of a submitter not asked for yet.
     void lookUpSubmitter(const std::string &uid);

@@ -12,8 +12,8 @@ namespace movara::assessments {
 
 class AssessmentFormModel;
 
-/// The client's page for the form assigned to them: the answers go into a copy, Done stores it, and the bin
-/// deletes the client's stored questionnaire results.
+/// The client's page for the form assigned to them: the answers go into a copy, Done stores it and marks the
+/// assignment completed, and the bin deletes the client's stored questionnaire results.
 class UserAssessmentFormPageViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -34,8 +34,12 @@ public:
     Q_INVOKABLE void deleteResults();
 
 private:
+    /// Says the form is completed and closes the page.
+    void finish();
+
     AssessmentFormsServices m_services;
     AssessmentFormModel *m_form = nullptr;
+    std::string m_assignmentId;
 };
 
 } // namespace movara::assessments

@@ -2,6 +2,8 @@
 
 #include "sdk/document-database.h"
 
+#include <algorithm>
+
 namespace movara {
 
 AssessmentFormButtonViewModel::AssessmentFormButtonViewModel(Services services, QObject *parent)
@@ -21,11 +23,31 @@ AssessmentFormButtonViewModel::~AssessmentFormButtonViewModel()
     dispose();
 }
 
-QString AssessmentFormButtonViewModel::title() const
+namespace {
+
+bool isCompletedForm(const Json &form)
+{
+    const auto status = form.find("status");
+    return status != form.end() && *status == "user_completed";
+}
+
+} // namespace
+
+const Json *AssessmentFormButtonViewModel::shownForm() const
 {
     if (m_forms.empty())
+        return nullptr;
+    // A form assigned after one the client completed is the one still to fill.
+    const auto open = std::find_if(m_forms.begin(), m_forms.end(), [](const Json &form) { return !isCompletedForm(form); });
+    return open != m_forms.end() ? &*open : &m_forms.front();
+}
+
+QString AssessmentFormButtonViewModel::title() const
+{
+    const Json *shown = shownForm();
+    if (!shown)
         return {};
-    const Json &form = m_forms.front();
+    const Json &form = *shown;
     const auto found = form.find("title");
     if (found != form.end() && found->is_string() && !found->get<std::string>().empty())
         return QString::fromStdString(found->get<std::string>());
@@ -34,16 +56,15 @@ QString AssessmentFormButtonViewModel::title() const
 
 bool AssessmentFormButtonViewModel::isCompleted() const
 {
-    if (m_forms.empty())
-        return false;
-    const auto status = m_forms.front().find("status");
-    return status != m_forms.front().end() && *status == "user_completed";
+    const Json *shown = shownForm();
+    return shown && isCompletedForm(*shown);
 }
 
 void AssessmentFormButtonViewModel::start()
 {
-    if (!m_forms.empty() && m_services.openForm)
-        m_services.openForm(m_forms.front());
+    const Json *shown = shownForm();
+    if (shown && m_services.openForm)
+        m_services.openForm(*shown);
 }
 
 void AssessmentFormButtonViewModel::dispose()

@@ -16,8 +16,8 @@ namespace movara {
 
 class ListenerRegistration;
 
-/// The card of the assessment form a coach assigned to the user: the first form the store delivers, with
-/// the way to fill it in. Nothing while no form is assigned.
+/// The card of the assessment form a coach assigned to the user: the first form the store delivers that the
+/// user has not completed (else the first), with the way to fill it in. Nothing while no form is assigned.
 class AssessmentFormButtonViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -52,6 +52,9 @@ signals:
     void formsChanged();
 
 private:
+    /// None while no form is assigned.
+    const Json *shownForm() const;
+
     Services m_services;
     std::vector<Json> m_forms;
     std::unique_ptr<ListenerRegistration> m_formsSubscription;

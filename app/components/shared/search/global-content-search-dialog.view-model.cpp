@@ -13,8 +13,6 @@ namespace movara {
 
 namespace {
 
-auto *searchTexts() { return currentTree().coaching()->contentSearch(); }
-
 struct SearchTypeLook {
     const char *label;
     const char *icon;
@@ -100,40 +98,46 @@ GlobalContentSearchDialogViewModel::~GlobalContentSearchDialogViewModel()
     finish(std::nullopt);
 }
 
+namespace {
+
+auto *texts() { return Texts::instance().app()->contentSearch(); }
+
+} // namespace
+
 QString GlobalContentSearchDialogViewModel::title() const
 {
-    return m_selectionMode ? searchTexts()->attachTitle() : searchTexts()->title();
+    return m_selectionMode ? texts()->attachTitle() : texts()->title();
 }
 
-QString GlobalContentSearchDialogViewModel::shortcutHint() const { return searchTexts()->shortcutHint(); }
+QString GlobalContentSearchDialogViewModel::shortcutHint() const { return QStringLiteral("Shift+Space"); }
 
 QString GlobalContentSearchDialogViewModel::searchHint() const
 {
-    return m_selectionMode ? searchTexts()->attachSearchHint() : searchTexts()->searchHint();
+    return m_selectionMode ? texts()->attachSearchHint() : texts()->searchHint();
 }
 
-QString GlobalContentSearchDialogViewModel::filterTooltip() const { return searchTexts()->filterTooltip(); }
-QString GlobalContentSearchDialogViewModel::filterTitle() const { return searchTexts()->filterTitle(); }
-QString GlobalContentSearchDialogViewModel::emptyTitle() const { return searchTexts()->emptyTitle(); }
+QString GlobalContentSearchDialogViewModel::filterTooltip() const { return texts()->filterTooltip(); }
+QString GlobalContentSearchDialogViewModel::filterTitle() const { return texts()->filterTitle(); }
+QString GlobalContentSearchDialogViewModel::emptyTitle() const { return texts()->emptyTitle(); }
 
 QString GlobalContentSearchDialogViewModel::emptyText() const
 {
-    return searchTexts()->emptyText();
+    return texts()->emptyText();
 }
 
-QString GlobalContentSearchDialogViewModel::idleTitle() const { return searchTexts()->idleTitle(); }
+QString GlobalContentSearchDialogViewModel::idleTitle() const { return texts()->idleTitle(); }
 
 QString GlobalContentSearchDialogViewModel::idleText() const
 {
-    return searchTexts()->idleText();
+    return texts()->idleText();
 }
 
 QVariantList GlobalContentSearchDialogViewModel::keyHints() const
 {
-    auto hint = [](const char *key, const char *label) {
-        return QVariantMap{{QStringLiteral("key"), QString::fromUtf8(key)}, {QStringLiteral("label"), QString::fromUtf8(label)}};
+    auto hint = [](const char *key, const QString &label) {
+        return QVariantMap{{QStringLiteral("key"), QString::fromUtf8(key)}, {QStringLiteral("label"), label}};
     };
-    return {hint("↑↓", "Navigate"), hint("Enter", "Open"), hint("Esc", "Close")};
+    return {hint("↑↓", texts()->navigate()), hint("Enter", texts()->open()), hint("Esc", texts()->close())};
 }
 
 std::vector<TaggableContent> GlobalContentSearchDialogViewModel::filteredResults() const
@@ -181,7 +185,7 @@ int GlobalContentSearchDialogViewModel::filterBadge() const { return kSearchType
 
 QString GlobalContentSearchDialogViewModel::filterHeaderAction() const
 {
-    return filterActive() ? searchTexts()->selectAll() : searchTexts()->clearAll();
+    return filterActive() ? texts()->selectAll() : texts()->clearAll();
 }
 
 QVariantList GlobalContentSearchDialogViewModel::filterRows() const

@@ -227,7 +227,6 @@ TEST_F(GlobalSearchDialogTest, TheDialogSpeaksTheLanguageShown)
     test_support::TextsIn german(AppLocale::de);
     EXPECT_EQ(browse->title(), "Inhalte durchsuchen");
     EXPECT_EQ(attach->title(), "Inhalt anhängen");
-    EXPECT_EQ(browse->shortcutHint(), "Umschalt+Leertaste");
     EXPECT_EQ(browse->idleTitle(), "Tippe, um zu suchen oder zu erstellen");
     EXPECT_EQ(browse->filterHeaderAction(), "Alle abwählen");
     EXPECT_TRUE(browse->idleText().contains(u"\"new\"")) << "the words typed to create stay the ones the search knows";

@@ -13,6 +13,8 @@ ItemDelegate {
 
     padding: 0
     implicitHeight: 40
+    // The chosen option of a radio question is the current one: choosing it again changes nothing.
+    checked: root.exclusive && root.chosen
     onClicked: root.toggled()
 
     contentItem: Row {

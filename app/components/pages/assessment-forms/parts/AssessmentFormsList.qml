@@ -1,9 +1,10 @@
 import QtQuick
+import QtQuick.Controls
 import Movara.Shared
 import Movara.AssessmentForms
 
-// The page's hint over the organisation's templates, one tappable card each, or the empty card with "Create
-// First Assessment", in the page's centred column. A list, so that an organisation of many templates makes only
+// The page's hint over the organisation's templates, one tappable card each with a button that assigns it to
+// clients, or the empty card with "Create First Assessment", in the page's centred column. A list, so that an organisation of many templates makes only
 // the cards in view.
 ListView {
     id: root
@@ -70,7 +71,7 @@ ListView {
         onTapped: root.viewModel.editAssessment(index)
         Column {
             x: Theme.spacing.l
-            width: parent.width - 3 * Theme.spacing.l - 24
+            width: parent.width - 3 * Theme.spacing.l - 24 - assign.width
             anchors.verticalCenter: parent.verticalCenter
             Text {
                 width: parent.width
@@ -87,7 +88,18 @@ ListView {
                 color: Theme.mutedText
             }
         }
+        KitRoundIconButton {
+            id: assign
+            objectName: "assignAssessmentForm" + index
+            anchors { right: chevron.left; verticalCenter: parent.verticalCenter }
+            iconName: "person_add"
+            Accessible.name: root.viewModel.texts.assign
+            ToolTip.visible: hovered
+            ToolTip.text: root.viewModel.texts.assign
+            onClicked: root.viewModel.assignAssessment(index)
+        }
         MaterialIcon {
+            id: chevron
             anchors { right: parent.right; rightMargin: Theme.spacing.l; verticalCenter: parent.verticalCenter }
             name: "chevron_right"
             size: 24

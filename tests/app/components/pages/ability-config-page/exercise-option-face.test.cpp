@@ -382,7 +382,7 @@ TEST_F(ExerciseOptionFaceWaiting, StandsInUnmadeUntilItFirstShows)
         << "made, it draws its ground (between its preview and its texts)";
 }
 
-TEST_F(ExerciseOptionFaceWaiting, IsMadeOnceItsStandInNoLongerHolds)
+TEST_F(ExerciseOptionFaceWaiting, IsMadeOnceItsBlankRowNoLongerHolds)
 {
     ExerciseOptionFace *low = face("face1");
     ASSERT_NE(low, nullptr);

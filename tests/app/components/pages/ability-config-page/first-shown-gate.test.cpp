@@ -116,7 +116,7 @@ TEST_F(FirstShownGateInAList, OpensAsItIsScrolledToAndStaysOpen)
     EXPECT_TRUE(gate(0, "far")->isOpen()) << "once open it stays so";
 }
 
-TEST_F(FirstShownGateInAList, OpensWhenItsStandInNoLongerHolds)
+TEST_F(FirstShownGateInAList, OpensWhenItsBlankPlaceNoLongerHolds)
 {
     FirstShownGate *far = gate(0, "far");
     far->setStandsIn(false);

@@ -380,6 +380,48 @@ TEST(UserAssessmentFormPage, DoneStoresTheCopyAndLogsFailures)
     EXPECT_EQ(fake.saved[0]["form"][0]["values"], Json::array()) << "the copy carries the prepared answers";
 }
 
+TEST(UserAssessmentFormPage, DoneMarksTheAssignmentCompletedOnlyOnceTheSubmissionIsStored)
+{
+    AssessmentPagesFake fake;
+    std::vector<std::string> marked;
+    bool failMark = false;
+    auto services = fake.services();
+    services.markAssignmentCompleted = [&](const std::string &id) {
+        if (failMark)
+            return assessmentFailure<void>();
+        marked.push_back(id);
+        return QtFuture::makeReadyFuture();
+    };
+    // The assignment's id, though the stored submission gets one of its own.
+    services.saveAssessmentForm = [&fake](const Json &form) {
+        Json stored = form;
+        stored["id"] = "submission-1";
+        fake.saved.push_back(stored);
+        return QtFuture::makeReadyFuture(stored);
+    };
+    UserAssessmentFormPageViewModel page(services, Json{{"id", "intake"}, {"form", Json::array()}});
+
+    failMark = true;
+    page.done();
+    drainEvents();
+    EXPECT_EQ(fake.errors, 1) << "a stored form whose assignment stays open is no success";
+    EXPECT_EQ(fake.closes, 0);
+    EXPECT_TRUE(fake.successes.isEmpty());
+
+    failMark = false;
+    page.done();
+    drainEvents();
+    EXPECT_EQ(marked, std::vector<std::string>{"intake"});
+    EXPECT_EQ(fake.successes, QStringList{"Assessment form completed"});
+    EXPECT_EQ(fake.closes, 1);
+
+    services.saveAssessmentForm = [](const Json &) { return assessmentFailure<Json>(); };
+    UserAssessmentFormPageViewModel unsaved(services, Json{{"id", "intake"}, {"form", Json::array()}});
+    unsaved.done();
+    drainEvents();
+    EXPECT_EQ(marked.size(), 1u) << "nothing is marked while the answers are not stored";
+}
+
 struct AssessmentSubmissionCase {
     const char *name;
     Json form;
@@ -504,6 +546,61 @@ TEST(AssessmentAutomationTemplates, APageMadeBeforeTheLoadShowsTheTemplatesOnceL
     drainEvents();
     ASSERT_EQ(page.templates().size(), 1);
     EXPECT_EQ(page.templates()[0].toMap()["title"], "Intake");
+}
+
+TEST(AssessmentAutomationTemplates, AssigningGivesEachPickedClientAnAssignmentOfTheirOwn)
+{
+    AutomationFake fake;
+    fake.cache[0].form = std::vector<Json>{Json{{"type", "text"}, {"title", "Goals"}}};
+    std::optional<std::vector<std::string>> picked;
+    std::vector<std::pair<std::string, Json>> written;
+    bool failWrite = false;
+    int ids = 0;
+    AssessmentFormsServices services = fake.automation();
+    services.pickClients = [&picked] { return QtFuture::makeReadyFuture(picked); };
+    services.assignForm = [&](const std::string &uid, const Json &assignment) {
+        if (failWrite)
+            return assessmentFailure<void>();
+        written.emplace_back(uid, assignment);
+        return QtFuture::makeReadyFuture();
+    };
+    services.signedInUid = [] { return std::optional<std::string>("coach"); };
+    services.newId = [&ids] { return "assignment-" + std::to_string(++ids); };
+    CoachingAutomationPageViewModel page(std::move(services));
+
+    page.assignAssessment(0);
+    drainEvents();
+    EXPECT_TRUE(written.empty()) << "a cancelled pick assigns nothing";
+    EXPECT_TRUE(fake.successes.isEmpty());
+
+    picked = std::vector<std::string>{"cleo", "nina"};
+    page.assignAssessment(0);
+    drainEvents();
+    ASSERT_EQ(written.size(), 2u);
+    EXPECT_EQ(written[0].first, "cleo");
+    EXPECT_EQ(written[1].first, "nina");
+    const Json &cleo = written[0].second;
+    EXPECT_EQ(cleo["id"], "assignment-1");
+    EXPECT_EQ(written[1].second["id"], "assignment-2") << "one assignment, and later one submission, per client";
+    EXPECT_EQ(cleo["templateId"], "tpl");
+    EXPECT_EQ(cleo["title"], "Intake");
+    EXPECT_EQ(cleo["organizationId"], "org");
+    EXPECT_EQ(cleo["assignedTo"], "cleo");
+    EXPECT_EQ(written[1].second["assignedTo"], "nina");
+    EXPECT_EQ(cleo["assignedBy"], "coach");
+    EXPECT_EQ(cleo["form"][0]["title"], "Goals");
+    EXPECT_FALSE(cleo.contains("status")) << "nobody has filled it yet";
+    EXPECT_EQ(UsersState::asNewSubmission(cleo, "other")["id"], "assignment-1") << "submitted under the assignment's id";
+    EXPECT_EQ(fake.successes, QStringList{"Assigned to 2 clients"});
+
+    failWrite = true;
+    page.assignAssessment(0);
+    drainEvents();
+    EXPECT_EQ(fake.errors, 1) << "a refused assignment shows the error dialog";
+    EXPECT_EQ(fake.successes.size(), 1);
+    page.assignAssessment(7);
+    drainEvents();
+    EXPECT_EQ(fake.errors, 1) << "no template there, nothing is asked";
 }
 
 TEST(AssessmentAutomationTemplates, UntitledAndUndatedTemplates)

@@ -82,6 +82,14 @@ protected:
         return s;
     }
 
+    /// The signed-in client's home card over the stored assignments; the forms it opens land in opened.
+    AssessmentFormButtonViewModel::Services homeCard(std::vector<Json> &opened)
+    {
+        return {.uid = [this] { return authState().uid(); },
+                .listenAssignedAssessmentForms = &firestore::listenAssignedAssessmentForms,
+                .openForm = [&opened](const Json &form) { opened.push_back(form); }};
+    }
+
     void signInAgain(const std::string &email)
     {
         settled(connection.auth().signOut());
@@ -151,11 +159,7 @@ TEST_F(AssessmentFormsOnTheBackEnd, ACoachReadsWhatAClientFilledTwice)
     const std::string client = signInMember("cleo@example.com", {{"username", "Cleo"}});
     serverSet("Users/" + client + "/AssessmentForms/" + templateJson["id"].get<std::string>(), templateJson);
     std::vector<Json> opened;
-    AssessmentFormButtonViewModel card(AssessmentFormButtonViewModel::Services{
-        .uid = [this] { return authState().uid(); },
-        .listenAssignedAssessmentForms = &firestore::listenAssignedAssessmentForms,
-        .openForm = [&opened](const Json &form) { opened.push_back(form); },
-    });
+    AssessmentFormButtonViewModel card(homeCard(opened));
     ASSERT_TRUE(waitUntil([&] { return card.hasForm(); }));
     EXPECT_EQ(card.title(), "Intake");
     for (const char *answer : {"Strength", "Mobility"}) {
@@ -224,6 +228,63 @@ TEST_F(AssessmentFormsOnTheBackEnd, ACoachReadsWhatAClientFilledTwice)
     EXPECT_TRUE(resultIds(*other.results()).empty());
     EXPECT_FALSE(settled(dataconnect::fetchAssessmentFormSubmissionDataConnect(ids[1])));
     EXPECT_TRUE(settled(dataconnect::fetchAssessmentFormTemplatesDataConnect()).empty());
+}
+
+TEST_F(AssessmentFormsOnTheBackEnd, AFormACoachAssignsReachesTheClientsHomeTabAndIsCompletedThere)
+{
+    const std::string client = signInMember("cleo@example.com", {{"username", "Cleo"}});
+    signOut();
+    const std::string coach = signInCoach("cora@example.com", "org1");
+    QStringList successes;
+    AssessmentFormsServices coaching = services();
+    coaching.pickClients = [client] { return QtFuture::makeReadyFuture(std::optional<std::vector<std::string>>({client})); };
+    coaching.assignForm = &firestore::assignAssessmentForm;
+    coaching.signedInUid = [this] { return authState().uid(); };
+    coaching.newId = [] { return std::string("cleo-intake"); };
+    coaching.showSuccess = [&successes](const QString &text) { successes << text; };
+    coaching.logSevere = [](const std::string &m) { ADD_FAILURE() << m; };
+    CoachingAutomationPageViewModel automation(coaching);
+    automation.createAssessment();
+    ASSERT_TRUE(waitUntil([&] { return automation.templates().size() == 1; }));
+    automation.assignAssessment(0);
+    ASSERT_TRUE(waitUntil([&] { return !successes.isEmpty() || errors > 0; }));
+    EXPECT_EQ(successes, QStringList{"Assigned to 1 client"});
+    EXPECT_EQ(errors, 0);
+
+    signOut();
+    signInCoach("owen@example.com", "org2");
+    EXPECT_EQ(failureOf<embedding::PlatformException>(firestore::assignAssessmentForm(client, Json{{"id", "x"}})).code(),
+              "permission-denied")
+        << "a coach of another organisation gives the client nothing";
+
+    signInAgain("cleo@example.com");
+    std::vector<Json> opened;
+    AssessmentFormButtonViewModel card(homeCard(opened));
+    ASSERT_TRUE(waitUntil([&] { return card.hasForm(); }));
+    EXPECT_EQ(card.title(), "Intake");
+    EXPECT_FALSE(card.isCompleted());
+    card.start();
+    ASSERT_EQ(opened.size(), 1u);
+    AssessmentFormsServices filling = services();
+    filling.markAssignmentCompleted = [this](const std::string &id) {
+        return firestore::markAssignedAssessmentFormCompleted(*authState().uid(), id, 1700000000000);
+    };
+    UserAssessmentFormPageViewModel page(filling, opened[0]);
+    page.form()->setText(0, "Strength");
+    page.done();
+    ASSERT_TRUE(waitUntil([&] { return closes == 1 || errors > 0; }));
+    EXPECT_EQ(errors, 0);
+    EXPECT_TRUE(waitUntil([&] { return card.isCompleted(); })) << "the home tab's chip says Completed";
+    EXPECT_EQ(card.title(), "Intake");
+
+    signInAgain("cora@example.com");
+    const auto submission = settled(dataconnect::fetchAssessmentFormSubmissionDataConnect("cleo-intake"));
+    ASSERT_TRUE(submission) << "stored under the assignment's id";
+    EXPECT_EQ((*submission)["assignedTo"], client);
+    EXPECT_EQ((*submission)["assignedBy"], coach);
+    EXPECT_EQ((*submission)["submittedBy"], client);
+    EXPECT_EQ((*submission)["status"], "user_completed");
+    EXPECT_EQ((*submission)["form"][0]["value"], "Strength");
 }
 
 TEST_F(AssessmentFormsOnTheBackEnd, TheSenderOfAFormIsLookedUpByEMailOnlyForACoachOfItsOrganisation)

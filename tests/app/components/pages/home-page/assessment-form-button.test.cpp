@@ -35,20 +35,29 @@ struct FormListener {
 
 } // namespace
 
-TEST(AssessmentFormButton, ShowsTheFirstDeliveredFormUntilDisposed)
+TEST(AssessmentFormButton, ShowsTheFirstFormStillToFillUntilDisposed)
 {
     FormListener listener;
     AssessmentFormButtonViewModel card(listener.services("me"));
     EXPECT_EQ(listener.listenedUid, "me");
     EXPECT_FALSE(card.hasForm());
 
-    listener.deliver({Json{{"title", "Intake"}, {"status", "user_completed"}}, Json{{"title", "Second"}}});
+    listener.deliver({Json{{"title", "Intake"}, {"status", "user_completed"}}});
     EXPECT_TRUE(card.hasForm());
     EXPECT_EQ(card.title(), "Intake");
     EXPECT_TRUE(card.isCompleted());
     card.start();
     ASSERT_EQ(listener.opened.size(), 1u);
     EXPECT_EQ(listener.opened.front()["title"], "Intake");
+
+    // A second form assigned after the first was completed is the one the card offers.
+    listener.deliver({Json{{"title", "Intake"}, {"status", "user_completed"}}, Json{{"title", "Second"}},
+                      Json{{"title", "Third"}}});
+    EXPECT_EQ(card.title(), "Second");
+    EXPECT_FALSE(card.isCompleted());
+    card.start();
+    ASSERT_EQ(listener.opened.size(), 2u);
+    EXPECT_EQ(listener.opened.back()["title"], "Second");
 
     listener.deliver({Json{{"status", "assigned"}}});
     EXPECT_EQ(card.title(), "Assessment Form");
