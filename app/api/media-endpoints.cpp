@@ -5,11 +5,20 @@
 
 #include <QPromise>
 
+#include <mutex>
 #include <stdexcept>
 
 namespace movara::media {
 
 namespace {
+
+// Views read the kept endpoints as they resolve the addresses of pictures, which may happen off the
+// interface thread.
+std::mutex &mediaEndpointsLock()
+{
+    static std::mutex lock;
+    return lock;
+}
 
 std::optional<MediaEndpoints> &mediaEndpointsKept()
 {
@@ -17,11 +26,17 @@ std::optional<MediaEndpoints> &mediaEndpointsKept()
     return kept;
 }
 
+void keepMediaEndpoints(std::optional<MediaEndpoints> endpoints)
+{
+    const std::lock_guard lock(mediaEndpointsLock());
+    mediaEndpointsKept() = std::move(endpoints);
+}
+
 } // namespace
 
 QFuture<MediaEndpoints> mediaEndpoints()
 {
-    if (const auto &kept = mediaEndpointsKept())
+    if (const auto kept = knownMediaEndpoints())
         return QtFuture::makeReadyFuture(*kept);
     const ServiceChannel *storage = backendClients().storage;
     if (!storage)
@@ -33,14 +48,20 @@ QFuture<MediaEndpoints> mediaEndpoints()
                                  answer.at("legacyPullZone").get<std::string>(),
                                  answer.contains("geocoder") ? answer.at("geocoder").get<std::string>() : std::string(),
                                  answer.contains("landingPages") ? answer.at("landingPages").get<std::string>() : std::string()};
-        mediaEndpointsKept() = endpoints;
+        keepMediaEndpoints(endpoints);
         return endpoints;
     });
 }
 
+std::optional<MediaEndpoints> knownMediaEndpoints()
+{
+    const std::lock_guard lock(mediaEndpointsLock());
+    return mediaEndpointsKept();
+}
+
 void setMediaEndpoints(std::optional<MediaEndpoints> endpoints)
 {
-    mediaEndpointsKept() = std::move(endpoints);
+    keepMediaEndpoints(std::move(endpoints));
 }
 
 } // namespace movara::media

@@ -25,6 +25,9 @@ struct MediaEndpoints {
 /// again next time.
 QFuture<MediaEndpoints> mediaEndpoints();
 
+/// The endpoints once asked and answered (or set), without asking; safe from any thread.
+std::optional<MediaEndpoints> knownMediaEndpoints();
+
 /// Replaces the endpoints (tests point them at a server of their own); none asks the service again.
 void setMediaEndpoints(std::optional<MediaEndpoints> endpoints);
 

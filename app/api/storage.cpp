@@ -6,6 +6,7 @@
 #include "api/bunny-storage-upload.h"
 #include "api/bunnycdn-signed.h"
 #include "api/firestore/_base.h"
+#include "api/media-address.h"
 #include "api/media-endpoints.h"
 #include "api/media-http.h"
 #include "api/tus-upload.h"
@@ -468,7 +469,11 @@ QFuture<std::optional<InMemoryFile>> downloadAttachment(const FileAttachment &at
                 url = copy.fileUrl;
             if (!url)
                 return QtFuture::makeReadyFuture(std::optional<InMemoryFile>());
-            return mediaEndpoints().then(continuationAnchor(), [address = *url](const MediaEndpoints &endpoints) {
+            return mediaEndpoints().then(continuationAnchor(), [stored = *url](const MediaEndpoints &endpoints) {
+                // An attachment uploaded in an earlier run names the port the endpoints had then.
+                const std::string address = currentMediaAddress(QUrl(QString::fromStdString(stored)), mediaOrigin(endpoints))
+                                                .toString(QUrl::FullyEncoded)
+                                                .toStdString();
                 if (!storageMayDownload(address, endpoints))
                     throw std::runtime_error("Refusing to download from " + address);
                 static const QRegularExpression kVideoFile(R"(/(playlist\.m3u8|play_\d+p\.mp4)$)");

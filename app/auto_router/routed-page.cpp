@@ -1,5 +1,6 @@
 #include "auto_router/routed-page.h"
 
+#include "auto_router/leave-guard.h"
 #include "auto_router/page-catalog.h"
 #include "auto_router/root-router.h"
 #include "auto_router/route-table.h"
@@ -45,6 +46,15 @@ RoutedPage::~RoutedPage() = default;
 bool RoutedPage::fullscreenDialog() const
 {
     return m_entry.fullscreenDialog;
+}
+
+bool RoutedPage::interceptsLeave() const
+{
+    for (const QVariant &value : std::as_const(m_properties)) {
+        if (auto *guard = dynamic_cast<LeaveGuard *>(value.value<QObject *>()); guard && guard->interceptLeave())
+            return true;
+    }
+    return false;
 }
 
 } // namespace movara

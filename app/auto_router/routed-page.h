@@ -42,6 +42,8 @@ public:
     QUrl url() const { return m_url; }
     QVariantMap properties() const { return m_properties; }
     bool fullscreenDialog() const;
+    /// Asks the page's view models that guard their leaving; true when one keeps the page for now.
+    bool interceptsLeave() const;
     /// The navigator of the entry's child routes; null for an entry without any.
     StackRouter *childRouter() const { return m_childRouter; }
     StackRouter *navigator() const;

@@ -228,9 +228,19 @@ bool StackRouter::pop()
     return true;
 }
 
+bool StackRouter::leaveTop()
+{
+    if (m_pages.size() <= 1)
+        return false;
+    // The user went back: a page with work to save asks first, and closes itself with pop().
+    if (top()->interceptsLeave())
+        return true;
+    return pop();
+}
+
 bool StackRouter::back()
 {
-    if (pop())
+    if (leaveTop())
         return true;
     const std::string &home = m_root.homeLocation();
     if (m_root.navigator() != this || home.empty())
@@ -242,7 +252,7 @@ bool StackRouter::popTopmost()
 {
     if (top() && top()->childRouter() && top()->childRouter()->popTopmost())
         return true;
-    return pop();
+    return leaveTop();
 }
 
 void StackRouter::truncate(std::size_t kept)

@@ -47,14 +47,15 @@ public:
     /// Makes the routes this navigator's whole stack; a route of a nested table comes inside the page that
     /// holds it.
     bool replaceAll(const std::vector<PageRouteInfo> &routes);
-    /// Closes the top page; the last page of a navigator stays.
+    /// Closes the top page; the last page of a navigator stays. Asks nobody: for a page that closes itself.
     Q_INVOKABLE bool pop();
-    /// A page's way back: closes the top page, and on the root navigator's only page (one a link opened)
-    /// opens the root's home location instead, so that no page is left without a way out. False when
-    /// there is nowhere to go.
+    /// A page's way back: closes the top page once a view model of it that guards its leaving lets it go,
+    /// and on the root navigator's only page (one a link opened) opens the root's home location instead, so
+    /// that no page is left without a way out. False when there is nowhere to go.
     Q_INVOKABLE bool back();
     /// Goes back one page where the user is: in the innermost navigator, among the shown pages' nested ones
-    /// and this one, that has a page below its top. False when there is nowhere to go back to.
+    /// and this one, that has a page below its top, which may ask first as with back(). False when there is
+    /// nowhere to go back to.
     Q_INVOKABLE bool popTopmost();
     /// Opens a location of the whole App, as a link does.
     Q_INVOKABLE bool navigate(const QString &location);
@@ -80,6 +81,8 @@ private:
     RoutedPage *pageForValue(const PageRouteInfo &route);
     /// Takes the pages above `kept` off the stack; those not kept alive leave with the next change.
     void truncate(std::size_t kept);
+    /// The user's way back from the top page: its guarding view models may keep it.
+    bool leaveTop();
     void releaseLeaving();
     /// Takes a kept page of the route back out of the keeping; null when none is kept.
     RoutedPage *takeKept(const PageRouteInfo &route);

@@ -5,6 +5,7 @@
 
 #include "api/analytics-logging.h"
 #include "api/backend-clients.h"
+#include "api/media-endpoints.h"
 #include "blocs/preset-status.jobs.h"
 #include "blocs/schedule.state.h"
 #include "blocs/workout-thread.state.h"
@@ -142,6 +143,9 @@ void AppRuntime::start()
     // which wait for the back end: it is compiled meanwhile, off the interface thread, and only built and
     // shown when its turn comes.
     m_rootView.prepare(RootView::kMyAppUrl);
+    // Asked before anything is shown: the views load stored media addresses from the endpoints of this run,
+    // which they can only know once the endpoints have answered.
+    (void)media::mediaEndpoints();
     m_startUp.main();
 }
 

@@ -3,6 +3,7 @@
 #include "components/pages/personal-program-questionnaire-page/questionnaire-demo.flow.h"
 #include "components/pages/tolvern-questionnaire/tolvern-questionnaire.page.h"
 #include "components/shared/media/cached-network-access.h"
+#include "components/shared/media/media-address.interceptor.h"
 #include "components/shared/media/picture-disk-cache.h"
 #include "components/shared/media/picture-load-warnings.h"
 #include "components/shared/media/shipped-picture.image-provider.h"
@@ -187,6 +188,7 @@ void configureEngine(QQmlEngine &engine)
 {
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     engine.setNetworkAccessManagerFactory(&CachedNetworkAccessFactory::instance());
+    MediaAddressInterceptor::install(engine);
     quietenPictureLoadFailures(engine);
     // The engine owns its providers.
     engine.addImageProvider(QString::fromLatin1(ShippedPictureProvider::kId), new ShippedPictureProvider(PictureDiskCache::forApp()));

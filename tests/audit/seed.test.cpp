@@ -6,10 +6,13 @@
 #include "components/pages/organization/dummy-organizations.h"
 
 #include "backend/dataconnect/relational-store.h"
+#include "backend/landing/landing-page-html.h"
+#include "models/organization-landing-page/organization-landing-page.model.h"
 #include "host/services/backend/backend-host.h"
 #include "support/event-loop.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -90,6 +93,45 @@ TEST(Seed, EveryRecordOfTheManifestIsStored)
                                              "GetRoutine", {{"id", id(manifest, "coachRoutine")}});
     });
     EXPECT_FALSE(routine.dump().find(id(manifest, "coachRoutine")) == std::string::npos) << routine.dump();
+}
+
+TEST(Seed, TheLandingPageReadsAsTheAppsRecordAndShowsEverySection)
+{
+    const SeededFolder seeded(movara::seed::Scale::audit());
+    const std::string organization = seeded.manifest["organization"];
+    BackendHost backend(seeded.dataDir(), {}, movara::backend::PasswordHashing::minimum());
+    ASSERT_TRUE(backend.claimDataFolder().isEmpty());
+    const auto [header, stored] = onWorker<std::pair<Json, Json>>(backend, [&] {
+        const auto org = backend.documents().getAsServer("Organizations/" + organization);
+        const auto landing = backend.documents().getAsServer("OrganizationLandingPages/" + organization);
+        return std::pair{org ? org->data : Json(), landing ? landing->data : Json()};
+    });
+    ASSERT_TRUE(stored.is_object());
+
+    // The landing page editor reads the page through the App's own record: a key it does not know is lost.
+    movara::OrganizationLandingPage page;
+    ASSERT_NO_THROW(page = movara::OrganizationLandingPage::fromJson(stored)) << stored.dump();
+    ASSERT_TRUE(page.expertise.has_value());
+    EXPECT_FALSE(page.expertise->areas.empty());
+    ASSERT_TRUE(page.bannerSections && page.bannerSections->size() == 1);
+    ASSERT_TRUE(page.gallerySections && page.gallerySections->size() == 1);
+    EXPECT_GE(page.gallerySections->front().images.size(), 2u);
+    EXPECT_TRUE(page.services && page.testimonials && page.faqs && page.contentSections);
+
+    // Every picture is one the media endpoints serve, so the page on loopback shows it.
+    const std::string base = "http://127.0.0.1:8123";
+    std::vector<std::string> pictures = {page.bannerSections->front().imageUrl.value_or(""), page.heroImageUrl.value_or("")};
+    for (const auto &image : page.gallerySections->front().images)
+        pictures.push_back(image.url);
+    for (const std::string &picture : pictures) {
+        EXPECT_TRUE(movara::backend::landing::landingPictureAddress(picture, base).has_value()) << picture;
+        const QString file = QDir(seeded.dataDir()).filePath("media/storage/" + QString::fromStdString(picture).mid(4));
+        EXPECT_TRUE(picture.starts_with("cdn/") && QFile::exists(file)) << picture;
+    }
+
+    const std::string html = movara::backend::landing::landingPageHtml(header, stored, base);
+    for (const char *section : {"banner-section", "gallery-section", "Barbell basics and beyond."})
+        EXPECT_NE(html.find(section), std::string::npos) << section;
 }
 
 TEST(Seed, WritesAsMuchAsItsScaleAsks)

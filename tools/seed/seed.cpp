@@ -342,6 +342,8 @@ void writeAssessments(host::BackendHost &backend, SeedIds &seed, const Scale &sc
 
 void writeLandingPage(host::BackendHost &backend, SeedIds &seed)
 {
+    // The pictures are the catalogue's, which the seed installs: the page served on loopback shows only what
+    // the media endpoints serve, and the App's own resources are no address a browser can open.
     const Json landing = {
         {"services",
          {{"title", "Coaching"},
@@ -355,7 +357,7 @@ void writeLandingPage(host::BackendHost &backend, SeedIds &seed)
                                   {"ctaLink", ""},
                                   {"highlighted", true}}})}}},
         {"expertise",
-         {{"title", "Expertise"}, {"items", Json::array({{{"name", "Strength"}, {"description", "Barbell basics and beyond."}}})}}},
+         {{"title", "Expertise"}, {"areas", Json::array({{{"name", "Strength"}, {"description", "Barbell basics and beyond."}}})}}},
         {"testimonials",
          {{"title", "Testimonials"},
           {"items", Json::array({{{"name", "Kai Berg"}, {"role", "Client"}, {"content", "Stronger than ever."}, {"rating", 5}}})}}},
@@ -367,13 +369,14 @@ void writeLandingPage(host::BackendHost &backend, SeedIds &seed)
                                       "gallery_seed-gallery"})},
         {"contentSections",
          Json::array({{{"id", "seed-content"}, {"title", "Our approach"}, {"body", "Small steps, every week."}}})},
-        {"bannerSections", Json::array({{{"id", "seed-banner"}, {"title", "Join us"}, {"imageUrl", "qrc:/assets/images/gym.JPG"}}})},
+        {"bannerSections", Json::array({{{"id", "seed-banner"}, {"imageUrl", "cdn/catalogue/programs/strength-foundations.jpg"}}})},
         {"gallerySections",
          Json::array({{{"id", "seed-gallery"},
                        {"title", "Gallery"},
-                       {"images", Json::array({"qrc:/assets/images/gym.JPG", "qrc:/assets/images/gym2.jpeg"})}}})},
+                       {"images", Json::array({{{"url", "cdn/catalogue/routines/full-body-foundations.jpg"}, {"subtitle", "The floor"}},
+                                                {{"url", "cdn/catalogue/routines/easy-spin-ride.jpg"}}})}}})},
         {"assessmentFormId", seed.ids["assessmentForm"]},
-        {"heroImageUrl", "qrc:/assets/images/gym2.jpeg"},
+        {"heroImageUrl", "cdn/catalogue/programs/challenge-weeks.jpg"},
     };
     commitAll(backend, seed, {setDocument("OrganizationLandingPages/" + seed.organization, landing),
                         setDocument("Products/seed-product",

@@ -37,6 +37,8 @@ protected:
     void SetUp() override
     {
         DataConnectAccessTest::SetUp();
+        // Another test's services may have loaded the shared cache over a transport of their own.
+        AssessmentFormState::reset();
         transport.answers["ListAssessmentFormTemplates"] = templateRows({"f1", "f2"});
         transport.answers["UpsertAssessmentFormTemplate"] = {{"assessmentFormTemplate_upsert", {{"id", "f"}}}};
     }

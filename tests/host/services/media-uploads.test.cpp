@@ -212,6 +212,33 @@ TEST_F(MediaUploadsTest, AnImageGoesToTheOwnersFolderUnderAUniqueNameAndIsServed
     EXPECT_EQ(image->mimeType, "video/mp4") << "labelled as a video whatever its kind";
 }
 
+// The endpoints take another port when the last one is busy at a start; what an earlier run uploaded is still
+// fetched from them, while an address of another machine stays refused.
+TEST_F(MediaUploadsTest, AnAttachmentOfAnEarlierRunsPortDownloadsFromThisRunsEndpoints)
+{
+    signUp("ann@example.com");
+    const QString file = makeFile("photo.jpg", 600);
+    auto attachment = attachmentOf(file, "image");
+    settled(uploadAttachmentFileBunnyCDN(attachment, UploadOptions{}));
+    ASSERT_TRUE(attachment->fileUrl);
+    QTcpServer earlier;
+    ASSERT_TRUE(earlier.listen(QHostAddress::LocalHost, 0));
+    const quint16 earlierPort = earlier.serverPort();
+    earlier.close();
+
+    FileAttachment stored = *attachment;
+    QUrl address(QString::fromStdString(*stored.fileUrl));
+    address.setPort(earlierPort);
+    stored.fileUrl = address.toString().toStdString();
+    const auto image = settled(downloadAttachment(stored));
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->bytes, contents(file));
+
+    address.setHost(QStringLiteral("192.168.1.4"));
+    stored.fileUrl = address.toString().toStdString();
+    EXPECT_EQ(failureText(downloadAttachment(stored)).rfind("Refusing to download from", 0), 0u);
+}
+
 TEST_F(MediaUploadsTest, ThePullZoneAnswersWhileTheInterfaceThreadWaitsAndServesTheBytesAskedFor)
 {
     signUp("ann@example.com");

@@ -25,6 +25,13 @@ TestCase {
         CoachingNavigationAppBar { width: 600 }
     }
     Component {
+        id: twoActions
+        Row {
+            ToolButton { objectName: "firstAction"; text: "Copy" }
+            ToolButton { text: "Open" }
+        }
+    }
+    Component {
         id: usersComponent
         CoachUsersPage { anchors.fill: parent }
     }
@@ -106,6 +113,27 @@ TestCase {
         const picker = createTemporaryObject(barComponent, testCase, { title: "Select", windowWidth: 700,
                                                                        isMainNavigation: false });
         verify(!shown(findChild(picker, "workspaceMenuButton")));
+    }
+
+    function test_aLongTitleEndsBeforeTheFirstAction_data() {
+        return [{ tag: "centred at 560 with the menu", width: 560, main: true },
+                { tag: "centred at 560 with the back button", width: 560, main: false },
+                { tag: "start-aligned at 1280", width: 1280, main: true }];
+    }
+    function test_aLongTitleEndsBeforeTheFirstAction(data) {
+        const bar = createTemporaryObject(barComponent, testCase,
+                                          { width: data.width, windowWidth: data.width, isMainNavigation: data.main,
+                                            actions: twoActions,
+                                            title: "Landingpage-Einstellungen der Organisation bearbeiten und veröffentlichen "
+                                                   + "mit allen Abschnitten, Bildern und Kontaktdaten" });
+        waitForRendering(bar);
+        const title = findChild(bar, "workspaceAppBarTitle");
+        const action = findChild(bar, "firstAction");
+        if (data.width < 992)
+            verify(title.truncated, "the title is elided rather than run on");
+        const titleEnd = title.mapToItem(bar, title.width, 0).x;
+        verify(titleEnd <= action.mapToItem(bar, 0, 0).x, "title ends at " + titleEnd);
+        verify(title.x >= 0);
     }
 
     function test_thePickerHandsTheTappedClientOrTheTickedOnesBack() {

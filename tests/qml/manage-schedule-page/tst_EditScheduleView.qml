@@ -20,6 +20,7 @@ TestCase {
     Component { id: pageComponent; EditSchedulePage {} }
     Component { id: cardComponent; Rectangle { implicitHeight: 60; color: "lightgrey" } }
     Component { id: rowComponent; LibraryRoutineRow {} }
+    Component { id: layerComponent; DialogLayer { anchors.fill: parent; z: 10 } }
 
     function cell(view, phase, index) {
         return findChild(findChild(view, "phaseBlock_" + phase), "gridCell_" + index)
@@ -138,5 +139,26 @@ TestCase {
         compare(fixture.calls[fixture.calls.length - 1], "client alice")
         if (fixture.screenshotDir !== "")
             grabImage(page).save(fixture.screenshotDir + "/client-copy-" + data.tag + ".png")
+    }
+
+    function test_theScheduleBuilderEntryAtOnceSaysSmallScreensCannotUseIt() {
+        const wide = testCase.Window.window.width
+        testCase.Window.window.width = 560
+        const layer = createTemporaryObject(layerComponent, testCase, { stack: stack })
+        const page = openPage({ editor: true, editing: true, unstarted: true, coachTemplate: true, scheduleBuilder: true,
+                                days: [["r1", "", "r2", "", "", "", ""]] }, 560)
+        const entry = findChild(page, "scheduleBuilderEntry")
+        verify(entry !== null && entry.visible, "a coach gets the entry on a small screen too")
+        const before = fixture.calls.length
+        mouseClick(entry)
+        tryCompare(stack, "count", 1, 1000)
+        const dialog = findChild(layer, "kitDialogHost").dialog
+        tryCompare(dialog, "opened", true, 1000)
+        compare(findChild(dialog, "dialogTitle").text, "Schedule Builder not available on small screens")
+        compare(fixture.calls.length, before, "the builder itself stays closed")
+        // A click beside the alert lets it go.
+        mouseClick(testCase, 5, 5)
+        tryCompare(stack, "count", 0)
+        testCase.Window.window.width = wide
     }
 }

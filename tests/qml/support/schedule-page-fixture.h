@@ -109,6 +109,8 @@ public:
             schedule["isTemplate"] = options.value("isTemplate").toBool();
         // A coach's own template with two clients, or a client's running copy of it.
         m_coaching = options.value("coachTemplate").toBool() || options.value("clientCopy").toBool();
+        // The editor's entry to the schedule builder shows only where the page can open the builder.
+        m_withBuilder = options.value("scheduleBuilder").toBool();
         if (options.value("coachTemplate").toBool()) {
             schedule["id"] = "tpl";
             schedule["isTemplate"] = true;
@@ -262,6 +264,11 @@ private:
         s.isCoach = [this] { return m_coaching; };
         s.isCoachingPlatform = [this] { return m_coaching; };
         s.editor = editorServices();
+        if (m_withBuilder)
+            s.openScheduleBuilder = [this](const SchedulePhase &phase, const std::optional<std::string> &) {
+                record(QString::fromStdString("scheduleBuilder " + phase.id.value_or("")));
+                return QtFuture::makeReadyFuture(std::optional<SchedulePhase>());
+            };
         s.reminder.input.reminders = {.settings = &m_settings,
                                       .scheduleNextWorkoutReminders = [this] { record(QStringLiteral("scheduleReminder")); },
                                       .clearWorkoutReminderNotification =
@@ -314,6 +321,7 @@ private:
     FakePreferences m_preferences;
     AppSettings m_settings{m_preferences};
     bool m_coaching = false;
+    bool m_withBuilder = false;
     QPointer<DialogStack> m_stack;
     std::unique_ptr<CommonDialogs> m_dialogs;
     std::map<std::string, SchedulePtr> m_stored;

@@ -64,7 +64,7 @@ ToolBar {
                 ToolButton {
                     objectName: "workspaceBackButton"
                     contentItem: MaterialIcon { name: "arrow_back"; size: Theme.sizes.iconMedium; color: Theme.appBarForeground }
-                    onClicked: root.routedPage.navigator.pop()
+                    onClicked: root.routedPage.navigator.back()
                 }
             }
             Text {
@@ -73,9 +73,13 @@ ToolBar {
                 readonly property bool centred: CoachingAppBarRules.centersTitle(root.windowWidth)
                 readonly property real startX: leadingButton.active
                                                ? Theme.spacing.xs + leadingButton.width + Theme.spacing.s : Theme.spacing.l
+                // Where the actions begin, less a gap: the title never runs under them.
+                readonly property real endX: actionsLoader.width > 0 ? actionsLoader.x - Theme.spacing.s
+                                                                     : parent.width - Theme.spacing.l
                 anchors.verticalCenter: parent.verticalCenter
-                x: centred ? (parent.width - width) / 2 : startX
-                width: Math.min(implicitWidth, parent.width - startX - actionsLoader.width - Theme.spacing.l)
+                // A centred title too wide for its middle slides towards the start before it elides.
+                x: centred ? Math.max(startX, Math.min((parent.width - width) / 2, endX - width)) : startX
+                width: Math.max(0, Math.min(implicitWidth, endX - startX))
                 text: root.title
                 font: Theme.appBarTitle.font
                 color: Theme.appBarForeground

@@ -1,5 +1,7 @@
 #include "components/pages/exercise-set-note.page/set-video-download.h"
 
+#include "api/media-address.h"
+
 #include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -30,7 +32,8 @@ QFuture<std::optional<QByteArray>> fetchVideoBody(QNetworkAccessManager &network
             std::make_exception_ptr(std::runtime_error("The video's address is not one of this App's back end")));
     auto promise = std::make_shared<QPromise<std::optional<QByteArray>>>();
     promise->start();
-    QNetworkRequest request(QUrl(QString::fromStdString(url)));
+    // A set video uploaded in an earlier run names the port the media endpoints had then.
+    QNetworkRequest request(media::currentMediaAddress(QUrl(QString::fromStdString(url))));
     // A redirect could lead off loopback.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     QNetworkReply *reply = network.get(request);

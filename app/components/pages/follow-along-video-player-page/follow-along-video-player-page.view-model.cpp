@@ -1,5 +1,6 @@
 #include "components/pages/follow-along-video-player-page/follow-along-video-player-page.view-model.h"
 
+#include "api/media-address.h"
 #include "components/pages/follow-along-video-player-page/follow-along-player.rules.h"
 #include "components/pages/follow-along-video-player-page/qt-video.controller.h"
 
@@ -80,16 +81,18 @@ void FollowAlongVideoPlayerPageViewModel::initPlayer()
         openVideo(url);
         return;
     }
-    // Only this machine's own media endpoints are played over plain http.
-    if (url.scheme() != QLatin1String("http") || !m_services.ownMediaOrigin) {
+    // Only this machine's own media endpoints are played over plain http. A stored address of them names the
+    // port of the run that wrote it, or only its path: it is played from the endpoints of this run.
+    if ((url.scheme() != QLatin1String("http") && !url.isRelative()) || !m_services.ownMediaOrigin) {
         refuseAddress(url);
         return;
     }
     whenDone(
         this, m_services.ownMediaOrigin(),
         [this, url](const std::string &origin) {
-            if (isTrustedMediaAddress(url, origin))
-                openVideo(url);
+            const QUrl current = media::currentMediaAddress(url, QUrl(QString::fromStdString(origin)));
+            if (isTrustedMediaAddress(current, origin))
+                openVideo(current);
             else
                 refuseAddress(url);
         },

@@ -303,6 +303,14 @@ void EditCourseViewModel::save()
         });
 }
 
+bool EditCourseViewModel::interceptLeave()
+{
+    if (!hasChanges())
+        return false;
+    cancel();
+    return true;
+}
+
 void EditCourseViewModel::cancel()
 {
     if (m_busy)

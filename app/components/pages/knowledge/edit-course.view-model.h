@@ -1,5 +1,6 @@
 #pragma once
 
+#include "auto_router/leave-guard.h"
 #include "components/pages/knowledge/course-services.h"
 
 #include <QObject>
@@ -15,8 +16,9 @@ namespace movara::knowledge {
 
 /// The course editor: the title and the description, the chosen lectures in reading order with the
 /// organisation's lectures to choose from (searched by title), and the assigned clients. Save writes the
-/// course; Cancel asks "Save changes?" only when the working copy differs from what was opened.
-class EditCourseViewModel : public QObject {
+/// course; Cancel, and going back past the page, ask "Save changes?" only when the working copy differs from
+/// what was opened.
+class EditCourseViewModel : public QObject, public LeaveGuard {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the course list.")
@@ -73,6 +75,9 @@ public:
     Q_INVOKABLE void save();
     /// Leaves without writing, after "Save changes?" when something changed.
     Q_INVOKABLE void cancel();
+    /// Going back with changes asks as Cancel does; while they are being saved the page stays, and the save
+    /// closes it.
+    bool interceptLeave() override;
 
 signals:
     void changed();

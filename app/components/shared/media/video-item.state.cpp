@@ -1,5 +1,6 @@
 #include "components/shared/media/video-item.state.h"
 
+#include "api/media-address.h"
 #include "components/shared/media/video-rules.h"
 #include "utils/logging.h"
 
@@ -63,7 +64,10 @@ QUrl VideoItemState::source() const
 {
     if (m_isLocalFile && !m_plain)
         return QUrl::fromLocalFile(m_url);
-    return QUrl(m_url);
+    if (m_isLocalFile)
+        return QUrl(m_url);
+    // The player takes its address as it is, past the views' own mapping of media addresses.
+    return media::currentMediaAddress(QUrl(m_url));
 }
 
 QString VideoItemState::cdnVideoId() const

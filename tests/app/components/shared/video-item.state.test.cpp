@@ -1,3 +1,4 @@
+#include "api/media-endpoints.h"
 #include "components/shared/media/kit-services.singleton.h"
 #include "components/shared/media/live-scrub.state.h"
 #include "components/shared/media/media-services.h"
@@ -61,6 +62,35 @@ TEST(VideoItemState, ShowsTheErrorViewForALocalPathAndTheProcessingViewForACdnVi
     cdn.playerFailed("404");
     EXPECT_EQ(cdn.view(), VideoItemState::Processing);
     EXPECT_EQ(cdn.cdnVideoId(), "0a1b2c3d-4e5f-6789-abcd-ef0123456789");
+}
+
+// A set video uploaded in an earlier run names the port the media endpoints had then.
+TEST(VideoItemState, PlaysAVideoOfThisMachineFromTheEndpointsOfThisRun)
+{
+    media::setMediaEndpoints(media::MediaEndpoints{"http://127.0.0.1:6003/storage", "http://127.0.0.1:6003/cdn",
+                                                   "http://127.0.0.1:6003/video", "lib-1", "http://127.0.0.1:6003/stream/lib-1"});
+    const std::shared_ptr<void> forget(nullptr, [](void *) { media::setMediaEndpoints(std::nullopt); });
+    struct Case {
+        QString url;
+        bool isLocalFile;
+        bool plain;
+        QUrl source;
+    };
+    const Case cases[] = {
+        {"http://127.0.0.1:4001/stream/lib-1/v-1/play_720p.mp4?token=ab", false, false,
+         QUrl("http://127.0.0.1:6003/stream/lib-1/v-1/play_720p.mp4?token=ab")},
+        {"stream/lib-1/v-1/play_720p.mp4", false, true, QUrl("http://127.0.0.1:6003/stream/lib-1/v-1/play_720p.mp4")},
+        {kCdnAddress, false, false, QUrl(kCdnAddress)},
+        {"/storage/clips/a.mp4", true, false, QUrl::fromLocalFile("/storage/clips/a.mp4")},
+        {"/storage/clips/a.mp4", true, true, QUrl("/storage/clips/a.mp4")},
+    };
+    for (const Case &c : cases) {
+        VideoItemState state;
+        state.setUrl(c.url);
+        state.setIsLocalFile(c.isLocalFile);
+        state.setPlain(c.plain);
+        EXPECT_EQ(state.source(), c.source) << c.url.toStdString();
+    }
 }
 
 TEST(VideoItemState, BacksOffBetweenRetriesUntilALoadSucceeds)

@@ -1,13 +1,17 @@
 #include "components/pages/exercise-set-note.page/exercise-review.state.h"
 
 #include "api/firestore/_base.h"
+#include "api/media-endpoints.h"
 #include "components/pages/exercise-set-note.page/set-video-download.h"
 #include "components/shared/dialogs/common-dialogs.h"
 #include "i18n/translations.generated.h"
 #include "support/dialog-answers.h"
 #include "support/english-record-texts.h"
 #include "support/event-loop.h"
+#include "support/fixed-answer-peer.h"
+#include "support/future-results.h"
 
+#include <QNetworkAccessManager>
 #include <QPromise>
 
 #include <gtest/gtest.h>
@@ -424,6 +428,21 @@ TEST(FetchableVideoAddress, OnlyTheBackEndsPeersOnLoopback)
                           Case{"http://user@127.0.0.1/a.mp4", false}, Case{"http://127.0.0.1.example.com/a.mp4", false},
                           Case{"", false}})
         EXPECT_EQ(isFetchableVideoAddress(c.url), c.fetchable) << c.url;
+}
+
+// The set's video uploaded in an earlier run names the port the media endpoints had then.
+TEST(FetchVideoBody, FetchesASetVideoOfAnEarlierRunsPortFromThisRunsEndpoints)
+{
+    test_support::FixedAnswerPeer peer("clip bytes", "video/mp4");
+    const std::string origin = peer.origin().toStdString();
+    media::setMediaEndpoints(media::MediaEndpoints{origin + "/storage", origin + "/cdn", origin + "/video", "lib-1", origin + "/stream/lib-1"});
+    const std::shared_ptr<void> forget(nullptr, [](void *) { media::setMediaEndpoints(std::nullopt); });
+    QNetworkAccessManager network;
+    const std::string stored = "http://127.0.0.1:" + std::to_string(test_support::earlierRunsPort()) + "/stream/lib-1/v-1/play_720p.mp4";
+    const std::optional<QByteArray> body = test_support::settled(fetchVideoBody(network, stored));
+    ASSERT_TRUE(body);
+    EXPECT_EQ(*body, "clip bytes");
+    EXPECT_EQ(peer.asked(), QStringList{QStringLiteral("/stream/lib-1/v-1/play_720p.mp4")});
 }
 
 } // namespace

@@ -41,6 +41,8 @@ protected:
     /// Where the back end's media answer; none fails the question.
     std::optional<std::string> mediaOrigin = "http://127.0.0.1:8123";
     std::unique_ptr<FollowAlongVideoPlayerPageViewModel> page;
+    /// The address the last player was made for.
+    QUrl played;
 
     FollowAlongPlayerTest()
     {
@@ -88,7 +90,8 @@ protected:
                 return QtFuture::makeExceptionalFuture<std::string>(std::make_exception_ptr(std::runtime_error("no storage")));
             return QtFuture::makeReadyFuture(*mediaOrigin);
         };
-        s.makeController = [this, durationUs, failsToOpen](const QUrl &) {
+        s.makeController = [this, durationUs, failsToOpen](const QUrl &address) {
+            played = address;
             auto made = std::make_unique<FakeVideo>();
             made->duration = durationUs;
             made->failsToOpen = failsToOpen;
@@ -340,24 +343,35 @@ TEST_F(FollowAlongPlayerTest, ChaptersAndCountdownFollowThePosition)
 
 TEST_F(FollowAlongPlayerTest, PlaysOnlyHttpsAndTheBackEndsOwnMediaAndShowsAFailedLoad)
 {
-    struct Case { const char *address; std::optional<std::string> origin; bool plays; };
-    for (const Case &c : {Case{"https://cdn.example.com/v.mp4", "http://127.0.0.1:8123", true},
-                          Case{"https://cdn.example.com/v.mp4", std::nullopt, true},
-                          Case{"http://127.0.0.1:8123/stream/1001/v/play_720p.mp4", "http://127.0.0.1:8123", true},
-                          Case{"http://127.0.0.1:8124/stream/v.mp4", "http://127.0.0.1:8123", false},
-                          Case{"http://localhost:8123/v.mp4", "http://127.0.0.1:8123", false},
-                          Case{"http://example.com/v.mp4", "http://127.0.0.1:8123", false},
-                          Case{"http://127.0.0.1:8123/stream/v.mp4", std::nullopt, false},
-                          Case{"https:///v.mp4", "http://127.0.0.1:8123", false},
-                          Case{"file:///etc/passwd", "http://127.0.0.1:8123", false},
-                          Case{"stream/1001/v/play_720p.mp4", "http://127.0.0.1:8123", false},
-                          Case{"ftp://127.0.0.1:8123/v.mp4", "http://127.0.0.1:8123", false}}) {
+    // `played`: the address the player gets; none when the page refuses it. A stored address of this machine's
+    // media names the port of the run that wrote it, or only its path: played from this run's endpoints only.
+    struct Case { const char *address; std::optional<std::string> origin; const char *played; };
+    for (const Case &c : {Case{"https://cdn.example.com/v.mp4", "http://127.0.0.1:8123", "https://cdn.example.com/v.mp4"},
+                          Case{"https://cdn.example.com/v.mp4", std::nullopt, "https://cdn.example.com/v.mp4"},
+                          Case{"http://127.0.0.1:8123/stream/1001/v/play_720p.mp4", "http://127.0.0.1:8123",
+                               "http://127.0.0.1:8123/stream/1001/v/play_720p.mp4"},
+                          Case{"http://127.0.0.1:8124/stream/1001/v/play_720p.mp4", "http://127.0.0.1:8123",
+                               "http://127.0.0.1:8123/stream/1001/v/play_720p.mp4"},
+                          Case{"stream/1001/v/play_720p.mp4", "http://127.0.0.1:8123", "http://127.0.0.1:8123/stream/1001/v/play_720p.mp4"},
+                          Case{"http://127.0.0.1:8124/v.mp4", "http://127.0.0.1:8123", nullptr},
+                          Case{"http://localhost:8123/v.mp4", "http://127.0.0.1:8123", nullptr},
+                          Case{"http://example.com/v.mp4", "http://127.0.0.1:8123", nullptr},
+                          Case{"http://example.com/stream/1001/v/play_720p.mp4", "http://127.0.0.1:8123", nullptr},
+                          Case{"http://127.0.0.1:8123/stream/v.mp4", std::nullopt, nullptr},
+                          Case{"stream/1001/v/play_720p.mp4", std::nullopt, nullptr},
+                          Case{"https:///v.mp4", "http://127.0.0.1:8123", nullptr},
+                          Case{"file:///etc/passwd", "http://127.0.0.1:8123", nullptr},
+                          Case{"v.mp4", "http://127.0.0.1:8123", nullptr},
+                          Case{"ftp://127.0.0.1:8123/v.mp4", "http://127.0.0.1:8123", nullptr}}) {
         workout.workoutVideo->videoUrl = c.address;
         mediaOrigin = c.origin;
+        played = QUrl();
         open(60 * kSecond);
-        EXPECT_EQ(video != nullptr, c.plays) << c.address;
-        EXPECT_EQ(page->loadFailed(), !c.plays) << c.address;
-        EXPECT_FALSE(page->loading() && !c.plays) << c.address;
+        const bool plays = c.played != nullptr;
+        EXPECT_EQ(video != nullptr, plays) << c.address;
+        EXPECT_EQ(played.toString().toStdString(), plays ? c.played : "") << c.address;
+        EXPECT_EQ(page->loadFailed(), !plays) << c.address;
+        EXPECT_FALSE(page->loading() && !plays) << c.address;
     }
 
     workout.workoutVideo->videoUrl = "https://cdn.example.com/v.mp4";

@@ -2,10 +2,14 @@
 // changed-check, and the client's courses opening their lectures in order.
 #include "components/pages/knowledge/assigned-courses.view-model.h"
 #include "components/pages/knowledge/coaching-courses-list.view-model.h"
+#include "auto_router/coach-routes.h"
+#include "auto_router/routed-page.h"
 #include "components/pages/knowledge/edit-course.view-model.h"
+#include "app/auto_router/router-fixture.h"
 
 #include "support/event-loop.h"
 
+#include <QPointer>
 #include <QPromise>
 #include <QSignalSpy>
 
@@ -344,6 +348,71 @@ TEST(CourseEditor, AsksToSaveChangesOnlyWhenSomethingChanged)
         EXPECT_EQ(closed.size(), c.asks ? 0 : 1);
         EXPECT_TRUE(backEnd.saved.empty());
     }
+}
+
+/// The App's router with the real course editor on its route, closed by popping as the App closes it.
+struct EditorOnTheRouter : test_support::AppTableFixture {
+    CourseBackEnd backEnd;
+    PageCatalog catalog = test_support::standInCatalog();
+    std::unique_ptr<AppRouter> router;
+    QPointer<EditCourseViewModel> editor;
+
+    EditorOnTheRouter()
+    {
+        catalog.add({EditCourseRoute::kName, [this](const RouteData &) {
+                         CourseServices s = backEnd.services();
+                         s.closeEditor = [this] { router->navigator()->pop(); };
+                         editor = new EditCourseViewModel(course("c1", "Move well", {"l1", "l2"}), std::move(s));
+                         return PageSpec{QUrl("qrc:/stand-in.qml"), {{"model", QVariant::fromValue<QObject *>(editor)}}};
+                     }});
+        session.signInAsCoach();
+        router = std::make_unique<AppRouter>(globals, edition, session, catalog);
+        router->navigate(std::string("/home"));
+        router->navigator()->push(EditCourseRoute(nullptr, "c1"));
+        drainEvents();
+    }
+    bool editorShown() const { return router->navigator()->currentRouteName() == QLatin1String(EditCourseRoute::kName); }
+};
+
+TEST(CourseEditor, GoingBackByTheRouterAsksAsCancelDoes)
+{
+    struct Case {
+        const char *name;
+        bool edited;
+        std::optional<bool> answer;
+        bool stays;
+    };
+    const Case cases[] = {
+        {"nothing changed leaves at once", false, std::nullopt, false},
+        {"changes and the question dismissed", true, std::nullopt, true},
+        {"changes discarded", true, false, false},
+    };
+    // The keys and the mouse's back button go back by popTopmost(), a page's back arrow by back().
+    for (const bool byKeys : {true, false}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (byKeys ? " (back keys)" : " (back arrow)"));
+            EditorOnTheRouter f;
+            ASSERT_TRUE(f.editorShown());
+            ASSERT_TRUE(f.editor);
+            f.backEnd.unsavedAnswer = c.answer;
+            if (c.edited)
+                f.editor->setTitle("Move better");
+            EXPECT_TRUE(byKeys ? f.router->navigator()->popTopmost() : f.router->navigator()->back());
+            drainEvents();
+            EXPECT_EQ(f.backEnd.unsavedAsked, c.edited ? 1 : 0);
+            EXPECT_EQ(f.editorShown(), c.stays);
+            EXPECT_TRUE(f.backEnd.saved.empty());
+        }
+    }
+    // Saved from the question, the course is written and the save closes the editor.
+    EditorOnTheRouter f;
+    f.backEnd.unsavedAnswer = true;
+    f.editor->setTitle("Move better");
+    f.router->navigator()->popTopmost();
+    drainEvents();
+    ASSERT_EQ(f.backEnd.saved.size(), 1u);
+    EXPECT_EQ(f.backEnd.saved.front().title, "Move better");
+    EXPECT_FALSE(f.editorShown());
 }
 
 TEST(CourseEditor, SaveChangesAnsweredSavesOrDiscards)
