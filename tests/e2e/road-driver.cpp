@@ -130,10 +130,38 @@ void scrollIntoView(QQuickItem *item)
     }
 }
 
+/// The popup a popup item draws, found among the objects under the window's root by the background it holds.
+const QObject *popupOf(const QQuickItem *popupItem)
+{
+    QQuickWindow *window = popupItem->window();
+    if (!window)
+        return nullptr;
+    // The scene's root item need not be a child object of the window's content item: each top item is searched.
+    QObjectList roots{window, window->contentItem()};
+    for (QQuickItem *top : window->contentItem()->childItems())
+        roots << top;
+    for (const QObject *root : roots)
+        for (const QObject *object : root->findChildren<QObject *>()) {
+            const auto *background = object->inherits("QQuickPopup") ? object->property("background").value<QQuickItem *>() : nullptr;
+            if (background && background->parentItem() == popupItem)
+                return object;
+        }
+    return nullptr;
+}
+
 /// Whether a press lands on the item itself: what takes a press are items that accept the mouse's buttons or
 /// hold a pointer handler other than a hover handler.
 bool takesPresses(const QQuickItem *item)
 {
+    // The overlay stays shown over the page once a sheet exists in the window, and passes on every press no
+    // popup on it blocks: only a modal popup open on it keeps a press from the page.
+    if (item->inherits("QQuickOverlay")) {
+        const QList<QQuickItem *> onIt = item->childItems();
+        return std::any_of(onIt.cbegin(), onIt.cend(), [](const QQuickItem *child) {
+            const QObject *popup = child->isVisible() && child->inherits("QQuickPopupItem") ? popupOf(child) : nullptr;
+            return popup && popup->property("modal").toBool();
+        });
+    }
     if (item->acceptedMouseButtons() & Qt::LeftButton)
         return true;
     const QObjectList handlers = item->children();
@@ -179,6 +207,42 @@ QString nameOf(const QQuickItem *item)
     for (; item; item = item->parentItem())
         names << (item->objectName().isEmpty() ? QString::fromLatin1(item->metaObject()->className()) : item->objectName());
     return names.join(QLatin1String(" in "));
+}
+
+/// What the window's overlay holds while it takes a press: each item on it, and for a popup's item the popup's
+/// name and state. A popup left open when it looked closed (faded out, off the window, a dimmer left behind)
+/// names itself here.
+QString overlayHolders(const QQuickItem *overlay)
+{
+    QStringList holders;
+    for (const QQuickItem *child : overlay->childItems()) {
+        QString holder = child->objectName().isEmpty() ? QString::fromLatin1(child->metaObject()->className())
+                                                       : child->objectName();
+        if (const QObject *popup = child->inherits("QQuickPopupItem") ? popupOf(child) : nullptr)
+            holder = QStringLiteral("%1 (%2, opened %3, modal %4)")
+                         .arg(popup->objectName().isEmpty() ? QString::fromLatin1(popup->metaObject()->className())
+                                                            : popup->objectName(),
+                              holder, popup->property("opened").toBool() ? u"yes" : u"no",
+                              popup->property("modal").toBool() ? u"yes" : u"no");
+        holders << QStringLiteral("%1 visible %2 opacity %3 at %4,%5 %6x%7")
+                       .arg(holder, child->isVisible() ? u"yes" : u"no")
+                       .arg(child->opacity())
+                       .arg(child->x())
+                       .arg(child->y())
+                       .arg(child->width())
+                       .arg(child->height());
+    }
+    return holders.isEmpty() ? QStringLiteral("nothing") : holders.join(QLatin1String("; "));
+}
+
+/// Where a click went instead of its item: the item's name, and when it is the overlay or on it, what holds it.
+QString obstructionReport(const QQuickItem *inTheWay)
+{
+    QString report = nameOf(inTheWay);
+    for (const QQuickItem *item = inTheWay; item; item = item->parentItem())
+        if (item->inherits("QQuickOverlay"))
+            return report + QLatin1String(", the overlay holding: ") + overlayHolders(item);
+    return report;
 }
 
 /// A size as a report writes it.
@@ -315,7 +379,7 @@ bool RoadDriver::waitStill(QQuickItem *item, int timeoutMs) const
     QQuickItem *inTheWay = nullptr;
     waitUntil([&] { return !target || !(inTheWay = obstructionOf(target, QPointF(middle))); }, kObstructionWaitMs);
     if (target && inTheWay)
-        qWarning().noquote() << "The click meant for" << nameOf(target) << "lands on" << nameOf(inTheWay);
+        qWarning().noquote() << "The click meant for" << nameOf(target) << "lands on" << obstructionReport(inTheWay);
     return bool(target);
 }
 

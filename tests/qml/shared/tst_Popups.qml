@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import QtQuick.Controls.Material
+import QtQuick.Templates as T
 import Movara.Shared
 
 // The kit's popups stand on an opaque surface over the page, close by Escape or a press beside them (a page
@@ -113,6 +114,50 @@ TestCase {
         pageClicks = 0;
         mouseClick(testCase, point.x, point.y);
         compare(pageClicks, 1, "the click right after the close reaches the page");
+    }
+
+    Component {
+        id: menuButtonComponent
+        Item {
+            anchors.fill: parent
+            property alias menu: buttonMenu
+            property alias button: menuButton
+            property int taps: 0
+            // A page's background that takes a tap, as a scrolled page's content does.
+            TapHandler { onTapped: parent.taps++ }
+            ToolButton {
+                id: menuButton
+                x: 20; y: 20; width: 48; height: 48
+                onClicked: buttonMenu.open()
+            }
+            KitMenu {
+                id: buttonMenu
+                MenuItem { text: "First" }
+            }
+        }
+    }
+
+    // A sheet declared anywhere in the window keeps the overlay over the page after any popup closed; the page's
+    // tap beneath still takes the first click made after a menu closed by Escape.
+    function test_theFirstTapAfterAMenuClosedByEscapeActs_data() {
+        return [
+            { tag: "no sheet in the window", sheet: false },
+            { tag: "a closed sheet in the window", sheet: true },
+        ];
+    }
+
+    function test_theFirstTapAfterAMenuClosedByEscapeActs(data) {
+        if (data.sheet)
+            createTemporaryObject(drawerComponent, testCase);
+        const page = createTemporaryObject(menuButtonComponent, testCase);
+        mouseClick(page.button);
+        tryCompare(page.menu, "opened", true);
+        keyClick(Qt.Key_Escape);
+        verify(!page.menu.visible, "gone the moment Escape closes it");
+        compare(testCase.T.Overlay.overlay.visible, data.sheet, "the overlay stays over the page with a sheet in the window");
+        const taps = page.taps;
+        mouseClick(testCase, 400, 400);
+        compare(page.taps, taps + 1, "the first click after the close reaches the page");
     }
 
     function test_aPageDialogClosesByItsButtonEscapeOrAPressBeside_data() {
