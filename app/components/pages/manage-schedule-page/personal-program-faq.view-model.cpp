@@ -1,5 +1,6 @@
 #include "components/pages/manage-schedule-page/personal-program-faq.view-model.h"
 
+#include "i18n/locale-settings.h"
 #include "i18n/translations.generated.h"
 
 #include <QVariantMap>
@@ -17,18 +18,28 @@ template <typename Entry> QVariant faqEntry(const Entry *entry)
 
 PersonalProgramFaqViewModel::PersonalProgramFaqViewModel(QObject *parent) : QObject(parent)
 {
+    connect(&LocaleSettings::instance(), &LocaleSettings::currentTreeChanged, this,
+            &PersonalProgramFaqViewModel::textsChanged);
+}
+
+QString PersonalProgramFaqViewModel::title() const
+{
+    return Texts::instance().program()->faq()->title();
+}
+
+QVariantList PersonalProgramFaqViewModel::entries() const
+{
     const auto *faq = Texts::instance().program()->faq();
-    m_title = faq->title();
-    m_entries = {faqEntry(faq->missedWorkout()),
-                 faqEntry(faq->noTimeToTrainToday()),
-                 faqEntry(faq->trainTomorrowsWorkoutToday()),
-                 faqEntry(faq->howToStopWorkoutsFromBeingRescheduledAutomatically()),
-                 faqEntry(faq->howDoISkipAWorkoutOrJumpForwardToAnotherWorkoutInTheProgram()),
-                 faqEntry(faq->howDoIAlterTheOrderOfMyWorkoutSplit()),
-                 faqEntry(faq->whatHappensAfterFinishingTheProgram()),
-                 faqEntry(faq->myProgramOrderWasMessedUpHowDoIFixIt()),
-                 faqEntry(faq->whatIfImOnVacation()),
-                 faqEntry(faq->havingOtherQuestions())};
+    return {faqEntry(faq->missedWorkout()),
+            faqEntry(faq->noTimeToTrainToday()),
+            faqEntry(faq->trainTomorrowsWorkoutToday()),
+            faqEntry(faq->howToStopWorkoutsFromBeingRescheduledAutomatically()),
+            faqEntry(faq->howDoISkipAWorkoutOrJumpForwardToAnotherWorkoutInTheProgram()),
+            faqEntry(faq->howDoIAlterTheOrderOfMyWorkoutSplit()),
+            faqEntry(faq->whatHappensAfterFinishingTheProgram()),
+            faqEntry(faq->myProgramOrderWasMessedUpHowDoIFixIt()),
+            faqEntry(faq->whatIfImOnVacation()),
+            faqEntry(faq->havingOtherQuestions())};
 }
 
 } // namespace movara

@@ -8,21 +8,20 @@
 namespace movara {
 
 /// The personal program's frequently asked questions: ten pairs of "question" and "answer", in the language
-/// of the moment the card was made, which they keep while it stands.
+/// shown: a card made before the chosen language's texts arrived, or standing through a switch, follows it.
 class PersonalProgramFaqViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString title READ title CONSTANT)
-    Q_PROPERTY(QVariantList entries READ entries CONSTANT)
+    Q_PROPERTY(QString title READ title NOTIFY textsChanged)
+    Q_PROPERTY(QVariantList entries READ entries NOTIFY textsChanged)
 public:
     explicit PersonalProgramFaqViewModel(QObject *parent = nullptr);
 
-    QString title() const { return m_title; }
-    QVariantList entries() const { return m_entries; }
+    QString title() const;
+    QVariantList entries() const;
 
-private:
-    QString m_title;
-    QVariantList m_entries;
+signals:
+    void textsChanged();
 };
 
 } // namespace movara

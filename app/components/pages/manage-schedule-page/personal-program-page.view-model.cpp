@@ -7,6 +7,7 @@
 #include "components/pages/routine-page/routine-exercises/ability-option-preview.h"
 #include "components/shared/cards/info-item-view.h"
 #include "components/shared/exercises/fulfilled-exercise-evolutions-list-new.component.h"
+#include "i18n/locale-settings.h"
 #include "i18n/translations.generated.h"
 #include "models/schedule/local-calendar.h"
 #include "models/schedule/program-improvement-hint.model.h"
@@ -50,6 +51,8 @@ PersonalProgramPageViewModel::PersonalProgramPageViewModel(ProgramPageState &sta
 {
     connect(&m_state, &ProgramPageState::changed, this, &PersonalProgramPageViewModel::followQuestionnaire);
     connect(&m_state, &ProgramPageState::changed, this, &PersonalProgramPageViewModel::changed);
+    // A page made before the chosen language's texts arrived (or open during a switch) shows them at once.
+    connect(&LocaleSettings::instance(), &LocaleSettings::currentTreeChanged, this, &PersonalProgramPageViewModel::changed);
     followQuestionnaire();
     m_journeySections = new ProgramJourneySectionsViewModel(
         m_state,

@@ -47,24 +47,24 @@ class PersonalProgramPageViewModel : public QObject {
     Q_PROPERTY(QColor hintsAccent READ hintsAccent NOTIFY changed)
     Q_PROPERTY(QString hintsTitle READ hintsTitle NOTIFY changed)
     Q_PROPERTY(QString hintsSubtitle READ hintsSubtitle NOTIFY changed)
-    Q_PROPERTY(QString hintsSheetTitle READ hintsSheetTitle CONSTANT)
+    Q_PROPERTY(QString hintsSheetTitle READ hintsSheetTitle NOTIFY changed)
     Q_PROPERTY(QColor warningAccent READ warningAccent CONSTANT)
     /// The first upcoming days, today's among them: maps with "key", "routineId", "entry" (a day record),
     /// "dateText", "isRest", "isToday" and "isNext" (the first row).
     Q_PROPERTY(QVariantList upcomingRoutines READ upcomingRoutines NOTIFY changed)
-    Q_PROPERTY(QString upcomingHeading READ upcomingHeading CONSTANT)
+    Q_PROPERTY(QString upcomingHeading READ upcomingHeading NOTIFY changed)
     /// The phase timeline, shown from two phases on: maps with "number", "title", "weeksText", "subtitle",
     /// "workoutsText", "isTemplate", "isCurrent", "isCompleted", "isLast", "progress", "percentText" and
     /// "completedText".
     Q_PROPERTY(QVariantList phaseTimeline READ phaseTimeline NOTIFY changed)
-    Q_PROPERTY(QString phasesHeading READ phasesHeading CONSTANT)
+    Q_PROPERTY(QString phasesHeading READ phasesHeading NOTIFY changed)
     /// The quick settings bar: an own personal program with a questionnaire.
     Q_PROPERTY(bool showQuickSettings READ showQuickSettings NOTIFY changed)
     Q_PROPERTY(QString durationLabel READ durationLabel NOTIFY changed)
     Q_PROPERTY(QString equipmentLabel READ equipmentLabel NOTIFY changed)
     Q_PROPERTY(QString frequencySplitLabel READ frequencySplitLabel NOTIFY changed)
     /// The duration sheet's options, "Recommended Duration" first, and the chosen one of its copy.
-    Q_PROPERTY(QStringList durationOptions READ durationOptions CONSTANT)
+    Q_PROPERTY(QStringList durationOptions READ durationOptions NOTIFY changed)
     Q_PROPERTY(int durationSelection READ durationSelection NOTIFY sheetChanged)
     /// The sheet's cards, hints first: maps with "title", "issue", "solution", "isHint" and "accent".
     Q_PROPERTY(QVariantList hintCards READ hintCards NOTIFY changed)

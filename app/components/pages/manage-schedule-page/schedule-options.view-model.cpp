@@ -1,6 +1,7 @@
 #include "components/pages/manage-schedule-page/schedule-options.view-model.h"
 
 #include "blocs/program-page.state.h"
+#include "i18n/locale-settings.h"
 #include "i18n/translations.generated.h"
 #include "utils/app-settings.h"
 #include "utils/future-start.h"
@@ -14,6 +15,7 @@ ScheduleOptionsViewModel::ScheduleOptionsViewModel(ProgramPageState &state, Serv
     : QObject(parent), m_state(state), m_services(std::move(services))
 {
     connect(&m_state, &ProgramPageState::changed, this, &ScheduleOptionsViewModel::changed);
+    connect(&LocaleSettings::instance(), &LocaleSettings::currentTreeChanged, this, &ScheduleOptionsViewModel::changed);
 }
 
 bool ScheduleOptionsViewModel::isVisible() const

@@ -31,7 +31,7 @@ class ScheduleOptionsViewModel : public QObject {
     Q_PROPERTY(QString reminderLabel READ reminderLabel NOTIFY changed)
     /// "Reminder set for 7:05 AM is active"; empty while no time is stored.
     Q_PROPERTY(QString reminderStatus READ reminderStatus NOTIFY changed)
-    Q_PROPERTY(QString missedWorkoutLabel READ missedWorkoutLabel CONSTANT)
+    Q_PROPERTY(QString missedWorkoutLabel READ missedWorkoutLabel NOTIFY changed)
     Q_PROPERTY(QString missedWorkoutBehaviorText READ missedWorkoutBehaviorText NOTIFY changed)
     /// The stored behaviour for the dialog: an integer, undefined for none.
     Q_PROPERTY(QVariant missedWorkoutBehavior READ missedWorkoutBehavior NOTIFY changed)

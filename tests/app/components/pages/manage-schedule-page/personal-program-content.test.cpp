@@ -7,6 +7,7 @@
 #include "../../../blocs/program-page-fixture.h"
 #include "support/event-loop.h"
 #include "support/fake-preferences.h"
+#include "support/text-switch.h"
 #include "utils/app-settings.h"
 
 #include <gtest/gtest.h>
@@ -174,6 +175,23 @@ TEST(PersonalProgramFaq, TenQuestionsInTheirOrder)
     EXPECT_EQ(faq.entries().front().toMap().value("question"), "What happens if I miss a workout?");
     EXPECT_EQ(faq.entries().back().toMap().value("question"), "Having other questions?");
     EXPECT_FALSE(faq.entries().back().toMap().value("answer").toString().isEmpty());
+}
+
+// A program page made before the chosen language's texts arrived (the first page of a start in German, say) or
+// open during a switch shows every heading and question in the new language at once.
+TEST(PersonalProgramTexts, FollowASwitchToGermanAndFrench)
+{
+    PersonalProgramFaqViewModel faq;
+    ProgramPageFakes fakes;
+    const auto state = fakes.page(Json{{"id", "p1"}, {"uid", "alice"}, {"phases", Json::array()}});
+    PersonalProgramPageViewModel page(*state, {});
+    for (const AppLocale locale : {AppLocale::de, AppLocale::fr})
+        for (QObject *model : std::initializer_list<QObject *>{&faq, &page}) {
+            const test_support::TextSwitch switched = test_support::switchTextsOf(*model, locale);
+            EXPECT_FALSE(switched.changed.isEmpty()) << model->metaObject()->className();
+            EXPECT_TRUE(switched.silent.isEmpty())
+                << model->metaObject()->className() << " kept the old language: " << switched.silent.join(", ").toStdString();
+        }
 }
 
 namespace {
