@@ -288,7 +288,7 @@ TEST(EnglishTexts, StoredNamesFindTheirDisplayNameOnlyWhenSpelledExactly)
     EXPECT_EQ(equipments[52].first, "Box / Bench / Step / Chair / etc.");
     EXPECT_EQ(equipments.back().first, "Object to Pull");
     const TextMap muscles = currentTree().constants()->muscleGroups();
-    ASSERT_EQ(muscles.size(), 41);
+    ASSERT_EQ(muscles.size(), 43);
     EXPECT_EQ(muscles.back(), std::make_pair(QString("Short Calf"), QString("Short Calf")));
 }
 
@@ -423,7 +423,7 @@ TEST_P(GroupKeyList, EveryListedKeyAnswersInTreeOrderAndNoKeyIsLeftUncounted)
 INSTANTIATE_TEST_SUITE_P(, GroupKeyList,
                          testing::Values(
                              // The four feature lists of the product page are named after the partner's models.
-                             GroupKeys{"app-keys.txt", u"app", 1162, u"app.productDetailPage."},
+                             GroupKeys{"app-keys.txt", u"app", 1186, u"app.productDetailPage."},
                              // The heading of the partner's strength stations is named after its machine line.
                              GroupKeys{"questionnaire-keys.txt", u"questionnaire", 671,
                                        u"questionnaire.equipment.equipmentSelection."},

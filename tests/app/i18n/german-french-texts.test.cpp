@@ -54,7 +54,7 @@ TEST_P(GermanAndFrenchTree, TypedReadsMakeEachGroupOnceAndAgreeWithTheLookup)
     const TextMap equipments = tree->constants()->equipments();
     const TextMap muscles = tree->constants()->muscleGroups();
     ASSERT_EQ(equipments.size(), 61);
-    ASSERT_EQ(muscles.size(), 41);
+    ASSERT_EQ(muscles.size(), 43);
     EXPECT_EQ(tree->constants()->muscleGroups(), muscles); // rebuilt on each read, with the same entries
     for (const auto &[stored, shown] : equipments) {
         EXPECT_FALSE(shown.isEmpty()) << stored.toStdString();

@@ -2,6 +2,7 @@
 
 #include "components/pages/admin-dashboard-page/admin-texts.h"
 #include "components/shared/lists/time-ago.h"
+#include "i18n/translations.generated.h"
 #include "utils/utils.h"
 
 #include <QStringList>
@@ -93,7 +94,7 @@ QFuture<AdminPagedListModel::Page> AdminAiConversationsListModel::fetchPage()
 
 QString AdminAiConversationsListModel::allLoadedText() const
 {
-    return QStringLiteral("Loaded all ") + QString::number(m_logs.size()) + QStringLiteral(" conversations");
+    return currentTree().app()->adminDashboard()->lists()->loadedAllConversations(double(m_logs.size()));
 }
 
 void AdminAiConversationsListModel::openClient(int row)

@@ -1,6 +1,7 @@
 #include "components/pages/admin-dashboard-page/admin-exercise-entries-list.list-model.h"
 
 #include "components/shared/lists/time-ago.h"
+#include "i18n/translations.generated.h"
 #include "utils/then-taking.h"
 #include "utils/utils.h"
 #include "utils/when-done.h"
@@ -106,8 +107,7 @@ QFuture<AdminPagedListModel::Page> AdminExerciseEntriesListModel::fetchPage()
 
 QString AdminExerciseEntriesListModel::allLoadedText() const
 {
-    const size_t count = m_recordings.size();
-    return QStringLiteral("Loaded all ") + QString::number(count) + (count == 1 ? QStringLiteral(" recording") : QStringLiteral(" recordings"));
+    return currentTree().app()->adminDashboard()->lists()->loadedAllRecordings(double(m_recordings.size()));
 }
 
 void AdminExerciseEntriesListModel::openClient(int row)

@@ -2,6 +2,7 @@
 
 #include "components/pages/admin-dashboard-page/admin-texts.h"
 #include "components/shared/lists/time-ago.h"
+#include "i18n/translations.generated.h"
 #include "utils/utils.h"
 
 namespace movara::admin {
@@ -87,7 +88,7 @@ QFuture<AdminPagedListModel::Page> AdminWorkoutListModel::fetchPage()
 
 QString AdminWorkoutListModel::allLoadedText() const
 {
-    return QStringLiteral("Loaded all ") + QString::number(m_threads.size()) + QStringLiteral(" workouts");
+    return currentTree().app()->adminDashboard()->lists()->loadedAllWorkouts(double(m_threads.size()));
 }
 
 void AdminWorkoutListModel::openLog(int row)

@@ -44,7 +44,7 @@ Flickable {
                     readonly property bool selected: modelData.selected
                     tonal: !selected
                     highlighted: selected
-                    text: modelData.name
+                    text: modelData.label
                     onClicked: root.tab.toggleChip(modelData.name)
                 }
             }

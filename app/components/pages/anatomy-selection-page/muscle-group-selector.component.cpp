@@ -36,8 +36,13 @@ MuscleGroupSelectorTab::MuscleGroupSelectorTab(QString key, QString title, QStri
 QVariantList MuscleGroupSelectorTab::chips() const
 {
     QVariantList chips;
+    // The stored name is what the lists keep and what a click hands back; the label is that name in the language
+    // shown, or the stored name where the tree has none.
     for (const QString &name : muscleGroupSelectorChipNames())
-        chips.append(QVariantMap{{QStringLiteral("name"), name}, {QStringLiteral("selected"), m_list.contains(name)}});
+        chips.append(QVariantMap{{QStringLiteral("name"), name},
+                                 {QStringLiteral("label"),
+                                  currentTree().mapEntry(u"constants.muscleGroups", name).value_or(name)},
+                                 {QStringLiteral("selected"), m_list.contains(name)}});
     return chips;
 }
 

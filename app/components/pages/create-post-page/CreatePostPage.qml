@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import QtQuick.Controls.Material
 import Movara.Shared
 import Movara.CreatePostPage
+import Movara.Texts
 
 // The post editor: the "Post" tab with title, body and media, the "Preview" tab with the post as shown,
 // and the check button that saves.
@@ -26,7 +27,7 @@ Rectangle {
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
-                text: CommunityTexts.createPost
+                text: Texts.coaching.community.createPost
                 font: Theme.appBarTitle.font
                 color: Theme.appBarForeground
             }
@@ -39,8 +40,8 @@ Rectangle {
         Material.accent: Theme.primaryAccent
         Material.foreground: Theme.appBarForeground
         anchors { left: parent.left; right: parent.right; top: bar.bottom }
-        TabButton { objectName: "postTab"; text: CommunityTexts.postTab }
-        TabButton { objectName: "previewTab"; text: CommunityTexts.previewTab }
+        TabButton { objectName: "postTab"; text: Texts.coaching.community.postTab }
+        TabButton { objectName: "previewTab"; text: Texts.coaching.community.previewTab }
     }
 
     StackLayout {
@@ -66,8 +67,8 @@ Rectangle {
                         MyTextFormFieldWithLabel {
                             objectName: "postTitleInput"
                             width: parent.width
-                            label: CommunityTexts.postTitle
-                            hintText: CommunityTexts.postTitle
+                            label: Texts.coaching.community.postTitle
+                            hintText: Texts.coaching.community.postTitle
                             text: root.model.title
                             errorText: root.model.titleError
                             fillColor: Theme.background05
@@ -76,12 +77,12 @@ Rectangle {
                         }
                         Column {
                             width: parent.width
-                            MyInputLabels { label: CommunityTexts.postContent }
+                            MyInputLabels { label: Texts.coaching.community.postContent }
                             MarkdownTextInput {
                                 objectName: "postBodyInput"
                                 width: parent.width
                                 initialValue: root.model.body
-                                hint: CommunityTexts.postContent
+                                hint: Texts.coaching.community.postContent
                                 maxLines: 10
                                 actions: ["bold", "italic", "heading", "strikethrough", "list", "quote", "separator"]
                                 onTextChange: text => root.model.body = text
@@ -96,18 +97,18 @@ Rectangle {
                                 objectName: "addImageButton"
                                 flat: true
                                 padding: 18
-                                text: CommunityTexts.addImage
+                                text: Texts.coaching.community.addImage
                                 background: Rectangle { radius: 10; color: "transparent"; border.width: 1; border.color: Theme.text }
-                                contentItem: Row { spacing: 8; MaterialIcon { name: "image"; size: Theme.sizes.iconMedium; color: Theme.text } Text { text: CommunityTexts.addImage; color: Theme.text; anchors.verticalCenter: parent.verticalCenter } }
+                                contentItem: Row { spacing: 8; MaterialIcon { name: "image"; size: Theme.sizes.iconMedium; color: Theme.text } Text { text: Texts.coaching.community.addImage; color: Theme.text; anchors.verticalCenter: parent.verticalCenter } }
                                 onClicked: root.model.addImage()
                             }
                             Button {
                                 objectName: "addVideoButton"
                                 flat: true
                                 padding: 18
-                                text: CommunityTexts.addVideo
+                                text: Texts.coaching.community.addVideo
                                 background: Rectangle { radius: 10; color: "transparent"; border.width: 1; border.color: Theme.text }
-                                contentItem: Row { spacing: 8; MaterialIcon { name: "videocam"; size: Theme.sizes.iconMedium; color: Theme.text } Text { text: CommunityTexts.addVideo; color: Theme.text; anchors.verticalCenter: parent.verticalCenter } }
+                                contentItem: Row { spacing: 8; MaterialIcon { name: "videocam"; size: Theme.sizes.iconMedium; color: Theme.text } Text { text: Texts.coaching.community.addVideo; color: Theme.text; anchors.verticalCenter: parent.verticalCenter } }
                                 onClicked: root.model.addVideo()
                             }
                         }

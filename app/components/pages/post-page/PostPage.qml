@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls.Material
 import Movara.Shared
 import Movara.PostPage
+import Movara.Texts
 
 // One post with its comments; its author edits or deletes it from the title bar's menu.
 Rectangle {
@@ -47,7 +48,7 @@ Rectangle {
                     contentItem: Row {
                         spacing: 16
                         MaterialIcon { name: "edit"; size: Theme.sizes.iconMedium; color: Theme.text }
-                        Text { text: CommunityTexts.edit; color: Theme.text; font: Theme.bodyMedium.font; anchors.verticalCenter: parent.verticalCenter }
+                        Text { text: Texts.coaching.community.edit; color: Theme.text; font: Theme.bodyMedium.font; anchors.verticalCenter: parent.verticalCenter }
                     }
                     onTriggered: root.model.chooseMenu("edit")
                 }
@@ -57,7 +58,7 @@ Rectangle {
                     contentItem: Row {
                         spacing: 16
                         MaterialIcon { name: "delete"; size: Theme.sizes.iconMedium; color: Theme.text }
-                        Text { text: CommunityTexts.deletePost; color: Theme.text; font: Theme.bodyMedium.font; anchors.verticalCenter: parent.verticalCenter }
+                        Text { text: Texts.coaching.community.deletePost; color: Theme.text; font: Theme.bodyMedium.font; anchors.verticalCenter: parent.verticalCenter }
                     }
                     onTriggered: root.model.chooseMenu("delete")
                 }
@@ -76,7 +77,7 @@ Rectangle {
         objectName: "postNotFound"
         anchors.centerIn: parent
         visible: !root.model.loading && !root.model.found
-        text: CommunityTexts.postsNotFound
+        text: Texts.coaching.community.postsNotFound
         font.family: Theme.bodyMedium.font.family
         font.pixelSize: 18
         color: Theme.text
@@ -158,12 +159,12 @@ Rectangle {
                     Column {
                         anchors.centerIn: parent
                         spacing: 8
-                        Text { anchors.horizontalCenter: parent.horizontalCenter; text: CommunityTexts.noCommentsYet; font.family: Theme.bodyMedium.font.family; font.pixelSize: 16; font.weight: Font.Medium; color: Theme.text }
+                        Text { anchors.horizontalCenter: parent.horizontalCenter; text: Texts.coaching.community.noCommentsYet; font.family: Theme.bodyMedium.font.family; font.pixelSize: 16; font.weight: Font.Medium; color: Theme.text }
                         Row {
                             anchors.horizontalCenter: parent.horizontalCenter
-                            Text { text: CommunityTexts.writeFirstComment; color: Theme.textAlpha; horizontalAlignment: Text.AlignHCenter }
+                            Text { text: Texts.coaching.community.writeFirstComment; color: Theme.textAlpha; horizontalAlignment: Text.AlignHCenter }
                             MaterialIcon { name: "comment"; size: 16; color: Theme.textAlpha; anchors.bottom: parent.bottom }
-                            Text { text: CommunityTexts.buttonSuffix; color: Theme.textAlpha; anchors.bottom: parent.bottom }
+                            Text { text: Texts.coaching.community.buttonSuffix; color: Theme.textAlpha; anchors.bottom: parent.bottom }
                         }
                     }
                 }
@@ -171,7 +172,7 @@ Rectangle {
                     objectName: "commentsRetry"
                     visible: root.model.commentsFailed
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: CommunityTexts.retry
+                    text: Texts.coaching.community.retry
                     onClicked: root.model.refresh()
                 }
                 Item {

@@ -1,5 +1,6 @@
 #include "components/pages/statistics-page/activity-timeline.rules.h"
 
+#include "i18n/translations.generated.h"
 #include "models/content/routine-workout/exercises/exercise-workout/base-exercise-workout.model.h"
 #include "models/content/routine-workout/workout.model.h"
 #include "utils/locale-date-format.h"
@@ -183,10 +184,10 @@ DayGroups groupByLocalDay(const std::vector<int64_t> &timestamps, const QTimeZon
 QString selectedDateText(QDate selected, QDate today, const QLocale &locale)
 {
     if (selected == today)
-        return QStringLiteral("Today");
+        return currentTree().statistics()->activityTimeline()->today();
     // Calendar days, not 24 hours before today's midnight, which misses on the day after a clock change.
     if (selected == today.addDays(-1))
-        return QStringLiteral("Yesterday");
+        return currentTree().statistics()->activityTimeline()->yesterday();
     return formatDateBySkeleton(QDateTime(selected, QTime(12, 0), QTimeZone::utc()), QStringLiteral("yMMMd"), locale);
 }
 

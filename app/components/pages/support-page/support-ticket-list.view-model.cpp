@@ -3,6 +3,7 @@
 #include "components/pages/support-page/support-page.view-model.h"
 #include "components/pages/support-page/ticket-attachments.h"
 #include "embedding/standard-method-codec.h"
+#include "i18n/translations.generated.h"
 #include "sdk/document-database.h"
 #include "utils/logging.h"
 #include "utils/utils.h"
@@ -14,8 +15,6 @@
 #include <QPromise>
 #include <QVariantMap>
 
-#include <unordered_map>
-
 namespace movara {
 
 namespace support {
@@ -24,32 +23,11 @@ const char *const kReplyGreeting = "Hi, thanks for reaching out regarding your s
 
 QString ticketText(const QString &key)
 {
-    static const std::unordered_map<std::string, const char *> kTexts{
-        {"heading", "Latest Events"},
-        {"userNotFound", "User not found"},
-        {"copyToClipboard", "Copy to clipboard"},
-        {"replyInApp", "Reply in app"},
-        {"anonymousTooltip", "Anonymous user \u2014 reply by email"},
-        {"openThread", "Open thread"},
-        {"replyHint", "Type your reply\u2026"},
-        {"addGreeting", "Add greeting"},
-        {"greeting", kReplyGreeting},
-        {"sendEmailCopy", "Send copy per email"},
-        {"cancel", "Cancel"},
-        {"send", "Send"},
-        {"sendingReply", "Sending reply\u2026"},
-        {"failed", "Failed"},
-        {"replyFailed", "Could not send the reply. Please try again."},
-        {"replySent", "Reply sent"},
-        {"replySentEmailed", "Reply sent & emailed"},
-        {"copyFailed", "The reply was posted in the app, but the email copy could not be sent: "},
-        {"threadNotFound", "Thread not found"},
-        {"threadNotFoundText", "The message thread for this ticket could not be loaded."},
-        {"openThreadFailed", "Could not open thread."},
-        {"replied", "Replied \u2014 "},
-    };
-    const auto found = kTexts.find(key.toStdString());
-    return found == kTexts.end() ? key : QString::fromUtf8(found->second);
+    // The greeting goes into the reply the user receives, so it stays the one the replies have always opened with.
+    if (key == QLatin1String("greeting"))
+        return QString::fromUtf8(kReplyGreeting);
+    const QString text = currentTree().text(QStringLiteral("app.adminDashboard.tickets.") + key);
+    return text.isEmpty() ? key : text;
 }
 
 } // namespace support

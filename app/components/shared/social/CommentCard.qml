@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Material
 import Movara.Shared
+import Movara.Texts
 
 // One comment: commenter, date, the owner's menu, a reply button, and the text.
 MyCard {
@@ -60,7 +61,7 @@ MyCard {
                         contentItem: Row {
                             spacing: 16
                             MaterialIcon { name: "edit"; size: Theme.sizes.iconMedium; color: Theme.text }
-                            Text { text: CommunityTexts.edit; color: Theme.text; font: Theme.bodyMedium.font; anchors.verticalCenter: parent.verticalCenter }
+                            Text { text: Texts.coaching.community.edit; color: Theme.text; font: Theme.bodyMedium.font; anchors.verticalCenter: parent.verticalCenter }
                         }
                         onTriggered: root.editChosen()
                     }
@@ -70,7 +71,7 @@ MyCard {
                         contentItem: Row {
                             spacing: 16
                             MaterialIcon { name: "delete"; size: Theme.sizes.iconMedium; color: Theme.text }
-                            Text { text: CommunityTexts.deletePost; color: Theme.text; font: Theme.bodyMedium.font; anchors.verticalCenter: parent.verticalCenter }
+                            Text { text: Texts.coaching.community.deletePost; color: Theme.text; font: Theme.bodyMedium.font; anchors.verticalCenter: parent.verticalCenter }
                         }
                         onTriggered: root.deleteChosen()
                     }

@@ -1,5 +1,6 @@
 import QtQuick
 import Movara.Shared
+import Movara.Texts
 
 // What a message carries besides its text: its files (not those of a set submission, which belong to the
 // set), its content references, the set or workout it introduced and a mark when it was not sent. Only
@@ -94,7 +95,7 @@ Column {
                 id: notSentMark
                 objectName: "notSentMark"
                 anchors.right: parent.right
-                text: SocialTexts.notSent
+                text: Texts.coaching.chat.notSent
                 font: Theme.bodySmall.font
                 color: Theme.textAlpha
             }

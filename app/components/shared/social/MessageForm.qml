@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls.Material
 import Movara.Shared
+import Movara.Texts
 
 // The composer of a chat message. Compact (the chat): the content and file previews above one row of the
 // field (up to seven lines), the attach and the send button. Full: the field fills the height, the content
@@ -109,7 +110,7 @@ Item {
                 visible: !root.compact
                 tonal: true
                 iconName: "attach_file"
-                text: SocialTexts.attach
+                text: Texts.coaching.chat.attach
                 enabled: !root.model.busy
                 onClicked: attachMenu.popup(attachFull, 0, -attachMenu.implicitHeight)
             }
@@ -152,18 +153,18 @@ Item {
             objectName: "addContent"
             visible: root.model.showsAddContent
             height: visible ? implicitHeight : 0
-            text: SocialTexts.addContent
+            text: Texts.coaching.chat.addContent
             icon.name: "add"
             onTriggered: root.model.addContent()
         }
         MenuItem {
             objectName: "addImages"
-            text: SocialTexts.addImages
+            text: Texts.coaching.chat.addImages
             onTriggered: root.model.chooseFiles("images")
         }
         MenuItem {
             objectName: "addVideo"
-            text: SocialTexts.addVideo
+            text: Texts.coaching.chat.addVideo
             onTriggered: root.model.chooseFiles("video")
         }
     }

@@ -4,16 +4,17 @@ namespace movara {
 
 QString CommunityTexts::blockedTitle(const QString &username)
 {
-    // Without the author's record there is no name to put between the two parts.
+    // Without the author's record there is no name to put into the sentence.
     if (username.isEmpty())
-        return QStringLiteral("User has been blocked!");
-    return QStringLiteral("User ") + username + QStringLiteral(" has been blocked!");
+        return group()->blockedAnonymous();
+    return group()->blockedTitle(username);
 }
 
 QStringList CommunityTexts::reportReasons()
 {
-    return {QStringLiteral("Sexual Content"), QStringLiteral("Harassment, Hate, Threats"),
-            QStringLiteral("Copyright violation"), QStringLiteral("Spam"), QStringLiteral("Misinformation")};
+    const auto *reasons = group()->reportReasons();
+    return {reasons->sexualContent(), reasons->harassment(), reasons->copyrightViolation(), reasons->spam(),
+            reasons->misinformation()};
 }
 
 } // namespace movara

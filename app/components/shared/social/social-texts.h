@@ -1,71 +1,45 @@
 #pragma once
 
-#include <QObject>
-#include <QString>
-#include <QtQml/qqmlregistration.h>
+#include "i18n/translations.generated.h"
 
-class QQmlEngine;
-class QJSEngine;
+#include <QString>
 
 namespace movara {
 
-/// The fixed English texts of the chat views, shown alike in every language: one table, read by the view
-/// models that assemble texts and by the views for their plain labels.
+/// The texts of the chat views in the language shown: one table, read by the view models that assemble
+/// texts; the views bind to the same group of the text tree.
 struct SocialText {
-    static QString messageReply() { return QStringLiteral("Message reply"); }
-    static QString send() { return QStringLiteral("Send"); }
-    static QString attach() { return QStringLiteral("Attach"); }
-    static QString addContent() { return QStringLiteral("Add Content"); }
-    static QString addImages() { return QStringLiteral("Add Images"); }
-    static QString addVideo() { return QStringLiteral("Add Video"); }
-    static QString attachmentsOpen() { return QStringLiteral("Attachments ("); }
-    static QString attachmentsClose() { return QStringLiteral(")"); }
-    static QString uploadingFiles() { return QStringLiteral("Uploading files..."); }
-    static QString fileSelectionFailed() { return QStringLiteral("File Selection Failed"); }
-    static QString failedToSelectFiles() { return QStringLiteral("Failed to select files: "); }
-    static QString uploadFailed() { return QStringLiteral("Upload Failed"); }
-    static QString failedToUploadFiles() { return QStringLiteral("Failed to upload files"); }
-    static QString read() { return QStringLiteral("Read"); }
-    static QString readBy() { return QStringLiteral("Read by "); }
-    static QString sentUnread() { return QStringLiteral("Sent, unread"); }
-    static QString noMessagesYet() { return QStringLiteral("No messages yet"); }
-    static QString you() { return QStringLiteral("You: "); }
-    static QString noUsername() { return QStringLiteral("No Username"); }
-    static QString partnerArchived() { return QStringLiteral("This user is archived. Unarchive them to resume messaging."); }
-    static QString replies() { return QStringLiteral(" Replies..."); }
-    static QString notSent() { return QStringLiteral("Not send"); }
-    static QString showAll() { return QStringLiteral("Show all "); }
-    static QString submissions() { return QStringLiteral(" submissions"); }
-    static QString exercise() { return QStringLiteral("exercise"); }
-    static QString noPartnerName() { return QStringLiteral(" - "); }
-    static QString selectExercise() { return QStringLiteral("Select Exercise"); }
-    static QString tryAgain() { return QStringLiteral("Try Again"); }
-};
-
-/// The same table for the views: `SocialTexts.messageReply`.
-class SocialTexts : public QObject {
-    Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
-    Q_PROPERTY(QString messageReply READ messageReply CONSTANT)
-    Q_PROPERTY(QString send READ send CONSTANT)
-    Q_PROPERTY(QString attach READ attach CONSTANT)
-    Q_PROPERTY(QString addContent READ addContent CONSTANT)
-    Q_PROPERTY(QString addImages READ addImages CONSTANT)
-    Q_PROPERTY(QString addVideo READ addVideo CONSTANT)
-    Q_PROPERTY(QString partnerArchived READ partnerArchived CONSTANT)
-    Q_PROPERTY(QString notSent READ notSent CONSTANT)
+private:
+    static auto *group() { return currentTree().coaching()->chat(); }
 public:
-    using QObject::QObject;
-
-    static QString messageReply() { return SocialText::messageReply(); }
-    static QString send() { return SocialText::send(); }
-    static QString attach() { return SocialText::attach(); }
-    static QString addContent() { return SocialText::addContent(); }
-    static QString addImages() { return SocialText::addImages(); }
-    static QString addVideo() { return SocialText::addVideo(); }
-    static QString partnerArchived() { return SocialText::partnerArchived(); }
-    static QString notSent() { return SocialText::notSent(); }
+    static QString messageReply() { return group()->messageReply(); }
+    static QString send() { return group()->send(); }
+    static QString attach() { return group()->attach(); }
+    static QString addContent() { return group()->addContent(); }
+    static QString addImages() { return group()->addImages(); }
+    static QString addVideo() { return group()->addVideo(); }
+    static QString attachmentsOpen() { return group()->attachmentsOpen(); }
+    static QString attachmentsClose() { return group()->attachmentsClose(); }
+    static QString uploadingFiles() { return group()->uploadingFiles(); }
+    static QString fileSelectionFailed() { return group()->fileSelectionFailed(); }
+    static QString failedToSelectFiles() { return group()->failedToSelectFiles(); }
+    static QString uploadFailed() { return group()->uploadFailed(); }
+    static QString failedToUploadFiles() { return group()->failedToUploadFiles(); }
+    static QString read() { return group()->read(); }
+    static QString readBy() { return group()->readBy(); }
+    static QString sentUnread() { return group()->sentUnread(); }
+    static QString noMessagesYet() { return group()->noMessagesYet(); }
+    static QString you() { return group()->you(); }
+    static QString noUsername() { return group()->noUsername(); }
+    static QString partnerArchived() { return group()->partnerArchived(); }
+    static QString replies() { return group()->replies(); }
+    static QString notSent() { return group()->notSent(); }
+    static QString showAll() { return group()->showAll(); }
+    static QString submissions() { return group()->submissions(); }
+    static QString exercise() { return group()->exercise(); }
+    static QString noPartnerName() { return group()->noPartnerName(); }
+    static QString selectExercise() { return group()->selectExercise(); }
+    static QString tryAgain() { return group()->tryAgain(); }
 };
 
 } // namespace movara

@@ -4,6 +4,7 @@
 #include "models/content/routine-workout/routine.model.h"
 #include "support/event-loop.h"
 #include "support/fake-model-services.h"
+#include "support/text-switch.h"
 #include "utils/content-search/content-search.service.h"
 #include "utils/content-search/taggable-content.h"
 
@@ -217,6 +218,18 @@ TEST_F(GlobalSearchDialogTest, EscapeOrATapBesideEndsASelectionWithNull)
     ASSERT_EQ(results.size(), 2u);
     EXPECT_FALSE(results[0]);
     EXPECT_FALSE(results[1]);
+}
+
+TEST_F(GlobalSearchDialogTest, TheDialogSpeaksTheLanguageShown)
+{
+    auto browse = makeDialog(false);
+    auto attach = makeDialog(true);
+    test_support::TextsIn german(AppLocale::de);
+    EXPECT_EQ(browse->title(), "Inhalte durchsuchen");
+    EXPECT_EQ(attach->title(), "Inhalt anhängen");
+    EXPECT_EQ(browse->idleTitle(), "Tippe, um zu suchen oder zu erstellen");
+    EXPECT_EQ(browse->filterHeaderAction(), "Alle abwählen");
+    EXPECT_TRUE(browse->idleText().contains(u"\"new\"")) << "the words typed to create stay the ones the search knows";
 }
 
 TEST_F(GlobalSearchDialogTest, BodyGoesFromIdleThroughLoadingToResultsOrEmpty)

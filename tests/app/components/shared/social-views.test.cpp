@@ -9,9 +9,12 @@
 #include "api/firestore/_base.h"
 #include "sdk/document-database.h"
 
+#include "components/shared/social/community-texts.singleton.h"
+#include "components/shared/social/social-texts.h"
 #include "support/event-loop.h"
 #include "support/message-thread-fakes.h"
 #include "support/future-results.h"
+#include "support/text-switch.h"
 
 #include <QColor>
 #include <QDateTime>
@@ -22,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -558,3 +562,34 @@ TEST_F(MessageReferenceCards, AWorkoutThatIsNotLoadedIsNotFoundAndStillOpensItsD
 }
 
 } // namespace
+
+TEST(SocialTexts, TheCommunityAndTheChatSpeakTheLanguageShown)
+{
+    struct Row {
+        AppLocale locale;
+        std::function<QString()> text;
+        const char *expected;
+    };
+    const std::vector<Row> rows{
+        {AppLocale::de, [] { return CommunityTexts::previewTab(); }, "Vorschau"},
+        {AppLocale::de, [] { return CommunityTexts::addImage(); }, "Bild hinzufügen"},
+        {AppLocale::de, [] { return CommunityTexts::edit(); }, "Bearbeiten"},
+        {AppLocale::de, [] { return CommunityTexts::blockedTitle("Mia"); }, "Nutzer Mia wurde blockiert!"},
+        {AppLocale::de, [] { return CommunityTexts::blockedTitle({}); }, "Nutzer wurde blockiert!"},
+        {AppLocale::de, [] { return CommunityTexts::reportReasons().first(); }, "Sexuelle Inhalte"},
+        {AppLocale::de, [] { return SocialText::addImages(); }, "Bilder hinzufügen"},
+        {AppLocale::de, [] { return SocialText::selectExercise(); }, "Übung auswählen"},
+        {AppLocale::fr, [] { return CommunityTexts::addVideo(); }, "Ajouter une vidéo"},
+        {AppLocale::fr, [] { return CommunityTexts::writeFirstComment() + "+" + CommunityTexts::buttonSuffix(); },
+         "Écris le premier commentaire\nen cliquant sur le bouton + "},
+        {AppLocale::fr, [] { return SocialText::you(); }, "Toi : "},
+        {AppLocale::en, [] { return CommunityTexts::blockedTitle("Mia"); }, "User Mia has been blocked!"},
+        {AppLocale::en, [] { return SocialText::notSent(); }, "Not send"},
+    };
+    for (const Row &row : rows) {
+        TextsIn shown(row.locale);
+        EXPECT_EQ(row.text().toStdString(), row.expected);
+    }
+    EXPECT_EQ(CommunityTexts::addImage(), "Add Image") << "back in English after the switch";
+}
+

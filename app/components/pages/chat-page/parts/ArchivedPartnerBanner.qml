@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Movara.Shared
+import Movara.Texts
 
 // In place of the composer when the chat partner is archived: nothing can be sent to them.
 Rectangle {
@@ -18,7 +19,7 @@ Rectangle {
         MaterialIcon { name: "archive"; size: 20; color: Theme.foreground }
         Text {
             Layout.fillWidth: true
-            text: SocialTexts.partnerArchived
+            text: Texts.coaching.chat.partnerArchived
             font: Theme.bodyMedium.font
             color: Theme.text
             wrapMode: Text.Wrap

@@ -1,5 +1,6 @@
 import QtQuick
 import Movara.Shared
+import Movara.Texts
 
 // The feed's posts as cards, in the given order; an empty feed shows the hint to write the first one.
 Column {
@@ -42,12 +43,12 @@ Column {
         Column {
             anchors.centerIn: parent
             spacing: 8
-            Text { anchors.horizontalCenter: parent.horizontalCenter; text: CommunityTexts.noCommentsYet; font: Theme.titleMedium.font; color: Theme.text }
+            Text { anchors.horizontalCenter: parent.horizontalCenter; text: Texts.coaching.community.noCommentsYet; font: Theme.titleMedium.font; color: Theme.text }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
-                Text { text: CommunityTexts.writeFirstComment; font: Theme.bodyMedium.font; color: Theme.text; horizontalAlignment: Text.AlignHCenter }
+                Text { text: Texts.coaching.community.writeFirstComment; font: Theme.bodyMedium.font; color: Theme.text; horizontalAlignment: Text.AlignHCenter }
                 MaterialIcon { name: "comment"; size: 16; color: Theme.text; anchors.bottom: parent.bottom }
-                Text { text: CommunityTexts.buttonSuffix; font: Theme.bodyMedium.font; color: Theme.text; anchors.bottom: parent.bottom }
+                Text { text: Texts.coaching.community.buttonSuffix; font: Theme.bodyMedium.font; color: Theme.text; anchors.bottom: parent.bottom }
             }
         }
     }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Material
 import Movara.Shared
+import Movara.Texts
 
 // The author's avatar and name, the post's title and date, and the menu to block the author or report
 // the post (offered to every viewer).
@@ -74,7 +75,7 @@ Item {
                     contentItem: Row {
                         spacing: 16
                         MaterialIcon { name: "person_off"; size: Theme.sizes.iconMedium; color: Theme.text }
-                        Text { text: CommunityTexts.blockUser; color: Theme.text; font: Theme.bodyMedium.font; anchors.verticalCenter: parent.verticalCenter }
+                        Text { text: Texts.coaching.community.blockUser; color: Theme.text; font: Theme.bodyMedium.font; anchors.verticalCenter: parent.verticalCenter }
                     }
                     onTriggered: root.blockChosen()
                 }
@@ -84,7 +85,7 @@ Item {
                     contentItem: Row {
                         spacing: 16
                         MaterialIcon { name: "report"; size: Theme.sizes.iconMedium; color: Theme.text }
-                        Text { text: CommunityTexts.reportPost; color: Theme.text; font: Theme.bodyMedium.font; anchors.verticalCenter: parent.verticalCenter }
+                        Text { text: Texts.coaching.community.reportPost; color: Theme.text; font: Theme.bodyMedium.font; anchors.verticalCenter: parent.verticalCenter }
                     }
                     onTriggered: root.reportChosen()
                 }

@@ -4,6 +4,20 @@
 
 namespace movara {
 
+namespace {
+
+/// What a report stores for each reason, in the order shown: the moderators read these words whatever language
+/// the reporter saw.
+const QStringList &storedReasons()
+{
+    static const QStringList stored{QStringLiteral("Sexual Content"), QStringLiteral("Harassment, Hate, Threats"),
+                                    QStringLiteral("Copyright violation"), QStringLiteral("Spam"),
+                                    QStringLiteral("Misinformation")};
+    return stored;
+}
+
+} // namespace
+
 ReportReasonsViewModel::ReportReasonsViewModel(QObject *parent) : QObject(parent) {}
 
 QStringList ReportReasonsViewModel::reasons() const
@@ -14,8 +28,11 @@ QStringList ReportReasonsViewModel::reasons() const
 std::vector<std::string> ReportReasonsViewModel::chosenReasons() const
 {
     std::vector<std::string> chosen;
-    for (const QString &reason : m_chosen)
-        chosen.push_back(reason.toStdString());
+    const QStringList shown = reasons();
+    for (const QString &reason : m_chosen) {
+        const auto at = shown.indexOf(reason);
+        chosen.push_back((at >= 0 && at < storedReasons().size() ? storedReasons().at(at) : reason).toStdString());
+    }
     return chosen;
 }
 

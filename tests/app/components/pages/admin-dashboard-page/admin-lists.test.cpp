@@ -3,6 +3,7 @@
 #include "components/pages/admin-dashboard-page/admin-texts.h"
 #include "components/pages/admin-dashboard-page/admin-workout-list.list-model.h"
 #include "support/event-loop.h"
+#include "support/text-switch.h"
 
 #include <QPromise>
 #include <QSignalSpy>
@@ -231,6 +232,10 @@ TEST(AdminWorkoutRows, ShowRoutineAthleteTimingAndMedia)
     EXPECT_EQ(at(1, AdminWorkoutListModel::MediaCountRole), 0);
     EXPECT_EQ(asked, std::vector<std::string>{"ann"}) << "no lookup for a workout without creator";
     EXPECT_EQ(list.footerText(), "Loaded all 2 workouts");
+    {
+        test_support::TextsIn german(AppLocale::de);
+        EXPECT_EQ(list.footerText(), "Alle 2 Workouts geladen");
+    }
 }
 
 ExerciseSet recordedSet(bool video, std::optional<int64_t> reviewRequestedAt = std::nullopt, std::optional<bool> closed = std::nullopt)
@@ -292,6 +297,10 @@ TEST(AdminRecordings, OneRowPerSetWithAVideoAndItsReviewState)
     EXPECT_EQ(at(2, AdminExerciseEntriesListModel::DetailsRole), "Recording \u00b7 Just now");
     EXPECT_FALSE(at(2, AdminExerciseEntriesListModel::HasCreatorRole).toBool());
     EXPECT_EQ(list.footerText(), "Loaded all 4 recordings");
+    {
+        test_support::TextsIn french(AppLocale::fr);
+        EXPECT_EQ(list.footerText(), "Les 4 enregistrements sont chargés");
+    }
     list.openClient(2);
     list.openRecording(0);
     list.openRecording(2);

@@ -5,6 +5,7 @@
 
 #include "support/english-record-texts.h"
 #include "support/event-loop.h"
+#include "support/text-switch.h"
 
 #include <QSignalSpy>
 
@@ -49,6 +50,30 @@ TEST_F(MuscleGroupSelection, OffersFourCategoriesAndLeavesTheListsAloneUntilACha
     EXPECT_TRUE(tab(selector, 1).state()->secondaryMuscleGroupVolume().empty());
     EXPECT_FALSE(primary.showTrainedStretchedSelection());
     EXPECT_FALSE(primary.showVolumeText());
+}
+
+TEST_F(MuscleGroupSelection, AChipShowsTheGroupInTheLanguageAndHandsBackTheStoredName)
+{
+    MuscleGroupSelector selector(lists, [this] { ++changes; });
+    MuscleGroupSelectorTab &primary = tab(selector, 0);
+    const auto labelOf = [&primary](const QString &name) {
+        for (const QVariant &chip : primary.chips())
+            if (chip.toMap().value("name") == name)
+                return chip.toMap().value("label").toString();
+        return QString();
+    };
+    {
+        test_support::TextsIn german(AppLocale::de);
+        EXPECT_EQ(labelOf("Rear Neck"), "Hintere Nackenmuskulatur");
+        EXPECT_EQ(labelOf("Calf (Soleus)"), "Wade (Soleus)");
+    }
+    {
+        test_support::TextsIn french(AppLocale::fr);
+        EXPECT_EQ(labelOf("Lower Back"), "Bas du dos");
+    }
+    EXPECT_EQ(labelOf("Calf (Gastrocnemius)"), "Calf (Gastrocnemius)");
+    primary.toggleChip("Calf (Soleus)");
+    EXPECT_EQ(lists.primary, QStringList{"Calf (Soleus)"}) << "the list keeps the stored name";
 }
 
 TEST_F(MuscleGroupSelection, AChipAndARegionEachToggleTheNameAndReportEveryChange)

@@ -9,6 +9,7 @@
 #include "support/community-fakes.h"
 #include "support/event-loop.h"
 #include "support/future-results.h"
+#include "support/text-switch.h"
 
 #include <gtest/gtest.h>
 
@@ -398,6 +399,18 @@ TEST(PostReportReasons, ASecondTickUnticksAndUnknownReasonsAreIgnored)
     reasons.toggle("Spam");
     reasons.toggle("Something else");
     EXPECT_EQ(reasons.chosenReasons(), (std::vector<std::string>{"Misinformation"}));
+}
+
+TEST(PostReportReasons, AReportShowsTheReasonsInTheLanguageAndStoresThemAsModeratorsReadThem)
+{
+    test_support::TextsIn german(AppLocale::de);
+    ReportReasonsViewModel reasons;
+    EXPECT_EQ(reasons.reasons(), (QStringList{"Sexuelle Inhalte", "Belästigung, Hass, Drohungen", "Urheberrechtsverletzung",
+                                              "Spam", "Falschinformationen"}));
+    reasons.toggle("Falschinformationen");
+    reasons.toggle("Belästigung, Hass, Drohungen");
+    EXPECT_EQ(reasons.chosen(), (QStringList{"Falschinformationen", "Belästigung, Hass, Drohungen"}));
+    EXPECT_EQ(reasons.chosenReasons(), (std::vector<std::string>{"Misinformation", "Harassment, Hate, Threats"}));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include "support/log-capture.h"
 #include "support/statistics-fixture.h"
+#include "support/text-switch.h"
 
 #include <QDateTime>
 #include <QPromise>
@@ -373,6 +374,21 @@ INSTANTIATE_TEST_SUITE_P(
                       YesterdayRow{QDate(2024, 10, 28), QDate(2024, 10, 27), "Yesterday"},
                       YesterdayRow{QDate(2024, 4, 1), QDate(2024, 3, 30), "Mar 30, 2024"},
                       YesterdayRow{QDate(2024, 4, 1), QDate(2024, 4, 2), "Apr 2, 2024"}));
+
+TEST(TimelineSelectedDate, TodayYesterdayAndTheDateFollowTheLanguage)
+{
+    const QDate today(2024, 4, 1);
+    {
+        test_support::TextsIn shown(AppLocale::de);
+        const QLocale german(QLocale::German, QLocale::Germany);
+        EXPECT_EQ(timeline::selectedDateText(today, today, german), "Heute");
+        EXPECT_EQ(timeline::selectedDateText(today.addDays(-1), today, german), "Gestern");
+        EXPECT_TRUE(timeline::selectedDateText(today.addDays(-2), today, german).contains(u"März"));
+    }
+    test_support::TextsIn shown(AppLocale::fr);
+    EXPECT_EQ(timeline::selectedDateText(today, today, QLocale(QLocale::French, QLocale::France)), "Aujourd'hui");
+    EXPECT_EQ(timeline::selectedDateText(today.addDays(-1), today, QLocale(QLocale::French, QLocale::France)), "Hier");
+}
 
 // ---- calendar ---------------------------------------------------------------------------------------------
 

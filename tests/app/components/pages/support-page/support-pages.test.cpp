@@ -4,6 +4,7 @@
 #include "embedding/standard-method-codec.h"
 #include "sdk/document-database.h"
 #include "support/event-loop.h"
+#include "support/text-switch.h"
 
 #include <gtest/gtest.h>
 
@@ -355,6 +356,20 @@ TEST_F(TicketListFixture, RepliesWithOrWithoutGreetingAndTheCopyWithout)
     drainEvents();
     EXPECT_EQ(replies, (std::vector<std::string>{"Hi, thanks for reaching out regarding your support request\n\nTry again", "Plain"}));
     EXPECT_EQ(calls, (std::vector<std::string>{"email:Try again", "snackbar:Reply sent & emailed", "snackbar:Reply sent"}));
+}
+
+TEST_F(TicketListFixture, TheConsoleSpeaksTheLanguageShownWhileTheGreetingStaysTheUsersOwn)
+{
+    auto list = std::make_unique<SupportTicketListViewModel>(services());
+    deliver({ticket("t1", "u1")});
+    drainEvents();
+    test_support::TextsIn german(AppLocale::de);
+    EXPECT_EQ(support::ticketText("heading"), "Neueste Ereignisse");
+    EXPECT_EQ(support::ticketText("noSuchText"), "noSuchText") << "an unknown key shows itself, not a blank";
+    EXPECT_TRUE(list->sendReply(0, "Hallo", true, false));
+    drainEvents();
+    EXPECT_EQ(replies, (std::vector<std::string>{"Hi, thanks for reaching out regarding your support request\n\nHallo"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"snackbar:Antwort gesendet"}));
 }
 
 TEST_F(TicketListFixture, AFailedCopyStillReportsTheReplyAndAFailedReplySendsNoCopy)
