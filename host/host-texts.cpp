@@ -30,10 +30,10 @@ constexpr Text kTexts[] = {
     {"Every personal program generation fails with an internal error.",
      "Jede Erstellung eines persönlichen Programms schlägt mit einem internen Fehler fehl.",
      "Chaque génération de programme personnel échoue avec une erreur interne."},
-    {"Workout Generator Fails", "Workout-Generator schlägt fehl", "Le générateur de séances échoue"},
+    {"Workout Generator Fails", "Workout-Generator schlägt fehl", "Le générateur d'entraînements échoue"},
     {"Every generated single workout fails with an internal error.",
      "Jedes erstellte einzelne Workout schlägt mit einem internen Fehler fehl.",
-     "Chaque séance individuelle générée échoue avec une erreur interne."},
+     "Chaque entraînement individuel généré échoue avec une erreur interne."},
     {"Distance Trace to Replay", "Abzuspielende Distanzaufzeichnung", "Tracé de distance à rejouer"},
     {"Distance traces (*.json)", "Distanzaufzeichnungen (*.json)", "Tracés de distance (*.json)"},
 };
