@@ -40,10 +40,25 @@ void AppDelegate::applicationDidBecomeActive()
     if (!applicationMenu)
         return;
 
-    auto *checkForUpdates = new QAction(kCheckForUpdatesTitle, applicationMenu);
+    auto *checkForUpdates = new QAction(checkForUpdatesTitle(), applicationMenu);
     checkForUpdates->setObjectName("checkForUpdates");
     connect(checkForUpdates, &QAction::triggered, m_updaterController.get(), &UpdaterController::checkForUpdates);
     const QList<QAction *> items = applicationMenu->actions();
     applicationMenu->insertAction(items.value(1, nullptr), checkForUpdates);
     m_updateMenuItemAdded = true;
+    m_checkForUpdates = checkForUpdates;
+    // The entry follows the App's language from now on.
+    qApp->installEventFilter(this);
+}
+
+QString AppDelegate::checkForUpdatesTitle()
+{
+    return QCoreApplication::translate("AppDelegate", kCheckForUpdatesTitle.toUtf8().constData());
+}
+
+bool AppDelegate::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == qApp && event->type() == QEvent::LanguageChange && m_checkForUpdates)
+        m_checkForUpdates->setText(checkForUpdatesTitle());
+    return QObject::eventFilter(watched, event);
 }

@@ -2,7 +2,10 @@
 
 #include "updater-controller.h"
 
+#include <QAction>
+#include <QEvent>
 #include <QObject>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -28,10 +31,17 @@ public:
     UpdaterController &updaterController() { return *m_updaterController; }
     bool updateMenuItemAdded() const { return m_updateMenuItemAdded; }
 
+    /// The update entry's English title.
     static const QString kCheckForUpdatesTitle;
+    /// The update entry's title in the language of the installed texts.
+    static QString checkForUpdatesTitle();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     std::unique_ptr<UpdaterController> m_updaterController;
     bool m_updateMenuItemAdded = false;
     MainMenuSource m_mainMenu;
+    QPointer<QAction> m_checkForUpdates;
 };

@@ -32,35 +32,38 @@ MainAppWindow::MainAppWindow(QWidget *parent) : QMainWindow(parent)
 void MainAppWindow::buildMainMenu()
 {
     QMenu *applicationMenu = menuBar()->addMenu(QStringLiteral("&Movara"));
-    applicationMenu->addAction(tr("About Movara"), this, [this]() {
+    m_about = applicationMenu->addAction(QString(), this, [this]() {
         QMessageBox::about(this, tr("About Movara"),
                            tr("Movara %1\nTraining and coaching.").arg(QCoreApplication::applicationVersion()));
     });
+    m_about->setObjectName(QStringLiteral("about"));
     applicationMenu->addSeparator();
-    QAction *quit = applicationMenu->addAction(tr("Quit Movara"), qApp, &QCoreApplication::quit);
-    quit->setShortcut(QKeySequence::Quit);
+    m_quit = applicationMenu->addAction(QString(), qApp, &QCoreApplication::quit);
+    m_quit->setObjectName(QStringLiteral("quit"));
+    m_quit->setShortcut(QKeySequence::Quit);
 
     // Switches for walking the App's paths that a working back end never takes; they last as long as the run.
-    QMenu *developerMenu = menuBar()->addMenu(tr("&Developer"));
-    const auto addFailureSwitch = [this, developerMenu](const QString &title, const char *name, const QString &tip,
-                                                        void (movara::host::BackendHost::*set)(bool)) {
-        QAction *action = developerMenu->addAction(title);
+    m_developerMenu = menuBar()->addMenu(QString());
+    m_developerMenu->setObjectName(QStringLiteral("developer"));
+    const auto addFailureSwitch = [this](const char *title, const char *name, const char *tip,
+                                         void (movara::host::BackendHost::*set)(bool)) {
+        QAction *action = m_developerMenu->addAction(QString());
         action->setObjectName(QLatin1String(name));
         action->setCheckable(true);
-        action->setStatusTip(tip);
+        m_failureSwitches.push_back({action, title, tip});
         connect(action, &QAction::toggled, this, [set](bool fails) { (movara::host::BackendHost::instance().*set)(fails); });
     };
-    addFailureSwitch(tr("Program Generator Fails"), "programGeneratorFails",
-                     tr("Every personal program generation fails with an internal error."),
+    addFailureSwitch(QT_TR_NOOP("Program Generator Fails"), "programGeneratorFails",
+                     QT_TR_NOOP("Every personal program generation fails with an internal error."),
                      &movara::host::BackendHost::setProgramGeneratorFails);
-    addFailureSwitch(tr("Workout Generator Fails"), "workoutGeneratorFails",
-                     tr("Every generated single workout fails with an internal error."),
+    addFailureSwitch(QT_TR_NOOP("Workout Generator Fails"), "workoutGeneratorFails",
+                     QT_TR_NOOP("Every generated single workout fails with an internal error."),
                      &movara::host::BackendHost::setWorkoutGeneratorFails);
 
-    developerMenu->addSeparator();
+    m_developerMenu->addSeparator();
     using movara::host::BluetoothService;
     SimulatedDeviceMenu::addTo(
-        *developerMenu,
+        *m_developerMenu,
         [](const std::string &machine, const std::string &trace) {
             if (const auto bluetooth = BluetoothService::registered())
                 bluetooth->useSource(BluetoothService::sourceFor(machine, trace));
@@ -69,6 +72,27 @@ void MainAppWindow::buildMainMenu()
             return QFileDialog::getOpenFileName(this, tr("Distance Trace to Replay"), {},
                                                 tr("Distance traces (*.json)"));
         });
+    retitleMenu();
+    // The host's texts follow the App's language: installing them tells the application at once.
+    qApp->installEventFilter(this);
+}
+
+void MainAppWindow::retitleMenu()
+{
+    m_about->setText(tr("About Movara"));
+    m_quit->setText(tr("Quit Movara"));
+    m_developerMenu->setTitle(tr("&Developer"));
+    for (const FailureSwitch &entry : m_failureSwitches) {
+        entry.action->setText(tr(entry.title));
+        entry.action->setStatusTip(tr(entry.tip));
+    }
+}
+
+bool MainAppWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == qApp && event->type() == QEvent::LanguageChange)
+        retitleMenu();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainAppWindow::openLink(const QString &link)

@@ -2,6 +2,8 @@
 
 #include <QMainWindow>
 
+#include <vector>
+
 class EngineViewController;
 
 namespace movara::host {
@@ -23,9 +25,25 @@ public:
     /// Hands a link the desktop opened to the App (after setUp); the App opens the page it names.
     void openLink(const QString &link);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    /// A developer switch and the English texts it is titled with.
+    struct FailureSwitch {
+        QAction *action;
+        const char *title;
+        const char *tip;
+    };
+
     void buildMainMenu();
+    /// Titles the menu's entries in the language of the installed texts.
+    void retitleMenu();
 
     EngineViewController *m_viewController = nullptr;
     movara::host::LinksService *m_links = nullptr;
+    QAction *m_about = nullptr;
+    QAction *m_quit = nullptr;
+    QMenu *m_developerMenu = nullptr;
+    std::vector<FailureSwitch> m_failureSwitches;
 };

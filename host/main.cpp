@@ -1,4 +1,6 @@
 #include "app-delegate.h"
+#include "host-language.h"
+#include "host/services/preferences/preferences.service.h"
 #include "logging/logging.h"
 #include "embedding/qt-message-route.h"
 #include "main-app-window.h"
@@ -38,6 +40,9 @@ int main(int argc, char *argv[])
     }
 
     movara::traceStartUp("data folder claimed");
+    // The menus are titled in the language the user chose in the App, and follow a later choice.
+    HostLanguage language;
+    language.follow(movara::host::PreferencesService::defaultFilePath());
     MainAppWindow window;
     AppDelegate delegate([&window]() { return window.menuBar(); });
 

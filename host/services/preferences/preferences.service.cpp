@@ -1,5 +1,7 @@
 #include "host/services/preferences/preferences.service.h"
 
+#include "host/services/preferences/preference-watch.h"
+
 #include "backend/backend-error.h"
 #include "embedding/standard-message-codec.h"
 #include "embedding/standard-method-codec.h"
@@ -128,13 +130,20 @@ void PreferencesService::set(const ServiceArgs &args, const ServiceReply &reply)
         throw BackendError(backend::errorCodes::invalidArgument,
                            "set takes a text key and a boolean, integer, real, text or list of texts");
     m_values[args.text("key")] = value;
+    tellWatchers(args.text("key"), value.is_string() ? std::optional(value.get<std::string>()) : std::nullopt);
     changed(reply);
 }
 
 void PreferencesService::remove(const ServiceArgs &args, const ServiceReply &reply)
 {
     m_values.erase(args.text("key"));
+    tellWatchers(args.text("key"), std::nullopt);
     changed(reply);
+}
+
+void PreferencesService::tellWatchers(const std::string &key, std::optional<std::string> text)
+{
+    m_worker.postToMain([key, text = std::move(text)]() { PreferenceWatch::notify(key, text); });
 }
 
 void PreferencesService::changed(const ServiceReply &reply)

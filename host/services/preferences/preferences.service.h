@@ -6,6 +6,8 @@
 #include "host/services/service-kit/service-worker.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace movara::host {
 
@@ -40,6 +42,8 @@ private:
     void set(const ServiceArgs &args, const ServiceReply &reply);
     void remove(const ServiceArgs &args, const ServiceReply &reply);
     static const MethodTable<PreferencesService> kMethods;
+    /// Tells the host's watchers of the key its new text, on the interface thread.
+    void tellWatchers(const std::string &key, std::optional<std::string> text);
     /// Answers the call on the interface thread with the encoded envelope, while the service lives.
     void answer(const ServiceReply &reply, std::vector<uint8_t> envelope);
     /// Keeps the change's call to be answered by the next write, and has that write queued.
