@@ -86,7 +86,7 @@ private:
     void updateLibrary();
     /// Stacks the rows and the library place and takes their height.
     void layOut();
-    /// Whether the rows not built yet can wait as blank rows of their preview's height (drawn while loading).
+    /// Whether the rows still to be made can wait as blank rows of their preview's height (drawn while loading).
     bool unbuiltRowsTakePreviewHeight() const;
     bool roundsPictures() const;
     QQuickItem *makePart(QQmlComponent *component, QQuickItem *parentItem, ExerciseOptionFace *face);
