@@ -91,6 +91,16 @@ struct PendingCompletion {
 
 } // namespace
 
+bool endsBeforeItsLength(const QByteArray &contentLength, const QByteArray &contentEncoding, qint64 received)
+{
+    const QByteArray encoding = contentEncoding.trimmed().toLower();
+    if (!encoding.isEmpty() && encoding != "identity")
+        return false;
+    bool announced = false;
+    const qint64 length = contentLength.trimmed().toLongLong(&announced);
+    return announced && received < length;
+}
+
 std::string withoutSecret(std::string text, const std::optional<std::string> &secret)
 {
     if (!secret || secret->empty())
@@ -140,6 +150,14 @@ std::shared_ptr<void> ChatCompletionsClient::complete(const AiEndpoint &endpoint
         QNetworkReply &reply = *self->reply;
         const QByteArray data = reply.readAll();
         const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (reply.error() == QNetworkReply::NoError
+            && endsBeforeItsLength(reply.rawHeader("Content-Length"), reply.rawHeader("Content-Encoding"), data.size())) {
+            self->settle([self] {
+                self->failed(BackendError(errorCodes::unavailable,
+                                          "The language model server's answer broke off (the connection closed early)"));
+            });
+            return;
+        }
         if (reply.error() != QNetworkReply::NoError || status < 200 || status >= 300) {
             const BackendError error = failureOf(reply, data, self->key);
             self->settle([self, error] { self->failed(error); });

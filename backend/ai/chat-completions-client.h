@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+class QByteArray;
 class QNetworkAccessManager;
 
 namespace movara::backend::ai {
@@ -36,6 +37,12 @@ public:
 private:
     QNetworkAccessManager *m_network;
 };
+
+/// Whether a reply read to its end holds fewer bytes than its head announced. The network stack may report
+/// such a reply as complete when the server closed the connection before the reader caught up (it depends
+/// on timing), so the answer must be taken as broken off, not as a completion that failed to parse. A
+/// compressed body is measured after it was unpacked, so it is not compared with its packed length.
+bool endsBeforeItsLength(const QByteArray &contentLength, const QByteArray &contentEncoding, qint64 received);
 
 /// The text with every occurrence of the secret replaced, for texts that leave the back end.
 std::string withoutSecret(std::string text, const std::optional<std::string> &secret);

@@ -1,6 +1,7 @@
 #include "backend-services-fixture.h"
 
 #include "backend/ai/ai-endpoint.h"
+#include "backend/ai/chat-completions-client.h"
 #include "backend/documents/document-store.h"
 #include "sdk/functions-client.h"
 #include "sdk/remote-config-client.h"
@@ -276,6 +277,22 @@ TEST_F(AssistantFunctionsTest, TheModelReadsWhetherASetIsDoneOncePerSideNotABila
     EXPECT_EQ(details["name"], "Back Squat");
     EXPECT_FALSE(details.contains("isBilateral"));
     EXPECT_EQ(details["eachSetOncePerSide"], false);
+}
+
+TEST(ChatCompletionsAnswerLength, AnAnswerShorterThanItsHeadAnnouncedBrokeOff)
+{
+    // Under load the network stack reports a peer that went away mid-answer as a complete reply now and then
+    // (the dropped-mid-answer case below then came back as an answer that is no completion).
+    struct Case {
+        const char *length;
+        const char *encoding;
+        qint64 received;
+        bool brokeOff;
+    };
+    for (const Case &c : {Case{"120", "", 60, true}, Case{" 120 ", "identity", 119, true}, Case{"120", "", 120, false},
+                          Case{"", "", 60, false}, Case{"many", "", 60, false}, Case{"120", "gzip", 60, false}})
+        EXPECT_EQ(backend::ai::endsBeforeItsLength(c.length, c.encoding, c.received), c.brokeOff)
+            << c.length << " / " << c.encoding << " / " << c.received;
 }
 
 struct PeerFailureCase {
