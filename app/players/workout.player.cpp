@@ -63,6 +63,16 @@ WorkoutPlayer::WorkoutPlayer(Workout performed, const PlayerServices &services, 
     if (firestore::isTestHarness())
         return;
     initPlayers();
+    // A workout stored in the rest after a set holds the set just ended as its current one: it goes on at
+    // the next set not ended, so that the next lift (or tick) is not taken by the set already done.
+    if (auto *base = dynamic_cast<BaseExercisePlayer *>(currentExercisePlayer()); base && !isCircuit()) {
+        const auto &sets = base->baseExercise().sets;
+        int64_t next = std::max<int64_t>(base->currentSetIndex(), 0);
+        while (next < static_cast<int64_t>(sets.size()) && sets[static_cast<size_t>(next)].timestamp)
+            ++next;
+        if (next > base->currentSetIndex() && next < static_cast<int64_t>(sets.size()))
+            base->baseExercise().setCurrentSet(next);
+    }
     if (ExercisePlayer *player = currentExercisePlayer())
         player->start();
     updateWorkoutPlayerSubject();
