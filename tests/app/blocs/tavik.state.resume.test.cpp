@@ -117,11 +117,23 @@ TEST_F(TavikResumeTest, ASetPausedWhileTheSensorCountsItGoesOnAfterTheResume)
     EXPECT_FALSE(exercise(0).sets[1].reps);
 }
 
-TEST_F(TavikResumeTest, AWorkoutRestoredAfterARestartStartsNoSetUntilTheStackIsLifted)
+/// A restart in the rest after the sensor's first set: how many sets the first exercise has, and where the
+/// restored workout goes on (exercise, set).
+struct RestartCase {
+    const char *name;
+    int firstSets;
+    int exercise;
+    int64_t set;
+};
+
+class TavikRestartTest : public TavikResumeTest, public testing::WithParamInterface<RestartCase> {};
+
+TEST_P(TavikRestartTest, AWorkoutRestoredAfterARestartStartsNoSetUntilTheStackIsLifted)
 {
+    const RestartCase &c = GetParam();
     {
         SimulatedSensorCentral central{setThenRest()};
-        run(workoutOf({pulldown(3, 90)}));
+        run(workoutOf({pulldown(c.firstSets, 90), pulldown(3, 90)}));
         connect(central);
         countFirstSet(central);
         ble.reset();
@@ -138,9 +150,9 @@ TEST_F(TavikResumeTest, AWorkoutRestoredAfterARestartStartsNoSetUntilTheStackIsL
     }};
     counters.sensorCounted = [&fresh] { return fresh.repsFromSensor(); };
     run(Workout::fromJson(stored));
-    const std::optional<S> restored = state(0).exerciseState();
-    const int64_t restoredSet = base(0).currentSetIndex();
-    EXPECT_EQ(restoredSet, 1) << "the restored workout goes on at the set not done";
+    ASSERT_EQ(player->workout.currentExercise, c.exercise) << "the restored workout goes on at the set not done";
+    ASSERT_EQ(base(c.exercise).currentSetIndex(), c.set);
+    const std::optional<S> restored = state(c.exercise).exerciseState();
     SimulatedSensorCentral central{restOnly()};
     ble = std::make_unique<BleState>(BleState::Services{.central = &central, .singleShot = time.singleShot(), .tavik = &fresh});
     ASSERT_TRUE(waitFor(ble->autoConnectToMovaraTavik()));
@@ -153,20 +165,25 @@ TEST_F(TavikResumeTest, AWorkoutRestoredAfterARestartStartsNoSetUntilTheStackIsL
         exercised = exercised || fresh.isExercising();
     }
     EXPECT_FALSE(exercised) << "a resting stack starts no set";
-    EXPECT_EQ(state(0).exerciseState(), restored);
-    EXPECT_EQ(base(0).currentSetIndex(), restoredSet);
+    EXPECT_EQ(state(c.exercise).exerciseState(), restored);
+    EXPECT_EQ(base(c.exercise).currentSetIndex(), c.set);
     EXPECT_EQ(exercise(0).sets[0].reps, 5.0) << "the set counted before the restart keeps its count";
-    EXPECT_FALSE(exercise(0).sets[1].reps);
+    EXPECT_FALSE(exercise(c.exercise).sets[size_t(c.set)].reps);
 
-    // The athlete lifts: the count goes into the next set, never into the one done before the restart.
+    // The athlete lifts: the count goes into the set not done, never into the one done before the restart.
     for (int d : trace(hold(150, 10), repetition(300, 150), repetition(300, 150), hold(150, 15))) {
         tick();
         fresh.updateDistance(double(d + 100));
         drainEventChains();
     }
     EXPECT_EQ(exercise(0).sets[0].reps, 5.0);
-    EXPECT_EQ(exercise(0).sets[1].reps, 2.0);
+    EXPECT_EQ(exercise(c.exercise).sets[size_t(c.set)].reps, 2.0);
 }
+
+INSTANTIATE_TEST_SUITE_P(, TavikRestartTest,
+                         testing::Values(RestartCase{"InTheRestBetweenSets", 3, 0, 1},
+                                         RestartCase{"InTheRestAfterTheExercisesLastSet", 1, 1, 0}),
+                         [](const testing::TestParamInfo<RestartCase> &info) { return std::string(info.param.name); });
 
 TEST_F(TavikResumeTest, OpeningAnotherExerciseDuringARestKeepsTheRestAndStartsNoSet)
 {
