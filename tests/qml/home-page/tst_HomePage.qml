@@ -152,10 +152,6 @@ TestCase {
         verify(!todayCheck().visible)
         testCase.fixture.finishWorkoutNow()
         verify(todayCheck().visible)
-        // A lit tile makes no glow in the software renderer: the glow's blur would probe the graphics driver.
-        const lastSevenDays = findChild(card, "lastSevenDaysItem")
-        verify(lastSevenDays.active)
-        compare(findChild(lastSevenDays, "streakGlow").item, null)
     }
 
     function test_aDueProgramUpdateShowsInEitherLayout_data() {

@@ -17,6 +17,7 @@ MyCard {
         width: root.width - 2 * root.margin
         spacing: 12
         Rectangle {
+            objectName: "workoutActionIcon"
             Layout.preferredWidth: 38
             Layout.preferredHeight: 38
             radius: 10
