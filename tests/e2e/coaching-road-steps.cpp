@@ -1,6 +1,7 @@
 #include "coaching-road-steps.h"
 
 #include "backend/accounts/account-store.h"
+#include "backend/catalogue/example-documents.h"
 #include "backend/documents/document-store.h"
 #include "host/services/backend/backend-host.h"
 #include "support/event-loop.h"
@@ -170,8 +171,9 @@ bool coachingStepFailed(RoadDriver &app, std::string &failure, const std::string
 
 } // namespace
 
-bool foundRoadOrganisation(RoadDriver &app, const QString &email, std::string &failure)
+bool foundRoadOrganisation(RoadDriver &app, const QString &email, std::string &failure, RoadDemoContent demo)
 {
+    const bool withDemo = demo == RoadDemoContent::with;
     if (!signUpToOrganisationStart(app, email, failure))
         return false;
     app.screenshot("coaching-01-start-page");
@@ -180,16 +182,17 @@ bool foundRoadOrganisation(RoadDriver &app, const QString &email, std::string &f
     if (!app.type(app.find("organizationNameField"), "Ada Strength"))
         return coachingStepFailed(app, failure, "the name field did not take the typing");
     QQuickItem *example = app.find("demoContentOption");
-    if (example && !example->property("checked").toBool())
+    if (example && example->property("checked").toBool() != withDemo)
         app.click(example);
-    if (!example || !app.waitUntil([example] { return example->property("checked").toBool(); }))
-        return coachingStepFailed(app, failure, "the example content could not be chosen");
+    if (!example || !app.waitUntil([example, withDemo] { return example->property("checked").toBool() == withDemo; }))
+        return coachingStepFailed(app, failure, "the demo content could not be chosen");
     app.screenshot("coaching-02-organization-filled");
     if (!app.clickNamed("createOrganizationButton") || !app.waitFor("coachHomePage", {}, 60000))
         return coachingStepFailed(app, failure, "the created organisation's dashboard did not show");
-    if (!app.waitUntil([&app] {
+    const QString clients = QString::number(withDemo ? backend::catalogue::demoClientCount() : 0);
+    if (!app.waitUntil([&app, clients] {
             QQuickItem *count = app.find("activeClients");
-            return count && count->property("text").toString() == QLatin1String("0");
+            return count && count->property("text").toString() == clients;
         }))
         return coachingStepFailed(app, failure, "the dashboard's counts did not load");
     return true;
