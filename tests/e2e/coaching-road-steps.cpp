@@ -109,16 +109,22 @@ bool storeLibraryProgram(const std::string &id, const std::string &title)
     return waitUntil([&stored] { return stored; });
 }
 
-QQuickItem *rowMenuOf(RoadDriver &app, const QString &text)
+/// The control named `control` in the one row that shows `text`.
+QQuickItem *rowControlOf(RoadDriver &app, const QString &text, const QString &control)
 {
     for (QQuickItem *item = app.findText(text); item; item = item->parentItem()) {
-        const QList<QQuickItem *> menus = app.findAll("rowMenuButton", item);
-        if (menus.size() == 1)
-            return menus.first();
-        if (menus.size() > 1)
+        const QList<QQuickItem *> found = app.findAll(control, item);
+        if (found.size() == 1)
+            return found.first();
+        if (found.size() > 1)
             return nullptr;
     }
     return nullptr;
+}
+
+QQuickItem *rowMenuOf(RoadDriver &app, const QString &text)
+{
+    return rowControlOf(app, text, QStringLiteral("rowMenuButton"));
 }
 
 bool assignRoadAssessmentForm(const std::string &clientEmail, const std::string &title, const std::string &question)
@@ -250,7 +256,10 @@ bool fillRoadLecture(RoadDriver &app, std::string &failure)
     if (!app.type(app.find("lectureTitleField"), "Recovery Basics")
         || !app.type(app.find("lectureBodyInput"), "Sleep eight hours before a heavy day."))
         return coachingStepFailed(app, failure, "the lecture's fields did not take the typing");
-    if (!app.clickNamed("lectureEditAssigned") || !app.waitFor("coachUsersPage") || !app.clickNamed("rowCheckbox")
+    // Anna's row, whatever other clients (the demo content's) the list shows.
+    if (!app.clickNamed("lectureEditAssigned") || !app.waitFor("coachUsersPage")
+        || !app.waitUntil([&app] { return rowControlOf(app, "Anna Berg", "rowCheckbox") != nullptr; })
+        || !app.click(rowControlOf(app, "Anna Berg", "rowCheckbox"))
         || !app.clickNamed("confirmSelectionButton") || !app.waitFor("editLecturePage"))
         return coachingStepFailed(app, failure, "the client could not be assigned");
     if (!app.waitFor("lectureAssignedCount", "1 Assigned user"))

@@ -32,6 +32,8 @@ bool storeLibraryProgram(const std::string &id, const std::string &title);
 /// The row menu of the shown table row whose text is `text`: the nearest item above the text that holds one menu;
 /// null when none does, or when the text stands in more than one row.
 QQuickItem *rowMenuOf(RoadDriver &app, const QString &text);
+/// The control named `control` in the one row that shows `text`, or null.
+QQuickItem *rowControlOf(RoadDriver &app, const QString &text, const QString &control);
 
 /// Assigns a form of one text question to the client with this address, as the server does when a coach sends one:
 /// the form, made by the signed-in coach in the coach's organisation, lands among the client's assigned forms.
