@@ -182,7 +182,10 @@ std::optional<std::string> ExerciseEntriesState::user() const
 void ExerciseEntriesState::init()
 {
     const auto startLoads = [this] {
-        (void)fetchEntries();
+        QFuture<void> entries = fetchEntries();
+        // A client's page asks for no more than it shows.
+        if (!m_uid)
+            whenDone(this, entries, [this] { prefetchLongFrames(); }, [](const std::exception &) {});
         (void)fetchExerciseEntriesWithVideos();
         (void)fetchRecentPresetStatuses();
     };
@@ -280,12 +283,10 @@ QFuture<void> ExerciseEntriesState::fetchEntries(bool doNotNotify)
         return promise->future();
     }
     // A long frame reads the summaries of its whole months and the workouts of the month it starts in.
-    const int64_t firstWhole = from == 0 || WorkoutMonthSummary::monthStartOf(from) == from
-                                   ? from
-                                   : WorkoutMonthSummary::nextMonthStart(from);
+    const int64_t firstWhole = firstWholeMonth(from);
     const int64_t after = days == -1 ? 0 : m_services.nowMs() - int64_t(days) * kDayMs;
     whenDone(
-        this, failedOnThrow([&] { return m_services.fetchWorkoutMonths(*uid, firstWhole); }),
+        this, monthsFrom(*uid, firstWhole),
         [this, load, firstWhole, after, days](const std::optional<std::vector<WorkoutMonthSummary>> &months) {
             // A month whose exercises finished before the frame's start would count some the frame leaves out.
             const bool exact = months && std::none_of(months->begin(), months->end(), [&](const WorkoutMonthSummary &m) {
@@ -301,6 +302,132 @@ QFuture<void> ExerciseEntriesState::fetchEntries(bool doNotNotify)
             loadFromThreads(load, false);
         });
     return promise->future();
+}
+
+int64_t ExerciseEntriesState::firstWholeMonth(int64_t from)
+{
+    return from == 0 || WorkoutMonthSummary::monthStartOf(from) == from ? from : WorkoutMonthSummary::nextMonthStart(from);
+}
+
+QFuture<std::optional<std::vector<WorkoutMonthSummary>>> ExerciseEntriesState::monthsFrom(const std::string &uid,
+                                                                                         int64_t firstWhole)
+{
+    const auto since = [firstWhole](const std::vector<WorkoutMonthSummary> &all) {
+        std::vector<WorkoutMonthSummary> months;
+        for (const WorkoutMonthSummary &month : all)
+            if (month.monthStart.value_or(0) >= firstWhole)
+                months.push_back(month);
+        return std::optional<std::vector<WorkoutMonthSummary>>(std::move(months));
+    };
+    if (m_months)
+        return QtFuture::makeReadyFuture(since(*m_months));
+    // All of them at once: a few lines a month, and every long frame then counts without asking again.
+    return thenFor<std::optional<std::vector<WorkoutMonthSummary>>>(
+        this, failedOnThrow([&] { return m_services.fetchWorkoutMonths(uid, 0); }),
+        [this, since](const std::optional<std::vector<WorkoutMonthSummary>> &all) -> std::optional<std::vector<WorkoutMonthSummary>> {
+            if (!all)
+                return std::nullopt;
+            m_months = *all;
+            return since(*all);
+        });
+}
+
+QFuture<std::vector<WorkoutThread>> ExerciseEntriesState::threadsOfStartMonth(const std::string &uid, int64_t from,
+                                                                             int64_t firstWhole)
+{
+    if (from >= firstWhole)
+        return QtFuture::makeReadyFuture(std::vector<WorkoutThread>{});
+    const int64_t start = WorkoutMonthSummary::monthStartOf(from);
+    const auto since = [from](const std::vector<WorkoutThread> &month) {
+        std::vector<WorkoutThread> threads;
+        for (const WorkoutThread &thread : month)
+            if (thread.createdAt.value_or(std::numeric_limits<int64_t>::min()) >= from)
+                threads.push_back(thread);
+        return threads;
+    };
+    if (const auto found = m_startMonths.find(start); found != m_startMonths.end())
+        return QtFuture::makeReadyFuture(since(found->second));
+    // The whole month, so that the frame, whose start moves with the clock, finds it held later too.
+    return thenFor<std::vector<WorkoutThread>>(
+        this, failedOnThrow([&] { return m_services.fetchWorkoutThreadFromTo(uid, firstWhole - 1, start); }),
+        [this, start, since](const std::vector<WorkoutThread> &month) {
+            m_startMonths[start] = month;
+            return since(month);
+        });
+}
+
+QFuture<std::vector<WorkoutThread>> ExerciseEntriesState::namedThreads(const std::vector<std::string> &ids)
+{
+    std::vector<std::string> unheld;
+    for (const std::string &id : ids)
+        if (!m_threadIndex.count(id) && !m_namedThreads.count(id))
+            unheld.push_back(id);
+    const auto held = [this, ids] {
+        std::vector<WorkoutThread> threads;
+        for (const std::string &id : ids) {
+            if (const auto found = m_threadIndex.find(id); found != m_threadIndex.end())
+                threads.push_back(m_workoutThreads[found->second].second);
+            else if (const auto named = m_namedThreads.find(id); named != m_namedThreads.end())
+                threads.push_back(named->second);
+        }
+        return threads;
+    };
+    if (unheld.empty() || !m_services.fetchWorkoutThreadsById)
+        return QtFuture::makeReadyFuture(held());
+    return thenFor<std::vector<WorkoutThread>>(
+        this, failedOnThrow([&] { return m_services.fetchWorkoutThreadsById(unheld); }),
+        [this, held](const std::vector<WorkoutThread> &fetched) {
+            for (const WorkoutThread &thread : fetched)
+                m_namedThreads.insert_or_assign(thread.id, thread);
+            return held();
+        });
+}
+
+std::vector<std::string> ExerciseEntriesState::firstThreadIds(const std::vector<WorkoutMonthSummary> &months,
+                                                              std::set<std::string> &seen)
+{
+    std::vector<std::string> ids;
+    for (const WorkoutMonthSummary &month : months) {
+        const auto &named = month.firstThreads.value_or(std::map<std::string, std::string>{});
+        for (const WorkoutMonthFact &fact : month.facts.value_or(std::vector<WorkoutMonthFact>{})) {
+            const std::optional<std::string> &presetId = fact.entry ? fact.entry->presetId : std::nullopt;
+            if (!presetId || !seen.insert(*presetId).second)
+                continue;
+            if (const auto found = named.find(*presetId);
+                found != named.end() && std::find(ids.begin(), ids.end(), found->second) == ids.end())
+                ids.push_back(found->second);
+        }
+    }
+    return ids;
+}
+
+void ExerciseEntriesState::prefetchLongFrames()
+{
+    const std::optional<std::string> uid = user();
+    if (!uid || !m_services.fetchWorkoutMonths)
+        return;
+    // What the year and "All" read is small: held once the tab stands, choosing them counts at once.
+    const int64_t from = timeFrameBound(int(timeFrameDays().size()) - 2);
+    const std::string who = *uid;
+    whenDone(
+        this, monthsFrom(who, 0),
+        [this, who, from](const std::optional<std::vector<WorkoutMonthSummary>> &months) {
+            if (!months)
+                return;
+            std::set<std::string> seen;
+            const std::vector<std::string> ids = firstThreadIds(*months, seen);
+            whenDone(this, namedThreads(ids),
+                     [this](const std::vector<WorkoutThread> &threads) {
+                         whenDone(this, failedOnThrow([&] { return m_services.fetchExercisesForWorkouts(threads); }),
+                                  [](const std::vector<WorkoutThread> &) {}, [](const std::exception &) {});
+                     },
+                     [](const std::exception &) {});
+            whenDone(this, threadsOfStartMonth(who, from, firstWholeMonth(from)), [](const std::vector<WorkoutThread> &) {},
+                     [](const std::exception &) {});
+        },
+        [](const std::exception &error) {
+            log().warning("The month summaries were not read ahead: " + std::string(error.what()));
+        });
 }
 
 void ExerciseEntriesState::loadFromThreads(const Load &load, bool summarize)
@@ -344,11 +471,8 @@ void ExerciseEntriesState::loadFromThreads(const Load &load, bool summarize)
 void ExerciseEntriesState::loadFromMonths(const Load &load, const std::vector<WorkoutMonthSummary> &months,
                                           int64_t firstWhole)
 {
-    const QFuture<std::vector<WorkoutThread>> partial =
-        load.from < firstWhole ? failedOnThrow([&] { return m_services.fetchWorkoutThreadFromTo(load.uid, firstWhole - 1, load.from); })
-                               : QtFuture::makeReadyFuture(std::vector<WorkoutThread>{});
     whenDone(
-        this, partial,
+        this, threadsOfStartMonth(load.uid, load.from, firstWhole),
         [this, load, months](const std::vector<WorkoutThread> &loaded) {
             std::vector<WorkoutThread> kept;
             for (const WorkoutThread &thread : loaded) {
@@ -357,35 +481,13 @@ void ExerciseEntriesState::loadFromMonths(const Load &load, const std::vector<Wo
             }
             // The workout where each preset comes first gives the entry its row shows: the months name it.
             std::set<std::string> seen;
-            std::vector<std::string> firstIds;
-            for (const WorkoutMonthSummary &month : months) {
-                for (const WorkoutMonthFact &fact : month.facts.value_or(std::vector<WorkoutMonthFact>{})) {
-                    const std::optional<std::string> &presetId = fact.entry ? fact.entry->presetId : std::nullopt;
-                    if (!presetId || !seen.insert(*presetId).second)
-                        continue;
-                    const auto &named = month.firstThreads.value_or(std::map<std::string, std::string>{});
-                    if (const auto found = named.find(*presetId);
-                        found != named.end() && std::find(firstIds.begin(), firstIds.end(), found->second) == firstIds.end())
-                        firstIds.push_back(found->second);
-                }
-            }
-            std::vector<WorkoutThread> toRead = threadsToRead(kept, seen);
-            std::vector<std::string> unheld;
-            for (const std::string &id : firstIds) {
-                const auto held = m_threadIndex.find(id);
-                if (held != m_threadIndex.end())
-                    toRead.push_back(m_workoutThreads[held->second].second);
-                else
-                    unheld.push_back(id);
-            }
-            const QFuture<std::vector<WorkoutThread>> named =
-                unheld.empty() || !m_services.fetchWorkoutThreadsById
-                    ? QtFuture::makeReadyFuture(std::vector<WorkoutThread>{})
-                    : failedOnThrow([&] { return m_services.fetchWorkoutThreadsById(unheld); });
+            const std::vector<std::string> firstIds = firstThreadIds(months, seen);
+            const std::vector<WorkoutThread> partial = threadsToRead(kept, seen);
             whenDone(
-                this, named,
-                [this, load, months, kept, toRead](const std::vector<WorkoutThread> &fetched) mutable {
-                    toRead.insert(toRead.end(), fetched.begin(), fetched.end());
+                this, namedThreads(firstIds),
+                [this, load, months, kept, partial](const std::vector<WorkoutThread> &named) {
+                    std::vector<WorkoutThread> toRead = partial;
+                    toRead.insert(toRead.end(), named.begin(), named.end());
                     whenDone(
                         this, failedOnThrow([&] { return m_services.fetchExercisesForWorkouts(toRead); }),
                         [this, load, months, kept](const std::vector<WorkoutThread> &withExercises) {
@@ -714,6 +816,9 @@ void ExerciseEntriesState::applyUploadedAttachment(const std::string &entryId, c
 
 QFuture<void> ExerciseEntriesState::refresh()
 {
+    m_months.reset();
+    m_startMonths.clear();
+    m_namedThreads.clear();
     m_loadedFrom.reset();
     m_workoutThreads.clear();
     m_threadIndex.clear();

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -258,6 +259,17 @@ private:
     void loadFromThreads(const Load &load, bool summarize);
     /// Counts the frame from the summaries of its whole months and the workouts before the first of them.
     void loadFromMonths(const Load &load, const std::vector<WorkoutMonthSummary> &months, int64_t firstWhole);
+    static int64_t firstWholeMonth(int64_t from);
+    /// The summaries of the months from firstWhole on; all of them are read once and held.
+    QFuture<std::optional<std::vector<WorkoutMonthSummary>>> monthsFrom(const std::string &uid, int64_t firstWhole);
+    /// The threads from the time to firstWhole; the whole month the time is in is read once and held.
+    QFuture<std::vector<WorkoutThread>> threadsOfStartMonth(const std::string &uid, int64_t from, int64_t firstWhole);
+    /// The threads of the ids, held or read once.
+    QFuture<std::vector<WorkoutThread>> namedThreads(const std::vector<std::string> &ids);
+    /// The workouts where the months' presets come first, newest first, each preset added to seen.
+    static std::vector<std::string> firstThreadIds(const std::vector<WorkoutMonthSummary> &months, std::set<std::string> &seen);
+    /// Reads what the year and "All" count ahead, once the tab stands.
+    void prefetchLongFrames();
     /// The threads whose exercises are read: those without a summary and those where a preset of the summary
     /// comes first, which it adds to seen.
     static std::vector<WorkoutThread> threadsToRead(const std::vector<WorkoutThread> &threads, std::set<std::string> &seen);
@@ -303,6 +315,9 @@ private:
     std::unordered_map<std::string, std::size_t> m_threadIndex;
     LatestValue<std::vector<WorkoutThread>> m_workoutThreadsSubject;
     std::optional<DocumentSnapshot> m_videoCursor;
+    std::optional<std::vector<WorkoutMonthSummary>> m_months;
+    std::map<int64_t, std::vector<WorkoutThread>> m_startMonths;
+    std::unordered_map<std::string, WorkoutThread> m_namedThreads;
     /// Counts the runs of fetchEntries: only the newest one may store what it loaded.
     uint64_t m_fetchRun = 0;
 };

@@ -213,11 +213,9 @@ TEST_P(StatisticsSummaries, CountWhatTheFullExercisesCount)
     auto expected = full.makeState();
     auto actual = summarized.makeSummarizedState();
     auto byMonths = monthly.makeSummarizedState();
-    std::size_t readBeforeFrame = 0;
     for (ExerciseEntriesState *state : {expected.get(), actual.get(), byMonths.get()}) {
         state->init();
         drainEvents();
-        readBeforeFrame = monthly.threadsRead;
         state->setSelectedTimeFrameIndex(c.timeFrame);
         drainEvents();
     }
@@ -233,10 +231,10 @@ TEST_P(StatisticsSummaries, CountWhatTheFullExercisesCount)
         EXPECT_GT(summarized.history.size(), 4 * summarized.read.size());
         EXPECT_LE(monthly.read.size(), 2 * kPresets.size());
     }
-    // A year or more reads the workouts of the month it starts in (one every five days), not those of the
-    // months after it.
+    // A year or more reads the workouts of the month it starts in (one every five days, read ahead once the
+    // tab stands), not those of the months after it: with the first month's, two months of workouts in all.
     if (c.timeFrame >= 4)
-        EXPECT_LE(monthly.threadsRead - readBeforeFrame, 7u);
+        EXPECT_LE(monthly.threadsRead, 14u);
 }
 
 INSTANTIATE_TEST_SUITE_P(, StatisticsSummaries,
