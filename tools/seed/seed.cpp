@@ -515,6 +515,8 @@ void writeWorkouts(host::BackendHost &backend, SeedIds &seed, const Scale &scale
         auto workout = finishedWorkout(seed, routines[size_t(n) % routines.size()], n, finishedAt, loggedSets);
         writes.insert(writes.end(), std::make_move_iterator(workout.begin()), std::make_move_iterator(workout.end()));
     }
+    auto months = workoutMonthSummaries(seed, writes);
+    writes.insert(writes.end(), months.begin(), months.end());
     auto statuses = presetStatuses(seed, routines, scale.workouts, last, loggedSets, scale.personalRecords);
     writes.insert(writes.end(), statuses.begin(), statuses.end());
     // A recording: the last workout's first weighted set, filmed and sent to the coach.

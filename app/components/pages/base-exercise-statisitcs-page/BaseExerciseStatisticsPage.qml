@@ -63,6 +63,7 @@ Rectangle {
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         Behavior on contentY { id: scrolling; enabled: false; NumberAnimation { duration: 200; easing.type: Easing.InOutQuad } }
+        onAtYEndChanged: root.model.reachedEnd(atYEnd)
 
         function scrollToCard(card) {
             const item = cards.itemAt(card)

@@ -58,7 +58,8 @@ void BaseExerciseStatisticsPageViewModel::refresh()
     m_entryCards.clear();
     const auto &entries = m_state->filteredEntries();
     const std::string presetName = m_state->preset() ? m_state->preset()->name : std::string();
-    for (std::size_t i = entries.size(); i-- > 0;) {
+    const std::size_t shown = std::min(entries.size(), std::size_t(m_shownCards));
+    for (std::size_t i = entries.size(); i-- > entries.size() - shown;) {
         BaseExerciseWorkout &entry = *entries[i];
         const Progression *level = entry.getSelectedProgression();
         const std::string levelName = level ? level->name : entry.name;
@@ -285,8 +286,27 @@ void BaseExerciseStatisticsPageViewModel::chooseFilter(int choice)
 void BaseExerciseStatisticsPageViewModel::selectPoint(int index)
 {
     const auto &points = m_chart->points();
-    if (index >= 0 && index < int(points.size()))
-        m_state->setSelectedSet(points[std::size_t(index)]);
+    if (index < 0 || index >= int(points.size()))
+        return;
+    m_state->setSelectedSet(points[std::size_t(index)]);
+    // The selected set's card is there to be scrolled to.
+    if (const int card = selectedEntryCard(); card >= m_shownCards) {
+        m_shownCards = card + 1;
+        refresh();
+    }
+}
+
+bool BaseExerciseStatisticsPageViewModel::hasMoreEntries() const
+{
+    return m_state->filteredEntries().size() > std::size_t(m_shownCards);
+}
+
+void BaseExerciseStatisticsPageViewModel::reachedEnd(bool atEnd)
+{
+    if (!atEnd || !hasMoreEntries())
+        return;
+    m_shownCards += kEntriesPage;
+    refresh();
 }
 
 int BaseExerciseStatisticsPageViewModel::selectedEntryCard() const

@@ -57,7 +57,9 @@ class BaseExerciseStatisticsPageViewModel : public QObject {
     Q_PROPERTY(movara::statistics::ProgressionDistributionModel *distribution READ distribution CONSTANT)
     Q_PROPERTY(movara::statistics::PersonalRecordOverviewModel *records READ records CONSTANT)
     /// {key, workoutName, progressionName, dateLabel, exercise}, newest first.
+    /// The newest entries' cards, a page at a time: a long history makes its cards as they are scrolled to.
     Q_PROPERTY(QVariantList entryCards READ entryCards NOTIFY changed)
+    Q_PROPERTY(bool hasMoreEntries READ hasMoreEntries NOTIFY changed)
     /// Where an entry's logged sets lead: each set's note page.
     Q_PROPERTY(movara::ExerciseSummaryActions *summaryActions READ summaryActions CONSTANT)
 public:
@@ -111,6 +113,8 @@ public:
     ProgressionDistributionModel *distribution() const { return m_distribution; }
     PersonalRecordOverviewModel *records() const { return m_records; }
     QVariantList entryCards() const { return m_entryCards; }
+    bool hasMoreEntries() const;
+    static constexpr int kEntriesPage = 10;
     ExerciseSummaryActions *summaryActions() const { return m_summaryActions; }
 
     /// The fixed legend name of a metric.
@@ -128,6 +132,8 @@ public:
     Q_INVOKABLE void chooseFilter(int choice);
     /// A press on the chart's point at the index.
     Q_INVOKABLE void selectPoint(int index);
+    /// The list was scrolled to its end (or away from it): the next page of cards is made.
+    Q_INVOKABLE void reachedEnd(bool atEnd);
     /// The position in the cards (newest first) of the tapped set's entry; -1 without one.
     Q_INVOKABLE int selectedEntryCard() const;
     Q_INVOKABLE void openEntry(int card);
@@ -145,6 +151,7 @@ private:
     PersonalRecordOverviewModel *m_records;
     ExerciseSummaryActions *m_summaryActions;
     QVariantList m_entryCards;
+    int m_shownCards = kEntriesPage;
 };
 
 } // namespace movara::statistics

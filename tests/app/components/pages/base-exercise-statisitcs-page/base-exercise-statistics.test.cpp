@@ -448,3 +448,37 @@ TEST_F(ExerciseStatisticsTest, ThePageShowsItsFiltersAndRemovesATappedPointOnAny
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ExerciseStatisticsTest, ALongHistoryMakesItsCardsAPageAtATime)
+{
+    for (int day = 1; day <= 25; ++day)
+        stored.push_back(entry("e" + std::to_string(day), day, {{8, 20.0 + day, std::nullopt}}));
+    statistics::BaseExerciseStatisticsPageViewModel page(
+        std::make_unique<BaseExerciseStatisticsState>(services(), presetWithLevels(0), "p", std::nullopt),
+        {.nowMs = [] { return kStatisticsNow; }, .personalRecordsShown = true, .openWorkoutLog = {}, .openTutor = {}});
+    drainEvents();
+    const auto shown = [&] { return int(page.entryCards().size()); };
+    EXPECT_EQ(shown(), statistics::BaseExerciseStatisticsPageViewModel::kEntriesPage);
+    EXPECT_TRUE(page.hasMoreEntries());
+    page.reachedEnd(false);
+    EXPECT_EQ(shown(), 10) << "scrolling away from the end makes none";
+    page.reachedEnd(true);
+    EXPECT_EQ(shown(), 20);
+    page.reachedEnd(true);
+    EXPECT_EQ(shown(), 25);
+    EXPECT_FALSE(page.hasMoreEntries());
+
+    // A point of an entry whose card is not made yet makes the cards down to it, so that it can be scrolled to.
+    statistics::BaseExerciseStatisticsPageViewModel fresh(
+        std::make_unique<BaseExerciseStatisticsState>(services(), presetWithLevels(0), "p", std::nullopt),
+        {.nowMs = [] { return kStatisticsNow; }, .personalRecordsShown = true, .openWorkoutLog = {}, .openTutor = {}});
+    drainEvents();
+    ASSERT_FALSE(fresh.chart()->points().empty());
+    fresh.selectPoint(int(fresh.chart()->points().size()) - 1); // the points run newest first
+    ASSERT_GE(fresh.selectedEntryCard(), 10) << "the oldest entry's card lies beyond the first page";
+    EXPECT_LT(fresh.selectedEntryCard(), int(fresh.entryCards().size()));
+}
+
+} // namespace
