@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace movara::backend {
@@ -176,6 +177,8 @@ private:
     /// Shared, so that a callback that removes its own listener does not destroy what is delivering it.
     std::map<ListenerId, std::shared_ptr<Listener>> m_listeners;
     ListenerId m_nextListener = 1;
+    /// The top-level collection that limitToReach met last, and whether its rule has peer fields.
+    mutable std::pair<std::string, bool> m_peerFieldsOf;
     std::string m_failingQueries;
     std::string m_failingWriteIn;
 };

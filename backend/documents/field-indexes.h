@@ -10,7 +10,8 @@
 namespace movara::backend {
 
 /// One field index: for the documents of every collection with one id that hold all of its fields, the kind
-/// rank and value of each field, in a table of its own ordered by (scope, k0r, k0v, k1r, k1v, ..., path).
+/// rank and value of each field and the document's row id (doc), in a table of its own ordered by (scope, k0r,
+/// k0v, k1r, k1v, ..., path).
 /// The scope is the document's collection path, or the collection id for an index of a collection group.
 struct FieldIndex {
     std::string table;
@@ -46,6 +47,7 @@ public:
 
 private:
     void load();
+    void dropIndexesWithoutRowids();
     int64_t schemaVersion();
     const FieldIndex *find(bool group, const std::string &collectionId, const std::vector<std::string> &fields) const;
     void fill(const FieldIndex &index, const std::string *path);
