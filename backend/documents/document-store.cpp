@@ -622,6 +622,7 @@ std::vector<StoredDocument> DocumentStore::query(const std::string &uid, const D
     if (!m_failingQueries.empty() && query.collection == m_failingQueries)
         throw BackendError("unavailable", "The database could not be reached for " + query.collection);
 #endif
+    const std::optional<SqliteReadTransaction> reading = readsAtOnce(query);
     const Caller caller = callerFor(uid);
     std::vector<Row> found = rows(caller, plan(caller, query), false);
     std::vector<StoredDocument> documents;
@@ -635,7 +636,30 @@ std::vector<StoredDocument> DocumentStore::query(const std::string &uid, const D
 
 int64_t DocumentStore::count(const std::string &uid, const DocumentQuery &query)
 {
+    const std::optional<SqliteReadTransaction> reading = readsAtOnce(query);
     return countOf(plan(callerFor(uid), query), query);
+}
+
+std::optional<SqliteReadTransaction> DocumentStore::readsAtOnce(const DocumentQuery &query)
+{
+    // The caller, a cursor document and the rows are read from one state of the database, opened once,
+    // unless the query's index is still to be made, which writes.
+    if (m_planning == QueryPlanning::indexed) {
+        const std::vector<std::string> fields = QuerySqlBuilder::indexFieldsOf(query);
+        if (!fields.empty()) {
+            std::string collectionId = query.collection;
+            if (!query.collectionGroup) {
+                try {
+                    collectionId = DocumentPath::collection(query.collection).id();
+                } catch (...) {
+                    return std::nullopt; // refused with its reason by the plan
+                }
+            }
+            if (!m_indexes->find(query.collectionGroup, collectionId, fields))
+                return std::nullopt;
+        }
+    }
+    return std::optional<SqliteReadTransaction>(std::in_place, m_db);
 }
 
 DocumentStore::ListenerId DocumentStore::listenDocument(const std::string &uid, const std::string &path,

@@ -153,6 +153,8 @@ private:
     void limitToReach(const Caller &caller, StoredDocument &document) const;
     void toPeerView(const std::string &rootCollection, StoredDocument &document) const;
     Plan plan(const Caller &caller, const DocumentQuery &query);
+    /// A read transaction for a one-shot query, when nothing of it writes.
+    std::optional<SqliteReadTransaction> readsAtOnce(const DocumentQuery &query);
     std::vector<Row> rows(const Caller &caller, const Plan &plan, bool withKeys);
     int64_t countOf(const Plan &plan, const DocumentQuery &query);
     void requireWriteAccess(const Caller &caller, const DocumentPath &path, const std::optional<StoredDocument> &existing,

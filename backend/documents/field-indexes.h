@@ -33,6 +33,9 @@ public:
     /// Runs its own transaction when it makes one: never call it inside one. Valid until the next call.
     const FieldIndex *require(bool group, const std::string &collectionId, const std::vector<std::string> &fields);
 
+    /// The index with these fields when it is made; none otherwise. Valid until the next call of require().
+    const FieldIndex *find(bool group, const std::string &collectionId, const std::vector<std::string> &fields) const;
+
     /// Brings every index of the document's collection up to date after a write; inside the write's
     /// transaction, after sync().
     void refresh(const std::string &collectionId, const std::string &path);
@@ -49,7 +52,6 @@ private:
     void load();
     void dropIndexesWithoutRowids();
     int64_t schemaVersion();
-    const FieldIndex *find(bool group, const std::string &collectionId, const std::vector<std::string> &fields) const;
     void fill(const FieldIndex &index, const std::string *path);
 
     SqliteDatabase &m_database;
