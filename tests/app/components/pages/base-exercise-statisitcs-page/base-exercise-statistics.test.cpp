@@ -95,7 +95,7 @@ TEST_F(ExerciseStatisticsTest, ANewStateHasItsDefaults)
 {
     stored = {entry("a", 1, {{8, {}, {}}})};
     auto state = loaded();
-    EXPECT_EQ(BaseExerciseStatisticsState::timeFrames().at(state->selectedTimeFrameIndex()), "6 months");
+    EXPECT_EQ(BaseExerciseStatisticsState::timeFrames().at(state->selectedTimeFrameIndex()), "6 Months");
     EXPECT_EQ(state->selectedFilterOption(), SetFilterOptions::AVRG);
     EXPECT_EQ(state->primaryAxisMetric(), AxisMetric::REPS);
     EXPECT_EQ(state->secondaryAxisMetric(), AxisMetric::WEIGHT);
@@ -412,6 +412,8 @@ TEST(ExerciseStatisticsDates, RelativeLabelsInLocalTime)
         EXPECT_EQ(label(13, QTime(7, 5)), "vor 1 Woche");
         EXPECT_EQ(label(14, QTime(7, 5)), "vor 2 Wochen");
         EXPECT_EQ(statistics::BaseExerciseStatisticsPageViewModel::legendName(AxisMetric::WEIGHT), "Gewicht");
+        EXPECT_EQ(BaseExerciseStatisticsState::timeFrames(),
+                  (QStringList{"7 Tage", "1 Monat", "3 Monate", "6 Monate", "1 Jahr", "Alle"}));
     }
     test_support::TextsIn french(AppLocale::fr);
     EXPECT_EQ(label(0, QTime(7, 5)), "Aujourd'hui 07:05");
