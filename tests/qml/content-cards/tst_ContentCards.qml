@@ -196,6 +196,26 @@ TestCase {
         compare(findChild(row, "presetProgressions").text, "3 Progressions")
     }
 
+    function test_aTapOnTheTagsOpensThePresetAndADragScrollsThem_data() {
+        return [
+            { tag: "enabled", disableTap: false, taps: 1 },
+            { tag: "disabled", disableTap: true, taps: 0 },
+        ]
+    }
+    function test_aTapOnTheTagsOpensThePresetAndADragScrollsThem(data) {
+        // The tags scroll sideways and so take the press: a tap on them was lost to the row under them.
+        var preset = ContentCards.presetFromJson({ id: "x3", name: "Row", equipment: ["Bench", "Barbell", "Rack", "Plates", "Band", "Box"] })
+        var row = createTemporaryObject(presetRow, testCase, { width: 360, preset: preset, disableTap: data.disableTap })
+        var spy = createTemporaryObject(signalSpy, testCase, { target: row, signalName: "presetTapped" })
+        var tags = findChild(row, "presetTags")
+        tryVerify(function() { return tags.contentWidth > tags.width })
+        mouseClick(tags, 10, tags.height / 2)
+        compare(spy.count, data.taps)
+        mouseDrag(tags, tags.width - 10, tags.height / 2, -120, 0)
+        tryVerify(function() { return tags.contentX > 0 })
+        compare(spy.count, data.taps, "a drag scrolls and opens nothing")
+    }
+
     function test_aPresetRowShowsThePresetsTagsUnlessGivenChips() {
         var preset = ContentCards.presetFromJson({ id: "x2", name: "Row", muscleGroups: ["Lat"], equipment: ["Bench"] })
         var row = createTemporaryObject(presetRow, testCase, { preset: preset })
