@@ -36,7 +36,10 @@ BaseExerciseStatisticsPageViewModel::BaseExerciseStatisticsPageViewModel(std::un
                                                                          Services services, QObject *parent)
     : QObject(parent), m_state(std::move(state)), m_services(std::move(services)),
       m_chart(new BaseExerciseChartModel(this)), m_distribution(new ProgressionDistributionModel(this)),
-      m_records(new PersonalRecordOverviewModel(this)), m_summaryActions(new ExerciseSummaryActions(this))
+      m_records(new PersonalRecordOverviewModel(this)),
+      m_recordingsPreview(new ExerciseRecordingGridViewModel([this] { return m_state->getExerciseRecordings(); }, true,
+                                                             m_services.recordingGrid, this)),
+      m_summaryActions(new ExerciseSummaryActions(this))
 {
     m_summaryActions->setRouter(m_services.router);
     if (const std::optional<std::string> uid = m_services.signedInUid ? m_services.signedInUid() : std::nullopt)
@@ -47,8 +50,20 @@ BaseExerciseStatisticsPageViewModel::BaseExerciseStatisticsPageViewModel(std::un
 
 BaseExerciseStatisticsPageViewModel::~BaseExerciseStatisticsPageViewModel() = default;
 
+void BaseExerciseStatisticsPageViewModel::showAllRecordings()
+{
+    if (m_allRecordings)
+        return;
+    m_allRecordings = new ExerciseRecordingGridViewModel([this] { return m_state->getExerciseRecordings(); }, false,
+                                                         m_services.recordingGrid, this);
+    emit changed();
+}
+
 void BaseExerciseStatisticsPageViewModel::refresh()
 {
+    m_recordingsPreview->rebuild();
+    if (m_allRecordings)
+        m_allRecordings->rebuild();
     m_chart->setPoints(m_state->getChartDataPoints(), m_state->primaryAxisMetric(), m_state->secondaryAxisMetric(),
                        m_services.nowMs());
     m_distribution->setPoints(m_state->getProgressionDistributionData());

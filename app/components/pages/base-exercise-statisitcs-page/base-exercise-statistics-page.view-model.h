@@ -4,6 +4,7 @@
 #include "components/pages/base-exercise-statisitcs-page/base-exercise-statistics.state.h"
 #include "components/pages/base-exercise-statisitcs-page/personal-record-overview.model.h"
 #include "components/pages/base-exercise-statisitcs-page/progression-distribution.model.h"
+#include "components/pages/statistics-page/exercise-recording-grid.view-model.h"
 #include "components/shared/exercises/summary-items/exercise-summary-actions.h"
 
 #include <QObject>
@@ -53,6 +54,10 @@ class BaseExerciseStatisticsPageViewModel : public QObject {
     /// The tapped set's card: its reps and weight, its 1RM, its side, its progression and its time.
     Q_PROPERTY(QVariantMap selectedSetCard READ selectedSetCard NOTIFY changed)
     Q_PROPERTY(int recordingCount READ recordingCount NOTIFY changed)
+    /// The exercise's recorded sets: two rows of them on the page, every one under "View All".
+    Q_PROPERTY(movara::statistics::ExerciseRecordingGridViewModel *recordingsPreview READ recordingsPreview CONSTANT)
+    /// None until "View All" asks for it, so that the page does not make a picture of every recording at once.
+    Q_PROPERTY(movara::statistics::ExerciseRecordingGridViewModel *allRecordings READ allRecordings NOTIFY changed)
     Q_PROPERTY(bool showsDistribution READ showsDistribution NOTIFY changed)
     Q_PROPERTY(movara::statistics::ProgressionDistributionModel *distribution READ distribution CONSTANT)
     Q_PROPERTY(movara::statistics::PersonalRecordOverviewModel *records READ records CONSTANT)
@@ -75,6 +80,8 @@ public:
         /// Where a logged set's note page opens, for whom.
         StackRouter *router = nullptr;
         std::function<std::optional<std::string>()> signedInUid;
+        /// What the grids of the exercise's recorded sets need: files, the viewer, the set's page.
+        ExerciseRecordingGridViewModel::Services recordingGrid;
     };
 
     BaseExerciseStatisticsPageViewModel(std::unique_ptr<BaseExerciseStatisticsState> state, Services services,
@@ -112,6 +119,10 @@ public:
     bool showsDistribution() const;
     ProgressionDistributionModel *distribution() const { return m_distribution; }
     PersonalRecordOverviewModel *records() const { return m_records; }
+    ExerciseRecordingGridViewModel *recordingsPreview() const { return m_recordingsPreview; }
+    ExerciseRecordingGridViewModel *allRecordings() const { return m_allRecordings; }
+    /// Makes the grid of every recorded set of the exercise ("View All").
+    Q_INVOKABLE void showAllRecordings();
     QVariantList entryCards() const { return m_entryCards; }
     bool hasMoreEntries() const;
     static constexpr int kEntriesPage = 10;
@@ -149,6 +160,8 @@ private:
     BaseExerciseChartModel *m_chart;
     ProgressionDistributionModel *m_distribution;
     PersonalRecordOverviewModel *m_records;
+    ExerciseRecordingGridViewModel *m_recordingsPreview;
+    ExerciseRecordingGridViewModel *m_allRecordings = nullptr;
     ExerciseSummaryActions *m_summaryActions;
     QVariantList m_entryCards;
     int m_shownCards = kEntriesPage;
