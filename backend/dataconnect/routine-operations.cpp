@@ -27,6 +27,16 @@ std::string selectRoutines(const OperationSpec &spec)
     return "SELECT " + selectColumns(*spec.data[0].shape, "r", kRoutineNested) + " FROM \"routines\" r WHERE " + routineReadable();
 }
 
+/// Asked for by its id, a routine is also read by the coaches of its creator's organisation: a client's own
+/// routines (the days of a generated personal program) are what the coach follows on the client's page. The
+/// lists keep to the rule above, so that no library fills with the clients' routines.
+std::string selectRoutineById(const OperationSpec &spec)
+{
+    return "SELECT " + selectColumns(*spec.data[0].shape, "r", kRoutineNested) + " FROM \"routines\" r WHERE ("
+           + routineReadable() + " OR EXISTS (SELECT 1 FROM \"users\" u WHERE u.\"id\" = r.\"creatorUid\" AND u.\"organizationId\" = "
+           + Parameters::callerCoachedOrganization() + "))";
+}
+
 std::string countRoutines()
 {
     return "SELECT COUNT(*) FROM \"routines\" r WHERE " + routineReadable();
@@ -116,7 +126,7 @@ OperationDefinition personalList(std::string name, std::string (*ofUser)(const s
 std::vector<OperationDefinition> routineOperations()
 {
     const auto byId = [](const OperationSpec &spec) {
-        return selectRoutines(spec) + " AND r.\"id\" = " + Parameters(spec).variable("id");
+        return selectRoutineById(spec) + " AND r.\"id\" = " + Parameters(spec).variable("id");
     };
     return {
         {.name = "GetRoutine", .callerVariables = {"userId"}, .sql = byId, .answer = routineRowsAnswer},
@@ -127,7 +137,7 @@ std::vector<OperationDefinition> routineOperations()
          .sql =
              [](const OperationSpec &spec) {
                  const std::string ids = Parameters(spec).variable("ids");
-                 return selectRoutines(spec) + " AND r.\"id\" IN (SELECT \"value\" FROM json_each(" + ids
+                 return selectRoutineById(spec) + " AND r.\"id\" IN (SELECT \"value\" FROM json_each(" + ids
                         + ")) ORDER BY (SELECT MIN(\"key\") FROM json_each(" + ids + ") WHERE \"value\" = r.\"id\")";
              },
          .answer = routineRowsAnswer},

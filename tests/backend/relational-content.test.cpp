@@ -85,6 +85,35 @@ TEST_F(RelationalStoreTest, RoutineComesWithItsExercisesInOrderAndItsAssignments
     EXPECT_EQ(run("bob", "GetRoutine", {{"id", "r1"}}), Json::parse(R"({"routines": []})"));
 }
 
+TEST_F(RelationalStoreTest, AClientsOwnRoutineIsReadByItsIdByTheCoachesOfTheClientsOrganisation)
+{
+    // A generated personal program's days are the client's private routines, with no organisation: the
+    // client's page showed "Workout could not be loaded" for each of them when the coach opened it.
+    {
+        SqliteDatabase db(fileName());
+        db.execute(R"sql(
+            INSERT INTO "users" ("id", "organizationId") VALUES ('alice', 'org1');
+            INSERT INTO "routines" ("id", "name", "availability", "rounds", "unlisted", "creatorUid", "createdAt")
+                VALUES ('day1', 'Full Body A', 'private', 1, 0, 'alice', '2024-05-01T08:00:00.123Z');
+        )sql");
+    }
+    for (const char *id : {"GetRoutine", "GetRoutineWithExercises"}) {
+        EXPECT_EQ(run("coach", id, {{"id", "day1"}})["routines"].size(), 1u) << id << ": the client's coach";
+        EXPECT_EQ(run("coach2", id, {{"id", "day1"}})["routines"].size(), 0u) << id << ": another organisation's coach";
+        EXPECT_EQ(run("bob", id, {{"id", "day1"}})["routines"].size(), 0u) << id << ": a member who does not coach";
+    }
+    EXPECT_EQ(run("coach", "GetRoutinesByIds", {{"ids", Json::array({"day1", "nothing"})}})["routines"].size(), 1u);
+    // The organisation's library does not list it.
+    const Json library = run("coach", "ListRoutinesPaginated", {{"organizationId", "org1"}, {"limit", 50}, {"offset", 0}});
+    for (const Json &row : library["routines"])
+        EXPECT_NE(row["id"], "day1");
+    EXPECT_EQ(refusal("coach", "UpsertRoutineWithEmbedding",
+                      {{"id", "day1"}, {"name", "Taken"}, {"embeddingText", "x"}, {"creatorUid", "coach"}}),
+              "permission-denied")
+        << "reading is not changing";
+    EXPECT_EQ(run("coach", "GetRoutine", {{"id", "day1"}})["routines"][0]["name"], "Full Body A");
+}
+
 TEST_F(RelationalStoreTest, NewerSchemaIsRefusedAndLeftAlone)
 {
     upsertPreset("alice", "p1", "Kept");
