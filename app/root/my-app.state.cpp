@@ -86,6 +86,9 @@ MyAppState::MyAppState(Services services, QObject *parent)
     // So does one the desktop hands the running App.
     connect(&app.links, &LinksClient::linkReceived, this,
             [this](const QString &link) { m_router->openLink(link); });
+    // And those it handed over before there was a frame to open them in.
+    for (const QString &link : app.links.takeWaitingLinks())
+        m_router->openLink(link);
 }
 
 MyAppState::~MyAppState()
