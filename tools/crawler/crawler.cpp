@@ -72,9 +72,19 @@ bool dragHandle(QQuickItem *item)
     }
 }
 
+/// Whether the item is a scroll area or the content a scroll area moves: a tap handler there (one that takes the
+/// focus from a text field, say) answers a tap on the page's background, which no user takes for a control.
+bool scrollArea(const QQuickItem *item)
+{
+    if (item->inherits("QQuickFlickable"))
+        return true;
+    const QQuickItem *parent = item->parentItem();
+    return parent && parent->inherits("QQuickFlickable") && parent->property("contentItem").value<QQuickItem *>() == item;
+}
+
 bool clickable(QQuickItem *item)
 {
-    if (!item->isEnabled())
+    if (!item->isEnabled() || scrollArea(item))
         return false;
     if (item->inherits("QQuickAbstractButton") || tappable(item))
         return true;
@@ -87,7 +97,7 @@ bool clickable(QQuickItem *item)
 bool insideClickable(QQuickItem *item)
 {
     for (QQuickItem *parent = item->parentItem(); parent; parent = parent->parentItem())
-        if (parent->inherits("QQuickAbstractButton") || tappable(parent))
+        if (parent->inherits("QQuickAbstractButton") || (tappable(parent) && !scrollArea(parent)))
             return true;
     return false;
 }
