@@ -130,13 +130,26 @@ TestCase {
         compare(item.player.loops, MediaPlayer.Infinite);
     }
 
+    // A video with sound plays on a machine without an audio output too (the player then gets none: Qt's
+    // FFmpeg backend would end the program in its audio thread), and with one where there is one.
+    function test_aVideoWithSoundPlaysWhateverTheAudioOutputs() {
+        if (TestMedia.videoWithSoundPath.length === 0)
+            skip("ffmpeg is needed to make the test video");
+        const item = createTemporaryObject(controlsVideo, testCase, { url: TestMedia.videoWithSoundPath, isLocalFile: true });
+        tryCompare(item.loadState, "view", VideoItemState.Player, 10000);
+        mouseClick(findChild(item, "playPause"));
+        tryVerify(() => item.player.position > 500, 10000);
+        compare(item.player.audioOutput !== null, MediaRules.hasAudioOutput());
+    }
+
     function test_plainPreviewPlaysSilently() {
         if (TestMedia.videoPath.length === 0)
             skip("ffmpeg is needed to make the test video");
         const item = createTemporaryObject(plainVideo, testCase, { url: "file://" + TestMedia.videoPath });
         tryCompare(item.loadState, "view", VideoItemState.Player, 10000);
         tryCompare(item.player, "playbackState", MediaPlayer.PlayingState, 10000);
-        compare(item.player.audioOutput.volume, 0);
+        // Silent by its volume, or by having no audio output on a machine without one.
+        verify(item.player.audioOutput === null || item.player.audioOutput.volume === 0);
         compare(findChild(item, "videoControls"), null);
     }
 
