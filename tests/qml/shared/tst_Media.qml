@@ -15,6 +15,7 @@ TestCase {
     Component { id: mediaItem; MediaItem { width: 320; height: 180 } }
     Component { id: controlsVideo; ControlsVideoItemNativeSimple { width: 320 } }
     Component { id: plainVideo; VideoItemNativeSimple { width: 320 } }
+    Component { id: steppingVideo; CustomControlsVideoItem { width: 320 } }
     Component { id: mistakeFrame; MistakeFrameImage { width: 320 } }
     Component { id: spy; SignalSpy {} }
     Component { id: avatar; RoundedImage { width: 40; height: 40; radius: 20 } }
@@ -140,6 +141,23 @@ TestCase {
         mouseClick(findChild(item, "playPause"));
         tryVerify(() => item.player.position > 500, 10000);
         compare(item.player.audioOutput !== null, MediaRules.hasAudioOutput());
+    }
+
+    // Frame stepping goes no further than the video: at its start there is no frame before.
+    function test_frameSteppingStopsAtTheStart() {
+        if (TestMedia.videoPath.length === 0)
+            skip("ffmpeg is needed to make the test video");
+        const item = createTemporaryObject(steppingVideo, testCase, { url: TestMedia.videoPath, isLocalFile: true });
+        tryCompare(item.loadState, "view", VideoItemState.Player, 10000);
+        tryVerify(() => item.player.duration > 0, 10000);
+        const previous = findChild(item, "previousFrame");
+        compare(previous.enabled, false);
+        mouseClick(findChild(item, "nextFrame"));
+        tryVerify(() => item.player.position > 0, 10000);
+        compare(previous.enabled, true);
+        mouseClick(previous);
+        tryCompare(item.player, "position", 0, 10000);
+        compare(previous.enabled, false);
     }
 
     function test_plainPreviewPlaysSilently() {
