@@ -117,6 +117,36 @@ bool clippedAway(QQuickItem *item)
     return false;
 }
 
+/// Scrolls a control that lies under an item drawn above its scroll area (a bar floating over the page's
+/// bottom) to the middle of that area, as a user scrolls what they mean to tap out from under the bar: clicked
+/// where it stands, it may take the click and change only what the bar hides. Whether it scrolled.
+bool scrollFromUnderOverlays(QQuickItem *control)
+{
+    const QPointF middle = control->mapToScene(QPointF(control->width() / 2, control->height() / 2));
+    for (QQuickItem *area = control->parentItem(); area; area = area->parentItem()) {
+        if (!area->inherits("QQuickFlickable") || !area->parentItem())
+            continue;
+        bool above = false, covered = false;
+        for (QQuickItem *sibling : area->parentItem()->childItems()) {
+            if (sibling == area) {
+                above = true;
+                continue;
+            }
+            covered = covered || (above && sibling->isVisible() && sibling->opacity() > 0 && sibling->z() >= area->z()
+                                  && sibling->contains(sibling->mapFromScene(middle)));
+        }
+        if (!covered)
+            continue;
+        const qreal inArea = control->mapToItem(area, QPointF(0, control->height() / 2)).y();
+        const qreal origin = area->property("originY").toReal();
+        const qreal most = area->property("contentHeight").toReal() - area->height();
+        const qreal target = area->property("contentY").toReal() + inArea - area->height() / 2;
+        area->setProperty("contentY", std::clamp(target, origin, origin + std::max(0.0, most)));
+        return true;
+    }
+    return false;
+}
+
 /// The visible, enabled controls of the page, popups included, in reading order.
 QList<QQuickItem *> controls(RoadDriver &app)
 {
@@ -382,6 +412,8 @@ int main(int argc, char *argv[])
         const QString name = describe(control);
         std::printf("CRAWL-CLICK %d %s\n", n, qPrintable(name));
         std::fflush(stdout);
+        if (scrollFromUnderOverlays(control))
+            pause(app, 350);
         warnings.take();
         outside.takeLinks();
         outside.takeCopied();
