@@ -81,6 +81,7 @@ MyCard {
                 width: Math.min(implicitWidth, parent.width - 24)
                 visible: !root.skeleton
                 preset: root.preset.json
+                onTapped: if (root.tappable) root.tapped()
             }
             SkeletonText {
                 objectName: "presetFormCues"

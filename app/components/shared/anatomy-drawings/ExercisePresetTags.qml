@@ -17,6 +17,9 @@ Flickable {
                                                                                 ? root.preset
                                                                                 : JSON.stringify(root.preset))
 
+    /// A tap on the row: the row takes the press to scroll, so the card below it hears of the tap from here.
+    signal tapped()
+
     implicitWidth: contentWidth
     implicitHeight: contentHeight
     contentWidth: root.replaced ? replacementRow.implicitWidth : tags.implicitWidth
@@ -24,6 +27,8 @@ Flickable {
     flickableDirection: Flickable.HorizontalFlick
     boundsBehavior: Flickable.StopAtBounds
     clip: true
+
+    TapHandler { onTapped: root.tapped() }
 
     Row {
         id: tags
