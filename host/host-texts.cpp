@@ -36,6 +36,12 @@ constexpr Text kTexts[] = {
      "Chaque entraînement individuel généré échoue avec une erreur interne."},
     {"Distance Trace to Replay", "Abzuspielende Distanzaufzeichnung", "Tracé de distance à rejouer"},
     {"Distance traces (*.json)", "Distanzaufzeichnungen (*.json)", "Tracés de distance (*.json)"},
+    {"Simulated Device", "Simuliertes Gerät", "Appareil simulé"},
+    {"None (System Bluetooth)", "Keines (System-Bluetooth)", "Aucun (Bluetooth du système)"},
+    {"Simulated Bike", "Simuliertes Fahrrad", "Vélo simulé"},
+    {"Simulated Treadmill", "Simuliertes Laufband", "Tapis de course simulé"},
+    {"Simulated Rower", "Simuliertes Rudergerät", "Rameur simulé"},
+    {"Simulated Distance Sensor...", "Simulierter Distanzsensor...", "Capteur de distance simulé..."},
 };
 
 } // namespace

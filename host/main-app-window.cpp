@@ -62,7 +62,7 @@ void MainAppWindow::buildMainMenu()
 
     m_developerMenu->addSeparator();
     using movara::host::BluetoothService;
-    SimulatedDeviceMenu::addTo(
+    m_devicesMenu = SimulatedDeviceMenu::addTo(
         *m_developerMenu,
         [](const std::string &machine, const std::string &trace) {
             if (const auto bluetooth = BluetoothService::registered())
@@ -86,6 +86,7 @@ void MainAppWindow::retitleMenu()
         entry.action->setText(tr(entry.title));
         entry.action->setStatusTip(tr(entry.tip));
     }
+    SimulatedDeviceMenu::retitle(*m_devicesMenu);
 }
 
 bool MainAppWindow::eventFilter(QObject *watched, QEvent *event)

@@ -45,5 +45,7 @@ private:
     QAction *m_about = nullptr;
     QAction *m_quit = nullptr;
     QMenu *m_developerMenu = nullptr;
+    /// The developer menu's choice of simulated device, retitled with the rest.
+    QMenu *m_devicesMenu = nullptr;
     std::vector<FailureSwitch> m_failureSwitches;
 };

@@ -16,11 +16,11 @@ struct Entry {
 };
 
 constexpr Entry kEntries[] = {
-    {QT_TRANSLATE_NOOP("SimulatedDeviceMenu", "None (System Bluetooth)"), "simulatedDeviceNone", "system"},
-    {QT_TRANSLATE_NOOP("SimulatedDeviceMenu", "Simulated Bike"), "simulatedBike", "simulated-bike"},
-    {QT_TRANSLATE_NOOP("SimulatedDeviceMenu", "Simulated Treadmill"), "simulatedTreadmill", "simulated-treadmill"},
-    {QT_TRANSLATE_NOOP("SimulatedDeviceMenu", "Simulated Rower"), "simulatedRower", "simulated-rower"},
-    {QT_TRANSLATE_NOOP("SimulatedDeviceMenu", "Simulated Distance Sensor..."), "simulatedDistanceSensor", ""},
+    {QT_TRANSLATE_NOOP("QMenu", "None (System Bluetooth)"), "simulatedDeviceNone", "system"},
+    {QT_TRANSLATE_NOOP("QMenu", "Simulated Bike"), "simulatedBike", "simulated-bike"},
+    {QT_TRANSLATE_NOOP("QMenu", "Simulated Treadmill"), "simulatedTreadmill", "simulated-treadmill"},
+    {QT_TRANSLATE_NOOP("QMenu", "Simulated Rower"), "simulatedRower", "simulated-rower"},
+    {QT_TRANSLATE_NOOP("QMenu", "Simulated Distance Sensor..."), "simulatedDistanceSensor", ""},
 };
 
 /// The entry the settings start the program with, as the Bluetooth service reads them.
@@ -39,15 +39,15 @@ QString startingEntry()
 
 } // namespace
 
-void SimulatedDeviceMenu::addTo(QMenu &developerMenu, Choose choose, AskTrace askTrace)
+QMenu *SimulatedDeviceMenu::addTo(QMenu &developerMenu, Choose choose, AskTrace askTrace)
 {
-    QMenu *devices = developerMenu.addMenu(QMenu::tr("Simulated Device"));
+    QMenu *devices = developerMenu.addMenu(QString());
     devices->setObjectName(QStringLiteral("simulatedDevice"));
     auto *group = new QActionGroup(devices);
     group->setExclusive(true);
     const QString starting = startingEntry();
     for (const Entry &entry : kEntries) {
-        QAction *action = devices->addAction(QMenu::tr(entry.title));
+        QAction *action = devices->addAction(QString());
         action->setObjectName(QLatin1String(entry.name));
         action->setCheckable(true);
         action->setChecked(starting == QLatin1String(entry.name));
@@ -72,4 +72,14 @@ void SimulatedDeviceMenu::addTo(QMenu &developerMenu, Choose choose, AskTrace as
             return;
         }
     });
+    retitle(*devices);
+    return devices;
+}
+
+void SimulatedDeviceMenu::retitle(QMenu &devices)
+{
+    devices.setTitle(QMenu::tr("Simulated Device"));
+    for (const Entry &entry : kEntries)
+        if (auto *action = devices.findChild<QAction *>(QLatin1String(entry.name)))
+            action->setText(QMenu::tr(entry.title));
 }

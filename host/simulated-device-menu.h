@@ -16,6 +16,8 @@ struct SimulatedDeviceMenu {
     /// Asks for the distance trace to replay; empty when the user gave none.
     using AskTrace = std::function<QString()>;
 
-    /// Adds the submenu, its entry checked as the settings start the program.
-    static void addTo(QMenu &developerMenu, Choose choose, AskTrace askTrace);
+    /// Adds the submenu, its entry checked as the settings start the program, and titles it.
+    static QMenu *addTo(QMenu &developerMenu, Choose choose, AskTrace askTrace);
+    /// Titles the submenu and its entries in the language of the installed texts.
+    static void retitle(QMenu &devices);
 };

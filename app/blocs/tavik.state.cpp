@@ -335,6 +335,9 @@ void TavikState::startSet(int64_t now)
     if (player) {
         player->playerState().setPlaying(true);
         player->workoutPlayer().setPlaying(true);
+        // A set the sensor started starts the workout as a press of play does: an exercise chosen in the
+        // overview afterwards is only shown, and the rest that runs stays the current one.
+        player->workoutPlayer().markStarted();
         // The lift moves a waiting or resting player into its set (an EMOM player runs its own next-set
         // step). A set that already runs, as a superset starts its next member's, is the one lifted: moving
         // on would log it with no repetitions and count the lift into nothing.

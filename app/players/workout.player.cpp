@@ -63,6 +63,7 @@ WorkoutPlayer::WorkoutPlayer(Workout performed, const PlayerServices &services, 
     if (firestore::isTestHarness())
         return;
     initPlayers();
+    enterSetNotEnded();
     if (ExercisePlayer *player = currentExercisePlayer())
         player->start();
     updateWorkoutPlayerSubject();
@@ -449,6 +450,30 @@ void WorkoutPlayer::nextSetsNRepsExercise()
     if (!isCircuit() && !enterOpenSet())
         return;
     enterCurrentPlayer(false);
+}
+
+void WorkoutPlayer::enterSetNotEnded()
+{
+    // A workout stored in the rest after a set holds the set just ended as its current one: it goes on at the
+    // next set not ended, of that exercise or of the next ones, so that the next lift (or tick) is not taken
+    // by a set already done. A circuit's set index is its round, and a superset steps its members itself.
+    if (isCircuit())
+        return;
+    while (auto *base = dynamic_cast<BaseExercisePlayer *>(currentExercisePlayer())) {
+        const auto &sets = base->baseExercise().sets;
+        const auto count = static_cast<int64_t>(sets.size());
+        int64_t next = std::max<int64_t>(base->currentSetIndex(), 0);
+        while (next < count && sets[static_cast<size_t>(next)].timestamp)
+            ++next;
+        if (next < count) {
+            if (next != base->currentSetIndex())
+                base->baseExercise().setCurrentSet(next);
+            return;
+        }
+        if (count == 0 || !hasNextExercise())
+            return;
+        workout.currentExercise = workout.currentExercise.value_or(0) + 1;
+    }
 }
 
 bool WorkoutPlayer::enterOpenSet()

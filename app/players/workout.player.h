@@ -123,6 +123,8 @@ private:
     /// Moves a plain exercise that just became current past its sets that are done; false when none is left,
     /// after it was sent to the rest after its last set.
     bool enterOpenSet();
+    /// Makes the first set not ended, from the current one on, the current set of a workout just made.
+    void enterSetNotEnded();
     /// Makes the player at currentExercise take over the workout's play flag and begin.
     void enterCurrentPlayer(bool restWhenDue);
 

@@ -32,11 +32,13 @@ struct HostMenus {
     std::map<QString, QString> titles() const
     {
         std::map<QString, QString> result;
-        for (const char *name : {"about", "quit", "checkForUpdates", "programGeneratorFails"})
+        for (const char *name : {"about", "quit", "checkForUpdates", "programGeneratorFails", "simulatedDeviceNone",
+                                 "simulatedBike", "simulatedTreadmill", "simulatedRower", "simulatedDistanceSensor"})
             if (const auto *action = window.findChild<QAction *>(QLatin1String(name)))
                 result[QLatin1String(name)] = action->text();
-        if (const auto *developer = window.findChild<QMenu *>(QStringLiteral("developer")))
-            result[QStringLiteral("developer")] = developer->title();
+        for (const char *name : {"developer", "simulatedDevice"})
+            if (const auto *menu = window.findChild<QMenu *>(QLatin1String(name)))
+                result[QLatin1String(name)] = menu->title();
         return result;
     }
 };
@@ -48,18 +50,36 @@ std::map<QString, QString> titlesIn(const char *language)
                 {"quit", "Movara beenden"},
                 {"checkForUpdates", QString::fromUtf8("Nach Updates suchen…")},
                 {"programGeneratorFails", QString::fromUtf8("Programmgenerator schlägt fehl")},
-                {"developer", "&Entwickler"}};
+                {"developer", "&Entwickler"},
+                {"simulatedDevice", QString::fromUtf8("Simuliertes Gerät")},
+                {"simulatedDeviceNone", "Keines (System-Bluetooth)"},
+                {"simulatedBike", "Simuliertes Fahrrad"},
+                {"simulatedTreadmill", "Simuliertes Laufband"},
+                {"simulatedRower", QString::fromUtf8("Simuliertes Rudergerät")},
+                {"simulatedDistanceSensor", "Simulierter Distanzsensor..."}};
     if (QString::fromUtf8(language) == QLatin1String("fr"))
         return {{"about", QString::fromUtf8("À propos de Movara")},
                 {"quit", "Quitter Movara"},
                 {"checkForUpdates", QString::fromUtf8("Rechercher des mises à jour…")},
                 {"programGeneratorFails", QString::fromUtf8("Le générateur de programmes échoue")},
-                {"developer", QString::fromUtf8("&Développeur")}};
+                {"developer", QString::fromUtf8("&Développeur")},
+                {"simulatedDevice", QString::fromUtf8("Appareil simulé")},
+                {"simulatedDeviceNone", QString::fromUtf8("Aucun (Bluetooth du système)")},
+                {"simulatedBike", QString::fromUtf8("Vélo simulé")},
+                {"simulatedTreadmill", QString::fromUtf8("Tapis de course simulé")},
+                {"simulatedRower", QString::fromUtf8("Rameur simulé")},
+                {"simulatedDistanceSensor", QString::fromUtf8("Capteur de distance simulé...")}};
     return {{"about", "About Movara"},
             {"quit", "Quit Movara"},
             {"checkForUpdates", QString::fromUtf8("Check for Updates…")},
             {"programGeneratorFails", "Program Generator Fails"},
-            {"developer", "&Developer"}};
+            {"developer", "&Developer"},
+            {"simulatedDevice", "Simulated Device"},
+            {"simulatedDeviceNone", "None (System Bluetooth)"},
+            {"simulatedBike", "Simulated Bike"},
+            {"simulatedTreadmill", "Simulated Treadmill"},
+            {"simulatedRower", "Simulated Rower"},
+            {"simulatedDistanceSensor", "Simulated Distance Sensor..."}};
 }
 
 class HostLanguageOverChannels : public PreferencesOverChannels {};

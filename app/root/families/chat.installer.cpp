@@ -22,6 +22,9 @@
 #include "root/services/set-note-pages.service.h"
 #include "auto_router/stack-router.h"
 #include "components/shared/dialogs/common-dialogs.h"
+#include "components/shared/social/shared-content-route.h"
+#include "blocs/assessment-form.state.h"
+#include "utils/logging.h"
 
 namespace movara {
 
@@ -74,22 +77,20 @@ void installChatPages(PageCatalog &catalog, RootContext &root)
     };
     s.openContent = [&root](const QString &contentType, const QString &id) {
         const std::string key = id.toStdString();
-        StackRouter *navigator = root.navigator();
-        if (contentType == QLatin1String("routine"))
-            navigator->push(RoutineRoute({.routine = {}, .routineId = key}));
-        else if (contentType == QLatin1String("program"))
-            navigator->push(ProgramRoute({}, key));
-        else if (contentType == QLatin1String("schedule"))
-            navigator->push(ScheduleRoute(key, {.schedule = {}, .isResult = true}));
-        else if (contentType == QLatin1String("preset"))
-            navigator->push(PresetRoute(key));
-        else if (contentType == QLatin1String("tutor"))
-            navigator->push(LectureRoute(key.empty() ? "missing" : key));
-        else if (contentType == QLatin1String("user"))
-            navigator->push(CoachClientRoute(key));
-        else if (contentType == QLatin1String("assessmentForm"))
-            // The assessment form page is a view still to come.
-            root.commonDialogs().showUnimplementedDialog();
+        QPointer<StackRouter> navigator = root.navigator();
+        if (contentType != QLatin1String("assessmentForm")) {
+            if (const auto route = sharedContentRoute(contentType, key))
+                navigator->push(*route);
+            return;
+        }
+        // A form that cannot be loaded opens nothing and says nothing: the card stays as it is.
+        whenDone(
+            navigator.data(), AssessmentFormState::instance().get(key),
+            [navigator](const std::optional<AssessmentFormTemplate> &formTemplate) {
+                if (formTemplate && navigator)
+                    navigator->push(sharedAssessmentFormRoute(*formTemplate));
+            },
+            [](const std::exception &error) { log().info(std::string("A shared assessment form did not load: ") + error.what()); });
     };
     s.pickImages = [&app] {
         return AppImagePicker(app.filePicker).pickMultiImage().then([](const std::vector<PickedFile> &files) {

@@ -189,7 +189,6 @@ void installCommunityPages(PageCatalog &catalog, RootContext &root)
                         s.whileBusy = [&root](QFuture<void> work) { return root.commonDialogs().showSpinnerWhile(std::move(work)); };
                         s.showError = [&root](const QString &error) { (void)root.commonDialogs().showErrorDialog(error); };
                         s.showNotSignedIn = [&root] { (void)root.commonDialogs().showNotSignedInDialog(); };
-                        s.showUnimplemented = [&root] { root.commonDialogs().showUnimplementedDialog(); };
                         s.openEditor = [&root](const Post &post) { return openPostEditor(root, post); };
                         s.openProgram = [&root](const std::string &id) { root.navigator()->push(ProgramRoute({}, id)); };
                         s.closePage = [&root] { root.navigator()->popTopmost(); };

@@ -1,6 +1,7 @@
 // The recorded squats played through the replay camera into a running workout: camera player, pose
 // detector, learned counter with the shipped model, and the workout player, all real.
 #include "blocs/ml-rep-catalog.h"
+#include "components/shared/pose-estimation/pose-estimation-overlay.view-model.h"
 #include "players/armnn-classifier-runner.h"
 #include "players/ml-rep.interpreter.h"
 #include "players/pose-estimation.interpreter.h"
@@ -8,6 +9,7 @@
 #include "players/video-capture.player.h"
 
 #include "player-fixture.h"
+#include "support/english-record-texts.h"
 #include "support/ml-rep-fixtures.h"
 
 #include <QFile>
@@ -116,6 +118,49 @@ TEST_F(SquatReplay, TenRecordedSquatsLandInTheRunningSet)
     EXPECT_EQ(exercise(0).sets[0].reps, 10.0);
     EXPECT_EQ(audio.counted, (std::vector<int64_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     EXPECT_EQ(capture.snapshots().size(), 10u);
+}
+
+TEST_F(SquatReplay, TheCameraOverlayTakesTheKindOfTheExerciseInPlay)
+{
+    test::EnglishRecordTexts texts;
+    // A squat the shipped model counts, a curl the elbow rules follow and an incline press nothing counts.
+    BaseExerciseWorkout squat = withRest("Barbell Back Squat", 1, 0);
+    squat.id = "catalogue-full-body-foundations-ff-1";
+    BaseExerciseWorkout curl = withRest("Dumbbell Curl", 1, 0);
+    curl.repTrackingConfig = RepTrackingConfig::fromJson(Json::parse(R"({"trackingJoint": "elbow"})"));
+    BaseExerciseWorkout press = withRest("Incline Press", 1, 0);
+    press.equipment = std::vector<std::string>{"Dumbbells", "Incline Bench"};
+    makePlayer(workoutOf({std::move(squat), std::move(curl), std::move(press)}));
+    ASSERT_TRUE(waitFor(capture.initCamera()));
+    drainEvents();
+    auto poses = std::make_shared<const std::vector<Pose>>(replay->recording->frames.front());
+    PoseEstimationOverlayModel overlay(PoseEstimationOverlayModel::Services{
+        .read = [this, poses] {
+            return readPoseOverlayInputs({.rules = &rules, .learned = &interpreter, .camera = &capture}, poses);
+        }});
+
+    struct Case {
+        const char *exercise;
+        bool learned;
+        QString jointNames;
+        QString banner;
+    };
+    const Case cases[] = {
+        {"Barbell Back Squat", true, "", ""},
+        {"Dumbbell Curl", false, "elbows", "Rep counting not available for this exercise"},
+        {"Incline Press", false, "", "Rep counting not available for this exercise"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.exercise);
+        ASSERT_EQ(player->currentBasePlayer()->baseExercise().name, c.exercise);
+        overlay.refresh();
+        const PoseOverlayInputs read =
+            readPoseOverlayInputs({.rules = &rules, .learned = &interpreter, .camera = &capture}, poses);
+        EXPECT_EQ(read.useMl, c.learned);
+        EXPECT_EQ(poseOverlayJointNames(read.jointConfigs), c.jointNames);
+        EXPECT_EQ(overlay.bannerText(), c.banner);
+        player->nextExercise(true);
+    }
 }
 
 TEST(PoseRecordings, ABrokenRecordingIsRefused)

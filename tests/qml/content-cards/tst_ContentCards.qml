@@ -196,24 +196,24 @@ TestCase {
         compare(findChild(row, "presetProgressions").text, "3 Progressions")
     }
 
-    // The tags row scrolls sideways and so takes the press: a tap on it is still a tap on the row, once, whether
-    // the row fits or is wider than its room.
-    function test_aTapOnThePresetsTagsOpensItsRow_data() {
+    function test_aTapOnTheTagsOpensThePresetAndADragScrollsThem_data() {
         return [
-            { tag: "fitting", equipment: ["Bench"], disableTap: false, taps: 1 },
-            { tag: "too wide", equipment: ["Bench", "Barbell", "Squat Rack", "Dumbbells", "Kettlebell", "Rings", "Box"],
-              disableTap: false, taps: 1 },
-            { tag: "disabled", equipment: ["Bench"], disableTap: true, taps: 0 },
+            { tag: "enabled", disableTap: false, taps: 1 },
+            { tag: "disabled", disableTap: true, taps: 0 },
         ]
     }
-    function test_aTapOnThePresetsTagsOpensItsRow(data) {
-        var preset = ContentCards.presetFromJson({ id: "x3", name: "Row", muscleGroups: ["Lat"], equipment: data.equipment })
-        var row = createTemporaryObject(presetRow, testCase, { preset: preset, disableTap: data.disableTap })
+    function test_aTapOnTheTagsOpensThePresetAndADragScrollsThem(data) {
+        // The tags scroll sideways and so take the press: a tap on them was lost to the row under them.
+        var preset = ContentCards.presetFromJson({ id: "x3", name: "Row", equipment: ["Bench", "Barbell", "Rack", "Plates", "Band", "Box"] })
+        var row = createTemporaryObject(presetRow, testCase, { width: 360, preset: preset, disableTap: data.disableTap })
         var spy = createTemporaryObject(signalSpy, testCase, { target: row, signalName: "presetTapped" })
         var tags = findChild(row, "presetTags")
-        tryVerify(function() { return findChild(tags, "presetTagChip") !== null && tags.width > 0 })
-        mouseClick(tags, Math.min(tags.width - 2, 60), tags.height / 2)
+        tryVerify(function() { return tags.contentWidth > tags.width })
+        mouseClick(tags, 10, tags.height / 2)
         compare(spy.count, data.taps)
+        mouseDrag(tags, tags.width - 10, tags.height / 2, -120, 0)
+        tryVerify(function() { return tags.contentX > 0 })
+        compare(spy.count, data.taps, "a drag scrolls and opens nothing")
     }
 
     function test_aPresetRowShowsThePresetsTagsUnlessGivenChips() {

@@ -134,7 +134,6 @@ public:
         s.whileBusy = [](QFuture<void> work) { return work; };
         s.showError = [this](const QString &error) { record("error:" + error); };
         s.showNotSignedIn = [this] { record("notSignedIn"); };
-        s.showUnimplemented = [this] { record("unimplemented"); };
         s.openEditor = [](const Post &) { return QtFuture::makeReadyFuture(std::optional<Post>()); };
         s.openProgram = [](const std::string &) {};
         s.closePage = [this] { record("closePage"); };

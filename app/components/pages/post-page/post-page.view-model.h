@@ -58,7 +58,6 @@ public:
         std::function<QFuture<void>(QFuture<void> work)> whileBusy;
         std::function<void(const QString &error)> showError;
         std::function<void()> showNotSignedIn;
-        std::function<void()> showUnimplemented;
         /// The post editor; the saved post when it returns one.
         std::function<QFuture<std::optional<Post>>(const Post &post)> openEditor;
         std::function<void(const std::string &programId)> openProgram;

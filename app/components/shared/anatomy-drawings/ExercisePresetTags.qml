@@ -4,7 +4,8 @@ import Movara.Shared
 // What a catalogue exercise trains and needs, at a glance: its small muscle figure, one chip per piece of
 // equipment and per ability, or for a preset without any of these its static, pushing or pulling chip and
 // its tags. Items declared inside it replace all of that, and nothing is read from the preset then. Scrolls
-// sideways when the row is wider than its room.
+// sideways when the row is wider than its room; a tap that does not scroll it is passed on as tapped(), since
+// the row takes the press and a card under it would never see the tap.
 Flickable {
     id: root
     /// The preset in its JSON form: an object, or its text.
@@ -17,9 +18,6 @@ Flickable {
                                                                                 ? root.preset
                                                                                 : JSON.stringify(root.preset))
 
-    /// A tap on the row: the row takes the press to scroll, so the card below it hears of the tap from here.
-    signal tapped()
-
     implicitWidth: contentWidth
     implicitHeight: contentHeight
     contentWidth: root.replaced ? replacementRow.implicitWidth : tags.implicitWidth
@@ -28,7 +26,12 @@ Flickable {
     boundsBehavior: Flickable.StopAtBounds
     clip: true
 
-    TapHandler { onTapped: root.tapped() }
+    signal tapped()
+
+    TapHandler {
+        objectName: "presetTagsTap"
+        onTapped: root.tapped()
+    }
 
     Row {
         id: tags

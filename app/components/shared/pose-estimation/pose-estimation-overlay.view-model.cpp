@@ -64,12 +64,24 @@ bool showsJointClearly(const Pose &pose, const JointAngleConfig &joint)
 
 PoseOverlayInputs readRunningWorkoutForOverlay(const std::shared_ptr<const std::vector<Pose>> &poses)
 {
+    return readPoseOverlayInputs(PoseOverlaySources{.rules = PoseEstimationInterpreter::Instance::find(),
+                                                    .learned = MlRepInterpreter::Instance::find(),
+                                                    .camera = VideoCapturePlayer::Instance::find(),
+                                                    .auth = AuthState::Instance::find()},
+                                 poses);
+}
+
+} // namespace
+
+PoseOverlayInputs readPoseOverlayInputs(const PoseOverlaySources &sources,
+                                        const std::shared_ptr<const std::vector<Pose>> &poses)
+{
     PoseOverlayInputs inputs;
     inputs.poses = poses;
-    PoseEstimationInterpreter *rules = PoseEstimationInterpreter::Instance::find();
-    MlRepInterpreter *learned = MlRepInterpreter::Instance::find();
-    VideoCapturePlayer *camera = VideoCapturePlayer::Instance::find();
-    const AuthState *auth = AuthState::Instance::find();
+    PoseEstimationInterpreter *rules = sources.rules;
+    MlRepInterpreter *learned = sources.learned;
+    VideoCapturePlayer *camera = sources.camera;
+    const AuthState *auth = sources.auth;
     inputs.useMl = learned && learned->isActiveForCurrentPreset();
     BaseExercisePlayer *player = rules ? rules->baseExercisePlayer() : nullptr;
     inputs.hasPlayer = player;
@@ -106,8 +118,6 @@ PoseOverlayInputs readRunningWorkoutForOverlay(const std::shared_ptr<const std::
     }
     return inputs;
 }
-
-} // namespace
 
 QString poseOverlayJointNames(const std::optional<std::vector<JointAngleConfig>> &jointConfigs)
 {

@@ -50,6 +50,21 @@ struct PoseOverlayInputs {
     int64_t fastRejected = 0;
 };
 
+class AuthState;
+class MlRepInterpreter;
+
+/// Where the overlay reads the exercise in play from; the App's are the process-wide ones.
+struct PoseOverlaySources {
+    PoseEstimationInterpreter *rules = nullptr;
+    MlRepInterpreter *learned = nullptr;
+    VideoCapturePlayer *camera = nullptr;
+    const AuthState *auth = nullptr;
+};
+
+/// What the overlay shows for the current exercise of the running workout, read from its sources at once.
+PoseOverlayInputs readPoseOverlayInputs(const PoseOverlaySources &sources,
+                                        const std::shared_ptr<const std::vector<Pose>> &poses);
+
 /// The fixed colours of the overlay, which lies over a camera picture whatever the theme.
 class PoseOverlayColors {
     Q_GADGET

@@ -6,6 +6,9 @@
 #include "components/shared/social/message-rules.h"
 #include "components/shared/social/message-thread-preview.view-model.h"
 #include "components/shared/social/messaging.singleton.h"
+#include "components/shared/social/shared-content-route.h"
+#include "auto_router/client-routes.h"
+#include "models/assessment-form-template.model.h"
 #include "api/firestore/_base.h"
 #include "sdk/document-database.h"
 
@@ -178,6 +181,38 @@ INSTANTIATE_TEST_SUITE_P(
         std::replace(name.begin(), name.end(), ' ', '_');
         return name;
     });
+
+TEST(SharedContentCards, OpenThePageOfTheirKindWithTheSharedId)
+{
+    const std::vector<std::pair<const char *, const char *>> opened = {
+        {"routine", "RoutineRoute"}, {"program", "ProgramRoute"}, {"schedule", "ScheduleRoute"},
+        {"preset", "PresetRoute"},   {"tutor", "LectureRoute"},   {"user", "CoachClientRoute"}};
+    for (const auto &[type, routeName] : opened) {
+        const auto route = sharedContentRoute(type, "shared-7");
+        ASSERT_TRUE(route) << type;
+        EXPECT_EQ(route->routeName, routeName) << type;
+        EXPECT_NE(route->toString().find("shared-7"), std::string::npos) << route->toString();
+    }
+    EXPECT_NE(sharedContentRoute("tutor", "")->toString().find("missing"), std::string::npos);
+    for (const char *type : {"exercise", "prescription", "assessmentForm", "somethingNew"})
+        EXPECT_FALSE(sharedContentRoute(type, "shared-7")) << type;
+}
+
+TEST(SharedContentCards, AnAssessmentFormOpensItsTemplateToBeFilledIn)
+{
+    // A shared form once opened a "Work in Progress" box: the client now fills it in and submits it.
+    AssessmentFormTemplate form;
+    form.id = "intake";
+    form.title = "Intake";
+    form.form = std::vector<Json>{Json{{"type", "text"}, {"question", "Any injuries?"}}};
+    const PageRouteInfo route = sharedAssessmentFormRoute(form);
+    EXPECT_EQ(route.routeName, "AssessmentFormRoute");
+    const auto args = std::dynamic_pointer_cast<const AssessmentFormRouteArgs>(route.args);
+    ASSERT_TRUE(args && args->submission);
+    EXPECT_EQ(*args->submission, form.toJson());
+    EXPECT_TRUE(args->allowSubmit);
+    EXPECT_FALSE(args->submissionId);
+}
 
 TEST(MessageRules, LinksBecomeAnchorsAndTheRestStaysText)
 {

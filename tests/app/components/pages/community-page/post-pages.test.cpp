@@ -104,7 +104,6 @@ protected:
         s.whileBusy = [](QFuture<void> work) { return work; };
         s.showError = [this](const QString &error) { calls.push_back("error:" + error.toStdString()); };
         s.showNotSignedIn = [this] { calls.push_back("notSignedIn"); };
-        s.showUnimplemented = [this] { calls.push_back("unimplemented"); };
         s.openEditor = [](const Post &post) {
             Post edited = post;
             edited.title = "Edited";
