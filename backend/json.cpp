@@ -16,6 +16,13 @@ namespace {
 /// depth, which costs a callback per value.
 bool staysAbove(std::string_view text, int depth)
 {
+    // Fewer opening brackets in all than the depth, strings included, cannot nest that deep: most texts are
+    // told by this count alone, which runs several times faster than following the strings.
+    size_t brackets = 0;
+    for (const char c : text)
+        brackets += size_t(c == '[') + size_t(c == '{');
+    if (brackets <= size_t(depth))
+        return true;
     int open = 0;
     bool inString = false, escaped = false;
     for (const char c : text) {

@@ -214,4 +214,24 @@ void SqliteTransaction::commit()
     m_done = true;
 }
 
+SqliteReadTransaction::SqliteReadTransaction(SqliteDatabase &database) : m_database(database)
+{
+    if (!sqlite3_get_autocommit(m_database.handle()))
+        return;
+    m_database.prepared("BEGIN")->run();
+    m_began = true;
+}
+
+SqliteReadTransaction::~SqliteReadTransaction()
+{
+    if (!m_began)
+        return;
+    try {
+        m_database.prepared("COMMIT")->run();
+    } catch (...) {
+        // Nothing was written: a read that cannot end is ended by rolling it back.
+        sqlite3_exec(m_database.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+}
+
 } // namespace movara::backend

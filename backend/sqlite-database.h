@@ -112,4 +112,19 @@ private:
     bool m_done = false;
 };
 
+/// Reads several statements from one state of the database and opens it once for them all, where each
+/// statement outside a transaction would open it and take a state of its own. Inside a transaction it does
+/// nothing. Never write inside one.
+class SqliteReadTransaction {
+public:
+    explicit SqliteReadTransaction(SqliteDatabase &database);
+    ~SqliteReadTransaction();
+    SqliteReadTransaction(const SqliteReadTransaction &) = delete;
+    SqliteReadTransaction &operator=(const SqliteReadTransaction &) = delete;
+
+private:
+    SqliteDatabase &m_database;
+    bool m_began = false;
+};
+
 } // namespace movara::backend

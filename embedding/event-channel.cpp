@@ -1,5 +1,7 @@
 #include "embedding/event-channel.h"
 
+#include "embedding/in-order-decoding.h"
+#include "embedding/json-message-codec.h"
 #include "embedding/standard-message-codec.h"
 
 #include <QFutureWatcher>
@@ -37,6 +39,7 @@ void EventSubscription::cancel()
     if (!m_active)
         return;
     m_active = false;
+    *m_live = false;
     m_messenger.setMessageHandler(m_channel, {});
     MethodChannel(m_messenger, m_channel).invokeMethod("cancel");
 }
@@ -44,26 +47,57 @@ void EventSubscription::cancel()
 std::unique_ptr<EventSubscription> EventChannel::listen(const EncodableValue &arguments, Listener listener) const
 {
     auto shared = std::make_shared<Listener>(std::move(listener));
-    m_messenger.setMessageHandler(m_name, [shared, this_messenger = &m_messenger, name = m_name](
+    // Cleared by the subscription's cancel: an event still being decoded then reaches nobody.
+    auto live = std::make_shared<bool>(true);
+    m_messenger.setMessageHandler(m_name, [shared, live, this_messenger = &m_messenger, name = m_name](
                                               const uint8_t *data, size_t size, const ReplySender &reply) {
         reply.send(nullptr, 0);
-        if (size == 0) {
-            this_messenger->setMessageHandler(name, {});
-            if (shared->onDone)
-                shared->onDone();
-            return;
-        }
-        try {
-            EncodableValue event = StandardMethodCodec::decodeEnvelope(data, size);
-            if (shared->onEvent)
-                shared->onEvent(event);
-        } catch (const PlatformException &e) {
-            if (shared->onError)
-                shared->onError(e);
-        } catch (const MessageCodecError &e) {
-            if (shared->onError)
-                shared->onError(PlatformException("malformed-event", e.what()));
-        }
+        const bool asJson = bool(shared->onJsonEvent);
+        const auto read = shared->readEvent;
+        inOrderDecoding::decode(data, size, [shared, live, this_messenger, name, asJson, read](
+                                                const uint8_t *bytes, size_t length) -> inOrderDecoding::Handover {
+            if (length == 0) {
+                return [shared, live, this_messenger, name] {
+                    if (!*live)
+                        return;
+                    this_messenger->setMessageHandler(name, {});
+                    if (shared->onDone)
+                        shared->onDone();
+                };
+            }
+            const auto failed = [shared, live](PlatformException error) -> inOrderDecoding::Handover {
+                return [shared, live, error = std::move(error)] {
+                    if (*live && shared->onError)
+                        shared->onError(error);
+                };
+            };
+            try {
+                if (read) {
+                    return [live, handover = read(bytes, length)] {
+                        if (*live)
+                            handover();
+                    };
+                }
+                if (asJson) {
+                    auto event = std::make_shared<const nlohmann::ordered_json>(jsonCodec::decodeEnvelope(bytes, length));
+                    return [shared, live, event] {
+                        if (*live)
+                            shared->onJsonEvent(*event);
+                    };
+                }
+                auto event = std::make_shared<const EncodableValue>(StandardMethodCodec::decodeEnvelope(bytes, length));
+                return [shared, live, event] {
+                    if (*live && shared->onEvent)
+                        shared->onEvent(*event);
+                };
+            } catch (const PlatformException &e) {
+                return failed(e);
+            } catch (const MessageCodecError &e) {
+                return failed(PlatformException("malformed-event", e.what()));
+            } catch (const std::exception &e) {
+                return failed(PlatformException("malformed-event", e.what()));
+            }
+        });
     });
 
     QFuture<EncodableValue> started = MethodChannel(m_messenger, m_name).invokeMethod("listen", arguments);
@@ -81,7 +115,7 @@ std::unique_ptr<EventSubscription> EventChannel::listen(const EncodableValue &ar
         }
     });
     watcher->setFuture(started);
-    return std::unique_ptr<EventSubscription>(new EventSubscription(m_messenger, m_name));
+    return std::unique_ptr<EventSubscription>(new EventSubscription(m_messenger, m_name, std::move(live)));
 }
 
 void EventChannel::setStreamHandler(std::optional<StreamHandler> handler) const

@@ -3,6 +3,8 @@
 #include "embedding/binary-messenger.h"
 #include "embedding/method-channel.h"
 
+#include <nlohmann/json.hpp>
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -46,9 +48,13 @@ public:
 
 private:
     friend class EventChannel;
-    EventSubscription(BinaryMessenger &messenger, std::string channel) : m_messenger(messenger), m_channel(std::move(channel)) {}
+    EventSubscription(BinaryMessenger &messenger, std::string channel, std::shared_ptr<bool> live)
+        : m_messenger(messenger), m_channel(std::move(channel)), m_live(std::move(live))
+    {
+    }
     BinaryMessenger &m_messenger;
     std::string m_channel;
+    std::shared_ptr<bool> m_live;
     bool m_active = true;
 };
 
@@ -57,10 +63,17 @@ class EventChannel {
 public:
     EventChannel(BinaryMessenger &messenger, std::string name) : m_messenger(messenger), m_name(std::move(name)) {}
 
+    /// Events are decoded in the order they come, a large one on a worker, and reach the listener on the
+    /// listening thread (see inOrderDecoding).
     struct Listener {
         std::function<void(const EncodableValue &)> onEvent;
         std::function<void(const PlatformException &)> onError;
         std::function<void()> onDone;
+        /// When set, in place of onEvent: the event read straight into JSON, as encodableToJson would make it.
+        std::function<void(const nlohmann::ordered_json &)> onJsonEvent;
+        /// When set, in place of both: reads the event's envelope into what the listener keeps (on a worker when
+        /// it is large) and returns what then runs on the listening thread. What it throws reaches onError.
+        std::function<std::function<void()>(const uint8_t *data, size_t size)> readEvent;
     };
 
     /// Starts the stream. A refused listen request reaches onError.

@@ -67,19 +67,25 @@ void ClientState::init(std::optional<std::string> uid)
         return;
     }
     const std::string asked = *uid;
+    // The programs are the uid's whatever the record holds: they load beside it, not after it.
+    const bool listening = !m_userId.empty();
+    if (listening)
+        listenClientSchedules();
     whenDone(this, failedOnThrow([&] { return m_services.getUser(asked); }),
-             [this](const std::optional<User> &loaded) {
+             [this, listening](const std::optional<User> &loaded) {
                  // Without a record the placeholder stays, and the client is still the uid that was given.
                  if (loaded)
                      m_user = *loaded;
                  if (m_userId.empty())
                      m_userId = m_user.uid;
-                 listenClientSchedules();
+                 if (!listening)
+                     listenClientSchedules();
                  emit changed();
              },
-             [this](const std::exception &error) {
+             [this, listening](const std::exception &error) {
                  log().warning(std::string("The client was not loaded: ") + error.what());
-                 listenClientSchedules();
+                 if (!listening)
+                     listenClientSchedules();
                  emit changed();
              });
 }

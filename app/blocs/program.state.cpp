@@ -9,6 +9,8 @@
 
 #include <QTimer>
 
+#include <set>
+
 namespace movara {
 
 namespace {
@@ -131,8 +133,14 @@ ProgramState::Programs ProgramState::getListedPrograms()
     Programs listed = getPrograms();
     if (!m_programsLoaded)
         return listed;
+    // An organisation's copy of a shared program (its example content, "<organisation>-<program>") stands in
+    // for the original: each is listed once.
+    std::set<std::string> copied;
+    for (const auto &[id, program] : m_programs)
+        if (program.organizationId && id.rfind(*program.organizationId + "-", 0) == 0)
+            copied.insert(id.substr(program.organizationId->size() + 1));
     for (const Program &shared : m_sharedPrograms)
-        if (!m_programs.count(shared.id))
+        if (!m_programs.count(shared.id) && !copied.count(shared.id))
             listed.push_back(shared);
     return listed;
 }

@@ -3,12 +3,14 @@
 #include "api/analytics-logging.h"
 #include "api/firestore/_base.h"
 #include "api/firestore/content.h"
+#include "api/firestore/workout-months.h"
 #include "api/firestore/workout.h"
 #include "blocs/auth.state.h"
 #include "models/content/routine-workout/exercises/exercise-workout/base-exercise-workout.model.h"
 #include "models/services/model-services.h"
 #include "utils/logging.h"
 #include "utils/then-for.h"
+#include "utils/when-done.h"
 #include "utils/workout-streak.utils.h"
 
 #include <QPointer>
@@ -74,6 +76,25 @@ QFuture<void> workoutThreadsThen(const QObject *receiver, QFuture<void> first, s
 int64_t workoutThreadCreatedAt(const WorkoutThread &thread)
 {
     return thread.createdAt.value_or(0);
+}
+
+/// Builds the month summaries of the times anew after a thread of theirs changed; a failure is logged and
+/// leaves the change itself standing.
+QFuture<void> summarizeWorkoutMonths(const std::optional<std::string> &uid, std::vector<int64_t> times)
+{
+    if (!uid)
+        return QtFuture::makeReadyFuture();
+    std::vector<QFuture<void>> writes;
+    for (std::size_t i = 0; i < times.size(); ++i) {
+        const bool again = std::any_of(times.begin(), times.begin() + std::ptrdiff_t(i), [&](int64_t earlier) {
+            return WorkoutMonthSummary::monthStartOf(earlier) == WorkoutMonthSummary::monthStartOf(times[i]);
+        });
+        if (!again)
+            writes.push_back(failedOnThrow([&] { return firestore::summarizeWorkoutMonth(*uid, times[i]); }));
+    }
+    return workoutThreadsAllSettled(writes).onFailed([](const std::exception &error) {
+        log().warning(std::string("Error keeping the workouts' month summary ") + error.what());
+    });
 }
 
 } // namespace
@@ -274,12 +295,19 @@ QFuture<void> WorkoutThreadState::saveWorkoutThread(const WorkoutThread &thread)
         saved.exerciseSummary = ExerciseSummaryEntry::ofExercises(exercises);
     WorkoutThread stored = saved;
     stored.workout->storedExercises.reset();
+    // The statistics count whole months from their summaries: the month it is in now, and the one it was in.
+    std::vector<int64_t> months{workoutThreadCreatedAt(saved)};
+    if (const WorkoutThread *before = cached(id))
+        months.push_back(workoutThreadCreatedAt(*before));
     QFuture<void> threadWrite = firestore::pushWorkoutThread(stored);
     QFuture<void> written = exercises.empty()
         ? threadWrite
         : workoutThreadsThen(this, threadWrite,
                              [exercises, id] { return firestore::pushWorkoutExercises(exercises, id); });
-    return thenFor<void>(this, written, [this, saved] { addFinishedWorkoutThread(saved); })
+    const std::optional<std::string> uid = saved.creatorUid;
+    QFuture<void> summarized =
+        workoutThreadsThen(this, written, [uid, months] { return summarizeWorkoutMonths(uid, months); });
+    return thenFor<void>(this, summarized, [this, saved] { addFinishedWorkoutThread(saved); })
         .onFailed([failed](const std::exception &error) {
             failed(error);
             throw;
@@ -305,8 +333,13 @@ QFuture<void> WorkoutThreadState::deleteWorkoutThread(const WorkoutThread &threa
     }
     const std::string id = thread.id;
     const QFuture<void> entriesGone = workoutThreadsAllSettled(deletions);
-    const QFuture<void> threadGone =
+    const QFuture<void> threadDeleted =
         workoutThreadsThen(this, entriesGone, [id] { return firestore::deleteWorkoutThread(id); });
+    const int64_t createdAt = workoutThreadCreatedAt(thread);
+    const std::optional<std::string> creator = uid.empty() ? std::nullopt : std::optional<std::string>(uid);
+    const QFuture<void> threadGone = workoutThreadsThen(this, threadDeleted, [creator, createdAt] {
+        return summarizeWorkoutMonths(creator, {createdAt});
+    });
     return thenFor<void>(this, threadGone, [this, id] {
                std::erase_if(m_workoutThreadCache, [&id](const auto &entry) { return entry.first == id; });
                emit workoutThreadsChanged();

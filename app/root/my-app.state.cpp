@@ -19,6 +19,7 @@
 #include "root/services/app-services.h"
 #include "root/services/root-services.h"
 #include "utils/logging.h"
+#include "utils/when-done.h"
 
 #include <QGuiApplication>
 #include <QPromise>
@@ -78,16 +79,27 @@ MyAppState::MyAppState(Services services, QObject *parent)
     });
     connect(&app.auth(), &AuthState::userChanged, this, &MyAppState::build);
     build();
+    // A language other than the base one has its texts a turn of the event loop later, and a page made before
+    // them keeps the base language's texts: the first pages wait for the language chosen.
+    if (m_textsSwitch.isFinished())
+        openStart();
+    else
+        whenDone(this, m_textsSwitch, [this](const AppLocale &) { openStart(); },
+                 [this](const std::exception &) { openStart(); });
+}
+
+void MyAppState::openStart()
+{
     // The start path decides where this user begins, at this moment.
     m_router->navigate(std::string(kStartPath));
     // A link the App was started with opens over that start, as one opened later does.
     if (m_services.application)
         m_router->openLaunchLink(m_services.application->arguments());
-    // So does one the desktop hands the running App.
-    connect(&app.links, &LinksClient::linkReceived, this,
-            [this](const QString &link) { m_router->openLink(link); });
-    // And those it handed over before there was a frame to open them in.
-    for (const QString &link : app.links.takeWaitingLinks())
+    // So does one the desktop hands the running App; those it handed over before the start (while the chosen
+    // language's texts were still coming) waited for it.
+    LinksClient &links = m_services.app->links;
+    connect(&links, &LinksClient::linkReceived, this, [this](const QString &link) { m_router->openLink(link); });
+    for (const QString &link : links.takeWaitingLinks())
         m_router->openLink(link);
 }
 
@@ -116,7 +128,7 @@ void MyAppState::build()
     print("[FLASH-DEBUG] UserStreamBuilder rebuild");
     const std::string language = m_services.app->config().currentLocale().languageCode;
     LocaleSettings &texts = LocaleSettings::instance();
-    (void)texts.setLocaleRaw(QString::fromStdString(language));
+    m_textsSwitch = texts.setLocaleRaw(QString::fromStdString(language));
     log().info("Called Build Of MyMaterial App " + language + " " + languageCode(texts.activeLocale()).toStdString());
     followOrganization();
 }

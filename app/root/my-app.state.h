@@ -3,7 +3,9 @@
 #include "auto_router/stack-router.h"
 #include "components/shared/dialogs/dialog-stack.h"
 #include "components/shared/feedback/snackbar-host.h"
+#include "i18n/app-locale.h"
 
+#include <QFuture>
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -82,6 +84,8 @@ private:
     /// Where the common dialogs lead: support, sign-in and the edition's terms and privacy addresses.
     DialogRoutes dialogRoutes();
     void followOrganization();
+    /// The start path, then the link the App was started with.
+    void openStart();
 
     Services m_services;
     std::unique_ptr<PageCatalog> m_catalog;
@@ -95,6 +99,8 @@ private:
     QString m_frameKey = QString::fromLatin1(kDefaultFrameKey);
     QMetaObject::Connection m_organizationConnection;
     QMetaObject::Connection m_organizationNameConnection;
+    /// The switch of the texts to the configuration's language that the last build started.
+    QFuture<AppLocale> m_textsSwitch;
 };
 
 } // namespace movara

@@ -4,6 +4,9 @@
 #include "sdk/data-connect-values.h"
 #include "sdk/service-channel.h"
 
+#include "embedding/json-message-codec.h"
+#include "embedding/method-reply.h"
+
 #include <map>
 #include <mutex>
 #include <stdexcept>
@@ -17,31 +20,54 @@ Transport *g_transport = nullptr;
 
 } // namespace
 
+namespace {
+
+Json executeRequest(OperationKind kind, const std::string &operationName, const std::string &variablesText)
+{
+    return Json{{"operation", operationName},
+                {"kind", kind == OperationKind::query ? "query" : "mutation"},
+                {"variables", variablesText}};
+}
+
+/// Variables and data travel as JSON text, so that their objects keep their key order.
+std::string answerTextOf(Json &reply)
+{
+    if (!reply.is_string())
+        throw DecodingError({}, "The answer holds no data");
+    return std::move(reply.get_ref<std::string &>());
+}
+
+template <typename T>
+QFuture<T> asOperationError(QFuture<T> future)
+{
+    return future.onFailed([](const embedding::PlatformException &e) -> T {
+        throw OperationError(e.code(), e.message(), e.details());
+    });
+}
+
+} // namespace
+
 QFuture<Json> ChannelTransport::execute(OperationKind kind, const std::string &operationName,
                                         const std::string &variablesText)
 {
-    return executeText(kind, operationName, variablesText)->then([](QFuture<std::string> answer) {
-        return parseAnswerText(settledValue(answer));
-    });
+    // The answer is parsed where its reply is decoded, which for a large one is a worker, not the interface.
+    return asOperationError(embedding::sendMethodCall<Json>(
+        m_channel.messenger(), m_channel.name(), "execute",
+        embedding::jsonCodec::encodeMethodCall("execute", executeRequest(kind, operationName, variablesText)),
+        [](const uint8_t *data, size_t size) {
+            Json reply = embedding::jsonCodec::decodeEnvelope(data, size);
+            return parseAnswerText(answerTextOf(reply));
+        }));
 }
 
 std::optional<QFuture<std::string>> ChannelTransport::executeText(OperationKind kind, const std::string &operationName,
                                                                   const std::string &variablesText)
 {
-    return m_channel.call("execute", Json{{"operation", operationName},
-                                          {"kind", kind == OperationKind::query ? "query" : "mutation"},
-                                          {"variables", variablesText}})
+    return asOperationError(m_channel.call("execute", executeRequest(kind, operationName, variablesText))
         .then([](QFuture<Json> done) {
-            // Variables and data travel as JSON text, so that their objects keep their key order. The reply
-            // is this continuation's alone, so its text is moved out rather than copied.
-            Json &reply = const_cast<Json &>(settledValue(done));
-            if (!reply.is_string())
-                throw DecodingError({}, "The answer holds no data");
-            return std::move(reply.get_ref<std::string &>());
-        })
-        .onFailed([](const embedding::PlatformException &e) -> std::string {
-            throw OperationError(e.code(), e.message(), e.details());
-        });
+            // The reply is this continuation's alone, so its text is moved out rather than copied.
+            return answerTextOf(const_cast<Json &>(settledValue(done)));
+        }));
 }
 
 std::shared_ptr<DataConnect> DataConnect::instanceFor(const ConnectorConfig &config)

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "embedding/in-order-decoding.h"
+#include "embedding/method-reply.h"
 #include "embedding/standard-method-codec.h"
 #include "models/json.h"
 
 #include <QFuture>
+#include <QPromise>
 
 #include <memory>
 #include <optional>
@@ -132,10 +135,26 @@ public:
         const std::string text = m_kind == OperationKind::query ? m_variablesText : m_variables.toJson().dump();
         // An answer that comes as text is decoded straight from it into the records, read in place where its
         // future holds it.
+        // A large answer is read on a worker and handed back here, so that the interface keeps drawing.
+        using Result = OperationResult<Data, Variables>;
         if (auto answer = m_dataConnect->executeText(m_kind, m_operationName, text))
-            return std::move(*answer).then([variables = m_variables](QFuture<std::string> done) {
-                return OperationResult<Data, Variables>{Data::fromAnswerText(settledValue(done)), variables};
-            });
+            return std::move(*answer)
+                .then([variables = m_variables](QFuture<std::string> done) {
+                    const std::string &answerText = settledValue(done);
+                    auto promise = std::make_shared<QPromise<Result>>();
+                    promise->start();
+                    embedding::inOrderDecoding::decodeHandedOver(
+                        reinterpret_cast<const uint8_t *>(answerText.data()), answerText.size(),
+                        [promise, variables](const uint8_t *data, size_t size) {
+                            return embedding::settling(promise, [&] {
+                                return Result{
+                                    Data::fromAnswerText(std::string_view(reinterpret_cast<const char *>(data), size)),
+                                    variables};
+                            });
+                        });
+                    return promise->future();
+                })
+                .unwrap();
         // Else the answer is decoded where its future holds it: a continuation taking the value, even by
         // reference, receives a copy, and a list's answer is large. The transport's future is this
         // continuation's alone, so the decoder takes the answer apart, moving its texts, lists and rows into

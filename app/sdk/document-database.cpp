@@ -75,10 +75,22 @@ std::unique_ptr<ListenerRegistration> DocumentDatabase::listen(const Json &argum
                                                                std::function<void(const Json &)> onNext,
                                                                ErrorListener onError)
 {
+    return listenRead(
+        arguments,
+        [onNext](const uint8_t *data, size_t size) -> std::function<void()> {
+            auto event = std::make_shared<const Json>(embedding::jsonCodec::decodeEnvelope(data, size));
+            return [onNext, event] { onNext(*event); };
+        },
+        std::move(onError));
+}
+
+std::unique_ptr<ListenerRegistration> DocumentDatabase::listenRead(const Json &arguments, ReadEvent read,
+                                                                   ErrorListener onError)
+{
     auto state = std::make_shared<ChannelListener::State>();
     auto &messenger = m_messenger;
     call("listen", arguments)
-        .then([state, &messenger, onNext, onError](const Json &reply) {
+        .then([state, &messenger, read, onError](const Json &reply) {
             const std::string channel = reply.get<std::string>();
             if (state->cancelled) {
                 // Cancelled before the stream was opened: let the service drop it.
@@ -86,9 +98,7 @@ std::unique_ptr<ListenerRegistration> DocumentDatabase::listen(const Json &argum
                 return;
             }
             embedding::EventChannel::Listener listener;
-            listener.onEvent = [onNext](const embedding::EncodableValue &event) {
-                onNext(embedding::encodableToJson(event));
-            };
+            listener.readEvent = read;
             listener.onError = [onError](const embedding::PlatformException &e) {
                 if (onError)
                     onError(e);
@@ -152,8 +162,13 @@ QFuture<void> DocumentReference::remove() const
 std::unique_ptr<ListenerRegistration> DocumentReference::snapshots(std::function<void(const DocumentSnapshot &)> onNext,
                                                                    ErrorListener onError) const
 {
-    return m_database->listen(
-        Json{{"document", m_path}}, [onNext](const Json &event) { onNext(DocumentSnapshot::fromJson(event)); },
+    return m_database->listenRead(
+        Json{{"document", m_path}},
+        [onNext](const uint8_t *data, size_t size) -> std::function<void()> {
+            auto snapshot = std::make_shared<const DocumentSnapshot>(
+                DocumentSnapshot::fromJson(embedding::jsonCodec::decodeEnvelope(data, size)));
+            return [onNext, snapshot] { onNext(*snapshot); };
+        },
         std::move(onError));
 }
 
@@ -212,8 +227,13 @@ QFuture<int64_t> Query::count() const
 std::unique_ptr<ListenerRegistration> Query::snapshots(std::function<void(const QuerySnapshot &)> onNext,
                                                        ErrorListener onError) const
 {
-    return m_database->listen(
-        Json{{"query", m_spec}}, [onNext](const Json &event) { onNext(QuerySnapshot::fromJson(event)); },
+    // An event holds the same snapshot as a query's reply, and is read the same way.
+    return m_database->listenRead(
+        Json{{"query", m_spec}},
+        [onNext](const uint8_t *data, size_t size) -> std::function<void()> {
+            auto snapshot = std::make_shared<const QuerySnapshot>(readQueryReply(data, size));
+            return [onNext, snapshot] { onNext(*snapshot); };
+        },
         std::move(onError));
 }
 

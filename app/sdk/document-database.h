@@ -148,6 +148,10 @@ public:
     /// Starts a listener whose events are JSON snapshots.
     std::unique_ptr<ListenerRegistration> listen(const Json &arguments, std::function<void(const Json &)> onNext,
                                                  ErrorListener onError);
+    /// The same with each event read into what the listener keeps by `read`, on a worker when it is large
+    /// (see embedding::EventChannel::Listener::readEvent).
+    using ReadEvent = std::function<std::function<void()>(const uint8_t *data, size_t size)>;
+    std::unique_ptr<ListenerRegistration> listenRead(const Json &arguments, ReadEvent read, ErrorListener onError);
 
 private:
     embedding::BinaryMessenger &m_messenger;

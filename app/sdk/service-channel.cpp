@@ -1,15 +1,13 @@
 #include "sdk/service-channel.h"
 
-#include "embedding/encodable-json.h"
-#include "embedding/method-channel.h"
+#include "embedding/json-method-call.h"
 
 namespace movara {
 
 QFuture<Json> ServiceChannel::call(const std::string &method, const Json &arguments) const
 {
-    return embedding::MethodChannel(m_messenger, m_name)
-        .invokeMethod(method, embedding::jsonToEncodable(arguments))
-        .then([](const embedding::EncodableValue &reply) { return embedding::encodableToJson(reply); });
+    // Read straight into JSON where the reply is decoded, which for a large one is a worker.
+    return embedding::invokeJsonMethod(m_messenger, m_name, method, arguments);
 }
 
 QFuture<void> ServiceChannel::send(const std::string &method, const Json &arguments) const

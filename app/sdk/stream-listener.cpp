@@ -1,6 +1,6 @@
 #include "sdk/stream-listener.h"
 
-#include "embedding/encodable-json.h"
+#include "embedding/event-channel.h"
 
 namespace movara {
 
@@ -24,7 +24,7 @@ std::unique_ptr<ListenerRegistration> listenToStream(embedding::BinaryMessenger 
                                                      std::function<void(const Json &)> onEvent, ErrorListener onError)
 {
     embedding::EventChannel::Listener listener;
-    listener.onEvent = [onEvent](const embedding::EncodableValue &event) { onEvent(embedding::encodableToJson(event)); };
+    listener.onJsonEvent = onEvent;
     listener.onError = [onError](const embedding::PlatformException &e) {
         if (onError)
             onError(e);

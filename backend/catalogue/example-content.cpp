@@ -3,6 +3,9 @@
 #include "backend/dataconnect/operation-rows.h"
 #include "backend/dataconnect/relational-store.h"
 
+#include <map>
+#include <set>
+
 namespace movara::backend::catalogue {
 
 namespace {
@@ -62,6 +65,32 @@ Json intakeForm(const std::string &id)
     });
 }
 
+struct ExamplePrescription {
+    const char *id;
+    const char *name;
+    int minReps;
+    int maxReps;
+    int rest;
+    int sets;
+    const char *instruction;
+};
+
+constexpr ExamplePrescription kPrescriptions[] = {
+    {"example-prescription-strength", "Strength 5 x 3-5", 3, 5, 180, 5, "Heavy, with two repetitions in reserve."},
+    {"example-prescription-hypertrophy", "Hypertrophy 3 x 8-12", 8, 12, 90, 3, "Add a repetition each week, then weight."},
+    {"example-prescription-endurance", "Endurance 2 x 15-20", 15, 20, 45, 2, "Light and steady, short rests."},
+};
+
+/// The catalogue's preset names by id, which a template takes as its own name.
+std::map<std::string, std::string> presetNames(const Json &catalogue)
+{
+    std::map<std::string, std::string> names;
+    for (const Json &preset : catalogue.value("presets", Json::array()))
+        if (preset.contains("id") && preset.contains("name"))
+            names[preset["id"].get<std::string>()] = preset["name"].get<std::string>();
+    return names;
+}
+
 } // namespace
 
 size_t copyExampleSchedules(dataconnect::RelationalStore &store, const Json &catalogue, const std::string &organizationId,
@@ -119,6 +148,63 @@ size_t copyExampleAssessmentForms(dataconnect::RelationalStore &store, const std
                   {{"id", id}, {"title", "New Client Intake"}, {"organizationId", organizationId}, {"createdBy", coachUid},
                    {"form", intakeForm(id)}});
     return 1;
+}
+
+size_t copyExamplePrescriptions(dataconnect::RelationalStore &store, const std::string &organizationId,
+                                const std::string &coachUid)
+{
+    const RelationalCaller writer = exampleWriter(organizationId, coachUid);
+    store.inTransaction([&] {
+        for (const ExamplePrescription &p : kPrescriptions) {
+            store.execute(writer, "UpsertPrescription",
+                          {{"id", organizationId + "-" + p.id},
+                           {"name", p.name},
+                           {"minRepRange", p.minReps},
+                           {"maxRepRange", p.maxReps},
+                           {"repRange", std::to_string(p.minReps) + "-" + std::to_string(p.maxReps)},
+                           {"repRangeMetric", "Reps"},
+                           {"rest", p.rest},
+                           {"setCount", p.sets},
+                           {"coachInstruction", p.instruction},
+                           {"organizationId", organizationId},
+                           {"createdBy", coachUid}});
+        }
+    });
+    return std::size(kPrescriptions);
+}
+
+size_t copyExampleExerciseTemplates(dataconnect::RelationalStore &store, const Json &catalogue,
+                                    const std::string &organizationId, const std::string &coachUid)
+{
+    const std::map<std::string, std::string> names = presetNames(catalogue);
+    const RelationalCaller writer = exampleWriter(organizationId, coachUid);
+    std::set<std::string> presetsSeen;
+    store.inTransaction([&] {
+        for (const Json &routine : catalogue.value("routines", Json::array())) {
+            for (Json exercise : routine.value("exercises", Json::array())) {
+                if (exercise.value("type", std::string()) != "BASE_EXERCISE" || exercise.value("isWarmup", false))
+                    continue;
+                const std::string presetId = exercise.value("presetId", std::string());
+                const auto name = names.find(presetId);
+                if (name == names.end() || !presetsSeen.insert(presetId).second)
+                    continue;
+                const std::string id = organizationId + "-template-" + exercise.at("id").get<std::string>();
+                exercise["id"] = id;
+                exercise["name"] = name->second;
+                Json variables{{"id", id},
+                               {"name", name->second},
+                               {"type", "BASE_EXERCISE"},
+                               {"presetId", presetId},
+                               {"data", exercise},
+                               {"organizationId", organizationId},
+                               {"createdBy", coachUid}};
+                if (exercise.contains("sets"))
+                    variables["sets"] = exercise["sets"];
+                store.execute(writer, "UpsertExerciseTemplate", variables);
+            }
+        }
+    });
+    return presetsSeen.size();
 }
 
 } // namespace movara::backend::catalogue

@@ -28,4 +28,14 @@ size_t copyExampleLectures(dataconnect::RelationalStore &store, const std::strin
 size_t copyExampleAssessmentForms(dataconnect::RelationalStore &store, const std::string &organizationId,
                                   const std::string &coachUid);
 
+/// Writes the example prescriptions (set and repetition schemes a coach applies to an exercise) into the
+/// organisation, by the coach. Answers how many.
+size_t copyExamplePrescriptions(dataconnect::RelationalStore &store, const std::string &organizationId,
+                                const std::string &coachUid);
+
+/// Writes the catalogue routines' exercises, each with its sets and prescription, as exercise templates of the
+/// organisation, by the coach; a warm-up block and an exercise met before are skipped. Answers how many.
+size_t copyExampleExerciseTemplates(dataconnect::RelationalStore &store, const Json &catalogue,
+                                    const std::string &organizationId, const std::string &coachUid);
+
 } // namespace movara::backend::catalogue

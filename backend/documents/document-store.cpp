@@ -32,6 +32,10 @@ CREATE INDEX IF NOT EXISTS documents_by_group ON documents(collection_id, path);
 
 constexpr const char *kColumns = "d.path, d.data, d.create_time, d.update_time, d.version";
 
+/// A field index's entry names its document's row, found in one search; the path, compared on the row found,
+/// keeps a row id that came to name another document from ever passing for the indexed one.
+constexpr const char *kIndexJoin = " ON d.rowid = i.doc AND d.path = i.path";
+
 int64_t systemMilliseconds()
 {
     using namespace std::chrono;
@@ -40,7 +44,7 @@ int64_t systemMilliseconds()
 
 StoredDocument documentFromRow(const SqliteStatement &row)
 {
-    return StoredDocument{row.text(0), parseDocumentText(row.text(1)), row.integer(2), row.integer(3), row.integer(4)};
+    return StoredDocument{row.text(0), parseDocumentText(row.textView(1)), row.integer(2), row.integer(3), row.integer(4)};
 }
 
 [[noreturn]] void denied(const std::string &path)
@@ -255,8 +259,14 @@ void DocumentStore::limitToReach(const Caller &caller, StoredDocument &document)
     const size_t slash = document.path.find('/');
     if (slash == std::string::npos || document.path.find('/', slash + 1) != std::string::npos)
         return;
+    // The rows of a page mostly share their collection: its rule is looked up once for them.
+    const std::string_view collectionView(document.path.data(), slash);
+    if (collectionView != m_peerFieldsOf.first)
+        m_peerFieldsOf = {std::string(collectionView), m_rules.hasPeerFields(std::string(collectionView))};
+    if (!m_peerFieldsOf.second)
+        return;
     const std::string collection = document.path.substr(0, slash);
-    if (m_rules.hasPeerFields(collection) &&
+    if (
         m_rules.reach(caller, collection, document.path.substr(slash + 1), &document.data) == Reach::peer)
         toPeerView(collection, document);
 }
@@ -523,7 +533,7 @@ DocumentStore::Plan DocumentStore::plan(const Caller &caller, const DocumentQuer
         access = m_rules.sqlCondition(caller, rootCollection, fieldsRead);
         plan.from = " FROM documents d";
         if (index)
-            plan.from = " FROM " + index->table + " i CROSS JOIN documents d ON d.path = i.path";
+            plan.from = " FROM " + index->table + " i CROSS JOIN documents d" + kIndexJoin;
         plan.from += " LEFT JOIN documents r ON r.path = d.root";
     } else {
         if (collection->segments().size() > 1) {
@@ -536,7 +546,7 @@ DocumentStore::Plan DocumentStore::plan(const Caller &caller, const DocumentQuer
         }
         plan.from = " FROM documents d";
         if (index) {
-            plan.from = " FROM " + index->table + " i CROSS JOIN documents d ON d.path = i.path";
+            plan.from = " FROM " + index->table + " i CROSS JOIN documents d" + kIndexJoin;
             if (!builder->readsDocument() && access.sql.empty())
                 plan.indexOnlyFrom = " FROM " + index->table + " i";
         }
@@ -612,6 +622,7 @@ std::vector<StoredDocument> DocumentStore::query(const std::string &uid, const D
     if (!m_failingQueries.empty() && query.collection == m_failingQueries)
         throw BackendError("unavailable", "The database could not be reached for " + query.collection);
 #endif
+    const std::optional<SqliteReadTransaction> reading = readsAtOnce(query);
     const Caller caller = callerFor(uid);
     std::vector<Row> found = rows(caller, plan(caller, query), false);
     std::vector<StoredDocument> documents;
@@ -625,7 +636,30 @@ std::vector<StoredDocument> DocumentStore::query(const std::string &uid, const D
 
 int64_t DocumentStore::count(const std::string &uid, const DocumentQuery &query)
 {
+    const std::optional<SqliteReadTransaction> reading = readsAtOnce(query);
     return countOf(plan(callerFor(uid), query), query);
+}
+
+std::optional<SqliteReadTransaction> DocumentStore::readsAtOnce(const DocumentQuery &query)
+{
+    // The caller, a cursor document and the rows are read from one state of the database, opened once,
+    // unless the query's index is still to be made, which writes.
+    if (m_planning == QueryPlanning::indexed) {
+        const std::vector<std::string> fields = QuerySqlBuilder::indexFieldsOf(query);
+        if (!fields.empty()) {
+            std::string collectionId = query.collection;
+            if (!query.collectionGroup) {
+                try {
+                    collectionId = DocumentPath::collection(query.collection).id();
+                } catch (...) {
+                    return std::nullopt; // refused with its reason by the plan
+                }
+            }
+            if (!m_indexes->find(query.collectionGroup, collectionId, fields))
+                return std::nullopt;
+        }
+    }
+    return std::optional<SqliteReadTransaction>(std::in_place, m_db);
 }
 
 DocumentStore::ListenerId DocumentStore::listenDocument(const std::string &uid, const std::string &path,

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace movara::backend {
@@ -152,6 +153,8 @@ private:
     void limitToReach(const Caller &caller, StoredDocument &document) const;
     void toPeerView(const std::string &rootCollection, StoredDocument &document) const;
     Plan plan(const Caller &caller, const DocumentQuery &query);
+    /// A read transaction for a one-shot query, when nothing of it writes.
+    std::optional<SqliteReadTransaction> readsAtOnce(const DocumentQuery &query);
     std::vector<Row> rows(const Caller &caller, const Plan &plan, bool withKeys);
     int64_t countOf(const Plan &plan, const DocumentQuery &query);
     void requireWriteAccess(const Caller &caller, const DocumentPath &path, const std::optional<StoredDocument> &existing,
@@ -176,6 +179,8 @@ private:
     /// Shared, so that a callback that removes its own listener does not destroy what is delivering it.
     std::map<ListenerId, std::shared_ptr<Listener>> m_listeners;
     ListenerId m_nextListener = 1;
+    /// The top-level collection that limitToReach met last, and whether its rule has peer fields.
+    mutable std::pair<std::string, bool> m_peerFieldsOf;
     std::string m_failingQueries;
     std::string m_failingWriteIn;
 };

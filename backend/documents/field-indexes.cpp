@@ -65,7 +65,35 @@ std::string joined(const std::vector<std::string> &columns, const std::string &p
 FieldIndexes::FieldIndexes(SqliteDatabase &database) : m_database(database)
 {
     m_database.execute(kCatalogue);
+    dropIndexesWithoutRowids();
     sync();
+}
+
+void FieldIndexes::dropIndexesWithoutRowids()
+{
+    // An index made before its entries held their document's row id can only be joined by path; it is made
+    // again, filled afresh, by the first query that needs it.
+    SqliteTransaction transaction(m_database);
+    std::vector<std::string> old;
+    {
+        SqliteStatement read(m_database, "SELECT table_name FROM field_indexes WHERE NOT EXISTS "
+                                         "(SELECT 1 FROM pragma_table_info(table_name) WHERE name = 'doc')");
+        while (read.step())
+            old.push_back(read.text(0));
+    }
+    if (old.empty())
+        return;
+    SqliteStatement forget(m_database, "DELETE FROM field_indexes WHERE table_name = ?");
+    for (const auto &table : old) {
+        // The names are made by tableNameOf alone, but the catalogue is data: only such a name becomes SQL.
+        if (table.size() != 28 || !table.starts_with("field_index_") ||
+            table.find_first_not_of("0123456789abcdef", 12) != std::string::npos)
+            continue;
+        m_database.execute("DROP TABLE IF EXISTS " + table);
+        forget.reset();
+        forget.bind(table).run();
+    }
+    transaction.commit();
 }
 
 int64_t FieldIndexes::schemaVersion()
@@ -130,10 +158,11 @@ const FieldIndex *FieldIndexes::require(bool group, const std::string &collectio
         if (taken.bind(index.table).step())
             return nullptr;
         const std::vector<std::string> columns = keyColumns(fields.size());
+        // doc is the document's row id: a page joins its documents by it, one search per row instead of two.
         m_database.execute("CREATE TABLE " + index.table + " (path TEXT PRIMARY KEY NOT NULL, " +
-                           joined(columns, "@", ", ") + ") WITHOUT ROWID");
+                           joined(columns, "@", ", ") + ", doc INTEGER NOT NULL) WITHOUT ROWID");
         m_database.execute("CREATE INDEX " + index.table + "_order ON " + index.table + " (" + joined(columns, "@", ", ") +
-                           ", path)");
+                           ", path, doc)");
         fill(index, nullptr);
         Json names = Json::array();
         for (const auto &field : fields)
@@ -173,16 +202,18 @@ void FieldIndexes::fill(const FieldIndex &index, const std::string *path)
     // The ranks and values come from the same SQL that a scan would compute, so both read alike.
     const std::vector<std::string> columns = keyColumns(index.fields.size());
     SqlFragment select;
-    select.append("INSERT INTO " + index.table + " (path, " + joined(columns, "@", ", ") + ") SELECT d.path, ");
+    std::vector<std::string> written = columns;
+    written.push_back("doc");
+    select.append("INSERT INTO " + index.table + " (path, " + joined(written, "@", ", ") + ") SELECT d.path, ");
     select.append(index.group ? "d.collection_id" : "d.parent");
     for (const auto &field : index.fields)
         select.append(", ").append(QuerySqlBuilder::storedRank(field)).append(", ").append(QuerySqlBuilder::storedValue(field));
-    select.append(" FROM documents d WHERE ").append(keptDocuments(index, path));
+    select.append(", d.rowid FROM documents d WHERE ").append(keptDocuments(index, path));
     if (path) {
         // An entry whose values stay as they were is left untouched, so a write that changes no indexed field
         // costs the index no page.
-        select.append(" ON CONFLICT(path) DO UPDATE SET " + joined(columns, "@ = excluded.@", ", ") + " WHERE " +
-                      joined(columns, "@ IS NOT excluded.@", " OR "));
+        select.append(" ON CONFLICT(path) DO UPDATE SET " + joined(written, "@ = excluded.@", ", ") + " WHERE " +
+                      joined(written, "@ IS NOT excluded.@", " OR "));
     }
     auto statement = m_database.prepared(select.sql);
     statement->bindAll(select.params).run();

@@ -10,7 +10,8 @@
 namespace movara::backend {
 
 /// One field index: for the documents of every collection with one id that hold all of its fields, the kind
-/// rank and value of each field, in a table of its own ordered by (scope, k0r, k0v, k1r, k1v, ..., path).
+/// rank and value of each field and the document's row id (doc), in a table of its own ordered by (scope, k0r,
+/// k0v, k1r, k1v, ..., path).
 /// The scope is the document's collection path, or the collection id for an index of a collection group.
 struct FieldIndex {
     std::string table;
@@ -32,6 +33,9 @@ public:
     /// Runs its own transaction when it makes one: never call it inside one. Valid until the next call.
     const FieldIndex *require(bool group, const std::string &collectionId, const std::vector<std::string> &fields);
 
+    /// The index with these fields when it is made; none otherwise. Valid until the next call of require().
+    const FieldIndex *find(bool group, const std::string &collectionId, const std::vector<std::string> &fields) const;
+
     /// Brings every index of the document's collection up to date after a write; inside the write's
     /// transaction, after sync().
     void refresh(const std::string &collectionId, const std::string &path);
@@ -46,8 +50,8 @@ public:
 
 private:
     void load();
+    void dropIndexesWithoutRowids();
     int64_t schemaVersion();
-    const FieldIndex *find(bool group, const std::string &collectionId, const std::vector<std::string> &fields) const;
     void fill(const FieldIndex &index, const std::string *path);
 
     SqliteDatabase &m_database;

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 using movara::backend::Json;
 using movara::host::BackendHost;
 
@@ -202,6 +204,12 @@ TEST(Seed, TheTenthHoldsATenthOfARealAccount)
         });
     };
     EXPECT_EQ(documents("WorkoutThreads").size(), 60u);
+    // The statistics' long frames count the months the App keeps, which cover every workout in either scope.
+    std::map<std::string, int64_t> monthly;
+    for (const Json &month : documents("Users/" + athlete + "/WorkoutMonths"))
+        monthly[month.value("scope", std::string())] += month.value("workouts", int64_t(0));
+    EXPECT_EQ(monthly, (std::map<std::string, int64_t>{{"own", 60}, {manifest["organization"].get<std::string>(), 60}}));
+    EXPECT_EQ(documents("Users/" + athlete + "/WorkoutMonthsCovered").size(), 2u);
     int64_t sets = 0;
     for (const Json &entry : documents("Users/" + athlete + "/ExerciseEntries"))
         sets += int64_t(entry.value("sets", Json::array()).size());

@@ -225,3 +225,33 @@ TEST_F(DocumentStoreTest, IndexesStayCurrentWhicheverConnectionWrites)
     reopen();
     EXPECT_EQ(store->count("alice", ordered), 2);
 }
+
+TEST_F(DocumentStoreTest, AnIndexMadeBeforeItHeldRowIdsIsMadeAgain)
+{
+    const DocumentQuery ordered{.collection = "Users/alice/Entries", .orderBy = {{"n", true}}, .limit = 3};
+    for (int n = 1; n <= 4; ++n)
+        store->set("alice", "Users/alice/Entries/e" + std::to_string(n), {{"n", n}});
+    ASSERT_EQ(idsOf(store->query("alice", ordered)), (std::vector<std::string>{"e4", "e3", "e2"}));
+    store.reset();
+    std::string table;
+    {
+        // The earlier form: the same entries, joined to their documents by path alone.
+        SqliteDatabase database(fileName());
+        {
+            SqliteStatement name(database, "SELECT table_name FROM field_indexes");
+            ASSERT_TRUE(name.step());
+            table = name.text(0);
+        }
+        database.execute("CREATE TABLE old_entries AS SELECT path, scope, k0r, k0v FROM " + table + "; DROP TABLE " +
+                         table + "; CREATE TABLE " + table + " (path TEXT PRIMARY KEY NOT NULL, scope, k0r, k0v) "
+                         "WITHOUT ROWID; INSERT INTO " + table + " SELECT * FROM old_entries; DROP TABLE old_entries");
+    }
+    reopen();
+    store->remove("alice", "Users/alice/Entries/e3");
+    store->set("alice", "Users/alice/Entries/e5", {{"n", 5}});
+    EXPECT_EQ(idsOf(store->query("alice", ordered)), (std::vector<std::string>{"e5", "e4", "e2"}));
+    SqliteDatabase database(fileName());
+    SqliteStatement columns(database, "SELECT COUNT(*) FROM pragma_table_info(?) WHERE name = 'doc'");
+    ASSERT_TRUE(columns.bind(table).step());
+    EXPECT_EQ(columns.integer(0), 1);
+}

@@ -14,6 +14,7 @@
 //   xvfb-run -a build-release/bin/coaching_road_benchmark [runs]   (or QT_QPA_PLATFORM=offscreen; default 5 runs)
 
 #include "e2e/coaching-road-steps.h"
+#include "backend/catalogue/example-documents.h"
 #include "process-runs.h"
 #include "embedding/qt-message-route.h"
 #include "host/services/backend/backend-host.h"
@@ -100,9 +101,11 @@ int workspaceRun(const QElapsedTimer &sinceStart)
 {
     RoadDriver app;
     std::string failure;
-    const auto countsShown = [&app] {
+    // The invited client beside the demo content's.
+    const QString clientCount = QString::number(movara::backend::catalogue::demoClientCount() + 1);
+    const auto countsShown = [&app, clientCount] {
         QQuickItem *count = app.find("activeClients");
-        return app.find("coachHomePage") && count && count->property("text").toString() == QLatin1String("1");
+        return app.find("coachHomePage") && count && count->property("text").toString() == clientCount;
     };
     if (!app.waitUntil(countsShown, 60000))
         return failed(app, "the dashboard's counts");

@@ -6,8 +6,9 @@
 // Both sides hand back parsed documents: the hand-written query parses the rows it reads with the same JSON
 // parser, since a caller of either needs the documents, not their text.
 //
-// Run build/bin/document_store_benchmark (a Release build gives the meaningful numbers); 10,000 and 100,000
-// documents by default, and 1,000,000 too with MOVARA_BENCH_MILLION=1 (it loads for a few minutes).
+// Run build/bin/document_store_benchmark (a Release build gives the meaningful numbers); the realistic seed's
+// 10,600 and 15,000, then 10,000 and 100,000 documents by default, and 1,000,000 too with
+// MOVARA_BENCH_MILLION=1 (it loads for a few minutes).
 
 #include "backend/documents/document-store.h"
 
@@ -282,7 +283,9 @@ void SingleWrite(benchmark::State &state)
 
 void sizes(benchmark::internal::Benchmark *benchmark)
 {
-    benchmark->Arg(10'000)->Arg(100'000);
+    // The realistic seed's largest collections: its workout threads (the athlete's 600 and the clients' 10,000)
+    // and its 15,000 logged sets; then ten times that.
+    benchmark->Arg(10'600)->Arg(15'000)->Arg(10'000)->Arg(100'000);
     if (const char *million = std::getenv("MOVARA_BENCH_MILLION"); million && *million == '1')
         benchmark->Arg(1'000'000);
     benchmark->UseManualTime()->Unit(benchmark::kMicrosecond);

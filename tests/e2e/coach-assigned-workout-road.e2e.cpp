@@ -154,7 +154,7 @@ TEST(Coaching, ACoachsWorkoutReachesTheClientThroughTheProgramStartedForThem)
     ASSERT_TRUE(app.resize(1600, 900));
 
     // 1. The coach: an invited client, two workouts of their own, a program of the first started for the client.
-    ASSERT_TRUE(foundRoadOrganisation(app, "ada@example.com", failure)) << failure;
+    ASSERT_TRUE(foundRoadOrganisation(app, "ada@example.com", failure, RoadDemoContent::without)) << failure;
     QString link;
     ASSERT_TRUE(inviteRoadClientAndClose(app, link, failure)) << failure;
     ASSERT_TRUE(writeWorkout(app, kProgramWorkout, {"catalogue-preset-barbell-row", "catalogue-preset-barbell-bench-press"}, failure))

@@ -57,7 +57,7 @@ TEST(Coaching, AnInvitedClientSignsInFromTheMailAndTrainsForTheCoach)
     std::string failure;
 
     // 1. The coach's part: the organisation, the invitation, a lecture for the client, a form assigned to the client.
-    ASSERT_TRUE(foundRoadOrganisation(app, "ada@example.com", failure)) << failure;
+    ASSERT_TRUE(foundRoadOrganisation(app, "ada@example.com", failure, RoadDemoContent::without)) << failure;
     QString shownLink;
     ASSERT_TRUE(inviteRoadClient(app, shownLink, failure)) << failure;
     ASSERT_TRUE(app.clickNamed("inviteSuccessDone"));

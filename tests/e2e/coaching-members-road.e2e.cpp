@@ -84,7 +84,7 @@ TEST(Coaching, ACoachArchivesAndRestoresAClientAndReadsALead)
     FreshInstall install;
     RoadDriver app;
     std::string failure;
-    ASSERT_TRUE(foundRoadOrganisation(app, "ada@example.com", failure)) << failure;
+    ASSERT_TRUE(foundRoadOrganisation(app, "ada@example.com", failure, RoadDemoContent::without)) << failure;
 
     // Two clients: Anna with the invitation mail, Ben without it.
     QString link;

@@ -1,6 +1,7 @@
 #include "coaching-road-steps.h"
 
 #include "backend/accounts/account-store.h"
+#include "backend/catalogue/example-documents.h"
 #include "backend/documents/document-store.h"
 #include "host/services/backend/backend-host.h"
 #include "support/event-loop.h"
@@ -108,16 +109,22 @@ bool storeLibraryProgram(const std::string &id, const std::string &title)
     return waitUntil([&stored] { return stored; });
 }
 
-QQuickItem *rowMenuOf(RoadDriver &app, const QString &text)
+/// The control named `control` in the one row that shows `text`.
+QQuickItem *rowControlOf(RoadDriver &app, const QString &text, const QString &control)
 {
     for (QQuickItem *item = app.findText(text); item; item = item->parentItem()) {
-        const QList<QQuickItem *> menus = app.findAll("rowMenuButton", item);
-        if (menus.size() == 1)
-            return menus.first();
-        if (menus.size() > 1)
+        const QList<QQuickItem *> found = app.findAll(control, item);
+        if (found.size() == 1)
+            return found.first();
+        if (found.size() > 1)
             return nullptr;
     }
     return nullptr;
+}
+
+QQuickItem *rowMenuOf(RoadDriver &app, const QString &text)
+{
+    return rowControlOf(app, text, QStringLiteral("rowMenuButton"));
 }
 
 bool assignRoadAssessmentForm(const std::string &clientEmail, const std::string &title, const std::string &question)
@@ -170,8 +177,9 @@ bool coachingStepFailed(RoadDriver &app, std::string &failure, const std::string
 
 } // namespace
 
-bool foundRoadOrganisation(RoadDriver &app, const QString &email, std::string &failure)
+bool foundRoadOrganisation(RoadDriver &app, const QString &email, std::string &failure, RoadDemoContent demo)
 {
+    const bool withDemo = demo == RoadDemoContent::with;
     if (!signUpToOrganisationStart(app, email, failure))
         return false;
     app.screenshot("coaching-01-start-page");
@@ -180,16 +188,17 @@ bool foundRoadOrganisation(RoadDriver &app, const QString &email, std::string &f
     if (!app.type(app.find("organizationNameField"), "Ada Strength"))
         return coachingStepFailed(app, failure, "the name field did not take the typing");
     QQuickItem *example = app.find("demoContentOption");
-    if (example && !example->property("checked").toBool())
+    if (example && example->property("checked").toBool() != withDemo)
         app.click(example);
-    if (!example || !app.waitUntil([example] { return example->property("checked").toBool(); }))
-        return coachingStepFailed(app, failure, "the example content could not be chosen");
+    if (!example || !app.waitUntil([example, withDemo] { return example->property("checked").toBool() == withDemo; }))
+        return coachingStepFailed(app, failure, "the demo content could not be chosen");
     app.screenshot("coaching-02-organization-filled");
     if (!app.clickNamed("createOrganizationButton") || !app.waitFor("coachHomePage", {}, 60000))
         return coachingStepFailed(app, failure, "the created organisation's dashboard did not show");
-    if (!app.waitUntil([&app] {
+    const QString clients = QString::number(withDemo ? backend::catalogue::demoClientCount() : 0);
+    if (!app.waitUntil([&app, clients] {
             QQuickItem *count = app.find("activeClients");
-            return count && count->property("text").toString() == QLatin1String("0");
+            return count && count->property("text").toString() == clients;
         }))
         return coachingStepFailed(app, failure, "the dashboard's counts did not load");
     return true;
@@ -247,7 +256,10 @@ bool fillRoadLecture(RoadDriver &app, std::string &failure)
     if (!app.type(app.find("lectureTitleField"), "Recovery Basics")
         || !app.type(app.find("lectureBodyInput"), "Sleep eight hours before a heavy day."))
         return coachingStepFailed(app, failure, "the lecture's fields did not take the typing");
-    if (!app.clickNamed("lectureEditAssigned") || !app.waitFor("coachUsersPage") || !app.clickNamed("rowCheckbox")
+    // Anna's row, whatever other clients (the demo content's) the list shows.
+    if (!app.clickNamed("lectureEditAssigned") || !app.waitFor("coachUsersPage")
+        || !app.waitUntil([&app] { return rowControlOf(app, "Anna Berg", "rowCheckbox") != nullptr; })
+        || !app.click(rowControlOf(app, "Anna Berg", "rowCheckbox"))
         || !app.clickNamed("confirmSelectionButton") || !app.waitFor("editLecturePage"))
         return coachingStepFailed(app, failure, "the client could not be assigned");
     if (!app.waitFor("lectureAssignedCount", "1 Assigned user"))

@@ -32,6 +32,8 @@ bool storeLibraryProgram(const std::string &id, const std::string &title);
 /// The row menu of the shown table row whose text is `text`: the nearest item above the text that holds one menu;
 /// null when none does, or when the text stands in more than one row.
 QQuickItem *rowMenuOf(RoadDriver &app, const QString &text);
+/// The control named `control` in the one row that shows `text`, or null.
+QQuickItem *rowControlOf(RoadDriver &app, const QString &text, const QString &control);
 
 /// Assigns a form of one text question to the client with this address, as the server does when a coach sends one:
 /// the form, made by the signed-in coach in the coach's organisation, lands among the client's assigned forms.
@@ -41,9 +43,15 @@ bool assignRoadAssessmentForm(const std::string &clientEmail, const std::string 
 /// with the navigation in a drawer (`name`-900); the window is 1280×800 again afterwards.
 void workspaceScreenshots(RoadDriver &app, const QString &name);
 
+/// Whether a new organisation starts with the demo content (its clients among it), as the creation page's switch
+/// chooses.
+enum class RoadDemoContent { with, without };
+
 /// A new coach's first steps: signs up with `email`, and from the start page founds "Ada Strength" (identifier
-/// "ada-strength") with the example content; ends on the dashboard with its counts shown.
-bool foundRoadOrganisation(RoadDriver &app, const QString &email, std::string &failure);
+/// "ada-strength"), the demo content switch set as `demo` says; ends on the dashboard with its counts shown (the
+/// demo clients counted). A walk that picks its own clients from a list turns the demo content off.
+bool foundRoadOrganisation(RoadDriver &app, const QString &email, std::string &failure,
+                           RoadDemoContent demo = RoadDemoContent::with);
 
 /// Invites "Anna Berg" <anna@example.com> from the clients tab (opening the dialog unless it is open); ends on the
 /// invitation's success dialog, whose link `link` gets.

@@ -4,6 +4,7 @@
 
 #include "coaching-road-steps.h"
 #include "backend/ai/ai-endpoint.h"
+#include "backend/catalogue/example-documents.h"
 #include "support/event-loop.h"
 #include "support/fake-chat-completions-peer.h"
 #include "support/fake-geocoder-peer.h"
@@ -360,9 +361,11 @@ TEST(Coaching, ANewCoachBuildsAnOrganisationWithAClientAndAPublicLandingPage)
     // 9. Signed out and in again, everything is where it was left.
     ASSERT_TRUE(signOut(app, failure, false)) << failure;
     ASSERT_TRUE(signIn(app, "ada@example.com", kRoadPassword, failure, "coachHomePage")) << failure;
-    ASSERT_TRUE(app.waitUntil([&app] {
+    // The demo content's clients and the invited one.
+    const QString clients = QString::number(movara::backend::catalogue::demoClientCount() + 1);
+    ASSERT_TRUE(app.waitUntil([&app, clients] {
         QQuickItem *count = app.find("activeClients");
-        return count && count->property("text").toString() == QLatin1String("1");
+        return count && count->property("text").toString() == clients;
     })) << "the invited client counts";
     const std::pair<int, const char *> kept[] = {{2, "Anna Berg"}, {6, "Recovery Basics"}, {6, "Mobility Routine"},
                                                  {7, "Intake Form"}, {8, "Online Coaching"}};

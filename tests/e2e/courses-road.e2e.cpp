@@ -80,7 +80,7 @@ TEST(Coaching, ACoachsCourseReachesTheClientWithItsLecturesInOrder)
     ASSERT_TRUE(app.resize(1280, 800));
 
     // 1. The coach: an invited client and two lectures kept private, assigned to nobody.
-    ASSERT_TRUE(foundRoadOrganisation(app, "ada@example.com", failure)) << failure;
+    ASSERT_TRUE(foundRoadOrganisation(app, "ada@example.com", failure, RoadDemoContent::without)) << failure;
     QString link;
     ASSERT_TRUE(inviteRoadClientAndClose(app, link, failure)) << failure;
     ASSERT_TRUE(openWorkspaceItem(app, 6, failure)) << failure;

@@ -6,6 +6,9 @@
 // from a finished questionnaire in English is generated anew in the language and opened.
 #include "road-steps.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 using namespace movara::test_support;
@@ -213,6 +216,35 @@ TEST(Road, TheAccountPagesStayGermanAfterALogOut)
 TEST(Road, TheAccountPagesStayFrenchAfterALogOut)
 {
     walkAccountPagesIn(kFrench, {"Profil", "Se Déconnecter", "SE CONNECTER", "Ton organisation", "Mes services et produits"});
+}
+
+/// The App started again after the language was chosen: its first page is in that language from the start.
+void startIn(const char *code, const char *login, const char *signUp)
+{
+    FreshInstall install;
+    // As the settings store the choice.
+    const QString preferences = install.filePath("config/Movara/Movara/preferences.json");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(preferences).absolutePath()));
+    QFile file(preferences);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QByteArray(R"({"SELECTED_LOCALE": ")") + code + "\"}");
+    file.close();
+    RoadDriver app;
+    ASSERT_TRUE(app.waitFor("movaraLandingPage", {}, 20000)) << app.shownNames().toStdString();
+    // The buttons write their labels in capitals.
+    EXPECT_TRUE(app.waitForText(QString::fromUtf8(login), 5000)) << app.shownNames().toStdString();
+    EXPECT_TRUE(app.waitForText(QString::fromUtf8(signUp), 5000)) << app.shownNames().toStdString();
+    app.screenshot(QStringLiteral("landing-after-restart-%1").arg(QString::fromLatin1(code)));
+}
+
+TEST(Road, TheLandingPageSpeaksGermanAfterARestart)
+{
+    startIn("de", "ANMELDEN", "ALS COACH REGISTRIEREN");
+}
+
+TEST(Road, TheLandingPageSpeaksFrenchAfterARestart)
+{
+    startIn("fr", "SE CONNECTER", "S'INSCRIRE EN TANT QUE COACH");
 }
 
 TEST(Road, TheGeneratedPersonalProgramSpeaksGerman)

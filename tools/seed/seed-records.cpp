@@ -1,6 +1,8 @@
 #include "seed-records.h"
 
 #include "models/exercise-summary-entry.model.h"
+#include "models/workout-month-summary.model.h"
+#include "models/workout-thread.model.h"
 
 #include <cstdio>
 
@@ -111,6 +113,30 @@ Json exerciseSummaryOf(const Json &exercises)
 }
 
 } // namespace
+
+std::vector<backend::DocumentWrite> workoutMonthSummaries(const SeedIds &seed, const std::vector<backend::DocumentWrite> &writes)
+{
+    const std::string threads = "WorkoutThreads/";
+    std::vector<WorkoutThread> history;
+    for (const backend::DocumentWrite &write : writes) {
+        if (write.path.rfind(threads, 0) == 0 && write.path.find('/', threads.size()) == std::string::npos)
+            history.push_back(WorkoutThread::fromJson(write.data));
+    }
+    std::stable_sort(history.begin(), history.end(), [](const WorkoutThread &a, const WorkoutThread &b) {
+        return a.createdAt.value_or(0) > b.createdAt.value_or(0);
+    });
+    std::vector<backend::DocumentWrite> summaries;
+    const std::string user = "Users/" + seed.athlete.uid;
+    for (const std::string scope : {std::string(WorkoutMonthSummary::kOwnScope), seed.organization}) {
+        for (WorkoutMonthSummary month : WorkoutMonthSummary::ofHistory(history)) {
+            month.scope = scope;
+            month.creatorUid = seed.athlete.uid;
+            summaries.push_back(setDocument(user + "/WorkoutMonths/" + scope + "_" + *month.month, month.toJson()));
+        }
+        summaries.push_back(setDocument(user + "/WorkoutMonthsCovered/" + scope, {{"scope", scope}, {"uid", seed.athlete.uid}}));
+    }
+    return summaries;
+}
 
 std::vector<backend::DocumentWrite> finishedWorkout(const SeedIds &seed, const Json &routine, int index, int64_t finishedAt,
                                                     LoggedSets sets)

@@ -53,6 +53,10 @@ backend::Json variantOf(const backend::Json &item, int n, const char *nameKey);
 std::vector<backend::DocumentWrite> finishedWorkout(const SeedIds &seed, const backend::Json &routine, int index,
                                                     int64_t finishedAt, LoggedSets sets);
 
+/// The month summaries the App keeps of the athlete's workouts among the writes, in the athlete's own scope and in
+/// the organisation's, with the marks that they cover the whole history.
+std::vector<backend::DocumentWrite> workoutMonthSummaries(const SeedIds &seed, const std::vector<backend::DocumentWrite> &writes);
+
 /// The athlete's personal records and the status of each exercise that the workouts logged: the best weight and
 /// the best set's volume of each weighted exercise, and more kinds of record (e1RM by rep range, reps at a weight)
 /// until there are `personalRecords` in all.

@@ -3,6 +3,7 @@
 #include "seed-records.h"
 
 #include "backend/catalogue/catalogue-install.h"
+#include "backend/catalogue/example-content.h"
 #include "backend/dataconnect/relational-store.h"
 #include "host/services/backend/backend-host.h"
 #include "personal-program-row.h"
@@ -208,7 +209,8 @@ void writeOrganization(host::BackendHost &backend, SeedIds &seed, const Scale &s
                                 {"isPublicOnMap", true},
                                 {"isPublicLandingPage", true},
                                 {"publicDescription", "A small gym with big plans."}}},
-                              {"initializeWithExampleContent", true}},
+                              // The seed writes its own clients: the demo content comes without the demo clients.
+                              {"initializeWithExampleContent", false}},
                              seed.coach.uid);
     const Json scaled = scaledCatalogue(catalogue, scale);
     auto &store = backend.relational();
@@ -216,8 +218,11 @@ void writeOrganization(host::BackendHost &backend, SeedIds &seed, const Scale &s
         backend::catalogue::copyExamplePresets(store, scaled, seed.organization, seed.coach.uid);
     else
         backend::catalogue::copyExamplePresets(store, catalogue, seed.organization, seed.coach.uid);
-    if (scale.routines > 0)
-        backend::catalogue::copyExampleRoutines(store, scaled, seed.organization, seed.coach.uid);
+    backend::catalogue::copyExampleRoutines(store, scale.routines > 0 ? scaled : catalogue, seed.organization,
+                                            seed.coach.uid);
+    backend::catalogue::copyExampleSchedules(store, catalogue, seed.organization, seed.coach.uid, true);
+    backend::catalogue::copyExampleLectures(store, seed.organization, seed.coach.uid);
+    backend::catalogue::copyExampleAssessmentForms(store, seed.organization, seed.coach.uid);
     const std::string prefix = seed.organization + "-";
     seed.ids["coachRoutine"] = prefix + "catalogue-routine-full-body-foundations";
     seed.ids["coachPreset"] = prefix + "catalogue-preset-barbell-back-squat";
@@ -510,6 +515,8 @@ void writeWorkouts(host::BackendHost &backend, SeedIds &seed, const Scale &scale
         auto workout = finishedWorkout(seed, routines[size_t(n) % routines.size()], n, finishedAt, loggedSets);
         writes.insert(writes.end(), std::make_move_iterator(workout.begin()), std::make_move_iterator(workout.end()));
     }
+    auto months = workoutMonthSummaries(seed, writes);
+    writes.insert(writes.end(), months.begin(), months.end());
     auto statuses = presetStatuses(seed, routines, scale.workouts, last, loggedSets, scale.personalRecords);
     writes.insert(writes.end(), statuses.begin(), statuses.end());
     // A recording: the last workout's first weighted set, filmed and sent to the coach.

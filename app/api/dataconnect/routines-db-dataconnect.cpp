@@ -1,6 +1,7 @@
 #include "api/dataconnect/routines-db-dataconnect.h"
 
 #include "api/dataconnect/content-assignments.h"
+#include "utils/in-flight.h"
 #include "generated/dataconnect/assign_user_to_routine.h"
 #include "generated/dataconnect/count_routines.h"
 #include "generated/dataconnect/count_routines_search.h"
@@ -562,10 +563,10 @@ QFuture<std::optional<Routine>> fetchRoutineDataConnect(const std::string &id)
         read, std::nullopt, "Error fetching routine from Data Connect", routineNotFound("Routine not found: ", id));
 }
 
-QFuture<std::optional<Routine>> fetchRoutineWithExercisesDataConnect(const std::string &id)
+namespace {
+
+QFuture<std::optional<Routine>> readRoutineWithExercises(const std::string &id)
 {
-    if (isTestHarness())
-        return QtFuture::makeReadyFuture(std::optional<Routine>());
     debugLine("Fetching routine with exercises: " + id);
     auto read = routineWithRows(id).then([id](std::optional<RoutineWithRows> found) -> std::optional<Routine> {
         if (!found) {
@@ -586,6 +587,19 @@ QFuture<std::optional<Routine>> fetchRoutineWithExercisesDataConnect(const std::
     });
     return readPolicy<std::optional<Routine>>(read, std::nullopt, "Error fetching routine with exercises from Data Connect",
         routineNotFound("Routine not found: ", id));
+}
+
+} // namespace
+
+QFuture<std::optional<Routine>> fetchRoutineWithExercisesDataConnect(const std::string &id)
+{
+    if (isTestHarness())
+        return QtFuture::makeReadyFuture(std::optional<Routine>());
+    // The cards of a program's upcoming days ask for the same few routines at once: one read answers them all.
+    static InFlight<std::optional<Routine>> reads;
+    const Scope scope = currentScope();
+    const std::string key = id + '\n' + scope.userId.value_or("") + '\n' + scope.organizationId.value_or("");
+    return reads.join(key, [id] { return readRoutineWithExercises(id); });
 }
 
 QFuture<std::optional<ExerciseRoutineList>> fetchRoutineExercisesDataConnect(const std::string &id)

@@ -330,6 +330,15 @@ QFuture<PostComment> addPostComment(const std::string &postId, PostComment comme
     });
 }
 
+QFuture<void> updatePostComment(const std::string &postId, const PostComment &comment)
+{
+    return failedOnThrow([&] {
+        Json data = comment.toJson();
+        data.erase("id");
+        return postComments(postId).doc(pathSegment(comment.id.value_or(""))).set(data);
+    });
+}
+
 QFuture<void> deletePostComment(const std::string &postId, const PostComment &comment)
 {
     return failedOnThrow([&] { return postComments(postId).doc(pathSegment(comment.id.value_or(""))).remove(); });

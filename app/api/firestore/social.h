@@ -71,6 +71,8 @@ QFuture<SocialPage<PostComment>> fetchPostCommentsPagination(const std::string &
 QFuture<SocialPage<PostComment>> fetchPostCommentsPagination(const std::string &postId, const DocumentSnapshot &after);
 /// Stores a new comment under the post; answers it with the id it was stored under.
 QFuture<PostComment> addPostComment(const std::string &postId, PostComment comment);
+/// Writes the comment over the stored one of its id.
+QFuture<void> updatePostComment(const std::string &postId, const PostComment &comment);
 QFuture<void> deletePostComment(const std::string &postId, const PostComment &comment);
 
 } // namespace movara::firestore

@@ -177,6 +177,9 @@ void installCommunityPages(PageCatalog &catalog, RootContext &root)
                         s.addComment = [](const std::string &postId, const PostComment &comment) {
                             return firestore::addPostComment(postId, comment);
                         };
+                        s.updateComment = [](const std::string &postId, const PostComment &comment) {
+                            return firestore::updatePostComment(postId, comment);
+                        };
                         s.deletePost = [](const Post &post) { return PostsState::instance().deletePost(post); };
                         s.uid = [&app] { return app.auth().uid(); };
                         s.user = [&app] { return app.auth().user(); };

@@ -88,6 +88,7 @@ void installStatisticsPages(PageCatalog &catalog, RootContext &root)
                         page.openTutor = [&root](const std::string &id) { root.navigator()->push(PresetRoute(id)); };
                         page.router = root.navigator();
                         page.signedInUid = [&app] { return app.auth().uid(); };
+                        page.recordingGrid = root.services().statisticsPages().recordingGrid();
                         auto *model = new statistics::BaseExerciseStatisticsPageViewModel(std::move(state), std::move(page));
                         return PageSpec{
                             QUrl(QStringLiteral("qrc:/qt/qml/Movara/BaseExerciseStatisitcsPage/BaseExerciseStatisticsPage.qml")),

@@ -2,6 +2,7 @@
 
 #include "api/firestore/content.h"
 #include "api/firestore/preset-status.h"
+#include "api/firestore/workout-months.h"
 #include "api/firestore/workout.h"
 #include "root/services/app-services.h"
 #include "components/pages/statistics-page/exercise-entries.instance.h"
@@ -30,6 +31,9 @@ std::shared_ptr<statistics::ExerciseEntriesState> makeExerciseEntriesState(AppSe
         ExerciseStatusState::instance().statusesFor(uid).insert_or_assign(group.id(), group);
     };
     s.fetchExerciseEntriesWithVideo = &firestore::fetchExerciseEntriesWithVideo;
+    s.fetchWorkoutMonths = &firestore::fetchWorkoutMonths;
+    s.storeWorkoutMonths = &firestore::storeWorkoutMonths;
+    s.fetchWorkoutThreadsById = &firestore::fetchWorkoutThreadsById;
     return std::make_shared<statistics::ExerciseEntriesState>(std::move(s), std::move(uid));
 }
 

@@ -6,6 +6,9 @@
 #include "backend/backend-error.h"
 #include "backend/catalogue/catalogue-install.h"
 #include "backend/catalogue/example-content.h"
+#include "backend/catalogue/example-documents.h"
+
+#include <QDateTime>
 
 #include <algorithm>
 #include <regex>
@@ -38,8 +41,7 @@ std::string taskIdOf(const Json &data)
     return value.get<std::string>();
 }
 
-/// The kinds of example content a coach may ask for, as the App names them. Routines, exercises, program
-/// templates, lectures and assessment forms have example content here; asking for the other kinds copies nothing.
+/// The kinds of example content a coach may ask for, as the App names them.
 constexpr const char *kExampleDataTypes[] = {"organizationInfo", "landingPage", "routines", "presets", "exerciseTemplates",
                                              "prescriptions", "programs", "schedules", "lectures", "assessmentForms"};
 
@@ -102,6 +104,9 @@ void BackendHost::registerOrganizationFunctions(backend::FunctionRegistry &regis
             backend::catalogue::copyExampleSchedules(relational(), catalogue, organizationId, caller, true);
             backend::catalogue::copyExampleLectures(relational(), organizationId, caller);
             backend::catalogue::copyExampleAssessmentForms(relational(), organizationId, caller);
+            // The demo clients the switch promises; never part of a later import, which has no kind for them.
+            backend::catalogue::copyDemoClients(documents(), organizationId, caller,
+                                                QDateTime::currentMSecsSinceEpoch());
         }
         progress(1);
         return Json{{"organizationId", organizationId}};
@@ -136,6 +141,18 @@ void BackendHost::registerOrganizationFunctions(backend::FunctionRegistry &regis
                 count = backend::catalogue::copyExampleLectures(relational(), organizationId, caller);
             else if (type == "assessmentForms")
                 count = backend::catalogue::copyExampleAssessmentForms(relational(), organizationId, caller);
+            else if (type == "organizationInfo")
+                count = backend::catalogue::writeExampleOrganizationInfo(documents(), organizationId);
+            else if (type == "landingPage")
+                count = backend::catalogue::writeExampleLandingPage(documents(), organizationId);
+            else if (type == "exerciseTemplates")
+                count = backend::catalogue::copyExampleExerciseTemplates(relational(), catalogue, organizationId, caller);
+            else if (type == "prescriptions")
+                count = backend::catalogue::copyExamplePrescriptions(relational(), organizationId, caller);
+            else if (type == "programs")
+                count = backend::catalogue::copyExamplePrograms(
+                    documents(), catalogue, organizationId, caller,
+                    std::find(types.begin(), types.end(), "schedules") != types.end());
             copied[type] = count;
         }
         return Json{{"organizationId", organizationId}, {"copied", copied}};

@@ -77,6 +77,24 @@ TEST_F(ClientStateTest, AClientGivenByUidKeepsThePlaceholderAndTheUidWhenNobodyI
     EXPECT_EQ(found.userId(), "kai");
 }
 
+TEST_F(ClientStateTest, TheProgramsLoadBesideTheRecordNotAfterIt)
+{
+    auto record = std::make_shared<QPromise<std::optional<User>>>();
+    record->start();
+    ClientState::Services s = services();
+    s.getUser = [record](const std::string &) { return record->future(); };
+    ClientState state(std::nullopt, std::string("kai"), s);
+    drainEvents();
+    EXPECT_EQ(listenedFor, std::vector<std::string>{"kai"}) << "listened to before the record came";
+    User kai;
+    kai.uid = "kai";
+    record->addResult(kai);
+    record->finish();
+    drainEvents();
+    EXPECT_EQ(listenedFor, std::vector<std::string>{"kai"}) << "and only once";
+    EXPECT_EQ(state.user().uid, "kai");
+}
+
 TEST_F(ClientStateTest, ThreePlaceholderProgramsStandUntilEverySnapshotReplacesThem)
 {
     User client;

@@ -130,6 +130,20 @@ TEST_F(ProgramCatalogue, TheShippedProgramsAreListedBesideTheOrganisationsAndFai
     EXPECT_TRUE(output.wasPrinted("FETCH SHARED PROGRAMS ERROR: shared offline"));
 }
 
+TEST_F(ProgramCatalogue, AnOrganisationsCopyOfAShippedProgramIsListedOnceAsTheCopy)
+{
+    serverSet("Programs/shipped", {{"id", "shipped"}, {"name", "Shipped"}, {"availability", "public"}, {"creatorUid", "movara-catalogue"}});
+    serverSet("Programs/other", {{"id", "other"}, {"name", "Other"}, {"availability", "public"}, {"creatorUid", "movara-catalogue"}});
+    // The example content's copy, under the id the back end derives from the organisation's.
+    storeProgram("org1-shipped", "org1");
+    // Another organisation's id that merely starts like a copy hides nothing.
+    storeProgram("org2-other", "org1");
+
+    ProgramState &catalogue = started();
+    ASSERT_TRUE(waitUntil([&] { return catalogue.programsLoaded() && catalogue.sharedPrograms().size() >= 2; }));
+    EXPECT_EQ(idsOf(catalogue.getListedPrograms()), (std::vector<std::string>{"org1-shipped", "org2-other", "other"}));
+}
+
 TEST_F(ProgramCatalogue, AFailedLoadKeepsTheCacheAndTheNextReadLoadsAgain)
 {
     storeProgram("p1", "org1");

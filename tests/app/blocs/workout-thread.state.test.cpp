@@ -1,5 +1,6 @@
 #include "blocs/workout-thread.state.h"
 
+#include "api/firestore/workout-months.h"
 #include "api/firestore/workout.h"
 
 #include "models/content/routine-workout/exercises/exercise-workout/base-exercise-workout.model.h"
@@ -154,6 +155,47 @@ TEST_F(WorkoutThreadTest, AThreadCarriesTheSummaryOfTheExercisesLastSavedWithIt)
     settled(history().deleteWorkoutThread(thread));
     EXPECT_TRUE(settled(documents.collection("WorkoutThreads").where("creatorUid", "==", uid).get()).docs.empty())
         << "the summary goes with its thread";
+}
+
+TEST_F(WorkoutThreadTest, ASavedOrDeletedThreadKeepsTheSummaryOfItsMonth)
+{
+    signIn();
+    const auto squat = [](int sets) {
+        Json list = Json::array();
+        for (int i = 0; i < sets; ++i)
+            list.push_back({{"id", "s" + std::to_string(i)}, {"reps", 5}, {"weight", 100}, {"weightUnit", "kg"}});
+        return Json::array({{{"type", "BASE_EXERCISE"}, {"id", "e1"}, {"name", "Squat"}, {"presetId", "squat"}, {"sets", list}}});
+    };
+    const int64_t start = WorkoutMonthSummary::monthStartOf(now);
+    const std::string month = WorkoutMonthSummary::monthKeyOf(now);
+    const auto counted = [&](const std::string &scope) {
+        const WorkoutMonthSummary summary = WorkoutMonthSummary::fromJson(stored("Users/" + uid + "/WorkoutMonths/" + scope + "_" + month));
+        int64_t sets = 0;
+        for (const WorkoutMonthFact &fact : summary.facts.value_or(std::vector<WorkoutMonthFact>{}))
+            sets += fact.entry->completedSets.value_or(0);
+        return std::make_pair(summary.workouts.value_or(-1), sets);
+    };
+    // Logged, logged again the same month, edited: the month counts what its workouts hold now, in the user's
+    // own scope and in the organisation's.
+    WorkoutThread first = WorkoutThread::fromJson(threadJson("first", start + 1000, squat(2)));
+    settled(history().saveWorkoutThread(first));
+    settled(history().saveWorkoutThread(WorkoutThread::fromJson(threadJson("second", start + 2000, squat(3)))));
+    EXPECT_EQ(counted("own"), std::make_pair(int64_t(2), int64_t(5)));
+    first.workout->storedExercises = exercisesFromJsonWorkout(squat(4));
+    settled(history().saveWorkoutThread(first));
+    EXPECT_EQ(counted("own"), std::make_pair(int64_t(2), int64_t(7)));
+    EXPECT_EQ(counted("org1"), std::make_pair(int64_t(2), int64_t(7)));
+    settled(history().deleteWorkoutThread(first));
+    EXPECT_EQ(counted("own"), std::make_pair(int64_t(1), int64_t(3)));
+
+    // The months stand in for the workouts only once they cover the whole history.
+    EXPECT_FALSE(settled(firestore::fetchWorkoutMonths(uid, 0)));
+    settled(firestore::storeWorkoutMonths(uid, {}));
+    const auto months = settled(firestore::fetchWorkoutMonths(uid, 0));
+    ASSERT_TRUE(months);
+    ASSERT_EQ(months->size(), 1u);
+    EXPECT_EQ(months->front().month, month);
+    EXPECT_TRUE(settled(firestore::fetchWorkoutMonths(uid, WorkoutMonthSummary::nextMonthStart(now)))->empty());
 }
 
 TEST_F(WorkoutThreadTest, LoadsBackToATimeOnlyOnce)

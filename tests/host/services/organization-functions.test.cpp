@@ -4,12 +4,17 @@
 #include "api/backend-connection.h"
 #include "api/firestore/_base.h"
 #include "api/firestore/users.h"
+#include "api/dataconnect/exercises-db-dataconnect.h"
+#include "api/dataconnect/prescriptions-db-dataconnect.h"
 #include "api/functions.h"
 #include "api/media-endpoints.h"
 #include "api/media-http.h"
 #include "api/storage.h"
 #include "backend/catalogue/catalogue-install.h"
+#include "backend/catalogue/example-documents.h"
 #include "backend/dataconnect/relational-store.h"
+#include "models/content/program/program.model.h"
+#include "models/organization-landing-page/organization-landing-page.model.h"
 #include "models/organization.model.h"
 #include "host/services/storage/storage.service.h"
 #include "sdk/auth-client.h"
@@ -345,6 +350,94 @@ TEST_F(OrganizationFunctionsTest, ACoachImportsTheChosenKindsOnceHoweverOftenAnd
     signUp("owen@example.com");
     EXPECT_EQ(failureCode(functions::createOrganizationExampleContent("yoga-studio", founder, {"routines"})),
               "permission-denied");
+}
+
+TEST_F(OrganizationFunctionsTest, ANewOrganisationHasItsDemoClientsWithTheSwitchOnAndNoneWithItOff)
+{
+    const std::string founder = signUp("kim@example.com");
+    ASSERT_EQ(failureCode(functions::createOrganization(organizationNamed("yoga-studio"), true, "task-1")), "");
+    // The coach's clients list, as the clients page reads it.
+    const auto clientNames = [this](const std::string &organizationId) {
+        std::set<std::string> names;
+        for (const Json &row : relationalRows("ListUsersPaginated", {{"organizationId", organizationId}, {"limit", 50}, {"offset", 0}},
+                                              "users"))
+            names.insert(row.value("username", std::string()));
+        return names;
+    };
+    EXPECT_EQ(clientNames("yoga-studio"), (std::set<std::string>{"Jonas Demo", "Lea Demo", "Mia Demo"}));
+    const Json mia = stored("Users/yoga-studio-demo-client-mia");
+    EXPECT_EQ(mia["coachUid"], founder) << "the founder coaches them";
+    EXPECT_EQ(mia["isClient"], true);
+    EXPECT_EQ(mia["organizationId"], "yoga-studio");
+
+    // Written once: a demo client the coach renamed stays renamed, and none is added twice.
+    std::optional<size_t> again;
+    backend.run<Json>(
+        [&] {
+            backend.documents().commitAsServer(
+                {{backend::DocumentWrite::Kind::set, "Users/yoga-studio-demo-client-mia", Json{{"username", "Mia Berg"}}, true}});
+            return Json(backend::catalogue::copyDemoClients(backend.documents(), "yoga-studio", founder, 0));
+        },
+        [&](const Json &count) { again = count.get<size_t>(); }, [&](const backend::BackendError &) { again = 99; });
+    ASSERT_TRUE(movara::test_support::waitUntil([&] { return again.has_value(); }));
+    EXPECT_EQ(*again, 0u);
+    EXPECT_EQ(clientNames("yoga-studio"), (std::set<std::string>{"Jonas Demo", "Lea Demo", "Mia Berg"}));
+
+    signUp("owen@example.com");
+    ASSERT_EQ(failureCode(functions::createOrganization(organizationNamed("pilates-place"), false, "task-2")), "");
+    EXPECT_TRUE(clientNames("pilates-place").empty()) << "the switch off brings no demo clients";
+}
+
+TEST_F(OrganizationFunctionsTest, TheInfoLandingPageTemplatesPrescriptionsAndProgramsLandWhereTheCoachReadsThem)
+{
+    const std::string founder = signUp("kim@example.com");
+    ASSERT_EQ(failureCode(functions::createOrganization(organizationNamed("yoga-studio"), false, "task-1")), "");
+    const std::vector<std::string> kinds{"organizationInfo", "landingPage", "exerciseTemplates", "prescriptions", "programs"};
+    for (int run = 0; run < 2; ++run)
+        ASSERT_EQ(failureCode(functions::createOrganizationExampleContent("yoga-studio", founder, kinds)), "") << "run " << run;
+
+    // The basic information of the landing page editor; the organisation keeps its name.
+    const Organization organization = Organization::fromJson(stored("Organizations/yoga-studio"));
+    EXPECT_EQ(organization.name, "Yoga Studio");
+    EXPECT_FALSE(organization.descriptions.value_or("").empty());
+    EXPECT_FALSE(organization.tags.value_or(std::vector<std::string>{}).empty());
+
+    const OrganizationLandingPage landing = OrganizationLandingPage::fromJson(stored("OrganizationLandingPages/yoga-studio"));
+    ASSERT_TRUE(landing.services);
+    EXPECT_EQ(landing.services->tiers.size(), 2u);
+    EXPECT_TRUE(landing.testimonials);
+
+    // The exercise templates and the prescriptions as the App's library pages map their rows.
+    const Json templates = relationalRows("ListExerciseTemplates", {{"organizationId", "yoga-studio"}}, "exerciseTemplates");
+    ASSERT_FALSE(templates.empty());
+    std::set<std::string> presets;
+    for (const Json &row : templates) {
+        const auto exercise = dataconnect::mapExerciseTemplateFromDataConnect(row);
+        ASSERT_TRUE(exercise && *exercise) << row.dump();
+        EXPECT_EQ((*exercise)->name, row.value("name", std::string()));
+        presets.insert(row.value("presetId", std::string()));
+    }
+    EXPECT_EQ(presets.size(), templates.size()) << "one template per exercise, each once however often imported";
+    std::set<std::string> prescriptions;
+    for (const Json &row : relationalRows("ListPrescriptions", {{"organizationId", "yoga-studio"}}, "prescriptions"))
+        prescriptions.insert(dataconnect::mapPrescriptionFromDataConnect(row).name.value_or(""));
+    EXPECT_EQ(prescriptions, (std::set<std::string>{"Endurance 2 x 15-20", "Hypertrophy 3 x 8-12", "Strength 5 x 3-5"}));
+
+    // The programs: the organisation's copies, naming the catalogue's schedules unless those are copied too.
+    const Json catalogue = Json::parse(backend::catalogue::builtInCatalogueText());
+    const std::string programId = catalogue["programs"][0]["id"];
+    const std::string scheduleId = catalogue["programs"][0]["scheduleIds"][0];
+    Program program = Program::fromJson(stored("Programs/yoga-studio-" + programId));
+    EXPECT_EQ(program.organizationId, "yoga-studio");
+    EXPECT_EQ(program.creatorUid, founder);
+    ASSERT_TRUE(program.scheduleIds && !program.scheduleIds->empty());
+    EXPECT_EQ(program.scheduleIds->front(), scheduleId);
+    ASSERT_EQ(failureCode(functions::createOrganizationExampleContent("yoga-studio", founder, {"programs", "schedules"})), "");
+    program = Program::fromJson(stored("Programs/yoga-studio-" + programId));
+    EXPECT_EQ(program.scheduleIds->front(), "yoga-studio-" + scheduleId);
+    EXPECT_TRUE(templateIds("yoga-studio").count("yoga-studio-" + scheduleId)) << "the schedule it names is there";
+    EXPECT_EQ(failureCode(DocumentDatabase(appMessenger).doc("Programs/yoga-studio-" + programId).get()), "")
+        << "the coach reads the copy";
 }
 
 } // namespace

@@ -75,6 +75,31 @@ TestCase {
         verify(!dialog.visible)
     }
 
+    // The recorded sets show as cards under their section; "View All" opens every one, and a card its set.
+    function test_theRecordedSetsShowAndViewAllOpensThemAll() {
+        const page = makePage("recorded")
+        const section = findChild(page, "exerciseRecordings")
+        verify(section.visible)
+        const preview = findChild(section, "exerciseRecordingGridView")
+        verify(preview !== null && preview.visible, "the grid, not a name in its place")
+        tryVerify(() => preview.height > 0)
+        const body = findChild(page, "exerciseStatisticsBody")
+        const viewAll = findChild(section, "viewAllRecordings")
+        body.contentY = Math.min(viewAll.mapToItem(body.contentItem, 0, 0).y - 100, body.contentHeight - body.height)
+        waitForRendering(page)
+        mouseClick(viewAll)
+        const dialog = findChild(page, "allRecordingsDialog")
+        tryCompare(dialog, "opened", true)
+        compare(page.model.allRecordings.cards.length, 3)
+        const all = findChild(dialog.contentItem, "exerciseRecordingGridView")
+        verify(all !== null)
+        tryVerify(() => all.height > 0)
+        mouseClick(findChild(all, "recordingCard0"))
+        tryVerify(() => fixture.done.some(step => step.startsWith("set ")), 2000, "a card opens its set")
+        mouseClick(findChild(dialog, "pageDialogClose"))
+        tryVerify(() => !dialog.visible)
+    }
+
     function test_aProgressionPresetFiltersItsLevels() {
         const page = makePage("progression")
         verify(findChild(page, "progressionDistribution").visible)

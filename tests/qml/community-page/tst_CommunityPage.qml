@@ -132,6 +132,34 @@ TestCase {
         compare(findChild(page, "commentsHeading").text, "Comments (16)")
     }
 
+    // "Edit" opens the comment sheet on the comment's text; sending writes the changed text over it.
+    function test_editingAnOwnComment() {
+        const page = createTemporaryObject(postComponent, testCase, { model: fixture.postPage("alice") })
+        tryCompare(page.model.comments, "count", 15)
+        const list = findChild(page, "commentList")
+        let card = null
+        for (let i = 0; i < list.children.length && !card; ++i)
+            if (list.children[i].objectName === "commentCard")
+                card = list.children[i]
+        tryVerify(() => card.y >= 0 && card.height > 0)
+        const before = findChild(card, "commentBody").text
+        waitForRendering(page)
+        mouseClick(findChild(card, "commentMenuButton"))
+        tryVerify(() => findChild(card, "commentMenu").opened)
+        mouseClick(findChild(card, "commentMenuEdit"))
+        tryVerify(() => page.model.commentSheetOpen)
+        const input = findChild(page, "commentInput")
+        compare(input.text, before)
+        verify(findChild(page, "commentSheetEditing").visible)
+        input.text = before + " (edited)"
+        const send = findChild(page, "commentSend")
+        waitForRendering(page)
+        mouseClick(send)
+        tryVerify(() => fixture.done.indexOf("updateComment:c0:" + before + " (edited)") >= 0)
+        tryVerify(() => !page.model.commentSheetOpen)
+        compare(findChild(card, "commentBody").text, before + " (edited)")
+    }
+
     function test_anotherViewerHasNoOwnerMenu() {
         const page = createTemporaryObject(postComponent, testCase, { model: fixture.postPage("bob") })
         tryCompare(page.model.comments, "count", 15)

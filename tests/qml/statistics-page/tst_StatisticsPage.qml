@@ -3,6 +3,7 @@ import QtTest
 import Movara.Shared
 import Movara.StatisticsPage
 import Movara.Testing
+import Movara.Texts
 
 // The statistics tab's wiring: the logged exercises, the empty and failed states, the overview's layout by
 // its width, the paging on scroll, the return to the tab and the full list.
@@ -47,6 +48,10 @@ TestCase {
     }
 
     function cleanup() {
+        if (Texts.locale !== "en") {
+            Texts.setLocale("en")
+            tryCompare(Texts, "locale", "en")
+        }
         fixture.clear()
         fixture.female = false
         Theme.dark = false
@@ -64,6 +69,23 @@ TestCase {
         mouseClick(findChild(page, "searchExercisesButton"))
         mouseClick(findChild(page, "presetStatisticsRow_p0"))
         compare(fixture.done, ["viewAll", "search", "open p0"])
+    }
+
+    // In a narrow column (a client's page) and in German the count wraps, and both buttons stay on the page.
+    function test_theButtonsStayInsideANarrowColumnInEveryLanguage() {
+        for (const locale of ["en", "de", "fr"]) {
+            Texts.setLocale(locale)
+            tryCompare(Texts, "locale", locale)
+            const page = makePage("history", 340)
+            tryCompare(findChild(page, "loggedExercisesRepeater"), "count", 5)
+            for (const name of ["searchExercisesButton", "viewAllExercisesButton"]) {
+                const button = findChild(page, name)
+                const right = button.mapToItem(page, button.width, 0).x
+                verify(right <= page.width, locale + ": " + name + " ends at " + right + " of " + page.width)
+            }
+            const more = findChild(page, "moreExercisesLogged")
+            verify(more.width > 0 && more.contentWidth <= more.width + 1, locale + ": the count fits its place")
+        }
     }
 
     function test_nothingLoggedShowsOnlyTheEmptyLine() {

@@ -113,6 +113,10 @@ public:
             record(QString::fromStdString("deleteComment:" + comment.id.value_or("")));
             return QtFuture::makeReadyFuture();
         };
+        s.updateComment = [this](const std::string &, const PostComment &comment) {
+            record(QString::fromStdString("updateComment:" + comment.id.value_or("") + ":" + comment.comment.value_or("")));
+            return QtFuture::makeReadyFuture();
+        };
         s.deletePost = [this](const Post &) {
             record("deletePost");
             return QtFuture::makeReadyFuture();

@@ -60,6 +60,12 @@ public:
                 set.timestamp = *entry.workoutFinishedAt + s * 60'000;
                 entry.sets.push_back(set);
             }
+            // The "recorded" page's three newest entries carry a video of their first set.
+            if (kind == u"recorded" && i < 3) {
+                entry.hasRecordings = true;
+                entry.sets[0].attachment = FileAttachment::fromUploadedFile("set.mp4", "video", "https://media.invalid/set.mp4",
+                                                                            "v" + std::to_string(i));
+            }
             entries.push_back(std::move(entry));
         }
         PresetStatusGroup group("p");
@@ -112,6 +118,10 @@ public:
         page.nowMs = [] { return kStatisticsNow; };
         page.openWorkoutLog = [this](const std::string &id) { record("log " + QString::fromStdString(id)); };
         page.openTutor = [this](const std::string &id) { record("tutor " + QString::fromStdString(id)); };
+        page.recordingGrid.openSet = [this](const BaseExerciseWorkout &entry, const ExerciseSet &) {
+            record("set " + QString::fromStdString(entry.entryId.value_or("")));
+            return QtFuture::makeReadyFuture();
+        };
         auto *model = new statistics::BaseExerciseStatisticsPageViewModel(
             std::make_unique<statistics::BaseExerciseStatisticsState>(std::move(s), preset, "p", std::nullopt), std::move(page));
         // The fixture deletes its pages; the engine must not collect them first.

@@ -1,6 +1,7 @@
 #include "components/pages/admin-dashboard-page/admin-ai-conversation-detail.view-model.h"
 
 #include "components/pages/admin-dashboard-page/admin-texts.h"
+#include "i18n/translations.generated.h"
 #include "utils/utils.h"
 #include "utils/when-done.h"
 
@@ -9,6 +10,8 @@
 namespace movara::admin {
 
 namespace {
+
+auto *adminTexts() { return Texts::instance().app()->adminDashboard(); }
 
 const Json *member(const Json &object, const char *key)
 {
@@ -100,24 +103,24 @@ QString AdminAiConversationDetailViewModel::userAvatarUrl() const
 QString AdminAiConversationDetailViewModel::organizationLine() const
 {
     const auto organization = m_log.organizationId();
-    return organization ? QStringLiteral("Org: ") + QString::fromStdString(*organization) : QString();
+    return organization ? adminTexts()->orgLine(QString::fromStdString(*organization)) : QString();
 }
 
 QString AdminAiConversationDetailViewModel::idLine() const
 {
-    return QStringLiteral("ID: ") + QString::fromStdString(m_log.id);
+    return adminTexts()->idLine(QString::fromStdString(m_log.id));
 }
 
 QStringList AdminAiConversationDetailViewModel::meta() const
 {
     QStringList meta;
     if (const auto created = m_log.createdAt())
-        meta << QStringLiteral("Created: ") + dateTimeOf(*created);
+        meta << adminTexts()->createdLine(dateTimeOf(*created));
     if (const auto updated = m_log.updatedAt())
-        meta << QStringLiteral("Updated: ") + dateTimeOf(*updated);
-    meta << QStringLiteral("Turns: ") + QString::number(m_log.turnCount());
+        meta << adminTexts()->updatedLine(dateTimeOf(*updated));
+    meta << adminTexts()->turnsLine(QString::number(m_log.turnCount()));
     if (const auto total = m_log.totalCostUsd())
-        meta << QStringLiteral("Total cost: ") + dollars(*total);
+        meta << adminTexts()->totalCostLine(dollars(*total));
     return meta;
 }
 
@@ -125,7 +128,7 @@ void AdminAiConversationDetailViewModel::addIteration(const Json &iteration)
 {
     if (const Json *calls = member(iteration, "toolCalls"); calls && calls->is_array())
         for (const Json &call : *calls) {
-            Piece tile{ToolResult, QStringLiteral("Result: ") + textOf(call, "name").value_or(QStringLiteral("unknown"))};
+            Piece tile{ToolResult, adminTexts()->resultTile(textOf(call, "name").value_or(adminTexts()->unknownName()))};
             if (const Json *duration = member(call, "durationMs"))
                 tile.duration = numberOrUnknown(duration) + QStringLiteral("ms");
             if (const Json *input = member(call, "input"))
@@ -142,7 +145,7 @@ void AdminAiConversationDetailViewModel::addIteration(const Json &iteration)
             if (type == QStringLiteral("text")) {
                 m_pieces.push_back({TextBlock, textOf(block, "text").value_or(QString())});
             } else if (type == QStringLiteral("tool_use")) {
-                Piece use{ToolUse, QStringLiteral("Tool: ") + textOf(block, "name").value_or(QStringLiteral("unknown"))};
+                Piece use{ToolUse, adminTexts()->toolTile(textOf(block, "name").value_or(adminTexts()->unknownName()))};
                 if (const Json *input = member(block, "input"))
                     use.json = prettyJson(*input);
                 m_pieces.push_back(std::move(use));
@@ -165,7 +168,7 @@ void AdminAiConversationDetailViewModel::layOut()
         const Json &turn = turns[i];
         if (i > 0)
             m_pieces.push_back({Divider});
-        QString line = QStringLiteral("Turn ") + QString::number(i + 1);
+        QString line = adminTexts()->turnLine(QString::number(i + 1));
         if (const auto timestamp = textOf(turn, "timestamp"))
             line += QStringLiteral(" \u00b7 ") + *timestamp;
         m_pieces.push_back({TurnLine, line});

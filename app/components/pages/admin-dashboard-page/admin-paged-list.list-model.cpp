@@ -1,5 +1,6 @@
 #include "components/pages/admin-dashboard-page/admin-paged-list.list-model.h"
 
+#include "i18n/translations.generated.h"
 #include "utils/logging.h"
 #include "utils/when-done.h"
 
@@ -32,7 +33,7 @@ QString AdminPagedListModel::errorMessage() const
 QString AdminPagedListModel::footerText() const
 {
     switch (footer()) {
-    case FooterError: return QStringLiteral("Failed to load more: ") + error();
+    case FooterError: return Texts::instance().app()->adminDashboard()->failedToLoadMore(error());
     case FooterAllLoaded: return allLoadedText();
     case FooterLoadMore: return QStringLiteral("Load more (next 50)");
     case FooterSpinner: break;

@@ -206,7 +206,7 @@ AIAssistantPageViewModel::~AIAssistantPageViewModel() = default;
 
 QString AIAssistantPageViewModel::offMessage()
 {
-    return QStringLiteral("The assistant is off: no language model is configured.");
+    return Texts::instance().app()->aiAssistant()->assistantOff();
 }
 
 QString AIAssistantPageViewModel::title() const
@@ -226,7 +226,7 @@ bool AIAssistantPageViewModel::isLoading() const
 
 QString AIAssistantPageViewModel::offText() const
 {
-    return offMessage() + QStringLiteral(" Name a model server in %1 in the configuration folder.").arg(configurationFileName());
+    return offMessage() + QLatin1Char(' ') + aiTexts()->nameModelServer(configurationFileName());
 }
 
 QStringList AIAssistantPageViewModel::providerLabels() const

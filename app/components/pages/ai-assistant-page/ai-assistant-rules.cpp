@@ -1,6 +1,7 @@
 #include "components/pages/ai-assistant-page/ai-assistant-rules.h"
 
 #include "components/content-cards/content-references.h"
+#include "i18n/translations.generated.h"
 
 #include <QStringList>
 
@@ -52,7 +53,7 @@ ProgressLine progressLine(const std::optional<std::string> &progressText, TimePo
                           const std::optional<TimePoint> &requestStartedAt, const std::optional<TimePoint> &statusUpdatedAt)
 {
     ProgressLine line;
-    line.text = progressText ? QString::fromStdString(*progressText) : QStringLiteral("Thinking...");
+    line.text = progressText ? QString::fromStdString(*progressText) : Texts::instance().app()->aiAssistant()->thinking();
     const double sinceProgress = secondsBetween(now, statusUpdatedAt);
     const double total = secondsBetween(now, requestStartedAt);
     line.sinceProgress = QStringLiteral("  %1s").arg(std::llround(sinceProgress));

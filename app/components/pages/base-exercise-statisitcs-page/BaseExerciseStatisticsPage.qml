@@ -5,6 +5,7 @@ import QtQuick.Layouts
 import Movara.Shared
 import Movara.Texts
 import Movara.BaseExerciseStatisitcsPage
+import Movara.StatisticsPage as Statistics
 
 // The history of one exercise preset: the records, the filters, the progress chart with the tapped set,
 // the chart settings, the recordings, the distribution over progressions and every logged entry.
@@ -63,6 +64,7 @@ Rectangle {
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         Behavior on contentY { id: scrolling; enabled: false; NumberAnimation { duration: 200; easing.type: Easing.InOutQuad } }
+        onAtYEndChanged: root.model.reachedEnd(atYEnd)
 
         function scrollToCard(card) {
             const item = cards.itemAt(card)
@@ -242,12 +244,25 @@ Rectangle {
                     visible: root.model.recordingCount > 0
                     x: 16
                     width: column.width - 32
+                    spacing: 8
                     RowLayout {
                         width: parent.width
-                        Text { Layout.fillWidth: true; text: Texts.statistics.baseExerciseStatisticsPage.recordingsAndSubmissions; font: Theme.titleMedium.font; color: Theme.text }
-                        Button { flat: true; text: Texts.app.profilePage.viewAll; enabled: false }
+                        Text { Layout.fillWidth: true; text: Texts.statistics.baseExerciseStatisticsPage.recordingsAndSubmissions; font: Theme.titleMedium.font; color: Theme.text; wrapMode: Text.Wrap }
+                        Button {
+                            objectName: "viewAllRecordings"
+                            flat: true
+                            text: Texts.app.profilePage.viewAll
+                            icon.source: ""
+                            onClicked: {
+                                root.model.showAllRecordings()
+                                allRecordingsDialog.open()
+                            }
+                        }
                     }
-                    Text { text: "ExerciseRecordingGridView"; font: Theme.labelMedium.font; color: Theme.hintText }
+                    Statistics.ExerciseRecordingGridView {
+                        width: parent.width
+                        model: root.model.recordingsPreview
+                    }
                 }
 
                 ProgressionDistributionChart {
@@ -366,6 +381,25 @@ Rectangle {
         }
         footer: DialogButtonBox {
             KitDialogButton { objectName: "configureChartDone"; text: Texts.statistics.baseExerciseStatisticsPage.doneButton; buttonStyle: DialogButtonStyle.Emphasised; onClicked: chartDialog.close() }
+        }
+    }
+
+    // Every recorded set of the exercise, under the section's own title.
+    KitPageDialog {
+        id: allRecordingsDialog
+        objectName: "allRecordingsDialog"
+        width: Math.min(960, (parent ? parent.width : 960) - 32)
+        title: Texts.statistics.baseExerciseStatisticsPage.recordingsAndSubmissions
+        contentItem: Flickable {
+            implicitHeight: Math.min(allGrid.implicitHeight, (root.height > 0 ? root.height : 800) * 0.7)
+            contentHeight: allGrid.implicitHeight
+            clip: true
+            Loader {
+                id: allGrid
+                width: allRecordingsDialog.availableWidth
+                active: root.model.allRecordings !== null
+                sourceComponent: Statistics.ExerciseRecordingGridView { model: root.model.allRecordings }
+            }
         }
     }
 }

@@ -36,7 +36,10 @@ BaseExerciseStatisticsPageViewModel::BaseExerciseStatisticsPageViewModel(std::un
                                                                          Services services, QObject *parent)
     : QObject(parent), m_state(std::move(state)), m_services(std::move(services)),
       m_chart(new BaseExerciseChartModel(this)), m_distribution(new ProgressionDistributionModel(this)),
-      m_records(new PersonalRecordOverviewModel(this)), m_summaryActions(new ExerciseSummaryActions(this))
+      m_records(new PersonalRecordOverviewModel(this)),
+      m_recordingsPreview(new ExerciseRecordingGridViewModel([this] { return m_state->getExerciseRecordings(); }, true,
+                                                             m_services.recordingGrid, this)),
+      m_summaryActions(new ExerciseSummaryActions(this))
 {
     m_summaryActions->setRouter(m_services.router);
     if (const std::optional<std::string> uid = m_services.signedInUid ? m_services.signedInUid() : std::nullopt)
@@ -47,8 +50,20 @@ BaseExerciseStatisticsPageViewModel::BaseExerciseStatisticsPageViewModel(std::un
 
 BaseExerciseStatisticsPageViewModel::~BaseExerciseStatisticsPageViewModel() = default;
 
+void BaseExerciseStatisticsPageViewModel::showAllRecordings()
+{
+    if (m_allRecordings)
+        return;
+    m_allRecordings = new ExerciseRecordingGridViewModel([this] { return m_state->getExerciseRecordings(); }, false,
+                                                         m_services.recordingGrid, this);
+    emit changed();
+}
+
 void BaseExerciseStatisticsPageViewModel::refresh()
 {
+    m_recordingsPreview->rebuild();
+    if (m_allRecordings)
+        m_allRecordings->rebuild();
     m_chart->setPoints(m_state->getChartDataPoints(), m_state->primaryAxisMetric(), m_state->secondaryAxisMetric(),
                        m_services.nowMs());
     m_distribution->setPoints(m_state->getProgressionDistributionData());
@@ -58,7 +73,8 @@ void BaseExerciseStatisticsPageViewModel::refresh()
     m_entryCards.clear();
     const auto &entries = m_state->filteredEntries();
     const std::string presetName = m_state->preset() ? m_state->preset()->name : std::string();
-    for (std::size_t i = entries.size(); i-- > 0;) {
+    const std::size_t shown = std::min(entries.size(), std::size_t(m_shownCards));
+    for (std::size_t i = entries.size(); i-- > entries.size() - shown;) {
         BaseExerciseWorkout &entry = *entries[i];
         const Progression *level = entry.getSelectedProgression();
         const std::string levelName = level ? level->name : entry.name;
@@ -285,8 +301,27 @@ void BaseExerciseStatisticsPageViewModel::chooseFilter(int choice)
 void BaseExerciseStatisticsPageViewModel::selectPoint(int index)
 {
     const auto &points = m_chart->points();
-    if (index >= 0 && index < int(points.size()))
-        m_state->setSelectedSet(points[std::size_t(index)]);
+    if (index < 0 || index >= int(points.size()))
+        return;
+    m_state->setSelectedSet(points[std::size_t(index)]);
+    // The selected set's card is there to be scrolled to.
+    if (const int card = selectedEntryCard(); card >= m_shownCards) {
+        m_shownCards = card + 1;
+        refresh();
+    }
+}
+
+bool BaseExerciseStatisticsPageViewModel::hasMoreEntries() const
+{
+    return m_state->filteredEntries().size() > std::size_t(m_shownCards);
+}
+
+void BaseExerciseStatisticsPageViewModel::reachedEnd(bool atEnd)
+{
+    if (!atEnd || !hasMoreEntries())
+        return;
+    m_shownCards += kEntriesPage;
+    refresh();
 }
 
 int BaseExerciseStatisticsPageViewModel::selectedEntryCard() const

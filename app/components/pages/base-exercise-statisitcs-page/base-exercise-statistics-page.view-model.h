@@ -4,6 +4,7 @@
 #include "components/pages/base-exercise-statisitcs-page/base-exercise-statistics.state.h"
 #include "components/pages/base-exercise-statisitcs-page/personal-record-overview.model.h"
 #include "components/pages/base-exercise-statisitcs-page/progression-distribution.model.h"
+#include "components/pages/statistics-page/exercise-recording-grid.view-model.h"
 #include "components/shared/exercises/summary-items/exercise-summary-actions.h"
 
 #include <QObject>
@@ -53,11 +54,17 @@ class BaseExerciseStatisticsPageViewModel : public QObject {
     /// The tapped set's card: its reps and weight, its 1RM, its side, its progression and its time.
     Q_PROPERTY(QVariantMap selectedSetCard READ selectedSetCard NOTIFY changed)
     Q_PROPERTY(int recordingCount READ recordingCount NOTIFY changed)
+    /// The exercise's recorded sets: two rows of them on the page, every one under "View All".
+    Q_PROPERTY(movara::statistics::ExerciseRecordingGridViewModel *recordingsPreview READ recordingsPreview CONSTANT)
+    /// None until "View All" asks for it, so that the page does not make a picture of every recording at once.
+    Q_PROPERTY(movara::statistics::ExerciseRecordingGridViewModel *allRecordings READ allRecordings NOTIFY changed)
     Q_PROPERTY(bool showsDistribution READ showsDistribution NOTIFY changed)
     Q_PROPERTY(movara::statistics::ProgressionDistributionModel *distribution READ distribution CONSTANT)
     Q_PROPERTY(movara::statistics::PersonalRecordOverviewModel *records READ records CONSTANT)
     /// {key, workoutName, progressionName, dateLabel, exercise}, newest first.
+    /// The newest entries' cards, a page at a time: a long history makes its cards as they are scrolled to.
     Q_PROPERTY(QVariantList entryCards READ entryCards NOTIFY changed)
+    Q_PROPERTY(bool hasMoreEntries READ hasMoreEntries NOTIFY changed)
     /// Where an entry's logged sets lead: each set's note page.
     Q_PROPERTY(movara::ExerciseSummaryActions *summaryActions READ summaryActions CONSTANT)
 public:
@@ -73,6 +80,8 @@ public:
         /// Where a logged set's note page opens, for whom.
         StackRouter *router = nullptr;
         std::function<std::optional<std::string>()> signedInUid;
+        /// What the grids of the exercise's recorded sets need: files, the viewer, the set's page.
+        ExerciseRecordingGridViewModel::Services recordingGrid;
     };
 
     BaseExerciseStatisticsPageViewModel(std::unique_ptr<BaseExerciseStatisticsState> state, Services services,
@@ -110,7 +119,13 @@ public:
     bool showsDistribution() const;
     ProgressionDistributionModel *distribution() const { return m_distribution; }
     PersonalRecordOverviewModel *records() const { return m_records; }
+    ExerciseRecordingGridViewModel *recordingsPreview() const { return m_recordingsPreview; }
+    ExerciseRecordingGridViewModel *allRecordings() const { return m_allRecordings; }
+    /// Makes the grid of every recorded set of the exercise ("View All").
+    Q_INVOKABLE void showAllRecordings();
     QVariantList entryCards() const { return m_entryCards; }
+    bool hasMoreEntries() const;
+    static constexpr int kEntriesPage = 10;
     ExerciseSummaryActions *summaryActions() const { return m_summaryActions; }
 
     /// The fixed legend name of a metric.
@@ -128,6 +143,8 @@ public:
     Q_INVOKABLE void chooseFilter(int choice);
     /// A press on the chart's point at the index.
     Q_INVOKABLE void selectPoint(int index);
+    /// The list was scrolled to its end (or away from it): the next page of cards is made.
+    Q_INVOKABLE void reachedEnd(bool atEnd);
     /// The position in the cards (newest first) of the tapped set's entry; -1 without one.
     Q_INVOKABLE int selectedEntryCard() const;
     Q_INVOKABLE void openEntry(int card);
@@ -143,8 +160,11 @@ private:
     BaseExerciseChartModel *m_chart;
     ProgressionDistributionModel *m_distribution;
     PersonalRecordOverviewModel *m_records;
+    ExerciseRecordingGridViewModel *m_recordingsPreview;
+    ExerciseRecordingGridViewModel *m_allRecordings = nullptr;
     ExerciseSummaryActions *m_summaryActions;
     QVariantList m_entryCards;
+    int m_shownCards = kEntriesPage;
 };
 
 } // namespace movara::statistics

@@ -2,6 +2,7 @@
 
 #include "blocs/preset-cache.interface.h"
 #include "components/pages/statistics-page/exercise-entries.state.h"
+#include "i18n/translations.generated.h"
 #include "models/content/routine-workout/exercises/exercise-workout/base-exercise-workout.model.h"
 #include "utils/all-done.h"
 #include "utils/logging.h"
@@ -49,11 +50,11 @@ BaseExerciseStatisticsState::BaseExerciseStatisticsState(Services services, std:
 
 BaseExerciseStatisticsState::~BaseExerciseStatisticsState() = default;
 
-const QStringList &BaseExerciseStatisticsState::timeFrames()
+QStringList BaseExerciseStatisticsState::timeFrames()
 {
-    static const QStringList labels{QStringLiteral("7 days"),   QStringLiteral("1 month"), QStringLiteral("3 months"),
-                                    QStringLiteral("6 months"), QStringLiteral("1 year"),  QStringLiteral("all")};
-    return labels;
+    // Read at each call, so that they are those of the language chosen last.
+    const auto &frames = *Texts::instance().statistics()->timeFrames();
+    return {frames.k7Days(), frames.k1Month(), frames.k3Months(), frames.k6Months(), frames.k1Year(), frames.All()};
 }
 
 const std::vector<int> &BaseExerciseStatisticsState::timeFrameDays()

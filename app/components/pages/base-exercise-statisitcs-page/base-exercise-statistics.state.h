@@ -106,7 +106,7 @@ public:
     SetFilterOptions selectedFilterOption() const { return m_selectedFilterOption; }
     AxisMetric primaryAxisMetric() const { return m_primaryAxisMetric; }
     AxisMetric secondaryAxisMetric() const { return m_secondaryAxisMetric; }
-    static const QStringList &timeFrames();
+    static QStringList timeFrames();
     static const std::vector<int> &timeFrameDays();
     int selectedTimeFrameIndex() const { return m_selectedTimeFrameIndex; }
     const std::optional<ExerciseSetChartDataPoint> &selectedSet() const { return m_selectedSet; }

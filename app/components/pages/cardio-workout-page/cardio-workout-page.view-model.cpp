@@ -1,5 +1,6 @@
 #include "components/pages/cardio-workout-page/cardio-workout-page.view-model.h"
 
+#include "i18n/translations.generated.h"
 #include "models/services/model-services.h"
 #include "utils/logging.h"
 #include "utils/when-done.h"
@@ -162,7 +163,7 @@ QVariantMap CardioWorkoutPageViewModel::bluetoothStatus() const
     const auto type = m_session ? m_session->machineType() : std::nullopt;
     return {{QStringLiteral("connected"), name.has_value()},
             {QStringLiteral("deviceName"),
-             name && !name->empty() ? QString::fromStdString(*name) : QStringLiteral("Unknown Device")},
+             name && !name->empty() ? QString::fromStdString(*name) : Texts::instance().app()->cardioWorkout()->unknownDevice()},
             {QStringLiteral("machineType"), type ? QString::fromStdString(*type) : QString()},
             {QStringLiteral("hasCapabilities"), m_session && m_session->capabilities().has_value()}};
 }
@@ -229,12 +230,12 @@ void CardioWorkoutPageViewModel::pauseMachine()
         this, m_session->pauseFtmsDeviceWorkout(),
         [this] {
             if (m_services.showMessage)
-                m_services.showMessage(QStringLiteral("Paused workout on device"));
+                m_services.showMessage(Texts::instance().app()->cardioWorkout()->pausedOnDevice());
         },
         [this](const std::exception &error) {
             log().warning(std::string("Pausing the machine failed: ") + error.what());
             if (m_services.showError)
-                m_services.showError(QStringLiteral("Error pausing device: ") + QString::fromUtf8(error.what()));
+                m_services.showError(Texts::instance().app()->cardioWorkout()->errorPausingDevice(QString::fromUtf8(error.what())));
         });
 }
 
@@ -246,12 +247,12 @@ void CardioWorkoutPageViewModel::resumeMachine()
         this, m_session->resumeFtmsDeviceWorkout(),
         [this] {
             if (m_services.showMessage)
-                m_services.showMessage(QStringLiteral("Resumed workout on device"));
+                m_services.showMessage(Texts::instance().app()->cardioWorkout()->resumedOnDevice());
         },
         [this](const std::exception &error) {
             log().warning(std::string("Resuming the machine failed: ") + error.what());
             if (m_services.showError)
-                m_services.showError(QStringLiteral("Error resuming device: ") + QString::fromUtf8(error.what()));
+                m_services.showError(Texts::instance().app()->cardioWorkout()->errorResumingDevice(QString::fromUtf8(error.what())));
         });
 }
 

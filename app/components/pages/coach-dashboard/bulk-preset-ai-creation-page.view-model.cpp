@@ -70,23 +70,32 @@ QString trimmedText(const QString &text)
 
 } // namespace
 
-QString BulkPresetTexts::emptyExplanation()
-{
-    return QStringLiteral("Create multiple exercise presets at once using AI. Add tasks with exercise names and optional "
-                          "media, then let AI generate detailed exercise information.\nThis is more usage efficient "
-                          "than creating exercises with the AI assistant.");
-}
+namespace {
 
-QString BulkPresetTexts::deleteExerciseText()
-{
-    return QStringLiteral("This will permanently delete the exercise from your library. This action cannot be undone.");
-}
+auto *bulkTexts() { return Texts::instance().app()->bulkPresetCreation(); }
 
-QString BulkPresetTexts::aiOff()
-{
-    return QStringLiteral("The AI is off: no language model is configured. Set one up in ai-endpoint.json, then run "
-                          "the tasks again.");
-}
+} // namespace
+
+QString BulkPresetTexts::emptyTitle() { return bulkTexts()->emptyTitle(); }
+QString BulkPresetTexts::emptyExplanation() { return bulkTexts()->emptyExplanation(); }
+QString BulkPresetTexts::addTask() { return bulkTexts()->addTask(); }
+QString BulkPresetTexts::runAllTasks() { return bulkTexts()->runAllTasks(); }
+QString BulkPresetTexts::processing() { return bulkTexts()->processing(); }
+QString BulkPresetTexts::deleteExercise() { return bulkTexts()->deleteExercise(); }
+QString BulkPresetTexts::deleteExerciseText() { return bulkTexts()->deleteExerciseText(); }
+QString BulkPresetTexts::clear() { return bulkTexts()->clear(); }
+QString BulkPresetTexts::modifyTask() { return bulkTexts()->modifyTask(); }
+QString BulkPresetTexts::createTask() { return bulkTexts()->createTask(); }
+QString BulkPresetTexts::taskInstructions() { return bulkTexts()->taskInstructions(); }
+QString BulkPresetTexts::optional() { return bulkTexts()->optional(); }
+QString BulkPresetTexts::nameHint() { return bulkTexts()->nameHint(); }
+QString BulkPresetTexts::instructionsHint() { return bulkTexts()->instructionsHint(); }
+QString BulkPresetTexts::progressionLabel() { return bulkTexts()->progressionLabel(); }
+QString BulkPresetTexts::progressionHint() { return bulkTexts()->progressionHint(); }
+QString BulkPresetTexts::aiOff() { return bulkTexts()->aiOff(); }
+QString BulkPresetTexts::attachmentFallback() { return bulkTexts()->attachment(); }
+QString BulkPresetTexts::taskCount(int n) { return bulkTexts()->taskCount(n); }
+QString BulkPresetTexts::completedCount(int n) { return bulkTexts()->completedCount(QString::number(n)); }
 
 // ---- TaskDialogViewModel ----
 
@@ -333,13 +342,13 @@ bool BulkPresetAiCreationPageViewModel::hasTasks() const
 QString BulkPresetAiCreationPageViewModel::countText() const
 {
     const size_t n = m_state.tasks().size();
-    return QString::number(n) + (n == 1 ? BulkPresetTexts::task() : BulkPresetTexts::tasks());
+    return BulkPresetTexts::taskCount(int(n));
 }
 
 QString BulkPresetAiCreationPageViewModel::completedText() const
 {
     const int c = m_state.completedCount();
-    return c > 0 ? QString::number(c) + BulkPresetTexts::completed() : QString();
+    return c > 0 ? BulkPresetTexts::completedCount(c) : QString();
 }
 
 bool BulkPresetAiCreationPageViewModel::showsProgress() const

@@ -22,28 +22,27 @@ class SingleFileInputViewModel;
 
 namespace movara::coaching {
 
-/// The fixed English texts of the AI bulk creation page, beside the translated ones of the text tree.
+/// The texts of the AI bulk creation page that its own group of the text tree gives, in the chosen language.
 struct BulkPresetTexts {
-    static QString emptyTitle() { return QStringLiteral("AI Bulk Exercise Creation"); }
+    static QString emptyTitle();
     static QString emptyExplanation();
-    static QString task() { return QStringLiteral(" Task"); }
-    static QString tasks() { return QStringLiteral(" Tasks"); }
-    static QString completed() { return QStringLiteral(" completed"); }
-    static QString addTask() { return QStringLiteral("Add Task"); }
-    static QString runAllTasks() { return QStringLiteral("Run All Tasks"); }
-    static QString processing() { return QStringLiteral("Processing..."); }
-    static QString deleteExercise() { return QStringLiteral("Delete Exercise"); }
+    static QString taskCount(int n);
+    static QString completedCount(int n);
+    static QString addTask();
+    static QString runAllTasks();
+    static QString processing();
+    static QString deleteExercise();
     static QString deleteExerciseText();
-    static QString clear() { return QStringLiteral("Clear"); }
-    static QString modifyTask() { return QStringLiteral("Modify task details"); }
-    static QString createTask() { return QStringLiteral("Create a new AI generation task"); }
-    static QString taskInstructions() { return QStringLiteral("Task Instructions"); }
-    static QString optional() { return QStringLiteral("Optional"); }
-    static QString nameHint() { return QStringLiteral("e.g., Push-up, Squat, Plank..."); }
-    static QString instructionsHint() { return QStringLiteral("Add specific instructions to improve AI output..."); }
-    static QString progressionLabel() { return QStringLiteral("Progression "); }
-    static QString progressionHint() { return QStringLiteral("Enter progression name..."); }
-    static QString attachmentFallback() { return QStringLiteral("Attachment"); }
+    static QString clear();
+    static QString modifyTask();
+    static QString createTask();
+    static QString taskInstructions();
+    static QString optional();
+    static QString nameHint();
+    static QString instructionsHint();
+    static QString progressionLabel();
+    static QString progressionHint();
+    static QString attachmentFallback();
     static QString aiOff();
 };
 

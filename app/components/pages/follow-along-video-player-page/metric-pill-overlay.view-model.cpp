@@ -1,6 +1,7 @@
 #include "components/pages/follow-along-video-player-page/metric-pill-overlay.view-model.h"
 
 #include "components/pages/follow-along-video-player-page/metric-pill.rules.h"
+#include "i18n/translations.generated.h"
 
 #include "utils/logging.h"
 #include "utils/when-done.h"
@@ -52,10 +53,10 @@ QVariantList MetricPillOverlayModel::pillMetrics() const
 QString MetricPillOverlayModel::sheetTitle() const
 {
     if (!m_connection)
-        return QStringLiteral("Live metrics");
+        return Texts::instance().app()->followAlongPlayer()->liveMetrics();
     // A machine with an empty radio name keeps its empty title.
     const std::optional<std::string> name = m_connection->deviceName();
-    return name ? QString::fromStdString(*name) : QStringLiteral("Live metrics");
+    return name ? QString::fromStdString(*name) : Texts::instance().app()->followAlongPlayer()->liveMetrics();
 }
 
 QString MetricPillOverlayModel::machineType() const

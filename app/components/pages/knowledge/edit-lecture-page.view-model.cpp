@@ -99,4 +99,12 @@ void EditLecturePageViewModel::editAssignedUsers()
         [](const std::exception &) {});
 }
 
+bool EditLecturePageViewModel::interceptLeave()
+{
+    if (!m_state->hasChanges())
+        return false;
+    m_state->requestClose();
+    return true;
+}
+
 } // namespace movara::knowledge

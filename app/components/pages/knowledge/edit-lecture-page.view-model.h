@@ -1,5 +1,6 @@
 #pragma once
 
+#include "auto_router/leave-guard.h"
 #include "components/pages/knowledge/knowledge-services.h"
 
 #include <QObject>
@@ -16,7 +17,7 @@ namespace movara::knowledge {
 
 /// The lecture editor page: its editor state, the preview of the working copy, the layout by width and the
 /// assigned-client picker.
-class EditLecturePageViewModel : public QObject {
+class EditLecturePageViewModel : public QObject, public LeaveGuard {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the router.")
@@ -53,6 +54,9 @@ public:
     Q_INVOKABLE static bool isLargeLayout(double windowWidth) { return windowWidth >= kLargeLayoutWidth; }
     /// Opens the client picker; the clients chosen replace the assigned ones.
     Q_INVOKABLE void editAssignedUsers();
+    /// The router's back and the back keys ask "Save changes?" as the page's back arrow does; the answer
+    /// closes the page itself.
+    bool interceptLeave() override;
 
 Q_SIGNALS:
     void previewChanged();

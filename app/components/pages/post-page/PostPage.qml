@@ -148,6 +148,7 @@ Rectangle {
                             objectName: "commentCard"
                             width: parent.width
                             onDeleteChosen: root.model.deleteComment(index)
+                            onEditChosen: root.model.editComment(index)
                             onReplyPressed: root.model.replyToComment(index)
                         }
                     }

@@ -48,11 +48,19 @@ QString PostPageViewModel::commentsHeading() const
 
 QString PostPageViewModel::commentText() const
 {
-    return QString::fromStdString(m_writing ? m_writing->comment.value_or("") : std::string());
+    const std::optional<PostComment> &shown = m_editing ? m_editing : m_writing;
+    return QString::fromStdString(shown ? shown->comment.value_or("") : std::string());
 }
 
 void PostPageViewModel::setCommentText(const QString &text)
 {
+    if (m_editing) {
+        if (commentText() == text)
+            return;
+        m_editing->comment = text.toStdString();
+        emit commentTextChanged();
+        return;
+    }
     // The comment being written is made once the user's document is there, perhaps only now.
     makeCommentBeingWritten();
     if (!m_writing || commentText() == text)
@@ -208,16 +216,70 @@ void PostPageViewModel::replyToComment(int row)
     setCommentText(QLatin1Char('@') + author + QLatin1Char(' '));
 }
 
+void PostPageViewModel::editComment(int row)
+{
+    const PostComment *comment = m_comments.commentAt(row);
+    const std::optional<std::string> uid = m_services.uid();
+    if (!uid)
+        return m_services.showNotSignedIn();
+    if (!comment || !comment->id || comment->creatorUid != uid || m_sendingComment)
+        return;
+    m_editing = *comment;
+    m_commentSheetOpen = true;
+    emit changed();
+    emit commentTextChanged();
+}
+
 void PostPageViewModel::closeCommentSheet()
 {
+    const bool wasEditing = m_editing.has_value();
+    m_editing.reset();
     m_commentSheetOpen = false;
     emit changed();
+    if (wasEditing)
+        emit commentTextChanged();
+}
+
+void PostPageViewModel::sendEdit(const QString &text)
+{
+    const PostComment *stored = nullptr;
+    for (const PostComment &listed : m_comments.comments())
+        if (listed.id == m_editing->id)
+            stored = &listed;
+    PostComment edited = *m_editing;
+    const std::string before = stored ? stored->comment.value_or("") : std::string();
+    if (!stored || before == text.toStdString())
+        return closeCommentSheet();
+    edited.comment = text.toStdString();
+    edited.beforeEdit = before;
+    edited.editedAt = m_services.nowMs();
+    m_sendingComment = true;
+    emit changed();
+    whenDone(
+        this, m_services.updateComment(m_postId, edited),
+        [this, edited] {
+            m_sendingComment = false;
+            m_comments.replace(edited);
+            closeCommentSheet();
+        },
+        [this](const std::exception &error) {
+            log().warning(std::string("Editing a comment failed: ") + error.what());
+            m_sendingComment = false;
+            emit changed();
+            m_services.showError(QString::fromUtf8(error.what()));
+        });
 }
 
 void PostPageViewModel::sendComment()
 {
     if (!m_services.uid())
         return m_services.showNotSignedIn();
+    if (m_editing) {
+        const QString edited = commentText().trimmed();
+        if (!edited.isEmpty() && !m_sendingComment && m_services.updateComment)
+            sendEdit(edited);
+        return;
+    }
     makeCommentBeingWritten();
     const QString text = commentText().trimmed();
     if (!m_writing || text.isEmpty() || m_sendingComment || !m_services.addComment)

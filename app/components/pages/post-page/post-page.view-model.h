@@ -36,6 +36,7 @@ class PostPageViewModel : public QObject {
     Q_PROPERTY(bool commentSheetOpen READ commentSheetOpen NOTIFY changed)
     Q_PROPERTY(QString commentText READ commentText WRITE setCommentText NOTIFY commentTextChanged)
     Q_PROPERTY(bool sendingComment READ sendingComment NOTIFY changed)
+    Q_PROPERTY(bool editingComment READ editingComment NOTIFY changed)
 public:
     static constexpr double kLoadMoreExtent = 100;
     using CommentPage = firestore::SocialPage<PostComment>;
@@ -48,6 +49,8 @@ public:
         std::function<QFuture<void>(const std::string &postId, const PostComment &comment)> deleteComment;
         /// Stores the comment; answers it as stored.
         std::function<QFuture<PostComment>(const std::string &postId, const PostComment &comment)> addComment;
+        /// Writes an edited comment over the stored one.
+        std::function<QFuture<void>(const std::string &postId, const PostComment &comment)> updateComment;
         std::function<QFuture<void>(const Post &post)> deletePost;
         std::function<std::optional<std::string>()> uid;
         /// The signed-in user's document, for the comment being written; none while not loaded.
@@ -82,6 +85,7 @@ public:
     bool commentsFailed() const { return m_commentsFailed; }
     bool commentSheetOpen() const { return m_commentSheetOpen; }
     bool sendingComment() const { return m_sendingComment; }
+    bool editingComment() const { return m_editing.has_value(); }
     QString commentText() const;
     void setCommentText(const QString &text);
     const std::optional<PostComment> &commentBeingWritten() const { return m_writing; }
@@ -95,9 +99,14 @@ public:
     /// Opens the comment sheet with a new comment addressed to the commenter of the row ("@name "); a comment
     /// already being written is kept as it is.
     Q_INVOKABLE void replyToComment(int row);
+    /// Opens the comment sheet on the text of the signed-in user's own comment of the row, to change it; the
+    /// comment being written waits until the edit is sent or the sheet is closed.
+    Q_INVOKABLE void editComment(int row);
+    /// Closes the sheet; an edit not sent is dropped, a new comment's text is kept.
     Q_INVOKABLE void closeCommentSheet();
     /// Stores the typed comment (blank text sends nothing), then closes the sheet and shows the comments
-    /// from the newest; a failed write keeps the text and the sheet and says why.
+    /// from the newest; a failed write keeps the text and the sheet and says why. While editing, it writes the
+    /// changed text over the edited comment instead (keeping the text before the edit) and shows it in place.
     Q_INVOKABLE void sendComment();
     Q_INVOKABLE void blockAuthor();
     Q_INVOKABLE void reportPost();
@@ -111,6 +120,7 @@ private:
     void setPost(const Post &post);
     void loadComments(bool fromStart);
     void makeCommentBeingWritten();
+    void sendEdit(const QString &text);
 
     std::string m_postId;
     Services m_services;
@@ -120,6 +130,8 @@ private:
     PostActions m_actions;
     std::optional<Post> m_post;
     std::optional<PostComment> m_writing;
+    /// The own comment being edited in the sheet, its text as typed so far.
+    std::optional<PostComment> m_editing;
     std::optional<DocumentSnapshot> m_lastComment;
     bool m_loading = true;
     bool m_commentsLoaded = false;

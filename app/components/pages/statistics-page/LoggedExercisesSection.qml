@@ -69,14 +69,18 @@ Column {
         visible: root.model.hasRows
         x: 8
         width: root.width - 2 * root.padding - 16
+        // The count gives way to the two buttons where the column is narrow (a client's page, a longer language).
         Text {
             objectName: "moreExercisesLogged"
             visible: root.model.moreText !== ""
+            Layout.fillWidth: true
+            Layout.minimumWidth: 0
             text: root.model.moreText
+            wrapMode: Text.Wrap
             font: Theme.bodySmall.font
             color: Theme.hintText
         }
-        Item { Layout.fillWidth: true }
+        Item { visible: root.model.moreText === ""; Layout.fillWidth: true }
         StatisticsTextButton {
             objectName: "searchExercisesButton"
             text: Texts.statistics.loggedExercises.search

@@ -120,7 +120,7 @@ QFuture<void> allSettled(QList<QFuture<void>> fetches)
 
 EntryFacts EntryFacts::of(const EntryPtr &entry)
 {
-    return {ExerciseSummaryEntry::of(*entry), entry->workoutFinishedAt, entry};
+    return {ExerciseSummaryEntry::of(*entry), entry->workoutFinishedAt, entry, 1};
 }
 
 void OrderedCounts::add(const std::string &key, int64_t amount)
@@ -182,7 +182,10 @@ std::optional<std::string> ExerciseEntriesState::user() const
 void ExerciseEntriesState::init()
 {
     const auto startLoads = [this] {
-        (void)fetchEntries();
+        QFuture<void> entries = fetchEntries();
+        // A client's page asks for no more than it shows.
+        if (!m_uid)
+            whenDone(this, entries, [this] { prefetchLongFrames(); }, [](const std::exception &) {});
         (void)fetchExerciseEntriesWithVideos();
         (void)fetchRecentPresetStatuses();
     };
@@ -263,96 +266,340 @@ QFuture<void> ExerciseEntriesState::fetchEntries(bool doNotNotify)
 
     auto promise = std::make_shared<QPromise<void>>();
     promise->start();
-    const auto fail = [this, run, promise](const std::exception &error) {
-        // A replaced run leaves the state to the run that replaced it.
-        if (run == m_fetchRun) {
-            m_isLoading = false;
-            m_loadError = QString::fromUtf8(error.what());
-            log().severe("Error fetching the statistics entries: " + std::string(error.what()));
-            notify();
-        }
-        promise->setException(asException(error));
-        promise->finish();
-    };
-
-    const bool shared = !m_services.isCoachingPlatform && !m_uid && m_services.sharedHistoryUntil;
-    QFuture<std::vector<WorkoutThread>> threads =
-        shared ? failedOnThrow([&] { return m_services.sharedHistoryUntil(from); }) : fetchWorkoutThreadUntilTimestamp(from);
-    whenDone(
-        this, threads,
-        [this, run, uid, promise, fail](const std::vector<WorkoutThread> &loaded) {
-            std::vector<WorkoutThread> kept;
-            for (const WorkoutThread &thread : loaded) {
-                if (thread.creatorUid == uid)
-                    kept.push_back(thread);
-            }
-            const int64_t workouts = int64_t(kept.size());
-            CardioTotals cardio;
-            for (const WorkoutThread &thread : kept) {
-                if (thread.workoutType != WorkoutType::CARDIO)
-                    continue;
-                ++cardio.workouts;
-                cardio.distanceKm += thread.workout ? thread.workout->distance.value_or(0.0) : 0.0;
-            }
-            // A thread's summary counts its exercises; they are read only where it has none, and where a preset
-            // comes first, whose entry its rows show. So a long frame reads its threads, not every logged set.
-            std::vector<WorkoutThread> toRead;
-            std::set<std::string> seen;
-            for (const WorkoutThread &thread : kept) {
-                bool firstOfPreset = !thread.exerciseSummary || (thread.workout && thread.workout->exercisesLoaded());
-                for (const ExerciseSummaryEntry &entry : thread.exerciseSummary.value_or(std::vector<ExerciseSummaryEntry>{}))
-                    firstOfPreset = (entry.presetId && seen.insert(*entry.presetId).second) || firstOfPreset;
-                if (firstOfPreset)
-                    toRead.push_back(thread);
-            }
-            whenDone(
-                this, failedOnThrow([&] { return m_services.fetchExercisesForWorkouts(toRead); }),
-                [this, run, kept, workouts, cardio, promise, fail](const std::vector<WorkoutThread> &withExercises) {
-                    if (run != m_fetchRun) {
+    const Load load{run, *uid, from, promise, [this, run, promise](const std::exception &error) {
+                        // A replaced run leaves the state to the run that replaced it.
+                        if (run == m_fetchRun) {
+                            m_isLoading = false;
+                            m_loadError = QString::fromUtf8(error.what());
+                            log().severe("Error fetching the statistics entries: " + std::string(error.what()));
+                            notify();
+                        }
+                        promise->setException(asException(error));
                         promise->finish();
-                        return;
-                    }
-                    m_workoutCount = workouts;
-                    m_cardioTotals = cardio;
-                    storeEntries(kept, withExercises);
-                    // The presets are in the cache before counting, so that the counts read their lists.
-                    std::set<std::string> ids;
-                    for (const EntryFacts &each : m_facts) {
-                        if (each.summary.presetId)
-                            ids.insert(*each.summary.presetId);
-                    }
-                    QList<QFuture<void>> fetches;
-                    for (const std::string &id : ids)
-                        fetches.push_back(m_services.presets->getPreset(id).then([](const std::shared_ptr<ExercisePreset> &) {}));
-                    QFuture<void> all = fetches.isEmpty() ? QtFuture::makeReadyFuture()
-                                                          : QtFuture::whenAll(fetches.begin(), fetches.end())
-                                                                .then([](const QList<QFuture<void>> &done) {
-                                                                    for (QFuture<void> future : done)
-                                                                        future.waitForFinished(); // rethrows
-                                                                });
-                    whenDone(
-                        this, all,
-                        [this, run, promise] {
-                            if (run == m_fetchRun) {
-                                calculateData();
-                                m_isLoading = false;
-                                m_loadError.clear();
-                                notify();
-                            }
-                            promise->finish();
-                        },
-                        fail);
-                },
-                fail);
+                    }};
+    const int days = timeFrameDays().at(m_selectedTimeFrameIndex);
+    if ((days != -1 && days < kMonthsFromDays) || !m_services.fetchWorkoutMonths) {
+        loadFromThreads(load, false);
+        return promise->future();
+    }
+    // A long frame reads the summaries of its whole months and the workouts of the month it starts in.
+    const int64_t firstWhole = firstWholeMonth(from);
+    const int64_t after = days == -1 ? 0 : m_services.nowMs() - int64_t(days) * kDayMs;
+    whenDone(
+        this, monthsFrom(*uid, firstWhole),
+        [this, load, firstWhole, after, days](const std::optional<std::vector<WorkoutMonthSummary>> &months) {
+            // A month whose exercises finished before the frame's start would count some the frame leaves out.
+            const bool exact = months && std::none_of(months->begin(), months->end(), [&](const WorkoutMonthSummary &m) {
+                                   return days != -1 && m.earliestFinishedAt.value_or(after + 1) <= after;
+                               });
+            if (exact)
+                loadFromMonths(load, *months, firstWhole);
+            else
+                loadFromThreads(load, !months && load.from == 0);
         },
-        fail);
+        [this, load](const std::exception &error) {
+            log().warning("The statistics read the workouts, as the month summaries failed: " + std::string(error.what()));
+            loadFromThreads(load, false);
+        });
     return promise->future();
 }
 
-void ExerciseEntriesState::storeEntries(const std::vector<WorkoutThread> &frame, std::vector<WorkoutThread> loaded)
+int64_t ExerciseEntriesState::firstWholeMonth(int64_t from)
 {
-    storeThreads(loaded);
-    publishThreads();
+    return from == 0 || WorkoutMonthSummary::monthStartOf(from) == from ? from : WorkoutMonthSummary::nextMonthStart(from);
+}
+
+QFuture<std::optional<std::vector<WorkoutMonthSummary>>> ExerciseEntriesState::monthsFrom(const std::string &uid,
+                                                                                         int64_t firstWhole)
+{
+    const auto since = [firstWhole](const std::vector<WorkoutMonthSummary> &all) {
+        std::vector<WorkoutMonthSummary> months;
+        for (const WorkoutMonthSummary &month : all)
+            if (month.monthStart.value_or(0) >= firstWhole)
+                months.push_back(month);
+        return std::optional<std::vector<WorkoutMonthSummary>>(std::move(months));
+    };
+    if (m_months)
+        return QtFuture::makeReadyFuture(since(*m_months));
+    // All of them at once: a few lines a month, and every long frame then counts without asking again.
+    return thenFor<std::optional<std::vector<WorkoutMonthSummary>>>(
+        this, failedOnThrow([&] { return m_services.fetchWorkoutMonths(uid, 0); }),
+        [this, since](const std::optional<std::vector<WorkoutMonthSummary>> &all) -> std::optional<std::vector<WorkoutMonthSummary>> {
+            if (!all)
+                return std::nullopt;
+            m_months = *all;
+            return since(*all);
+        });
+}
+
+QFuture<std::vector<WorkoutThread>> ExerciseEntriesState::threadsOfStartMonth(const std::string &uid, int64_t from,
+                                                                             int64_t firstWhole)
+{
+    if (from >= firstWhole)
+        return QtFuture::makeReadyFuture(std::vector<WorkoutThread>{});
+    const int64_t start = WorkoutMonthSummary::monthStartOf(from);
+    const auto since = [from](const std::vector<WorkoutThread> &month) {
+        std::vector<WorkoutThread> threads;
+        for (const WorkoutThread &thread : month)
+            if (thread.createdAt.value_or(std::numeric_limits<int64_t>::min()) >= from)
+                threads.push_back(thread);
+        return threads;
+    };
+    if (const auto found = m_startMonths.find(start); found != m_startMonths.end())
+        return QtFuture::makeReadyFuture(since(found->second));
+    // The whole month, so that the frame, whose start moves with the clock, finds it held later too.
+    return thenFor<std::vector<WorkoutThread>>(
+        this, failedOnThrow([&] { return m_services.fetchWorkoutThreadFromTo(uid, firstWhole - 1, start); }),
+        [this, start, since](const std::vector<WorkoutThread> &month) {
+            m_startMonths[start] = month;
+            return since(month);
+        });
+}
+
+QFuture<std::vector<WorkoutThread>> ExerciseEntriesState::namedThreads(const std::vector<std::string> &ids)
+{
+    std::vector<std::string> unheld;
+    for (const std::string &id : ids)
+        if (!m_threadIndex.count(id) && !m_namedThreads.count(id))
+            unheld.push_back(id);
+    const auto held = [this, ids] {
+        std::vector<WorkoutThread> threads;
+        for (const std::string &id : ids) {
+            if (const auto found = m_threadIndex.find(id); found != m_threadIndex.end())
+                threads.push_back(m_workoutThreads[found->second].second);
+            else if (const auto named = m_namedThreads.find(id); named != m_namedThreads.end())
+                threads.push_back(named->second);
+        }
+        return threads;
+    };
+    if (unheld.empty() || !m_services.fetchWorkoutThreadsById)
+        return QtFuture::makeReadyFuture(held());
+    return thenFor<std::vector<WorkoutThread>>(
+        this, failedOnThrow([&] { return m_services.fetchWorkoutThreadsById(unheld); }),
+        [this, held](const std::vector<WorkoutThread> &fetched) {
+            for (const WorkoutThread &thread : fetched)
+                m_namedThreads.insert_or_assign(thread.id, thread);
+            return held();
+        });
+}
+
+std::vector<std::string> ExerciseEntriesState::firstThreadIds(const std::vector<WorkoutMonthSummary> &months,
+                                                              std::set<std::string> &seen)
+{
+    std::vector<std::string> ids;
+    for (const WorkoutMonthSummary &month : months) {
+        const auto &named = month.firstThreads.value_or(std::map<std::string, std::string>{});
+        for (const WorkoutMonthFact &fact : month.facts.value_or(std::vector<WorkoutMonthFact>{})) {
+            const std::optional<std::string> &presetId = fact.entry ? fact.entry->presetId : std::nullopt;
+            if (!presetId || !seen.insert(*presetId).second)
+                continue;
+            if (const auto found = named.find(*presetId);
+                found != named.end() && std::find(ids.begin(), ids.end(), found->second) == ids.end())
+                ids.push_back(found->second);
+        }
+    }
+    return ids;
+}
+
+void ExerciseEntriesState::prefetchLongFrames()
+{
+    const std::optional<std::string> uid = user();
+    if (!uid || !m_services.fetchWorkoutMonths)
+        return;
+    // What the year and "All" read is small: held once the tab stands, choosing them counts at once.
+    const int64_t from = timeFrameBound(int(timeFrameDays().size()) - 2);
+    const std::string who = *uid;
+    whenDone(
+        this, monthsFrom(who, 0),
+        [this, who, from](const std::optional<std::vector<WorkoutMonthSummary>> &months) {
+            if (!months)
+                return;
+            std::set<std::string> seen;
+            const std::vector<std::string> ids = firstThreadIds(*months, seen);
+            whenDone(this, namedThreads(ids),
+                     [this](const std::vector<WorkoutThread> &threads) {
+                         whenDone(this, failedOnThrow([&] { return m_services.fetchExercisesForWorkouts(threads); }),
+                                  [](const std::vector<WorkoutThread> &) {}, [](const std::exception &) {});
+                     },
+                     [](const std::exception &) {});
+            whenDone(this, threadsOfStartMonth(who, from, firstWholeMonth(from)), [](const std::vector<WorkoutThread> &) {},
+                     [](const std::exception &) {});
+        },
+        [](const std::exception &error) {
+            log().warning("The month summaries were not read ahead: " + std::string(error.what()));
+        });
+}
+
+void ExerciseEntriesState::loadFromThreads(const Load &load, bool summarize)
+{
+    const bool shared = !m_services.isCoachingPlatform && !m_uid && m_services.sharedHistoryUntil;
+    QFuture<std::vector<WorkoutThread>> threads = shared
+        ? failedOnThrow([&] { return m_services.sharedHistoryUntil(load.from); })
+        : fetchWorkoutThreadUntilTimestamp(load.from);
+    whenDone(
+        this, threads,
+        [this, load, summarize](const std::vector<WorkoutThread> &loaded) {
+            std::vector<WorkoutThread> kept;
+            for (const WorkoutThread &thread : loaded) {
+                if (thread.creatorUid == load.uid)
+                    kept.push_back(thread);
+            }
+            // A thread's summary counts its exercises; they are read only where it has none, and where a preset
+            // comes first, whose entry its rows show. So a long frame reads its threads, not every logged set.
+            std::set<std::string> seen;
+            const std::vector<WorkoutThread> toRead = threadsToRead(kept, seen);
+            whenDone(
+                this, failedOnThrow([&] { return m_services.fetchExercisesForWorkouts(toRead); }),
+                [this, load, kept, summarize](const std::vector<WorkoutThread> &withExercises) {
+                    if (load.run != m_fetchRun) {
+                        load.promise->finish();
+                        return;
+                    }
+                    setFrameTotals(kept, {});
+                    storeThreads(withExercises);
+                    publishThreads();
+                    storeEntries({}, kept, withExercises);
+                    if (summarize && m_services.storeWorkoutMonths)
+                        summarizeHistory(load.uid, kept, withExercises);
+                    countLoaded(load);
+                },
+                load.fail);
+        },
+        load.fail);
+}
+
+void ExerciseEntriesState::loadFromMonths(const Load &load, const std::vector<WorkoutMonthSummary> &months,
+                                          int64_t firstWhole)
+{
+    whenDone(
+        this, threadsOfStartMonth(load.uid, load.from, firstWhole),
+        [this, load, months](const std::vector<WorkoutThread> &loaded) {
+            std::vector<WorkoutThread> kept;
+            for (const WorkoutThread &thread : loaded) {
+                if (thread.creatorUid == load.uid)
+                    kept.push_back(thread);
+            }
+            // The workout where each preset comes first gives the entry its row shows: the months name it.
+            std::set<std::string> seen;
+            const std::vector<std::string> firstIds = firstThreadIds(months, seen);
+            const std::vector<WorkoutThread> partial = threadsToRead(kept, seen);
+            whenDone(
+                this, namedThreads(firstIds),
+                [this, load, months, kept, partial](const std::vector<WorkoutThread> &named) {
+                    std::vector<WorkoutThread> toRead = partial;
+                    toRead.insert(toRead.end(), named.begin(), named.end());
+                    whenDone(
+                        this, failedOnThrow([&] { return m_services.fetchExercisesForWorkouts(toRead); }),
+                        [this, load, months, kept](const std::vector<WorkoutThread> &withExercises) {
+                            if (load.run != m_fetchRun) {
+                                load.promise->finish();
+                                return;
+                            }
+                            setFrameTotals(kept, months);
+                            storeEntries(months, kept, withExercises);
+                            countLoaded(load);
+                        },
+                        load.fail);
+                },
+                load.fail);
+        },
+        load.fail);
+}
+
+std::vector<WorkoutThread> ExerciseEntriesState::threadsToRead(const std::vector<WorkoutThread> &threads,
+                                                               std::set<std::string> &seen)
+{
+    std::vector<WorkoutThread> toRead;
+    for (const WorkoutThread &thread : threads) {
+        bool firstOfPreset = !thread.exerciseSummary || (thread.workout && thread.workout->exercisesLoaded());
+        for (const ExerciseSummaryEntry &entry : thread.exerciseSummary.value_or(std::vector<ExerciseSummaryEntry>{}))
+            firstOfPreset = (entry.presetId && seen.insert(*entry.presetId).second) || firstOfPreset;
+        if (firstOfPreset)
+            toRead.push_back(thread);
+    }
+    return toRead;
+}
+
+void ExerciseEntriesState::setFrameTotals(const std::vector<WorkoutThread> &threads,
+                                          const std::vector<WorkoutMonthSummary> &months)
+{
+    CardioTotals cardio;
+    int64_t workouts = int64_t(threads.size());
+    for (const WorkoutMonthSummary &month : months) {
+        workouts += month.workouts.value_or(0);
+        cardio.workouts += month.cardioWorkouts.value_or(0);
+        cardio.distanceKm += month.cardioDistanceKm.value_or(0.0);
+    }
+    for (const WorkoutThread &thread : threads) {
+        if (thread.workoutType != WorkoutType::CARDIO)
+            continue;
+        ++cardio.workouts;
+        cardio.distanceKm += thread.workout ? thread.workout->distance.value_or(0.0) : 0.0;
+    }
+    m_workoutCount = workouts;
+    m_cardioTotals = cardio;
+}
+
+void ExerciseEntriesState::summarizeHistory(const std::string &uid, const std::vector<WorkoutThread> &threads,
+                                            const std::vector<WorkoutThread> &withExercises)
+{
+    std::unordered_map<std::string_view, const WorkoutThread *> read;
+    for (const WorkoutThread &thread : withExercises)
+        read.emplace(thread.id, &thread);
+    std::vector<WorkoutThread> history;
+    history.reserve(threads.size());
+    for (const WorkoutThread &thread : threads) {
+        const auto found = read.find(thread.id);
+        const WorkoutThread &best = found != read.end() && found->second->workout && found->second->workout->storedExercises
+            ? *found->second
+            : thread;
+        // A thread without a summary whose exercises could not be read would be counted as empty.
+        if (!best.exerciseSummary && !(best.workout && best.workout->storedExercises))
+            return;
+        history.push_back(best);
+    }
+    whenDone(
+        this, failedOnThrow([&] { return m_services.storeWorkoutMonths(uid, WorkoutMonthSummary::ofHistory(history)); }),
+        [] {}, [](const std::exception &error) {
+            log().warning("Could not keep the workouts' month summaries: " + std::string(error.what()));
+        });
+}
+
+void ExerciseEntriesState::countLoaded(const Load &load)
+{
+    // The presets are in the cache before counting, so that the counts read their lists.
+    std::set<std::string> ids;
+    for (const EntryFacts &each : m_facts) {
+        if (each.summary.presetId)
+            ids.insert(*each.summary.presetId);
+    }
+    QList<QFuture<void>> fetches;
+    for (const std::string &id : ids) {
+        if (!m_services.presets->getCachedPreset(id))
+            fetches.push_back(m_services.presets->getPreset(id).then([](const std::shared_ptr<ExercisePreset> &) {}));
+    }
+    QFuture<void> all = fetches.isEmpty() ? QtFuture::makeReadyFuture()
+                                          : QtFuture::whenAll(fetches.begin(), fetches.end()).then([](const QList<QFuture<void>> &done) {
+                                                for (QFuture<void> future : done)
+                                                    future.waitForFinished(); // rethrows
+                                            });
+    whenDone(
+        this, all,
+        [this, load] {
+            if (load.run == m_fetchRun) {
+                calculateData();
+                m_isLoading = false;
+                m_loadError.clear();
+                notify();
+            }
+            load.promise->finish();
+        },
+        load.fail);
+}
+
+void ExerciseEntriesState::storeEntries(const std::vector<WorkoutMonthSummary> &months, const std::vector<WorkoutThread> &frame,
+                                        std::vector<WorkoutThread> loaded)
+{
     std::unordered_map<std::string_view, WorkoutThread *> read;
     for (WorkoutThread &thread : loaded) {
         if (thread.workout && thread.workout->storedExercises)
@@ -361,15 +608,7 @@ void ExerciseEntriesState::storeEntries(const std::vector<WorkoutThread> &frame,
     Entries entries;
     Facts facts;
     m_firstEntries.clear();
-    for (const WorkoutThread &inFrame : frame) {
-        const auto found = read.find(inFrame.id);
-        if (found == read.end()) {
-            const std::optional<int64_t> finishedAt = inFrame.workout ? inFrame.workout->finishedAt : std::nullopt;
-            for (const ExerciseSummaryEntry &entry : inFrame.exerciseSummary.value_or(std::vector<ExerciseSummaryEntry>{}))
-                facts.push_back({entry, finishedAt, nullptr});
-            continue;
-        }
-        WorkoutThread &thread = *found->second;
+    const auto addEntries = [&](WorkoutThread &thread, bool withFacts) {
         for (ValuePtr<ExerciseWorkout> &exercise : *thread.workout->storedExercises) {
             if (!exercise)
                 continue;
@@ -380,10 +619,42 @@ void ExerciseEntriesState::storeEntries(const std::vector<WorkoutThread> &frame,
                 entry->workoutFinishedAt = thread.workout->finishedAt;
                 if (entry->presetId)
                     m_firstEntries.emplace(*entry->presetId, entry);
-                facts.push_back(EntryFacts::of(entry));
+                if (withFacts)
+                    facts.push_back(EntryFacts::of(entry));
                 entries.push_back(std::move(entry));
             }
         }
+    };
+    // The months are newer than the workouts of the month the frame starts in; the workouts they name give
+    // entries and no facts, as the months count them.
+    for (const WorkoutMonthSummary &month : months) {
+        for (const WorkoutMonthFact &fact : month.facts.value_or(std::vector<WorkoutMonthFact>{}))
+            if (fact.entry)
+                facts.push_back({*fact.entry, fact.finishedAt, nullptr, fact.count.value_or(0)});
+    }
+    if (!months.empty()) {
+        std::set<std::string_view> inFrame;
+        for (const WorkoutThread &thread : frame)
+            inFrame.insert(thread.id);
+        std::vector<WorkoutThread *> named;
+        for (auto &[id, thread] : read)
+            if (!inFrame.count(id))
+                named.push_back(thread);
+        std::sort(named.begin(), named.end(), [](const WorkoutThread *a, const WorkoutThread *b) {
+            return std::make_pair(a->createdAt.value_or(0), a->id) > std::make_pair(b->createdAt.value_or(0), b->id);
+        });
+        for (WorkoutThread *thread : named)
+            addEntries(*thread, false);
+    }
+    for (const WorkoutThread &inFrame : frame) {
+        const auto found = read.find(inFrame.id);
+        if (found == read.end()) {
+            const std::optional<int64_t> finishedAt = inFrame.workout ? inFrame.workout->finishedAt : std::nullopt;
+            for (const ExerciseSummaryEntry &entry : inFrame.exerciseSummary.value_or(std::vector<ExerciseSummaryEntry>{}))
+                facts.push_back({entry, finishedAt, nullptr});
+            continue;
+        }
+        addEntries(*found->second, true);
     }
     m_entries = std::move(entries);
     m_facts = std::move(facts);
@@ -500,9 +771,10 @@ void ExerciseEntriesState::updateEntry(const BaseExerciseWorkout &entry)
             *found = updated;
         else
             m_entries->push_back(updated);
+        // An entry of a workout that a month's summary counts has no fact of its own: the month's stay.
         if (fact != m_facts.end())
             *fact = EntryFacts::of(updated);
-        else
+        else if (!replaced)
             m_facts.push_back(EntryFacts::of(updated));
         for (auto &[presetId, first] : m_firstEntries) {
             if (replaced && first == replaced)
@@ -544,6 +816,9 @@ void ExerciseEntriesState::applyUploadedAttachment(const std::string &entryId, c
 
 QFuture<void> ExerciseEntriesState::refresh()
 {
+    m_months.reset();
+    m_startMonths.clear();
+    m_namedThreads.clear();
     m_loadedFrom.reset();
     m_workoutThreads.clear();
     m_threadIndex.clear();
@@ -627,10 +902,10 @@ void ExerciseEntriesState::calculateData()
         if (added)
             presets.push_back({&presetId, {m_services.presets->getCachedPreset(presetId)}});
         PresetTotals &totals = presets[found->second].second;
-        totals.entries += 1;
+        totals.entries += each->count;
         totals.sets += n;
         *m_totalSets += n;
-        *m_exerciseCount += 1;
+        *m_exerciseCount += each->count;
         // An entry carries the same four lists as a preset; it stands in for a preset the cache lacks.
         const ExercisePreset *source = totals.cached ? totals.cached.get() : standInFor(*each);
         if (!source)

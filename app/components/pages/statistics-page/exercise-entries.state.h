@@ -3,16 +3,19 @@
 #include "api/firestore/content.h"
 #include "components/pages/statistics-page/anatomy-volume-source.h"
 #include "models/exercise-summary-entry.model.h"
+#include "models/workout-month-summary.model.h"
 #include "models/workout-thread.model.h"
 #include "utils/latest-value.h"
 
 #include <QFuture>
+#include <QPromise>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -84,6 +87,9 @@ struct EntryFacts {
     std::optional<int64_t> workoutFinishedAt;
     /// The entry itself when it was read; it stands in for a preset that the cache lacks.
     EntryPtr entry;
+    /// How many logged exercises it counts: a month's summary counts a preset's exercises in one fact, and
+    /// carries the least and greatest averages in facts that count none.
+    int64_t count = 1;
 
     static EntryFacts of(const EntryPtr &entry);
 };
@@ -118,9 +124,20 @@ public:
         std::function<QFuture<firestore::ExerciseEntriesQueryResult>(const std::string &uid,
                                                                      const std::optional<DocumentSnapshot> &cursor)>
             fetchExerciseEntriesWithVideo;
+        /// The user's month summaries from the month starting at the time on, newest first; none when they do
+        /// not cover the whole history yet. Unset: the long frames read their workouts.
+        std::function<QFuture<std::optional<std::vector<WorkoutMonthSummary>>>(const std::string &uid, int64_t monthStart)>
+            fetchWorkoutMonths;
+        /// Keeps the summaries of the user's whole history, newest first, which then cover it.
+        std::function<QFuture<void>(const std::string &uid, const std::vector<WorkoutMonthSummary> &months)>
+            storeWorkoutMonths;
+        /// The threads of the ids that exist.
+        std::function<QFuture<std::vector<WorkoutThread>>(const std::vector<std::string> &ids)> fetchWorkoutThreadsById;
     };
 
     static constexpr int64_t kRecentWorkoutsPage = 15;
+    /// The frames of at least this many days count whole months from their summaries.
+    static constexpr int kMonthsFromDays = 365;
     static constexpr int kDefaultTimeFrameIndex = 1;
 
     /// A state of the signed-in user (no uid) or of the given user. It loads nothing until `init`.
@@ -230,13 +247,45 @@ signals:
 
 private:
     void notify() { emit changed(); }
+    /// One run of fetchEntries.
+    struct Load {
+        uint64_t run;
+        std::string uid;
+        int64_t from;
+        std::shared_ptr<QPromise<void>> promise;
+        std::function<void(const std::exception &)> fail;
+    };
+    /// Counts the frame from its workouts; with summarize, the whole history's, it keeps their month summaries.
+    void loadFromThreads(const Load &load, bool summarize);
+    /// Counts the frame from the summaries of its whole months and the workouts before the first of them.
+    void loadFromMonths(const Load &load, const std::vector<WorkoutMonthSummary> &months, int64_t firstWhole);
+    static int64_t firstWholeMonth(int64_t from);
+    /// The summaries of the months from firstWhole on; all of them are read once and held.
+    QFuture<std::optional<std::vector<WorkoutMonthSummary>>> monthsFrom(const std::string &uid, int64_t firstWhole);
+    /// The threads from the time to firstWhole; the whole month the time is in is read once and held.
+    QFuture<std::vector<WorkoutThread>> threadsOfStartMonth(const std::string &uid, int64_t from, int64_t firstWhole);
+    /// The threads of the ids, held or read once.
+    QFuture<std::vector<WorkoutThread>> namedThreads(const std::vector<std::string> &ids);
+    /// The workouts where the months' presets come first, newest first, each preset added to seen.
+    static std::vector<std::string> firstThreadIds(const std::vector<WorkoutMonthSummary> &months, std::set<std::string> &seen);
+    /// Reads what the year and "All" count ahead, once the tab stands.
+    void prefetchLongFrames();
+    /// The threads whose exercises are read: those without a summary and those where a preset of the summary
+    /// comes first, which it adds to seen.
+    static std::vector<WorkoutThread> threadsToRead(const std::vector<WorkoutThread> &threads, std::set<std::string> &seen);
+    void setFrameTotals(const std::vector<WorkoutThread> &threads, const std::vector<WorkoutMonthSummary> &months);
+    void summarizeHistory(const std::string &uid, const std::vector<WorkoutThread> &threads,
+                          const std::vector<WorkoutThread> &withExercises);
+    /// Fetches the presets of the facts, then counts and ends the run.
+    void countLoaded(const Load &load);
     void storeThreads(const std::vector<WorkoutThread> &threads);
     void publishThreads();
     /// The facts counted under the selected frame, in order.
     std::vector<const EntryFacts *> candidates() const;
-    /// Keeps the loaded threads; the facts of the frame's threads come from the exercises read, else from their
-    /// summaries, and the exercises read become the entries.
-    void storeEntries(const std::vector<WorkoutThread> &frame, std::vector<WorkoutThread> loaded);
+    /// The facts of the months, newest first, then those of the frame's threads, from the exercises read, else
+    /// from their summaries; the exercises read become the entries.
+    void storeEntries(const std::vector<WorkoutMonthSummary> &months, const std::vector<WorkoutThread> &frame,
+                      std::vector<WorkoutThread> loaded);
     /// The preset's first entry held, which stands in for a preset the cache lacks; none when none is held.
     const ExercisePreset *standInFor(const EntryFacts &facts) const;
 
@@ -266,6 +315,9 @@ private:
     std::unordered_map<std::string, std::size_t> m_threadIndex;
     LatestValue<std::vector<WorkoutThread>> m_workoutThreadsSubject;
     std::optional<DocumentSnapshot> m_videoCursor;
+    std::optional<std::vector<WorkoutMonthSummary>> m_months;
+    std::map<int64_t, std::vector<WorkoutThread>> m_startMonths;
+    std::unordered_map<std::string, WorkoutThread> m_namedThreads;
     /// Counts the runs of fetchEntries: only the newest one may store what it loaded.
     uint64_t m_fetchRun = 0;
 };

@@ -12,7 +12,16 @@ ExerciseRecordingGridViewModel::ExerciseRecordingGridViewModel(std::shared_ptr<E
                                                                bool isPreview, Services services, QObject *parent)
     : QObject(parent), m_state(std::move(state)), m_isPreview(isPreview), m_services(std::move(services))
 {
+    ExerciseEntriesState *entries = m_state.get();
+    m_entries = [entries] { return entries->videoEntries(); };
     connect(m_state.get(), &ExerciseEntriesState::changed, this, &ExerciseRecordingGridViewModel::rebuild);
+    rebuild();
+}
+
+ExerciseRecordingGridViewModel::ExerciseRecordingGridViewModel(std::function<Entries()> entries, bool isPreview,
+                                                               Services services, QObject *parent)
+    : QObject(parent), m_entries(std::move(entries)), m_isPreview(isPreview), m_services(std::move(services))
+{
     rebuild();
 }
 
@@ -37,7 +46,7 @@ void ExerciseRecordingGridViewModel::setScreenWidth(double width)
 
 void ExerciseRecordingGridViewModel::rebuild()
 {
-    m_sets = recordedSets(m_state->videoEntries(), m_services.fileExists);
+    m_sets = recordedSets(m_entries ? m_entries() : Entries(), m_services.fileExists);
     m_ready = true;
     buildCards();
     emit changed();

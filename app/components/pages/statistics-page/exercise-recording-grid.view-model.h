@@ -44,7 +44,12 @@ public:
         std::function<QFuture<std::optional<std::string>>(const std::string &videoPath)> frameOf;
     };
 
+    using Entries = std::vector<std::shared_ptr<BaseExerciseWorkout>>;
+
     ExerciseRecordingGridViewModel(std::shared_ptr<ExerciseEntriesState> state, bool isPreview, Services services,
+                                   QObject *parent = nullptr);
+    /// A grid over the recorded entries that the getter answers, built anew at each rebuild().
+    ExerciseRecordingGridViewModel(std::function<Entries()> entries, bool isPreview, Services services,
                                    QObject *parent = nullptr);
 
     QVariantList cards() const { return m_cards; }
@@ -68,6 +73,7 @@ private:
     void buildCards();
 
     std::shared_ptr<ExerciseEntriesState> m_state;
+    std::function<Entries()> m_entries;
     bool m_isPreview;
     Services m_services;
     std::vector<RecordedSet> m_sets;

@@ -164,7 +164,9 @@ QString SupportTicketListViewModel::replyTitle(int row) const
 {
     if (row < 0 || row >= int(m_tickets.size()))
         return {};
-    return QStringLiteral("Reply to ") + QString::fromStdString(m_tickets[size_t(row)].email.value_or("user"));
+    auto *texts = Texts::instance().app()->adminDashboard()->tickets();
+    const auto &email = m_tickets[size_t(row)].email;
+    return texts->replyTo(email ? QString::fromStdString(*email) : texts->someUser());
 }
 
 void SupportTicketListViewModel::copyMessage(int row)

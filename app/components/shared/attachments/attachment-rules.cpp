@@ -1,5 +1,7 @@
 #include "components/shared/attachments/attachment-rules.h"
 
+#include "i18n/translations.generated.h"
+
 #include <QDir>
 
 namespace movara::attachments {
@@ -102,7 +104,7 @@ QString fullscreenTitle(const FileAttachment &attachment)
 
 QString fileCardName(const FileAttachment &attachment)
 {
-    return attachment.fileName ? QString::fromStdString(*attachment.fileName) : QStringLiteral("Unknown file");
+    return attachment.fileName ? QString::fromStdString(*attachment.fileName) : Texts::instance().app()->openExternally()->unknownFile();
 }
 
 QString fileCardKind(const FileAttachment &attachment)

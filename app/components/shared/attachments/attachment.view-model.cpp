@@ -3,6 +3,7 @@
 #include "api/attachment-url-resolver.h"
 #include "components/shared/attachments/attachment-rules.h"
 #include "components/shared/media/kit-services.singleton.h"
+#include "i18n/translations.generated.h"
 #include "models/unique-id.h"
 #include "utils/logging.h"
 #include "utils/when-done.h"
@@ -206,8 +207,8 @@ void AttachmentModel::openExternally()
 {
     if (!m_attachment.fileUrl)
         return;
-    KitServices::current().openLinkOrExplain(fileUrl(), QStringLiteral("Cannot open file"),
-                                             QStringLiteral("Unable to open this file externally."));
+    KitServices::current().openLinkOrExplain(fileUrl(), Texts::instance().app()->openExternally()->cannotOpenFile(),
+                                             Texts::instance().app()->openExternally()->cannotOpenFileMessage());
 }
 
 void AttachmentAddress::installResolver(AttachmentUrlResolver *resolver)

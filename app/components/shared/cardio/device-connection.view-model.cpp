@@ -76,7 +76,7 @@ void DeviceConnectionViewModel::choose(const QString &deviceId)
 
 void DeviceConnectionViewModel::setConnectionError(const std::string &error)
 {
-    m_connectionError = QStringLiteral("Connection failed: ") + QString::fromStdString(error);
+    m_connectionError = Texts::instance().app()->cardioWorkout()->connectionFailed(QString::fromStdString(error));
     emit changed();
 }
 

@@ -2,6 +2,7 @@
 
 #include "components/shared/markdown/markdown-text.h"
 #include "components/shared/media/kit-services.singleton.h"
+#include "i18n/translations.generated.h"
 #include "utils/logging.h"
 
 #include <QVariantMap>
@@ -48,8 +49,8 @@ void MarkdownTextModel::tapLink(const QString &address)
         KitServices::current().showError({}, QString::fromLatin1(kNotImplemented));
         return;
     case markdown::LinkTap::External:
-        KitServices::current().openLinkOrExplain(address, QStringLiteral("Cannot open link"),
-                                                 QStringLiteral("Only web and e-mail addresses can be opened."));
+        KitServices::current().openLinkOrExplain(address, Texts::instance().app()->openExternally()->cannotOpenLink(),
+                                                 Texts::instance().app()->openExternally()->cannotOpenLinkMessage());
         return;
     }
 }

@@ -11,6 +11,8 @@ import Movara.Texts
 Dialog {
     id: root
     property bool closable: true
+    /// A Material icon shown before the title, in the accent colour; none when empty.
+    property string titleIcon: ""
 
     parent: T.Overlay.overlay
     anchors.centerIn: parent
@@ -33,10 +35,20 @@ Dialog {
         spacing: Theme.spacing.s
         // A dialog without a title is a page of its own (a picker) with its own heading and buttons.
         visible: root.title.length > 0
+        MaterialIcon {
+            objectName: "pageDialogTitleIcon"
+            visible: root.titleIcon.length > 0
+            Layout.leftMargin: Theme.spacing.xl
+            Layout.topMargin: Theme.spacing.xl
+            Layout.alignment: Qt.AlignTop
+            name: root.titleIcon
+            size: 22
+            color: Theme.primaryAccent
+        }
         Text {
             objectName: "pageDialogTitle"
             Layout.fillWidth: true
-            Layout.leftMargin: Theme.spacing.xl
+            Layout.leftMargin: root.titleIcon.length > 0 ? 0 : Theme.spacing.xl
             Layout.topMargin: Theme.spacing.xl
             text: root.title
             font: Theme.titleLarge.font

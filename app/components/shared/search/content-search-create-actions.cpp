@@ -18,38 +18,18 @@ namespace movara {
 
 namespace {
 
-/// The fixed English texts of the create actions and their two dialogs.
-namespace createTexts {
-QString inviteClient() { return QStringLiteral("Invite Client"); }
-QString email() { return QStringLiteral("Email"); }
-QString emailHint() { return QStringLiteral("Enter client email address"); }
-QString emailRequired() { return QStringLiteral("Email is required"); }
-QString emailInvalid() { return QStringLiteral("Please enter a valid email"); }
-QString name() { return QStringLiteral("Name"); }
-QString nameHint() { return QStringLiteral("Enter client name"); }
-QString nameRequired() { return QStringLiteral("Name is required"); }
-QString nameTooShort() { return QStringLiteral("Name must be at least 2 characters"); }
-QString sendInvitation() { return QStringLiteral("Send Invitation"); }
-QString createNewExercise() { return QStringLiteral("Create New Exercise"); }
-QString chooseType() { return QStringLiteral("Choose the type of exercise you want to create:"); }
-QString exerciseSaved() { return QStringLiteral("Exercise saved"); }
-QString exerciseFailed() { return QStringLiteral("Failed to create exercise: "); }
-QString exerciseSaveFailed() { return QStringLiteral("Failed to save exercise"); }
-QString prescriptionSaved() { return QStringLiteral("Prescription saved"); }
-QString prescriptionSaveFailed() { return QStringLiteral("Failed to save prescription"); }
-QString assessmentFormSaveFailed() { return QStringLiteral("Failed to save assessment form"); }
-} // namespace createTexts
+auto *createTexts() { return Texts::instance().app()->contentSearchCreate(); }
 
 QString cancelText()
 {
     return Texts::instance().app()->general()->cancel();
 }
 
-QVariantMap exerciseKind(const char *key, const char *title, const char *description, const char *icon, const char *color)
+QVariantMap exerciseKind(const char *key, const QString &title, const QString &description, const char *icon, const char *color)
 {
     return {{QStringLiteral("key"), QString::fromLatin1(key)},
-            {QStringLiteral("title"), QString::fromLatin1(title)},
-            {QStringLiteral("description"), QString::fromLatin1(description)},
+            {QStringLiteral("title"), title},
+            {QStringLiteral("description"), description},
             {QStringLiteral("icon"), QString::fromLatin1(icon)},
             {QStringLiteral("color"), QString::fromLatin1(color)}};
 }
@@ -70,7 +50,7 @@ CreateClientDialogViewModel::CreateClientDialogViewModel(OnSubmit onSubmit, QObj
 
 QString CreateClientDialogViewModel::title() const
 {
-    return createTexts::inviteClient();
+    return createTexts()->inviteClient();
 }
 
 void CreateClientDialogViewModel::setEmail(const QString &email)
@@ -91,22 +71,22 @@ void CreateClientDialogViewModel::setName(const QString &name)
 
 QVariantMap CreateClientDialogViewModel::texts() const
 {
-    return {{QStringLiteral("email"), createTexts::email()},
-            {QStringLiteral("emailHint"), createTexts::emailHint()},
-            {QStringLiteral("name"), createTexts::name()},
-            {QStringLiteral("nameHint"), createTexts::nameHint()},
+    return {{QStringLiteral("email"), createTexts()->email()},
+            {QStringLiteral("emailHint"), createTexts()->emailHint()},
+            {QStringLiteral("name"), createTexts()->name()},
+            {QStringLiteral("nameHint"), createTexts()->nameHint()},
             {QStringLiteral("cancel"), cancelText()},
-            {QStringLiteral("send"), createTexts::sendInvitation()}};
+            {QStringLiteral("send"), createTexts()->sendInvitation()}};
 }
 
 bool CreateClientDialogViewModel::submit()
 {
     const QString email = m_email.trimmed();
     const QString name = m_name.trimmed();
-    m_emailError = email.isEmpty() ? createTexts::emailRequired()
-                   : !isValidEmailAddress(email) ? createTexts::emailInvalid()
+    m_emailError = email.isEmpty() ? createTexts()->emailRequired()
+                   : !isValidEmailAddress(email) ? createTexts()->emailInvalid()
                                                  : QString();
-    m_nameError = name.isEmpty() ? createTexts::nameRequired() : name.size() < 2 ? createTexts::nameTooShort() : QString();
+    m_nameError = name.isEmpty() ? createTexts()->nameRequired() : name.size() < 2 ? createTexts()->nameTooShort() : QString();
     Q_EMIT changed();
     if (!m_emailError.isEmpty() || !m_nameError.isEmpty())
         return false;
@@ -124,12 +104,12 @@ CreateExerciseDialogViewModel::CreateExerciseDialogViewModel(OnTypeSelected onTy
 
 QString CreateExerciseDialogViewModel::title() const
 {
-    return createTexts::createNewExercise();
+    return createTexts()->createNewExercise();
 }
 
 QString CreateExerciseDialogViewModel::prompt() const
 {
-    return createTexts::chooseType();
+    return createTexts()->chooseType();
 }
 
 QString CreateExerciseDialogViewModel::cancelText() const
@@ -140,10 +120,11 @@ QString CreateExerciseDialogViewModel::cancelText() const
 QVariantList CreateExerciseDialogViewModel::options() const
 {
     // Material palette colours, shade 500.
-    return {exerciseKind("base", "Base Exercise", "Single exercise with reps and sets", "fitness_center", "#2196F3"),
-            exerciseKind("superset", "Superset", "Multiple exercises performed back-to-back", "flash_on", "#FF9800"),
-            exerciseKind("alternatives", "Alternatives", "Group of alternative exercises", "swap_horiz", "#4CAF50"),
-            exerciseKind("warmup", "Warmup", "Warmup or preparation exercise", "accessibility_new", "#9C27B0")};
+    auto *t = createTexts();
+    return {exerciseKind("base", t->baseExercise(), t->baseExerciseDescription(), "fitness_center", "#2196F3"),
+            exerciseKind("superset", t->superset(), t->supersetDescription(), "flash_on", "#FF9800"),
+            exerciseKind("alternatives", t->alternatives(), t->alternativesDescription(), "swap_horiz", "#4CAF50"),
+            exerciseKind("warmup", t->warmup(), t->warmupDescription(), "accessibility_new", "#9C27B0")};
 }
 
 void CreateExerciseDialogViewModel::select(const QString &kind)
@@ -260,11 +241,11 @@ QFuture<void> ContentSearchCreateActions::createNewExercise(const std::string &k
         whenDone(self, saving,
                  [self] {
                      if (self->m_services.showSuccess)
-                         self->m_services.showSuccess(createTexts::exerciseSaved());
+                         self->m_services.showSuccess(createTexts()->exerciseSaved());
                  },
                  [self](const std::exception &) {
                      if (self->m_services.showErrorDialog)
-                         self->m_services.showErrorDialog(createTexts::exerciseSaveFailed());
+                         self->m_services.showErrorDialog(createTexts()->exerciseSaveFailed());
                  });
     };
     QFuture<void> opened = failedOnThrow([&] { return m_services.openExerciseTemplateEditor(*exercise, host(), onSave); });
@@ -273,7 +254,7 @@ QFuture<void> ContentSearchCreateActions::createNewExercise(const std::string &k
     whenDone(this, opened, [promise] { promise->finish(); },
              [this, promise](const std::exception &e) {
                  if (m_services.showErrorDialog)
-                     m_services.showErrorDialog(createTexts::exerciseFailed() + QString::fromStdString(e.what()));
+                     m_services.showErrorDialog(createTexts()->exerciseFailed(QString::fromStdString(e.what())));
                  promise->finish();
              });
     return promise->future();
@@ -298,12 +279,12 @@ QFuture<void> ContentSearchCreateActions::createNewPrescription()
         whenDone(this, saving,
                  [this, promise] {
                      if (m_services.showSuccess)
-                         m_services.showSuccess(createTexts::prescriptionSaved());
+                         m_services.showSuccess(createTexts()->prescriptionSaved());
                      promise->finish();
                  },
                  [this, promise](const std::exception &) {
                      if (m_services.showErrorDialog)
-                         m_services.showErrorDialog(createTexts::prescriptionSaveFailed());
+                         m_services.showErrorDialog(createTexts()->prescriptionSaveFailed());
                      promise->finish();
                  });
         return promise->future();
@@ -324,7 +305,7 @@ QFuture<void> ContentSearchCreateActions::createNewAssessmentForm()
         whenDone(this, failedOnThrow([&] { return m_services.saveAssessmentForm(*form); }), [promise] { promise->finish(); },
                  [this, promise](const std::exception &) {
                      if (m_services.showErrorDialog)
-                         m_services.showErrorDialog(createTexts::assessmentFormSaveFailed());
+                         m_services.showErrorDialog(createTexts()->assessmentFormSaveFailed());
                      promise->finish();
                  });
         return promise->future();

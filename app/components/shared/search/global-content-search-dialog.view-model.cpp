@@ -13,8 +13,10 @@ namespace movara {
 
 namespace {
 
+auto *searchTexts() { return Texts::instance().app()->contentSearch(); }
+
 struct SearchTypeLook {
-    const char *label;
+    QString label; // in the App's language
     const char *icon;
     const char *color; // Material palette, shade 500
     const char *chip;  // the type's own name
@@ -23,18 +25,18 @@ struct SearchTypeLook {
 SearchTypeLook searchLookOf(ContentType type)
 {
     switch (type) {
-    case ContentType::routine: return {"Routines", "fitness_center", "#2196F3", "routine"};
-    case ContentType::program: return {"Programs", "calendar_today", "#4CAF50", "program"};
-    case ContentType::schedule: return {"Schedules", "schedule", "#009688", "schedule"};
-    case ContentType::user: return {"Users", "person", "#9C27B0", "user"};
-    case ContentType::preset: return {"Presets", "sports_gymnastics", "#FF9800", "preset"};
-    case ContentType::exercise: return {"Exercises", "directions_run", "#F44336", "exercise"};
-    case ContentType::prescription: return {"Prescriptions", "medical_services", "#E91E63", "prescription"};
-    case ContentType::tutor: return {"Lectures", "school", "#3F51B5", "tutor"};
-    case ContentType::assessmentForm: return {"Assessments", "assignment", "#00BCD4", "assessmentForm"};
+    case ContentType::routine: return {searchTexts()->typeRoutines(), "fitness_center", "#2196F3", "routine"};
+    case ContentType::program: return {searchTexts()->typePrograms(), "calendar_today", "#4CAF50", "program"};
+    case ContentType::schedule: return {searchTexts()->typeSchedules(), "schedule", "#009688", "schedule"};
+    case ContentType::user: return {searchTexts()->typeUsers(), "person", "#9C27B0", "user"};
+    case ContentType::preset: return {searchTexts()->typePresets(), "sports_gymnastics", "#FF9800", "preset"};
+    case ContentType::exercise: return {searchTexts()->typeExercises(), "directions_run", "#F44336", "exercise"};
+    case ContentType::prescription: return {searchTexts()->typePrescriptions(), "medical_services", "#E91E63", "prescription"};
+    case ContentType::tutor: return {searchTexts()->typeLectures(), "school", "#3F51B5", "tutor"};
+    case ContentType::assessmentForm: return {searchTexts()->typeAssessments(), "assignment", "#00BCD4", "assessmentForm"};
     default: break;
     }
-    return {"", "add_circle", "#2196F3", "create"};
+    return {QString(), "add_circle", "#2196F3", "create"};
 }
 
 /// The content type a create type makes.
@@ -194,7 +196,7 @@ QVariantList GlobalContentSearchDialogViewModel::filterRows() const
     for (ContentType type : contentTypes()) {
         const SearchTypeLook look = searchLookOf(type);
         rows.append(QVariantMap{
-            {QStringLiteral("label"), QString::fromLatin1(look.label)},
+            {QStringLiteral("label"), look.label},
             {QStringLiteral("icon"), QString::fromLatin1(look.icon)},
             {QStringLiteral("color"), QString::fromLatin1(look.color)},
             {QStringLiteral("checked"),

@@ -18,7 +18,7 @@ struct TaggableContent;
 
 /// The search over a coach's content in a modal dialog: the query goes to the shared search service, the
 /// results are filtered by content type, the keys move the service's selection, and a pick either opens
-/// the item (browse) or is handed back to whoever asked (selection). Its texts are fixed English.
+/// the item (browse) or is handed back to whoever asked (selection). Its texts follow the App's language.
 class GlobalContentSearchDialogViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT

@@ -47,6 +47,17 @@ void CommentListModel::removeAt(int row)
     emit countChanged();
 }
 
+void CommentListModel::replace(const PostComment &comment)
+{
+    for (size_t row = 0; row < m_comments.size(); ++row) {
+        if (m_comments[row].id != comment.id)
+            continue;
+        m_comments[row] = comment;
+        emit dataChanged(index(int(row)), index(int(row)), {CommentRole});
+        return;
+    }
+}
+
 const PostComment *CommentListModel::commentAt(int row) const
 {
     return row >= 0 && row < int(m_comments.size()) ? &m_comments[size_t(row)] : nullptr;

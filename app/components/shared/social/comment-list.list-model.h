@@ -34,6 +34,8 @@ public:
     void setComments(std::vector<PostComment> comments);
     void append(const std::vector<PostComment> &comments);
     void removeAt(int row);
+    /// Puts the comment in place of the one with its id; nothing when that one is not listed.
+    void replace(const PostComment &comment);
     const std::vector<PostComment> &comments() const { return m_comments; }
     const PostComment *commentAt(int row) const;
 

@@ -104,7 +104,7 @@ bool SetReferenceModel::isSkeleton() const
 QString SetReferenceModel::title() const
 {
     if (!m_entry)
-        return QStringLiteral("Loading exercise");
+        return Texts::instance().app()->setReference()->loadingExercise();
     return QString::fromStdString(m_entry->localizedName());
 }
 
@@ -113,7 +113,7 @@ QString SetReferenceModel::line() const
     if (!m_entry)
         return QStringLiteral("1. Set - 12 reps @ 50 kg");
     if (!m_set)
-        return QStringLiteral("Exercise Set");
+        return Texts::instance().app()->setReference()->exerciseSet();
     // A copy: the summary asks the exercise for its preset, which a shared entry must not change.
     BaseExerciseWorkout entry = *m_entry;
     return Texts::instance().workout()->setInput()->setHeading(int(m_position)) + QStringLiteral(" - ") +

@@ -7,6 +7,7 @@
 #include "models/content/routine-workout/exercises/exercise-routine/superset-exercise-routine.model.h"
 #include "models/schedule/sequential-schedule.model.h"
 #include "support/event-loop.h"
+#include "support/text-switch.h"
 #include "utils/content-search/taggable-content.h"
 
 #include <QPromise>
@@ -301,3 +302,33 @@ INSTANTIATE_TEST_SUITE_P(
                     InviteRow{"lea@example.com", "  ", "", "Name is required", ""},
                     InviteRow{"  lea@example.com ", " Lea Berg  ", "", "", "lea@example.com|Lea Berg"}),
     [](const testing::TestParamInfo<InviteRow> &info) { return "Row" + std::to_string(info.index); });
+
+namespace {
+
+TEST_F(CreateActionsTest, TheDialogsAndMessagesSpeakTheLanguageShown)
+{
+    test_support::TextsIn german(AppLocale::de);
+    ContentSearchCreateActions actions(services());
+    actions.run(ContentType::createClient);
+    ASSERT_TRUE(clientDialog);
+    EXPECT_EQ(clientDialog->title(), "Kunden einladen");
+    EXPECT_EQ(clientDialog->texts().value("send").toString(), "Einladung senden");
+    clientDialog->submit();
+    EXPECT_EQ(clientDialog->emailError(), "E-Mail ist erforderlich");
+    EXPECT_EQ(clientDialog->nameError(), "Name ist erforderlich");
+
+    actions.run(ContentType::createExercise);
+    ASSERT_TRUE(kindDialog);
+    EXPECT_EQ(kindDialog->title(), "Neue Übung erstellen");
+    QStringList kinds;
+    for (const QVariant &option : kindDialog->options())
+        kinds.append(option.toMap().value("title").toString());
+    EXPECT_EQ(kinds, (QStringList{"Einzelübung", "Supersatz", "Alternativen", "Aufwärmen"}));
+
+    openFails = true;
+    kindDialog->select("base");
+    drainEvents();
+    EXPECT_EQ(messages, (std::vector<std::string>{"error: Übung konnte nicht erstellt werden: no editor"}));
+}
+
+} // namespace

@@ -1,6 +1,7 @@
 #include "components/shared/cardio/device-connection.view-model.h"
 #include "components/shared/cardio/device-picker-sheet.view-model.h"
 
+#include "support/text-switch.h"
 #include "support/event-loop.h"
 #include "support/fake-ftms-connection.h"
 
@@ -168,6 +169,12 @@ TEST(DevicePickerSheetModelTest, AFailedConnectionKeepsItOpenWithTheErrorAndASuc
     EXPECT_FALSE(sheet.busy());
     EXPECT_EQ(sheet.scanView()->body(), DeviceConnectionViewModel::Error);
     EXPECT_EQ(sheet.scanView()->errorText(), "Connection failed: FTMS service not found");
+    {
+        test_support::TextsIn german(AppLocale::de);
+        sheet.scanView()->choose("AA:01");
+        drainEvents();
+        EXPECT_EQ(sheet.scanView()->errorText(), "Verbindung fehlgeschlagen: FTMS service not found");
+    }
     EXPECT_TRUE(sheet.scanView()->results()[0].toMap()["chosen"].toBool());
 
     // Choosing again clears the failure until the next answer.

@@ -230,6 +230,11 @@ TEST_F(GlobalSearchDialogTest, TheDialogSpeaksTheLanguageShown)
     EXPECT_EQ(browse->idleTitle(), "Tippe, um zu suchen oder zu erstellen");
     EXPECT_EQ(browse->filterHeaderAction(), "Alle abwählen");
     EXPECT_TRUE(browse->idleText().contains(u"\"new\"")) << "the words typed to create stay the ones the search knows";
+    QStringList labels;
+    for (const QVariant &row : browse->filterRows())
+        labels.append(row.toMap().value("label").toString());
+    EXPECT_EQ(labels, (QStringList{"Routinen", "Programme", "Zeitpläne", "Nutzer", "Übungen", "Übungsvorlagen", "Vorgaben",
+                                   "Artikel", "Fragebögen"}));
 }
 
 TEST_F(GlobalSearchDialogTest, BodyGoesFromIdleThroughLoadingToResultsOrEmpty)

@@ -501,6 +501,10 @@ TEST_P(SetReferenceChips, SayTheVideoAndTheReview)
     EXPECT_TRUE(card.shown());
     EXPECT_TRUE(card.isSkeleton()) << "the placeholder while the entry is fetched";
     EXPECT_EQ(card.title(), "Loading exercise");
+    {
+        TextsIn german(AppLocale::de);
+        EXPECT_EQ(card.title(), "Übung wird geladen");
+    }
 
     ExerciseSet third;
     if (GetParam().video)

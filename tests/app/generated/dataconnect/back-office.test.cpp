@@ -1,5 +1,6 @@
 #include "generated/dataconnect/archive_user.h"
 #include "generated/dataconnect/default.h"
+#include "generated/dataconnect/delete_coaching_lead.h"
 #include "generated/dataconnect/list_client_activities_by_types_and_user_paginated.h"
 #include "generated/dataconnect/list_client_activities_paginated.h"
 #include "generated/dataconnect/list_coaching_leads_paginated.h"
@@ -73,6 +74,20 @@ TEST_F(BackOfficeClient, LeadDataAndActivityMetadataComeBackAsTheyWere)
     const auto row = ListClientActivitiesPaginatedClientActivities::fromJson(activity);
     EXPECT_EQ(row.metadata, "{\"username\": \"Anna\"}");
     EXPECT_EQ(row.toJson(), activity);
+}
+
+TEST_F(BackOfficeClient, ALeadRowNeedsItsOrganisationAndADeletedLeadMayBeGone)
+{
+    // One row without its organisation fails the whole page, as one without its id does.
+    for (const char *rows : {R"([{"id": "l1", "organizationId": "org1"}, {"id": "l2"}])",
+                             R"([{"organizationId": "org1"}])", R"([{"id": "l1", "organizationId": null}])"})
+        EXPECT_THROW(ListCoachingLeadsPaginatedData::fromJson(Json{{"coachingLeads", Json::parse(rows)}}), DecodingError) << rows;
+    EXPECT_EQ(ListCoachingLeadsPaginatedData::fromJson(Json{{"coachingLeads", Json::array()}}).coachingLeads.size(), 0u);
+
+    EXPECT_FALSE(DeleteCoachingLeadData::fromJson(Json{{"coachingLead_delete", nullptr}}).coachingLead_delete);
+    EXPECT_EQ(DeleteCoachingLeadData::fromJson(Json{{"coachingLead_delete", {{"id", "l1"}}}}).coachingLead_delete->id, "l1");
+    EXPECT_EQ(connector.listCoachingLeadsPaginated("org1", 50, 0).orderByCreatedAt(OrderDirection::DESC).ref().variables().toJson().dump(),
+              R"({"organizationId":"org1","limit":50,"offset":0,"orderByCreatedAt":"DESC"})");
 }
 
 TEST_F(BackOfficeClient, TimestampsAreReadAsInstantsAndWrittenInUtc)

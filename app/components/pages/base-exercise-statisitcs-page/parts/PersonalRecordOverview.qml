@@ -117,6 +117,17 @@ MyCard {
             flat: true
             Material.foreground: Theme.primaryAccent
             text: Texts.statistics.personalRecords.viewDetailedRecords
+            leftPadding: 8
+            contentItem: Row {
+                spacing: 8
+                MaterialIcon { anchors.verticalCenter: parent.verticalCenter; name: "list"; size: 18; color: Theme.primaryAccent }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: Texts.statistics.personalRecords.viewDetailedRecords
+                    font: Theme.labelLarge.font
+                    color: Theme.primaryAccent
+                }
+            }
             onClicked: details.open()
         }
         Text {
@@ -153,6 +164,7 @@ MyCard {
         id: details
         objectName: "detailedRecordsDialog"
         title: Texts.statistics.personalRecords.detailedRecordsTitle
+        titleIcon: "emoji_events"
         width: 428
         contentItem: Flickable {
             implicitHeight: Math.min(detailColumn.implicitHeight, 420)
@@ -211,7 +223,7 @@ MyCard {
             KitDialogButton {
                 objectName: "detailedRecordsDone"
                 text: Texts.statistics.personalRecords.doneButton
-                buttonStyle: DialogButtonStyle.Emphasised
+                buttonStyle: DialogButtonStyle.FilledAccent
                 onClicked: details.close()
             }
         }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Material
 import Movara.Shared
+import Movara.Texts
 import Movara.PostPage
 
 // The sheet for writing a comment: close, send, and a text input of up to seven lines.
@@ -24,6 +25,14 @@ Item {
                     objectName: "commentSheetClose"
                     contentItem: MaterialIcon { name: "close"; size: Theme.sizes.iconMedium; color: Theme.text }
                     onClicked: root.model.closeCommentSheet()
+                }
+                Text {
+                    objectName: "commentSheetEditing"
+                    visible: root.model.editingComment
+                    anchors.centerIn: parent
+                    text: Texts.coaching.community.edit
+                    font: Theme.titleMedium.font
+                    color: Theme.text
                 }
                 ToolButton {
                     objectName: "commentSend"

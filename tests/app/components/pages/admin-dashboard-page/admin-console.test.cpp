@@ -240,6 +240,10 @@ TEST_F(ConversationDetailFixture, LaysOutTurnsIterationsAndFooters)
     EXPECT_EQ(detail->providerLine(), "local");
     EXPECT_EQ(detail->userIdentity(), "ann") << "without an account the user id";
     EXPECT_EQ(detail->meta(), (QStringList{"Turns: 2", "Total cost: $0.0100"}));
+    {
+        test_support::TextsIn german(AppLocale::de);
+        EXPECT_EQ(detail->meta(), (QStringList{"Runden: 2", "Gesamtkosten: $0.0100"}));
+    }
     detail->copyId();
     EXPECT_EQ(calls, (std::vector<std::string>{"copy:log7", "snackbar:Conversation ID copied:1000"}));
 }

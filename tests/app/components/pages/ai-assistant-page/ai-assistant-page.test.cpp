@@ -8,6 +8,7 @@
 #include "models/content/routine-workout/routine.model.h"
 #include "models/user.model.h"
 #include "api/functions.h"
+#include "support/text-switch.h"
 #include "support/english-record-texts.h"
 #include "support/event-loop.h"
 #include "support/fake-model-services.h"
@@ -403,6 +404,11 @@ TEST_F(AIAssistantPageTest, OffWithoutAModelAndNoSendingThen)
     EXPECT_TRUE(vm.isOff());
     EXPECT_TRUE(vm.offText().startsWith("The assistant is off: no language model is configured."));
     EXPECT_TRUE(vm.offText().contains("ai-endpoint.json"));
+    {
+        test_support::TextsIn german(AppLocale::de);
+        EXPECT_EQ(vm.offText(), "Der Assistent ist aus: Es ist kein Sprachmodell eingerichtet. Trage einen Modellserver in "
+                                "ai-endpoint.json im Konfigurationsordner ein.");
+    }
     vm.field()->edit("Hi", 2);
     settled(vm.handleSubmit());
     EXPECT_TRUE(requests.empty());

@@ -95,7 +95,7 @@ TEST_F(ExerciseStatisticsTest, ANewStateHasItsDefaults)
 {
     stored = {entry("a", 1, {{8, {}, {}}})};
     auto state = loaded();
-    EXPECT_EQ(BaseExerciseStatisticsState::timeFrames().at(state->selectedTimeFrameIndex()), "6 months");
+    EXPECT_EQ(BaseExerciseStatisticsState::timeFrames().at(state->selectedTimeFrameIndex()), "6 Months");
     EXPECT_EQ(state->selectedFilterOption(), SetFilterOptions::AVRG);
     EXPECT_EQ(state->primaryAxisMetric(), AxisMetric::REPS);
     EXPECT_EQ(state->secondaryAxisMetric(), AxisMetric::WEIGHT);
@@ -412,6 +412,8 @@ TEST(ExerciseStatisticsDates, RelativeLabelsInLocalTime)
         EXPECT_EQ(label(13, QTime(7, 5)), "vor 1 Woche");
         EXPECT_EQ(label(14, QTime(7, 5)), "vor 2 Wochen");
         EXPECT_EQ(statistics::BaseExerciseStatisticsPageViewModel::legendName(AxisMetric::WEIGHT), "Gewicht");
+        EXPECT_EQ(BaseExerciseStatisticsState::timeFrames(),
+                  (QStringList{"7 Tage", "1 Monat", "3 Monate", "6 Monate", "1 Jahr", "Alle"}));
     }
     test_support::TextsIn french(AppLocale::fr);
     EXPECT_EQ(label(0, QTime(7, 5)), "Aujourd'hui 07:05");
@@ -445,6 +447,82 @@ TEST_F(ExerciseStatisticsTest, ThePageShowsItsFiltersAndRemovesATappedPointOnAny
     EXPECT_EQ(page.progressionButtonText(), "0 Progressions");
     EXPECT_FALSE(page.chart()->hasData());
     EXPECT_TRUE(page.entryCards().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ExerciseStatisticsTest, ALongHistoryMakesItsCardsAPageAtATime)
+{
+    for (int day = 1; day <= 25; ++day)
+        stored.push_back(entry("e" + std::to_string(day), day, {{8, 20.0 + day, std::nullopt}}));
+    statistics::BaseExerciseStatisticsPageViewModel page(
+        std::make_unique<BaseExerciseStatisticsState>(services(), presetWithLevels(0), "p", std::nullopt),
+        {.nowMs = [] { return kStatisticsNow; }, .personalRecordsShown = true, .openWorkoutLog = {}, .openTutor = {}});
+    drainEvents();
+    const auto shown = [&] { return int(page.entryCards().size()); };
+    EXPECT_EQ(shown(), statistics::BaseExerciseStatisticsPageViewModel::kEntriesPage);
+    EXPECT_TRUE(page.hasMoreEntries());
+    page.reachedEnd(false);
+    EXPECT_EQ(shown(), 10) << "scrolling away from the end makes none";
+    page.reachedEnd(true);
+    EXPECT_EQ(shown(), 20);
+    page.reachedEnd(true);
+    EXPECT_EQ(shown(), 25);
+    EXPECT_FALSE(page.hasMoreEntries());
+
+    // A point of an entry whose card is not made yet makes the cards down to it, so that it can be scrolled to.
+    statistics::BaseExerciseStatisticsPageViewModel fresh(
+        std::make_unique<BaseExerciseStatisticsState>(services(), presetWithLevels(0), "p", std::nullopt),
+        {.nowMs = [] { return kStatisticsNow; }, .personalRecordsShown = true, .openWorkoutLog = {}, .openTutor = {}});
+    drainEvents();
+    ASSERT_FALSE(fresh.chart()->points().empty());
+    fresh.selectPoint(int(fresh.chart()->points().size()) - 1); // the points run newest first
+    ASSERT_GE(fresh.selectedEntryCard(), 10) << "the oldest entry's card lies beyond the first page";
+    EXPECT_LT(fresh.selectedEntryCard(), int(fresh.entryCards().size()));
+}
+
+TEST_F(ExerciseStatisticsTest, TheRecordedSetsShowInTwoRowsAndViewAllShowsEveryOne)
+{
+    // Twelve recorded entries with one uploaded video each, and one entry without a recording.
+    for (int i = 0; i < 12; ++i) {
+        BaseExerciseWorkout recorded = entry("r" + std::to_string(i), 1 + i, {{8, 20.0, std::string("l0")}});
+        recorded.hasRecordings = true;
+        recorded.sets[0].attachment = FileAttachment::fromUploadedFile("set.mp4", "video", "https://media.example/set.mp4", "v" + std::to_string(i));
+        stored.push_back(recorded);
+    }
+    stored.push_back(entry("plain", 2, {{8, 20.0, std::string("l0")}}));
+    std::vector<std::string> opened;
+    statistics::ExerciseRecordingGridViewModel::Services grid;
+    grid.openSet = [&opened](const BaseExerciseWorkout &entry, const ExerciseSet &) {
+        opened.push_back(entry.entryId.value_or(""));
+        return QtFuture::makeReadyFuture();
+    };
+    statistics::BaseExerciseStatisticsPageViewModel page(
+        std::make_unique<BaseExerciseStatisticsState>(services(), presetWithLevels(1), "p", std::nullopt),
+        {.nowMs = [] { return kStatisticsNow; }, .personalRecordsShown = true, .recordingGrid = grid});
+    drainEvents();
+    ASSERT_EQ(page.recordingCount(), 12);
+    statistics::ExerciseRecordingGridViewModel *preview = page.recordingsPreview();
+    ASSERT_NE(preview, nullptr);
+    preview->setScreenWidth(1280);
+    const int columns = preview->columns();
+    ASSERT_GT(columns, 0);
+    EXPECT_EQ(preview->cards().size(), std::min(12, 2 * columns)) << "at most two rows on the page";
+
+    EXPECT_EQ(page.allRecordings(), nullptr) << "the full grid is made only when asked for";
+    page.showAllRecordings();
+    ASSERT_NE(page.allRecordings(), nullptr);
+    EXPECT_EQ(page.allRecordings()->cards().size(), 12);
+    page.allRecordings()->open(11);
+    drainEvents();
+    EXPECT_EQ(opened.size(), 1u) << "a card opens its set";
+
+    // A time frame that leaves out the older entries leaves out their recordings too.
+    page.chooseTimeFrame(0);
+    EXPECT_EQ(page.allRecordings()->cards().size(), page.recordingCount());
+    EXPECT_LT(page.recordingCount(), 12);
 }
 
 } // namespace

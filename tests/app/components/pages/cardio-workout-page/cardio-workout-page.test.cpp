@@ -184,6 +184,10 @@ TEST(CardioWorkoutPage, TheBluetoothAndCapabilityDialogs)
     const QVariantMap status = f.page->bluetoothStatus();
     EXPECT_TRUE(status.value("connected").toBool());
     EXPECT_EQ(status.value("deviceName").toString(), "Unknown Device");
+    {
+        test_support::TextsIn german(AppLocale::de);
+        EXPECT_EQ(f.page->bluetoothStatus().value("deviceName").toString(), "Unbekanntes Gerät");
+    }
     EXPECT_EQ(status.value("machineType").toString(), "Indoor Bike");
     const QVariantMap capabilities = f.page->capabilityList();
     EXPECT_EQ(capabilities.value("deviceType").toString(), "Indoor Bike");
@@ -221,6 +225,16 @@ TEST(CardioWorkoutPage, PausingTheMachineSaysHowItWent)
     drainEvents();
     EXPECT_EQ(f.errors, (QStringList{"Error pausing device: Control Point characteristic not available"}));
     EXPECT_FALSE(f.page->isPaused());
+    {
+        test_support::TextsIn german(AppLocale::de);
+        f.page->togglePause();
+        drainEvents();
+        EXPECT_EQ(f.errors.back(), "Fehler beim Pausieren des Geräts: Control Point characteristic not available");
+        f.session->pauseError.reset();
+        f.page->togglePause();
+        drainEvents();
+        EXPECT_EQ(f.messages.back(), "Training am Gerät pausiert");
+    }
 }
 
 TEST(CardioWorkoutPage, AFinishThatReturnsAThreadStopsTheWorkoutBeforeTheLogReplacesThePage)

@@ -5,6 +5,7 @@
 #include "embedding/standard-method-codec.h"
 #include "models/content/routine-workout/exercises/exercise-meta/exercise-preset.model.h"
 #include "models/file-attachment.model.h"
+#include "support/text-switch.h"
 #include "support/event-loop.h"
 
 #include <QPromise>
@@ -104,6 +105,12 @@ TEST_F(BulkPresetPageTest, TheHeaderTheProgressAndTheRunButtonFollowTheTasks)
     EXPECT_TRUE(page.data(page.index(0), BulkPresetAiCreationPageViewModel::ShowsSpinnerRole).toBool());
     succeed("Squat");
     EXPECT_EQ(page.completedText(), "1 completed");
+    {
+        test_support::TextsIn german(AppLocale::de);
+        EXPECT_EQ(page.countText(), "2 Aufgaben");
+        EXPECT_EQ(page.completedText(), "1 abgeschlossen");
+        EXPECT_EQ(page.runText(), "Wird verarbeitet...");
+    }
     EXPECT_TRUE(page.showsProgress());
     EXPECT_DOUBLE_EQ(page.progress(), 0.5);
     EXPECT_EQ(role(page, 0, BulkPresetAiCreationPageViewModel::StatusTextRole), "Completed");

@@ -41,6 +41,8 @@ protected:
     bool commentsFail = false;
     bool deleteFails = false;
     bool addFails = false;
+    bool updateFails = false;
+    std::vector<PostComment> updated;
     bool lookupFails = false;
     int commentReads = 0;
 
@@ -83,6 +85,11 @@ protected:
             PostComment stored = comment;
             stored.id = "c-new";
             return QtFuture::makeReadyFuture(stored);
+        };
+        s.updateComment = [this](const std::string &postId, const PostComment &comment) {
+            calls.push_back("updateComment:" + postId + ":" + comment.id.value_or(""));
+            updated.push_back(comment);
+            return updateFails ? failedPostCall<void>("unavailable") : QtFuture::makeReadyFuture();
         };
         s.deletePost = [this](const Post &) {
             calls.push_back("deletePost");
@@ -280,6 +287,81 @@ TEST_F(PostPageFixture, SendingAndSigningOutAndEditing)
     uid.reset();
     auto visitor = open();
     visitor->openCommentSheet();
+    EXPECT_FALSE(visitor->commentSheetOpen());
+    EXPECT_EQ(calls.back(), "notSignedIn");
+}
+
+TEST_F(PostPageFixture, EditingAnOwnCommentWritesItOverTheStoredOneAndShowsItInPlace)
+{
+    auto page = open();
+    page->setCommentText("Half written");
+    ASSERT_EQ(commentAt(*page, 0).text, "comment 0");
+    page->editComment(0);
+    EXPECT_TRUE(page->commentSheetOpen());
+    EXPECT_TRUE(page->editingComment());
+    EXPECT_EQ(page->commentText(), "comment 0") << "the sheet opens on the comment's own text";
+
+    // Closing drops the edit and gives back what was being written.
+    page->closeCommentSheet();
+    EXPECT_FALSE(page->editingComment());
+    EXPECT_EQ(page->commentText(), "Half written");
+
+    // An unchanged text or a blank one writes nothing.
+    page->editComment(0);
+    page->sendComment();
+    page->editComment(0);
+    page->setCommentText("   ");
+    page->sendComment();
+    drainEvents();
+    EXPECT_TRUE(updated.empty());
+
+    page->editComment(0);
+    page->setCommentText("  comment 0, corrected ");
+    page->sendComment();
+    drainEvents();
+    ASSERT_EQ(updated.size(), 1u);
+    EXPECT_EQ(calls.back(), "updateComment:p1:c0");
+    EXPECT_EQ(updated[0].comment, "comment 0, corrected");
+    EXPECT_EQ(updated[0].beforeEdit, "comment 0");
+    EXPECT_EQ(updated[0].editedAt, 2000);
+    EXPECT_EQ(updated[0].creatorUid, "alice");
+    EXPECT_EQ(updated[0].postedAt, 900) << "the comment keeps its place in time";
+    EXPECT_FALSE(page->commentSheetOpen());
+    EXPECT_EQ(commentAt(*page, 0).text, "comment 0, corrected");
+    EXPECT_EQ(page->comments()->rowCount(), 15) << "no comment is added or reloaded";
+    EXPECT_EQ(page->commentText(), "Half written") << "the new comment is still there to finish";
+
+    // A failed write keeps the sheet and the typed text and says why.
+    updateFails = true;
+    page->editComment(1);
+    page->setCommentText("lost?");
+    page->sendComment();
+    drainEvents();
+    EXPECT_EQ(calls.back().rfind("error:", 0), 0u) << calls.back();
+    EXPECT_TRUE(page->commentSheetOpen());
+    EXPECT_EQ(page->commentText(), "lost?");
+    EXPECT_EQ(commentAt(*page, 1).text, "comment 1");
+}
+
+TEST_F(PostPageFixture, OnlyTheCommenterEditsAComment)
+{
+    auto page = open();
+    const auto &listed = page->comments()->comments();
+    const auto bobs = std::find_if(listed.begin(), listed.end(), [](const PostComment &c) { return c.creatorUid == "bob"; });
+    if (bobs == listed.end()) {
+        page->scrolled(0);
+        drainEvents();
+    }
+    const auto &all = page->comments()->comments();
+    const auto row = std::find_if(all.begin(), all.end(), [](const PostComment &c) { return c.creatorUid == "bob"; });
+    ASSERT_NE(row, all.end());
+    page->editComment(int(row - all.begin()));
+    EXPECT_FALSE(page->commentSheetOpen());
+    EXPECT_FALSE(page->editingComment());
+
+    uid.reset();
+    auto visitor = open();
+    visitor->editComment(0);
     EXPECT_FALSE(visitor->commentSheetOpen());
     EXPECT_EQ(calls.back(), "notSignedIn");
 }

@@ -4,6 +4,7 @@
 #include "blocs/machine-connection.interface.h"
 
 #include "support/event-loop.h"
+#include "support/text-switch.h"
 
 #include <QSignalSpy>
 
@@ -142,6 +143,8 @@ TEST(MetricPillOverlayModelTest, ThreeFacesFollowTheConnection)
     EXPECT_EQ(model.face(), MetricPillOverlayModel::Connect);
     EXPECT_EQ(model.sheetTitle(), "Live metrics");
     EXPECT_EQ(model.sheetMetrics().size(), 6);
+    TextsIn german(AppLocale::de);
+    EXPECT_EQ(model.sheetTitle(), "Live-Werte");
 }
 
 TEST(MetricPillOverlayModelTest, TheSheetTitleIsTheDeviceNameEvenWhenEmpty)

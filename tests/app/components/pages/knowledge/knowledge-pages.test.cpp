@@ -10,10 +10,13 @@
 #include "components/shared/lists/lazy-list.view-model.h"
 
 #include "api/dataconnect/_base.h"
+#include "app/auto_router/router-fixture.h"
+#include "auto_router/coach-routes.h"
 #include "i18n/locale-settings.h"
 #include "support/event-loop.h"
 
 #include <QDateTime>
+#include <QPointer>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -356,6 +359,92 @@ TEST(EditLecturePageLayout, TabsBelowSixHundredPixelsSideBySideFromThere)
 {
     EXPECT_FALSE(EditLecturePageViewModel::isLargeLayout(599));
     EXPECT_TRUE(EditLecturePageViewModel::isLargeLayout(600));
+}
+
+/// The App's router with the real lecture editor on its route, closed by popping as the App closes it.
+struct LectureEditorOnTheRouter : test_support::AppTableFixture {
+    std::optional<bool> unsavedAnswer;
+    int unsavedAsked = 0;
+    std::vector<Tutor> saved;
+    PageCatalog catalog = test_support::standInCatalog();
+    std::unique_ptr<AppRouter> router;
+    QPointer<EditLecturePageViewModel> editor;
+
+    LectureEditorOnTheRouter()
+    {
+        catalog.add({EditLectureRoute::kName, [this](const RouteData &) {
+                         KnowledgeServices s;
+                         s.editorServices = [this] {
+                             EditLectureState::Services e;
+                             e.uid = [] { return std::optional<std::string>("kim"); };
+                             e.nowMs = [] { return int64_t(1'700'000'000'000); };
+                             e.newId = [] { return std::string("fresh"); };
+                             e.saveLecture = [this](const Tutor &t, bool) {
+                                 saved.push_back(t);
+                                 return QtFuture::makeReadyFuture(t);
+                             };
+                             e.deleteLecture = [](const Tutor &) { return QtFuture::makeReadyFuture(); };
+                             e.whileBusy = [](QFuture<void> work, const QString &) { return work; };
+                             e.askUnsavedChanges = [this] {
+                                 ++unsavedAsked;
+                                 return QtFuture::makeReadyFuture(unsavedAnswer);
+                             };
+                             e.showError = [](const QString &) {};
+                             e.showSuccess = [](const QString &) {};
+                             e.close = [this] { router->navigator()->pop(); };
+                             return e;
+                         };
+                         Tutor opened;
+                         opened.id = "l1";
+                         opened.title = "Squats";
+                         opened.body = "Sit back.";
+                         opened.createdBy = "kim";
+                         editor = new EditLecturePageViewModel(opened, std::move(s));
+                         return PageSpec{QUrl("qrc:/stand-in.qml"), {{"model", QVariant::fromValue<QObject *>(editor)}}};
+                     }});
+        session.signInAsCoach();
+        router = std::make_unique<AppRouter>(globals, edition, session, catalog);
+        router->navigate(std::string("/home"));
+        router->navigator()->push(EditLectureRoute(nullptr, "l1"));
+        drainEvents();
+    }
+    bool editorShown() const { return router->navigator()->currentRouteName() == QLatin1String(EditLectureRoute::kName); }
+};
+
+TEST(LectureEditor, GoingBackByTheRouterAsksAsTheBackArrowDoes)
+{
+    struct Case {
+        const char *name;
+        bool edited;
+        std::optional<bool> answer;
+        bool stays;
+        size_t saved;
+    };
+    const Case cases[] = {
+        {"nothing changed leaves at once", false, std::nullopt, false, 0},
+        {"changes and the question dismissed", true, std::nullopt, true, 0},
+        {"changes discarded", true, false, false, 0},
+        {"changes saved from the question", true, true, false, 1},
+    };
+    // The keys and the mouse's back button go back by popTopmost(), a page's back by back().
+    for (const bool byKeys : {true, false}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (byKeys ? " (back keys)" : " (router back)"));
+            LectureEditorOnTheRouter f;
+            ASSERT_TRUE(f.editorShown());
+            ASSERT_TRUE(f.editor);
+            f.unsavedAnswer = c.answer;
+            if (c.edited)
+                f.editor->state()->updateTitle("Deep squats");
+            EXPECT_TRUE(byKeys ? f.router->navigator()->popTopmost() : f.router->navigator()->back());
+            drainEvents();
+            EXPECT_EQ(f.unsavedAsked, c.edited ? 1 : 0);
+            EXPECT_EQ(f.editorShown(), c.stays);
+            ASSERT_EQ(f.saved.size(), c.saved);
+            if (c.saved)
+                EXPECT_EQ(f.saved.front().title, "Deep squats");
+        }
+    }
 }
 
 TEST(BulkLecturePage, CountsCompletionAndRefusesBlankTasks)

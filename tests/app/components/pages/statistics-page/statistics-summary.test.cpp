@@ -4,6 +4,7 @@
 #include "components/pages/statistics-page/exercise-entries.state.h"
 #include "components/pages/statistics-page/preset-statistics-rows.list-model.h"
 
+#include "models/workout-month-summary.model.h"
 #include "support/statistics-fixture.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +27,14 @@ BaseExerciseWorkout historyEntry(int workout, int slot)
     const std::string &presetId = kPresets[std::size_t(workout + slot) % kPresets.size()];
     const std::string id = "w" + std::to_string(workout) + "-e" + std::to_string(slot);
     if (presetId == "pushup") {
-        const char *level = workout % 3 == 0 ? "knee" : workout % 3 == 1 ? "full" : "archer";
+        // Mixed levels long ago, then a steady rise with one step back among harder workouts of one month:
+        // only the order of that month tells that a level came back after a harder one.
+        const char *level = workout == 205 ? "full"
+                            : workout >= 200 ? "archer"
+                            : workout >= 100 ? "full"
+                            : workout % 3 == 0 ? "knee"
+                            : workout % 3 == 1 ? "full"
+                                               : "archer";
         Json sets = Json::array();
         for (int set = 0; set < 3; ++set)
             sets.push_back({{"id", id + "-s" + std::to_string(set)}, {"reps", 5 + (workout + set) % 7},
@@ -90,9 +98,35 @@ public:
     std::map<std::string, ExerciseWorkoutList> exercises;
     std::set<std::string> read;
 
+    /// Whether the long frames may count whole months from their summaries, kept as the App keeps them.
+    bool withMonths = false;
+    /// The threads that the range reads handed out.
+    std::size_t threadsRead = 0;
+
     std::unique_ptr<ExerciseEntriesState> makeSummarizedState()
     {
         ExerciseEntriesState::Services s = services();
+        const auto readRange = s.fetchWorkoutThreadFromTo;
+        s.fetchWorkoutThreadFromTo = [this, readRange](const std::string &uid, int64_t upper, int64_t lower) {
+            threadsRead += threadsBetween(upper, lower).size();
+            return readRange(uid, upper, lower);
+        };
+        if (withMonths) {
+            s.fetchWorkoutMonths = [this](const std::string &, int64_t monthStart) {
+                std::vector<WorkoutMonthSummary> months;
+                for (const WorkoutMonthSummary &month : WorkoutMonthSummary::ofHistory(newestFirst()))
+                    if (*month.monthStart >= monthStart)
+                        months.push_back(month);
+                return QtFuture::makeReadyFuture(std::optional<std::vector<WorkoutMonthSummary>>(months));
+            };
+            s.fetchWorkoutThreadsById = [this](const std::vector<std::string> &ids) {
+                std::vector<WorkoutThread> found;
+                for (const WorkoutThread &thread : history)
+                    if (std::find(ids.begin(), ids.end(), thread.id) != ids.end())
+                        found.push_back(thread);
+                return QtFuture::makeReadyFuture(found);
+            };
+        }
         s.fetchExercisesForWorkouts = [this](const std::vector<WorkoutThread> &threads) {
             std::vector<WorkoutThread> loaded = threads;
             for (WorkoutThread &thread : loaded) {
@@ -173,10 +207,13 @@ TEST_P(StatisticsSummaries, CountWhatTheFullExercisesCount)
         full.history.erase(full.history.end() - 2);
     }
     SummarizedFixture summarized(full);
+    SummarizedFixture monthly(full);
+    monthly.withMonths = true;
 
     auto expected = full.makeState();
     auto actual = summarized.makeSummarizedState();
-    for (ExerciseEntriesState *state : {expected.get(), actual.get()}) {
+    auto byMonths = monthly.makeSummarizedState();
+    for (ExerciseEntriesState *state : {expected.get(), actual.get(), byMonths.get()}) {
         state->init();
         drainEvents();
         state->setSelectedTimeFrameIndex(c.timeFrame);
@@ -185,12 +222,19 @@ TEST_P(StatisticsSummaries, CountWhatTheFullExercisesCount)
     const Shown want = shownBy(*expected);
     ASSERT_GT(want.totalSets.value_or(0), 0);
     EXPECT_EQ(shownBy(*actual), want);
+    EXPECT_EQ(shownBy(*byMonths), want) << "counted from the month summaries";
+    EXPECT_EQ(byMonths->workoutCount(), expected->workoutCount());
     EXPECT_EQ(actual->facts().size(), expected->entries()->size());
     // Beyond the recent page the exercises are read only where a preset comes first: a handful, not the history.
     if (c.timeFrame >= 3) {
         EXPECT_LE(summarized.read.size(), 2 * kPresets.size());
         EXPECT_GT(summarized.history.size(), 4 * summarized.read.size());
+        EXPECT_LE(monthly.read.size(), 2 * kPresets.size());
     }
+    // A year or more reads the workouts of the month it starts in (one every five days, read ahead once the
+    // tab stands), not those of the months after it: with the first month's, two months of workouts in all.
+    if (c.timeFrame >= 4)
+        EXPECT_LE(monthly.threadsRead, 14u);
 }
 
 INSTANTIATE_TEST_SUITE_P(, StatisticsSummaries,
@@ -229,5 +273,33 @@ TEST(StatisticsSummary, AnUpdatedEntryReplacesTheFactsOfTheEntryItReplaces)
     EXPECT_EQ(state->facts()[1].summary.completedSets, 5);
     EXPECT_EQ(state->entries()->front()->sets.size(), 5u);
 }
+
+} // namespace
+
+namespace {
+
+struct MonthCase {
+    int64_t at;
+    const char *key;
+    int64_t start, next;
+};
+
+class WorkoutMonths : public ::testing::TestWithParam<MonthCase> {};
+
+TEST_P(WorkoutMonths, BoundTheCalendarMonthOfATime)
+{
+    const MonthCase &c = GetParam();
+    EXPECT_EQ(WorkoutMonthSummary::monthKeyOf(c.at), c.key);
+    EXPECT_EQ(WorkoutMonthSummary::monthStartOf(c.at), c.start);
+    EXPECT_EQ(WorkoutMonthSummary::nextMonthStart(c.at), c.next);
+}
+
+// 2024 is a leap year; the last millisecond of a month belongs to it; before 1970 too.
+INSTANTIATE_TEST_SUITE_P(, WorkoutMonths,
+                         ::testing::Values(MonthCase{1717243200000, "2024-06", 1717200000000, 1719792000000},
+                                           MonthCase{1709251199999, "2024-02", 1706745600000, 1709251200000},
+                                           MonthCase{1704067200000, "2024-01", 1704067200000, 1706745600000},
+                                           MonthCase{1703980800000, "2023-12", 1701388800000, 1704067200000},
+                                           MonthCase{-1, "1969-12", -2678400000, 0}));
 
 } // namespace

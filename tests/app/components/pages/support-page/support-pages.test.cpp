@@ -316,6 +316,11 @@ TEST_F(TicketListFixture, ListsTheNewestFiftyAndLooksUpTheirSenders)
     list->openSender(0);
     list->openSender(1);
     EXPECT_EQ(calls, (std::vector<std::string>{"snackbar:User not found", "client:u1"}));
+    EXPECT_EQ(list->replyTitle(1), "Reply to sender@example.org");
+    {
+        test_support::TextsIn german(AppLocale::de);
+        EXPECT_EQ(list->replyTitle(1), "Antwort an sender@example.org");
+    }
     EXPECT_FALSE(list->sendReply(0, "Hello", true, false)) << "an anonymous sender gets no reply in the app";
     list.reset();
     EXPECT_TRUE(cancelled);
