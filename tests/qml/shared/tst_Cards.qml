@@ -30,6 +30,7 @@ TestCase {
         }
     }
     Component { id: looseCard; MyCard { width: 200; height: 80 } }
+    Component { id: actionTile; WorkoutActionTile { width: 300; action: ({ id: "log", label: "Log", icon: "add" }) } }
     Component {
         id: tapCard
         MyCard {
@@ -308,5 +309,14 @@ TestCase {
         verify(pixelsBetween(0, titleBottom, textColour) > 20, "the title is painted")
         compare(pixelsBetween(titleBottom + 1, subtitleTop - 1, ink), 0)
         verify(pixelsBetween(subtitleTop, backdrop.height, textColour) > 20, "the subtitle is painted")
+    }
+
+    // Outside a window the renderer is unknown, and a shadow made then is made for nothing where the renderer
+    // turns out to be the software one; the first shadow of a process also probes the graphics driver.
+    function test_anActionTileOutsideAWindowMakesNoShadow() {
+        const tile = createTemporaryObject(actionTile, null)
+        verify(tile)
+        compare(tile.GraphicsInfo.api, GraphicsInfo.Unknown)
+        compare(findChild(tile, "workoutActionIcon").layer.enabled, false)
     }
 }

@@ -28,7 +28,9 @@ Item {
         color: root.isMore ? "#FF1E88E5" : "#FFE0E0E0"
         border.width: 2
         border.color: "white"
+        // An unknown renderer (not yet in a window) waits too: the first shadow made probes the graphics driver.
         layer.enabled: (root.isMore || root.pictureShown) && GraphicsInfo.api !== GraphicsInfo.Software
+                       && GraphicsInfo.api !== GraphicsInfo.Unknown
         layer.effect: DropShadow { verticalOffset: 2; radius: 4; color: "#1A000000" }
     }
     Image {

@@ -21,20 +21,27 @@ MyCard {
         required property string value
         required property string label
         required property bool active
-        // The glow and the gradient need a shader; the software renderer draws the flat tile.
+        // The glow and the gradient need a shader; the software renderer draws the flat tile. Until the tile is
+        // in a window the renderer is unknown, and the effects wait for it rather than being made and dropped.
         readonly property bool lit: item.active && !Theme.useFlatColors && GraphicsInfo.api !== GraphicsInfo.Software
+                                    && GraphicsInfo.api !== GraphicsInfo.Unknown
 
         spacing: 16
         Item {
             Layout.preferredWidth: 40
             Layout.preferredHeight: 40
-            DropShadow {
+            // The effects are made only while lit: the first blur of the process probes the graphics driver,
+            // which the flat tile of the software renderer and of an idle streak never needs.
+            Loader {
+                objectName: "streakGlow"
                 anchors.fill: tile
-                source: tile
-                visible: item.lit
-                radius: 12
-                spread: 0.1
-                color: Qt.alpha(Theme.primaryAccent, 0.4)
+                active: item.lit
+                sourceComponent: DropShadow {
+                    source: tile
+                    radius: 12
+                    spread: 0.1
+                    color: Qt.alpha(Theme.primaryAccent, 0.4)
+                }
             }
             Rectangle {
                 id: tile
@@ -43,15 +50,17 @@ MyCard {
                 radius: 10
                 color: item.active ? Theme.primaryAccent : Qt.alpha(Theme.primaryAccent, 0.2)
             }
-            LinearGradient {
+            Loader {
                 anchors.fill: tile
-                source: tile
-                visible: item.lit
-                start: Qt.point(0, 0)
-                end: Qt.point(tile.width, tile.height)
-                gradient: Gradient {
-                    GradientStop { position: 0; color: Theme.primaryAccent }
-                    GradientStop { position: 1; color: Qt.alpha(Theme.primaryAccent, 0.8) }
+                active: item.lit
+                sourceComponent: LinearGradient {
+                    source: tile
+                    start: Qt.point(0, 0)
+                    end: Qt.point(tile.width, tile.height)
+                    gradient: Gradient {
+                        GradientStop { position: 0; color: Theme.primaryAccent }
+                        GradientStop { position: 1; color: Qt.alpha(Theme.primaryAccent, 0.8) }
+                    }
                 }
             }
             MaterialIcon {

@@ -17,14 +17,16 @@ MyCard {
         width: root.width - 2 * root.margin
         spacing: 12
         Rectangle {
+            objectName: "workoutActionIcon"
             Layout.preferredWidth: 38
             Layout.preferredHeight: 38
             radius: 10
             gradient: Theme.useFlatColors ? null : accentGradient
             color: Theme.primaryAccent
             // The shadow is a shader effect, which the software scene graph cannot draw: there the layer would
-            // hide the tile and its icon.
-            layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software
+            // hide the tile and its icon. Until the tile is in a window the renderer is unknown, and the shadow
+            // waits for it: the first shadow made probes the graphics driver, which costs the software start.
+            layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software && GraphicsInfo.api !== GraphicsInfo.Unknown
             layer.effect: DropShadow {
                 horizontalOffset: 2
                 verticalOffset: 3
