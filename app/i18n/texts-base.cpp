@@ -21,6 +21,11 @@ QString TextsBase::locale() const
     return languageCode(m_settings.activeLocale());
 }
 
+QString TextsBase::inSentence(const QString &name) const
+{
+    return m_settings.activeLocale() == AppLocale::de ? name : name.toLower();
+}
+
 void TextsBase::setLocale(const QString &raw)
 {
     // A failed load leaves the active locale as it was, which the views already show.

@@ -23,6 +23,9 @@ public:
     TextTree *tree() const;
     /// The language code of the active locale.
     QString locale() const;
+    /// A name (a goal, an item) as it stands inside a sentence: lower case, except in German, where nouns
+    /// keep their capital and the names are written as they stand in a sentence.
+    QString inSentence(const QString &name) const;
 
     /// Switches to the locale a raw code names; the texts follow once its tree is built.
     Q_INVOKABLE void setLocale(const QString &raw);

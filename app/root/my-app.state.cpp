@@ -86,9 +86,6 @@ MyAppState::MyAppState(Services services, QObject *parent)
     else
         whenDone(this, m_textsSwitch, [this](const AppLocale &) { openStart(); },
                  [this](const std::exception &) { openStart(); });
-    // So does one the desktop hands the running App.
-    connect(&app.links, &LinksClient::linkReceived, this,
-            [this](const QString &link) { m_router->openLink(link); });
 }
 
 void MyAppState::openStart()
@@ -98,6 +95,12 @@ void MyAppState::openStart()
     // A link the App was started with opens over that start, as one opened later does.
     if (m_services.application)
         m_router->openLaunchLink(m_services.application->arguments());
+    // So does one the desktop hands the running App; those it handed over before the start (while the chosen
+    // language's texts were still coming) waited for it.
+    LinksClient &links = m_services.app->links;
+    connect(&links, &LinksClient::linkReceived, this, [this](const QString &link) { m_router->openLink(link); });
+    for (const QString &link : links.takeWaitingLinks())
+        m_router->openLink(link);
 }
 
 MyAppState::~MyAppState()

@@ -1,5 +1,9 @@
 #include "sdk/links.client.h"
 
+#include <QMetaMethod>
+
+#include <utility>
+
 namespace movara {
 
 LinksClient::LinksClient(embedding::BinaryMessenger &messenger, QObject *parent) : QObject(parent)
@@ -7,8 +11,21 @@ LinksClient::LinksClient(embedding::BinaryMessenger &messenger, QObject *parent)
     m_subscription = embedding::EventChannel(messenger, kChannel)
                          .listen({}, {.onEvent = [this](const embedding::EncodableValue &link) {
                              if (const std::string *text = link.getIf<std::string>())
-                                 emit linkReceived(QString::fromStdString(*text));
+                                 receive(QString::fromStdString(*text));
                          }});
+}
+
+QStringList LinksClient::takeWaitingLinks()
+{
+    return std::exchange(m_waiting, {});
+}
+
+void LinksClient::receive(const QString &link)
+{
+    if (isSignalConnected(QMetaMethod::fromSignal(&LinksClient::linkReceived)))
+        emit linkReceived(link);
+    else
+        m_waiting.append(link);
 }
 
 } // namespace movara

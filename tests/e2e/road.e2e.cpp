@@ -210,6 +210,15 @@ TEST(Road, TheProfileTabLeadsToItsEditorAndTheSettings)
     ASSERT_TRUE(app.waitFor("editScheduleView"));
     EXPECT_TRUE(app.waitFor("chipLabel", "1 workout")) << app.shownNames().toStdString();
     app.screenshot("profile-new-program-day-picked");
+    // The picked day's sheet names the routine the day was given, before anything is saved.
+    ASSERT_TRUE(app.click(today));
+    EXPECT_TRUE(app.waitUntil([&app] {
+        const QQuickItem *title = app.find("routineTitle");
+        return title && title->property("title").toString() == "Full Body Foundations";
+    }, 20000)) << app.shownNames().toStdString();
+    app.screenshot("profile-new-program-day-sheet");
+    app.pressKey(Qt::Key_Escape);
+    ASSERT_TRUE(app.waitUntil([&app] { return !app.find("selectedRoutinePreview"); })) << app.shownNames().toStdString();
     // Done stores the program and leads back to the profile.
     ASSERT_TRUE(app.clickNamed("doneEditing")) << app.shownNames().toStdString();
     ASSERT_TRUE(app.waitFor("profilePage")) << app.shownNames().toStdString();

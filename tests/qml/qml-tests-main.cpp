@@ -74,10 +74,11 @@
 #include <memory>
 
 /// Media made when the runner starts, for the media views: a two-second test pattern video made by FFmpeg's
-/// generated sources (none where ffmpeg is missing) and a small picture.
+/// generated sources, once silent and once with a tone (none where ffmpeg is missing), and a small picture.
 class TestMedia : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString videoPath MEMBER m_videoPath CONSTANT)
+    Q_PROPERTY(QString videoWithSoundPath MEMBER m_videoWithSoundPath CONSTANT)
     Q_PROPERTY(QString imagePath MEMBER m_imagePath CONSTANT)
     /// The picture's bytes, for content held in memory only.
     Q_PROPERTY(QByteArray imageBytes MEMBER m_imageBytes CONSTANT)
@@ -97,11 +98,18 @@ public:
                                 "yuv420p", "-c:v", "mpeg4", "-y", video});
         if (ffmpeg.waitForFinished(30000) && ffmpeg.exitStatus() == QProcess::NormalExit && ffmpeg.exitCode() == 0)
             m_videoPath = video;
+        const QString withSound = m_dir.filePath("pattern-with-sound.mp4");
+        ffmpeg.start("ffmpeg", {"-v", "error", "-f", "lavfi", "-i", "testsrc=duration=2:size=160x90:rate=25", "-f", "lavfi", "-i",
+                                "sine=frequency=440:duration=2", "-pix_fmt", "yuv420p", "-c:v", "mpeg4", "-c:a", "aac",
+                                "-shortest", "-y", withSound});
+        if (ffmpeg.waitForFinished(30000) && ffmpeg.exitStatus() == QProcess::NormalExit && ffmpeg.exitCode() == 0)
+            m_videoWithSoundPath = withSound;
     }
 
 private:
     QTemporaryDir m_dir;
     QString m_videoPath;
+    QString m_videoWithSoundPath;
     QString m_imagePath;
     QByteArray m_imageBytes;
 };

@@ -72,9 +72,19 @@ bool dragHandle(QQuickItem *item)
     }
 }
 
+/// Whether the item is a scroll area or the content a scroll area moves: a tap handler there (one that takes the
+/// focus from a text field, say) answers a tap on the page's background, which no user takes for a control.
+bool scrollArea(const QQuickItem *item)
+{
+    if (item->inherits("QQuickFlickable"))
+        return true;
+    const QQuickItem *parent = item->parentItem();
+    return parent && parent->inherits("QQuickFlickable") && parent->property("contentItem").value<QQuickItem *>() == item;
+}
+
 bool clickable(QQuickItem *item)
 {
-    if (!item->isEnabled())
+    if (!item->isEnabled() || scrollArea(item))
         return false;
     if (item->inherits("QQuickAbstractButton") || tappable(item))
         return true;
@@ -87,7 +97,7 @@ bool clickable(QQuickItem *item)
 bool insideClickable(QQuickItem *item)
 {
     for (QQuickItem *parent = item->parentItem(); parent; parent = parent->parentItem())
-        if (parent->inherits("QQuickAbstractButton") || tappable(parent))
+        if (parent->inherits("QQuickAbstractButton") || (tappable(parent) && !scrollArea(parent)))
             return true;
     return false;
 }
@@ -103,6 +113,36 @@ bool clippedAway(QQuickItem *item)
             return false;
         if (parent->clip() && !parent->contains(parent->mapFromScene(middle)))
             return true;
+    }
+    return false;
+}
+
+/// Scrolls a control that lies under an item drawn above its scroll area (a bar floating over the page's
+/// bottom) to the middle of that area, as a user scrolls what they mean to tap out from under the bar: clicked
+/// where it stands, it may take the click and change only what the bar hides. Whether it scrolled.
+bool scrollFromUnderOverlays(QQuickItem *control)
+{
+    const QPointF middle = control->mapToScene(QPointF(control->width() / 2, control->height() / 2));
+    for (QQuickItem *area = control->parentItem(); area; area = area->parentItem()) {
+        if (!area->inherits("QQuickFlickable") || !area->parentItem())
+            continue;
+        bool above = false, covered = false;
+        for (QQuickItem *sibling : area->parentItem()->childItems()) {
+            if (sibling == area) {
+                above = true;
+                continue;
+            }
+            covered = covered || (above && sibling->isVisible() && sibling->opacity() > 0 && sibling->z() >= area->z()
+                                  && sibling->contains(sibling->mapFromScene(middle)));
+        }
+        if (!covered)
+            continue;
+        const qreal inArea = control->mapToItem(area, QPointF(0, control->height() / 2)).y();
+        const qreal origin = area->property("originY").toReal();
+        const qreal most = area->property("contentHeight").toReal() - area->height();
+        const qreal target = area->property("contentY").toReal() + inArea - area->height() / 2;
+        area->setProperty("contentY", std::clamp(target, origin, origin + std::max(0.0, most)));
+        return true;
     }
     return false;
 }
@@ -372,6 +412,8 @@ int main(int argc, char *argv[])
         const QString name = describe(control);
         std::printf("CRAWL-CLICK %d %s\n", n, qPrintable(name));
         std::fflush(stdout);
+        if (scrollFromUnderOverlays(control))
+            pause(app, 350);
         warnings.take();
         outside.takeLinks();
         outside.takeCopied();

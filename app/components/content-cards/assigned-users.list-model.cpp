@@ -1,6 +1,7 @@
 #include "components/content-cards/assigned-users.list-model.h"
 
 #include "components/content-cards/content-cards.singleton.h"
+#include "i18n/locale-settings.h"
 #include "i18n/translations.generated.h"
 #include "models/services/model-services.h"
 #include "utils/logging.h"
@@ -12,6 +13,8 @@ AssignedUsersModel::AssignedUsersModel(QObject *parent) : QAbstractListModel(par
 {
     connect(this, &AssignedUsersModel::userIdsChanged, this, &AssignedUsersModel::countsChanged);
     connect(this, &AssignedUsersModel::rowLimitChanged, this, &AssignedUsersModel::countsChanged);
+    // Its texts speak the language of the moment, also one that arrived after the list was made.
+    connect(&LocaleSettings::instance(), &LocaleSettings::currentTreeChanged, this, &AssignedUsersModel::countsChanged);
 }
 
 void AssignedUsersModel::setUserIds(const QStringList &ids)

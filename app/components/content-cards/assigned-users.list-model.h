@@ -19,8 +19,8 @@ class AssignedUsersModel : public QAbstractListModel {
     Q_PROPERTY(int count READ count NOTIFY userIdsChanged)
     /// "... n more" for the ids beyond the rows; empty when every id has a row.
     Q_PROPERTY(QString moreText READ moreText NOTIFY countsChanged)
-    Q_PROPERTY(QString headerText READ headerText NOTIFY userIdsChanged)
-    Q_PROPERTY(QString dialogTitle READ dialogTitle NOTIFY userIdsChanged)
+    Q_PROPERTY(QString headerText READ headerText NOTIFY countsChanged)
+    Q_PROPERTY(QString dialogTitle READ dialogTitle NOTIFY countsChanged)
 public:
     enum Role { UidRole = Qt::UserRole + 1, LoadingRole, FoundRole, NameRole, ImageUrlRole, ShowsDividerRole };
     Q_ENUM(Role)

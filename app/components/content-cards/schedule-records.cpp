@@ -2,6 +2,7 @@
 
 #include "i18n/translations.generated.h"
 
+#include <QRegularExpression>
 #include <QVariantMap>
 
 #include <cmath>
@@ -33,7 +34,7 @@ ScheduleRecord::ScheduleRecord(std::shared_ptr<SequentialSchedule> schedule) : m
     if (s.tags) {
         QVariantList list;
         for (const ProgramTag &tag : *s.tags)
-            list.append(scheduleRecordText(tag.tag));
+            list.append(contentcards::programTagText(tag));
         tags = list;
     }
     cycle = static_cast<int>(s.scheduleRounds.value_or(0) + 1);
@@ -74,6 +75,28 @@ bool ScheduleDayRecord::operator==(const ScheduleDayRecord &other) const
 }
 
 namespace contentcards {
+
+QString programTagText(const ProgramTag &tag)
+{
+    const QString text = scheduleRecordText(tag.tag);
+    const auto *texts = Texts::instance().program()->programTagsRow();
+    if (tag.description == "program frequency") {
+        static const QRegularExpression perWeek(QStringLiteral("^(\\d+)x per week$"));
+        if (const auto match = perWeek.match(text); match.hasMatch())
+            return texts->perWeek(match.captured(1).toInt());
+    }
+    if (tag.description == "program split") {
+        const auto *splits = texts->splits();
+        const std::pair<const char *, QString> names[] = {{"Full Body", splits->fullBody()},
+                                                          {"Upper/Lower", splits->upperLower()},
+                                                          {"Push/Pull/Legs", splits->pushPullLegs()},
+                                                          {"Custom Split", splits->customSplit()}};
+        for (const auto &[stored, shown] : names)
+            if (text == QLatin1String(stored))
+                return shown;
+    }
+    return text;
+}
 
 std::vector<TagChip> programTagChips(const std::optional<std::vector<std::string>> &tags, const SequentialSchedule *schedule,
                                      std::optional<int64_t> cycle)

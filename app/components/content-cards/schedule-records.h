@@ -109,6 +109,10 @@ struct TagChip {
     bool operator==(const TagChip &) const = default;
 };
 
+/// A program tag as the current language writes it: the generator's frequency ("3x per week") and split names
+/// ("Full Body") come in English and are shown from the texts; any other tag as it is stored.
+QString programTagText(const ProgramTag &tag);
+
 /// The chips of a schedule's tag row: its own tags after the cycle of a started schedule, or, without tags
 /// on a schedule that is not a personal program, the counts of cycle, weeks, workouts, phases and the
 /// template mark derived from the schedule.

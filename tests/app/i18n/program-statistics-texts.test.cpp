@@ -233,14 +233,14 @@ TEST(ProgramTexts, EveryTableRowHasItsKey)
     // Rows per group as listed for statistics, routine statistics, the personal program and prescriptions;
     // "program." also counts the schedule editor's seven texts (template clients, name fallbacks), the
     // program page's 21, the program editor's 47, the four of the goal journey previews, the phase schedule
-    // builder's 31, the program preview card's five and the tag row's four counted chips; "statistics." the
-    // exercise statistics page's recordings heading, its five relative dates, the legend names of two axes and
-    // the activity calendar's today and yesterday.
+    // builder's 31, the program preview card's five, the tag row's four counted chips and its five texts of a
+    // generated program's frequency and split; "statistics." the exercise statistics page's recordings heading,
+    // its five relative dates, the legend names of two axes and the activity calendar's today and yesterday.
     struct Group {
         const char16_t *prefix;
         int keys;
     };
-    for (const Group &group : {Group{u"statistics.", 115}, Group{u"routine.statistics.", 67}, Group{u"program.", 623},
+    for (const Group &group : {Group{u"statistics.", 115}, Group{u"routine.statistics.", 67}, Group{u"program.", 628},
                                Group{u"program.faq.", 25}, Group{u"editRoutine.baseExerciseProgramming.", 66}}) {
         int keys = 0;
         for (const TextKeyInfo &info : textCatalog().keys)

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Movara.Shared
+import Movara.Texts
 import Movara.CreateRoutinePage
 import Movara.Testing
 
@@ -50,6 +51,20 @@ TestCase {
         input.selectAll()
         for (let i = 0; i < text.length; ++i)
             keyClick(text[i])
+    }
+
+    // A page made before the chosen language's texts arrived (the first page of a start in German) or open
+    // during a switch speaks the new language at once.
+    function test_theTitleFollowsASwitchOfLanguage() {
+        const root = shownPage()
+        const title = findChild(root.page, "pageTitle")
+        const english = title.text
+        Texts.setLocale("de")
+        tryCompare(Texts, "locale", "de")
+        tryVerify(() => title.text !== english && title.text.length > 0, 3000, title.text)
+        Texts.setLocale("en")
+        tryCompare(Texts, "locale", "en")
+        tryCompare(title, "text", english)
     }
 
     function test_roundsThatAreNoNumber() {

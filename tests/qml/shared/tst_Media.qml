@@ -15,6 +15,7 @@ TestCase {
     Component { id: mediaItem; MediaItem { width: 320; height: 180 } }
     Component { id: controlsVideo; ControlsVideoItemNativeSimple { width: 320 } }
     Component { id: plainVideo; VideoItemNativeSimple { width: 320 } }
+    Component { id: steppingVideo; CustomControlsVideoItem { width: 320 } }
     Component { id: mistakeFrame; MistakeFrameImage { width: 320 } }
     Component { id: spy; SignalSpy {} }
     Component { id: avatar; RoundedImage { width: 40; height: 40; radius: 20 } }
@@ -130,13 +131,43 @@ TestCase {
         compare(item.player.loops, MediaPlayer.Infinite);
     }
 
+    // A video with sound plays on a machine without an audio output too (the player then gets none: Qt's
+    // FFmpeg backend would end the program in its audio thread), and with one where there is one.
+    function test_aVideoWithSoundPlaysWhateverTheAudioOutputs() {
+        if (TestMedia.videoWithSoundPath.length === 0)
+            skip("ffmpeg is needed to make the test video");
+        const item = createTemporaryObject(controlsVideo, testCase, { url: TestMedia.videoWithSoundPath, isLocalFile: true });
+        tryCompare(item.loadState, "view", VideoItemState.Player, 10000);
+        mouseClick(findChild(item, "playPause"));
+        tryVerify(() => item.player.position > 500, 10000);
+        compare(item.player.audioOutput !== null, MediaRules.hasAudioOutput());
+    }
+
+    // Frame stepping goes no further than the video: at its start there is no frame before.
+    function test_frameSteppingStopsAtTheStart() {
+        if (TestMedia.videoPath.length === 0)
+            skip("ffmpeg is needed to make the test video");
+        const item = createTemporaryObject(steppingVideo, testCase, { url: TestMedia.videoPath, isLocalFile: true });
+        tryCompare(item.loadState, "view", VideoItemState.Player, 10000);
+        tryVerify(() => item.player.duration > 0, 10000);
+        const previous = findChild(item, "previousFrame");
+        compare(previous.enabled, false);
+        mouseClick(findChild(item, "nextFrame"));
+        tryVerify(() => item.player.position > 0, 10000);
+        compare(previous.enabled, true);
+        mouseClick(previous);
+        tryCompare(item.player, "position", 0, 10000);
+        compare(previous.enabled, false);
+    }
+
     function test_plainPreviewPlaysSilently() {
         if (TestMedia.videoPath.length === 0)
             skip("ffmpeg is needed to make the test video");
         const item = createTemporaryObject(plainVideo, testCase, { url: "file://" + TestMedia.videoPath });
         tryCompare(item.loadState, "view", VideoItemState.Player, 10000);
         tryCompare(item.player, "playbackState", MediaPlayer.PlayingState, 10000);
-        compare(item.player.audioOutput.volume, 0);
+        // Silent by its volume, or by having no audio output on a machine without one.
+        verify(item.player.audioOutput === null || item.player.audioOutput.volume === 0);
         compare(findChild(item, "videoControls"), null);
     }
 

@@ -5,6 +5,7 @@
 #include "components/pages/create-routine-page/create-routine-general-form.view-model.h"
 #include "components/pages/create-routine-page/edit-exercise-drag-list.list-model.h"
 #include "components/pages/create-routine-page/exercise-library-panel.view-model.h"
+#include "i18n/locale-settings.h"
 #include "i18n/translations.generated.h"
 #include "models/chat-message.model.h"
 #include "utils/logging.h"
@@ -36,6 +37,8 @@ CreateRoutinePageViewModel::CreateRoutinePageViewModel(CreateRoutinePageServices
         emit changed();
     });
     connect(m_state, &EditWorkoutRoutineState::dragListReplaced, this, &CreateRoutinePageViewModel::rebuildList);
+    // A page made before the chosen language's texts arrived (or open during a switch) speaks it at once.
+    connect(&LocaleSettings::instance(), &LocaleSettings::currentTreeChanged, this, &CreateRoutinePageViewModel::changed);
 
     QPointer<CreateRoutinePageViewModel> self(this);
     AssistantPageContext::Parts assistant;

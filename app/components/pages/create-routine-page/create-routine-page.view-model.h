@@ -60,7 +60,7 @@ class CreateRoutinePageViewModel : public QObject {
     Q_MOC_INCLUDE("components/pages/create-routine-page/create-routine-general-form.view-model.h")
     Q_MOC_INCLUDE("components/pages/create-routine-page/edit-exercise-drag-list.list-model.h")
     Q_MOC_INCLUDE("components/pages/create-routine-page/exercise-library-panel.view-model.h")
-    Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(bool isNew READ isNew CONSTANT)
     Q_PROPERTY(bool showMenu READ showMenu CONSTANT)
     Q_PROPERTY(bool showDelete READ showDelete NOTIFY changed)

@@ -514,13 +514,13 @@ std::optional<int64_t> answeredScheduleInt(const Json &answers, const char *key)
     return static_cast<int64_t>(value);
 }
 
-std::optional<std::string> firstProgramTag(const SequentialSchedule &schedule, const char *description)
+std::optional<QString> firstProgramTag(const SequentialSchedule &schedule, const char *description)
 {
     if (!schedule.tags)
         return std::nullopt;
     for (const auto &tag : *schedule.tags)
         if (tag.description == description && tag.tag)
-            return tag.tag;
+            return contentcards::programTagText(tag);
     return std::nullopt;
 }
 
@@ -560,9 +560,9 @@ QString PersonalProgramPageViewModel::frequencySplitLabel() const
     const auto frequency = firstProgramTag(*schedule, "program frequency");
     const auto split = firstProgramTag(*schedule, "program split");
     if (frequency && split)
-        return QString::fromStdString(*frequency + " \u00b7 " + *split);
+        return *frequency + QStringLiteral(" \u00b7 ") + *split;
     if (frequency || split)
-        return QString::fromStdString(frequency ? *frequency : *split);
+        return frequency ? *frequency : *split;
     auto *options = Texts::instance().questionnaire()->schedule()->splitSelectionOptions();
     QString splitText = options->optimal();
     const auto &answers = m_state.questionnaire();

@@ -1,5 +1,6 @@
 #include "components/pages/manage-schedule-page/quick-reminder.view-model.h"
 
+#include "i18n/locale-settings.h"
 #include "i18n/translations.generated.h"
 #include "utils/app-settings.h"
 #include "utils/future-start.h"
@@ -12,6 +13,8 @@ namespace movara {
 QuickReminderViewModel::QuickReminderViewModel(Services services, QObject *parent)
     : QObject(parent), m_services(std::move(services)), m_switch(m_services.input.reminders)
 {
+    // The label speaks the language of the moment, also when it arrived after the page was made.
+    connect(&LocaleSettings::instance(), &LocaleSettings::currentTreeChanged, this, &QuickReminderViewModel::changed);
 }
 
 bool QuickReminderViewModel::isOn() const

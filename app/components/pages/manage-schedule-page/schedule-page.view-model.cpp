@@ -15,6 +15,7 @@
 #include "components/pages/manage-schedule-page/schedule-view.view-model.h"
 #include "components/pages/manage-schedule-page/selected-routine-preview.view-model.h"
 #include "components/shared/dialogs/common-dialogs.h"
+#include "i18n/locale-settings.h"
 #include "i18n/translations.generated.h"
 #include "models/chat-message.model.h"
 #include "models/services/model-services.h"
@@ -66,6 +67,8 @@ SchedulePageViewModel::SchedulePageViewModel(Services services, const ScheduleRo
 {
     m_state = m_services.makeState(schedulePageOptions(args, m_isPersonalProgramPage));
     connect(m_state.get(), &ProgramPageState::changed, this, &SchedulePageViewModel::changed);
+    // A page made before the chosen language's texts arrived (or open during a switch) speaks it at once.
+    connect(&LocaleSettings::instance(), &LocaleSettings::currentTreeChanged, this, &SchedulePageViewModel::changed);
     m_dayHost = new ProgramPageDayHost(*m_state, [this] { showSelectedRoutinePreview(true); }, this);
     makeAssistantPageContext();
     const auto now = m_services.nowMs ? m_services.nowMs : std::function<int64_t()>([] { return services::nowMs(); });

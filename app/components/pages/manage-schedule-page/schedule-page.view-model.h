@@ -54,7 +54,7 @@ class SchedulePageViewModel : public QObject {
     /// The schedule's title, or "Personal Workout Program" when it has none.
     Q_PROPERTY(QString title READ title NOTIFY changed)
     /// The editor's app bar title.
-    Q_PROPERTY(QString editorTitle READ editorTitle CONSTANT)
+    Q_PROPERTY(QString editorTitle READ editorTitle NOTIFY changed)
     /// " 3. Cycle" below the title; empty without a finished cycle.
     Q_PROPERTY(QString cycleText READ cycleText NOTIFY changed)
     Q_PROPERTY(int headerHeight READ headerHeight NOTIFY changed)
@@ -62,13 +62,13 @@ class SchedulePageViewModel : public QObject {
     Q_PROPERTY(bool scheduleNotFound READ scheduleNotFound NOTIFY changed)
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY changed)
     Q_PROPERTY(bool showBottomBar READ showBottomBar NOTIFY changed)
-    Q_PROPERTY(QString bottomBarText READ bottomBarText CONSTANT)
+    Q_PROPERTY(QString bottomBarText READ bottomBarText NOTIFY changed)
     /// The editor's check-mark button; otherwise its "Start" button.
     Q_PROPERTY(bool showDoneButton READ showDoneButton NOTIFY changed)
-    Q_PROPERTY(QString startText READ startText CONSTANT)
+    Q_PROPERTY(QString startText READ startText NOTIFY changed)
     /// The options menu, read each time it opens: maps with "key", "text", "icon" and "destructive".
     Q_PROPERTY(QVariantList menuEntries READ menuEntries NOTIFY changed)
-    Q_PROPERTY(QString assistantTitle READ assistantTitle CONSTANT)
+    Q_PROPERTY(QString assistantTitle READ assistantTitle NOTIFY changed)
     Q_PROPERTY(QString assistantContextLabel READ assistantContextLabel NOTIFY changed)
     /// What the page's assistant button gives its conversation: the program assistant's context on the
     /// personal program page, the editor's context, answer handler and label on the editing page.

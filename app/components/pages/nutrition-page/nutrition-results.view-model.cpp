@@ -1,5 +1,6 @@
 #include "components/pages/nutrition-page/nutrition-results.view-model.h"
 
+#include "i18n/translations.generated.h"
 #include "models/services/model-services.h"
 
 #include <algorithm>
@@ -57,7 +58,7 @@ QString NutritionResults::calorieGoalText() const
 QString NutritionResults::dailyGoalText() const
 {
     return text("nutrition.nutritionProgram.calorieIntake.dailyGoal") + QLatin1Char(' ')
-           + QString::fromStdString(m_data.dietGoalToString()).toLower();
+           + Texts::instance().inSentence(QString::fromStdString(m_data.dietGoalToString()));
 }
 
 bool NutritionResults::showsDifference() const

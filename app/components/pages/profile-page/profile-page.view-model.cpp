@@ -199,7 +199,7 @@ void ProfilePageViewModel::readNutrition()
     m_calorieGoal = data.calorieGoal;
     m_nutritionResults->setData(data);
     m_dailyGoalText = Texts::instance().app()->profilePage()->dailyCalorieGoal(
-        QString::fromStdString(data.dietGoalToString()).toLower());
+        Texts::instance().inSentence(QString::fromStdString(data.dietGoalToString())));
 }
 
 void ProfilePageViewModel::setWorkouts(WorkoutsState state, const std::vector<RoutinePtr> &routines)

@@ -87,7 +87,7 @@ QStringList GenericListViewModel::actionLabels() const
 
 QString GenericListViewModel::selectionText() const
 {
-    return Texts::instance().app()->lists()->selected(m_selection.count(), lists::itemLabelInSentence(m_config.itemLabel));
+    return Texts::instance().app()->lists()->selected(m_selection.count(), Texts::instance().inSentence(m_config.itemLabel));
 }
 
 QString GenericListViewModel::deleteSelectedText() const

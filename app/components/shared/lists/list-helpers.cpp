@@ -46,11 +46,6 @@ QVariantMap viewTexts()
             {"loadMore", texts->loadMore()}, {"retry", texts->retry()}, {"failedToLoad", texts->failedToLoad()}};
 }
 
-QString itemLabelInSentence(const QString &itemLabel)
-{
-    return Texts::instance().locale() == QLatin1String("de") ? itemLabel : itemLabel.toLower();
-}
-
 QStringList idsOf(const std::vector<ListRow> &rows)
 {
     QStringList ids;

@@ -19,9 +19,6 @@ QVariantList columnStates(const std::vector<ListColumn> &columns, const QString 
 QStringList actionLabels(const std::vector<ListAction> &actions);
 /// The fixed texts of the list views' buttons and states, by key.
 QVariantMap viewTexts();
-/// The list's item label as it stands inside a sentence: lower case, except in German, where nouns keep
-/// their capital.
-QString itemLabelInSentence(const QString &itemLabel);
 /// The rows' ids in order.
 QStringList idsOf(const std::vector<ListRow> &rows);
 

@@ -10,6 +10,7 @@ AbstractButton {
     property string tip: ""
 
     padding: Theme.spacing.s
+    opacity: root.enabled ? 1 : 0.38
     ToolTip.visible: root.tip.length > 0 && root.hovered
     ToolTip.text: root.tip
     contentItem: MaterialIcon { name: root.symbol; size: root.size; color: "white" }

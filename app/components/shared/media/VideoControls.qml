@@ -56,6 +56,8 @@ Item {
             VideoControlButton {
                 objectName: "previousFrame"
                 visible: root.frameStepping
+                // At the start there is no frame before: the button says so instead of doing nothing.
+                enabled: MediaRules.frameStepTarget(root.player.position, root.player.duration, -1) !== root.player.position
                 symbol: "chevron_left"
                 tip: Texts.app.videoPlayer.previousFrame
                 onClicked: root.player.setPosition(MediaRules.frameStepTarget(root.player.position, root.player.duration, -1))
@@ -63,6 +65,7 @@ Item {
             VideoControlButton {
                 objectName: "nextFrame"
                 visible: root.frameStepping
+                enabled: MediaRules.frameStepTarget(root.player.position, root.player.duration, 1) !== root.player.position
                 symbol: "chevron_right"
                 tip: Texts.app.videoPlayer.nextFrame
                 onClicked: root.player.setPosition(MediaRules.frameStepTarget(root.player.position, root.player.duration, 1))

@@ -60,7 +60,7 @@ Item {
                     objectName: "mediaPlayer"
                     source: videoLoad.source
                     loops: MediaPlayer.Infinite
-                    audioOutput: audioOut
+                    audioOutput: MediaRules.hasAudioOutput() ? audioOut : null
                     videoOutput: surface.sink
                     onMediaStatusChanged: {
                         if (mediaPlayer.mediaStatus === MediaPlayer.LoadedMedia || mediaPlayer.mediaStatus === MediaPlayer.BufferedMedia) {

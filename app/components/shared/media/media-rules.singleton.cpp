@@ -6,6 +6,8 @@
 #include "utils/logging.h"
 #include "utils/youtube-utils.h"
 
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QMediaTimeRange>
 
@@ -78,6 +80,11 @@ qint64 MediaRules::lastBufferedEnd(QObject *player, qreal bufferProgress, qint64
             rangeEnd = ranges.latestTime();
     }
     return video::lastBufferedEnd(rangeEnd, bufferProgress, durationMs).value_or(-1);
+}
+
+bool MediaRules::hasAudioOutput()
+{
+    return !QMediaDevices::audioOutputs().isEmpty();
 }
 
 } // namespace movara

@@ -36,6 +36,9 @@ public:
     /// The end of what a media player has buffered, -1 for nothing; the progress and duration are passed so
     /// that a binding follows them.
     Q_INVOKABLE static qint64 lastBufferedEnd(QObject *player, qreal bufferProgress, qint64 durationMs);
+    /// Whether a player may be given an audio output: Qt 6.4's FFmpeg backend crashes its audio thread on a
+    /// clip with sound when the machine has no audio output, so there a video plays silently.
+    Q_INVOKABLE static bool hasAudioOutput();
 };
 
 } // namespace movara

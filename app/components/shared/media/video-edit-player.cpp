@@ -1,5 +1,7 @@
 #include "components/shared/media/video-edit-player.h"
 
+#include "components/shared/media/media-rules.singleton.h"
+
 #include <QPromise>
 #include <QUrl>
 
@@ -9,7 +11,8 @@ namespace movara {
 
 QtVideoEditPlayer::QtVideoEditPlayer(QObject *parent) : QObject(parent)
 {
-    m_player.setAudioOutput(&m_output);
+    if (MediaRules::hasAudioOutput())
+        m_player.setAudioOutput(&m_output);
     const auto changed = [this] {
         if (m_listener)
             m_listener();

@@ -276,6 +276,18 @@ TEST_F(CardServices, AssignedUsersCountThemselvesInTheLanguage)
     }
 }
 
+// Made before the chosen language's texts arrived (a routine editor opened at the start of a German session),
+// the list names its users in that language once they do.
+TEST_F(CardServices, AssignedUsersFollowASwitchOfLanguage)
+{
+    AssignedUsersModel model;
+    model.setUserIds({"u0", "u1"});
+    drainEvents();
+    const test_support::TextSwitch switched = test_support::switchTextsOf(model, AppLocale::de);
+    EXPECT_TRUE(switched.changed.contains("headerText")) << switched.changed.join(", ").toStdString();
+    EXPECT_TRUE(switched.silent.isEmpty()) << switched.silent.join(", ").toStdString();
+}
+
 TEST_F(CardServices, AssignedUsersShowTenRowsTheirNamesAndTheRest)
 {
     users["u0"] = user({{"uid", "u0"}, {"username", "Ann"}, {"userImageUrl", "https://img/ann.png"}});

@@ -251,6 +251,18 @@ TEST(QuickReminder, FivePastSevenIsStoredWithoutLeadingZeroWhateverThePermission
     }
 }
 
+// Made before the chosen language's texts arrived, the reminder chip speaks that language once they do.
+TEST(QuickReminder, TheLabelFollowsASwitchOfLanguage)
+{
+    QuickReminderRig r;
+    QuickReminderViewModel reminder(r.services());
+    for (const AppLocale locale : {AppLocale::de, AppLocale::fr}) {
+        const test_support::TextSwitch switched = test_support::switchTextsOf(reminder, locale);
+        EXPECT_TRUE(switched.changed.contains("label"));
+        EXPECT_TRUE(switched.silent.isEmpty()) << switched.silent.join(", ").toStdString();
+    }
+}
+
 TEST(QuickReminder, CancellingThePickerChangesNothing)
 {
     QuickReminderRig r;

@@ -2,8 +2,11 @@
 
 #include "../../../blocs/program-page-fixture.h"
 #include "blocs/questionnaire-answer-map.h"
+#include "components/content-cards/schedule-records.h"
+#include "i18n/locale-settings.h"
 #include "i18n/translations.generated.h"
 #include "models/schedule/local-calendar.h"
+#include "support/event-loop.h"
 #include "support/future-results.h"
 
 #include <QDateTime>
@@ -400,6 +403,31 @@ TEST(PersonalProgramQuickSettings, TheScheduleLabelPrefersTheProgramsTags)
     for (const auto &c : cases) {
         PersonalProgramPage page(Json{{"id", "ACADEMY_SCHEDULE_BUILDER_ID"}, {"tags", c.tags}, {"questionnaire", c.answers}});
         EXPECT_EQ(page.model->frequencySplitLabel().toStdString(), c.label) << c.name;
+    }
+}
+
+// The generator writes its frequency and split tags in English; the chips and the schedule label speak the
+// App's language, and a tag of another making stays as it is stored.
+TEST(PersonalProgramQuickSettings, TheGeneratedProgramsTagsSpeakTheLanguage)
+{
+    const Json tags = {{{"tag", "3x per week"}, {"description", "program frequency"}},
+                       {{"tag", "Full Body"}, {"description", "program split"}},
+                       {{"tag", "Kettlebells"}, {"description", "equipment"}}};
+    const struct {
+        AppLocale locale;
+        const char *label;
+        QStringList chips;
+    } cases[] = {
+        {AppLocale::de, "3x pro Woche \u00b7 Ganzkörper", {"3x pro Woche", "Ganzkörper", "Kettlebells"}},
+        {AppLocale::fr, "3x par semaine \u00b7 Corps Entier", {"3x par semaine", "Corps Entier", "Kettlebells"}},
+        {AppLocale::en, "3x per week \u00b7 Full Body", {"3x per week", "Full Body", "Kettlebells"}},
+    };
+    for (const auto &c : cases) {
+        ASSERT_TRUE(movara::test_support::waitFor(LocaleSettings::instance().switchLocale(c.locale)));
+        PersonalProgramPage page(Json{{"id", "ACADEMY_SCHEDULE_BUILDER_ID"}, {"tags", tags}});
+        EXPECT_EQ(page.model->frequencySplitLabel(), QString::fromUtf8(c.label));
+        const ScheduleRecord record(page.state->schedule());
+        EXPECT_EQ(record.tags.toStringList(), c.chips);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "models/chat-message.model.h"
 #include "support/dialog-answers.h"
 #include "support/event-loop.h"
+#include "support/text-switch.h"
 
 #include <gtest/gtest.h>
 
@@ -183,6 +184,18 @@ INSTANTIATE_TEST_SUITE_P(
                       HeaderCase{std::string("Block"), true, 2, "Block", " 3. Cycle", 114},
                       // Rounds of a program that is not started do not count.
                       HeaderCase{std::string("Block"), false, 2, "Block", "", 100}));
+
+// A program page made before the chosen language's texts arrived (the first page of a start in German, say)
+// names its start bar and app bar in that language once they do.
+TEST_F(SchedulePageTest, TheBarsFollowASwitchOfLanguage)
+{
+    for (const std::string id : {std::string(Schedule::kPersonalProgramId), std::string("s1")}) {
+        const auto page = openWith(schedulePageProgram(id));
+        const test_support::TextSwitch switched = test_support::switchTextsOf(*page, AppLocale::de);
+        EXPECT_TRUE(switched.changed.contains("bottomBarText")) << id << ": " << switched.changed.join(", ").toStdString();
+        EXPECT_TRUE(switched.silent.isEmpty()) << id << " kept the old language: " << switched.silent.join(", ").toStdString();
+    }
+}
 
 TEST_F(SchedulePageTest, TheStartBarIsForQuestionnaireResultsAndNamesTheAdjustment)
 {

@@ -2,7 +2,9 @@
 #include "blocs/questionnaire-answer-map.h"
 #include "components/pages/nutrition-page/nutrition-program-preview.view-model.h"
 #include "components/pages/nutrition-page/nutrition-results.view-model.h"
+#include "i18n/locale-settings.h"
 #include "support/english-record-texts.h"
+#include "support/event-loop.h"
 
 #include <QSignalSpy>
 
@@ -61,6 +63,30 @@ TEST_F(NutritionResultsTest, AGainShowsTheSurplusAndNoWeeklyFigure)
     EXPECT_EQ(results.differenceLabel(), "Calorie\nsurplus");
     EXPECT_FALSE(results.showsWeeklyLoss());
     EXPECT_EQ(results.dailyGoalText(), "Daily calorie goal for intense weight gain");
+}
+
+// Inside the sentence the goal is written in lower case, except in German, whose goal names keep their nouns'
+// capitals ("Erhaltung", "leichte Abnahme").
+TEST_F(NutritionResultsTest, TheDailyGoalNamesTheGoalAsTheLanguageWritesIt)
+{
+    struct Case {
+        AppLocale locale;
+        Json nutrition;
+        const char *text;
+    };
+    const Case cases[] = {
+        {AppLocale::de, {{"goal", 1}}, "Tägliches Kalorienziel für Erhaltung"},
+        {AppLocale::de, {{"goal", 0}, {"dietIntensity", 0}}, "Tägliches Kalorienziel für leichte Abnahme"},
+        {AppLocale::fr, {{"goal", 1}}, "Objectif calorique quotidien pour maintien"},
+        {AppLocale::en, {{"goal", 2}, {"dietIntensity", 0}}, "Daily calorie goal for mild weight gain"},
+    };
+    LocaleSettings &settings = LocaleSettings::instance();
+    for (const Case &c : cases) {
+        ASSERT_TRUE(movara::test_support::waitFor(settings.switchLocale(c.locale)));
+        show(c.nutrition, 2500, 2500);
+        EXPECT_EQ(results.dailyGoalText(), QString::fromUtf8(c.text));
+    }
+    ASSERT_TRUE(movara::test_support::waitFor(settings.switchLocale(AppLocale::en)));
 }
 
 TEST_F(NutritionResultsTest, MacrosAreRoundedAndCarbohydratesNeverBelowZero)

@@ -2,6 +2,8 @@
 #include "components/pages/profile-page/personal-nutrition-answers.h"
 
 #include "components/content-cards/content-records.h"
+#include "i18n/locale-settings.h"
+#include "support/english-record-texts.h"
 #include "support/event-loop.h"
 
 #include <QPromise>
@@ -184,6 +186,15 @@ TEST_F(ProfilePage, NutritionCardOnlyWhenTheQuestionnaireIncludesIt)
             EXPECT_EQ(page.dailyCalorieGoalText(), page.dailyCalorieGoalText().toLower().replace(0, 1, QStringLiteral("D")));
         }
     }
+    // German writes the goal, a noun, with its capital inside the sentence.
+    const movara::test::EnglishRecordTexts treeTexts;
+    Json maintenance = questionnaireIncluding(0);
+    maintenance["nutrition"]["goal"] = 1;
+    f.personalProgram = programWith(maintenance);
+    LocaleSettings &settings = LocaleSettings::instance();
+    ASSERT_TRUE(movara::test_support::waitFor(settings.switchLocale(AppLocale::de)));
+    EXPECT_EQ(ProfilePageViewModel(f.services()).dailyCalorieGoalText(), QString::fromUtf8("Tägliches Kalorienziel für Erhaltung"));
+    ASSERT_TRUE(movara::test_support::waitFor(settings.switchLocale(AppLocale::en)));
     // No questionnaire, or none that gives a calorie goal: no card either.
     f.personalProgram = programWith(Json{{"nutrition", {{"include", 0}}}});
     EXPECT_FALSE(ProfilePageViewModel(f.services()).showsNutrition());
