@@ -4,6 +4,7 @@
 // the tab whose page is shown.
 #include "coaching-road-steps.h"
 #include "host/services/backend/backend-host.h"
+#include "support/event-loop.h"
 
 #include <QRegularExpression>
 #include <QUrl>
