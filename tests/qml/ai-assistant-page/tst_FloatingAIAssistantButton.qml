@@ -47,12 +47,19 @@ TestCase {
         fixture.installButtons("none", true)
         var button = open(1280)
         compare(button.visible, false)
+        // Nothing of it is made while it is not offered: nearly every page carries one.
+        compare(findChild(button, "assistantFab"), null)
+        compare(findChild(button, "assistantPanel"), null)
         fixture.installButtons("coach", false)
         compare(button.visible, false)
         fixture.installButtons("coach", true)
         tryCompare(button, "visible", true)
         var fab = findChild(button, "assistantFab")
         compare(fab.y + fab.height, button.height - 70)
+        fixture.installButtons("none", true)
+        tryCompare(button, "visible", false)
+        // The loader lets it go at the next turn of the event loop.
+        tryVerify(() => findChild(button, "assistantFab") === null)
     }
 
     function test_theButtonIsARoundAccentFill() {
