@@ -26,8 +26,27 @@ TestCase {
         }
     }
 
+    // The page as a user meets it once its cards are made.
     function makeHome() {
-        return createTemporaryObject(homeView, testCase, { model: testCase.fixture.homePage() })
+        const home = createTemporaryObject(homeView, testCase, { model: testCase.fixture.homePage() })
+        tryVerify(() => home.cardsMade)
+        return home
+    }
+
+    function test_theCardsAreMadeAfterThePagesFirstFrameUnderTheSkeleton() {
+        testCase.fixture.loadSchedules()
+        const home = createTemporaryObject(homeView, testCase, { model: testCase.fixture.homePage() })
+        home.windowWidth = 900
+        // The page is there at once, its cards not yet: the skeleton covers the body until they are made.
+        verify(findChild(home, "homeSkeleton").visible)
+        compare(findChild(home, "homeWorkoutActions"), null)
+        tryVerify(() => home.cardsMade)
+        verify(findChild(home, "homeWorkoutActions") !== null)
+        verify(!findChild(home, "homeSkeleton").visible)
+        // A later switch to two columns makes them at once, without the skeleton coming back.
+        home.windowWidth = 1300
+        verify(findChild(home, "homeRightColumn") !== null)
+        verify(!findChild(home, "homeSkeleton").visible)
     }
 
     function test_skeletonUntilTheSchedulesLoadThenTheStartupDialogsOnce() {
@@ -191,6 +210,7 @@ TestCase {
         const home = createTemporaryObject(homeView, testCase,
                                            { model: testCase.fixture.homePageWithAssignedForm("Intake Form") })
         home.windowWidth = data.width
+        tryVerify(() => home.cardsMade)
         tryVerify(() => {
             const card = findChild(home, "assessmentFormButton")
             return card !== null && card.visible && card.height > 0

@@ -6,13 +6,28 @@ import Movara.Texts
 import Movara.HomePage
 
 // The home tab: the running workout, the coming training days and the programs, in one column below 992
-// pixels and two from there; a skeleton covers it while the schedules load.
+// pixels and two from there; a skeleton covers it while the schedules load and its cards are made.
 Rectangle {
     id: root
     required property HomeDynamicPageState model
     // The window's width decides; views in tests pass their own.
     property real windowWidth: root.Window.width
     readonly property bool twoColumns: root.model.usesTwoColumns(root.windowWidth)
+    // The cards are made in one go once the window has drawn a frame since the page came into it, so that the
+    // home page, the first a signed-in user sees, is on the screen without waiting for them; the skeleton covers
+    // the body until then. Without a frame coming (a window not shown), they are made a moment later all the same.
+    property bool cardsMade: false
+    Connections {
+        target: root.Window.window
+        enabled: !root.cardsMade
+        // On the next turn of the event loop: whoever else waits for that frame hears of it first.
+        function onFrameSwapped() { Qt.callLater(() => root.cardsMade = true) }
+    }
+    Timer {
+        interval: 100
+        running: !root.cardsMade
+        onTriggered: root.cardsMade = true
+    }
 
     objectName: "homePage"
     color: Theme.background00
@@ -62,6 +77,7 @@ Rectangle {
                     id: layout
                     x: Theme.spacing.s
                     width: parent.width - 2 * Theme.spacing.s
+                    active: root.cardsMade
                     sourceComponent: root.twoColumns ? twoColumnLayout : singleColumnLayout
                 }
             }
@@ -70,7 +86,7 @@ Rectangle {
 
     Rectangle {
         objectName: "homeSkeleton"
-        visible: root.model.showsSkeleton
+        visible: root.model.showsSkeleton || !root.cardsMade
         anchors.fill: body
         color: Theme.background00
         Column {
