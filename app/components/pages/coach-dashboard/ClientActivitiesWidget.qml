@@ -34,19 +34,21 @@ Column {
                 icon.source: ""
                 text: root.model.chipLabel
                 onClicked: filterMenu.popup()
-                KitMenu {
+                OnDemandPopup {
                     id: filterMenu
-                    objectName: "activityFilterMenu"
-                    Repeater {
-                        model: root.model.filterOptions
-                        delegate: MenuItem {
-                            required property var modelData
-                            objectName: "activityFilter_" + modelData.value
-                            height: 48
-                            checkable: true
-                            checked: modelData.checked
-                            text: modelData.name
-                            onTriggered: root.model.toggleActivityType(modelData.value)
+                    sourceComponent: KitMenu {
+                        objectName: "activityFilterMenu"
+                        Repeater {
+                            model: root.model.filterOptions
+                            delegate: MenuItem {
+                                required property var modelData
+                                objectName: "activityFilter_" + modelData.value
+                                height: 48
+                                checkable: true
+                                checked: modelData.checked
+                                text: modelData.name
+                                onTriggered: root.model.toggleActivityType(modelData.value)
+                            }
                         }
                     }
                 }

@@ -31,26 +31,28 @@ Item {
             ToolTip.visible: hovered
             contentItem: MaterialIcon { name: "admin_panel_settings"; size: Theme.sizes.iconMedium; color: Theme.appBarForeground }
             onClicked: adminMenu.popup()
-            KitMenu {
+            OnDemandPopup {
                 id: adminMenu
-                objectName: "adminOptionsMenu"
-                MenuItem {
-                    objectName: "login_as_user"
-                    height: 48
-                    text: Texts.coaching.clientPage.loginAsUser
-                    onTriggered: passwordDialog.open()
-                }
-                MenuItem {
-                    objectName: "mixpanel"
-                    height: 48
-                    text: Texts.coaching.clientPage.mixpanelProfile
-                    onTriggered: root.model.openAnalyticsProfile()
-                }
-                MenuItem {
-                    objectName: "review_submissions"
-                    height: 48
-                    text: Texts.coaching.clientPage.reviewSubmissions
-                    onTriggered: reviewDialog.open()
+                sourceComponent: KitMenu {
+                    objectName: "adminOptionsMenu"
+                    MenuItem {
+                        objectName: "login_as_user"
+                        height: 48
+                        text: Texts.coaching.clientPage.loginAsUser
+                        onTriggered: passwordDialog.open()
+                    }
+                    MenuItem {
+                        objectName: "mixpanel"
+                        height: 48
+                        text: Texts.coaching.clientPage.mixpanelProfile
+                        onTriggered: root.model.openAnalyticsProfile()
+                    }
+                    MenuItem {
+                        objectName: "review_submissions"
+                        height: 48
+                        text: Texts.coaching.clientPage.reviewSubmissions
+                        onTriggered: reviewDialog.open()
+                    }
                 }
             }
         }
@@ -313,24 +315,30 @@ Item {
         }
     }
 
-    PasswordDialog {
+    OnDemandPopup {
         id: passwordDialog
-        onProceed: (password) => root.model.loginAsUser(password)
+        sourceComponent: PasswordDialog {
+            onProceed: (password) => root.model.loginAsUser(password)
+        }
     }
-    ReviewSubmissionsDialog {
+    OnDemandPopup {
         id: reviewDialog
-        usedText: root.model.usedReviewText
-        allowedText: root.model.allowedReviewText
-        onSave: (text) => root.model.saveReviewSubmissions(text)
+        sourceComponent: ReviewSubmissionsDialog {
+            usedText: root.model.usedReviewText
+            allowedText: root.model.allowedReviewText
+            onSave: (text) => root.model.saveReviewSubmissions(text)
+        }
     }
-    InviteLinkDialog {
+    OnDemandPopup {
         id: inviteDialog
-        onCopyRequested: (link) => root.model.copyText(link)
+        sourceComponent: InviteLinkDialog {
+            onCopyRequested: (link) => root.model.copyText(link)
+        }
     }
     Connections {
         target: root.model
         function onInviteLinkReady(link) {
-            inviteDialog.inviteLink = link
+            inviteDialog.made().inviteLink = link
             inviteDialog.open()
         }
     }
