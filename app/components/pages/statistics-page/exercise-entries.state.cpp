@@ -189,9 +189,19 @@ void ExerciseEntriesState::init()
         (void)fetchExerciseEntriesWithVideos();
         (void)fetchRecentPresetStatuses();
     };
+    const auto logFailure = [](const std::exception &error) {
+        log().severe("Error loading the recent workouts of the statistics: " + std::string(error.what()));
+    };
+    // A client's frame reads the client's workouts of its own span, which the recent ones add nothing to: both
+    // are asked for at once, so that the client's page counts one round trip sooner.
+    if (m_uid) {
+        whenDone(this, loadRecentWorkouts(), [](bool) {}, logFailure);
+        startLoads();
+        return;
+    }
     whenDone(this, loadRecentWorkouts(), [startLoads](bool) { startLoads(); },
-             [startLoads](const std::exception &error) {
-                 log().severe("Error loading the recent workouts of the statistics: " + std::string(error.what()));
+             [startLoads, logFailure](const std::exception &error) {
+                 logFailure(error);
                  startLoads();
              });
 }

@@ -227,6 +227,48 @@ TEST_F(ExerciseEntriesStateTest, RefreshLoadsTheJustFinishedWorkout)
     EXPECT_EQ(state->workoutCount(), 2);
 }
 
+struct RecentFirstCase {
+    const char *name;
+    std::optional<std::string> client;
+    bool countsBeforeTheRecentAnswer;
+};
+
+class ExerciseEntriesRecentFirst : public ::testing::TestWithParam<RecentFirstCase> {};
+
+// A client's frame is read beside the recent workouts, which it does not count; the user's own page keeps
+// reading them first. Either way the frame counts once the recent ones answer.
+TEST_P(ExerciseEntriesRecentFirst, TheFrameWaitsForTheRecentWorkoutsOnlyOnTheUsersOwnPage)
+{
+    const RecentFirstCase &c = GetParam();
+    StatisticsStateFixture fixture;
+    fixture.signedIn = "me";
+    fixture.presets.cached["p"] = StatisticsStateFixture::preset("p", {"Biceps"});
+    fixture.addWorkout("w1", kStatisticsNow - kStatisticsDayMs, {statisticsEntry("a", "p", 3)}, c.client.value_or("me"));
+    auto services = fixture.services();
+    auto recent = std::make_shared<QPromise<std::vector<WorkoutThread>>>();
+    recent->start();
+    services.fetchWorkoutThreadsBefore = [recent](const std::string &, int64_t, int64_t) { return recent->future(); };
+    ExerciseEntriesState state(std::move(services), c.client);
+    state.init();
+    drainEvents();
+
+    EXPECT_EQ(fixture.rangeReads.size(), c.countsBeforeTheRecentAnswer ? 1u : 0u);
+    EXPECT_EQ(state.totalSets(), c.countsBeforeTheRecentAnswer ? std::optional<int64_t>(3) : std::nullopt);
+
+    recent->addResult(fixture.newestFirst());
+    recent->finish();
+    drainEvents();
+    EXPECT_EQ(fixture.rangeReads.size(), 1u) << "the frame is read once";
+    EXPECT_EQ(state.totalSets(), 3);
+    EXPECT_EQ(state.workoutCount(), 1);
+    EXPECT_EQ(state.isLoadingFlag(), false);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ExerciseEntriesRecentFirst,
+                         ::testing::Values(RecentFirstCase{"Client", std::string("client"), true},
+                                           RecentFirstCase{"OwnPage", std::nullopt, false}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 TEST_F(ExerciseEntriesStateTest, NobodySignedInLoadsNothing)
 {
     fixture.signedIn.reset();
