@@ -149,6 +149,7 @@ Item {
                 id: container
                 width: flick.width
                 Column {
+                    id: narrowColumn
                     spacing: 0
                     Loader { width: parent.width; sourceComponent: profileBlock }
                     Text {
@@ -198,9 +199,12 @@ Item {
                         color: Theme.text
                     }
                     ClientStatisticsComponent {
+                        id: narrowStatistics
                         visible: !root.model.isLoading
                         width: parent.width
                         model: root.model
+                        shownFrom: flick.contentY - container.y - narrowColumn.y - narrowStatistics.y
+                        shownTo: narrowStatistics.shownFrom + flick.height
                     }
                     Item { width: 1; height: 116 }
                 }
@@ -265,6 +269,7 @@ Item {
                 height: parent.height
                 Rectangle { width: 2; height: parent.height; color: Theme.foreground }
                 Flickable {
+                    id: sideView
                     objectName: "clientPageSide"
                     x: 2
                     width: parent.width - 2
@@ -304,9 +309,12 @@ Item {
                         }
                         ClientMetaData { width: parent.width; model: root.model }
                         ClientStatisticsComponent {
+                            id: sideStatistics
                             visible: !root.model.isLoading
                             width: parent.width
                             model: root.model
+                            shownFrom: sideView.contentY - side.y - sideStatistics.y
+                            shownTo: sideStatistics.shownFrom + sideView.height
                         }
                         Item { width: 1; height: 100 }
                     }
