@@ -94,6 +94,9 @@ public:
     /// The next range read fails with this text.
     std::optional<std::string> failRangeRead;
     int recentLoads = 0;
+    /// The reads of the recent workouts wait for the test while set; each waits in `heldRecentLoads`.
+    bool holdRecentLoads = false;
+    std::vector<std::shared_ptr<QPromise<std::vector<WorkoutThread>>>> heldRecentLoads;
     std::optional<std::string> signedIn = std::string("me");
 
     statistics::ExerciseEntriesState::Services services()
@@ -130,7 +133,11 @@ public:
                 if (*thread.createdAt < before && int64_t(found.size()) < limit)
                     found.push_back(thread);
             }
-            return QtFuture::makeReadyFuture(found);
+            if (!holdRecentLoads)
+                return QtFuture::makeReadyFuture(found);
+            heldRecentLoads.push_back(std::make_shared<QPromise<std::vector<WorkoutThread>>>());
+            heldRecentLoads.back()->start();
+            return heldRecentLoads.back()->future();
         };
         s.fetchRecentPresetStatuses = [](const std::string &) {
             return QtFuture::makeReadyFuture(std::vector<PresetStatusGroup>());

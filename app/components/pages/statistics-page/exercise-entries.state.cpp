@@ -181,19 +181,19 @@ std::optional<std::string> ExerciseEntriesState::user() const
 
 void ExerciseEntriesState::init()
 {
-    const auto startLoads = [this] {
-        QFuture<void> entries = fetchEntries();
-        // A client's page asks for no more than it shows.
-        if (!m_uid)
-            whenDone(this, entries, [this] { prefetchLongFrames(); }, [](const std::exception &) {});
-        (void)fetchExerciseEntriesWithVideos();
-        (void)fetchRecentPresetStatuses();
-    };
-    whenDone(this, loadRecentWorkouts(), [startLoads](bool) { startLoads(); },
-             [startLoads](const std::exception &error) {
+    // The recent workouts and the frame's entries are read side by side: the frame does not need them, and
+    // loading from the start means a tab shown again meanwhile finds this load running instead of starting
+    // a second one beside it.
+    whenDone(this, loadRecentWorkouts(), [](bool) {},
+             [](const std::exception &error) {
                  log().severe("Error loading the recent workouts of the statistics: " + std::string(error.what()));
-                 startLoads();
              });
+    QFuture<void> entries = fetchEntries();
+    // A client's page asks for no more than it shows.
+    if (!m_uid)
+        whenDone(this, entries, [this] { prefetchLongFrames(); }, [](const std::exception &) {});
+    (void)fetchExerciseEntriesWithVideos();
+    (void)fetchRecentPresetStatuses();
 }
 
 std::optional<std::string> ExerciseEntriesState::selectedMuscleGroup() const
