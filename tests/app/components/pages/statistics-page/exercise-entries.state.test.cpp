@@ -34,6 +34,31 @@ protected:
     }
 };
 
+TEST_F(ExerciseEntriesStateTest, AsksForTheFramesPresetsBesideTheirExercises)
+{
+    fixture.presets.stored["p"] = StatisticsStateFixture::preset("p");
+    fixture.addWorkout("w1", kStatisticsNow - kStatisticsDayMs, {statisticsEntry("e1", "p", 3)});
+    ExerciseSummaryEntry summary;
+    summary.presetId = "p";
+    summary.completedSets = 3;
+    fixture.history.back().exerciseSummary = std::vector<ExerciseSummaryEntry>{summary};
+    fixture.holdExerciseReads = true;
+    auto state = fixture.makeState();
+    state->init();
+    drainEvents();
+    ASSERT_EQ(fixture.heldExerciseReads.size(), 1u);
+    EXPECT_EQ(fixture.presets.fetched, std::vector<std::string>{"p"}) << "while the exercises are on their way";
+    EXPECT_TRUE(state->isLoading());
+
+    auto &[threads, read] = fixture.heldExerciseReads.front();
+    read->addResult(threads);
+    read->finish();
+    drainEvents();
+    EXPECT_FALSE(state->isLoading());
+    EXPECT_EQ(state->totalSets(), 3);
+    EXPECT_EQ(fixture.presets.fetched, std::vector<std::string>{"p"}) << "asked for once";
+}
+
 struct MuscleGroupCountCase {
     const char *name;
     std::vector<std::string> primary;
