@@ -34,6 +34,31 @@ protected:
     }
 };
 
+TEST_F(ExerciseEntriesStateTest, AsksForTheFramesPresetsBesideTheirExercises)
+{
+    fixture.presets.stored["p"] = StatisticsStateFixture::preset("p");
+    fixture.addWorkout("w1", kStatisticsNow - kStatisticsDayMs, {statisticsEntry("e1", "p", 3)});
+    ExerciseSummaryEntry summary;
+    summary.presetId = "p";
+    summary.completedSets = 3;
+    fixture.history.back().exerciseSummary = std::vector<ExerciseSummaryEntry>{summary};
+    fixture.holdExerciseReads = true;
+    auto state = fixture.makeState();
+    state->init();
+    drainEvents();
+    ASSERT_EQ(fixture.heldExerciseReads.size(), 1u);
+    EXPECT_EQ(fixture.presets.fetched, std::vector<std::string>{"p"}) << "while the exercises are on their way";
+    EXPECT_TRUE(state->isLoading());
+
+    auto &[threads, read] = fixture.heldExerciseReads.front();
+    read->addResult(threads);
+    read->finish();
+    drainEvents();
+    EXPECT_FALSE(state->isLoading());
+    EXPECT_EQ(state->totalSets(), 3);
+    EXPECT_EQ(fixture.presets.fetched, std::vector<std::string>{"p"}) << "asked for once";
+}
+
 struct MuscleGroupCountCase {
     const char *name;
     std::vector<std::string> primary;
@@ -227,19 +252,18 @@ TEST_F(ExerciseEntriesStateTest, RefreshLoadsTheJustFinishedWorkout)
     EXPECT_EQ(state->workoutCount(), 2);
 }
 
-struct RecentFirstCase {
+struct FrameBesideRecentCase {
     const char *name;
     std::optional<std::string> client;
-    bool countsBeforeTheRecentAnswer;
 };
 
-class ExerciseEntriesRecentFirst : public ::testing::TestWithParam<RecentFirstCase> {};
+class ExerciseEntriesFrameBesideRecent : public ::testing::TestWithParam<FrameBesideRecentCase> {};
 
-// A client's frame is read beside the recent workouts, which it does not count; the user's own page keeps
-// reading them first. Either way the frame counts once the recent ones answer.
-TEST_P(ExerciseEntriesRecentFirst, TheFrameWaitsForTheRecentWorkoutsOnlyOnTheUsersOwnPage)
+// The frame is read beside the recent workouts, on a client's page and on the user's own alike: it counts
+// before they answer, and their answer reads it no second time.
+TEST_P(ExerciseEntriesFrameBesideRecent, TheFrameIsReadBesideTheRecentWorkouts)
 {
-    const RecentFirstCase &c = GetParam();
+    const FrameBesideRecentCase &c = GetParam();
     StatisticsStateFixture fixture;
     fixture.signedIn = "me";
     fixture.presets.cached["p"] = StatisticsStateFixture::preset("p", {"Biceps"});
@@ -252,8 +276,8 @@ TEST_P(ExerciseEntriesRecentFirst, TheFrameWaitsForTheRecentWorkoutsOnlyOnTheUse
     state.init();
     drainEvents();
 
-    EXPECT_EQ(fixture.rangeReads.size(), c.countsBeforeTheRecentAnswer ? 1u : 0u);
-    EXPECT_EQ(state.totalSets(), c.countsBeforeTheRecentAnswer ? std::optional<int64_t>(3) : std::nullopt);
+    EXPECT_EQ(fixture.rangeReads.size(), 1u);
+    EXPECT_EQ(state.totalSets(), 3);
 
     recent->addResult(fixture.newestFirst());
     recent->finish();
@@ -264,9 +288,9 @@ TEST_P(ExerciseEntriesRecentFirst, TheFrameWaitsForTheRecentWorkoutsOnlyOnTheUse
     EXPECT_EQ(state.isLoadingFlag(), false);
 }
 
-INSTANTIATE_TEST_SUITE_P(, ExerciseEntriesRecentFirst,
-                         ::testing::Values(RecentFirstCase{"Client", std::string("client"), true},
-                                           RecentFirstCase{"OwnPage", std::nullopt, false}),
+INSTANTIATE_TEST_SUITE_P(, ExerciseEntriesFrameBesideRecent,
+                         ::testing::Values(FrameBesideRecentCase{"Client", std::string("client")},
+                                           FrameBesideRecentCase{"OwnPage", std::nullopt}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(ExerciseEntriesStateTest, NobodySignedInLoadsNothing)
