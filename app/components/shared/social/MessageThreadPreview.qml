@@ -64,9 +64,11 @@ Item {
                     lineHeight: 1.0
                     elide: Text.ElideRight
                 }
+                // Without a last update the empty text takes no room. It is not hidden instead: a row whose
+                // item turned visible while the client page was still being laid out kept both texts at its
+                // start, the time drawn over the name.
                 Text {
                     objectName: "previewTime"
-                    visible: preview.timeText.length > 0
                     text: preview.timeText
                     font.family: Theme.bodySmall.font.family
                     font.pixelSize: 11
