@@ -220,7 +220,12 @@ TEST(Seed, TheTenthHoldsATenthOfARealAccount)
         for (const auto &[kind, record] : status.at("personalRecords").items())
             records += kind == "e1RmByRepRange" || kind == "repsAtWeight" ? int64_t(record.size()) : 1;
     EXPECT_EQ(records, 20);
-    EXPECT_EQ(documents("ProgressMedia").size(), 6u);
+    const std::vector<Json> photos = documents("ProgressMedia");
+    EXPECT_EQ(photos.size(), 6u);
+    // The timeline's tile shows a photo's poster: one without its address is a blank box.
+    for (const Json &photo : photos)
+        EXPECT_EQ(photo["attachment"].value("thumbnailUrl", std::string()), photo["attachment"].value("fileUrl", std::string("-")))
+            << photo.dump();
     const std::vector<Json> statuses = documents("ScheduleStatus");
     ASSERT_EQ(statuses.size(), 1u);
     EXPECT_EQ(statuses.front().value("scheduleRounds", 0), 2) << "the program in its third cycle";

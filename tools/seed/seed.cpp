@@ -547,13 +547,15 @@ void writeWorkouts(host::BackendHost &backend, SeedIds &seed, const Scale &scale
     for (int p = 0; p < std::min(scale.progressPhotos, scale.workouts); ++p) {
         const int n = scale.workouts - 1 - p;
         const std::string id = "seed-photo-" + std::to_string(p);
+        // A stored photo carries its poster's address beside its own, which the timeline's tiles show.
+        const std::string picture = p % 2 ? "qrc:/assets/images/gym.JPG" : "qrc:/assets/images/gym2.jpeg";
         const int64_t finishedAt = reference - span + span * (n + 1) / std::max(1, scale.workouts) - 6 * kHour;
         writes.push_back(setDocument("ProgressMedia/" + id,
                                      {{"id", id},
                                       {"createdAt", finishedAt},
                                       {"uid", seed.athlete.uid},
                                       {"attachment", {{"id", id}, {"fileName", id + ".jpg"}, {"fileType", "image"},
-                                                      {"fileUrl", p % 2 ? "qrc:/assets/images/gym.JPG" : "qrc:/assets/images/gym2.jpeg"}}},
+                                                      {"fileUrl", picture}, {"thumbnailUrl", picture}}},
                                       {"workoutId", "seed-workout-" + std::to_string(n)},
                                       {"caption", p % 3 ? "Week " + std::to_string(p + 1) : std::string("Front, relaxed")}}));
     }
