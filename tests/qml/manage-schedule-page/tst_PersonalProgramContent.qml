@@ -157,18 +157,40 @@ TestCase {
         tryCompare(findChild(panels.itemAt(1), "explanationBody"), "visible", false)
     }
 
+    // The notes' sheet is made at the tile's first tap and opens again at the next.
+    function test_theNotesTileOpensTheSheetOfTheNotes() {
+        const page = openPage({ hints: ["Add a rest day", "Train legs twice"] })
+        const tile = findChild(page, "programImprovementHints")
+        tryCompare(tile, "visible", true)
+        verify(findChild(page, "programImprovementHintsSheet") === null, "no sheet before the tap")
+        for (let opening = 0; opening < 2; ++opening) {
+            clickWhenStill(tile)
+            const sheet = findChild(page, "programImprovementHintsSheet")
+            verify(sheet !== null)
+            tryCompare(sheet, "opened", true)
+            compare(findChild(sheet.contentItem, "programImprovementHintCards").count, 2)
+            sheet.close()
+            tryCompare(sheet, "visible", false)
+        }
+    }
+
+    // An answer is made when its question opens: shown means there, visible and laid out.
+    function answerShown(tile) {
+        const answer = findChild(tile, "faqAnswer")
+        return answer !== null && answer.visible && answer.height > 0
+    }
+
     function test_aFaqTileOpensAndClosesItsAnswer() {
         const page = openPage({})
         const entries = findChild(findChild(page, "personalProgramFaq"), "faqEntries")
         compare(entries.count, 10)
         const tile = entries.itemAt(0)
-        const answer = findChild(tile, "faqAnswer")
-        verify(!answer.visible)
+        verify(!answerShown(tile))
         mouseClick(findChild(tile, "faqQuestion"))
-        tryCompare(answer, "visible", true)
-        verify(answer.text.length > 0)
-        verify(!findChild(entries.itemAt(1), "faqAnswer").visible, "only the pressed tile opens")
+        tryVerify(() => answerShown(tile))
+        verify(findChild(tile, "faqAnswer").text.length > 0)
+        verify(!answerShown(entries.itemAt(1)), "only the pressed tile opens")
         mouseClick(findChild(tile, "faqQuestion"))
-        tryCompare(answer, "visible", false)
+        tryVerify(() => !answerShown(tile))
     }
 }

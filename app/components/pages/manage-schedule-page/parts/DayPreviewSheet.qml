@@ -1,21 +1,27 @@
 import QtQuick
 import Movara.ManageSchedulePage
 
-// The sheet of the selected day of a schedule page: open while the page has a preview.
-AdaptiveSheet {
+// The sheet of the selected day of a schedule page: made while the page has a preview, not with the page,
+// which most visits never ask for.
+Loader {
     id: root
-    objectName: "dayPreviewSheet"
     required property SchedulePageViewModel model
-    readonly property SelectedRoutinePreviewViewModel preview: root.model.preview
 
-    bottomSheet: root.model.isBottomSheet(root.areaWidth)
-    heightFactor: root.model.previewHeightFactor
-    visible: root.preview !== null
-    onClosed: root.model.closePreview()
+    active: root.model.preview !== null
+    sourceComponent: AdaptiveSheet {
+        id: sheet
+        objectName: "dayPreviewSheet"
+        readonly property SelectedRoutinePreviewViewModel preview: root.model.preview
 
-    contentItem: Loader {
-        active: root.preview !== null
-        clip: true
-        sourceComponent: SelectedRoutineSchedulePreview { model: root.preview }
+        bottomSheet: root.model.isBottomSheet(sheet.areaWidth)
+        heightFactor: root.model.previewHeightFactor
+        visible: sheet.preview !== null
+        onClosed: root.model.closePreview()
+
+        contentItem: Loader {
+            active: sheet.preview !== null
+            clip: true
+            sourceComponent: SelectedRoutineSchedulePreview { model: sheet.preview }
+        }
     }
 }

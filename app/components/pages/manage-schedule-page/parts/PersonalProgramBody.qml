@@ -158,5 +158,9 @@ ColumnLayout {
 
     Item { Layout.preferredHeight: root.extraSpace; Layout.fillWidth: true }
 
-    ProgramImprovementHintsSheet { id: hintsSheet; model: root.model.personalProgram }
+    SheetOnDemand {
+        id: hintsSheet
+        sheet: Qt.resolvedUrl("ProgramImprovementHintsSheet.qml")
+        sheetProperties: ({ model: root.model.personalProgram })
+    }
 }
