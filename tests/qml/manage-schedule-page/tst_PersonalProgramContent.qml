@@ -136,6 +136,16 @@ TestCase {
         tryCompare(stack, "count", 0)
     }
 
+    // Bodies and answers are made while open: shown means there, visible and laid out.
+    function laidOut(parent, name) {
+        const item = findChild(parent, name)
+        return item !== null && item.visible && item.height > 0
+    }
+
+    function bodyShown(panel) {
+        return laidOut(panel, "explanationBody")
+    }
+
     function test_anExplanationPanelOpensAloneOnItsHeader() {
         const page = openPage({ explanation: ["Why three days", "Why this split"] })
         const explanation = findChild(page, "scheduleExplanation")
@@ -143,18 +153,18 @@ TestCase {
         const panels = findChild(explanation, "explanationPanels")
         compare(panels.count, 2)
         const first = panels.itemAt(0)
-        const body = findChild(first, "explanationBody")
-        verify(!body.visible)
+        const second = panels.itemAt(1)
+        verify(!bodyShown(first))
         clickWhenStill(findChild(first, "explanationHeader"))
-        tryCompare(body, "visible", true)
+        tryVerify(() => bodyShown(first))
         compare(panels.itemAt(0), first, "a toggle keeps the panels it has")
-        verify(!findChild(panels.itemAt(1), "explanationBody").visible, "only the pressed panel opens")
+        verify(!bodyShown(second), "only the pressed panel opens")
 
-        clickWhenStill(findChild(panels.itemAt(1), "explanationHeader"))
-        tryCompare(findChild(panels.itemAt(1), "explanationBody"), "visible", true)
-        verify(!body.visible, "opening another closes the first")
-        clickWhenStill(findChild(panels.itemAt(1), "explanationHeader"))
-        tryCompare(findChild(panels.itemAt(1), "explanationBody"), "visible", false)
+        clickWhenStill(findChild(second, "explanationHeader"))
+        tryVerify(() => bodyShown(second))
+        verify(!bodyShown(first), "opening another closes the first")
+        clickWhenStill(findChild(second, "explanationHeader"))
+        tryVerify(() => !bodyShown(second))
     }
 
     // The notes' sheet is made at the tile's first tap and opens again at the next.
@@ -174,10 +184,8 @@ TestCase {
         }
     }
 
-    // An answer is made when its question opens: shown means there, visible and laid out.
     function answerShown(tile) {
-        const answer = findChild(tile, "faqAnswer")
-        return answer !== null && answer.visible && answer.height > 0
+        return laidOut(tile, "faqAnswer")
     }
 
     function test_aFaqTileOpensAndClosesItsAnswer() {
