@@ -13,15 +13,24 @@ Loader {
         objectName: "dayPreviewSheet"
         readonly property SelectedRoutinePreviewViewModel preview: root.model.preview
 
+        // The day's view is made from its file: the routine and workout log pages it can hold are large, and
+        // a page that named them would load their types with its first frame.
+        function showPreview() {
+            if (sheet.preview !== null)
+                content.setSource(Qt.resolvedUrl("../SelectedRoutineSchedulePreview.qml"), { model: sheet.preview })
+        }
+
         bottomSheet: root.model.isBottomSheet(sheet.areaWidth)
         heightFactor: root.model.previewHeightFactor
         visible: sheet.preview !== null
         onClosed: root.model.closePreview()
+        // Another day tapped while the sheet is open gets a view of its own.
+        onPreviewChanged: sheet.showPreview()
+        Component.onCompleted: sheet.showPreview()
 
         contentItem: Loader {
-            active: sheet.preview !== null
+            id: content
             clip: true
-            sourceComponent: SelectedRoutineSchedulePreview { model: sheet.preview }
         }
     }
 }
