@@ -105,7 +105,8 @@ TestCase {
         clickWhenStill(findChild(info, "templateDone"))
         tryCompare(calendar, "visible", true)
         verify(!info.visible)
-        verify(!findChild(page, "reorderSchedule").visible)
+        // The reorder's schedule is made for the mode and goes with it.
+        tryVerify(() => findChild(page, "reorderSchedule") === null)
         tryCompare(stack, "count", 0)
     }
 
