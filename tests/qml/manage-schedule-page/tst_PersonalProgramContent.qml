@@ -105,7 +105,8 @@ TestCase {
         clickWhenStill(findChild(info, "templateDone"))
         tryCompare(calendar, "visible", true)
         verify(!info.visible)
-        verify(!findChild(page, "reorderSchedule").visible)
+        // The reorder's schedule is made for the mode and goes with it.
+        tryVerify(() => findChild(page, "reorderSchedule") === null)
         tryCompare(stack, "count", 0)
     }
 
@@ -136,6 +137,16 @@ TestCase {
         tryCompare(stack, "count", 0)
     }
 
+    // Bodies and answers are made while open: shown means there, visible and laid out.
+    function laidOut(parent, name) {
+        const item = findChild(parent, name)
+        return item !== null && item.visible && item.height > 0
+    }
+
+    function bodyShown(panel) {
+        return laidOut(panel, "explanationBody")
+    }
+
     function test_anExplanationPanelOpensAloneOnItsHeader() {
         const page = openPage({ explanation: ["Why three days", "Why this split"] })
         const explanation = findChild(page, "scheduleExplanation")
@@ -143,18 +154,39 @@ TestCase {
         const panels = findChild(explanation, "explanationPanels")
         compare(panels.count, 2)
         const first = panels.itemAt(0)
-        const body = findChild(first, "explanationBody")
-        verify(!body.visible)
+        const second = panels.itemAt(1)
+        verify(!bodyShown(first))
         clickWhenStill(findChild(first, "explanationHeader"))
-        tryCompare(body, "visible", true)
+        tryVerify(() => bodyShown(first))
         compare(panels.itemAt(0), first, "a toggle keeps the panels it has")
-        verify(!findChild(panels.itemAt(1), "explanationBody").visible, "only the pressed panel opens")
+        verify(!bodyShown(second), "only the pressed panel opens")
 
-        clickWhenStill(findChild(panels.itemAt(1), "explanationHeader"))
-        tryCompare(findChild(panels.itemAt(1), "explanationBody"), "visible", true)
-        verify(!body.visible, "opening another closes the first")
-        clickWhenStill(findChild(panels.itemAt(1), "explanationHeader"))
-        tryCompare(findChild(panels.itemAt(1), "explanationBody"), "visible", false)
+        clickWhenStill(findChild(second, "explanationHeader"))
+        tryVerify(() => bodyShown(second))
+        verify(!bodyShown(first), "opening another closes the first")
+        clickWhenStill(findChild(second, "explanationHeader"))
+        tryVerify(() => !bodyShown(second))
+    }
+
+    // The notes' sheet is made at the tile's first tap and opens again at the next.
+    function test_theNotesTileOpensTheSheetOfTheNotes() {
+        const page = openPage({ hints: ["Add a rest day", "Train legs twice"] })
+        const tile = findChild(page, "programImprovementHints")
+        tryCompare(tile, "visible", true)
+        verify(findChild(page, "programImprovementHintsSheet") === null, "no sheet before the tap")
+        for (let opening = 0; opening < 2; ++opening) {
+            clickWhenStill(tile)
+            const sheet = findChild(page, "programImprovementHintsSheet")
+            verify(sheet !== null)
+            tryCompare(sheet, "opened", true)
+            compare(findChild(sheet.contentItem, "programImprovementHintCards").count, 2)
+            sheet.close()
+            tryCompare(sheet, "visible", false)
+        }
+    }
+
+    function answerShown(tile) {
+        return laidOut(tile, "faqAnswer")
     }
 
     function test_aFaqTileOpensAndClosesItsAnswer() {
@@ -162,13 +194,12 @@ TestCase {
         const entries = findChild(findChild(page, "personalProgramFaq"), "faqEntries")
         compare(entries.count, 10)
         const tile = entries.itemAt(0)
-        const answer = findChild(tile, "faqAnswer")
-        verify(!answer.visible)
+        verify(!answerShown(tile))
         mouseClick(findChild(tile, "faqQuestion"))
-        tryCompare(answer, "visible", true)
-        verify(answer.text.length > 0)
-        verify(!findChild(entries.itemAt(1), "faqAnswer").visible, "only the pressed tile opens")
+        tryVerify(() => answerShown(tile))
+        verify(findChild(tile, "faqAnswer").text.length > 0)
+        verify(!answerShown(entries.itemAt(1)), "only the pressed tile opens")
         mouseClick(findChild(tile, "faqQuestion"))
-        tryCompare(answer, "visible", false)
+        tryVerify(() => !answerShown(tile))
     }
 }

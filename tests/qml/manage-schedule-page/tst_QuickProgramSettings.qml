@@ -34,10 +34,10 @@ TestCase {
         const durationButton = findChild(page, "quickDurationButton")
         tryVerify(() => durationButton.visible)
         compare(labelOf(durationButton), "Recommended Duration")
-        const sheet = findChild(page, "quickDurationSheet")
 
         // Cancel: nothing is made again.
         mouseClick(durationButton)
+        const sheet = findChild(page, "quickDurationSheet")
         tryCompare(sheet, "opened", true)
         mouseClick(findChild(sheet.contentItem, "quickDurationOption_2"))
         tryCompare(findChild(sheet.contentItem, "quickDurationOption_2"), "checked", true)
@@ -63,11 +63,11 @@ TestCase {
         const page = openPage()
         const scheduleButton = findChild(page, "quickScheduleButton")
         tryVerify(() => scheduleButton.visible)
-        const sheet = findChild(page, "quickScheduleSheet")
         const generated = () => fixture.calls.filter(call => call.startsWith("generate")).length
         const before = generated()
 
         mouseClick(scheduleButton)
+        const sheet = findChild(page, "quickScheduleSheet")
         tryCompare(sheet, "opened", true)
         tryVerify(() => findChild(sheet.contentItem, "weekdayQuestion") !== null)
         verify(findChild(sheet.contentItem, "splitPreference") !== null)

@@ -187,7 +187,9 @@ TestCase {
             wait(300)
             saveShot("schedule-" + frame + "-sheet-" + data.width)
             mouseClick(findChild(sheet.contentItem, "closeDayPreview"))
-            tryCompare(sheet, "visible", false)
+            // A closed sheet is let go with the page's preview; the next day makes it again.
+            tryVerify(() => findChild(page, "dayPreviewSheet") === null)
+            compare(page.model.preview, null)
             page.destroy()
         }
         testCase.Window.window.width = 1280

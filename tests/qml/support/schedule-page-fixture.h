@@ -137,6 +137,10 @@ public:
         for (const QString &title : options.value("explanation").toStringList())
             schedule["scheduleExplanationItems"].push_back(
                 {{"title", title.toStdString()}, {"body", "Why: " + title.toStdString()}});
+        // The generator's notes: one hint per title.
+        for (const QString &title : options.value("hints").toStringList())
+            schedule["programImprovementHints"].push_back(
+                {{"type", "hint"}, {"title", title.toStdString()}, {"solution", "Fix " + title.toStdString()}});
         if (options.value("stored").toBool())
             m_stored[id] = SequentialSchedule::fromJson(schedule);
         ScheduleRoute::Options route;

@@ -61,15 +61,19 @@ MyCard {
                         }
                     }
                 }
-                Text {
-                    objectName: "faqAnswer"
-                    visible: entry.expanded
+                // An answer is laid out once its question is opened: most visits open none.
+                Loader {
+                    active: entry.expanded
+                    visible: active
                     width: parent.width
-                    bottomPadding: 12
-                    text: entry.modelData.answer
-                    font: Theme.bodyMedium.font
-                    color: Theme.text
-                    wrapMode: Text.WordWrap
+                    sourceComponent: Text {
+                        objectName: "faqAnswer"
+                        bottomPadding: 12
+                        text: entry.modelData.answer
+                        font: Theme.bodyMedium.font
+                        color: Theme.text
+                        wrapMode: Text.WordWrap
+                    }
                 }
             }
         }

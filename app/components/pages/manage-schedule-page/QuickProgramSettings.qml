@@ -48,7 +48,7 @@ Flickable {
         }
     }
 
-    QuickDurationSheet { id: durationSheet; model: root.model }
-    QuickEquipmentSheet { id: equipmentSheet; model: root.model }
-    QuickScheduleSheet { id: scheduleSheet; model: root.model }
+    SheetOnDemand { id: durationSheet; sheet: Qt.resolvedUrl("parts/QuickDurationSheet.qml"); sheetProperties: ({ model: root.model }) }
+    SheetOnDemand { id: equipmentSheet; sheet: Qt.resolvedUrl("parts/QuickEquipmentSheet.qml"); sheetProperties: ({ model: root.model }) }
+    SheetOnDemand { id: scheduleSheet; sheet: Qt.resolvedUrl("parts/QuickScheduleSheet.qml"); sheetProperties: ({ model: root.model }) }
 }

@@ -85,6 +85,9 @@ Column {
 
     Row {
         objectName: "calendarWeekdays"
+        // Sized with the calendar, not after its labels have been laid out a frame later.
+        width: root.width
+        height: 32
         Repeater {
             model: root.model.weekdayLabels
             delegate: Text {
@@ -145,7 +148,8 @@ Column {
                     // 2 points of room around each tile.
                     spacing: 4
                     locale: Qt.locale(root.model.gridLocaleName)
-                    delegate: DraggableScheduleDayItem {
+                    // A date's tile has nothing to drag or remove: the plain tile, 42 times a month.
+                    delegate: ScheduleDayTile {
                         id: dayCell
                         required property var model
                         readonly property scheduleCalendarDay look: root.model.cell(dayCell.model.year, dayCell.model.month + 1,

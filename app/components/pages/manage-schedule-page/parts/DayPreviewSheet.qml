@@ -1,21 +1,36 @@
 import QtQuick
 import Movara.ManageSchedulePage
 
-// The sheet of the selected day of a schedule page: open while the page has a preview.
-AdaptiveSheet {
+// The sheet of the selected day of a schedule page: made while the page has a preview, not with the page,
+// which most visits never ask for.
+Loader {
     id: root
-    objectName: "dayPreviewSheet"
     required property SchedulePageViewModel model
-    readonly property SelectedRoutinePreviewViewModel preview: root.model.preview
 
-    bottomSheet: root.model.isBottomSheet(root.areaWidth)
-    heightFactor: root.model.previewHeightFactor
-    visible: root.preview !== null
-    onClosed: root.model.closePreview()
+    active: root.model.preview !== null
+    sourceComponent: AdaptiveSheet {
+        id: sheet
+        objectName: "dayPreviewSheet"
+        readonly property SelectedRoutinePreviewViewModel preview: root.model.preview
 
-    contentItem: Loader {
-        active: root.preview !== null
-        clip: true
-        sourceComponent: SelectedRoutineSchedulePreview { model: root.preview }
+        // The day's view is made from its file: the routine and workout log pages it can hold are large, and
+        // a page that named them would load their types with its first frame.
+        function showPreview() {
+            if (sheet.preview !== null)
+                content.setSource(Qt.resolvedUrl("../SelectedRoutineSchedulePreview.qml"), { model: sheet.preview })
+        }
+
+        bottomSheet: root.model.isBottomSheet(sheet.areaWidth)
+        heightFactor: root.model.previewHeightFactor
+        visible: sheet.preview !== null
+        onClosed: root.model.closePreview()
+        // Another day tapped while the sheet is open gets a view of its own.
+        onPreviewChanged: sheet.showPreview()
+        Component.onCompleted: sheet.showPreview()
+
+        contentItem: Loader {
+            id: content
+            clip: true
+        }
     }
 }

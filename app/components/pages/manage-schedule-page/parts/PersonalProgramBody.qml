@@ -60,12 +60,16 @@ ColumnLayout {
                 explanation: Texts.program.editSchedulePage.manualReorderExplanation
                 onDone: root.model.calendarWidget.finishReorder()
             }
-            ScheduleView {
-                objectName: "reorderSchedule"
-                visible: root.model.calendarWidget.reorderMode
+            // The reorder stands in the calendar's place only while it is on: made then, not with the page.
+            Loader {
+                active: root.model.calendarWidget.reorderMode
+                visible: active
                 Layout.fillWidth: true
-                model: root.model.scheduleView
-                windowWidth: root.Window.width
+                sourceComponent: ScheduleView {
+                    objectName: "reorderSchedule"
+                    model: root.model.scheduleView
+                    windowWidth: root.Window.width
+                }
             }
             ProgramCalendarWidget {
                 visible: !root.model.calendarWidget.reorderMode && root.model.showCalendar
@@ -158,5 +162,9 @@ ColumnLayout {
 
     Item { Layout.preferredHeight: root.extraSpace; Layout.fillWidth: true }
 
-    ProgramImprovementHintsSheet { id: hintsSheet; model: root.model.personalProgram }
+    SheetOnDemand {
+        id: hintsSheet
+        sheet: Qt.resolvedUrl("ProgramImprovementHintsSheet.qml")
+        sheetProperties: ({ model: root.model.personalProgram })
+    }
 }

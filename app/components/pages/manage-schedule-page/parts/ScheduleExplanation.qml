@@ -61,11 +61,15 @@ Column {
                         }
                     }
                 }
-                InfoItemCardBody {
-                    objectName: "explanationBody"
-                    visible: panel.open
+                // A panel's body is made while it is open: most visits open none.
+                Loader {
+                    active: panel.open
+                    visible: active
                     width: parent.width
-                    item: panel.modelData
+                    sourceComponent: InfoItemCardBody {
+                        objectName: "explanationBody"
+                        item: panel.modelData
+                    }
                 }
             }
         }
