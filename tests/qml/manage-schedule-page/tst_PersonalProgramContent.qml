@@ -93,6 +93,32 @@ TestCase {
         verify(findChild(calendar, "calendarDay_2026-1-5") !== null, "today's tile is shown")
     }
 
+    // The month view moves its own current month while the page lays it out (it has no width at first, then
+    // the page's columns give it one): the grid shows the title's month, after narrower widths too, and the
+    // arrows move both.
+    function test_theGridShowsTheTitlesMonth() {
+        const days = []
+        for (let i = 0; i < 168; ++i)
+            days.push(i % 2 === 0 ? "r1" : "")
+        const page = openPage({ days: [days] })
+        const calendar = findChild(page, "programCalendar")
+        const months = findChild(calendar, "calendarMonths")
+        tryCompare(months, "count", calendar.model.monthCount)
+        compare(calendar.model.monthIndex, 0)
+        tryCompare(months, "currentIndex", 0)
+        tryVerify(() => findChild(calendar, "calendarDay_2026-1-5") !== null, 2000, "today's tile is shown")
+        page.width = 80
+        page.width = testCase.width
+        wait(50)
+        tryCompare(months, "currentIndex", 0)
+        compare(calendar.model.monthIndex, 0, "the title keeps today's month")
+
+        mouseClick(findChild(calendar, "calendarNext"))
+        tryCompare(calendar.model, "monthIndex", 1)
+        tryCompare(months, "currentIndex", 1)
+        tryVerify(() => findChild(calendar, "calendarDay_2026-2-2") !== null, 2000, "February's tiles")
+    }
+
     function test_theReorderEndsWithDoneAndTheCalendarComesBack() {
         const page = openPage({})
         const calendar = findChild(page, "programCalendarWidget")

@@ -122,8 +122,19 @@ Column {
         model: root.model.monthCount
         currentIndex: root.model.monthIndex
         // Only a swipe shows another month: the view moves its current index by itself as well, while it
-        // is laid out without a width or its model changes, and the shown month must not follow that.
+        // is laid out without a width, through narrower widths or its model changes, and the shown month must
+        // not follow that. The view goes back to the title's month after such a move.
         onMovementEnded: root.model.showMonth(currentIndex)
+        onCurrentIndexChanged: Qt.callLater(months.showModelsMonth)
+        onWidthChanged: Qt.callLater(months.showModelsMonth)
+        onCountChanged: Qt.callLater(months.showModelsMonth)
+        function showModelsMonth() {
+            if (months.moving || months.width <= 0 || months.currentIndex === root.model.monthIndex)
+                return
+            // The enforced range keeps the current month in view, so the current index is what places it; given
+            // as the binding again, the arrows go on moving it.
+            months.currentIndex = Qt.binding(() => root.model.monthIndex)
+        }
         // The view makes month 0 before it moves to the current month: a page builds its grid only while it
         // is the current one or a swipe shows it, so an opening builds one grid, not two.
         delegate: Item {
