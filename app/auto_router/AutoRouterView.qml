@@ -13,6 +13,14 @@ StackView {
         const leaving = []
         for (let i = kept; i < root.depth; ++i)
             leaving.push(root.get(i, StackView.DontLoad))
+        // StackView gives a page it lets go of back its own size; a page shown to the end at the view's size
+        // would lay itself out anew for that on its way out, delegates and all.
+        for (const item of leaving) {
+            if (item) {
+                item.implicitWidth = item.width
+                item.implicitHeight = item.height
+            }
+        }
         if (kept === 0)
             root.clear(StackView.Immediate)
         else if (root.depth > kept)

@@ -8,6 +8,8 @@
 #include "auto_router/view-declarations.h"
 #include "utils/logging.h"
 
+#include <algorithm>
+
 namespace movara {
 
 StackRouter *RoutedPage::navigator() const
@@ -39,6 +41,17 @@ RoutedPage::RoutedPage(StackRouter &navigator, const RouteEntry &entry, RouteDat
         m_properties.insert(QStringLiteral("routedPage"), QVariant::fromValue<QObject *>(this));
     if (entry.children)
         m_childRouter = new StackRouter(navigator.root(), *entry.children, m_data.pathParams, m_data.matchedPath, this);
+    connect(&navigator, &StackRouter::stackChanged, this, &RoutedPage::followStack);
+}
+
+void RoutedPage::followStack()
+{
+    const auto &stack = navigator()->stack();
+    const bool covered = !stack.empty() && stack.back() != this && std::find(stack.begin(), stack.end(), this) != stack.end();
+    if (covered == m_covered)
+        return;
+    m_covered = covered;
+    emit coveredChanged();
 }
 
 RoutedPage::~RoutedPage() = default;

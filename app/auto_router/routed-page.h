@@ -28,6 +28,8 @@ class RoutedPage : public QObject {
     Q_PROPERTY(movara::StackRouter *childRouter READ childRouter CONSTANT)
     /// The navigator whose stack holds this page.
     Q_PROPERTY(movara::StackRouter *navigator READ navigator CONSTANT)
+    /// Another page of the same navigator stands above this one: the user cannot see it until that closes.
+    Q_PROPERTY(bool covered READ covered NOTIFY coveredChanged)
 public:
     /// Builds the page's view at once; a route that cannot make its page gets the failure page instead.
     RoutedPage(StackRouter &navigator, const RouteEntry &entry, RouteData data);
@@ -47,16 +49,23 @@ public:
     /// The navigator of the entry's child routes; null for an entry without any.
     StackRouter *childRouter() const { return m_childRouter; }
     StackRouter *navigator() const;
+    bool covered() const { return m_covered; }
     /// Why the page could not be built; empty when it was.
     const std::string &failure() const { return m_failure; }
 
+signals:
+    void coveredChanged();
+
 private:
+    void followStack();
+
     const RouteEntry &m_entry;
     RouteData m_data;
     QUrl m_url;
     QVariantMap m_properties;
     StackRouter *m_childRouter = nullptr;
     std::string m_failure;
+    bool m_covered = false;
 };
 
 } // namespace movara

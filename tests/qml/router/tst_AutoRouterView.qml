@@ -38,7 +38,9 @@ TestCase {
         pages.navigator().navigate("/content/exercises/x1");
         tryVerify(() => view.currentItem && view.currentItem.objectName === "page_PresetRoute" && !view.busy);
         compare(view.currentItem.widthWithItsName, testCase.width);
+        const leaving = view.currentItem;
         pages.navigator().navigate("/");
+        compare(leaving.widthWithItsName, testCase.width, "the page is not laid out anew on its way out");
         tryCompare(view, "depth", 1);
         tryVerify(() => findChild(view, "page_PresetRoute") === null, 2000, "the page that left is destroyed");
         compare(view.currentItem.objectName, "page_HostRoute");

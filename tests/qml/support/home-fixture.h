@@ -212,8 +212,8 @@ public:
             this);
     }
 
-    /// The client shell on a router of its own: the four tabs and "/posts" within it; every tab shows the
-    /// given page, which gets the route's name as `routeName`.
+    /// The client shell on a router of its own: the four tabs and "/posts" within it, and "/content/item" over
+    /// it; every page shows the given one, which gets the route's name as `routeName`.
     Q_INVOKABLE movara::StackRouter *shell(const QUrl &tabPage)
     {
         delete m_router;
@@ -243,6 +243,11 @@ public:
             shellEntry.children->routes.push_back(child);
         }
         table.routes.push_back(shellEntry);
+        // A page of its own over the content tab, as a link to one program opens it.
+        RouteEntry item;
+        item.path = "/content/item";
+        item.routeName = "ContentItemRoute";
+        table.routes.push_back(item);
         m_router = new RootRouter(std::move(table), *m_catalog);
         m_router->navigate(std::string("/home"));
         return m_router->navigator();

@@ -86,6 +86,20 @@ TestCase {
         compare(shell.model.activeIndex, 0)
     }
 
+    function test_aTabFirstOpenedBeneathAPageIsMadeWhenThatPageCloses() {
+        const shell = makeShell()
+        fixture.navigate("/content/item")
+        tryVerify(() => findChild(testCase, "page_ContentItemRoute") !== null)
+        compare(shell.model.activeIndex, 2)
+        verify(shell.routedPage.covered)
+        compare(findChild(shell, "page_ContentRoute"), null)
+        verify(shell.routedPage.navigator.pop())
+        verify(!shell.routedPage.covered)
+        tryVerify(() => findChild(shell, "page_ContentRoute") !== null)
+        // The tab seen before stays as it was.
+        verify(findChild(shell, "page_HomeRoute"))
+    }
+
     function test_aUserWithoutOrganisationSeesOnlyTheStartPage() {
         const shell = makeShell()
         fixture.needsOrganization = true

@@ -4,8 +4,6 @@ import QtQuick.Controls.Material
 import Movara.Shared
 import Movara.Texts
 import Movara.HomePage
-import Movara.RoutinePage
-import Movara.WorkoutLogPage
 import Movara.ManageSchedulePage
 
 // The content of a tapped day's sheet: the workout log of a done day, the planned routine, or the rest day
@@ -17,12 +15,21 @@ Item {
 
     Loader {
         anchors.fill: parent
-        sourceComponent: {
+        // The log and the routine are whole pages of their own families: they are read when a day shows one,
+        // not with every schedule that could open a day.
+        Component.onCompleted: {
             switch (root.model.form) {
-            case SelectedRoutinePreviewViewModel.WorkoutLog: return logForm;
-            case SelectedRoutinePreviewViewModel.Routine: return routineForm;
-            case SelectedRoutinePreviewViewModel.RestDay: return restForm;
-            default: return notFoundForm;
+            case SelectedRoutinePreviewViewModel.WorkoutLog:
+                setSource("qrc:/qt/qml/Movara/WorkoutLogPage/WorkoutLogPage.qml", { model: root.model.workoutLog })
+                break
+            case SelectedRoutinePreviewViewModel.Routine:
+                setSource("qrc:/qt/qml/Movara/RoutinePage/RoutinePage.qml", { model: root.model.routinePage })
+                break
+            case SelectedRoutinePreviewViewModel.RestDay:
+                sourceComponent = restForm
+                break
+            default:
+                sourceComponent = notFoundForm
             }
         }
     }
@@ -38,14 +45,6 @@ Item {
                 color: Theme.text
             }
         }
-    }
-    Component {
-        id: logForm
-        WorkoutLogPage { model: root.model.workoutLog }
-    }
-    Component {
-        id: routineForm
-        RoutinePage { model: root.model.routinePage }
     }
     Component {
         id: restForm

@@ -28,7 +28,8 @@ Page {
             color: hover.hovered ? Qt.rgba(Theme.appBarForeground.r, Theme.appBarForeground.g, Theme.appBarForeground.b, 0.12) : "transparent"
             MaterialIcon { anchors.centerIn: parent; name: "arrow_back"; color: Theme.appBarForeground }
             HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
-            TapHandler { onTapped: root.StackView.view ? root.StackView.view.pop() : undefined }
+            // Back through the navigator, which keeps its stack and the view's the same.
+            TapHandler { onTapped: root.StackView.view ? root.StackView.view.router.back() : undefined }
         }
         Label {
             anchors { left: back.right; leftMargin: 4; right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }

@@ -41,6 +41,7 @@ Rectangle {
                 height: shell.height
                 page: root.model.tabPages[index] ?? null
                 shown: root.model.activeIndex === index && root.model.overlayPages.length === 0
+                revealed: !root.routedPage.covered
             }
         }
 

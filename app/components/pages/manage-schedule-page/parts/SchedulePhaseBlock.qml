@@ -47,14 +47,19 @@ Item {
             RowLayout {
                 visible: !root.standalone
                 Layout.fillWidth: true
-                TextField {
-                    objectName: "phaseTitleField"
+                // The fields and buttons of edit mode are made only while editing: a schedule shown to read
+                // has many phases, and they would be most of what each block makes.
+                Loader {
                     visible: root.editing
+                    active: root.editing
                     Layout.fillWidth: true
-                    placeholderText: Texts.program.phaseName
-                    text: root.title
-                    font: Theme.titleLarge.font
-                    onTextEdited: root.view.setPhaseTitle(root.index, text)
+                    sourceComponent: TextField {
+                        objectName: "phaseTitleField"
+                        placeholderText: Texts.program.phaseName
+                        text: root.title
+                        font: Theme.titleLarge.font
+                        onTextEdited: root.view.setPhaseTitle(root.index, text)
+                    }
                 }
                 Text {
                     objectName: "phaseTitle"
@@ -66,11 +71,14 @@ Item {
                     elide: Text.ElideRight
                 }
                 Item { visible: !root.editing && root.title.length === 0; Layout.fillWidth: true }
-                ToolButton {
-                    objectName: "deletePhase"
+                Loader {
                     visible: root.editing
-                    contentItem: MaterialIcon { name: "delete"; size: 22; color: Theme.text }
-                    onClicked: root.view.deletePhase(root.index)
+                    active: root.editing
+                    sourceComponent: ToolButton {
+                        objectName: "deletePhase"
+                        contentItem: MaterialIcon { name: "delete"; size: 22; color: Theme.text }
+                        onClicked: root.view.deletePhase(root.index)
+                    }
                 }
                 MaterialIcon {
                     id: handle
@@ -120,7 +128,7 @@ Item {
                 color: Theme.text
             }
             Item {
-                visible: !root.standalone && root.editing && !root.hasSubtitle && !descriptionField.activeFocus
+                visible: !root.standalone && root.editing && !root.hasSubtitle && !descriptionField.typing
                 implicitWidth: addDescription.implicitWidth
                 implicitHeight: addDescription.implicitHeight
                 Row {
@@ -132,17 +140,21 @@ Item {
                 }
                 TapHandler { onTapped: root.view.addDescription(root.index) }
             }
-            TextArea {
+            Loader {
                 id: descriptionField
-                objectName: "phaseDescriptionField"
+                readonly property bool typing: descriptionField.item !== null && descriptionField.item.activeFocus
                 // An emptied description is none, but the field stays while the user types in it.
-                visible: !root.standalone && root.editing && (root.hasSubtitle || descriptionField.activeFocus)
+                visible: !root.standalone && root.editing && (root.hasSubtitle || descriptionField.typing)
+                active: !root.standalone && root.editing
                 Layout.fillWidth: true
-                placeholderText: Texts.program.phaseDescription
-                text: root.subtitle
-                wrapMode: TextEdit.Wrap
-                font: Theme.bodyMedium.font
-                onTextChanged: if (activeFocus) root.view.setPhaseSubtitle(root.index, text)
+                sourceComponent: TextArea {
+                    objectName: "phaseDescriptionField"
+                    placeholderText: Texts.program.phaseDescription
+                    text: root.subtitle
+                    wrapMode: TextEdit.Wrap
+                    font: Theme.bodyMedium.font
+                    onTextChanged: if (activeFocus) root.view.setPhaseSubtitle(root.index, text)
+                }
             }
             Text {
                 id: description
@@ -201,46 +213,57 @@ Item {
                 }
             }
 
-            WeekControls {
-                objectName: "weekControls"
+            Loader {
                 visible: root.editing
+                active: root.editing
                 Layout.alignment: Qt.AlignRight
-                showRemove: root.showRemoveWeek
-                showCopy: root.showCopyWeek
-                onAddWeek: root.view.addWeek(root.index)
-                onRemoveWeek: root.view.removeWeek(root.index)
-                onCopyLastWeek: root.view.copyLastWeek(root.index)
+                sourceComponent: WeekControls {
+                    objectName: "weekControls"
+                    showRemove: root.showRemoveWeek
+                    showCopy: root.showCopyWeek
+                    onAddWeek: root.view.addWeek(root.index)
+                    onRemoveWeek: root.view.removeWeek(root.index)
+                    onCopyLastWeek: root.view.copyLastWeek(root.index)
+                }
             }
 
-            Rectangle {
-                objectName: "scheduleBuilderEntry"
-                visible: root.editing && root.view.showsScheduleBuilder(root.windowWidth)
+            Loader {
+                visible: active
+                active: root.editing && root.view.showsScheduleBuilder(root.windowWidth)
                 Layout.fillWidth: true
-                implicitHeight: 64
-                radius: 12
-                color: Qt.rgba(Theme.primaryAccent.r, Theme.primaryAccent.g, Theme.primaryAccent.b, 0.15)
-                RowLayout {
-                    anchors.fill: parent
-                    anchors.margins: 12
-                    spacing: 12
-                    MaterialIcon { name: "view_week"; size: 24; color: Theme.text }
-                    ColumnLayout {
-                        Layout.fillWidth: true
-                        spacing: 0
-                        Text { text: Texts.program.editSchedulePage.scheduleBuilder.title; font.weight: Font.DemiBold; color: Theme.text }
-                        Text {
-                            Layout.fillWidth: true
-                            text: Texts.program.editSchedulePage.scheduleBuilder.subtitle
-                            font: Theme.bodySmall.font
-                            color: Theme.textAlpha
-                            elide: Text.ElideRight
-                        }
-                    }
-                    MaterialIcon { name: "arrow_forward"; size: 20; color: Theme.text }
-                }
-                TapHandler { onTapped: root.view.openScheduleBuilder(root.index, root.windowWidth) }
+                sourceComponent: builderEntry
             }
             Item { implicitHeight: 8; Layout.fillWidth: true }
+        }
+    }
+
+    Component {
+        id: builderEntry
+        Rectangle {
+            objectName: "scheduleBuilderEntry"
+            implicitHeight: 64
+            radius: 12
+            color: Qt.rgba(Theme.primaryAccent.r, Theme.primaryAccent.g, Theme.primaryAccent.b, 0.15)
+            RowLayout {
+                anchors.fill: parent
+                anchors.margins: 12
+                spacing: 12
+                MaterialIcon { name: "view_week"; size: 24; color: Theme.text }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 0
+                    Text { text: Texts.program.editSchedulePage.scheduleBuilder.title; font.weight: Font.DemiBold; color: Theme.text }
+                    Text {
+                        Layout.fillWidth: true
+                        text: Texts.program.editSchedulePage.scheduleBuilder.subtitle
+                        font: Theme.bodySmall.font
+                        color: Theme.textAlpha
+                        elide: Text.ElideRight
+                    }
+                }
+                MaterialIcon { name: "arrow_forward"; size: 20; color: Theme.text }
+            }
+            TapHandler { onTapped: root.view.openScheduleBuilder(root.index, root.windowWidth) }
         }
     }
 

@@ -39,11 +39,18 @@ KitPopup {
             radius: 2
             color: Theme.mutedText
         }
+        // The picker is a page of its own family, read when the sheet opens rather than with the program.
         Loader {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            active: root.model.equipmentSelection !== null
-            sourceComponent: EquipmentSelectionPage { model: root.model.equipmentSelection; radius: 16 }
+            readonly property EquipmentSelectionPageViewModel picker: root.model.equipmentSelection
+            function showPicker() {
+                if (picker)
+                    setSource("qrc:/qt/qml/Movara/EquipmentSelectionPage/EquipmentSelectionPage.qml", { model: picker, radius: 16 })
+                else
+                    source = ""
+            }
+            onPickerChanged: showPicker()
         }
     }
 }
