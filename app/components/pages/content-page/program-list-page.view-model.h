@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/pages/content-page/content-list-page.view-model.h"
+#include "models/services/model-services.h"
 
 namespace movara {
 
@@ -12,7 +13,8 @@ class ProgramListPageViewModel : public ContentListPageModel {
     QML_UNCREATABLE("Made by the router for its page.")
 public:
     explicit ProgramListPageViewModel(ContentListPageServices services, QObject *parent = nullptr)
-        : ContentListPageModel(std::move(services), std::nullopt, true, true, QStringLiteral("Search Programs...."), parent)
+        : ContentListPageModel(std::move(services), std::nullopt, true, true,
+                               QString::fromStdString(services::text("app.contentPage.searchProgramsHint")), parent)
     {
         start();
     }

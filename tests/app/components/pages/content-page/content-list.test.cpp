@@ -2,6 +2,9 @@
 #include "components/pages/content-page/content-list.list-model.h"
 #include "components/pages/content-page/program-list-page.view-model.h"
 #include "components/pages/content-page/routine-list-page.view-model.h"
+#include "i18n/locale-settings.h"
+#include "support/english-record-texts.h"
+#include "support/future-results.h"
 
 #include <QSignalSpy>
 
@@ -150,6 +153,18 @@ protected:
         return s;
     }
 };
+
+// The program catalogue's search field speaks the App's language, as the workouts' does.
+TEST_F(ContentListPage, TheProgramSearchHintIsInTheAppsLanguage)
+{
+    const test::EnglishRecordTexts texts;
+    EXPECT_EQ(ProgramListPageViewModel(services()).searchHint(), "Search Programs....");
+    struct BackToEnglish {
+        ~BackToEnglish() { (void)test_support::waitFor(LocaleSettings::instance().switchLocale(AppLocale::en)); }
+    } backToEnglish;
+    ASSERT_TRUE(test_support::waitFor(LocaleSettings::instance().switchLocale(AppLocale::de)));
+    EXPECT_EQ(ProgramListPageViewModel(services()).searchHint(), "Programme suchen...");
+}
 
 TEST_F(ContentListPage, FiltersAgainOnEveryChangeOfCatalogueSearchAndFilter)
 {
