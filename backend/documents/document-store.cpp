@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <chrono>
 #include <random>
+#include <string_view>
+#include <unordered_map>
 
 namespace movara::backend {
 
@@ -106,9 +108,10 @@ struct DocumentStore::Listener {
     std::vector<std::vector<SqlValue>> keys;
     /// For each key column, whether it runs descending in the result order.
     std::vector<bool> descending;
-    /// The query's conditions for one document (whose path is bound last), as of the last full evaluation.
-    std::string single;
-    std::vector<SqlValue> singleParams;
+    /// The key of one document (whose path is bound last) when it meets the query's conditions, as of the
+    /// last full evaluation; read from the field index alone where the conditions need nothing else.
+    std::string keyOf;
+    std::vector<SqlValue> keyOfParams;
     /// Who the listener reads as, as of the last full evaluation, whose conditions already hold their reach.
     /// Only their own user document decides it, and a change to that reads everything again, so a change
     /// to a row needs no read of it.
@@ -123,6 +126,35 @@ struct DocumentStore::Listener {
     }
 };
 
+/// Finds what a commit wrote by path; of a path written twice, the last write is what the commit left.
+class DocumentStore::WrittenByPath {
+public:
+    explicit WrittenByPath(const std::vector<Written> &written) : m_written(written)
+    {
+        // A few writes are looked through; a large batch is indexed once for all its listeners.
+        if (written.size() > kLookedThrough)
+            for (const Written &entry : written)
+                m_byPath[entry.path] = &entry;
+    }
+
+    const Written *find(const std::string &path) const
+    {
+        if (m_written.size() > kLookedThrough) {
+            const auto found = m_byPath.find(path);
+            return found == m_byPath.end() ? nullptr : found->second;
+        }
+        for (auto entry = m_written.rbegin(); entry != m_written.rend(); ++entry)
+            if (entry->path == path)
+                return &*entry;
+        return nullptr;
+    }
+
+private:
+    static constexpr size_t kLookedThrough = 8;
+    const std::vector<Written> &m_written;
+    std::unordered_map<std::string_view, const Written *> m_byPath;
+};
+
 /// A query made SQL for one caller.
 struct DocumentStore::Plan {
     /// The caller reaches nothing that the query could return.
@@ -135,6 +167,8 @@ struct DocumentStore::Plan {
     SqlFragment key;
     int keyColumns = 0;
     std::string pathColumn;
+    /// The most rows the query can return, when it has a limit: the room to make for them at once.
+    std::optional<int64_t> limit;
 };
 
 DocumentStore::DocumentStore(const std::string &fileName, AccessRules rules, Clock clock, QueryPlanning planning)
@@ -397,6 +431,8 @@ void DocumentStore::commitWrites(const std::optional<Caller> &caller, const std:
     int64_t version = m_version;
     std::vector<std::string> created;
     std::vector<CommittedChange> changes;
+    // Beside each change, in the same order.
+    std::vector<Written> written;
     {
         SqliteTransaction transaction(m_db);
         m_indexes->sync();
@@ -415,8 +451,10 @@ void DocumentStore::commitWrites(const std::optional<Caller> &caller, const std:
                 erase->reset();
                 erase->bind(path.text()).run();
                 m_indexes->refresh(path.parent().id(), path.text());
-                if (existing)
+                if (existing) {
                     changes.push_back({path.text(), std::nullopt, false});
+                    written.push_back({path.text(), std::nullopt});
+                }
                 continue;
             }
             Json data;
@@ -439,21 +477,29 @@ void DocumentStore::commitWrites(const std::optional<Caller> &caller, const std:
                 continue;
             std::string text = documentLimits::storedText(data);
             const DocumentPath parent = path.parent();
+            const int64_t createTime = existing ? existing->createTime : now;
             upsert->reset();
             upsert->bindAll({path.text(), parent.text(), parent.id(), path.rootDocument(), path.rootCollection(),
-                             path.segments()[1], std::move(text), existing ? existing->createTime : now, now, ++version});
+                             path.segments()[1], std::move(text), createTime, now, ++version});
             upsert->run();
             m_indexes->refresh(parent.id(), path.text());
             if (!existing)
                 created.push_back(path.text());
-            changes.push_back({path.text(), data, !existing});
+            changes.push_back({path.text(), std::move(data), !existing});
+            written.push_back({path.text(), StoredDocument{path.text(), {}, createTime, now, version}});
         }
         if (m_onCommitting && !changes.empty())
             m_onCommitting(changes);
         transaction.commit();
     }
     m_version = version;
-    notify(paths);
+    for (size_t i = 0; i < written.size(); ++i) {
+        if (!written[i].document)
+            continue;
+        written[i].document->data = std::move(*changes[i].data);
+        toParsedForm(written[i].document->data);
+    }
+    notify(paths, written);
     if (m_onCreated)
         for (const auto &path : created)
             if (const auto document = read(path))
@@ -562,6 +608,7 @@ DocumentStore::Plan DocumentStore::plan(const Caller &caller, const DocumentQuer
     plan.ordering = builder->ordering();
     plan.key = builder->orderKey();
     plan.keyColumns = int(builder->effectiveOrder().size() * 2 + 1);
+    plan.limit = query.limit;
     return plan;
 }
 
@@ -578,9 +625,13 @@ std::vector<DocumentStore::Row> DocumentStore::rows(const Caller &caller, const 
     auto statement = m_db.prepared(sql.sql);
     statement->bindAll(sql.params);
     const int keyColumns = withKeys ? plan.keyColumns : 0;
+    // A page is read whole: made room for once rather than grown row by row (a huge limit is no promise).
+    if (plan.limit)
+        rows.reserve(size_t(std::min<int64_t>(*plan.limit, 1000)));
     while (statement->step()) {
         Row row{documentFromRow(*statement), {}};
         limitToReach(caller, row.document);
+        row.key.reserve(size_t(keyColumns));
         for (int i = 0; i < keyColumns; ++i)
             row.key.push_back(statement->value(5 + i));
         rows.push_back(std::move(row));
@@ -738,13 +789,13 @@ bool DocumentStore::evaluate(Listener &listener, Callers &callers)
         for (const auto &field : order)
             listener.descending.insert(listener.descending.end(), 2, field.descending);
         listener.descending.push_back(!order.empty() && order.back().descending);
-        listener.single.clear();
+        listener.keyOf.clear();
         if (!found.empty) {
-            SqlFragment single;
-            single.append(std::string("SELECT ") + kColumns + ", ").append(found.key).append(found.from).append(found.where);
-            single.append(" AND " + found.pathColumn + " = ?");
-            listener.single = std::move(single.sql);
-            listener.singleParams = std::move(single.params);
+            SqlFragment keyOf;
+            keyOf.append("SELECT ").append(found.key).append(found.indexOnlyFrom ? *found.indexOnlyFrom : found.from);
+            keyOf.append(found.where).append(" AND " + found.pathColumn + " = ?");
+            listener.keyOf = std::move(keyOf.sql);
+            listener.keyOfParams = std::move(keyOf.params);
         }
         listener.caller = caller;
         deliver(listener);
@@ -783,12 +834,13 @@ void DocumentStore::deliver(Listener &listener)
     callback(*page);
 }
 
-bool DocumentStore::update(Listener &listener, const Caller &caller, const std::vector<std::string> &changed)
+bool DocumentStore::update(Listener &listener, const Caller &caller, const std::vector<std::string> &changed,
+                           const WrittenByPath &written)
 {
     const DocumentQuery &query = *listener.query;
     if (query.limit && *query.limit == 0)
         return true;
-    if (listener.single.empty())
+    if (listener.keyOf.empty())
         return true; // the caller reaches nothing here until their access changes, which reads it all again
     if (listener.page.use_count() > 1)
         listener.page = std::make_shared<std::vector<StoredDocument>>(*listener.page);
@@ -799,14 +851,21 @@ bool DocumentStore::update(Listener &listener, const Caller &caller, const std::
     const bool fromEnd = query.limitToLast;
     for (const std::string &path : changed) {
         std::optional<Row> row;
-        {
-            auto statement = m_db.prepared(listener.single);
-            statement->bindAll(listener.singleParams).bind(path);
-            if (statement->step()) {
-                row.emplace(Row{documentFromRow(*statement), {}});
+        // What the commit wrote is what a read would give, so only whether the document is in the result, and
+        // where, is asked of the database.
+        const Written *known = written.find(path);
+        if (!known || known->document) {
+            auto statement = m_db.prepared(listener.keyOf);
+            statement->bindAll(listener.keyOfParams).bind(path);
+            std::optional<StoredDocument> document;
+            if (statement->step())
+                document = known ? known->document : read(path);
+            if (document) {
+                row.emplace(Row{std::move(*document), {}});
                 limitToReach(caller, row->document);
+                row->key.reserve(listener.descending.size());
                 for (size_t i = 0; i < listener.descending.size(); ++i)
-                    row->key.push_back(statement->value(5 + int(i)));
+                    row->key.push_back(statement->value(int(i)));
             }
         }
         const bool full = query.limit && page.size() == size_t(*query.limit);
@@ -837,8 +896,9 @@ bool DocumentStore::update(Listener &listener, const Caller &caller, const std::
     return true;
 }
 
-void DocumentStore::notify(const std::vector<DocumentPath> &changed)
+void DocumentStore::notify(const std::vector<DocumentPath> &changed, const std::vector<Written> &written)
 {
+    const WrittenByPath writtenByPath(written);
     std::vector<ListenerId> ids;
     for (const auto &[id, listener] : m_listeners)
         ids.push_back(id);
@@ -866,8 +926,12 @@ void DocumentStore::notify(const std::vector<DocumentPath> &changed)
                 const bool cursor = (query.start && query.start->documentPath == path.text()) ||
                                     (query.end && query.end->documentPath == path.text());
                 const size_t depth = std::count(query.collection.begin(), query.collection.end(), '/');
-                const bool inResult = query.collectionGroup ? path.parent().id() == query.collection
-                                                            : path.parent().text() == query.collection;
+                // The collection the document lies in, read off its path rather than made as a path of its own.
+                const std::vector<std::string> &segments = path.segments();
+                const bool inResult = query.collectionGroup
+                                          ? segments[segments.size() - 2] == query.collection
+                                          : std::string_view(path.text()).substr(0, path.text().size() - path.id().size() - 1) ==
+                                                query.collection;
                 const bool decidesAccess = query.collectionGroup ? isRoot
                                                                  : depth > 0 && isRoot && query.collection.starts_with(path.text() + "/");
                 if (cursor || decidesAccess || (inResult && query.collectionGroup && isRoot))
@@ -880,7 +944,8 @@ void DocumentStore::notify(const std::vector<DocumentPath> &changed)
             continue;
         if (!again && listener.query && m_planning == QueryPlanning::indexed) {
             try {
-                again = !update(listener, listener.caller ? *listener.caller : callerFor(callers, listener.uid), rows);
+                again = !update(listener, listener.caller ? *listener.caller : callerFor(callers, listener.uid), rows,
+                                writtenByPath);
             } catch (...) {
                 again = true;
             }

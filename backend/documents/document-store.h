@@ -160,12 +160,21 @@ private:
     void requireWriteAccess(const Caller &caller, const DocumentPath &path, const std::optional<StoredDocument> &existing,
                             const Json *newData);
     void commitWrites(const std::optional<Caller> &caller, const std::vector<DocumentWrite> &writes);
-    void notify(const std::vector<DocumentPath> &changed);
+    /// What a commit left of a document it changed, as a read would give it; none when it removed it.
+    struct Written {
+        std::string path;
+        std::optional<StoredDocument> document;
+    };
+    class WrittenByPath;
+    /// Tells the listeners of the changed paths; written holds what the commit knows of them, which spares
+    /// reading those documents back (a path it does not hold is read).
+    void notify(const std::vector<DocumentPath> &changed, const std::vector<Written> &written = {});
     ListenerId addListener(const std::string &uid, std::shared_ptr<Listener> listener, ErrorCallback onError);
     /// Runs the listener's query or read again and delivers what changed; false when the listener failed.
     bool evaluate(Listener &listener, Callers &callers);
     /// Weighs changed documents of a listened query against its page; false when the page must be read again.
-    bool update(Listener &listener, const Caller &caller, const std::vector<std::string> &changed);
+    bool update(Listener &listener, const Caller &caller, const std::vector<std::string> &changed,
+                const WrittenByPath &written);
     void deliver(Listener &listener);
 
     SqliteDatabase m_db;
