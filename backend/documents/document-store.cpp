@@ -167,8 +167,6 @@ struct DocumentStore::Plan {
     SqlFragment key;
     int keyColumns = 0;
     std::string pathColumn;
-    /// The most rows the query can return, when it has a limit: the room to make for them at once.
-    std::optional<int64_t> limit;
 };
 
 DocumentStore::DocumentStore(const std::string &fileName, AccessRules rules, Clock clock, QueryPlanning planning)
@@ -608,15 +606,13 @@ DocumentStore::Plan DocumentStore::plan(const Caller &caller, const DocumentQuer
     plan.ordering = builder->ordering();
     plan.key = builder->orderKey();
     plan.keyColumns = int(builder->effectiveOrder().size() * 2 + 1);
-    plan.limit = query.limit;
     return plan;
 }
 
-std::vector<DocumentStore::Row> DocumentStore::rows(const Caller &caller, const Plan &plan, bool withKeys)
+void DocumentStore::readRows(const Caller &caller, const Plan &plan, bool withKeys, const RowTaker &take)
 {
-    std::vector<Row> rows;
     if (plan.empty)
-        return rows;
+        return;
     SqlFragment sql;
     sql.append(std::string("SELECT ") + kColumns);
     if (withKeys)
@@ -624,20 +620,22 @@ std::vector<DocumentStore::Row> DocumentStore::rows(const Caller &caller, const 
     sql.append(plan.from).append(plan.where).append(plan.ordering);
     auto statement = m_db.prepared(sql.sql);
     statement->bindAll(sql.params);
-    const int keyColumns = withKeys ? plan.keyColumns : 0;
-    // A page is read whole: made room for once rather than grown row by row (a huge limit is no promise).
-    if (plan.limit)
-        rows.reserve(size_t(std::min<int64_t>(*plan.limit, 1000)));
     while (statement->step()) {
-        Row row{documentFromRow(*statement), {}};
-        limitToReach(caller, row.document);
-        row.key.reserve(size_t(keyColumns));
-        for (int i = 0; i < keyColumns; ++i)
-            row.key.push_back(statement->value(5 + i));
-        rows.push_back(std::move(row));
+        StoredDocument document = documentFromRow(*statement);
+        limitToReach(caller, document);
+        take(document, *statement);
     }
-    return rows;
 }
+
+namespace {
+
+/// Room for a page's rows made at once rather than grown row by row (a huge limit is no promise).
+size_t expectedRows(const DocumentQuery &query)
+{
+    return query.limit ? size_t(std::min<int64_t>(*query.limit, 1000)) : 0;
+}
+
+} // namespace
 
 int64_t DocumentStore::countOf(const Plan &plan, const DocumentQuery &query)
 {
@@ -675,11 +673,10 @@ std::vector<StoredDocument> DocumentStore::query(const std::string &uid, const D
 #endif
     const std::optional<SqliteReadTransaction> reading = readsAtOnce(query);
     const Caller caller = callerFor(uid);
-    std::vector<Row> found = rows(caller, plan(caller, query), false);
     std::vector<StoredDocument> documents;
-    documents.reserve(found.size());
-    for (auto &row : found)
-        documents.push_back(std::move(row.document));
+    documents.reserve(expectedRows(query));
+    readRows(caller, plan(caller, query), false,
+             [&documents](StoredDocument &document, const SqliteStatement &) { documents.push_back(std::move(document)); });
     if (query.limitToLast)
         std::reverse(documents.begin(), documents.end());
     return documents;
@@ -774,14 +771,19 @@ bool DocumentStore::evaluate(Listener &listener, Callers &callers)
         }
         const DocumentQuery &query = *listener.query;
         const Plan found = plan(caller, query);
-        std::vector<Row> rows = this->rows(caller, found, true);
-        if (query.limitToLast)
-            std::reverse(rows.begin(), rows.end());
         auto page = std::make_shared<std::vector<StoredDocument>>();
+        page->reserve(expectedRows(query));
         listener.keys.clear();
-        for (auto &row : rows) {
-            page->push_back(std::move(row.document));
-            listener.keys.push_back(std::move(row.key));
+        readRows(caller, found, true, [&](StoredDocument &document, const SqliteStatement &row) {
+            page->push_back(std::move(document));
+            std::vector<SqlValue> &key = listener.keys.emplace_back();
+            key.reserve(size_t(found.keyColumns));
+            for (int i = 0; i < found.keyColumns; ++i)
+                key.push_back(row.value(5 + i));
+        });
+        if (query.limitToLast) {
+            std::reverse(page->begin(), page->end());
+            std::reverse(listener.keys.begin(), listener.keys.end());
         }
         listener.page = std::move(page);
         listener.descending.clear();

@@ -155,7 +155,10 @@ private:
     Plan plan(const Caller &caller, const DocumentQuery &query);
     /// A read transaction for a one-shot query, when nothing of it writes.
     std::optional<SqliteReadTransaction> readsAtOnce(const DocumentQuery &query);
-    std::vector<Row> rows(const Caller &caller, const Plan &plan, bool withKeys);
+    /// Hands each result row's document, cut to the caller's reach, and the statement on that row (whose key
+    /// columns follow the document's when asked for) to take, in result order.
+    using RowTaker = std::function<void(StoredDocument &document, const SqliteStatement &row)>;
+    void readRows(const Caller &caller, const Plan &plan, bool withKeys, const RowTaker &take);
     int64_t countOf(const Plan &plan, const DocumentQuery &query);
     void requireWriteAccess(const Caller &caller, const DocumentPath &path, const std::optional<StoredDocument> &existing,
                             const Json *newData);
