@@ -126,6 +126,49 @@ struct DocumentStore::Listener {
     }
 };
 
+namespace {
+
+/// Equal in kind as well as value: 1 and 1.0 bind as different values, so they make different plans.
+bool sameJson(const Json &a, const Json &b)
+{
+    if (a.type() != b.type())
+        return false;
+    if (!a.is_structured())
+        return a == b;
+    if (a.size() != b.size())
+        return false;
+    if (a.is_object()) {
+        for (auto x = a.begin(), y = b.begin(); x != a.end(); ++x, ++y)
+            if (x.key() != y.key() || !sameJson(x.value(), y.value()))
+                return false;
+        return true;
+    }
+    return std::equal(a.begin(), a.end(), b.begin(), sameJson);
+}
+
+bool sameCursor(const std::optional<QueryCursor> &a, const std::optional<QueryCursor> &b)
+{
+    if (!a || !b)
+        return !a && !b;
+    return a->documentPath == b->documentPath && a->inclusive == b->inclusive &&
+           std::equal(a->values.begin(), a->values.end(), b->values.begin(), b->values.end(), sameJson);
+}
+
+bool sameQuery(const DocumentQuery &a, const DocumentQuery &b)
+{
+    const auto sameFilter = [](const FieldFilter &x, const FieldFilter &y) {
+        return x.field == y.field && x.op == y.op && sameJson(x.value, y.value);
+    };
+    const auto sameOrder = [](const QueryOrder &x, const QueryOrder &y) { return x.field == y.field && x.descending == y.descending; };
+    return a.collection == b.collection && a.collectionGroup == b.collectionGroup && a.limit == b.limit &&
+           a.limitToLast == b.limitToLast &&
+           std::equal(a.filters.begin(), a.filters.end(), b.filters.begin(), b.filters.end(), sameFilter) &&
+           std::equal(a.orderBy.begin(), a.orderBy.end(), b.orderBy.begin(), b.orderBy.end(), sameOrder) &&
+           sameCursor(a.start, b.start) && sameCursor(a.end, b.end);
+}
+
+} // namespace
+
 /// Finds what a commit wrote by path; of a path written twice, the last write is what the commit left.
 class DocumentStore::WrittenByPath {
 public:
@@ -169,6 +212,14 @@ struct DocumentStore::Plan {
     std::string pathColumn;
 };
 
+/// A plan kept for a caller and query, as of the indexes it was made over.
+struct DocumentStore::CachedPlan {
+    Caller caller;
+    DocumentQuery query;
+    uint64_t indexes = 0;
+    std::shared_ptr<const Plan> plan;
+};
+
 DocumentStore::DocumentStore(const std::string &fileName, AccessRules rules, Clock clock, QueryPlanning planning)
     : m_db(fileName), m_rules(std::move(rules)), m_clock(clock ? std::move(clock) : Clock(systemMilliseconds)),
       m_planning(planning)
@@ -195,6 +246,18 @@ DocumentStore::DocumentStore(const std::string &fileName, AccessRules rules, Clo
 }
 
 DocumentStore::~DocumentStore() = default;
+
+void DocumentStore::setMediaAddress(std::function<std::string()> address)
+{
+    m_rules.setMediaAddress(std::move(address));
+    m_plans.clear();
+}
+
+void DocumentStore::setContactHeld(AccessRules::ContactHeld held)
+{
+    m_rules.setContactHeld(std::move(held));
+    m_plans.clear();
+}
 
 std::string DocumentStore::generateId()
 {
@@ -251,6 +314,7 @@ const Caller &DocumentStore::callerFor(Callers &callers, const std::string &uid)
 
 std::optional<StoredDocument> DocumentStore::read(const std::string &path)
 {
+    ++m_reads;
     static const std::string kRead = std::string("SELECT ") + kColumns + " FROM documents d WHERE d.path = ?";
     auto statement = m_db.prepared(kRead);
     statement->bind(path);
@@ -609,6 +673,29 @@ DocumentStore::Plan DocumentStore::plan(const Caller &caller, const DocumentQuer
     return plan;
 }
 
+std::shared_ptr<const DocumentStore::Plan> DocumentStore::planFor(const Caller &caller, const DocumentQuery &query)
+{
+    // The scan is the plain form the indexed one is held to: it is made afresh every time.
+    if (m_planning != QueryPlanning::indexed)
+        return std::make_shared<const Plan>(plan(caller, query));
+    for (const auto &cached : m_plans)
+        if (cached->indexes == m_indexes->generation() && cached->caller == caller && sameQuery(cached->query, query))
+            return cached->plan;
+    const int64_t reads = m_reads;
+    const uint64_t outsideAnswers = m_rules.outsideAnswers();
+    auto made = std::make_shared<const Plan>(plan(caller, query));
+    // Besides the caller and the query, a plan rests on the indexes, and on whatever it read: a cursor's
+    // document, the document above a sub-collection, an organisation, an answer from outside the store. One
+    // that read nothing is what the same caller and query give again while the indexes stay; any other is
+    // made again each time, since what it read may change.
+    if (m_reads == reads && m_rules.outsideAnswers() == outsideAnswers) {
+        if (m_plans.size() >= kMaxCachedPlans)
+            m_plans.erase(m_plans.begin());
+        m_plans.push_back(std::make_unique<CachedPlan>(CachedPlan{caller, query, m_indexes->generation(), made}));
+    }
+    return made;
+}
+
 void DocumentStore::readRows(const Caller &caller, const Plan &plan, bool withKeys, const RowTaker &take)
 {
     if (plan.empty)
@@ -627,15 +714,6 @@ void DocumentStore::readRows(const Caller &caller, const Plan &plan, bool withKe
     }
 }
 
-namespace {
-
-/// Room for a page's rows made at once rather than grown row by row (a huge limit is no promise).
-size_t expectedRows(const DocumentQuery &query)
-{
-    return query.limit ? size_t(std::min<int64_t>(*query.limit, 1000)) : 0;
-}
-
-} // namespace
 
 int64_t DocumentStore::countOf(const Plan &plan, const DocumentQuery &query)
 {
@@ -674,8 +752,7 @@ std::vector<StoredDocument> DocumentStore::query(const std::string &uid, const D
     const std::optional<SqliteReadTransaction> reading = readsAtOnce(query);
     const Caller caller = callerFor(uid);
     std::vector<StoredDocument> documents;
-    documents.reserve(expectedRows(query));
-    readRows(caller, plan(caller, query), false,
+    readRows(caller, *planFor(caller, query), false,
              [&documents](StoredDocument &document, const SqliteStatement &) { documents.push_back(std::move(document)); });
     if (query.limitToLast)
         std::reverse(documents.begin(), documents.end());
@@ -685,7 +762,7 @@ std::vector<StoredDocument> DocumentStore::query(const std::string &uid, const D
 int64_t DocumentStore::count(const std::string &uid, const DocumentQuery &query)
 {
     const std::optional<SqliteReadTransaction> reading = readsAtOnce(query);
-    return countOf(plan(callerFor(uid), query), query);
+    return countOf(*planFor(callerFor(uid), query), query);
 }
 
 std::optional<SqliteReadTransaction> DocumentStore::readsAtOnce(const DocumentQuery &query)
@@ -772,7 +849,6 @@ bool DocumentStore::evaluate(Listener &listener, Callers &callers)
         const DocumentQuery &query = *listener.query;
         const Plan found = plan(caller, query);
         auto page = std::make_shared<std::vector<StoredDocument>>();
-        page->reserve(expectedRows(query));
         listener.keys.clear();
         readRows(caller, found, true, [&](StoredDocument &document, const SqliteStatement &row) {
             page->push_back(std::move(document));

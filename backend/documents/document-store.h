@@ -98,9 +98,9 @@ public:
     using CreatedCallback = std::function<void(const std::string &writerUid, const StoredDocument &created)>;
     void onCreated(CreatedCallback callback) { m_onCreated = std::move(callback); }
     /// Where this back end serves uploaded media, for the tickets of signed-out senders (AccessRules::setMediaAddress).
-    void setMediaAddress(std::function<std::string()> address) { m_rules.setMediaAddress(std::move(address)); }
+    void setMediaAddress(std::function<std::string()> address);
     /// Which organisations hold what a person sent under a contact address (AccessRules::setContactHeld).
-    void setContactHeld(AccessRules::ContactHeld held) { m_rules.setContactHeld(std::move(held)); }
+    void setContactHeld(AccessRules::ContactHeld held);
     /// One document a commit changes: its data after the commit, none when removed, and whether it is new.
     struct CommittedChange {
         std::string path;
@@ -153,6 +153,10 @@ private:
     void limitToReach(const Caller &caller, StoredDocument &document) const;
     void toPeerView(const std::string &rootCollection, StoredDocument &document) const;
     Plan plan(const Caller &caller, const DocumentQuery &query);
+    struct CachedPlan;
+    /// The plan of a one-shot query: the one made before for the same caller and query where it rests on
+    /// nothing that can have changed since, else made afresh.
+    std::shared_ptr<const Plan> planFor(const Caller &caller, const DocumentQuery &query);
     /// A read transaction for a one-shot query, when nothing of it writes.
     std::optional<SqliteReadTransaction> readsAtOnce(const DocumentQuery &query);
     /// Hands each result row's document, cut to the caller's reach, and the statement on that row (whose key
@@ -195,6 +199,11 @@ private:
     mutable std::pair<std::string, bool> m_peerFieldsOf;
     std::string m_failingQueries;
     std::string m_failingWriteIn;
+    /// Documents read so far: a plan made while it grew rests on what they said.
+    int64_t m_reads = 0;
+    /// The plans of one-shot queries (see planFor), the oldest dropped first past the bound.
+    std::vector<std::unique_ptr<CachedPlan>> m_plans;
+    static constexpr size_t kMaxCachedPlans = 64;
 };
 
 } // namespace movara::backend
