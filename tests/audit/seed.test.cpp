@@ -9,6 +9,7 @@
 #include "backend/landing/landing-page-html.h"
 #include "models/organization-landing-page/organization-landing-page.model.h"
 #include "host/services/backend/backend-host.h"
+#include "support/copy-folder.h"
 #include "support/event-loop.h"
 
 #include <QDir>
@@ -269,4 +270,27 @@ TEST(Seed, TheOrganisationsMarkerCoversNoSampleOfTheCoachingMap)
     // is out of reach. A thousandth of a degree is some 70 m there, more than a marker's width.
     for (const movara::organization::DummyOrganization &sample : movara::organization::dummyOrganizations())
         EXPECT_GT(std::hypot(sample.latitude - latitude, sample.longitude - longitude), 0.001) << sample.name;
+}
+
+// A seed named by a relative path, as a benchmark or an audit is often started with, is copied file by file to the
+// same places in the install.
+TEST(SeedCopy, ARelativeFolderLandsAtTheSamePlacesBelowTheTarget)
+{
+    QTemporaryDir work;
+    ASSERT_TRUE(work.isValid());
+    ASSERT_TRUE(QDir(work.path()).mkpath("seeds/large/data/Movara"));
+    QFile stored(work.filePath("seeds/large/data/Movara/documents.sqlite"));
+    ASSERT_TRUE(stored.open(QIODevice::WriteOnly));
+    stored.write("rows");
+    stored.close();
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(work.path()));
+    for (const QString &from : {QStringLiteral("seeds/large/data"), work.filePath("seeds/large/data")}) {
+        const QString to = work.filePath("install-" + QString::number(from.size()));
+        EXPECT_TRUE(movara::test_support::copyFolder(from, to)) << from.toStdString();
+        QFile copied(to + "/Movara/documents.sqlite");
+        EXPECT_TRUE(copied.open(QIODevice::ReadOnly)) << from.toStdString();
+        EXPECT_EQ(copied.readAll(), "rows");
+    }
+    QDir::setCurrent(before);
 }

@@ -259,6 +259,7 @@ TEST(Coaching, ACoachsWorkoutReachesTheClientThroughTheProgramStartedForThem)
     ASSERT_TRUE(openWorkspaceItem(app, 2, failure)) << failure;
     ASSERT_TRUE(app.clickNamed("cellText", "Anna Berg")) << app.shownNames().toStdString();
     ASSERT_TRUE(app.waitFor("coachClientPage", {}, 20000)) << app.shownNames().toStdString();
+    ASSERT_TRUE(scrollToClientFeed(app)) << app.shownNames().toStdString();
     ASSERT_TRUE(app.waitForText("Workout Completed", 20000)) << "the client's feed; " << app.shownNames().toStdString();
     assignedRoadSettle(app);
     app.screenshot("coach-assigned-12-client-feed");

@@ -154,7 +154,9 @@ TEST(Road, TheCoachReadsTheDashboardAClientAndTheProgramLibrary)
     ASSERT_TRUE(openLocation(app, "/coaching/client/" + QString::fromStdString(client)));
     ASSERT_TRUE(app.waitFor("clientPageNarrow")) << app.shownNames().toStdString();
     ASSERT_TRUE(app.waitFor("clientName", "Cleo Brandt"));
-    ASSERT_TRUE(app.waitFor("clientActivityListItem"));
+    ASSERT_TRUE(scrollToClientFeed(app)) << app.shownNames().toStdString();
+    // Back at the top, where the page opened.
+    ASSERT_TRUE(scrollIntoView(app, "clientDetailsRow"));
     EXPECT_TRUE(app.waitForText("Strength Base")) << "the client's programs are listed";
     EXPECT_TRUE(app.waitForText("Mobility Reset"));
     coachRoadSettle(app);

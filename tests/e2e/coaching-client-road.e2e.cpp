@@ -150,7 +150,7 @@ TEST(Coaching, AnInvitedClientSignsInFromTheMailAndTrainsForTheCoach)
     ASSERT_TRUE(openWorkspaceItem(app, 2, failure)) << failure;
     ASSERT_TRUE(app.clickNamed("cellText", "Anna Berg")) << app.shownNames().toStdString();
     ASSERT_TRUE(app.waitFor("coachClientPage", {}, 20000)) << app.shownNames().toStdString();
-    ASSERT_TRUE(app.waitFor("clientActivityListItem", {}, 20000)) << app.shownNames().toStdString();
+    ASSERT_TRUE(scrollToClientFeed(app)) << app.shownNames().toStdString();
     ASSERT_TRUE(app.waitForText("Workout Completed")) << "the client's feed; " << app.shownNames().toStdString();
     clientRoadSettle(app);
     workspaceScreenshots(app, "coaching-client-11-client-feed");

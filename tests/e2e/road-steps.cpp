@@ -440,6 +440,18 @@ bool scrollIntoView(RoadDriver &app, const QString &name)
     return true;
 }
 
+bool scrollToClientFeed(RoadDriver &app, int timeoutMs)
+{
+    // The blocks above the feed fill in while it loads and push it down again: it is scrolled to at each look.
+    return app.waitUntil(
+        [&app] {
+            if (QQuickItem *feed = app.find(QStringLiteral("clientActivitiesWidget")))
+                scrollIntoView(app, feed);
+            return app.find(QStringLiteral("clientActivityListItem")) != nullptr;
+        },
+        timeoutMs);
+}
+
 namespace {
 
 bool outlined(QQuickItem *figure, int region)

@@ -161,6 +161,10 @@ void scrollIntoView(RoadDriver &app, QQuickItem *item);
 /// have made it anew since a walk first saw it. False when none is shown.
 bool scrollIntoView(RoadDriver &app, const QString &name);
 
+/// Scrolls the shown client page down to the client's feed until one of its rows stands there: the feed makes
+/// its rows only near the part of the page that is shown, and a user scrolls down to it. False when none came.
+bool scrollToClientFeed(RoadDriver &app, int timeoutMs = 20000);
+
 /// The first visible item under `item` (itself included) whose object name starts with `prefix`, depth first:
 /// a row named after its record, whichever record comes first.
 QQuickItem *firstNamedLike(QQuickItem *item, const QString &prefix);

@@ -33,6 +33,7 @@
 #include "support/set-row-fixture.h"
 #include "support/tavik-fixture.h"
 #include "support/unanswered-pictures.h"
+#include "support/client-feed-fixture.h"
 #include "support/last-views-fixture.h"
 #include "support/exercise-actions-fixture.h"
 #include "support/workout-controls-fixture.h"
@@ -144,6 +145,7 @@ public slots:
         qmlRegisterType<movara::test_support::SetRowFixture>("Movara.Testing", 1, 0, "SetRowFixture");
         qmlRegisterType<movara::test_support::TavikFixture>("Movara.Testing", 1, 0, "TavikFixture");
         qmlRegisterType<movara::test_support::LastViewsFixture>("Movara.Testing", 1, 0, "LastViewsFixture");
+        qmlRegisterType<movara::test_support::ClientFeedFixture>("Movara.Testing", 1, 0, "ClientFeedFixture");
         qmlRegisterType<movara::test_support::ExerciseActionsFixture>("Movara.Testing", 1, 0, "ExerciseActionsFixture");
         qmlRegisterType<movara::test_support::FinishDialogFixture>("Movara.Testing", 1, 0, "FinishDialogFixture");
         qmlRegisterType<movara::test_support::WorkoutControlsFixture>("Movara.Testing", 1, 0, "WorkoutControlsFixture");

@@ -12,10 +12,13 @@ namespace movara::test_support {
 /// could not be copied (one that is there already included).
 inline bool copyFolder(const QString &from, const QString &to)
 {
-    QDirIterator files(from, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    // Walked from its absolute path: relativeFilePath hands a relative path back whole, so a relative `from` put
+    // its files below `to` under their whole path, and an install copied from a relative seed held no data.
+    const QDir source(QFileInfo(from).absoluteFilePath());
+    QDirIterator files(source.path(), QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (files.hasNext()) {
         const QString path = files.next();
-        const QString target = QDir(to).filePath(QDir(from).relativeFilePath(path));
+        const QString target = QDir(to).filePath(source.relativeFilePath(path));
         if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !QFile::copy(path, target))
             return false;
     }

@@ -94,6 +94,13 @@ public:
     /// The next range read fails with this text.
     std::optional<std::string> failRangeRead;
     int recentLoads = 0;
+    /// The reads of the recent workouts wait for the test while set; each waits in `heldRecentLoads`.
+    bool holdRecentLoads = false;
+    std::vector<std::shared_ptr<QPromise<std::vector<WorkoutThread>>>> heldRecentLoads;
+    /// The reads of workouts' exercises wait for the test while set, each with the threads it was given.
+    bool holdExerciseReads = false;
+    std::vector<std::pair<std::vector<WorkoutThread>, std::shared_ptr<QPromise<std::vector<WorkoutThread>>>>>
+        heldExerciseReads;
     std::optional<std::string> signedIn = std::string("me");
 
     statistics::ExerciseEntriesState::Services services()
@@ -103,8 +110,12 @@ public:
         s.isCoachingPlatform = true;
         s.nowMs = [this] { return now; };
         s.presets = &presets;
-        s.fetchExercisesForWorkouts = [](const std::vector<WorkoutThread> &threads) {
-            return QtFuture::makeReadyFuture(threads);
+        s.fetchExercisesForWorkouts = [this](const std::vector<WorkoutThread> &threads) {
+            if (!holdExerciseReads)
+                return QtFuture::makeReadyFuture(threads);
+            heldExerciseReads.emplace_back(threads, std::make_shared<QPromise<std::vector<WorkoutThread>>>());
+            heldExerciseReads.back().second->start();
+            return heldExerciseReads.back().second->future();
         };
         s.fetchWorkoutThreadFromTo = [this](const std::string &, int64_t upper, int64_t lower) {
             StatisticsRangeRead read{upper, lower, nullptr};
@@ -130,7 +141,11 @@ public:
                 if (*thread.createdAt < before && int64_t(found.size()) < limit)
                     found.push_back(thread);
             }
-            return QtFuture::makeReadyFuture(found);
+            if (!holdRecentLoads)
+                return QtFuture::makeReadyFuture(found);
+            heldRecentLoads.push_back(std::make_shared<QPromise<std::vector<WorkoutThread>>>());
+            heldRecentLoads.back()->start();
+            return heldRecentLoads.back()->future();
         };
         s.fetchRecentPresetStatuses = [](const std::string &) {
             return QtFuture::makeReadyFuture(std::vector<PresetStatusGroup>());

@@ -143,28 +143,36 @@ Item {
                     width: 40
                     height: 40
                     contentItem: MaterialIcon { name: "more_vert"; size: 22 }
-                    onClicked: menu.open()
-                    KitMenu {
+                    onClicked: {
+                        menu.active = true
+                        menu.item.open()
+                    }
+                    // Made on the first tap: a slider or list of many cards makes no menus nobody opened.
+                    Loader {
                         id: menu
-                        objectName: "routineMenu"
-                        MenuItem {
-                            objectName: "routineMenuEdit"
-                            height: 48
-                            text: Texts.routine.routineCardHorizontal.edit
-                            icon.name: "edit"
-                            onTriggered: vm.edit()
-                        }
-                        MenuItem {
-                            objectName: "routineMenuDuplicate"
-                            height: 48
-                            text: Texts.routine.routineCardHorizontal.duplicate
-                            onTriggered: vm.duplicate()
-                        }
-                        MenuItem {
-                            objectName: "routineMenuPreview"
-                            height: 48
-                            text: Texts.routine.routineCardHorizontal.preview
-                            onTriggered: vm.open()
+                        active: false
+                        sourceComponent: KitMenu {
+                            objectName: "routineMenu"
+                            parent: menuButton
+                            MenuItem {
+                                objectName: "routineMenuEdit"
+                                height: 48
+                                text: Texts.routine.routineCardHorizontal.edit
+                                icon.name: "edit"
+                                onTriggered: vm.edit()
+                            }
+                            MenuItem {
+                                objectName: "routineMenuDuplicate"
+                                height: 48
+                                text: Texts.routine.routineCardHorizontal.duplicate
+                                onTriggered: vm.duplicate()
+                            }
+                            MenuItem {
+                                objectName: "routineMenuPreview"
+                                height: 48
+                                text: Texts.routine.routineCardHorizontal.preview
+                                onTriggered: vm.open()
+                            }
                         }
                     }
                 }

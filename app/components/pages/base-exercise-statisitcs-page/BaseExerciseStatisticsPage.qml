@@ -16,6 +16,12 @@ Rectangle {
     property real windowWidth: root.Window.width
     property real windowHeight: root.Window.height
 
+    // The dialogs are made when first opened: most visits open none of them.
+    function openMade(maker) {
+        maker.active = true
+        maker.item.open()
+    }
+
     objectName: "baseExerciseStatisticsPage"
     color: Theme.background00
 
@@ -138,7 +144,7 @@ Rectangle {
                                     flat: true
                                     Material.foreground: Theme.primaryAccent
                                     text: root.model.progressionButtonText
-                                    onClicked: progressionDialog.open()
+                                    onClicked: root.openMade(progressionDialogMaker)
                                 }
                                 TimeFrameDropdown {
                                     objectName: "exerciseStatisticsTimeFrame"
@@ -235,7 +241,7 @@ Rectangle {
                     Button {
                         objectName: "configureChartButton"
                         text: Texts.statistics.baseExerciseStatisticsPage.configureChartButton
-                        onClicked: chartDialog.open()
+                        onClicked: root.openMade(chartDialogMaker)
                     }
                 }
 
@@ -255,7 +261,7 @@ Rectangle {
                             icon.source: ""
                             onClicked: {
                                 root.model.showAllRecordings()
-                                allRecordingsDialog.open()
+                                root.openMade(allRecordingsDialogMaker)
                             }
                         }
                     }
@@ -344,61 +350,73 @@ Rectangle {
         }
     }
 
-    KitPageDialog {
-        id: progressionDialog
-        objectName: "progressionDialog"
-        title: Texts.statistics.baseExerciseStatisticsPage.selectProgressionDialogTitle
-        width: 340
-        contentItem: Column {
-            Repeater {
-                model: root.model.progressionChoices
-                delegate: CheckBox {
-                    required property var modelData
-                    objectName: "progressionChoice_" + modelData.key
-                    text: modelData.label
-                    checked: modelData.checked
-                    onToggled: root.model.toggleProgression(modelData.key)
+    Loader {
+        id: progressionDialogMaker
+        active: false
+        sourceComponent: KitPageDialog {
+            id: progressionDialog
+            objectName: "progressionDialog"
+            title: Texts.statistics.baseExerciseStatisticsPage.selectProgressionDialogTitle
+            width: 340
+            contentItem: Column {
+                Repeater {
+                    model: root.model.progressionChoices
+                    delegate: CheckBox {
+                        required property var modelData
+                        objectName: "progressionChoice_" + modelData.key
+                        text: modelData.label
+                        checked: modelData.checked
+                        onToggled: root.model.toggleProgression(modelData.key)
+                    }
                 }
             }
-        }
-        footer: DialogButtonBox {
-            KitDialogButton { objectName: "progressionDialogDone"; text: Texts.statistics.baseExerciseStatisticsPage.doneButton; buttonStyle: DialogButtonStyle.Emphasised; onClicked: progressionDialog.close() }
+            footer: DialogButtonBox {
+                KitDialogButton { objectName: "progressionDialogDone"; text: Texts.statistics.baseExerciseStatisticsPage.doneButton; buttonStyle: DialogButtonStyle.Emphasised; onClicked: progressionDialog.close() }
+            }
         }
     }
 
-    KitPageDialog {
-        id: chartDialog
-        objectName: "configureChartDialog"
-        width: 360
-        title: Texts.statistics.baseExerciseStatisticsPage.configureChartButton
-        contentItem: ColumnLayout {
-            Text { text: Texts.statistics.baseExerciseStatisticsPage.primaryAxisMetricLabel; font: Theme.labelMedium.font; color: Theme.text }
-            KitComboBox { objectName: "primaryAxisChoice"; Layout.fillWidth: true; model: root.model.axisChoices; currentIndex: root.model.primaryAxisChoice; onActivated: i => root.model.chooseAxis(i, true) }
-            Text { text: Texts.statistics.baseExerciseStatisticsPage.secondaryAxisMetricLabel; font: Theme.labelMedium.font; color: Theme.text }
-            KitComboBox { objectName: "secondaryAxisChoice"; Layout.fillWidth: true; model: root.model.axisChoices; currentIndex: root.model.secondaryAxisChoice; onActivated: i => root.model.chooseAxis(i, false) }
-            Text { text: Texts.statistics.baseExerciseStatisticsPage.dataAggregationLabel; font: Theme.labelMedium.font; color: Theme.text }
-            KitComboBox { objectName: "filterChoice"; Layout.fillWidth: true; model: root.model.filterChoices; currentIndex: root.model.filterChoice; onActivated: i => root.model.chooseFilter(i) }
-        }
-        footer: DialogButtonBox {
-            KitDialogButton { objectName: "configureChartDone"; text: Texts.statistics.baseExerciseStatisticsPage.doneButton; buttonStyle: DialogButtonStyle.Emphasised; onClicked: chartDialog.close() }
+    Loader {
+        id: chartDialogMaker
+        active: false
+        sourceComponent: KitPageDialog {
+            id: chartDialog
+            objectName: "configureChartDialog"
+            width: 360
+            title: Texts.statistics.baseExerciseStatisticsPage.configureChartButton
+            contentItem: ColumnLayout {
+                Text { text: Texts.statistics.baseExerciseStatisticsPage.primaryAxisMetricLabel; font: Theme.labelMedium.font; color: Theme.text }
+                KitComboBox { objectName: "primaryAxisChoice"; Layout.fillWidth: true; model: root.model.axisChoices; currentIndex: root.model.primaryAxisChoice; onActivated: i => root.model.chooseAxis(i, true) }
+                Text { text: Texts.statistics.baseExerciseStatisticsPage.secondaryAxisMetricLabel; font: Theme.labelMedium.font; color: Theme.text }
+                KitComboBox { objectName: "secondaryAxisChoice"; Layout.fillWidth: true; model: root.model.axisChoices; currentIndex: root.model.secondaryAxisChoice; onActivated: i => root.model.chooseAxis(i, false) }
+                Text { text: Texts.statistics.baseExerciseStatisticsPage.dataAggregationLabel; font: Theme.labelMedium.font; color: Theme.text }
+                KitComboBox { objectName: "filterChoice"; Layout.fillWidth: true; model: root.model.filterChoices; currentIndex: root.model.filterChoice; onActivated: i => root.model.chooseFilter(i) }
+            }
+            footer: DialogButtonBox {
+                KitDialogButton { objectName: "configureChartDone"; text: Texts.statistics.baseExerciseStatisticsPage.doneButton; buttonStyle: DialogButtonStyle.Emphasised; onClicked: chartDialog.close() }
+            }
         }
     }
 
     // Every recorded set of the exercise, under the section's own title.
-    KitPageDialog {
-        id: allRecordingsDialog
-        objectName: "allRecordingsDialog"
-        width: Math.min(960, (parent ? parent.width : 960) - 32)
-        title: Texts.statistics.baseExerciseStatisticsPage.recordingsAndSubmissions
-        contentItem: Flickable {
-            implicitHeight: Math.min(allGrid.implicitHeight, (root.height > 0 ? root.height : 800) * 0.7)
-            contentHeight: allGrid.implicitHeight
-            clip: true
-            Loader {
-                id: allGrid
-                width: allRecordingsDialog.availableWidth
-                active: root.model.allRecordings !== null
-                sourceComponent: Statistics.ExerciseRecordingGridView { model: root.model.allRecordings }
+    Loader {
+        id: allRecordingsDialogMaker
+        active: false
+        sourceComponent: KitPageDialog {
+            id: allRecordingsDialog
+            objectName: "allRecordingsDialog"
+            width: Math.min(960, (parent ? parent.width : 960) - 32)
+            title: Texts.statistics.baseExerciseStatisticsPage.recordingsAndSubmissions
+            contentItem: Flickable {
+                implicitHeight: Math.min(allGrid.implicitHeight, (root.height > 0 ? root.height : 800) * 0.7)
+                contentHeight: allGrid.implicitHeight
+                clip: true
+                Loader {
+                    id: allGrid
+                    width: allRecordingsDialog.availableWidth
+                    active: root.model.allRecordings !== null
+                    sourceComponent: Statistics.ExerciseRecordingGridView { model: root.model.allRecordings }
+                }
             }
         }
     }

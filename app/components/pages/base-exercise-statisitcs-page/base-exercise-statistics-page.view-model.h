@@ -125,6 +125,9 @@ public:
     Q_INVOKABLE void showAllRecordings();
     QVariantList entryCards() const { return m_entryCards; }
     bool hasMoreEntries() const;
+    /// The cards made when the page opens: the entries lie below the records and the chart, where a window
+    /// shows at most the first few; each later page of cards is made once the list is scrolled to its end.
+    static constexpr int kFirstEntries = 3;
     static constexpr int kEntriesPage = 10;
     ExerciseSummaryActions *summaryActions() const { return m_summaryActions; }
 
@@ -164,7 +167,7 @@ private:
     ExerciseRecordingGridViewModel *m_allRecordings = nullptr;
     ExerciseSummaryActions *m_summaryActions;
     QVariantList m_entryCards;
-    int m_shownCards = kEntriesPage;
+    int m_shownCards = kFirstEntries;
 };
 
 } // namespace movara::statistics

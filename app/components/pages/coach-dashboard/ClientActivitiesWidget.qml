@@ -5,10 +5,16 @@ import Movara.Texts
 import Movara.CoachDashboard
 
 // The feed of client activities: the header with the type filter, then the rows in a flat card with "Load
-// More" at the end. It takes the height of all its rows and scrolls with the page around it.
+// More" at the end. It takes the height of all its rows and scrolls with the page around it; as a list view
+// does, it makes a row only once the row comes near the part of the page the user sees.
 Column {
     id: root
     required property ClientActivitiesWidgetViewModel model
+    // The band of the widget that the page shows, in the widget's own coordinates; unset, every row is made.
+    property real shownFrom: -Infinity
+    property real shownTo: Infinity
+    // How far beyond the shown band rows are made ahead of the scroll, as a list view's cache.
+    readonly property real rowsAhead: 320
 
     objectName: "clientActivitiesWidget"
     spacing: 0
@@ -34,19 +40,21 @@ Column {
                 icon.source: ""
                 text: root.model.chipLabel
                 onClicked: filterMenu.popup()
-                KitMenu {
+                OnDemandPopup {
                     id: filterMenu
-                    objectName: "activityFilterMenu"
-                    Repeater {
-                        model: root.model.filterOptions
-                        delegate: MenuItem {
-                            required property var modelData
-                            objectName: "activityFilter_" + modelData.value
-                            height: 48
-                            checkable: true
-                            checked: modelData.checked
-                            text: modelData.name
-                            onTriggered: root.model.toggleActivityType(modelData.value)
+                    sourceComponent: KitMenu {
+                        objectName: "activityFilterMenu"
+                        Repeater {
+                            model: root.model.filterOptions
+                            delegate: MenuItem {
+                                required property var modelData
+                                objectName: "activityFilter_" + modelData.value
+                                height: 48
+                                checkable: true
+                                checked: modelData.checked
+                                text: modelData.name
+                                onTriggered: root.model.toggleActivityType(modelData.value)
+                            }
                         }
                     }
                 }
@@ -60,6 +68,7 @@ Column {
         }
     }
     MyCard {
+        id: card
         width: root.width
         height: list.implicitHeight
         Column {
@@ -80,19 +89,27 @@ Column {
                     required property string avatarUrl
                     required property bool showsAvatar
                     required property bool isPlaceholder
+                    // From the row's place in the list rather than its y: a row is 72 pixels high with a rule above
+                    // all but the first, and its y is laid out only after the rows are made, which would make every
+                    // row at the top first.
+                    readonly property real rowTop: card.y + (row.index > 0 ? 73 * row.index : 1)
                     width: list.width
                     Rectangle { visible: row.index > 0; width: parent.width; height: 1; color: Qt.alpha(Theme.foreground, 0.5) }
-                    ClientActivityListItem {
+                    Loader {
                         width: parent.width
-                        sentence: row.sentence
-                        typeLabel: row.typeLabel
-                        icon: row.icon
-                        typeColor: row.typeColor
-                        age: row.age
-                        avatarUrl: row.avatarUrl
-                        showsAvatar: row.showsAvatar
-                        isPlaceholder: row.isPlaceholder
-                        onClicked: root.model.tapRow(row.index)
+                        height: 72
+                        active: row.rowTop < root.shownTo + root.rowsAhead && row.rowTop + row.height > root.shownFrom - root.rowsAhead
+                        sourceComponent: ClientActivityListItem {
+                            sentence: row.sentence
+                            typeLabel: row.typeLabel
+                            icon: row.icon
+                            typeColor: row.typeColor
+                            age: row.age
+                            avatarUrl: row.avatarUrl
+                            showsAvatar: row.showsAvatar
+                            isPlaceholder: row.isPlaceholder
+                            onClicked: root.model.tapRow(row.index)
+                        }
                     }
                 }
             }

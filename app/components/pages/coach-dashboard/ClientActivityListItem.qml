@@ -110,8 +110,10 @@ MyCard {
             }
         }
     }
-    SkeletonCover {
+    // Made only for the placeholder rows shown while the first page loads, not for each loaded row.
+    Loader {
         anchors.fill: parent
         active: root.isPlaceholder
+        sourceComponent: SkeletonCover { active: true }
     }
 }

@@ -30,19 +30,21 @@ Column {
             anchors { right: parent.right; rightMargin: 8 }
             contentItem: MaterialIcon { name: "add"; size: Theme.sizes.iconMedium; color: Theme.text }
             onClicked: scheduleMenu.popup()
-            KitMenu {
+            OnDemandPopup {
                 id: scheduleMenu
-                MenuItem {
-                    objectName: "createNewSchedule"
-                    height: 48
-                    text: Texts.coaching.clientPage.createNew
-                    onTriggered: root.model.createNewSchedule()
-                }
-                MenuItem {
-                    objectName: "startExistingSchedule"
-                    height: 48
-                    text: Texts.coaching.clientPage.startExisting
-                    onTriggered: root.model.startExistingSchedule()
+                sourceComponent: KitMenu {
+                    MenuItem {
+                        objectName: "createNewSchedule"
+                        height: 48
+                        text: Texts.coaching.clientPage.createNew
+                        onTriggered: root.model.createNewSchedule()
+                    }
+                    MenuItem {
+                        objectName: "startExistingSchedule"
+                        height: 48
+                        text: Texts.coaching.clientPage.startExisting
+                        onTriggered: root.model.startExistingSchedule()
+                    }
                 }
             }
         }

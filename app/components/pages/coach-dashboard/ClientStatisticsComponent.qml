@@ -9,6 +9,9 @@ import Movara.CoachDashboard
 Column {
     id: root
     required property CoachClientPageViewModel model
+    // The band of the block that the page shows, in the block's own coordinates: the feed makes its rows there.
+    property real shownFrom: -Infinity
+    property real shownTo: Infinity
 
     objectName: "clientStatistics"
     spacing: 16
@@ -41,7 +44,10 @@ Column {
     }
 
     ClientActivitiesWidget {
+        id: feed
         width: root.width
         model: root.model.activities
+        shownFrom: root.shownFrom - feed.y
+        shownTo: root.shownTo - feed.y
     }
 }

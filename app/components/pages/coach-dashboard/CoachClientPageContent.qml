@@ -31,26 +31,28 @@ Item {
             ToolTip.visible: hovered
             contentItem: MaterialIcon { name: "admin_panel_settings"; size: Theme.sizes.iconMedium; color: Theme.appBarForeground }
             onClicked: adminMenu.popup()
-            KitMenu {
+            OnDemandPopup {
                 id: adminMenu
-                objectName: "adminOptionsMenu"
-                MenuItem {
-                    objectName: "login_as_user"
-                    height: 48
-                    text: Texts.coaching.clientPage.loginAsUser
-                    onTriggered: passwordDialog.open()
-                }
-                MenuItem {
-                    objectName: "mixpanel"
-                    height: 48
-                    text: Texts.coaching.clientPage.mixpanelProfile
-                    onTriggered: root.model.openAnalyticsProfile()
-                }
-                MenuItem {
-                    objectName: "review_submissions"
-                    height: 48
-                    text: Texts.coaching.clientPage.reviewSubmissions
-                    onTriggered: reviewDialog.open()
+                sourceComponent: KitMenu {
+                    objectName: "adminOptionsMenu"
+                    MenuItem {
+                        objectName: "login_as_user"
+                        height: 48
+                        text: Texts.coaching.clientPage.loginAsUser
+                        onTriggered: passwordDialog.open()
+                    }
+                    MenuItem {
+                        objectName: "mixpanel"
+                        height: 48
+                        text: Texts.coaching.clientPage.mixpanelProfile
+                        onTriggered: root.model.openAnalyticsProfile()
+                    }
+                    MenuItem {
+                        objectName: "review_submissions"
+                        height: 48
+                        text: Texts.coaching.clientPage.reviewSubmissions
+                        onTriggered: reviewDialog.open()
+                    }
                 }
             }
         }
@@ -147,6 +149,7 @@ Item {
                 id: container
                 width: flick.width
                 Column {
+                    id: narrowColumn
                     spacing: 0
                     Loader { width: parent.width; sourceComponent: profileBlock }
                     Text {
@@ -196,9 +199,12 @@ Item {
                         color: Theme.text
                     }
                     ClientStatisticsComponent {
+                        id: narrowStatistics
                         visible: !root.model.isLoading
                         width: parent.width
                         model: root.model
+                        shownFrom: flick.contentY - container.y - narrowColumn.y - narrowStatistics.y
+                        shownTo: narrowStatistics.shownFrom + flick.height
                     }
                     Item { width: 1; height: 116 }
                 }
@@ -263,6 +269,7 @@ Item {
                 height: parent.height
                 Rectangle { width: 2; height: parent.height; color: Theme.foreground }
                 Flickable {
+                    id: sideView
                     objectName: "clientPageSide"
                     x: 2
                     width: parent.width - 2
@@ -302,9 +309,12 @@ Item {
                         }
                         ClientMetaData { width: parent.width; model: root.model }
                         ClientStatisticsComponent {
+                            id: sideStatistics
                             visible: !root.model.isLoading
                             width: parent.width
                             model: root.model
+                            shownFrom: sideView.contentY - side.y - sideStatistics.y
+                            shownTo: sideStatistics.shownFrom + sideView.height
                         }
                         Item { width: 1; height: 100 }
                     }
@@ -313,24 +323,30 @@ Item {
         }
     }
 
-    PasswordDialog {
+    OnDemandPopup {
         id: passwordDialog
-        onProceed: (password) => root.model.loginAsUser(password)
+        sourceComponent: PasswordDialog {
+            onProceed: (password) => root.model.loginAsUser(password)
+        }
     }
-    ReviewSubmissionsDialog {
+    OnDemandPopup {
         id: reviewDialog
-        usedText: root.model.usedReviewText
-        allowedText: root.model.allowedReviewText
-        onSave: (text) => root.model.saveReviewSubmissions(text)
+        sourceComponent: ReviewSubmissionsDialog {
+            usedText: root.model.usedReviewText
+            allowedText: root.model.allowedReviewText
+            onSave: (text) => root.model.saveReviewSubmissions(text)
+        }
     }
-    InviteLinkDialog {
+    OnDemandPopup {
         id: inviteDialog
-        onCopyRequested: (link) => root.model.copyText(link)
+        sourceComponent: InviteLinkDialog {
+            onCopyRequested: (link) => root.model.copyText(link)
+        }
     }
     Connections {
         target: root.model
         function onInviteLinkReady(link) {
-            inviteDialog.inviteLink = link
+            inviteDialog.made().inviteLink = link
             inviteDialog.open()
         }
     }

@@ -24,14 +24,24 @@ Item {
         y: (root.height - height) / 2
     }
 
-    Statistics.MuscleGroupDetailsSheet {
+    // Made on the first tap of a region: most visits of the tab open no sheet.
+    Loader {
         id: sheet
-        model: root.model
-        onClosed: root.model.sheetClosed()
+        active: false
+        sourceComponent: Statistics.MuscleGroupDetailsSheet {
+            model: root.model
+            onClosed: root.model.sheetClosed()
+        }
     }
     Connections {
         target: root.model
-        function onSheetRequested() { sheet.open() }
-        function onSheetDismissRequested() { sheet.close() }
+        function onSheetRequested() {
+            sheet.active = true
+            sheet.item.open()
+        }
+        function onSheetDismissRequested() {
+            if (sheet.item)
+                sheet.item.close()
+        }
     }
 }

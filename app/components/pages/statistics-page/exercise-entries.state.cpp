@@ -181,19 +181,19 @@ std::optional<std::string> ExerciseEntriesState::user() const
 
 void ExerciseEntriesState::init()
 {
-    const auto startLoads = [this] {
-        QFuture<void> entries = fetchEntries();
-        // A client's page asks for no more than it shows.
-        if (!m_uid)
-            whenDone(this, entries, [this] { prefetchLongFrames(); }, [](const std::exception &) {});
-        (void)fetchExerciseEntriesWithVideos();
-        (void)fetchRecentPresetStatuses();
-    };
-    whenDone(this, loadRecentWorkouts(), [startLoads](bool) { startLoads(); },
-             [startLoads](const std::exception &error) {
+    // The recent workouts and the frame's entries are read side by side: the frame does not need them, and
+    // loading from the start means a tab shown again meanwhile finds this load running instead of starting
+    // a second one beside it.
+    whenDone(this, loadRecentWorkouts(), [](bool) {},
+             [](const std::exception &error) {
                  log().severe("Error loading the recent workouts of the statistics: " + std::string(error.what()));
-                 startLoads();
              });
+    QFuture<void> entries = fetchEntries();
+    // A client's page asks for no more than it shows.
+    if (!m_uid)
+        whenDone(this, entries, [this] { prefetchLongFrames(); }, [](const std::exception &) {});
+    (void)fetchExerciseEntriesWithVideos();
+    (void)fetchRecentPresetStatuses();
 }
 
 std::optional<std::string> ExerciseEntriesState::selectedMuscleGroup() const
@@ -448,6 +448,7 @@ void ExerciseEntriesState::loadFromThreads(const Load &load, bool summarize)
             // comes first, whose entry its rows show. So a long frame reads its threads, not every logged set.
             std::set<std::string> seen;
             const std::vector<WorkoutThread> toRead = threadsToRead(kept, seen);
+            fetchPresetsOf(kept);
             whenDone(
                 this, failedOnThrow([&] { return m_services.fetchExercisesForWorkouts(toRead); }),
                 [this, load, kept, summarize](const std::vector<WorkoutThread> &withExercises) {
@@ -563,6 +564,20 @@ void ExerciseEntriesState::summarizeHistory(const std::string &uid, const std::v
         [] {}, [](const std::exception &error) {
             log().warning("Could not keep the workouts' month summaries: " + std::string(error.what()));
         });
+}
+
+void ExerciseEntriesState::fetchPresetsOf(const std::vector<WorkoutThread> &threads)
+{
+    // The counts wait for the presets of the frame's entries: the summaries name them, so they are asked for
+    // beside the exercises rather than once the exercises came.
+    std::set<std::string> ids;
+    for (const WorkoutThread &thread : threads)
+        for (const ExerciseSummaryEntry &entry : thread.exerciseSummary.value_or(std::vector<ExerciseSummaryEntry>{}))
+            if (entry.presetId)
+                ids.insert(*entry.presetId);
+    for (const std::string &id : ids)
+        if (!m_services.presets->getCachedPreset(id))
+            (void)m_services.presets->getPreset(id);
 }
 
 void ExerciseEntriesState::countLoaded(const Load &load)

@@ -277,6 +277,7 @@ private:
     void summarizeHistory(const std::string &uid, const std::vector<WorkoutThread> &threads,
                           const std::vector<WorkoutThread> &withExercises);
     /// Fetches the presets of the facts, then counts and ends the run.
+    void fetchPresetsOf(const std::vector<WorkoutThread> &threads);
     void countLoaded(const Load &load);
     void storeThreads(const std::vector<WorkoutThread> &threads);
     void publishThreads();

@@ -121,13 +121,75 @@ void TimelineRowsModel::setEntries(const Entries &entries, const std::string &ui
         rows.push_back(std::move(row));
     }
     const bool countChanges = rows.size() != m_rows.size();
-    beginResetModel();
     m_entries = entries;
-    m_uid = uid;
-    m_rows = std::move(rows);
-    endResetModel();
+    if (uid != m_uid) {
+        beginResetModel();
+        m_uid = uid;
+        m_rows = std::move(rows);
+        endResetModel();
+    } else {
+        replaceRows(std::move(rows));
+    }
     if (countChanges)
         emit countChanged();
+}
+
+bool TimelineRowsModel::shownAlike(const Row &a, const Row &b)
+{
+    return a.entry == b.entry && a.header.title == b.header.title && a.header.subtitle == b.header.subtitle &&
+           a.header.label == b.header.label;
+}
+
+void TimelineRowsModel::replaceRows(std::vector<std::unique_ptr<Row>> rows)
+{
+    // A new list differs from the shown one mostly at its ends (a newer workout, an older page) or in rows
+    // read again: the rows whose keys stay keep their delegates, as making every shown row anew at each
+    // load took longer than the rest of the tab.
+    const std::size_t oldCount = m_rows.size();
+    const std::size_t newCount = rows.size();
+    std::size_t prefix = 0;
+    while (prefix < oldCount && prefix < newCount && m_rows[prefix]->keyId == rows[prefix]->keyId)
+        ++prefix;
+    std::size_t suffix = 0;
+    while (suffix < oldCount - prefix && suffix < newCount - prefix &&
+           m_rows[oldCount - 1 - suffix]->keyId == rows[newCount - 1 - suffix]->keyId)
+        ++suffix;
+
+    // Kept rows take their new contents; those shown alike, at a place alike, keep their tiles and are not
+    // announced.
+    std::vector<int> changed;
+    const auto keep = [&](std::size_t from, std::size_t to) {
+        std::unique_ptr<Row> &fresh = rows[to];
+        const bool edgeAlike = (from == 0) == (to == 0) && (from + 1 == oldCount) == (to + 1 == newCount);
+        if (shownAlike(*m_rows[from], *fresh)) {
+            fresh->tiles = std::move(m_rows[from]->tiles);
+            if (edgeAlike)
+                return;
+        }
+        changed.push_back(int(to));
+    };
+    for (std::size_t i = 0; i < prefix; ++i)
+        keep(i, i);
+    for (std::size_t i = 0; i < suffix; ++i)
+        keep(oldCount - 1 - i, newCount - 1 - i);
+
+    if (const std::size_t removed = oldCount - prefix - suffix; removed > 0) {
+        beginRemoveRows({}, int(prefix), int(prefix + removed) - 1);
+        m_rows.erase(m_rows.begin() + std::ptrdiff_t(prefix), m_rows.begin() + std::ptrdiff_t(prefix + removed));
+        endRemoveRows();
+    }
+    for (std::size_t i = 0; i < prefix; ++i)
+        m_rows[i] = std::move(rows[i]);
+    for (std::size_t i = 0; i < suffix; ++i)
+        m_rows[prefix + i] = std::move(rows[newCount - suffix + i]);
+    if (const std::size_t added = newCount - prefix - suffix; added > 0) {
+        beginInsertRows({}, int(prefix), int(prefix + added) - 1);
+        m_rows.insert(m_rows.begin() + std::ptrdiff_t(prefix), std::make_move_iterator(rows.begin() + std::ptrdiff_t(prefix)),
+                      std::make_move_iterator(rows.begin() + std::ptrdiff_t(prefix + added)));
+        endInsertRows();
+    }
+    for (const int row : changed)
+        emit dataChanged(index(row), index(row));
 }
 
 int TimelineRowsModel::rowCount(const QModelIndex &parent) const

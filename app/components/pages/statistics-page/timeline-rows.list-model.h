@@ -111,6 +111,9 @@ private:
     struct Row;
     const std::vector<Tile> &tilesOf(const Row &row) const;
     QVariantList tileValues(const Row &row) const;
+    static bool shownAlike(const Row &a, const Row &b);
+    /// Puts the rows of the same user in place of the shown ones, moving as few as it can.
+    void replaceRows(std::vector<std::unique_ptr<Row>> rows);
 
     Services m_services;
     Entries m_entries;

@@ -44,8 +44,10 @@ Column {
         }
     }
 
-    TranscribeWorkoutDialog {
+    OnDemandPopup {
         id: transcribeDialog
-        onConfirmed: (text, image) => root.model.transcribe(text, image)
+        sourceComponent: TranscribeWorkoutDialog {
+            onConfirmed: (text, image) => root.model.transcribe(text, image)
+        }
     }
 }

@@ -128,7 +128,10 @@ MyCard {
                     color: Theme.primaryAccent
                 }
             }
-            onClicked: details.open()
+            onClicked: {
+                detailsMaker.active = true
+                detailsMaker.item.open()
+            }
         }
         Text {
             visible: root.model.progressionRows.length > 0
@@ -160,71 +163,76 @@ MyCard {
         }
     }
 
-    KitPageDialog {
-        id: details
-        objectName: "detailedRecordsDialog"
-        title: Texts.statistics.personalRecords.detailedRecordsTitle
-        titleIcon: "emoji_events"
-        width: 428
-        contentItem: Flickable {
-            implicitHeight: Math.min(detailColumn.implicitHeight, 420)
-            contentHeight: detailColumn.implicitHeight
-            clip: true
-            ColumnLayout {
-                id: detailColumn
-                width: details.availableWidth
-                spacing: 6
-                Text {
-                    visible: root.model.repRangeRows.length > 0
-                    text: Texts.statistics.personalRecords.subsections.e1RmByRepRange
-                    font: Theme.labelMedium.font
-                    color: Theme.mutedText
-                }
-                Column {
-                    Layout.fillWidth: true
+    // Made when first opened, with its rows.
+    Loader {
+        id: detailsMaker
+        active: false
+        sourceComponent: KitPageDialog {
+            id: details
+            objectName: "detailedRecordsDialog"
+            title: Texts.statistics.personalRecords.detailedRecordsTitle
+            titleIcon: "emoji_events"
+            width: 428
+            contentItem: Flickable {
+                implicitHeight: Math.min(detailColumn.implicitHeight, 420)
+                contentHeight: detailColumn.implicitHeight
+                clip: true
+                ColumnLayout {
+                    id: detailColumn
+                    width: details.availableWidth
                     spacing: 6
-                    Repeater {
-                        model: root.model.repRangeRows
-                        delegate: RowLayout {
-                            required property var modelData
-                            objectName: "repRangeRow"
-                        width: parent ? parent.width : 0
-                            Text { Layout.preferredWidth: 80; text: modelData.label; font: Theme.bodyMedium.font; color: Theme.text }
-                            Text { Layout.fillWidth: true; text: modelData.value; font.weight: Font.DemiBold; color: Theme.text }
-                            Text { text: modelData.detail; font: Theme.bodySmall.font; color: Theme.mutedText }
+                    Text {
+                        visible: root.model.repRangeRows.length > 0
+                        text: Texts.statistics.personalRecords.subsections.e1RmByRepRange
+                        font: Theme.labelMedium.font
+                        color: Theme.mutedText
+                    }
+                    Column {
+                        Layout.fillWidth: true
+                        spacing: 6
+                        Repeater {
+                            model: root.model.repRangeRows
+                            delegate: RowLayout {
+                                required property var modelData
+                                objectName: "repRangeRow"
+                            width: parent ? parent.width : 0
+                                Text { Layout.preferredWidth: 80; text: modelData.label; font: Theme.bodyMedium.font; color: Theme.text }
+                                Text { Layout.fillWidth: true; text: modelData.value; font.weight: Font.DemiBold; color: Theme.text }
+                                Text { text: modelData.detail; font: Theme.bodySmall.font; color: Theme.mutedText }
+                            }
                         }
                     }
-                }
-                Item { visible: root.model.repRangeRows.length > 0 && root.model.repsAtWeightRows.length > 0; height: 12; width: 1 }
-                Text {
-                    visible: root.model.repsAtWeightRows.length > 0
-                    text: Texts.statistics.personalRecords.subsections.repsAtWeight
-                    font: Theme.labelMedium.font
-                    color: Theme.mutedText
-                }
-                Column {
-                    Layout.fillWidth: true
-                    spacing: 6
-                    Repeater {
-                        model: root.model.repsAtWeightRows
-                        delegate: RowLayout {
-                            required property var modelData
-                            objectName: "repsAtWeightRow"
-                        width: parent ? parent.width : 0
-                            Text { Layout.preferredWidth: 90; text: modelData.weight; font: Theme.bodyMedium.font; color: Theme.text }
-                            Text { Layout.fillWidth: true; text: modelData.reps; font.weight: Font.DemiBold; color: Theme.text }
-                            Text { text: modelData.side; font: Theme.bodySmall.font; color: Theme.mutedText }
+                    Item { visible: root.model.repRangeRows.length > 0 && root.model.repsAtWeightRows.length > 0; height: 12; width: 1 }
+                    Text {
+                        visible: root.model.repsAtWeightRows.length > 0
+                        text: Texts.statistics.personalRecords.subsections.repsAtWeight
+                        font: Theme.labelMedium.font
+                        color: Theme.mutedText
+                    }
+                    Column {
+                        Layout.fillWidth: true
+                        spacing: 6
+                        Repeater {
+                            model: root.model.repsAtWeightRows
+                            delegate: RowLayout {
+                                required property var modelData
+                                objectName: "repsAtWeightRow"
+                            width: parent ? parent.width : 0
+                                Text { Layout.preferredWidth: 90; text: modelData.weight; font: Theme.bodyMedium.font; color: Theme.text }
+                                Text { Layout.fillWidth: true; text: modelData.reps; font.weight: Font.DemiBold; color: Theme.text }
+                                Text { text: modelData.side; font: Theme.bodySmall.font; color: Theme.mutedText }
+                            }
                         }
                     }
                 }
             }
-        }
-        footer: DialogButtonBox {
-            KitDialogButton {
-                objectName: "detailedRecordsDone"
-                text: Texts.statistics.personalRecords.doneButton
-                buttonStyle: DialogButtonStyle.FilledAccent
-                onClicked: details.close()
+            footer: DialogButtonBox {
+                KitDialogButton {
+                    objectName: "detailedRecordsDone"
+                    text: Texts.statistics.personalRecords.doneButton
+                    buttonStyle: DialogButtonStyle.FilledAccent
+                    onClicked: details.close()
+                }
             }
         }
     }

@@ -22,23 +22,31 @@ Column {
             objectName: "newWorkoutButton"
             text: Texts.app.profilePage.newButton
             trailingIcon: "add"
-            onClicked: newMenu.open()
-            KitMenu {
+            onClicked: {
+                newMenu.active = true
+                newMenu.item.open()
+            }
+            // Made on the first tap, as the page's other menus are.
+            Loader {
                 id: newMenu
-                objectName: "newWorkoutMenu"
-                y: newButton.height
-                MenuItem {
-                    objectName: "newWorkout_create"
-                    implicitHeight: 48
-                    text: Texts.editRoutine.pageTitle.create
-                    onTriggered: root.model.newWorkout("create")
-                }
-                MenuItem {
-                    objectName: "newWorkout_generate"
-                    implicitHeight: root.model.offersGenerateWorkout ? 48 : 0
-                    visible: root.model.offersGenerateWorkout
-                    text: Texts.app.homePageStart.menuGenerateWorkout
-                    onTriggered: root.model.newWorkout("generate")
+                active: false
+                sourceComponent: KitMenu {
+                    objectName: "newWorkoutMenu"
+                    parent: newButton
+                    y: newButton.height
+                    MenuItem {
+                        objectName: "newWorkout_create"
+                        implicitHeight: 48
+                        text: Texts.editRoutine.pageTitle.create
+                        onTriggered: root.model.newWorkout("create")
+                    }
+                    MenuItem {
+                        objectName: "newWorkout_generate"
+                        implicitHeight: root.model.offersGenerateWorkout ? 48 : 0
+                        visible: root.model.offersGenerateWorkout
+                        text: Texts.app.homePageStart.menuGenerateWorkout
+                        onTriggered: root.model.newWorkout("generate")
+                    }
                 }
             }
         }

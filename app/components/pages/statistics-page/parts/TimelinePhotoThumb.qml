@@ -16,7 +16,19 @@ Item {
     MouseArea {
         anchors.fill: parent
         cursorShape: Qt.PointingHandCursor
-        onClicked: viewer.open()
+        onClicked: {
+            viewer.active = true
+            viewer.item.open()
+        }
     }
-    AttachmentFullscreenDialog { id: viewer; objectName: "timelinePhotoDialog"; attachment: media; caption: root.tile.caption }
+    // Made on the first tap: a strip of many photos makes no full-screen views nobody opened.
+    Loader {
+        id: viewer
+        active: false
+        sourceComponent: AttachmentFullscreenDialog {
+            objectName: "timelinePhotoDialog"
+            attachment: media
+            caption: root.tile.caption
+        }
+    }
 }

@@ -27,6 +27,11 @@ Item {
     objectName: "timelineRow_" + root.keyId
     implicitHeight: content.height + 2 + (root.isLast ? 4 : 16)
 
+    function viewPhoto() {
+        photoViewer.active = true
+        photoViewer.item.open()
+    }
+
     // The rail: the avatar, and the line segments that join it to the rows around it.
     Item {
         id: rail
@@ -72,7 +77,7 @@ Item {
             enabled: root.tappable
             hoverEnabled: root.tappable
             cursorShape: root.tappable ? Qt.PointingHandCursor : Qt.ArrowCursor
-            onClicked: root.body === TimelineRowsModel.PhotoThumb ? photoViewer.item.open() : root.rows.open(root.index)
+            onClicked: root.body === TimelineRowsModel.PhotoThumb ? root.viewPhoto() : root.rows.open(root.index)
         }
 
         Column {
@@ -174,17 +179,22 @@ Item {
             width: 64
             height: 64 + 8
             TimelineThumbnail { y: 8; width: 64; height: 64; attachment: rowMedia }
-            MouseArea { y: 8; width: 64; height: 64; onClicked: photoViewer.item.open() }
+            MouseArea { y: 8; width: 64; height: 64; onClicked: root.viewPhoto() }
         }
     }
 
     // The thumbnail of a recording or photo row, and the full-screen view of a photo row.
     AttachmentModel { id: rowMedia; json: root.thumbnail; docPath: root.thumbnailDocPath }
+    // Made on the first tap: a list of many photo rows makes no full-screen views nobody opened.
     Loader {
         id: photoViewer
-        active: root.body === TimelineRowsModel.PhotoThumb
+        active: false
         sourceComponent: Component {
-            AttachmentFullscreenDialog { objectName: "timelinePhotoDialog"; attachment: rowMedia; caption: root.caption }
+            AttachmentFullscreenDialog {
+                objectName: "timelinePhotoDialog"
+                attachment: rowMedia
+                caption: root.caption
+            }
         }
     }
 }

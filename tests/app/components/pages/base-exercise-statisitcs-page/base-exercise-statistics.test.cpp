@@ -462,15 +462,19 @@ TEST_F(ExerciseStatisticsTest, ALongHistoryMakesItsCardsAPageAtATime)
         {.nowMs = [] { return kStatisticsNow; }, .personalRecordsShown = true, .openWorkoutLog = {}, .openTutor = {}});
     drainEvents();
     const auto shown = [&] { return int(page.entryCards().size()); };
-    EXPECT_EQ(shown(), statistics::BaseExerciseStatisticsPageViewModel::kEntriesPage);
+    EXPECT_EQ(shown(), 3) << "the first cards, below the records and the chart";
     EXPECT_TRUE(page.hasMoreEntries());
     page.reachedEnd(false);
-    EXPECT_EQ(shown(), 10) << "scrolling away from the end makes none";
+    EXPECT_EQ(shown(), 3) << "scrolling away from the end makes none";
     page.reachedEnd(true);
-    EXPECT_EQ(shown(), 20);
+    EXPECT_EQ(shown(), 13);
+    page.reachedEnd(true);
+    EXPECT_EQ(shown(), 23);
     page.reachedEnd(true);
     EXPECT_EQ(shown(), 25);
     EXPECT_FALSE(page.hasMoreEntries());
+    page.reachedEnd(true);
+    EXPECT_EQ(shown(), 25);
 
     // A point of an entry whose card is not made yet makes the cards down to it, so that it can be scrolled to.
     statistics::BaseExerciseStatisticsPageViewModel fresh(
@@ -479,7 +483,7 @@ TEST_F(ExerciseStatisticsTest, ALongHistoryMakesItsCardsAPageAtATime)
     drainEvents();
     ASSERT_FALSE(fresh.chart()->points().empty());
     fresh.selectPoint(int(fresh.chart()->points().size()) - 1); // the points run newest first
-    ASSERT_GE(fresh.selectedEntryCard(), 10) << "the oldest entry's card lies beyond the first page";
+    ASSERT_GE(fresh.selectedEntryCard(), 3) << "the oldest entry's card lies beyond the first page";
     EXPECT_LT(fresh.selectedEntryCard(), int(fresh.entryCards().size()));
 }
 

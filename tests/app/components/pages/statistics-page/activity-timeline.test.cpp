@@ -17,6 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 using namespace movara;
 using namespace movara::test_support;
 
@@ -224,6 +227,96 @@ TEST(TimelineRowsModelTest, ASingleRowIsFirstAndLast)
     model.setEntries({photoEntry("p1", kStatisticsNow - kDay)}, "me");
     EXPECT_TRUE(f.role(model, 0, TimelineRowsModel::IsFirstRole).toBool());
     EXPECT_TRUE(f.role(model, 0, TimelineRowsModel::IsLastRole).toBool());
+}
+
+struct RowChangeCase {
+    const char *name;
+    std::vector<std::string> before;
+    std::vector<std::string> after;
+    /// Workouts of `after` read again: new entries of the same keys.
+    std::set<std::string> readAgain;
+    int inserted;
+    int removed;
+    std::vector<int> announced;
+};
+
+class TimelineRowChanges : public ::testing::TestWithParam<RowChangeCase> {};
+
+TEST_P(TimelineRowChanges, KeepTheRowsWhoseKeysStayAndAnnounceOnlyWhatChanged)
+{
+    const RowChangeCase &c = GetParam();
+    TimelineRowsFixture f;
+    TimelineRowsModel model(f.services());
+    std::map<std::string, std::shared_ptr<const TimelineEntry>> made;
+    const auto entriesOf = [&](const std::vector<std::string> &ids, const std::set<std::string> &fresh) {
+        TimelineRowsModel::Entries entries;
+        for (const std::string &id : ids) {
+            if (!made.count(id) || fresh.count(id))
+                made[id] = workoutEntry(id, kStatisticsNow - kHour * int64_t(id[0]));
+            entries.push_back(made[id]);
+        }
+        return entries;
+    };
+    model.setEntries(entriesOf(c.before, {}), "me");
+
+    // A mirror of what a view holds, moved only by the model's announcements.
+    std::vector<QString> mirror;
+    for (int i = 0; i < model.count(); ++i)
+        mirror.push_back(f.role(model, i, TimelineRowsModel::KeyIdRole).toString());
+    int inserted = 0, removed = 0, resets = 0;
+    std::vector<int> announced;
+    QObject::connect(&model, &QAbstractItemModel::rowsInserted, [&](const QModelIndex &, int first, int last) {
+        inserted += last - first + 1;
+        for (int i = first; i <= last; ++i)
+            mirror.insert(mirror.begin() + i, f.role(model, i, TimelineRowsModel::KeyIdRole).toString());
+    });
+    QObject::connect(&model, &QAbstractItemModel::rowsRemoved, [&](const QModelIndex &, int first, int last) {
+        removed += last - first + 1;
+        mirror.erase(mirror.begin() + first, mirror.begin() + last + 1);
+    });
+    QObject::connect(&model, &QAbstractItemModel::modelReset, [&] { ++resets; });
+    QObject::connect(&model, &QAbstractItemModel::dataChanged, [&](const QModelIndex &from, const QModelIndex &to) {
+        for (int i = from.row(); i <= to.row(); ++i)
+            announced.push_back(i);
+    });
+
+    model.setEntries(entriesOf(c.after, c.readAgain), "me");
+    EXPECT_EQ(resets, 0);
+    EXPECT_EQ(inserted, c.inserted);
+    EXPECT_EQ(removed, c.removed);
+    EXPECT_EQ(announced, c.announced);
+    std::vector<QString> expected;
+    for (const std::string &id : c.after)
+        expected.push_back(QString::fromStdString("w:" + id));
+    EXPECT_EQ(mirror, expected);
+    ASSERT_EQ(model.count(), int(c.after.size()));
+    for (int i = 0; i < model.count(); ++i) {
+        EXPECT_EQ(f.role(model, i, TimelineRowsModel::IsFirstRole).toBool(), i == 0);
+        EXPECT_EQ(f.role(model, i, TimelineRowsModel::IsLastRole).toBool(), i == model.count() - 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , TimelineRowChanges,
+    ::testing::Values(RowChangeCase{"NewerWorkoutOnTop", {"b", "c"}, {"a", "b", "c"}, {}, 1, 0, {1}},
+                      RowChangeCase{"OlderPageBelow", {"a", "b"}, {"a", "b", "c", "d"}, {}, 2, 0, {1}},
+                      RowChangeCase{"OneGoneInBetween", {"a", "b", "c"}, {"a", "c"}, {}, 0, 1, {}},
+                      RowChangeCase{"ReadAgainWithTheirExercises", {"a", "b", "c"}, {"a", "b", "c"}, {"a", "c"}, 0, 0, {0, 2}},
+                      RowChangeCase{"SameList", {"a", "b"}, {"a", "b"}, {}, 0, 0, {}},
+                      RowChangeCase{"NothingLeft", {"a", "b"}, {}, {}, 0, 2, {}},
+                      RowChangeCase{"FirstRows", {}, {"a", "b"}, {}, 2, 0, {}},
+                      RowChangeCase{"AllOthers", {"a", "b"}, {"c", "d"}, {}, 2, 2, {}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(TimelineRowsModelTest, AnotherUsersRowsReplaceTheShownOnes)
+{
+    TimelineRowsFixture f;
+    TimelineRowsModel model(f.services());
+    model.setEntries({workoutEntry("a", kStatisticsNow - kHour)}, "me");
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    model.setEntries({workoutEntry("a", kStatisticsNow - kHour)}, "client");
+    EXPECT_EQ(resets.count(), 1);
+    EXPECT_EQ(f.role(model, 0, TimelineRowsModel::KeyIdRole).toString(), "w:a");
 }
 
 TEST(TimelineRowsModelTest, WorkoutTilesMergePhotosAndRecordingsNewestFirst)

@@ -34,6 +34,31 @@ protected:
     }
 };
 
+TEST_F(ExerciseEntriesStateTest, AsksForTheFramesPresetsBesideTheirExercises)
+{
+    fixture.presets.stored["p"] = StatisticsStateFixture::preset("p");
+    fixture.addWorkout("w1", kStatisticsNow - kStatisticsDayMs, {statisticsEntry("e1", "p", 3)});
+    ExerciseSummaryEntry summary;
+    summary.presetId = "p";
+    summary.completedSets = 3;
+    fixture.history.back().exerciseSummary = std::vector<ExerciseSummaryEntry>{summary};
+    fixture.holdExerciseReads = true;
+    auto state = fixture.makeState();
+    state->init();
+    drainEvents();
+    ASSERT_EQ(fixture.heldExerciseReads.size(), 1u);
+    EXPECT_EQ(fixture.presets.fetched, std::vector<std::string>{"p"}) << "while the exercises are on their way";
+    EXPECT_TRUE(state->isLoading());
+
+    auto &[threads, read] = fixture.heldExerciseReads.front();
+    read->addResult(threads);
+    read->finish();
+    drainEvents();
+    EXPECT_FALSE(state->isLoading());
+    EXPECT_EQ(state->totalSets(), 3);
+    EXPECT_EQ(fixture.presets.fetched, std::vector<std::string>{"p"}) << "asked for once";
+}
+
 struct MuscleGroupCountCase {
     const char *name;
     std::vector<std::string> primary;
@@ -226,6 +251,47 @@ TEST_F(ExerciseEntriesStateTest, RefreshLoadsTheJustFinishedWorkout)
     EXPECT_EQ(state->totalSets(), 6);
     EXPECT_EQ(state->workoutCount(), 2);
 }
+
+struct FrameBesideRecentCase {
+    const char *name;
+    std::optional<std::string> client;
+};
+
+class ExerciseEntriesFrameBesideRecent : public ::testing::TestWithParam<FrameBesideRecentCase> {};
+
+// The frame is read beside the recent workouts, on a client's page and on the user's own alike: it counts
+// before they answer, and their answer reads it no second time.
+TEST_P(ExerciseEntriesFrameBesideRecent, TheFrameIsReadBesideTheRecentWorkouts)
+{
+    const FrameBesideRecentCase &c = GetParam();
+    StatisticsStateFixture fixture;
+    fixture.signedIn = "me";
+    fixture.presets.cached["p"] = StatisticsStateFixture::preset("p", {"Biceps"});
+    fixture.addWorkout("w1", kStatisticsNow - kStatisticsDayMs, {statisticsEntry("a", "p", 3)}, c.client.value_or("me"));
+    auto services = fixture.services();
+    auto recent = std::make_shared<QPromise<std::vector<WorkoutThread>>>();
+    recent->start();
+    services.fetchWorkoutThreadsBefore = [recent](const std::string &, int64_t, int64_t) { return recent->future(); };
+    ExerciseEntriesState state(std::move(services), c.client);
+    state.init();
+    drainEvents();
+
+    EXPECT_EQ(fixture.rangeReads.size(), 1u);
+    EXPECT_EQ(state.totalSets(), 3);
+
+    recent->addResult(fixture.newestFirst());
+    recent->finish();
+    drainEvents();
+    EXPECT_EQ(fixture.rangeReads.size(), 1u) << "the frame is read once";
+    EXPECT_EQ(state.totalSets(), 3);
+    EXPECT_EQ(state.workoutCount(), 1);
+    EXPECT_EQ(state.isLoadingFlag(), false);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ExerciseEntriesFrameBesideRecent,
+                         ::testing::Values(FrameBesideRecentCase{"Client", std::string("client")},
+                                           FrameBesideRecentCase{"OwnPage", std::nullopt}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(ExerciseEntriesStateTest, NobodySignedInLoadsNothing)
 {

@@ -309,6 +309,30 @@ TEST_F(StatisticsPageTest, ReturningToTheTabRefetchesWithoutThePlaceholders)
     EXPECT_TRUE(loadingWhenHeard.empty());
 }
 
+TEST_F(StatisticsPageTest, TheFirstLoadReadsTheFrameOnceThoughTheTabIsShownBeforeTheRecentWorkoutsCame)
+{
+    logPresets({{2, 4}});
+    fixture.holdRecentLoads = true;
+    fixture.holdRangeReads = true;
+    std::shared_ptr<statistics::ExerciseEntriesState> state = fixture.makeState();
+    state->init();
+    auto model = page(state);
+    // The tab shell shows the tab while the recent workouts are still on their way.
+    model->tabReturned();
+    drainEvents();
+    ASSERT_EQ(fixture.heldRecentLoads.size(), 1u);
+    fixture.heldRecentLoads.front()->addResult(fixture.newestFirst());
+    fixture.heldRecentLoads.front()->finish();
+    drainEvents();
+    EXPECT_TRUE(model->isLoading());
+    ASSERT_EQ(fixture.rangeReads.size(), 1u) << "one read of the frame, not one per start";
+
+    fixture.releaseRangeRead(0);
+    EXPECT_FALSE(model->isLoading());
+    EXPECT_EQ(state->totalSets(), 4);
+    EXPECT_EQ(state->workoutThreads().size(), 2u);
+}
+
 TEST_F(StatisticsPageTest, AFailedLoadShowsItsErrorAndTheRetryLoads)
 {
     logPresets({{1, 2}});
