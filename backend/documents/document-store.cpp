@@ -714,7 +714,6 @@ void DocumentStore::readRows(const Caller &caller, const Plan &plan, bool withKe
     }
 }
 
-
 int64_t DocumentStore::countOf(const Plan &plan, const DocumentQuery &query)
 {
     if (plan.empty)
