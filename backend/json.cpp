@@ -3,9 +3,11 @@
 #include "backend/backend-error.h"
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace movara::backend {
 
@@ -16,6 +18,9 @@ namespace {
 /// depth, which costs a callback per value.
 bool staysAbove(std::string_view text, int depth)
 {
+    // A text shorter than the depth cannot even open that many containers.
+    if (text.size() <= size_t(depth))
+        return true;
     // Fewer opening brackets in all than the depth, strings included, cannot nest that deep: most texts are
     // told by this count alone, which runs several times faster than following the strings.
     size_t brackets = 0;
@@ -184,6 +189,37 @@ Json parseBoundedText(std::string_view text, const std::string &code)
 Json parseDocumentText(std::string_view text)
 {
     return parseBoundedText(text, "internal");
+}
+
+void toParsedForm(Json &data)
+{
+    // Without recursion, as deep data must not overflow the stack here either.
+    std::vector<Json *> pending{&data};
+    while (!pending.empty()) {
+        Json &value = *pending.back();
+        pending.pop_back();
+        switch (value.type()) {
+        case Json::value_t::object:
+        case Json::value_t::array:
+            for (Json &child : value)
+                pending.push_back(&child);
+            break;
+        case Json::value_t::number_integer:
+            if (const auto number = value.get<int64_t>(); number >= 0)
+                value = uint64_t(number);
+            break;
+        case Json::value_t::number_float:
+            if (!std::isfinite(value.get<double>()))
+                value = nullptr;
+            break;
+        case Json::value_t::binary:
+            // Written as a map of its bytes and subtype, and read back as that map.
+            value = Json::parse(value.dump());
+            break;
+        default:
+            break;
+        }
+    }
 }
 
 } // namespace movara::backend

@@ -22,6 +22,11 @@ Json parseBoundedText(std::string_view text, const std::string &code);
 /// Parses stored document text; too deep a text fails as "internal", since only a damaged store holds one.
 Json parseDocumentText(std::string_view text);
 
+/// Turns data into exactly what parsing its written text gives back, as parseDocumentText(data.dump()) would,
+/// without writing and parsing it: whole numbers of at least 0 become unsigned, numbers that are not finite
+/// null. A reader then never sees a document in two forms, whether it came from the store or from a write.
+void toParsedForm(Json &data);
+
 /// Appends text as a JSON string, exactly as Json(text).dump() writes it (the same escapes; text that is not
 /// UTF-8 fails the same way), without making the JSON value first.
 void appendJsonString(std::string &out, std::string_view text);

@@ -346,7 +346,7 @@ bool AccessRules::allowsSignedOutCreate(const std::string &collectionPath, const
                 continue;
             if (!value.is_array() || value.size() > kMaxAttachments)
                 refuse("at most 10 attachment addresses");
-            const std::string media = m_mediaAddress ? m_mediaAddress() : std::string();
+            const std::string media = m_mediaAddress ? (++m_outsideAnswers, m_mediaAddress()) : std::string();
             for (const Json &address : value) {
                 const bool onMediaHost = address.is_string() && !media.empty() && address.get_ref<const std::string &>().size() <= kMaxAddress &&
                                          address.get_ref<const std::string &>().compare(0, media.size(), media) == 0 &&
@@ -543,7 +543,7 @@ void AccessRules::checkContactLookup(const Caller &caller, const std::string &ro
         const std::string contact = equality ? filter.value.get<std::string>() : std::string();
         const bool own = equality && caller.email == contact;
         const bool heldByCoachedOrganization = equality && caller.isCoach && caller.organizationId && m_contactHeld &&
-                                               m_contactHeld(*caller.organizationId, contact);
+                                               (++m_outsideAnswers, m_contactHeld(*caller.organizationId, contact));
         if (!own && !heldByCoachedOrganization)
             throw BackendError("permission-denied", "Missing or insufficient permissions to look up " + rootCollection +
                                                         " by " + filter.field);

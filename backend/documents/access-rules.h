@@ -3,6 +3,7 @@
 #include "backend/documents/document-query.h"
 #include "backend/json.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -24,6 +25,8 @@ struct Caller {
     /// that partner's referral codes.
     std::optional<std::string> affiliatePartnerId;
     std::vector<std::string> affiliateCodes;
+
+    bool operator==(const Caller &) const = default;
 };
 
 /// How much of a top-level document a caller reaches.
@@ -171,6 +174,9 @@ public:
     /// contactField); the host that keeps those records installs it. Until then no organisation holds any.
     using ContactHeld = std::function<bool(const std::string &organizationId, const std::string &contact)>;
     void setContactHeld(ContactHeld held) { m_contactHeld = std::move(held); }
+    /// How many answers the rules have taken from outside the documents (the contacts held, the media
+    /// address) so far: a decision made while it grew rests on more than the documents.
+    uint64_t outsideAnswers() const { return m_outsideAnswers; }
 
     /// Whether the caller may ask a query with these filters of the collection (see contactField); throws
     /// BackendError("permission-denied") when not. rootCollection is the collection a collection-group query
@@ -269,6 +275,7 @@ private:
     OrganizationFounder m_organizationFounder;
     ContactHeld m_contactHeld;
     std::function<std::string()> m_mediaAddress;
+    mutable uint64_t m_outsideAnswers = 0;
 };
 
 } // namespace movara::backend

@@ -391,6 +391,17 @@ void QuerySqlBuilder::addCursor(const QueryCursor &cursor, bool isStart)
             values.push_back(cursor.values[i]);
         }
     }
+    if (keys.size() == 1 && keys.front().field && indexColumn(*keys.front().field) && !values.front().is_null()) {
+        // One kept field with a value: rows of its kind carry a value, so the pair of rank and value compares
+        // as the lexicographic condition below does, and the index seeks to it with no test left per row.
+        const OrderKey &key = keys.front();
+        const bool greater = isStart != key.descending;
+        const char *op = greater ? (cursor.inclusive ? " >= " : " > ") : (cursor.inclusive ? " <= " : " < ");
+        m_conditions.append(" AND (").append(rankOf(*key.field)).append(", ").append(valueOf(*key.field)).append(")");
+        m_conditions.append(op).append("(").bind(kindRank(values.front())).append(", ");
+        m_conditions.bind(sqlValueOf(values.front())).append(")");
+        return;
+    }
     // Lexicographic: some key lies beyond its value while every key before it is equal.
     SqlFragment condition;
     condition.append("(0");

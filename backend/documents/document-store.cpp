@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <chrono>
 #include <random>
+#include <string_view>
+#include <unordered_map>
 
 namespace movara::backend {
 
@@ -106,9 +108,10 @@ struct DocumentStore::Listener {
     std::vector<std::vector<SqlValue>> keys;
     /// For each key column, whether it runs descending in the result order.
     std::vector<bool> descending;
-    /// The query's conditions for one document (whose path is bound last), as of the last full evaluation.
-    std::string single;
-    std::vector<SqlValue> singleParams;
+    /// The key of one document (whose path is bound last) when it meets the query's conditions, as of the
+    /// last full evaluation; read from the field index alone where the conditions need nothing else.
+    std::string keyOf;
+    std::vector<SqlValue> keyOfParams;
     /// Who the listener reads as, as of the last full evaluation, whose conditions already hold their reach.
     /// Only their own user document decides it, and a change to that reads everything again, so a change
     /// to a row needs no read of it.
@@ -123,6 +126,78 @@ struct DocumentStore::Listener {
     }
 };
 
+namespace {
+
+/// Equal in kind as well as value: 1 and 1.0 bind as different values, so they make different plans.
+bool sameJson(const Json &a, const Json &b)
+{
+    if (a.type() != b.type())
+        return false;
+    if (!a.is_structured())
+        return a == b;
+    if (a.size() != b.size())
+        return false;
+    if (a.is_object()) {
+        for (auto x = a.begin(), y = b.begin(); x != a.end(); ++x, ++y)
+            if (x.key() != y.key() || !sameJson(x.value(), y.value()))
+                return false;
+        return true;
+    }
+    return std::equal(a.begin(), a.end(), b.begin(), sameJson);
+}
+
+bool sameCursor(const std::optional<QueryCursor> &a, const std::optional<QueryCursor> &b)
+{
+    if (!a || !b)
+        return !a && !b;
+    return a->documentPath == b->documentPath && a->inclusive == b->inclusive &&
+           std::equal(a->values.begin(), a->values.end(), b->values.begin(), b->values.end(), sameJson);
+}
+
+bool sameQuery(const DocumentQuery &a, const DocumentQuery &b)
+{
+    const auto sameFilter = [](const FieldFilter &x, const FieldFilter &y) {
+        return x.field == y.field && x.op == y.op && sameJson(x.value, y.value);
+    };
+    const auto sameOrder = [](const QueryOrder &x, const QueryOrder &y) { return x.field == y.field && x.descending == y.descending; };
+    return a.collection == b.collection && a.collectionGroup == b.collectionGroup && a.limit == b.limit &&
+           a.limitToLast == b.limitToLast &&
+           std::equal(a.filters.begin(), a.filters.end(), b.filters.begin(), b.filters.end(), sameFilter) &&
+           std::equal(a.orderBy.begin(), a.orderBy.end(), b.orderBy.begin(), b.orderBy.end(), sameOrder) &&
+           sameCursor(a.start, b.start) && sameCursor(a.end, b.end);
+}
+
+} // namespace
+
+/// Finds what a commit wrote by path; of a path written twice, the last write is what the commit left.
+class DocumentStore::WrittenByPath {
+public:
+    explicit WrittenByPath(const std::vector<Written> &written) : m_written(written)
+    {
+        // A few writes are looked through; a large batch is indexed once for all its listeners.
+        if (written.size() > kLookedThrough)
+            for (const Written &entry : written)
+                m_byPath[entry.path] = &entry;
+    }
+
+    const Written *find(const std::string &path) const
+    {
+        if (m_written.size() > kLookedThrough) {
+            const auto found = m_byPath.find(path);
+            return found == m_byPath.end() ? nullptr : found->second;
+        }
+        for (auto entry = m_written.rbegin(); entry != m_written.rend(); ++entry)
+            if (entry->path == path)
+                return &*entry;
+        return nullptr;
+    }
+
+private:
+    static constexpr size_t kLookedThrough = 8;
+    const std::vector<Written> &m_written;
+    std::unordered_map<std::string_view, const Written *> m_byPath;
+};
+
 /// A query made SQL for one caller.
 struct DocumentStore::Plan {
     /// The caller reaches nothing that the query could return.
@@ -135,6 +210,14 @@ struct DocumentStore::Plan {
     SqlFragment key;
     int keyColumns = 0;
     std::string pathColumn;
+};
+
+/// A plan kept for a caller and query, as of the indexes it was made over.
+struct DocumentStore::CachedPlan {
+    Caller caller;
+    DocumentQuery query;
+    uint64_t indexes = 0;
+    std::shared_ptr<const Plan> plan;
 };
 
 DocumentStore::DocumentStore(const std::string &fileName, AccessRules rules, Clock clock, QueryPlanning planning)
@@ -163,6 +246,18 @@ DocumentStore::DocumentStore(const std::string &fileName, AccessRules rules, Clo
 }
 
 DocumentStore::~DocumentStore() = default;
+
+void DocumentStore::setMediaAddress(std::function<std::string()> address)
+{
+    m_rules.setMediaAddress(std::move(address));
+    m_plans.clear();
+}
+
+void DocumentStore::setContactHeld(AccessRules::ContactHeld held)
+{
+    m_rules.setContactHeld(std::move(held));
+    m_plans.clear();
+}
 
 std::string DocumentStore::generateId()
 {
@@ -219,6 +314,7 @@ const Caller &DocumentStore::callerFor(Callers &callers, const std::string &uid)
 
 std::optional<StoredDocument> DocumentStore::read(const std::string &path)
 {
+    ++m_reads;
     static const std::string kRead = std::string("SELECT ") + kColumns + " FROM documents d WHERE d.path = ?";
     auto statement = m_db.prepared(kRead);
     statement->bind(path);
@@ -397,6 +493,8 @@ void DocumentStore::commitWrites(const std::optional<Caller> &caller, const std:
     int64_t version = m_version;
     std::vector<std::string> created;
     std::vector<CommittedChange> changes;
+    // Beside each change, in the same order.
+    std::vector<Written> written;
     {
         SqliteTransaction transaction(m_db);
         m_indexes->sync();
@@ -415,8 +513,10 @@ void DocumentStore::commitWrites(const std::optional<Caller> &caller, const std:
                 erase->reset();
                 erase->bind(path.text()).run();
                 m_indexes->refresh(path.parent().id(), path.text());
-                if (existing)
+                if (existing) {
                     changes.push_back({path.text(), std::nullopt, false});
+                    written.push_back({path.text(), std::nullopt});
+                }
                 continue;
             }
             Json data;
@@ -439,21 +539,29 @@ void DocumentStore::commitWrites(const std::optional<Caller> &caller, const std:
                 continue;
             std::string text = documentLimits::storedText(data);
             const DocumentPath parent = path.parent();
+            const int64_t createTime = existing ? existing->createTime : now;
             upsert->reset();
             upsert->bindAll({path.text(), parent.text(), parent.id(), path.rootDocument(), path.rootCollection(),
-                             path.segments()[1], std::move(text), existing ? existing->createTime : now, now, ++version});
+                             path.segments()[1], std::move(text), createTime, now, ++version});
             upsert->run();
             m_indexes->refresh(parent.id(), path.text());
             if (!existing)
                 created.push_back(path.text());
-            changes.push_back({path.text(), data, !existing});
+            changes.push_back({path.text(), std::move(data), !existing});
+            written.push_back({path.text(), StoredDocument{path.text(), {}, createTime, now, version}});
         }
         if (m_onCommitting && !changes.empty())
             m_onCommitting(changes);
         transaction.commit();
     }
     m_version = version;
-    notify(paths);
+    for (size_t i = 0; i < written.size(); ++i) {
+        if (!written[i].document)
+            continue;
+        written[i].document->data = std::move(*changes[i].data);
+        toParsedForm(written[i].document->data);
+    }
+    notify(paths, written);
     if (m_onCreated)
         for (const auto &path : created)
             if (const auto document = read(path))
@@ -565,11 +673,33 @@ DocumentStore::Plan DocumentStore::plan(const Caller &caller, const DocumentQuer
     return plan;
 }
 
-std::vector<DocumentStore::Row> DocumentStore::rows(const Caller &caller, const Plan &plan, bool withKeys)
+std::shared_ptr<const DocumentStore::Plan> DocumentStore::planFor(const Caller &caller, const DocumentQuery &query)
 {
-    std::vector<Row> rows;
+    // The scan is the plain form the indexed one is held to: it is made afresh every time.
+    if (m_planning != QueryPlanning::indexed)
+        return std::make_shared<const Plan>(plan(caller, query));
+    for (const auto &cached : m_plans)
+        if (cached->indexes == m_indexes->generation() && cached->caller == caller && sameQuery(cached->query, query))
+            return cached->plan;
+    const int64_t reads = m_reads;
+    const uint64_t outsideAnswers = m_rules.outsideAnswers();
+    auto made = std::make_shared<const Plan>(plan(caller, query));
+    // Besides the caller and the query, a plan rests on the indexes, and on whatever it read: a cursor's
+    // document, the document above a sub-collection, an organisation, an answer from outside the store. One
+    // that read nothing is what the same caller and query give again while the indexes stay; any other is
+    // made again each time, since what it read may change.
+    if (m_reads == reads && m_rules.outsideAnswers() == outsideAnswers) {
+        if (m_plans.size() >= kMaxCachedPlans)
+            m_plans.erase(m_plans.begin());
+        m_plans.push_back(std::make_unique<CachedPlan>(CachedPlan{caller, query, m_indexes->generation(), made}));
+    }
+    return made;
+}
+
+void DocumentStore::readRows(const Caller &caller, const Plan &plan, bool withKeys, const RowTaker &take)
+{
     if (plan.empty)
-        return rows;
+        return;
     SqlFragment sql;
     sql.append(std::string("SELECT ") + kColumns);
     if (withKeys)
@@ -577,15 +707,11 @@ std::vector<DocumentStore::Row> DocumentStore::rows(const Caller &caller, const 
     sql.append(plan.from).append(plan.where).append(plan.ordering);
     auto statement = m_db.prepared(sql.sql);
     statement->bindAll(sql.params);
-    const int keyColumns = withKeys ? plan.keyColumns : 0;
     while (statement->step()) {
-        Row row{documentFromRow(*statement), {}};
-        limitToReach(caller, row.document);
-        for (int i = 0; i < keyColumns; ++i)
-            row.key.push_back(statement->value(5 + i));
-        rows.push_back(std::move(row));
+        StoredDocument document = documentFromRow(*statement);
+        limitToReach(caller, document);
+        take(document, *statement);
     }
-    return rows;
 }
 
 int64_t DocumentStore::countOf(const Plan &plan, const DocumentQuery &query)
@@ -624,11 +750,9 @@ std::vector<StoredDocument> DocumentStore::query(const std::string &uid, const D
 #endif
     const std::optional<SqliteReadTransaction> reading = readsAtOnce(query);
     const Caller caller = callerFor(uid);
-    std::vector<Row> found = rows(caller, plan(caller, query), false);
     std::vector<StoredDocument> documents;
-    documents.reserve(found.size());
-    for (auto &row : found)
-        documents.push_back(std::move(row.document));
+    readRows(caller, *planFor(caller, query), false,
+             [&documents](StoredDocument &document, const SqliteStatement &) { documents.push_back(std::move(document)); });
     if (query.limitToLast)
         std::reverse(documents.begin(), documents.end());
     return documents;
@@ -637,7 +761,7 @@ std::vector<StoredDocument> DocumentStore::query(const std::string &uid, const D
 int64_t DocumentStore::count(const std::string &uid, const DocumentQuery &query)
 {
     const std::optional<SqliteReadTransaction> reading = readsAtOnce(query);
-    return countOf(plan(callerFor(uid), query), query);
+    return countOf(*planFor(callerFor(uid), query), query);
 }
 
 std::optional<SqliteReadTransaction> DocumentStore::readsAtOnce(const DocumentQuery &query)
@@ -723,14 +847,18 @@ bool DocumentStore::evaluate(Listener &listener, Callers &callers)
         }
         const DocumentQuery &query = *listener.query;
         const Plan found = plan(caller, query);
-        std::vector<Row> rows = this->rows(caller, found, true);
-        if (query.limitToLast)
-            std::reverse(rows.begin(), rows.end());
         auto page = std::make_shared<std::vector<StoredDocument>>();
         listener.keys.clear();
-        for (auto &row : rows) {
-            page->push_back(std::move(row.document));
-            listener.keys.push_back(std::move(row.key));
+        readRows(caller, found, true, [&](StoredDocument &document, const SqliteStatement &row) {
+            page->push_back(std::move(document));
+            std::vector<SqlValue> &key = listener.keys.emplace_back();
+            key.reserve(size_t(found.keyColumns));
+            for (int i = 0; i < found.keyColumns; ++i)
+                key.push_back(row.value(5 + i));
+        });
+        if (query.limitToLast) {
+            std::reverse(page->begin(), page->end());
+            std::reverse(listener.keys.begin(), listener.keys.end());
         }
         listener.page = std::move(page);
         listener.descending.clear();
@@ -738,13 +866,13 @@ bool DocumentStore::evaluate(Listener &listener, Callers &callers)
         for (const auto &field : order)
             listener.descending.insert(listener.descending.end(), 2, field.descending);
         listener.descending.push_back(!order.empty() && order.back().descending);
-        listener.single.clear();
+        listener.keyOf.clear();
         if (!found.empty) {
-            SqlFragment single;
-            single.append(std::string("SELECT ") + kColumns + ", ").append(found.key).append(found.from).append(found.where);
-            single.append(" AND " + found.pathColumn + " = ?");
-            listener.single = std::move(single.sql);
-            listener.singleParams = std::move(single.params);
+            SqlFragment keyOf;
+            keyOf.append("SELECT ").append(found.key).append(found.indexOnlyFrom ? *found.indexOnlyFrom : found.from);
+            keyOf.append(found.where).append(" AND " + found.pathColumn + " = ?");
+            listener.keyOf = std::move(keyOf.sql);
+            listener.keyOfParams = std::move(keyOf.params);
         }
         listener.caller = caller;
         deliver(listener);
@@ -783,12 +911,13 @@ void DocumentStore::deliver(Listener &listener)
     callback(*page);
 }
 
-bool DocumentStore::update(Listener &listener, const Caller &caller, const std::vector<std::string> &changed)
+bool DocumentStore::update(Listener &listener, const Caller &caller, const std::vector<std::string> &changed,
+                           const WrittenByPath &written)
 {
     const DocumentQuery &query = *listener.query;
     if (query.limit && *query.limit == 0)
         return true;
-    if (listener.single.empty())
+    if (listener.keyOf.empty())
         return true; // the caller reaches nothing here until their access changes, which reads it all again
     if (listener.page.use_count() > 1)
         listener.page = std::make_shared<std::vector<StoredDocument>>(*listener.page);
@@ -799,14 +928,21 @@ bool DocumentStore::update(Listener &listener, const Caller &caller, const std::
     const bool fromEnd = query.limitToLast;
     for (const std::string &path : changed) {
         std::optional<Row> row;
-        {
-            auto statement = m_db.prepared(listener.single);
-            statement->bindAll(listener.singleParams).bind(path);
-            if (statement->step()) {
-                row.emplace(Row{documentFromRow(*statement), {}});
+        // What the commit wrote is what a read would give, so only whether the document is in the result, and
+        // where, is asked of the database.
+        const Written *known = written.find(path);
+        if (!known || known->document) {
+            auto statement = m_db.prepared(listener.keyOf);
+            statement->bindAll(listener.keyOfParams).bind(path);
+            std::optional<StoredDocument> document;
+            if (statement->step())
+                document = known ? known->document : read(path);
+            if (document) {
+                row.emplace(Row{std::move(*document), {}});
                 limitToReach(caller, row->document);
+                row->key.reserve(listener.descending.size());
                 for (size_t i = 0; i < listener.descending.size(); ++i)
-                    row->key.push_back(statement->value(5 + int(i)));
+                    row->key.push_back(statement->value(int(i)));
             }
         }
         const bool full = query.limit && page.size() == size_t(*query.limit);
@@ -837,8 +973,9 @@ bool DocumentStore::update(Listener &listener, const Caller &caller, const std::
     return true;
 }
 
-void DocumentStore::notify(const std::vector<DocumentPath> &changed)
+void DocumentStore::notify(const std::vector<DocumentPath> &changed, const std::vector<Written> &written)
 {
+    const WrittenByPath writtenByPath(written);
     std::vector<ListenerId> ids;
     for (const auto &[id, listener] : m_listeners)
         ids.push_back(id);
@@ -866,8 +1003,12 @@ void DocumentStore::notify(const std::vector<DocumentPath> &changed)
                 const bool cursor = (query.start && query.start->documentPath == path.text()) ||
                                     (query.end && query.end->documentPath == path.text());
                 const size_t depth = std::count(query.collection.begin(), query.collection.end(), '/');
-                const bool inResult = query.collectionGroup ? path.parent().id() == query.collection
-                                                            : path.parent().text() == query.collection;
+                // The collection the document lies in, read off its path rather than made as a path of its own.
+                const std::vector<std::string> &segments = path.segments();
+                const bool inResult = query.collectionGroup
+                                          ? segments[segments.size() - 2] == query.collection
+                                          : std::string_view(path.text()).substr(0, path.text().size() - path.id().size() - 1) ==
+                                                query.collection;
                 const bool decidesAccess = query.collectionGroup ? isRoot
                                                                  : depth > 0 && isRoot && query.collection.starts_with(path.text() + "/");
                 if (cursor || decidesAccess || (inResult && query.collectionGroup && isRoot))
@@ -880,7 +1021,8 @@ void DocumentStore::notify(const std::vector<DocumentPath> &changed)
             continue;
         if (!again && listener.query && m_planning == QueryPlanning::indexed) {
             try {
-                again = !update(listener, listener.caller ? *listener.caller : callerFor(callers, listener.uid), rows);
+                again = !update(listener, listener.caller ? *listener.caller : callerFor(callers, listener.uid), rows,
+                                writtenByPath);
             } catch (...) {
                 again = true;
             }

@@ -98,9 +98,9 @@ public:
     using CreatedCallback = std::function<void(const std::string &writerUid, const StoredDocument &created)>;
     void onCreated(CreatedCallback callback) { m_onCreated = std::move(callback); }
     /// Where this back end serves uploaded media, for the tickets of signed-out senders (AccessRules::setMediaAddress).
-    void setMediaAddress(std::function<std::string()> address) { m_rules.setMediaAddress(std::move(address)); }
+    void setMediaAddress(std::function<std::string()> address);
     /// Which organisations hold what a person sent under a contact address (AccessRules::setContactHeld).
-    void setContactHeld(AccessRules::ContactHeld held) { m_rules.setContactHeld(std::move(held)); }
+    void setContactHeld(AccessRules::ContactHeld held);
     /// One document a commit changes: its data after the commit, none when removed, and whether it is new.
     struct CommittedChange {
         std::string path;
@@ -153,19 +153,35 @@ private:
     void limitToReach(const Caller &caller, StoredDocument &document) const;
     void toPeerView(const std::string &rootCollection, StoredDocument &document) const;
     Plan plan(const Caller &caller, const DocumentQuery &query);
+    struct CachedPlan;
+    /// The plan of a one-shot query: the one made before for the same caller and query where it rests on
+    /// nothing that can have changed since, else made afresh.
+    std::shared_ptr<const Plan> planFor(const Caller &caller, const DocumentQuery &query);
     /// A read transaction for a one-shot query, when nothing of it writes.
     std::optional<SqliteReadTransaction> readsAtOnce(const DocumentQuery &query);
-    std::vector<Row> rows(const Caller &caller, const Plan &plan, bool withKeys);
+    /// Hands each result row's document, cut to the caller's reach, and the statement on that row (whose key
+    /// columns follow the document's when asked for) to take, in result order.
+    using RowTaker = std::function<void(StoredDocument &document, const SqliteStatement &row)>;
+    void readRows(const Caller &caller, const Plan &plan, bool withKeys, const RowTaker &take);
     int64_t countOf(const Plan &plan, const DocumentQuery &query);
     void requireWriteAccess(const Caller &caller, const DocumentPath &path, const std::optional<StoredDocument> &existing,
                             const Json *newData);
     void commitWrites(const std::optional<Caller> &caller, const std::vector<DocumentWrite> &writes);
-    void notify(const std::vector<DocumentPath> &changed);
+    /// What a commit left of a document it changed, as a read would give it; none when it removed it.
+    struct Written {
+        std::string path;
+        std::optional<StoredDocument> document;
+    };
+    class WrittenByPath;
+    /// Tells the listeners of the changed paths; written holds what the commit knows of them, which spares
+    /// reading those documents back (a path it does not hold is read).
+    void notify(const std::vector<DocumentPath> &changed, const std::vector<Written> &written = {});
     ListenerId addListener(const std::string &uid, std::shared_ptr<Listener> listener, ErrorCallback onError);
     /// Runs the listener's query or read again and delivers what changed; false when the listener failed.
     bool evaluate(Listener &listener, Callers &callers);
     /// Weighs changed documents of a listened query against its page; false when the page must be read again.
-    bool update(Listener &listener, const Caller &caller, const std::vector<std::string> &changed);
+    bool update(Listener &listener, const Caller &caller, const std::vector<std::string> &changed,
+                const WrittenByPath &written);
     void deliver(Listener &listener);
 
     SqliteDatabase m_db;
@@ -183,6 +199,11 @@ private:
     mutable std::pair<std::string, bool> m_peerFieldsOf;
     std::string m_failingQueries;
     std::string m_failingWriteIn;
+    /// Documents read so far: a plan made while it grew rests on what they said.
+    int64_t m_reads = 0;
+    /// The plans of one-shot queries (see planFor), the oldest dropped first past the bound.
+    std::vector<std::unique_ptr<CachedPlan>> m_plans;
+    static constexpr size_t kMaxCachedPlans = 64;
 };
 
 } // namespace movara::backend

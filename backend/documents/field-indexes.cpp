@@ -114,6 +114,7 @@ void FieldIndexes::sync()
 
 void FieldIndexes::load()
 {
+    ++m_generation;
     m_indexes.clear();
     m_count = 0;
     SqliteStatement read(m_database, "SELECT table_name, collection_group, collection_id, fields FROM field_indexes");
@@ -176,6 +177,7 @@ const FieldIndex *FieldIndexes::require(bool group, const std::string &collectio
     auto &ofCollection = m_indexes[collectionId];
     ofCollection.push_back(std::move(index));
     ++m_count;
+    ++m_generation;
     return &ofCollection.back();
 }
 

@@ -2,6 +2,7 @@
 
 #include "backend/sqlite-database.h"
 
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <string>
@@ -44,6 +45,9 @@ public:
     /// keeps up every index, whoever made it. Inside a write transaction, so that none is made meanwhile.
     void sync();
 
+    /// Changes whenever the indexes known here change, made here or read from the catalogue again.
+    uint64_t generation() const { return m_generation; }
+
     /// Limits that keep a caller from filling the database with indexes.
     static constexpr size_t kMaxIndexes = 200;
     static constexpr size_t kMaxFields = 16;
@@ -59,6 +63,7 @@ private:
     std::map<std::string, std::deque<FieldIndex>> m_indexes;
     size_t m_count = 0;
     int64_t m_schemaVersion = -1;
+    uint64_t m_generation = 0;
 };
 
 } // namespace movara::backend

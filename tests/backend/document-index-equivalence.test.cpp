@@ -258,6 +258,45 @@ TEST_F(IndexedAndScannedStores, AnswerEveryQueryAlike)
     EXPECT_GT(answered, cases / 5);
 }
 
+TEST_F(IndexedAndScannedStores, AnswerTheSameQueriesAlikeWhileWhatTheyRestOnChanges)
+{
+    // The indexed store keeps the plans of queries asked before; asked again after writes to their rows, their
+    // cursor documents, the callers' organisations or the document above a sub-collection, they must still
+    // answer as the scan does.
+    const uint64_t seed = 9001;
+    Generator generate(seed);
+    fill(generate, 150);
+    std::vector<std::pair<std::string, DocumentQuery>> asked;
+    for (int i = 0; i < 40; ++i) {
+        const std::string &uid = generate.pick(kCallers);
+        asked.emplace_back(uid, generate.query(paths));
+    }
+    const int rounds = casesFromEnvironment(2000) / 80;
+    int answered = 0;
+    for (int round = 0; round < rounds; ++round) {
+        for (const auto &[uid, query] : asked) {
+            const Answer expected = answer(*scanned, uid, query);
+            ASSERT_EQ(answer(*indexed, uid, query), expected) << "round " << round << " of seed " << seed << " for "
+                                                              << uid << ": " << describe(query);
+            answered += expected.error.empty() && !expected.documents.empty();
+        }
+        std::vector<DocumentWrite> batch;
+        for (int n = 0; n < 4; ++n) {
+            const std::string &path = generate.pick(paths);
+            if (generate.chance(25))
+                batch.push_back({DocumentWrite::Kind::remove, path, {}});
+            else
+                batch.push_back({DocumentWrite::Kind::set, path, generate.document(), generate.chance(50)});
+        }
+        batch.push_back({DocumentWrite::Kind::set, "Users/" + generate.pick(kCallers),
+                         {{"organizationId", generate.chance(50) ? Json("org1") : Json(nullptr)}}, true});
+        if (generate.chance(30))
+            batch.push_back({DocumentWrite::Kind::set, "Posts/p1", {{"uid", generate.chance(50) ? "bob" : "carol"}}, true});
+        serverWrite(batch);
+    }
+    EXPECT_GT(answered, rounds * int(asked.size()) / 10);
+}
+
 TEST_F(IndexedAndScannedStores, DeliverEveryListenerUpdateAlike)
 {
     const uint64_t seed = 4242;

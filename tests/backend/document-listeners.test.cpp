@@ -1,4 +1,5 @@
 #include "document-store-fixture.h"
+#include "json-kinds.h"
 
 #include <csignal>
 #include <sys/wait.h>
@@ -72,6 +73,73 @@ TEST_F(DocumentStoreTest, QueryListenerDeliversOncePerCommitThatChangesItsResult
     store->update("alice", "Routines/r1", {{"n", 5}});
     using Ids = std::vector<std::string>;
     EXPECT_EQ(seen, (std::vector<Ids>{{"r1"}, {"r2", "r1", "r3"}, {"r2", "r3", "r1"}}));
+}
+
+namespace {
+
+/// Everything a reader is given of a page, numbers with their kinds.
+std::vector<std::string> shown(const std::vector<StoredDocument> &documents)
+{
+    std::vector<std::string> lines;
+    for (const auto &document : documents)
+        lines.push_back(document.path + " " + test_support::withKinds(document.data) + " " +
+                        std::to_string(document.createTime) + " " + std::to_string(document.updateTime) + " " +
+                        std::to_string(document.version) + (document.partial ? " partial" : ""));
+    return lines;
+}
+
+} // namespace
+
+TEST_F(DocumentStoreTest, QueryListenerIsShownWhatAFreshQueryReturnsAfterEveryCommit)
+{
+    // Members of one organisation see each other's user documents in part; the routines are the caller's own.
+    serverSet("Users/bob", {{"username", "bob"}, {"n", int64_t(4)}});
+    const std::vector<std::pair<std::string, DocumentQuery>> queries{
+        {"alice", {.collection = "Routines", .filters = {{"uid", "==", "alice"}}, .orderBy = {{"n", true}}, .limit = 3}},
+        {"alice", {.collection = "Routines", .filters = {{"uid", "==", "alice"}}, .orderBy = {{"n"}}, .limit = 2,
+                   .limitToLast = true}},
+        {"alice", {.collection = "Routines", .orderBy = {{"n"}}}},
+        {"alice", {.collection = "Users", .orderBy = {{"username"}}}},
+    };
+    std::vector<std::vector<std::string>> last(queries.size());
+    for (size_t i = 0; i < queries.size(); ++i)
+        store->listenQuery(queries[i].first, queries[i].second,
+                           [&last, i](const std::vector<StoredDocument> &documents) { last[i] = shown(documents); }, {});
+    const auto routine = [](int64_t n, Json extra = Json::object()) {
+        Json data{{"uid", "alice"}, {"n", n}, {"sets", {int64_t(1), int64_t(-1), 2.0}}};
+        data.update(extra);
+        return data;
+    };
+    using Kind = DocumentWrite::Kind;
+    const std::vector<std::vector<DocumentWrite>> commits{
+        {{Kind::set, "Routines/a", routine(1)}, {Kind::set, "Routines/b", routine(5)}},
+        {{Kind::set, "Routines/c", routine(3)}, {Kind::set, "Routines/d", routine(4)}, {Kind::set, "Routines/e", routine(0)}},
+        // Written twice in one commit: the second write is what stays.
+        {{Kind::set, "Routines/c", routine(9)}, {Kind::set, "Routines/c", routine(2, {{"note", "second"}})}},
+        {{Kind::update, "Routines/a", {{"n", int64_t(7)}, {"at", {{"__fieldValue", "serverTimestamp"}}},
+                                      {"sets", {{"__fieldValue", "arrayUnion"}, {"elements", {int64_t(6)}}}}}}},
+        {{Kind::update, "Routines/e", {{"n", {{"__fieldValue", "increment"}, {"operand", int64_t(6)}}}}}},
+        {{Kind::set, "Routines/f", routine(8)}, {Kind::remove, "Routines/f", {}}},
+        {{Kind::set, "Routines/b", {{"label", "merged"}}, true}},
+        {{Kind::remove, "Routines/d", {}}},
+        {{Kind::set, "Users/alice", {{"username", "alice"}, {"organizationId", "org1"}, {"name", "Alice"}}}},
+    };
+    const auto expectFresh = [&](const std::string &after) {
+        for (size_t i = 0; i < queries.size(); ++i)
+            EXPECT_EQ(last[i], shown(store->query(queries[i].first, queries[i].second))) << after << ", query " << i;
+    };
+    for (size_t c = 0; c < commits.size(); ++c) {
+        now += 1000;
+        store->commit("alice", commits[c]);
+        expectFresh("commit " + std::to_string(c));
+    }
+    // Another member's document, which the caller is shown in part.
+    serverSet("Users/bob", {{"username", "bobby"}, {"n", int64_t(6)}});
+    expectFresh("the server's write");
+    // The pages must have held something, or the comparison shows nothing.
+    EXPECT_EQ(last[0].size(), 3u);
+    ASSERT_EQ(last[3].size(), 2u);
+    EXPECT_TRUE(last[3][1].ends_with(" partial")) << last[3][1];
 }
 
 TEST_F(DocumentStoreTest, ListenerEndsWithAnErrorWhenAccessIsWithdrawn)

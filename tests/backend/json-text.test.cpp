@@ -1,8 +1,11 @@
 #include "backend-error-code.h"
+#include "json-kinds.h"
 #include "backend/json.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -10,6 +13,7 @@ namespace movara::backend {
 namespace {
 
 using test_support::errorCode;
+using test_support::withKinds;
 
 TEST(JsonText, StringsAreWrittenAsTheJsonWriterWritesThem)
 {
@@ -86,6 +90,37 @@ TEST(JsonText, BoundedParsingCountsOnlyTheContainersOutsideStrings)
     for (const std::string &bad : std::vector<std::string>{"[1,", "{\"a\" 1}", "[1]]", nestedArrays(kMaxDocumentDepth + 1, "x")})
         EXPECT_THROW(parseBoundedText(bad, "invalid-argument"), std::exception) << bad.substr(0, 20);
     EXPECT_THROW(parseBoundedText("[1,", "invalid-argument"), nlohmann::json::parse_error);
+}
+
+TEST(JsonText, DataInItsParsedFormIsWhatReadingItsTextGivesBack)
+{
+    const double infinity = std::numeric_limits<double>::infinity();
+    const std::vector<Json> values{
+        Json(int64_t(0)),
+        Json(int64_t(7)),
+        Json(int64_t(-7)),
+        Json(std::numeric_limits<int64_t>::max()),
+        Json(std::numeric_limits<int64_t>::min()),
+        Json(std::numeric_limits<uint64_t>::max()),
+        Json(3.0),
+        Json(-0.0),
+        Json(0.1),
+        Json(std::numeric_limits<double>::quiet_NaN()),
+        Json(-infinity),
+        Json(nullptr),
+        Json(true),
+        Json("7"),
+        Json::object(),
+        Json::array(),
+        Json{{"b", int64_t(1)}, {"a", {{"deep", {int64_t(2), -2, 2.5, infinity, Json::array({int64_t(0)})}}}}},
+        Json::binary({1, 2, 3}, 4),
+    };
+    for (const Json &value : values) {
+        const Json data{{"field", value}, {"list", {value, value}}};
+        Json converted = data;
+        toParsedForm(converted);
+        EXPECT_EQ(withKinds(converted), withKinds(parseDocumentText(data.dump()))) << data.dump();
+    }
 }
 
 } // namespace
