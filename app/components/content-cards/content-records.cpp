@@ -1,5 +1,6 @@
 #include "components/content-cards/content-records.h"
 
+#include "models/services/model-services.h"
 #include "utils/questionnaire/questionnaire-constants.h"
 #include "utils/utils.h"
 
@@ -19,11 +20,11 @@ QString recordText(const std::optional<std::string> &text)
 
 namespace contentcards {
 
-QString countBadgeText(size_t count, const QString &unit)
+QString countBadgeText(size_t count, std::string_view key)
 {
     if (count == 0)
         return {};
-    return QString::number(count) + unit + (count == 1 ? QString() : QStringLiteral("s"));
+    return QString::fromStdString(services::text(key, {{"n", std::to_string(count)}}));
 }
 
 } // namespace contentcards
@@ -60,13 +61,13 @@ ProgramRecord::ProgramRecord(std::shared_ptr<const Program> program) : m_program
     mediaUrl = recordText(p.thumbnailUrl);
     mediaType = p.thumbnailType ? QString::fromStdString(*p.thumbnailType) : QStringLiteral("image");
     isPublic = p.availability == "public";
-    schedulesText = contentcards::countBadgeText(p.scheduleIds ? p.scheduleIds->size() : 0, QStringLiteral(" schedule"));
-    lecturesText = contentcards::countBadgeText(p.lectureIds ? p.lectureIds->size() : 0, QStringLiteral(" lecture"));
+    schedulesText = contentcards::countBadgeText(p.scheduleIds ? p.scheduleIds->size() : 0, "app.contentPage.scheduleCount");
+    lecturesText = contentcards::countBadgeText(p.lectureIds ? p.lectureIds->size() : 0, "app.contentPage.lectureCount");
     hasAuthor = p.author.has_value();
     if (p.author) {
         authorImageUrl = recordText(p.author->imageUrl);
         if (p.author->title && !p.author->title->empty())
-            byText = QStringLiteral("By ") + QString::fromStdString(*p.author->title);
+            byText = QString::fromStdString(services::text("app.contentPage.byAuthor", {{"author", *p.author->title}}));
     }
     isSkeleton = p.isSkeleton;
 }

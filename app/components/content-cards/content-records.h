@@ -11,6 +11,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
+#include <string_view>
 
 namespace movara {
 
@@ -128,8 +129,8 @@ private:
 
 namespace contentcards {
 
-/// count, the unit and "s" unless the count is 1 ("1 schedule", "3 lectures"); empty for none.
-QString countBadgeText(size_t count, const QString &unit);
+/// The count in the App's language by the counted text's key ("1 schedule", "3 lectures"); empty for none.
+QString countBadgeText(size_t count, std::string_view key);
 
 } // namespace contentcards
 

@@ -423,7 +423,7 @@ TEST_P(GroupKeyList, EveryListedKeyAnswersInTreeOrderAndNoKeyIsLeftUncounted)
 INSTANTIATE_TEST_SUITE_P(, GroupKeyList,
                          testing::Values(
                              // The four feature lists of the product page are named after the partner's models.
-                             GroupKeys{"app-keys.txt", u"app", 1269, u"app.productDetailPage."},
+                             GroupKeys{"app-keys.txt", u"app", 1272, u"app.productDetailPage."},
                              // The heading of the partner's strength stations is named after its machine line.
                              GroupKeys{"questionnaire-keys.txt", u"questionnaire", 671,
                                        u"questionnaire.equipment.equipmentSelection."},

@@ -8,7 +8,10 @@
 #include "models/app-theme.model.h"
 #include "models/services/model-services.h"
 
+#include "i18n/locale-settings.h"
+#include "support/english-record-texts.h"
 #include "support/event-loop.h"
+#include "support/future-results.h"
 #include "support/text-switch.h"
 
 #include <QCoreApplication>
@@ -118,6 +121,7 @@ TEST(ContentCardRules, AvatarRowCountsTheMoreCircleInItsWidth)
 
 TEST(ContentCardRules, ProgramBadgesPrivacyAndAuthorLine)
 {
+    const test::EnglishRecordTexts texts;
     const ProgramRecord counted = programOf({{"id", "p"}, {"name", "P"}, {"scheduleIds", {"s"}}, {"lectureIds", {"a", "b", "c"}},
                                              {"availability", "public"}});
     EXPECT_EQ(counted.schedulesText, "1 schedule");
@@ -138,6 +142,17 @@ TEST(ContentCardRules, ProgramBadgesPrivacyAndAuthorLine)
     const ProgramRecord untitled = programOf({{"id", "p"}, {"name", "P"}, {"author", {{"imageUrl", "https://a/b.png"}}}});
     EXPECT_TRUE(untitled.hasAuthor);
     EXPECT_TRUE(untitled.byText.isEmpty()) << "no bare \"By \" for an author without a title";
+
+    // The badges and the author line speak the App's language.
+    struct BackToEnglish {
+        ~BackToEnglish() { (void)test_support::waitFor(LocaleSettings::instance().switchLocale(AppLocale::en)); }
+    } backToEnglish;
+    ASSERT_TRUE(test_support::waitFor(LocaleSettings::instance().switchLocale(AppLocale::de)));
+    const ProgramRecord german = programOf({{"id", "p"}, {"name", "P"}, {"scheduleIds", {"s", "t"}}, {"lectureIds", {"a"}},
+                                            {"author", {{"title", "Anna"}}}});
+    EXPECT_EQ(german.schedulesText, "2 Zeitpläne");
+    EXPECT_EQ(german.lecturesText, "1 Lektion");
+    EXPECT_EQ(german.byText, "Von Anna");
 
     EXPECT_TRUE(ContentCards::isVerticalProgramCard(1199));
     EXPECT_FALSE(ContentCards::isVerticalProgramCard(1200));
