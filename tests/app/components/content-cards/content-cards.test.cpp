@@ -8,7 +8,7 @@
 #include "models/app-theme.model.h"
 #include "models/services/model-services.h"
 
-#include "i18n/locale-settings.h"
+#include "support/scoped-app-locale.h"
 #include "support/english-record-texts.h"
 #include "support/event-loop.h"
 #include "support/future-results.h"
@@ -144,10 +144,8 @@ TEST(ContentCardRules, ProgramBadgesPrivacyAndAuthorLine)
     EXPECT_TRUE(untitled.byText.isEmpty()) << "no bare \"By \" for an author without a title";
 
     // The badges and the author line speak the App's language.
-    struct BackToEnglish {
-        ~BackToEnglish() { (void)test_support::waitFor(LocaleSettings::instance().switchLocale(AppLocale::en)); }
-    } backToEnglish;
-    ASSERT_TRUE(test_support::waitFor(LocaleSettings::instance().switchLocale(AppLocale::de)));
+    test::ScopedAppLocale language;
+    ASSERT_TRUE(language.switchTo(AppLocale::de));
     const ProgramRecord german = programOf({{"id", "p"}, {"name", "P"}, {"scheduleIds", {"s", "t"}}, {"lectureIds", {"a"}},
                                             {"author", {{"title", "Anna"}}}});
     EXPECT_EQ(german.schedulesText, "2 Zeitpläne");

@@ -2,8 +2,8 @@
 
 #include "components/shared/dialogs/dialog-stack.h"
 #include "components/shared/feedback/snackbar-host.h"
-#include "i18n/locale-settings.h"
 #include "support/future-results.h"
+#include "support/scoped-app-locale.h"
 
 #include <gtest/gtest.h>
 
@@ -91,10 +91,8 @@ TEST_F(RatingPromptDialogsTest, FeedbackGivesTheTextOnSubmitOnlyEvenWhenEmpty)
 // are in every language, it speaks the App's language, its thanks too.
 TEST_F(RatingPromptDialogsTest, TheReviewFormSpeaksTheAppsLanguageAndThePromptsOwnDialogsDoNot)
 {
-    struct BackToEnglish {
-        ~BackToEnglish() { (void)test_support::waitFor(LocaleSettings::instance().switchLocale(AppLocale::en)); }
-    } backToEnglish;
-    ASSERT_TRUE(test_support::waitFor(LocaleSettings::instance().switchLocale(AppLocale::de)));
+    test::ScopedAppLocale language;
+    ASSERT_TRUE(language.switchTo(AppLocale::de));
     (void)dialogs.askReview("Movara");
     EXPECT_EQ(top(DialogStack::TitleRole).toString().toStdString(), "Schreib eine Bewertung für Movara");
     EXPECT_EQ(topModel<RatingFeedbackViewModel>()->hintText().toStdString(), "Was gefällt dir daran?");

@@ -2,7 +2,7 @@
 #include "components/pages/content-page/content-list.list-model.h"
 #include "components/pages/content-page/program-list-page.view-model.h"
 #include "components/pages/content-page/routine-list-page.view-model.h"
-#include "i18n/locale-settings.h"
+#include "support/scoped-app-locale.h"
 #include "support/english-record-texts.h"
 #include "support/future-results.h"
 
@@ -159,10 +159,8 @@ TEST_F(ContentListPage, TheProgramSearchHintIsInTheAppsLanguage)
 {
     const test::EnglishRecordTexts texts;
     EXPECT_EQ(ProgramListPageViewModel(services()).searchHint(), "Search Programs....");
-    struct BackToEnglish {
-        ~BackToEnglish() { (void)test_support::waitFor(LocaleSettings::instance().switchLocale(AppLocale::en)); }
-    } backToEnglish;
-    ASSERT_TRUE(test_support::waitFor(LocaleSettings::instance().switchLocale(AppLocale::de)));
+    test::ScopedAppLocale language;
+    ASSERT_TRUE(language.switchTo(AppLocale::de));
     EXPECT_EQ(ProgramListPageViewModel(services()).searchHint(), "Programme suchen...");
 }
 
