@@ -76,7 +76,9 @@ void ThreadPreviewListModel::setReach(qreal reach)
         return;
     m_reach = reach;
     emit reachChanged();
-    listRows();
+    // The reach follows every step of the page's scroll; most steps list no further thread.
+    if (updateListed())
+        listRows();
 }
 
 void ThreadPreviewListModel::setLeastRowHeight(qreal height)
@@ -85,11 +87,13 @@ void ThreadPreviewListModel::setLeastRowHeight(qreal height)
         return;
     m_leastRowHeight = height;
     emit reachChanged();
-    listRows();
+    if (updateListed())
+        listRows();
 }
 
-void ThreadPreviewListModel::listRows()
+bool ThreadPreviewListModel::updateListed()
 {
+    const std::size_t before = m_listed;
     if (!std::isfinite(m_reach) || m_leastRowHeight <= 0) {
         if (m_reachSet)
             m_listed = std::numeric_limits<std::size_t>::max();
@@ -100,6 +104,11 @@ void ThreadPreviewListModel::listRows()
         m_listed = m_reachSet ? std::max(m_listed, wanted) : wanted;
         m_reachSet = true;
     }
+    return m_listed != before;
+}
+
+void ThreadPreviewListModel::listRows()
+{
     const std::size_t listed = std::min(m_listed, m_threads.size());
     std::vector<Row> leading(m_threads.begin(), m_threads.begin() + static_cast<std::ptrdiff_t>(listed));
     bool partnersChanged = false;

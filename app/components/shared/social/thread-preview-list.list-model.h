@@ -73,7 +73,9 @@ private:
         std::string partnerUid;
     };
 
-    /// Brings the listed rows to the leading threads that the reach asks for.
+    /// Works out how many leading threads the reach asks for; true when that changed.
+    bool updateListed();
+    /// Brings the listed rows to that many leading threads.
     void listRows();
 
     /// Every thread, in the list's order.
