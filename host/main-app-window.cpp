@@ -30,6 +30,8 @@ MainAppWindow::MainAppWindow(QWidget *parent) : QMainWindow(parent)
     m_viewController = new EngineViewController(this);
     movara::traceStartUp("view and QML engine made");
     buildMainMenu();
+    // Apart from the native services registered next: the menu bar's making waits for the session bus.
+    movara::traceStartUp("main menu built");
 }
 
 void MainAppWindow::buildMainMenu()
