@@ -80,7 +80,11 @@ TestCase {
         const branding = createTemporaryObject(brandingComponent, testCase);
         verify(!AppBarState.hasLogo);
         compare(findChild(branding, "appBarName").text, AppBarState.displayName);
-        verify(findChild(branding, "appBarIcon").visible);
+        const icon = findChild(branding, "appBarIcon");
+        verify(icon.visible);
+        // The shipped icon is a large picture: it is read at the bar's size, not at its own.
+        tryCompare(icon, "status", Image.Ready);
+        verify(icon.implicitWidth > 0 && icon.implicitWidth <= 35 * Screen.devicePixelRatio, "read " + icon.implicitWidth + " wide");
     }
 
     Component {
