@@ -1,4 +1,5 @@
 #include "sdk/data-connect.h"
+#include "sdk/data-connect-hold.h"
 
 #include "sdk/answer-text.h"
 #include "sdk/data-connect-values.h"
@@ -7,16 +8,56 @@
 #include "embedding/json-message-codec.h"
 #include "embedding/method-reply.h"
 
+#include <QPromise>
+
+#include <functional>
 #include <map>
 #include <mutex>
 #include <stdexcept>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 namespace movara::dataconnect {
 
 namespace {
 
 Transport *g_transport = nullptr;
+
+/// The sends held back while the operations are held; all on the interface thread.
+struct Held {
+    bool holding = false;
+    std::vector<std::function<void()>> sends;
+};
+
+Held &held()
+{
+    static Held state;
+    return state;
+}
+
+/// The future of a send made on release; it settles as the sent operation's does.
+template <typename T> QFuture<T> sentOnRelease(std::function<QFuture<T>()> send)
+{
+    auto promise = std::make_shared<QPromise<T>>();
+    promise->start();
+    held().sends.push_back([promise, send = std::move(send)] {
+        try {
+            send().then([promise](QFuture<T> done) {
+                try {
+                    promise->addResult(settledValue(done));
+                } catch (...) {
+                    promise->setException(std::current_exception());
+                }
+                promise->finish();
+            });
+        } catch (...) {
+            promise->setException(std::current_exception());
+            promise->finish();
+        }
+    });
+    return promise->future();
+}
 
 } // namespace
 
@@ -86,9 +127,29 @@ void DataConnect::setTransport(Transport *transport)
     g_transport = transport;
 }
 
+void holdOperations()
+{
+    held().holding = true;
+}
+
+void releaseOperations()
+{
+    held().holding = false;
+    // Taken first: a send that settles at once may ask for the next operation.
+    const std::vector<std::function<void()>> sends = std::exchange(held().sends, {});
+    for (const auto &send : sends)
+        send();
+}
+
 QFuture<Json> DataConnect::execute(OperationKind kind, const std::string &operationName,
                                    const std::string &variablesText) const
 {
+    if (held().holding)
+        return sentOnRelease<Json>([kind, operationName, variablesText] {
+            if (!g_transport)
+                throw std::logic_error("no relational database transport is installed");
+            return g_transport->execute(kind, operationName, variablesText);
+        });
     if (!g_transport)
         throw std::logic_error("no relational database transport is installed");
     return g_transport->execute(kind, operationName, variablesText);
@@ -97,6 +158,17 @@ QFuture<Json> DataConnect::execute(OperationKind kind, const std::string &operat
 std::optional<QFuture<std::string>> DataConnect::executeText(OperationKind kind, const std::string &operationName,
                                                              const std::string &variablesText) const
 {
+    // Held, the answer comes as text all the same: from a transport without text, as its JSON value's.
+    if (held().holding)
+        return sentOnRelease<std::string>([kind, operationName, variablesText] {
+            if (!g_transport)
+                throw std::logic_error("no relational database transport is installed");
+            if (auto text = g_transport->executeText(kind, operationName, variablesText))
+                return *text;
+            return g_transport->execute(kind, operationName, variablesText).then([](QFuture<Json> done) {
+                return settledValue(done).dump();
+            });
+        });
     if (!g_transport)
         throw std::logic_error("no relational database transport is installed");
     return g_transport->executeText(kind, operationName, variablesText);
