@@ -121,6 +121,8 @@ AppRuntime::AppRuntime(std::unique_ptr<embedding::BinaryMessenger> messenger, co
 
 AppRuntime::~AppRuntime()
 {
+    // A root view that never came to the screen leaves nothing held for the next runtime of the process.
+    dataconnect::releaseOperations();
     NotificationStatusViewModel::install({});
     // The root view's state refers to the services; it goes first.
     delete m_myApp.data();

@@ -10,9 +10,11 @@
 
 #include <QPromise>
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <tuple>
 #include <utility>
@@ -24,24 +26,32 @@ namespace {
 
 Transport *g_transport = nullptr;
 
-/// The sends held back while the operations are held; all on the interface thread.
+/// The sends held back while the operations are held.
 struct Held {
-    bool holding = false;
+    std::mutex mutex;
+    // Read without the lock first: most operations come while nothing is held.
+    std::atomic<bool> holding = false;
     std::vector<std::function<void()>> sends;
 };
 
 Held &held()
 {
-    static Held state;
+    // Never destroyed: a send still held at the process's end must not settle its future then.
+    static Held &state = *new Held;
     return state;
 }
 
-/// The future of a send made on release; it settles as the sent operation's does.
-template <typename T> QFuture<T> sentOnRelease(std::function<QFuture<T>()> send)
+/// The future of a send made on release, none when the operations are not held; it settles as the sent
+/// operation's does.
+template <typename T> std::optional<QFuture<T>> sentOnRelease(std::function<QFuture<T>()> send)
 {
+    Held &state = held();
+    const std::lock_guard lock(state.mutex);
+    if (!state.holding)
+        return std::nullopt;
     auto promise = std::make_shared<QPromise<T>>();
     promise->start();
-    held().sends.push_back([promise, send = std::move(send)] {
+    state.sends.push_back([promise, send = std::move(send)] {
         try {
             send().then([promise](QFuture<T> done) {
                 try {
@@ -129,14 +139,19 @@ void DataConnect::setTransport(Transport *transport)
 
 void holdOperations()
 {
+    const std::lock_guard lock(held().mutex);
     held().holding = true;
 }
 
 void releaseOperations()
 {
-    held().holding = false;
-    // Taken first: a send that settles at once may ask for the next operation.
-    const std::vector<std::function<void()>> sends = std::exchange(held().sends, {});
+    std::vector<std::function<void()>> sends;
+    {
+        const std::lock_guard lock(held().mutex);
+        held().holding = false;
+        sends = std::exchange(held().sends, {});
+    }
+    // Sent outside the lock: a send that settles at once may ask for the next operation.
     for (const auto &send : sends)
         send();
 }
@@ -144,12 +159,12 @@ void releaseOperations()
 QFuture<Json> DataConnect::execute(OperationKind kind, const std::string &operationName,
                                    const std::string &variablesText) const
 {
-    if (held().holding)
-        return sentOnRelease<Json>([kind, operationName, variablesText] {
+    if (auto later = held().holding ? sentOnRelease<Json>([kind, operationName, variablesText] {
             if (!g_transport)
                 throw std::logic_error("no relational database transport is installed");
             return g_transport->execute(kind, operationName, variablesText);
-        });
+        }) : std::nullopt)
+        return *later;
     if (!g_transport)
         throw std::logic_error("no relational database transport is installed");
     return g_transport->execute(kind, operationName, variablesText);
@@ -159,8 +174,7 @@ std::optional<QFuture<std::string>> DataConnect::executeText(OperationKind kind,
                                                              const std::string &variablesText) const
 {
     // Held, the answer comes as text all the same: from a transport without text, as its JSON value's.
-    if (held().holding)
-        return sentOnRelease<std::string>([kind, operationName, variablesText] {
+    if (auto later = held().holding ? sentOnRelease<std::string>([kind, operationName, variablesText] {
             if (!g_transport)
                 throw std::logic_error("no relational database transport is installed");
             if (auto text = g_transport->executeText(kind, operationName, variablesText))
@@ -168,7 +182,8 @@ std::optional<QFuture<std::string>> DataConnect::executeText(OperationKind kind,
             return g_transport->execute(kind, operationName, variablesText).then([](QFuture<Json> done) {
                 return settledValue(done).dump();
             });
-        });
+        }) : std::nullopt)
+        return later;
     if (!g_transport)
         throw std::logic_error("no relational database transport is installed");
     return g_transport->executeText(kind, operationName, variablesText);
