@@ -15,11 +15,14 @@
 #include <QFileDialog>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 
 MainAppWindow::MainAppWindow(QWidget *parent) : QMainWindow(parent)
 {
     setWindowTitle(QStringLiteral("Movara"));
-    resize(1280, 800);
+    // The App's usual size, within the screen the window opens on: a larger window reaches past a small
+    // screen's edges, and the App lays its pages out for a width that nobody sees.
+    resize(QSize(1280, 800).boundedTo(screen()->availableGeometry().size()));
     // The menu bar's first question to the session bus opens the connection, which waits on the bus (or for
     // one to be started): it is opened on a worker while the view and its engine are made, and the menu
     // comes after them.
@@ -27,6 +30,8 @@ MainAppWindow::MainAppWindow(QWidget *parent) : QMainWindow(parent)
     m_viewController = new EngineViewController(this);
     movara::traceStartUp("view and QML engine made");
     buildMainMenu();
+    // Apart from the native services registered next: the menu bar's making waits for the session bus.
+    movara::traceStartUp("main menu built");
 }
 
 void MainAppWindow::buildMainMenu()

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -74,6 +75,20 @@ TEST(MainAppWindow, KeepsItsFrameWhenTheAppViewIsInstalled)
     EXPECT_EQ(window.geometry(), frame);
     ASSERT_NE(window.viewController(), nullptr);
     EXPECT_EQ(window.centralWidget(), window.viewController()->container());
+}
+
+TEST(MainAppWindow, OpensWithinAScreenSmallerThanItsUsualSize)
+{
+    MainAppWindow window;
+    const QSize available = window.screen()->availableGeometry().size();
+    // The offscreen platform's screen is smaller than the window's usual 1280 x 800.
+    ASSERT_LT(available.width(), 1280);
+    EXPECT_LE(window.width(), available.width());
+    EXPECT_LE(window.height(), available.height());
+    window.setUp("/nonexistent/libApp.so");
+    window.show();
+    EXPECT_LE(window.width(), available.width()) << "the window reaches past the screen once shown";
+    EXPECT_EQ(window.viewController()->container()->width(), window.width()) << "the App's view fills the window";
 }
 
 TEST(MainAppWindow, PaintsItsMenuBarButNothingUnderTheAppView)

@@ -69,6 +69,54 @@ TestCase {
         compare(findChild(card, "threadPreviewEmpty").visible, data.placeholder)
     }
 
+    function previews(item) {
+        let found = []
+        for (let i = 0; i < item.children.length; ++i) {
+            const child = item.children[i]
+            if (child.objectName === "messageThreadPreview")
+                found.push(child)
+            found = found.concat(previews(child))
+        }
+        return found
+    }
+
+    // A coach's organisation has a conversation with every client: given how far down its page shows it, the
+    // card makes the rows that reach there and a margin beyond, more as the page goes down, and keeps them.
+    function test_theCardMakesTheRowsItsPageReaches() {
+        const fixture = createTemporaryObject(fixtureComponent, testCase)
+        fixture.setRoles(true, true, false)
+        const threads = 40
+        for (let i = 0; i < threads; ++i) {
+            fixture.addUser("u" + i, "Client " + i)
+            fixture.addThread("t" + i, "u" + i, 1700000000000 + i * 1000)
+        }
+        const whole = createTemporaryObject(cardComponent, testCase)
+        compare(previews(whole).length, threads, "without a band every thread has its row")
+
+        const card = createTemporaryObject(cardComponent, testCase, { shownTo: 300 })
+        waitForRendering(card)
+        const first = previews(card)
+        verify(first.length > 0 && first.length < threads, first.length + " rows made for the top of the card")
+        const reached = rows => {
+            const last = rows[rows.length - 1]
+            return last.mapToItem(card, 0, last.height).y
+        }
+        verify(reached(first) >= 300 + card.rowsAhead, "the rows end at " + reached(first))
+        compare(first[0].partnerUid, "u" + (threads - 1), "the latest conversation leads")
+
+        card.shownTo = 1500
+        waitForRendering(card)
+        const further = previews(card)
+        verify(further.length > first.length)
+        verify(further.length === threads || reached(further) >= 1500 + card.rowsAhead)
+
+        card.shownTo = 0
+        waitForRendering(card)
+        compare(previews(card).length, further.length, "rows once made stay")
+        card.shownTo = Infinity
+        compare(previews(card).length, threads, "an unset band lists every thread")
+    }
+
     function test_theBadgeCountsUnreadMessagesOfAllThreads() {
         fixtureWith(true)
         const badge = createTemporaryObject(badgeComponent, testCase)

@@ -119,6 +119,32 @@ TestCase {
         tryVerify(() => findChild(calendar, "calendarDay_2026-2-2") !== null, 2000, "February's tiles")
     }
 
+    Component { id: calendarComponent; ScheduleCalendar {} }
+
+    // The month view is made before the page's columns give it a width. It stands on the title's month from
+    // the moment it has one: a month it passed on the way would make that month's grid for nothing.
+    function test_theMonthViewTakesItsWidthOnTheTitlesMonth() {
+        const days = []
+        for (let i = 0; i < 168; ++i)
+            days.push(i % 2 === 0 ? "r1" : "")
+        const page = openPage({ days: [days] })
+        const model = findChild(page, "programCalendar").model
+        verify(model.monthCount > 3, "months to pass: " + model.monthCount)
+        // A month in the middle, as in a program's later cycle.
+        model.showMonth(3)
+        compare(model.monthIndex, 3)
+        const calendar = createTemporaryObject(calendarComponent, testCase, { model: model, host: page.model.dayHost, width: -16 })
+        const months = findChild(calendar, "calendarMonths")
+        compare(months.currentIndex, model.monthIndex)
+        const moves = createTemporaryObject(spyComponent, testCase, { target: months, signalName: "currentIndexChanged" })
+        calendar.width = 600
+        wait(50)
+        compare(moves.count, 0, "the view did not pass another month")
+        compare(months.currentIndex, model.monthIndex)
+        verify(findChild(calendar, "calendarDay_2026-4-15") !== null, "April's tiles are shown")
+    }
+    Component { id: spyComponent; SignalSpy {} }
+
     function test_theReorderEndsWithDoneAndTheCalendarComesBack() {
         const page = openPage({})
         const calendar = findChild(page, "programCalendarWidget")

@@ -85,21 +85,31 @@ Rectangle {
             CoachStatsWidget { width: parent.width; model: root.model }
             Item { width: 1; height: 16 }
             Grid {
+                id: feeds
                 objectName: "coachHomeFeeds"
                 width: parent.width
                 columns: root.sideBySide ? 2 : 1
                 columnSpacing: 16
                 rowSpacing: 16
                 readonly property real cellWidth: root.sideBySide ? (width - 16) / 2 : width
+                // The part of the feeds that the body shows, in the feeds' own coordinates: each makes its
+                // rows there, so that an organisation's hundreds of conversations are not all made at once.
+                readonly property real shownFrom: body.contentY - column.y - feeds.y
+                readonly property real shownTo: feeds.shownFrom + body.height
                 ThreadPreviewList {
+                    id: threads
                     objectName: "coachHomeThreads"
                     width: parent.cellWidth
                     margin: 0
+                    shownTo: feeds.shownTo - threads.y
                 }
                 ClientActivitiesWidget {
+                    id: activities
                     objectName: "coachHomeActivities"
                     width: parent.cellWidth
                     model: root.model.activities
+                    shownFrom: feeds.shownFrom - activities.y
+                    shownTo: feeds.shownTo - activities.y
                 }
             }
         }

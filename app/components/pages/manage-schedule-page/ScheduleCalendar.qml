@@ -111,9 +111,7 @@ Column {
         height: 6 * root.cellSize
         orientation: ListView.Horizontal
         snapMode: ListView.SnapOneItem
-        // Laid out without a width, every month stands at the same place and the enforced range would make
-        // the last one current: the range holds once the view has its width.
-        highlightRangeMode: months.width > 0 ? ListView.StrictlyEnforceRange : ListView.NoHighlightRange
+        highlightRangeMode: ListView.StrictlyEnforceRange
         highlightMoveDuration: 0
         boundsBehavior: Flickable.StopAtBounds
         clip: true
@@ -140,7 +138,10 @@ Column {
         delegate: Item {
             id: monthPage
             required property int index
-            width: months.width
+            // The page's columns give the view its width only after it is made. A month never stands without a
+            // width: months of none would all stand at one place, the view would make every one of them and
+            // take the last as its current, and the first placement would show a month nobody asked for.
+            width: Math.max(1, months.width)
             height: months.height
             Loader {
                 anchors.fill: parent

@@ -4,11 +4,20 @@ import Movara.Texts
 
 // The signed-in user's conversations, most recently updated first, under "All Messages" in a card; with
 // `showEmptyState` a placeholder card when there are none, else nothing at all. `hidden` shows nothing.
+// Given how far down its page shows it, it makes the rows of the leading threads that reach that far and
+// the next ones as the page scrolls on, as a list view does.
 Item {
     id: root
     property bool hidden: false
     property real margin: 8
     property bool showEmptyState: false
+    // The lowest point of the list that its page shows, in the list's own coordinates; unset, every thread
+    // has its row.
+    property real shownTo: Infinity
+    // How far beyond the shown part rows are made ahead of the scroll, as a list view's cache.
+    readonly property real rowsAhead: 320
+    // No preview is lower than its picture with the margins around it.
+    readonly property real leastRowHeight: 40 + 16
 
     objectName: "threadPreviewList"
     visible: threads.showsThreads || threads.showsEmptyState
@@ -18,6 +27,8 @@ Item {
         id: threads
         hidden: root.hidden
         showEmptyState: root.showEmptyState
+        reach: root.shownTo + root.rowsAhead - column.y - threadCard.y
+        leastRowHeight: root.leastRowHeight
     }
 
     Column {
@@ -34,6 +45,7 @@ Item {
             color: Theme.text
         }
         MyCard {
+            id: threadCard
             objectName: "threadPreviewCard"
             visible: threads.showsThreads
             width: column.width

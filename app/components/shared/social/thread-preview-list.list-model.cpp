@@ -3,6 +3,9 @@
 #include "blocs/message-thread.state.h"
 #include "components/shared/social/messaging.singleton.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace movara {
 
 ThreadPreviewListModel::ThreadPreviewListModel(QObject *parent) : SyncedListModel(parent)
@@ -18,7 +21,7 @@ void ThreadPreviewListModel::setSelectedThreadId(const QString &id)
     m_selectedThreadId = id;
     emit selectedThreadIdChanged();
     if (!m_rows.empty())
-        emit dataChanged(index(0), index(count() - 1), {IsSelectedRole});
+        emit dataChanged(index(0), index(rowCount() - 1), {IsSelectedRole});
 }
 
 void ThreadPreviewListModel::setHidden(bool hidden)
@@ -58,15 +61,8 @@ void ThreadPreviewListModel::reload()
         }
     }
     const int before = count();
-    bool partnersChanged = false;
-    social::syncRows(*this, m_rows, std::move(fresh), [](const Row &row) { return row.threadId; },
-                     [&partnersChanged](Row &kept, Row &&row) {
-                         partnersChanged |= kept.partnerUid != row.partnerUid;
-                         kept = std::move(row);
-                     });
-    // The rows' previews follow the threads themselves; only a changed partner is news to the list.
-    if (partnersChanged)
-        emit dataChanged(index(0), index(count() - 1), {PartnerUidRole, HasPartnerRole});
+    m_threads = std::move(fresh);
+    listRows();
     if (count() != before) {
         emit countChanged();
         if ((before == 0) != (count() == 0))
@@ -74,14 +70,66 @@ void ThreadPreviewListModel::reload()
     }
 }
 
+void ThreadPreviewListModel::setReach(qreal reach)
+{
+    if (reach == m_reach)
+        return;
+    m_reach = reach;
+    emit reachChanged();
+    // The reach follows every step of the page's scroll; most steps list no further thread.
+    if (updateListed())
+        listRows();
+}
+
+void ThreadPreviewListModel::setLeastRowHeight(qreal height)
+{
+    if (height == m_leastRowHeight)
+        return;
+    m_leastRowHeight = height;
+    emit reachChanged();
+    if (updateListed())
+        listRows();
+}
+
+bool ThreadPreviewListModel::updateListed()
+{
+    const std::size_t before = m_listed;
+    if (!std::isfinite(m_reach) || m_leastRowHeight <= 0) {
+        if (m_reachSet)
+            m_listed = std::numeric_limits<std::size_t>::max();
+    } else {
+        // Every row is at least the least height high, so this many rows reach at least as far.
+        const auto wanted = static_cast<std::size_t>(std::max(0.0, std::ceil(m_reach / m_leastRowHeight)));
+        // The first finite reach comes while the view is made, before any row of it is: it may list fewer.
+        m_listed = m_reachSet ? std::max(m_listed, wanted) : wanted;
+        m_reachSet = true;
+    }
+    return m_listed != before;
+}
+
+void ThreadPreviewListModel::listRows()
+{
+    const std::size_t listed = std::min(m_listed, m_threads.size());
+    std::vector<Row> leading(m_threads.begin(), m_threads.begin() + static_cast<std::ptrdiff_t>(listed));
+    bool partnersChanged = false;
+    social::syncRows(*this, m_rows, std::move(leading), [](const Row &row) { return row.threadId; },
+                     [&partnersChanged](Row &kept, Row &&row) {
+                         partnersChanged |= kept.partnerUid != row.partnerUid;
+                         kept = std::move(row);
+                     });
+    // The rows' previews follow the threads themselves; only a changed partner is news to the list.
+    if (partnersChanged)
+        emit dataChanged(index(0), index(rowCount() - 1), {PartnerUidRole, HasPartnerRole});
+}
+
 int ThreadPreviewListModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : count();
+    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
 }
 
 QVariant ThreadPreviewListModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= count())
+    if (!index.isValid() || index.row() >= rowCount())
         return {};
     const Row &row = m_rows[static_cast<size_t>(index.row())];
     switch (role) {
