@@ -1,7 +1,7 @@
-/* Added to the linker's own layout of libApp (INSERT keeps its default script): the code and constants that
-   every start runs and reads sit together, ahead of the rest, so that the pages mapped at start hold little
-   else. Each group is matched by section name, which the compiler gives to template and inline code and to
-   string and number constants; a name that no longer matches leaves its sections where they were. */
+/* Added to the linker's own layout of libApp (INSERT keeps its default script) where no recorded order lays out
+   its code: the registration code that every start runs sits together, ahead of the rest, so that the pages
+   mapped at start hold little else. Matched by section name, which the compiler gives to template and inline
+   code; a name that no longer matches leaves its sections where they were. */
 
 SECTIONS
 {
@@ -17,15 +17,3 @@ SECTIONS
   }
 }
 INSERT BEFORE .text;
-
-SECTIONS
-{
-  /* String literals (the QML files' paths, the modules' names, the JSON keys), number constants and the
-     meta-types' names, which the loading and registration read from every library folder. */
-  .rodata.literals : {
-    *(.rodata.str*)
-    *(.rodata.cst*)
-    *(.rodata._ZN9QtPrivate16QMetaTypeForType*)
-  }
-}
-INSERT BEFORE .rodata;

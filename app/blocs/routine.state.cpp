@@ -10,6 +10,8 @@
 #include "utils/then-for.h"
 #include "utils/when-done.h"
 
+#include <QPromise>
+
 #include <algorithm>
 #include <type_traits>
 
@@ -175,6 +177,36 @@ RoutinePtr RoutineState::getRoutineSync(const std::string &id) const
 }
 
 QFuture<RoutinePtr> RoutineState::getRoutine(const std::string &id, bool forceFetch, bool ensureExercisesFetched)
+{
+    if (forceFetch || getRoutineSync(id))
+        return fetchRoutine(id, forceFetch, ensureExercisesFetched);
+    // Readers that ask at once for a routine not cached yet (the days of one program, each a card of its own)
+    // share one fetch, as they would share the cached routine had it come first. A QFuture takes a single
+    // continuation, so each reader gets a promise of its own.
+    const std::string key = id + (ensureExercisesFetched ? "\n+" : "\n-");
+    auto promise = std::make_shared<QPromise<RoutinePtr>>();
+    promise->start();
+    std::vector<std::shared_ptr<QPromise<RoutinePtr>>> &waiting = m_fetching[key];
+    waiting.push_back(promise);
+    if (waiting.size() == 1) {
+        const auto settle = [this, key](const RoutinePtr &routine) {
+            const auto found = m_fetching.find(key);
+            if (found == m_fetching.end())
+                return;
+            const std::vector<std::shared_ptr<QPromise<RoutinePtr>>> readers = std::move(found->second);
+            m_fetching.erase(found);
+            for (const auto &reader : readers) {
+                reader->addResult(routine);
+                reader->finish();
+            }
+        };
+        whenDone(this, fetchRoutine(id, false, ensureExercisesFetched), settle,
+                 [settle](const std::exception &) { settle(nullptr); });
+    }
+    return promise->future();
+}
+
+QFuture<RoutinePtr> RoutineState::fetchRoutine(const std::string &id, bool forceFetch, bool ensureExercisesFetched)
 {
     if (RoutinePtr cached = getRoutineSync(id); cached && !forceFetch) {
         if (!ensureExercisesFetched || cached->storedExercises)

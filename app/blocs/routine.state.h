@@ -6,6 +6,7 @@
 #include "utils/values.h"
 
 #include <QFuture>
+#include <QPromise>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -145,6 +146,7 @@ private:
     void fetchPublicRoutines();
     void fetchPersonalRoutines();
     QFuture<Routines> personalRoutineLists(const std::string &uid);
+    QFuture<RoutinePtr> fetchRoutine(const std::string &id, bool forceFetch, bool ensureExercisesFetched);
     QFuture<void> writeRoutine(const RoutinePtr &routine);
 
     Services m_services;
@@ -152,6 +154,8 @@ private:
     std::vector<std::string> m_order;
     std::unordered_map<std::string, RoutinePtr> m_routineCache;
     std::set<std::string> m_missingRoutineIds;
+    /// The readers of each routine being fetched for them, by its id and whether its plan comes with it.
+    std::unordered_map<std::string, std::vector<std::shared_ptr<QPromise<RoutinePtr>>>> m_fetching;
     LatestValue<int64_t> m_routinesSubject;
     int64_t m_changes = 0;
     bool m_fetchStarted = false;

@@ -14,6 +14,7 @@
 #include "root/services/workout-runtime.h"
 #include "root/my-app.state.h"
 #include "root/icon-font.h"
+#include "sdk/data-connect-hold.h"
 #include "sdk/network-information.loader.h"
 #include "utils/deployment-settings.h"
 #include "utils/then-for.h"
@@ -91,12 +92,18 @@ AppRuntime::AppRuntime(std::unique_ptr<embedding::BinaryMessenger> messenger, co
                 StartUp::Console{.print = &AppRuntime::print, .now = [] { return QDateTime::currentMSecsSinceEpoch(); }},
                 StartUp::Edition{.isCoachingPlatform = edition.isCoachingPlatform, .name = editionName(edition.id)}, this)
 {
-    // The network information is loaded once the root view is on the screen, or has failed to build.
+    // The network information is loaded, and the relational operations asked while the root view was
+    // built go out, once the root view is on the screen or has failed to build.
     connect(&m_rootView, &RootView::drawn, this, [](const QUrl &url) {
-        if (url == RootView::kMyAppUrl)
+        if (url == RootView::kMyAppUrl) {
             NetworkInformationLoader::release();
+            dataconnect::releaseOperations();
+        }
     });
-    connect(&m_rootView, &RootView::failed, this, [] { NetworkInformationLoader::release(); });
+    connect(&m_rootView, &RootView::failed, this, [] {
+        NetworkInformationLoader::release();
+        dataconnect::releaseOperations();
+    });
     m_services.setInitialDataLoad([this] { m_initialData.fetchNeededData(); }, [this] { m_initialData.forgetFetchedUid(); });
     m_services.kit.setLauncher([this](const QString &address) { openLink(address); });
     m_services.questionnaire.setLinkOpener([this](const QString &address) { openLink(address); });
@@ -114,6 +121,8 @@ AppRuntime::AppRuntime(std::unique_ptr<embedding::BinaryMessenger> messenger, co
 
 AppRuntime::~AppRuntime()
 {
+    // A root view that never came to the screen leaves nothing held for the next runtime of the process.
+    dataconnect::releaseOperations();
     NotificationStatusViewModel::install({});
     // The root view's state refers to the services; it goes first.
     delete m_myApp.data();
@@ -293,6 +302,9 @@ QFuture<void> AppRuntime::showRootView()
     };
     connections->first = connect(&m_rootView, &RootView::replaced, this, [settle] { settle({}); });
     connections->second = connect(&m_rootView, &RootView::failed, this, settle);
+    // What the first page asks of the relational store comes after its first frame in any case (its cards
+    // under the skeleton): asked now, the store would open on its worker while the frame is drawn.
+    dataconnect::holdOperations();
     m_rootView.replaceWith(RootView::kMyAppUrl, {{QStringLiteral("app"), QVariant::fromValue<QObject *>(m_myApp.data())}});
     return shown->future();
 }

@@ -1,4 +1,5 @@
 #include "sdk/data-connect.h"
+#include "sdk/data-connect-hold.h"
 
 #include "sdk/answer-text.h"
 #include "sdk/data-connect-values.h"
@@ -7,16 +8,66 @@
 #include "embedding/json-message-codec.h"
 #include "embedding/method-reply.h"
 
+#include <QPromise>
+
+#include <atomic>
+#include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 namespace movara::dataconnect {
 
 namespace {
 
 Transport *g_transport = nullptr;
+
+/// The sends held back while the operations are held.
+struct Held {
+    std::mutex mutex;
+    // Read without the lock first: most operations come while nothing is held.
+    std::atomic<bool> holding = false;
+    std::vector<std::function<void()>> sends;
+};
+
+Held &held()
+{
+    // Never destroyed: a send still held at the process's end must not settle its future then.
+    static Held &state = *new Held;
+    return state;
+}
+
+/// The future of a send made on release, none when the operations are not held; it settles as the sent
+/// operation's does.
+template <typename T> std::optional<QFuture<T>> sentOnRelease(std::function<QFuture<T>()> send)
+{
+    Held &state = held();
+    const std::lock_guard lock(state.mutex);
+    if (!state.holding)
+        return std::nullopt;
+    auto promise = std::make_shared<QPromise<T>>();
+    promise->start();
+    state.sends.push_back([promise, send = std::move(send)] {
+        try {
+            send().then([promise](QFuture<T> done) {
+                try {
+                    promise->addResult(settledValue(done));
+                } catch (...) {
+                    promise->setException(std::current_exception());
+                }
+                promise->finish();
+            });
+        } catch (...) {
+            promise->setException(std::current_exception());
+            promise->finish();
+        }
+    });
+    return promise->future();
+}
 
 } // namespace
 
@@ -86,9 +137,34 @@ void DataConnect::setTransport(Transport *transport)
     g_transport = transport;
 }
 
+void holdOperations()
+{
+    const std::lock_guard lock(held().mutex);
+    held().holding = true;
+}
+
+void releaseOperations()
+{
+    std::vector<std::function<void()>> sends;
+    {
+        const std::lock_guard lock(held().mutex);
+        held().holding = false;
+        sends = std::exchange(held().sends, {});
+    }
+    // Sent outside the lock: a send that settles at once may ask for the next operation.
+    for (const auto &send : sends)
+        send();
+}
+
 QFuture<Json> DataConnect::execute(OperationKind kind, const std::string &operationName,
                                    const std::string &variablesText) const
 {
+    if (auto later = held().holding ? sentOnRelease<Json>([kind, operationName, variablesText] {
+            if (!g_transport)
+                throw std::logic_error("no relational database transport is installed");
+            return g_transport->execute(kind, operationName, variablesText);
+        }) : std::nullopt)
+        return *later;
     if (!g_transport)
         throw std::logic_error("no relational database transport is installed");
     return g_transport->execute(kind, operationName, variablesText);
@@ -97,6 +173,17 @@ QFuture<Json> DataConnect::execute(OperationKind kind, const std::string &operat
 std::optional<QFuture<std::string>> DataConnect::executeText(OperationKind kind, const std::string &operationName,
                                                              const std::string &variablesText) const
 {
+    // Held, the answer comes as text all the same: from a transport without text, as its JSON value's.
+    if (auto later = held().holding ? sentOnRelease<std::string>([kind, operationName, variablesText] {
+            if (!g_transport)
+                throw std::logic_error("no relational database transport is installed");
+            if (auto text = g_transport->executeText(kind, operationName, variablesText))
+                return *text;
+            return g_transport->execute(kind, operationName, variablesText).then([](QFuture<Json> done) {
+                return settledValue(done).dump();
+            });
+        }) : std::nullopt)
+        return later;
     if (!g_transport)
         throw std::logic_error("no relational database transport is installed");
     return g_transport->executeText(kind, operationName, variablesText);

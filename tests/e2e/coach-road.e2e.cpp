@@ -164,6 +164,7 @@ TEST(Road, TheCoachReadsTheDashboardAClientAndTheProgramLibrary)
     ASSERT_TRUE(app.resize(1400, 1000));
     ASSERT_TRUE(app.waitFor("clientPageWide")) << app.shownNames().toStdString();
     coachRoadSettle(app, 2500);
+    EXPECT_TRUE(app.waitFor("chatForm")) << "the conversation stands beside the profile once the window is wide";
     QQuickItem *leadCard = app.waitFor("userLead");
     ASSERT_TRUE(leadCard) << "an administrator sees the client's lead";
     ASSERT_TRUE(app.waitUntil([leadCard] {

@@ -234,10 +234,15 @@ coaching::CoachClientPageViewModel *makeCoachClientPage(RootContext &root, const
     s.upcoming = [&root](std::function<std::vector<SchedulePtr>()> schedules, const std::string &clientUid) {
         return root.services().upcomingWorkouts().services(std::move(schedules), clientUid);
     };
-    s.makeStatistics = [&root](const User &client, QObject *parent) -> QObject * {
-        std::shared_ptr<statistics::ExerciseEntriesState> state = makeExerciseEntriesState(root.app(), client.uid);
+    s.readStatistics = [&root](const std::string &uid) {
+        std::shared_ptr<statistics::ExerciseEntriesState> state = makeExerciseEntriesState(root.app(), uid);
         state->init();
-        return root.services().statisticsPages().makePage(std::move(state), client, parent);
+        return state;
+    };
+    s.makeStatistics = [&root, read = s.readStatistics](const User &client,
+                                                        std::shared_ptr<statistics::ExerciseEntriesState> state,
+                                                        QObject *parent) -> QObject * {
+        return root.services().statisticsPages().makePage(state ? std::move(state) : read(client.uid), client, parent);
     };
     s.makeChat = [&root](const std::string &uid, QObject *parent) -> QFuture<QObject *> {
         auto made = std::make_shared<QPromise<QObject *>>();

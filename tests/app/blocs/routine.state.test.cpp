@@ -222,6 +222,27 @@ TEST_P(RoutineCache, ACachedRoutineIsTheSharedObjectAndForceFetchReplacesIt)
     EXPECT_EQ(stores.calls.back(), call("fetchRoutineWithExercises r1", "doc fetchRoutineExercises r1"));
 }
 
+TEST_P(RoutineCache, ReadersAskingAtOnceForAnUncachedRoutineShareOneFetch)
+{
+    // The days of one program each asked the back end for the same routine before any answer was cached.
+    stores.rows["r1"] = storedRoutine("r1", 0, true);
+    QFuture<RoutinePtr> first = state->getRoutine("r1", false, true);
+    QFuture<RoutinePtr> second = state->getRoutine("r1", false, true);
+    QFuture<RoutinePtr> forced = state->getRoutine("r1", true, true);
+    const RoutinePtr shared = settled(first);
+    ASSERT_TRUE(shared);
+    EXPECT_EQ(settled(second), shared) << "one routine object for both readers";
+    EXPECT_TRUE(shared->storedExercises);
+    EXPECT_TRUE(settled(forced)) << "a forced read reads afresh";
+    const std::string fetch = call("fetchRoutineWithExercises r1", "doc fetchRoutine r1");
+    EXPECT_EQ(std::count(stores.calls.begin(), stores.calls.end(), fetch), 2) << "the shared fetch and the forced one";
+
+    stores.calls.clear();
+    EXPECT_FALSE(settled(state->getRoutine("gone", false, true)));
+    EXPECT_FALSE(settled(state->getRoutine("gone", false, true))) << "a routine not found answers every reader";
+    EXPECT_TRUE(state->missingRoutineIds().count("gone"));
+}
+
 TEST_P(RoutineCache, MissingRoutinesAreRememberedAndNotFetchedAgain)
 {
     stores.rows["a"] = storedRoutine("a");

@@ -32,12 +32,24 @@ TestCase {
         return [{ tag: "991", width: 991, large: false }, { tag: "992", width: 992, large: true }];
     }
 
+    // The form of the other width is not made at all, and a resize across the breakpoint makes the one it
+    // then shows.
     function test_smallAndLargeForms(data) {
         const bar = createTemporaryObject(barComponent, testCase, { windowWidth: data.width });
-        compare(findChild(bar, "largeTabBar").visible, data.large);
-        compare(findChild(bar, "smallAppBar").visible, !data.large);
-        compare(findChild(bar, "appBarBranding").visible, !data.large, "the home page's branding as title");
-        compare(findChild(bar, "pageAction").visible, !data.large, "the page's actions go with the large bar");
+        const formsAre = (large) => {
+            const largeBar = findChild(bar, "largeTabBar");
+            compare(largeBar !== null && largeBar.visible, large, "the large tab bar");
+            // A form let go of goes once the event loop comes round.
+            tryVerify(() => (findChild(bar, "largeTabBar") === null) === !large, 1000, "the large tab bar made only while shown");
+            compare(findChild(bar, "smallAppBar").visible, !large);
+            const branding = findChild(bar, "appBarBranding");
+            compare(branding !== null && branding.visible, !large, "the home page's branding as title");
+            tryVerify(() => (findChild(bar, "appBarBranding") === null) === large, 1000, "the small bar's branding made only while shown");
+            compare(findChild(bar, "pageAction").visible, !large, "the page's actions go with the large bar");
+        };
+        formsAre(data.large);
+        bar.windowWidth = data.large ? 991 : 992;
+        formsAre(!data.large);
     }
 
     function test_tabsSelectAndTheBrandingGoesHome() {
@@ -68,7 +80,11 @@ TestCase {
         const branding = createTemporaryObject(brandingComponent, testCase);
         verify(!AppBarState.hasLogo);
         compare(findChild(branding, "appBarName").text, AppBarState.displayName);
-        verify(findChild(branding, "appBarIcon").visible);
+        const icon = findChild(branding, "appBarIcon");
+        verify(icon.visible);
+        // The shipped icon is a large picture: it is read at the bar's size, not at its own.
+        tryCompare(icon, "status", Image.Ready);
+        verify(icon.implicitWidth > 0 && icon.implicitWidth <= 35 * Screen.devicePixelRatio, "read " + icon.implicitWidth + " wide");
     }
 
     Component {

@@ -231,11 +231,18 @@ Item {
                         function onChanged() { root.model.loadChat() }
                     }
                     BusyIndicator { anchors.centerIn: parent; visible: root.model.chatLoading; running: visible }
+                    // Made over the conversation as its required model. A wide layout made anew while the
+                    // window widens finds the conversation loaded already, and active from the start.
                     Loader {
                         id: chatLoader
                         anchors.fill: parent
                         active: root.model.chat !== null
-                        onActiveChanged: if (active) setSource("qrc:/qt/qml/Movara/ChatPage/MainChatThreadPage.qml", { model: root.model.chat })
+                        onActiveChanged: chatLoader.show()
+                        Component.onCompleted: chatLoader.show()
+                        function show() {
+                            if (active && item === null)
+                                setSource("qrc:/qt/qml/Movara/ChatPage/MainChatThreadPage.qml", { model: root.model.chat })
+                        }
                     }
                 }
                 Rectangle { anchors.right: parent.right; width: 2; height: parent.height; color: Theme.foreground }

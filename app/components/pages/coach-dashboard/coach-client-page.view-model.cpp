@@ -4,6 +4,8 @@
 
 #include <QPointer>
 
+#include <utility>
+
 #include "components/content-cards/schedule-records.h"
 #include "i18n/translations.generated.h"
 #include "models/schedule/schedule.model.h"
@@ -89,6 +91,12 @@ CoachClientPageViewModel::CoachClientPageViewModel(std::optional<User> user, std
     m_activities = new ClientActivitiesWidgetViewModel(m_services.activities, feedUser, this);
     connect(m_client, &ClientState::changed, this, &CoachClientPageViewModel::followClient);
     connect(m_client, &ClientState::changed, this, &CoachClientPageViewModel::changed);
+    // The statistics need the client's record for their views, but their reads only the uid: started now, they
+    // come beside the record rather than after it.
+    if (m_services.readStatistics && feedUser && !feedUser->empty()) {
+        m_statisticsReadFor = *feedUser;
+        m_statisticsRead = m_services.readStatistics(*feedUser);
+    }
     followClient();
     // The conversation is about this client: its id goes with every question, the back end gives the model
     // the client's profile, and the line below names the client; answers change nothing here.
@@ -109,7 +117,10 @@ void CoachClientPageViewModel::renewStatistics()
         return;
     if (m_statistics)
         m_statistics->deleteLater();
-    m_statistics = m_services.makeStatistics(m_client->user(), this);
+    std::shared_ptr<statistics::ExerciseEntriesState> read = std::exchange(m_statisticsRead, nullptr);
+    if (m_statisticsReadFor != m_client->user().uid)
+        read.reset();
+    m_statistics = m_services.makeStatistics(m_client->user(), std::move(read), this);
     emit statisticsChanged();
 }
 
@@ -154,8 +165,10 @@ void CoachClientPageViewModel::setWindowWidth(double width)
 
 QString CoachClientPageViewModel::uid() const
 {
-    const std::string &uid = m_client->user().uid;
-    return QString::fromStdString(uid.empty() ? m_client->userId() : uid);
+    // While the record loads, the user is a placeholder whose uid is a text to show: what the page hands its
+    // workout actions and assistant must name the client of the address.
+    const User &user = m_client->user();
+    return QString::fromStdString(user.uid.empty() || user.isSkeleton ? m_client->userId() : user.uid);
 }
 
 QString CoachClientPageViewModel::username() const
@@ -416,14 +429,18 @@ void CoachClientPageViewModel::loadLead()
 
 void CoachClientPageViewModel::loadChat()
 {
-    // A client who is the signed-in user gets no conversation.
-    if (m_chatRequested || isLoading() || isMe() || !m_services.makeChat)
+    // The conversation needs only the client's uid, which the page's address gives before the client's record
+    // has come: asked for at once, its messages are read beside the record. A client who is the signed-in
+    // user gets no conversation.
+    const std::string client = isLoading() ? m_client->userId() : m_client->user().uid;
+    const auto me = m_services.signedInUid ? m_services.signedInUid() : std::nullopt;
+    if (m_chatRequested || client.empty() || client == me || !m_services.makeChat)
         return;
     m_chatRequested = true;
     m_chatLoading = true;
     emit chatChanged();
     whenDone(
-        this, m_services.makeChat(uid().toStdString(), this),
+        this, m_services.makeChat(client, this),
         [this](QObject *chat) {
             m_chat = chat;
             // Without a conversation the next change of the threads asks again.

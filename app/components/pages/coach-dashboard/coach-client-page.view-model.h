@@ -12,8 +12,13 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+
+namespace movara::statistics {
+class ExerciseEntriesState;
+}
 
 namespace movara::coaching {
 
@@ -72,8 +77,12 @@ struct CoachClientPageServices {
     std::function<HomePageUpcomingWorkoutsComponent::Services(
         std::function<std::vector<SchedulePtr>()> schedules, const std::string &clientUid)>
         upcoming;
-    /// The client's training statistics and set videos, loaded afresh by each call.
-    std::function<QObject *(const User &client, QObject *parent)> makeStatistics;
+    /// Starts reading the client's statistics by the client's uid, before the client's record has come.
+    std::function<std::shared_ptr<statistics::ExerciseEntriesState>(const std::string &uid)> readStatistics;
+    /// The client's training statistics and set videos over the reads given, or over reads of their own
+    /// started afresh when none are given.
+    std::function<QObject *(const User &client, std::shared_ptr<statistics::ExerciseEntriesState> read, QObject *parent)>
+        makeStatistics;
     /// The conversation with the client, embedded without its title bar (created when there is none yet);
     /// none for no conversation.
     std::function<QFuture<QObject *>(const std::string &uid, QObject *parent)> makeChat;
@@ -185,8 +194,8 @@ public:
     Q_INVOKABLE void openQuestionnaire();
     /// The lead record, loaded once for administrators.
     Q_INVOKABLE void loadLead();
-    /// The conversation, requested once the client has loaded and again after a request that found none or
-    /// failed.
+    /// The conversation, requested once the client's uid is known (from the page's address, before the
+    /// client's record) and again after a request that found none or failed.
     Q_INVOKABLE void loadChat();
 
 public slots:
@@ -226,6 +235,9 @@ private:
     bool m_chatRequested = false;
     int m_statisticsGeneration = 0;
     QObject *m_statistics = nullptr;
+    /// The statistics' reads started with the page, for the uid beside them; taken up by the first views.
+    std::shared_ptr<statistics::ExerciseEntriesState> m_statisticsRead;
+    std::string m_statisticsReadFor;
 };
 
 } // namespace movara::coaching

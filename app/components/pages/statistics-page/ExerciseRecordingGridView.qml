@@ -20,10 +20,11 @@ Item {
         value: root.Window.window ? root.Window.window.width : root.width
     }
 
-    BusyIndicator {
+    // The indicators are made only while they turn: the preview mostly opens with its recordings in hand.
+    Loader {
         anchors.centerIn: parent
-        visible: !root.model.ready
-        running: visible
+        active: !root.model.ready
+        sourceComponent: BusyIndicator { running: true }
     }
 
     Grid {
@@ -45,11 +46,11 @@ Item {
             visible: root.model.isLoading
             width: root.cell
             height: visible ? 72 : 0
-            BusyIndicator {
-                objectName: "recordingGridLoading"
+            Loader {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 32
-                running: parent.visible
+                active: parent.visible
+                sourceComponent: BusyIndicator { objectName: "recordingGridLoading"; running: true }
             }
         }
     }

@@ -44,6 +44,9 @@ Item {
             leftMargin: 12
             rightMargin: 12
             clip: true
+            // Cards past the right edge are made as the strip scrolls to them: the buffer would make them
+            // while the tab opens, a frame after the rest, for cards no one sees yet.
+            cacheBuffer: 0
             model: root.model.achievements
             delegate: PrAchievementCard {
                 required property var modelData

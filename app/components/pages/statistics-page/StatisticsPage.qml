@@ -117,10 +117,11 @@ Rectangle {
         Item {
             objectName: "loadingMore"
             height: 100
-            BusyIndicator {
+            // Made while older workouts load only, as most visits never page.
+            Loader {
                 anchors.centerIn: parent
-                running: root.model.isLoadingMore
-                visible: running
+                active: root.model.isLoadingMore
+                sourceComponent: BusyIndicator { running: true }
             }
             Text {
                 objectName: "loadMoreError"

@@ -47,7 +47,28 @@ AnatomyPainter::AnatomyPainter(QQuickItem *parent) : AnatomyFigureCanvas(parent)
 void AnatomyPainter::setSource(const AnatomyVolumeSource *source)
 {
     m_source = source;
+    m_reading = readingOf(source);
     rebuild();
+}
+
+void AnatomyPainter::repaint()
+{
+    // The statistics announce every change of what they hold (the records, the recordings, a load that
+    // starts), and most leave the sets as they were: the figures stay as drawn.
+    Reading now = readingOf(m_source);
+    if (now == m_reading)
+        return;
+    m_reading = std::move(now);
+    rebuild();
+}
+
+AnatomyPainter::Reading AnatomyPainter::readingOf(const AnatomyVolumeSource *source)
+{
+    if (!source)
+        return {};
+    return {source->primaryMuscleGroupSets(), source->secondaryMuscleGroupSets(),
+            source->primaryStretchedMuscleGroupSets(), source->secondaryStretchedMuscleGroupSets(),
+            source->selectedMuscleGroup()};
 }
 
 anatomy::AnatomyFrame AnatomyPainter::buildFrame(const QSizeF &size, const anatomy::FrameStyle &style) const

@@ -26,8 +26,9 @@ public:
     void setSource(const AnatomyVolumeSource *source);
     void setOnMuscleTap(OnMuscleTap onMuscleTap) { m_onMuscleTap = std::move(onMuscleTap); }
 
-    /// Builds the figure again from the state as it is now.
-    Q_INVOKABLE void repaint() { rebuild(); }
+    /// Builds the figure again from the state as it is now; a state that shows the same as at the last build
+    /// keeps the figure.
+    Q_INVOKABLE void repaint();
 
 signals:
     /// A region was tapped; the muscle group is empty for a region without one.
@@ -38,7 +39,16 @@ protected:
     void regionTapped(int number, const std::optional<std::string> &muscleGroup) override;
 
 private:
+    /// What a build reads of the state.
+    struct Reading {
+        anatomy::MuscleGroupVolume primary, secondary, primaryStretched, secondaryStretched;
+        std::optional<std::string> selected;
+        bool operator==(const Reading &) const = default;
+    };
+    static Reading readingOf(const AnatomyVolumeSource *source);
+
     const AnatomyVolumeSource *m_source = nullptr;
+    Reading m_reading;
     OnMuscleTap m_onMuscleTap;
 };
 

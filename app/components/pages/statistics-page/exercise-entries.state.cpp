@@ -183,12 +183,13 @@ void ExerciseEntriesState::init()
 {
     // The recent workouts and the frame's entries are read side by side: the frame does not need them, and
     // loading from the start means a tab shown again meanwhile finds this load running instead of starting
-    // a second one beside it.
+    // a second one beside it. The frame is asked first: its workouts' exercises are read once they came,
+    // and the recent workouts' rows are then made while those are read instead of before.
+    QFuture<void> entries = fetchEntries();
     whenDone(this, loadRecentWorkouts(), [](bool) {},
              [](const std::exception &error) {
                  log().severe("Error loading the recent workouts of the statistics: " + std::string(error.what()));
              });
-    QFuture<void> entries = fetchEntries();
     // A client's page asks for no more than it shows.
     if (!m_uid)
         whenDone(this, entries, [this] { prefetchLongFrames(); }, [](const std::exception &) {});

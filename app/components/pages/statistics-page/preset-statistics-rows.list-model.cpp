@@ -6,6 +6,7 @@
 #include "models/content/routine-workout/exercises/exercise-workout/base-exercise-workout.model.h"
 #include "utils/when-done.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace movara::statistics {
@@ -16,6 +17,15 @@ struct PresetStatisticsRows::Row {
     Look look = Look::Waiting;
     QStringList improvements;
     ExerciseHandle exercise;
+
+    /// True when a row made now shows what the held one shows; the held one may have loaded its preset since.
+    bool shows(const Row &held) const
+    {
+        return input.presetId == held.input.presetId && input.entry == held.input.entry &&
+               input.setCount == held.input.setCount && input.entryCount == held.input.entryCount &&
+               input.uid == held.input.uid && improvements == held.improvements &&
+               (preset == held.preset ? look == held.look : !preset && held.preset);
+    }
 };
 
 std::vector<PresetStatisticsRows::Input> PresetStatisticsRows::inputsFor(const ExerciseEntriesState &state,
@@ -53,10 +63,8 @@ PresetStatisticsRows::~PresetStatisticsRows() = default;
 
 void PresetStatisticsRows::setRows(const std::vector<Input> &inputs, const ExerciseEntriesState &state)
 {
-    const int before = count();
-    beginResetModel();
-    m_rows.clear();
-    m_rows.reserve(inputs.size());
+    std::vector<std::shared_ptr<Row>> rows;
+    rows.reserve(inputs.size());
     for (const Input &input : inputs) {
         auto row = std::make_shared<Row>();
         row->input = input;
@@ -75,8 +83,16 @@ void PresetStatisticsRows::setRows(const std::vector<Input> &inputs, const Exerc
             row->exercise = ExerciseHandle::log(ValuePtr<ExerciseWorkout>(*input.entry));
         row->preset = m_presets->getCachedPreset(input.presetId);
         row->look = row->preset ? Look::Shown : input.entry ? Look::Placeholder : Look::Waiting;
-        m_rows.push_back(std::move(row));
+        rows.push_back(std::move(row));
     }
+    // The state announces every change of what it holds, most of which leave these rows as they are: a reset
+    // would make every delegate anew for nothing.
+    if (std::equal(rows.begin(), rows.end(), m_rows.begin(), m_rows.end(),
+                   [](const std::shared_ptr<Row> &made, const std::shared_ptr<Row> &held) { return made->shows(*held); }))
+        return;
+    const int before = count();
+    beginResetModel();
+    m_rows = std::move(rows);
     endResetModel();
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
         if (!m_rows[i]->preset)

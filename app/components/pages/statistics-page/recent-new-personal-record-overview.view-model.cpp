@@ -27,10 +27,15 @@ QVariantList RecentNewPersonalRecordOverviewModel::achievements() const
 
 void RecentNewPersonalRecordOverviewModel::rebuild()
 {
-    m_achievements.clear();
+    std::vector<PrAchievement> collected;
     if (m_services.statusesFor && m_services.cachedPreset)
-        m_achievements = collectRecentAchievements(m_services.statusesFor(m_state->uid()), m_services.cachedPreset);
-    emit changed();
+        collected = collectRecentAchievements(m_services.statusesFor(m_state->uid()), m_services.cachedPreset);
+    // Rebuilt at every change of the statistics, which mostly leaves the records as they were: the strip
+    // would make all its cards anew for the same looks.
+    const bool same = PrAchievements::looks(collected) == PrAchievements::looks(m_achievements);
+    m_achievements = std::move(collected);
+    if (!same)
+        emit changed();
 }
 
 void RecentNewPersonalRecordOverviewModel::open(int index)

@@ -2,7 +2,6 @@ import QtQuick
 import Movara.Router
 import Movara.Shared
 import Movara.TabbarPage
-import Movara.HomePage
 import Movara.AiAssistantPage
 
 // The frame of the client app: the kept pages of the four tabs, the pages opened inside the shell above
@@ -26,7 +25,8 @@ Rectangle {
         anchors.fill: parent
         active: root.model.showsOrganizationCreation && root.model.startPage !== null
         visible: active
-        sourceComponent: MovaraStartPage { model: root.model.startPage }
+        // By address: only a user without organisation meets it, and its types are read when it is first shown.
+        Component.onCompleted: setSource("qrc:/qt/qml/Movara/HomePage/MovaraStartPage.qml", { model: root.model.startPage })
     }
 
     GlobalKeyboardShortcutsWrapper {

@@ -34,6 +34,9 @@ Item {
             objectName: "appBarIcon"
             Layout.preferredWidth: 35
             Layout.preferredHeight: 35
+            // Decoded at the size it is shown: the shipped icons are large pictures, drawn here 35 pixels high
+            // on every page's bar.
+            sourceSize: Qt.size(35, 35)
             source: AppBarState.icon
             radius: 8
         }

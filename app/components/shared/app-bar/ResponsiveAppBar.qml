@@ -37,10 +37,13 @@ ToolBar {
     onActionsChanged: root.placeActions()
     Component.onCompleted: root.placeActions()
 
-    LargeTabBar {
-        objectName: "largeTabBar"
-        visible: root.large
+    // Each form is made only while it is shown: every page opens with this bar, and the form of the other
+    // width, with its branding picture and tabs, would be laid out for nothing.
+    Loader {
+        active: root.large
+        visible: active
         anchors.fill: parent
+        sourceComponent: LargeTabBar { objectName: "largeTabBar" }
     }
 
     RowLayout {
@@ -72,7 +75,7 @@ ToolBar {
             elide: Text.ElideRight
         }
         Loader {
-            active: root.isHome
+            active: root.isHome && !root.large
             visible: active
             Layout.fillWidth: true
             Layout.maximumWidth: implicitWidth

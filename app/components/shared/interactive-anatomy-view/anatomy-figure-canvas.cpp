@@ -49,38 +49,56 @@ void AnatomyFigureCanvas::setLabelFont(const QFont &font)
 
 QVariant AnatomyFigureCanvas::regionCentre(int number) const
 {
-    const std::optional<QPointF> centre = m_frame.regionCentre(number);
+    const std::optional<QPointF> centre = frame().regionCentre(number);
     return centre ? QVariant(*centre) : QVariant();
 }
 
 QVariant AnatomyFigureCanvas::regionTapPoint(int number) const
 {
-    const std::optional<QPointF> point = m_frame.regionTapPoint(number);
+    const std::optional<QPointF> point = frame().regionTapPoint(number);
     return point ? QVariant(*point) : QVariant();
 }
 
 QColor AnatomyFigureCanvas::regionFill(int number) const
 {
-    const FrameRegion *region = m_frame.region(number);
+    const FrameRegion *region = frame().region(number);
     return region ? region->fill : QColor();
 }
 
 bool AnatomyFigureCanvas::isRegionOutlined(int number) const
 {
-    const FrameRegion *region = m_frame.region(number);
+    const FrameRegion *region = frame().region(number);
     return region && region->outlined;
+}
+
+const AnatomyFrame &AnatomyFigureCanvas::frame() const
+{
+    if (m_stale) {
+        m_frame = buildFrame(size(), frameStyle());
+        m_stale = false;
+    }
+    return m_frame;
 }
 
 void AnatomyFigureCanvas::paint(QPainter *painter)
 {
-    // Called during the scene graph's sync, while the interface thread waits: the frame cannot change meanwhile.
-    m_frame.paint(*painter);
+    // Called during the scene graph's sync, while the interface thread waits: the frame cannot change
+    // meanwhile, and the polish before the sync has built it.
+    frame().paint(*painter);
 }
 
 void AnatomyFigureCanvas::rebuild()
 {
-    m_frame = buildFrame(size(), frameStyle());
+    // The size, the style and the state often change one after another while a page is made or its data
+    // comes: each built the whole figure anew, though only the last of them is ever drawn.
+    m_stale = true;
+    polish();
     update();
+}
+
+void AnatomyFigureCanvas::updatePolish()
+{
+    (void)frame();
 }
 
 FrameStyle AnatomyFigureCanvas::frameStyle() const
@@ -100,7 +118,7 @@ void AnatomyFigureCanvas::geometryChange(const QRectF &newGeometry, const QRectF
 
 bool AnatomyFigureCanvas::press(const QPointF &point)
 {
-    const HitShape *shape = m_frame.hit(point);
+    const HitShape *shape = frame().hit(point);
     if (!shape)
         return false;
     if (shape->region) {

@@ -15,8 +15,10 @@ namespace movara::anatomy {
 
 /// A touch-aware canvas for one body figure: it keeps the frame of its latest build (silhouette, regions,
 /// labels and the shapes that take taps, topmost last) and hands a press to the topmost shape under it.
-/// The frame is built on the interface thread whenever what it shows changes; paint(), which the threaded
-/// render loop calls on its own thread, only draws that frame, and presses test the same frame.
+/// The frame is built on the interface thread once per shown frame after what it shows changed (a page that
+/// sets its size, style and state one after another builds it once), or at once when a press or a reader
+/// asks for it; paint(), which the threaded render loop calls on its own thread, only draws that frame, and
+/// presses test the same frame.
 class AnatomyFigureCanvas : public QQuickPaintedItem {
     Q_OBJECT
     QML_ANONYMOUS
@@ -35,7 +37,7 @@ public:
     QFont labelFont() const { return m_labelFont; }
     void setLabelFont(const QFont &font);
 
-    const AnatomyFrame &frame() const { return m_frame; }
+    const AnatomyFrame &frame() const;
     /// Where the region's label stands, in item coordinates; null for a region the frame does not hold.
     Q_INVOKABLE QVariant regionCentre(int number) const;
     /// A point well inside the region, where a test or a walk through the app taps it; null as above.
@@ -53,7 +55,7 @@ signals:
     void labelFontChanged();
 
 protected:
-    /// Builds the frame anew from the current size and state, then schedules a paint.
+    /// Marks the frame stale and schedules its build and a paint.
     void rebuild();
     /// The frame of the current size, style and state.
     virtual AnatomyFrame buildFrame(const QSizeF &size, const FrameStyle &style) const = 0;
@@ -62,6 +64,7 @@ protected:
     FrameStyle frameStyle() const;
 
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    void updatePolish() override;
     void mousePressEvent(QMouseEvent *event) override;
     void touchEvent(QTouchEvent *event) override;
 
@@ -72,7 +75,9 @@ private:
     AnatomyFigure::Value m_figure = AnatomyFigure::MaleFront;
     bool m_dark = false;
     QFont m_labelFont;
-    AnatomyFrame m_frame;
+    /// Built on first use after it went stale: a reader of a constant canvas sees the current frame.
+    mutable AnatomyFrame m_frame;
+    mutable bool m_stale = true;
 };
 
 } // namespace movara::anatomy

@@ -99,15 +99,18 @@ void MessageThreadPreviewModel::reload()
     }
     if (!threads) {
         m_thread.reset();
+        m_latestAnswered = true;
         emit changed();
         return;
     }
     if (!m_findByPartner) {
         const MessageThread *cached = threads->cachedThread(m_threadId);
         m_thread = cached ? std::optional<MessageThread>(*cached) : std::nullopt;
-        emit changed();
         if (m_thread)
             loadThreadParts(*m_thread, generation);
+        else
+            m_latestAnswered = true;
+        emit changed();
         return;
     }
     whenDone(this, threads->getMessageThreadForUser(m_partnerUid, true),
@@ -115,24 +118,38 @@ void MessageThreadPreviewModel::reload()
                  if (generation != m_generation)
                      return;
                  m_thread = thread;
-                 emit threadIdChanged();
-                 emit changed();
                  if (thread)
                      loadThreadParts(*thread, generation);
+                 else
+                     m_latestAnswered = true;
+                 emit threadIdChanged();
+                 emit changed();
              },
-             [](const std::exception &) {});
+             [this, generation](const std::exception &) {
+                 if (generation != m_generation)
+                     return;
+                 m_latestAnswered = true;
+                 emit changed();
+             });
 }
 
 void MessageThreadPreviewModel::loadThreadParts(const MessageThread &thread, int generation)
 {
     MessageThreadState *threads = Messaging::current().messageThreads();
-    if (!threads || thread.isSkeleton)
+    // A placeholder thread has no messages to read yet: the row goes on saying nothing while it shimmers.
+    if (thread.isSkeleton)
         return;
+    if (!threads) {
+        m_latestAnswered = true;
+        emit changed();
+        return;
+    }
     whenDone(this, threads->getLatestMessage(thread),
              [this, generation](const Message &latest) {
                  if (generation != m_generation)
                      return;
                  m_latest = latest;
+                 m_latestAnswered = true;
                  emit changed();
              },
              [this, generation](const std::exception &) {
@@ -140,6 +157,7 @@ void MessageThreadPreviewModel::loadThreadParts(const MessageThread &thread, int
                  if (generation != m_generation)
                      return;
                  m_latest.reset();
+                 m_latestAnswered = true;
                  emit changed();
              });
     whenDone(this, threads->getUnreadMessages(thread),
@@ -179,7 +197,11 @@ QString MessageThreadPreviewModel::timeText() const
 
 QString MessageThreadPreviewModel::latestText() const
 {
-    return m_latest ? social::previewLine(*m_latest, Messaging::current().signedInUid()) : SocialText::noMessagesYet();
+    if (m_latest)
+        return social::previewLine(*m_latest, Messaging::current().signedInUid());
+    // Until the first read has answered the row says nothing, so that "No messages yet" never shows over a
+    // thread that has messages; read again, it keeps what it showed until the new answer.
+    return m_latestAnswered ? SocialText::noMessagesYet() : QString();
 }
 
 bool MessageThreadPreviewModel::showsReceipt() const

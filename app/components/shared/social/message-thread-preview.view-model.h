@@ -30,7 +30,7 @@ class MessageThreadPreviewModel : public QObject, public QQmlParserStatus {
     /// Empty without a last update.
     Q_PROPERTY(QString timeText READ timeText NOTIFY changed)
     Q_PROPERTY(bool hasLatest READ hasLatest NOTIFY changed)
-    /// "No messages yet" without a latest message.
+    /// "No messages yet" without a latest message; empty until the first read of it answers.
     Q_PROPERTY(QString latestText READ latestText NOTIFY changed)
     Q_PROPERTY(bool showsReceipt READ showsReceipt NOTIFY changed)
     Q_PROPERTY(bool receiptRead READ receiptRead NOTIFY changed)
@@ -88,6 +88,7 @@ private:
     std::optional<User> m_partner;
     std::optional<std::string> m_partnerLoadedFor;
     std::optional<Message> m_latest;
+    bool m_latestAnswered = false;
     int m_unreadCount = 0;
     /// Answers of an older reading are dropped.
     int m_generation = 0;

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 
@@ -367,6 +368,81 @@ TEST(StatisticsFigure, ReadsTheSelectionAndRepaintsOnRequest)
     pressAt(painter, centreOf(painter, 10));
     EXPECT_EQ(taps, 1);
 }
+
+/// A statistics figure that counts how often it builds its frame.
+class CountingFigure : public statistics::AnatomyPainter {
+public:
+    mutable int builds = 0;
+
+protected:
+    AnatomyFrame buildFrame(const QSizeF &size, const FrameStyle &style) const override
+    {
+        ++builds;
+        return statistics::AnatomyPainter::buildFrame(size, style);
+    }
+};
+
+/// A back figure set up as a page makes it, one property after another; styled, in the dark brightness and a
+/// bold label font too.
+void makeBackFigure(CountingFigure &painter, const FakeVolumeSource &source, bool styled)
+{
+    painter.setFigure(AnatomyFigure::MaleBack);
+    painter.setSize(QSizeF(192, 365));
+    if (styled) {
+        painter.setDark(true);
+        QFont font;
+        font.setBold(true);
+        painter.setLabelFont(font);
+    }
+    painter.setSource(&source);
+}
+
+TEST(StatisticsFigure, BuildsOnceForTheChangesMadeBeforeItIsRead)
+{
+    FakeVolumeSource source;
+    source.primary["Lat"] = 2;
+    CountingFigure painter;
+    makeBackFigure(painter, source, true);
+    EXPECT_EQ(frameRegion(painter.frame(), 10).label, "2");
+    EXPECT_EQ(painter.builds, 1);
+    pressAt(painter, centreOf(painter, 10));
+    EXPECT_EQ(painter.builds, 1);
+}
+
+struct RepaintCase {
+    const char *name;
+    std::function<void(FakeVolumeSource &)> change;
+    int builds;
+    const char *label;
+};
+
+class StatisticsFigureRepaint : public testing::TestWithParam<RepaintCase> {};
+
+TEST_P(StatisticsFigureRepaint, BuildsAgainOnlyWhenWhatItShowsChanged)
+{
+    FakeVolumeSource source;
+    source.primary["Lat"] = 2;
+    CountingFigure painter;
+    makeBackFigure(painter, source, false);
+    (void)painter.frame();
+    const int before = painter.builds;
+    GetParam().change(source);
+    painter.repaint();
+    EXPECT_EQ(frameRegion(painter.frame(), 10).label, GetParam().label);
+    EXPECT_EQ(frameRegion(painter.frame(), 10).outlined, source.selected == "Lat");
+    EXPECT_EQ(painter.builds - before, GetParam().builds);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , StatisticsFigureRepaint,
+    testing::Values(RepaintCase{"sameSets", [](FakeVolumeSource &) {}, 0, "2"},
+                    RepaintCase{"sameSetsWrittenAgain", [](FakeVolumeSource &s) { s.primary = {{"Lat", 2}}; }, 0, "2"},
+                    RepaintCase{"moreSets", [](FakeVolumeSource &s) { s.primary["Lat"] = 5; }, 1, "5"},
+                    RepaintCase{"anotherKind", [](FakeVolumeSource &s) { s.secondary["Lat"] = 7; }, 1, "5"},
+                    RepaintCase{"anotherGroup", [](FakeVolumeSource &s) { s.primary["Trap"] = 1; }, 1, "2"},
+                    RepaintCase{"selection", [](FakeVolumeSource &s) { s.selected = "Lat"; }, 1, "2"},
+                    RepaintCase{"noSets", [](FakeVolumeSource &s) { s.primary.clear(); }, 1, ""}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 class EveryGroupTrained : public testing::TestWithParam<std::tuple<AnatomyFigure::Value, double>> {};
 

@@ -43,6 +43,8 @@ protected:
     Messaging messaging{nullptr};
     MessageThreadState::ThreadsListener deliverThreads;
     std::map<std::string, Message> latest;
+    /// When set, the latest message is read through it, answered when the test says.
+    std::shared_ptr<QPromise<Message>> heldLatest;
     std::map<std::string, User> users;
     std::vector<Message> pushedMessages;
     bool pushFails = false;
@@ -58,6 +60,8 @@ protected:
             return firestore::silentListener();
         };
         store.getLatestMessage = [this](const std::string &id) {
+            if (heldLatest)
+                return heldLatest->future();
             const auto found = latest.find(id);
             if (found == latest.end())
                 return QtFuture::makeExceptionalFuture<Message>(std::make_exception_ptr(std::runtime_error("Bad state: No element")));
@@ -181,6 +185,56 @@ INSTANTIATE_TEST_SUITE_P(
         std::replace(name.begin(), name.end(), ' ', '_');
         return name;
     });
+
+struct LatestReadCase {
+    const char *name;
+    std::optional<Message> answer; // none: the read fails, as it does for a thread without messages
+    const char *shownAfter;
+};
+
+class ThreadPreviewWhileReading : public SocialViewsTest, public ::testing::WithParamInterface<LatestReadCase> {};
+
+TEST_P(ThreadPreviewWhileReading, SaysNothingOfTheLatestMessageUntilItsReadAnswers)
+{
+    const LatestReadCase &c = GetParam();
+    users.emplace("kim", socialPartner("Kim"));
+    heldLatest = std::make_shared<QPromise<Message>>();
+    heldLatest->start();
+    deliverThreads({thread("t1", 1)});
+    MessageThreadPreviewModel preview;
+    EXPECT_EQ(preview.latestText(), "") << "before the row is complete";
+    preview.setThreadId("t1");
+    preview.setPartnerUid("kim");
+    preview.componentComplete();
+    drainEvents();
+    EXPECT_EQ(preview.latestText(), "") << "a thread with messages flickered \"No messages yet\" while they were read";
+    EXPECT_FALSE(preview.hasLatest());
+
+    if (c.answer) {
+        heldLatest->addResult(*c.answer);
+    } else {
+        heldLatest->setException(std::make_exception_ptr(std::runtime_error("Bad state: No element")));
+    }
+    heldLatest->finish();
+    drainEvents();
+    EXPECT_EQ(preview.latestText(), c.shownAfter);
+
+    // Read again on a change of the threads, the row keeps what it shows until the new answer.
+    heldLatest = std::make_shared<QPromise<Message>>();
+    heldLatest->start();
+    deliverThreads({thread("t1", 2)});
+    drainEvents();
+    EXPECT_EQ(preview.latestText(), c.shownAfter);
+    heldLatest->addResult(socialMessage("kim", {.body = "Later"}));
+    heldLatest->finish();
+    drainEvents();
+    EXPECT_EQ(preview.latestText(), "Later");
+}
+
+INSTANTIATE_TEST_SUITE_P(, ThreadPreviewWhileReading,
+                         testing::Values(LatestReadCase{"a_message", socialMessage("me", {.body = "hi"}), "You: hi"},
+                                         LatestReadCase{"no_message", std::nullopt, "No messages yet"}),
+                         [](const testing::TestParamInfo<LatestReadCase> &info) { return std::string(info.param.name); });
 
 TEST(SharedContentCards, OpenThePageOfTheirKindWithTheSharedId)
 {

@@ -4,6 +4,7 @@
 #include "api/firestore/_base.h"
 #include "components/pages/ai-assistant-page/assistant-page-context.h"
 #include "components/pages/coach-dashboard/coach-client-page.view-model.h"
+#include "components/pages/statistics-page/exercise-entries.state.h"
 #include "models/services/model-services.h"
 #include "support/english-record-texts.h"
 #include "support/event-loop.h"
@@ -412,6 +413,77 @@ TEST_F(ClientPageTest, AConversationThatFailedOrWasNotFoundIsAskedForAgainWhenTh
     model.loadChat();
     drainEvents();
     EXPECT_EQ(asked, 3) << "a found conversation is not asked for again";
+}
+
+TEST_F(ClientPageTest, TheConversationAndTheStatisticsAreReadBeforeTheClientsRecordHasCome)
+{
+    // Both waited for the client's record, a round trip each page paid before its slowest reads began.
+    auto s = services();
+    auto record = std::make_shared<QPromise<std::optional<User>>>();
+    record->start();
+    s.client.getUser = [record](const std::string &) { return record->future(); };
+    std::vector<std::string> chatAsked;
+    s.makeChat = [&](const std::string &uid, QObject *) {
+        chatAsked.push_back(uid);
+        return QtFuture::makeReadyFuture<QObject *>(nullptr);
+    };
+    std::vector<std::string> readsStarted;
+    std::vector<std::shared_ptr<statistics::ExerciseEntriesState>> reads;
+    s.readStatistics = [&](const std::string &uid) {
+        readsStarted.push_back(uid);
+        reads.push_back(std::make_shared<statistics::ExerciseEntriesState>(statistics::ExerciseEntriesState::Services{}, uid));
+        return reads.back();
+    };
+    std::vector<statistics::ExerciseEntriesState *> madeOver;
+    std::vector<QObject *> made;
+    s.makeStatistics = [&](const User &client, std::shared_ptr<statistics::ExerciseEntriesState> read, QObject *parent) {
+        EXPECT_EQ(client.uid, "client-1");
+        madeOver.push_back(read.get());
+        made.push_back(new QObject(parent));
+        return made.back();
+    };
+    s.activities.lastFinishedCreatorUid = [] { return std::optional<std::string>("client-1"); };
+    s.activities.workoutRunning = [] { return false; };
+    s.activities.later = [](int, QObject *, std::function<void()>) {};
+    CoachClientPageViewModel model(std::nullopt, std::string("client-1"), s);
+    model.loadChat();
+    drainEvents();
+    ASSERT_TRUE(model.isLoading());
+    EXPECT_EQ(model.uid(), QStringLiteral("client-1")) << "the workout actions and the assistant name the address's client";
+    EXPECT_EQ(chatAsked, std::vector<std::string>{"client-1"}) << "the conversation is asked for by the address's uid";
+    EXPECT_EQ(readsStarted, std::vector<std::string>{"client-1"});
+    EXPECT_EQ(model.statistics(), nullptr) << "the views wait for the client's record";
+
+    record->addResult(pageClient());
+    record->finish();
+    drainEvents();
+    ASSERT_EQ(madeOver.size(), 1u);
+    EXPECT_EQ(madeOver[0], reads[0].get()) << "the views take up the reads started with the page";
+    EXPECT_EQ(model.statistics(), made[0]);
+
+    model.onWorkoutChanged();
+    ASSERT_EQ(madeOver.size(), 2u);
+    EXPECT_EQ(madeOver[1], nullptr) << "after a workout the views read afresh";
+    EXPECT_EQ(readsStarted.size(), 1u);
+}
+
+TEST_F(ClientPageTest, TheSignedInUserOpenedAsAClientGetsNoConversation)
+{
+    stored->uid = "coach-1";
+    auto s = services();
+    int asked = 0;
+    s.makeChat = [&](const std::string &, QObject *) {
+        ++asked;
+        return QtFuture::makeReadyFuture<QObject *>(nullptr);
+    };
+    for (const bool loaded : {false, true}) {
+        CoachClientPageViewModel model(std::nullopt, std::string("coach-1"), s);
+        if (loaded)
+            drainEvents();
+        model.loadChat();
+        drainEvents();
+    }
+    EXPECT_EQ(asked, 0);
 }
 
 TEST_F(ClientPageTest, TheAssistantIsToldWhichClientTheMessagesAreAbout)

@@ -3,6 +3,7 @@
 #include "components/pages/statistics-page/muscle-group-heat-map.view-model.h"
 #include "components/pages/statistics-page/recent-new-personal-record-overview.view-model.h"
 #include "components/shared/interactive-anatomy-view/anatomy-frame.h"
+#include "components/shared/personal-records/pr-achievement-card.h"
 #include "models/schedule/sequential-schedule.model.h"
 
 #include "support/statistics-fixture.h"
@@ -11,6 +12,8 @@
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace movara;
 using namespace movara::test_support;
@@ -76,6 +79,55 @@ protected:
         return ids.join(u',');
     }
 };
+
+struct RowsAgainCase {
+    const char *name;
+    /// What differs in the rows set the second time.
+    std::function<void(std::vector<statistics::PresetStatisticsRows::Input> &)> change;
+    int resets;
+    const char *shown;
+};
+
+class PresetRowsSetAgain : public HeatMapCardTest, public ::testing::WithParamInterface<RowsAgainCase> {};
+
+TEST_P(PresetRowsSetAgain, ResetOnlyWhenWhatTheyShowChanged)
+{
+    log("rows", {"Lat"}, 8);
+    log("rows", {}, 4, 2);
+    log("curl", {"Bicep"}, 3);
+    log("curl", {}, 2, 3);
+    load();
+    statistics::PresetStatisticsRows rows(&fixture.presets, {});
+    rows.setRows(statistics::PresetStatisticsRows::inputsFor(*state, {"rows", "curl"}), *state);
+    QSignalSpy resets(&rows, &QAbstractItemModel::modelReset);
+    std::vector<statistics::PresetStatisticsRows::Input> again =
+        statistics::PresetStatisticsRows::inputsFor(*state, {"rows", "curl"});
+    GetParam().change(again);
+    rows.setRows(again, *state);
+    EXPECT_EQ(resets.count(), GetParam().resets);
+    QStringList shown;
+    for (int i = 0; i < rows.rowCount(); ++i)
+        shown << rows.data(rows.index(i), statistics::PresetStatisticsRows::PresetIdRole).toString() + ' ' +
+                     rows.data(rows.index(i), statistics::PresetStatisticsRows::CountsTextRole).toString();
+    EXPECT_EQ(shown.join('|').toStdString(), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , PresetRowsSetAgain,
+    ::testing::Values(
+        RowsAgainCase{"Same", [](auto &) {}, 0, "rows 12 sets, 2 exercise entries|curl 5 sets, 2 exercise entries"},
+        RowsAgainCase{"OtherOrder", [](auto &in) { std::swap(in[0], in[1]); }, 1,
+                      "curl 5 sets, 2 exercise entries|rows 12 sets, 2 exercise entries"},
+        RowsAgainCase{"OneLess", [](auto &in) { in.pop_back(); }, 1, "rows 12 sets, 2 exercise entries"},
+        RowsAgainCase{"MoreSets", [](auto &in) { in[1].setCount = 9; }, 1,
+                      "rows 12 sets, 2 exercise entries|curl 9 sets, 2 exercise entries"},
+        RowsAgainCase{"MoreEntries", [](auto &in) { in[0].entryCount = 4; }, 1,
+                      "rows 12 sets, 4 exercise entries|curl 5 sets, 2 exercise entries"},
+        RowsAgainCase{"AnotherEntry", [](auto &in) { in[0].entry = in[1].entry; }, 1,
+                      "rows 12 sets, 2 exercise entries|curl 5 sets, 2 exercise entries"},
+        RowsAgainCase{"AnotherUser", [](auto &in) { in[0].uid = "client"; }, 1,
+                      "rows 12 sets, 2 exercise entries|curl 5 sets, 2 exercise entries"}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 struct HeatMapSummaryCase {
     const char *name;
@@ -370,6 +422,22 @@ TEST_F(RecentRecordsStripTest, TheTitleCountsTheCards)
     EXPECT_EQ(model->title(), "New Personal Records");
     EXPECT_EQ(model->achievements().size(), 2);
     EXPECT_EQ(model->collected().front().preset().id, "bench");
+}
+
+TEST_F(RecentRecordsStripTest, ARebuildOverTheSameRecordsKeepsTheCards)
+{
+    addRecords("me", "bench", R"({"maxWeight": )" + stripRecord("weightKg", 40, 900, "w1") + "}");
+    auto model = strip();
+    QSignalSpy changed(model.get(), &statistics::RecentNewPersonalRecordOverviewModel::changed);
+    model->rebuild();
+    EXPECT_EQ(changed.count(), 0);
+    // A heavier record replaces the one shown.
+    statuses["me"].erase("bench");
+    addRecords("me", "bench", R"({"maxWeight": )" + stripRecord("weightKg", 45, 950, "w2") + "}");
+    model->rebuild();
+    EXPECT_EQ(changed.count(), 1);
+    ASSERT_EQ(model->achievements().size(), 1);
+    EXPECT_EQ(model->achievements().front().value<PrAchievementLook>().headline, "45kg");
 }
 
 TEST_F(RecentRecordsStripTest, OnAClientsStatisticsACardOpensTheClientsPresetStatistics)

@@ -1,0 +1,16 @@
+/* Added to the linker's own layout of libApp (INSERT keeps its default script): the constants that every start
+   reads sit together, ahead of the rest of the read-only data, so that the pages mapped at start hold little
+   else. Matched by section name, which the compiler gives to string and number constants; a name that no
+   longer matches leaves its sections where they were. */
+
+SECTIONS
+{
+  /* String literals (the QML files' paths, the modules' names, the JSON keys), number constants and the
+     meta-types' names, which the loading and registration read from every library folder. */
+  .rodata.literals : {
+    *(.rodata.str*)
+    *(.rodata.cst*)
+    *(.rodata._ZN9QtPrivate16QMetaTypeForType*)
+  }
+}
+INSERT BEFORE .rodata;
