@@ -40,10 +40,10 @@ public:
     /// The entry's one-line text; none for an activity of another type without a title.
     std::optional<std::string> text() const;
 
-    bool operator==(const ClientActivity &) const = default;
-
-private:
+    /// A detail of the metadata as text: a string as it is, another value in its JSON encoding.
     std::optional<std::string> metadataText(const char *key) const;
+
+    bool operator==(const ClientActivity &) const = default;
 };
 
 } // namespace movara

@@ -108,6 +108,34 @@ ClientActivitiesWidgetViewModel::ClientActivitiesWidgetViewModel(ClientActivitie
     loadActivities();
 }
 
+QString activitySentence(const ClientActivity &activity)
+{
+    auto *texts = Texts::instance().coaching()->activities();
+    const auto part = [&activity](const char *key) {
+        const auto value = activity.metadataText(key);
+        return value ? std::optional(QString::fromStdString(*value)) : std::nullopt;
+    };
+    const std::string type = activity.activityType.value_or("");
+    const QString name = part("username").value_or(texts->someUser());
+    if (type == "first_signup")
+        return texts->signedUp(name);
+    if (type == "workout_completed") {
+        const auto workout = part("workoutName") ? part("workoutName") : part("routineName");
+        return workout ? texts->completed(name, *workout) : texts->completedAWorkout(name);
+    }
+    if (type == "program_started")
+        return texts->started(name, part("programName").value_or(texts->aProgram()));
+    if (type == "program_completed")
+        return texts->completed(name, part("programName").value_or(texts->aProgram()));
+    if (type == "phase_completed")
+        return texts->completed(name, part("phaseName").value_or(texts->aPhase()));
+    if (type == "new_lead") {
+        const auto email = part("email");
+        return email ? texts->newLeadFrom(*email) : texts->newLeadReceived();
+    }
+    return QString::fromStdString(activity.title.value_or(""));
+}
+
 ClientActivitiesWidgetViewModel::~ClientActivitiesWidgetViewModel() = default;
 
 int ClientActivitiesWidgetViewModel::rowCount(const QModelIndex &parent) const
@@ -125,7 +153,7 @@ QVariant ClientActivitiesWidgetViewModel::data(const QModelIndex &index, int rol
     const std::string type = activity.activityType.value_or("");
     switch (role) {
     case SentenceRole:
-        return QString::fromStdString(activity.text().value_or(""));
+        return activitySentence(activity);
     case TypeLabelRole:
         return ActivityType::getDisplayName(type);
     case IconRole:

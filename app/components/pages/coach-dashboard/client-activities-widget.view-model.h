@@ -34,6 +34,10 @@ struct ActivityType {
     static QColor color(const std::string &type);
 };
 
+/// The sentence a row shows for an activity, in the App's language: the activity's own text, which is
+/// English, put together from the same parts by the text catalogue; the title for a type it has no sentence for.
+QString activitySentence(const ClientActivity &activity);
+
 using ActivityPage = dataconnect::PaginatedResult<ClientActivity>;
 
 /// Where the feed loads from and what its rows open.

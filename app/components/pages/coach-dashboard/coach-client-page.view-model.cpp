@@ -165,8 +165,10 @@ void CoachClientPageViewModel::setWindowWidth(double width)
 
 QString CoachClientPageViewModel::uid() const
 {
-    const std::string &uid = m_client->user().uid;
-    return QString::fromStdString(uid.empty() ? m_client->userId() : uid);
+    // While the record loads, the user is a placeholder whose uid is a text to show: what the page hands its
+    // workout actions and assistant must name the client of the address.
+    const User &user = m_client->user();
+    return QString::fromStdString(user.uid.empty() || user.isSkeleton ? m_client->userId() : user.uid);
 }
 
 QString CoachClientPageViewModel::username() const

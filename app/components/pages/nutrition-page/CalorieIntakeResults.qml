@@ -58,10 +58,13 @@ Column {
             label: Texts.nutrition.nutritionProgram.calorieIntake.maintenance
         }
     }
-    CollapsibleExplanation {
+    // The compact card never shows the explanation: made in the full form only, as its long text is the
+    // costliest part of the card to lay out.
+    Loader {
         objectName: "calorieExplanation"
         width: root.width
-        visible: !root.compact
-        text: Texts.nutrition.nutritionProgram.calorieIntake.explanation
+        active: !root.compact
+        visible: active
+        sourceComponent: CollapsibleExplanation { text: Texts.nutrition.nutritionProgram.calorieIntake.explanation }
     }
 }

@@ -34,10 +34,13 @@ Column {
             }
         }
     }
-    CollapsibleExplanation {
+    // The compact card never shows the explanation: made in the full form only, as its long text is the
+    // costliest part of the card to lay out.
+    Loader {
         objectName: "macroExplanation"
         width: root.width
-        visible: !root.compact
-        text: root.results.macroExplanation
+        active: !root.compact
+        visible: active
+        sourceComponent: CollapsibleExplanation { text: root.results.macroExplanation }
     }
 }

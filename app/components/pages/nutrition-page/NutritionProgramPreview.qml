@@ -26,77 +26,95 @@ Item {
         onDetailsRequested: root.detailsRequested()
     }
 
-    MyCard {
+    // Only the card the answers call for is made: the other would be laid out on every visit and never shown.
+    Loader {
         id: prompt
         objectName: "nutritionPrompt"
         width: root.width
-        visible: preview.showsPrompt
-        tappable: true
-        implicitHeight: promptRow.implicitHeight
-        onTapped: preview.openEditor()
-        Row {
-            id: promptRow
-            width: prompt.width
-            padding: Theme.spacing.l
-            spacing: Theme.spacing.l
-            MaterialIcon {
-                anchors.verticalCenter: parent.verticalCenter
-                name: "restaurant"
-                color: Theme.primaryAccent
-            }
-            Column {
-                anchors.verticalCenter: parent.verticalCenter
-                width: promptRow.width - 2 * promptRow.padding - 2 * Theme.sizes.iconLarge - 2 * promptRow.spacing
-                Label {
-                    width: parent.width
-                    text: Texts.nutrition.nutritionProgram.preview.lookingForGuidance
-                    color: Theme.text
-                    font: Theme.titleMedium.font
-                    wrapMode: Text.Wrap
+        active: preview.showsPrompt
+        visible: active
+        sourceComponent: promptCard
+    }
+    Loader {
+        id: summary
+        objectName: "nutritionSummary"
+        width: root.width
+        active: !preview.showsPrompt
+        visible: active
+        sourceComponent: summaryCard
+    }
+
+    Component {
+        id: promptCard
+        MyCard {
+            id: promptFrame
+            tappable: true
+            implicitHeight: promptRow.implicitHeight
+            onTapped: preview.openEditor()
+            Row {
+                id: promptRow
+                width: promptFrame.width
+                padding: Theme.spacing.l
+                spacing: Theme.spacing.l
+                MaterialIcon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "restaurant"
+                    color: Theme.primaryAccent
                 }
-                Label {
-                    width: parent.width
-                    text: Texts.nutrition.nutritionProgram.preview.getNutritionProgram
+                Column {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: promptRow.width - 2 * promptRow.padding - 2 * Theme.sizes.iconLarge - 2 * promptRow.spacing
+                    Label {
+                        width: parent.width
+                        text: Texts.nutrition.nutritionProgram.preview.lookingForGuidance
+                        color: Theme.text
+                        font: Theme.titleMedium.font
+                        wrapMode: Text.Wrap
+                    }
+                    Label {
+                        width: parent.width
+                        text: Texts.nutrition.nutritionProgram.preview.getNutritionProgram
+                        color: Theme.textAlpha
+                        font: Theme.bodyMedium.font
+                        wrapMode: Text.Wrap
+                    }
+                }
+                MaterialIcon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "chevron_right"
                     color: Theme.textAlpha
-                    font: Theme.bodyMedium.font
-                    wrapMode: Text.Wrap
                 }
-            }
-            MaterialIcon {
-                anchors.verticalCenter: parent.verticalCenter
-                name: "chevron_right"
-                color: Theme.textAlpha
             }
         }
     }
 
-    MyCard {
-        id: summary
-        objectName: "nutritionSummary"
-        width: root.width
-        visible: !preview.showsPrompt
-        implicitHeight: summaryColumn.implicitHeight
-        Column {
-            id: summaryColumn
-            width: summary.width
-            padding: Theme.spacing.l
-            spacing: Theme.spacing.l
-            CalorieIntakeResults {
-                width: summaryColumn.width - 2 * summaryColumn.padding
-                results: preview.results
-                compact: true
-            }
-            MacroResults {
-                width: summaryColumn.width - 2 * summaryColumn.padding
-                results: preview.results
-                compact: true
-            }
-            KitFilledButton {
-                objectName: "moreDetailsButton"
-                width: summaryColumn.width - 2 * summaryColumn.padding
-                tonal: true
-                text: Texts.nutrition.nutritionProgram.preview.moreDetails
-                onClicked: preview.openDetails()
+    Component {
+        id: summaryCard
+        MyCard {
+            id: summaryFrame
+            implicitHeight: summaryColumn.implicitHeight
+            Column {
+                id: summaryColumn
+                width: summaryFrame.width
+                padding: Theme.spacing.l
+                spacing: Theme.spacing.l
+                CalorieIntakeResults {
+                    width: summaryColumn.width - 2 * summaryColumn.padding
+                    results: preview.results
+                    compact: true
+                }
+                MacroResults {
+                    width: summaryColumn.width - 2 * summaryColumn.padding
+                    results: preview.results
+                    compact: true
+                }
+                KitFilledButton {
+                    objectName: "moreDetailsButton"
+                    width: summaryColumn.width - 2 * summaryColumn.padding
+                    tonal: true
+                    text: Texts.nutrition.nutritionProgram.preview.moreDetails
+                    onClicked: preview.openDetails()
+                }
             }
         }
     }

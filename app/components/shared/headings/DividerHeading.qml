@@ -39,15 +39,19 @@ Item {
             implicitHeight: root.thickness
             color: root.color
         }
-        HelpItem {
+        // Made only for a label with help: most dividers have none, and the help row costs more than the rest.
+        Loader {
             objectName: "dividerHelp"
-            visible: root.hasHelp
-            helpTitle: root.helpTitle
-            helpText: root.helpText
-            Text {
-                text: root.text
-                font: root.font
-                color: root.textColor
+            active: root.hasHelp
+            visible: active
+            sourceComponent: HelpItem {
+                helpTitle: root.helpTitle
+                helpText: root.helpText
+                Text {
+                    text: root.text
+                    font: root.font
+                    color: root.textColor
+                }
             }
         }
         Text {

@@ -4,6 +4,7 @@
 #include "components/pages/coach-dashboard/client-activities-widget.view-model.h"
 #include "components/shared/lists/time-ago.h"
 #include "support/event-loop.h"
+#include "support/scoped-app-locale.h"
 
 #include <QDateTime>
 #include <QPromise>
@@ -315,6 +316,41 @@ INSTANTIATE_TEST_SUITE_P(, ActivityAge,
                                          AgeCase{kHourMs, "1h ago"}, AgeCase{kDayMs - 1, "23h ago"},
                                          AgeCase{kDayMs, "1d ago"}, AgeCase{6 * kDayMs + 23 * kHourMs, "6d ago"},
                                          AgeCase{7 * kDayMs, "12.12.2026"}));
+
+struct SentenceCase {
+    const char *type;
+    const char *metadata;
+    const char *german;
+};
+class ActivitySentence : public testing::TestWithParam<SentenceCase> {};
+
+// A row's sentence is the activity's own text in English and the same sentence in the App's language.
+TEST_P(ActivitySentence, IsTheActivitysTextInEnglishAndTheSameSentenceInGerman)
+{
+    ClientActivity activity = feedActivity(GetParam().type);
+    activity.title = "Streak of 4 weeks";
+    if (*GetParam().metadata)
+        activity.metadata = Json::parse(GetParam().metadata);
+    EXPECT_EQ(activitySentence(activity).toStdString(), activity.text().value_or(""));
+    test::ScopedAppLocale locale;
+    ASSERT_TRUE(locale.switchTo(AppLocale::de));
+    EXPECT_EQ(activitySentence(activity), QString::fromUtf8(GetParam().german));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , ActivitySentence,
+    testing::Values(SentenceCase{"first_signup", R"({"username":"Kai"})", "Kai hat sich registriert"},
+                    SentenceCase{"first_signup", "", "Nutzer hat sich registriert"},
+                    SentenceCase{"workout_completed", R"({"username":"Kai","workoutName":"Legs","routineName":"R"})",
+                                 "Kai hat Legs abgeschlossen"},
+                    SentenceCase{"workout_completed", R"({"username":"Kai","routineName":"Push"})", "Kai hat Push abgeschlossen"},
+                    SentenceCase{"workout_completed", R"({"username":"Kai"})", "Kai hat ein Workout abgeschlossen"},
+                    SentenceCase{"program_started", R"({"username":"Kai"})", "Kai hat ein Programm gestartet"},
+                    SentenceCase{"program_completed", R"({"username":"Kai","programName":"Base"})", "Kai hat Base abgeschlossen"},
+                    SentenceCase{"phase_completed", R"({"username":"Kai"})", "Kai hat eine Phase abgeschlossen"},
+                    SentenceCase{"new_lead", R"({"email":"a@b.example"})", "Neuer Lead von a@b.example"},
+                    SentenceCase{"new_lead", "", "Neuer Lead erhalten"},
+                    SentenceCase{"streak_achieved", R"({"username":"Kai"})", "Streak of 4 weeks"}));
 
 } // namespace
 } // namespace movara::coaching

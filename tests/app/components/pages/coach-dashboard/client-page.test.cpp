@@ -449,6 +449,7 @@ TEST_F(ClientPageTest, TheConversationAndTheStatisticsAreReadBeforeTheClientsRec
     model.loadChat();
     drainEvents();
     ASSERT_TRUE(model.isLoading());
+    EXPECT_EQ(model.uid(), QStringLiteral("client-1")) << "the workout actions and the assistant name the address's client";
     EXPECT_EQ(chatAsked, std::vector<std::string>{"client-1"}) << "the conversation is asked for by the address's uid";
     EXPECT_EQ(readsStarted, std::vector<std::string>{"client-1"});
     EXPECT_EQ(model.statistics(), nullptr) << "the views wait for the client's record";
