@@ -106,7 +106,10 @@ TestCase {
         compare(findChild(page, "statisticsErrorText").text,
                 "The statistics could not be loaded: the back end is unavailable.")
         mouseClick(findChild(page, "statisticsRetryButton"))
-        tryVerify(() => !findChild(page, "statisticsError").visible)
+        tryVerify(() => {
+            const error = findChild(page, "statisticsError")
+            return error === null || !error.visible
+        }, 5000, "the error goes once the retry loads")
         compare(fixture.rangeReads(), 2)
     }
 

@@ -28,16 +28,19 @@ Rectangle {
         active: card.modelData.localVideo !== "" && card.modelData.thumbnail === ""
         sourceComponent: BusyIndicator { running: true }
     }
-    // Centred in the part the chips and the caption leave free.
-    MaterialIcon {
+    // Centred in the part the chips and the caption leave free; one painted symbol that the cards share.
+    SymbolFace {
         anchors.horizontalCenter: parent.horizontalCenter
         y: Math.max(4, (parent.height - cardOverlay.height - height) / 2)
         // Also when the thumbnail could not be loaded: a video library may not have made one yet.
         visible: (card.modelData.localVideo === "" && card.modelData.attachmentThumbnail === "")
                  || frame.status === Image.Error
-        name: "image"
+        width: 40
+        height: 40
+        text: "image"
+        font.family: "Material Icons"
+        font.pixelSize: 40
         color: Theme.hintText
-        size: 40
     }
 
     Column {

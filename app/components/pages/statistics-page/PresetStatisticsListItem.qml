@@ -85,9 +85,13 @@ Item {
                 }
             }
         }
-        MaterialIcon {
-            name: "arrow_forward_ios"
-            size: 16
+        // One painted arrow that every row shares, where a text item would shape it in each row.
+        SymbolFace {
+            Layout.preferredWidth: 16
+            Layout.preferredHeight: 16
+            text: "arrow_forward_ios"
+            font.family: "Material Icons"
+            font.pixelSize: 16
             color: Theme.hintText
         }
     }

@@ -50,33 +50,37 @@ Rectangle {
             id: column
             topPadding: Theme.spacing.s
 
-            Rectangle {
-                objectName: "statisticsError"
-                visible: root.model.hasError
+            // Made while a read failed only: its button and texts would be built with every visit.
+            Loader {
+                active: root.model.hasError
+                visible: active
                 x: Theme.spacing.l
                 width: column.width - 2 * Theme.spacing.l
-                height: visible ? errorRow.implicitHeight + 2 * Theme.spacing.m : 0
-                radius: 12
-                color: Qt.alpha(Theme.error, 0.1)
-                Row {
-                    id: errorRow
-                    anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: Theme.spacing.m }
-                    spacing: Theme.spacing.m
-                    Text {
-                        objectName: "statisticsErrorText"
-                        width: errorRow.width - retryButton.width - errorRow.spacing
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: root.model.errorText
-                        wrapMode: Text.Wrap
-                        font: Theme.bodyMedium.font
-                        color: Theme.text
-                    }
-                    StatisticsTextButton {
-                        id: retryButton
-                        objectName: "statisticsRetryButton"
-                        text: root.model.retryText
-                        leadingIcon: "refresh"
-                        onClicked: root.model.retry()
+                sourceComponent: Rectangle {
+                    objectName: "statisticsError"
+                    height: errorRow.implicitHeight + 2 * Theme.spacing.m
+                    radius: 12
+                    color: Qt.alpha(Theme.error, 0.1)
+                    Row {
+                        id: errorRow
+                        anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: Theme.spacing.m }
+                        spacing: Theme.spacing.m
+                        Text {
+                            objectName: "statisticsErrorText"
+                            width: errorRow.width - retryButton.width - errorRow.spacing
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: root.model.errorText
+                            wrapMode: Text.Wrap
+                            font: Theme.bodyMedium.font
+                            color: Theme.text
+                        }
+                        StatisticsTextButton {
+                            id: retryButton
+                            objectName: "statisticsRetryButton"
+                            text: root.model.retryText
+                            leadingIcon: "refresh"
+                            onClicked: root.model.retry()
+                        }
                     }
                 }
             }

@@ -5,9 +5,30 @@ import Movara.Shared
 Rectangle {
     id: root
     property bool active: false
+    readonly property int fitting: Math.max(1, Math.floor((root.height - 2 * Theme.spacing.l) / 36))
 
     visible: root.active
     color: Theme.background00
+
+    // The bars are made only while the cover shows, and only the ones a grown cover lacks are added (the
+    // column clips those below a shrunk one): a view that loads changes its height several times before it
+    // stands, and making every bar again at each change cost more than the view's first frame.
+    function fit() {
+        if (!root.active) {
+            bars.clear()
+            return
+        }
+        const missing = []
+        for (let i = bars.count; i < root.fitting; ++i)
+            missing.push({ bar: i })
+        if (missing.length > 0)
+            bars.append(missing)
+    }
+    onActiveChanged: root.fit()
+    onFittingChanged: root.fit()
+    Component.onCompleted: root.fit()
+
+    ListModel { id: bars }
 
     Column {
         anchors.fill: parent
@@ -15,7 +36,7 @@ Rectangle {
         spacing: Theme.spacing.m
         clip: true
         Repeater {
-            model: Math.max(1, Math.floor((root.height - 2 * Theme.spacing.l) / 36))
+            model: bars
             delegate: Rectangle {
                 required property int index
                 width: parent.width * (index % 3 === 2 ? 0.6 : 1)

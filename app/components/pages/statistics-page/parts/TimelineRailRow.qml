@@ -127,11 +127,15 @@ Item {
                         }
                     }
                 }
-                MaterialIcon {
+                // One painted chevron that every row shares, where a text item would shape it in each row.
+                SymbolFace {
                     id: chevron
                     anchors.verticalCenter: parent.verticalCenter
-                    name: "chevron_right"
-                    size: 20
+                    width: 20
+                    height: 20
+                    text: "chevron_right"
+                    font.family: "Material Icons"
+                    font.pixelSize: 20
                     color: Theme.mutedText
                 }
             }

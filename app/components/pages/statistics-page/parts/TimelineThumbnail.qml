@@ -21,10 +21,9 @@ Item {
         radius: 8
         visible: false
     }
-    MaterialIcon {
+    ListRowLeadingSymbol {
         visible: root.playIcon
-        anchors.centerIn: parent
-        name: "play_circle"
+        text: "play_circle"
         size: 24
         color: Qt.rgba(1, 1, 1, 0.7)
     }

@@ -28,9 +28,10 @@ Rectangle {
                 height: root.height
                 radius: root.radius
                 color: segment.current ? Theme.primaryAccent : "transparent"
-                MaterialIcon {
-                    anchors.centerIn: parent
-                    name: segment.modelData.name
+                // A shared painted symbol: the switch is made with every visit of the tab, and a text item
+                // shapes the symbol's name each time.
+                ListRowLeadingSymbol {
+                    text: segment.modelData.name
                     size: 20
                     color: segment.current ? Theme.colorForBackground(Theme.primaryAccent) : Theme.text
                 }
