@@ -400,7 +400,10 @@ QFuture<void> WorkoutThreadState::migrateStreakIfNeeded(const std::string &uid)
             times.push_back(workoutThreadCreatedAt(thread));
         return times;
     };
-    const auto loadMore = [this, uid] { return loadRecentWorkouts(uid); };
+    // The count asks whether a page brought any threads; a page's own answer is whether it was empty.
+    const auto loadMore = [this, uid] {
+        return thenFor<bool>(this, loadRecentWorkouts(uid), [](bool emptyPage) { return !emptyPage; });
+    };
     QPointer<WorkoutThreadState> self(this);
     return thenFor<void>(this, WorkoutStreakUtils::calculateStreakFromWorkouts(createdTimes, loadMore),
                          [this](const WorkoutStreakUtils::StreakResult &result) {

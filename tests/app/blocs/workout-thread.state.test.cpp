@@ -241,6 +241,19 @@ TEST_F(WorkoutThreadTest, StreakOfAUserWithoutOneIsCountedFromTheHistory)
     EXPECT_EQ(authState().user()->lastFinishedWorkout, now);
 }
 
+TEST_F(WorkoutThreadTest, AStreakLongerThanAPageIsCountedThroughTheOlderPages)
+{
+    signIn({{"weekStreak", nullptr}});
+    authState().user()->weekStreak.reset();
+    // One workout a week for twenty weeks: the first page of fifteen reaches back fifteen weeks only.
+    for (int week = 0; week < 20; ++week)
+        storeThread("w" + std::to_string(week), now - week * 7 * kDayMs);
+    settled(history().loadRecentWorkouts(uid));
+    ASSERT_TRUE(waitUntil([&] { return authState().user()->weekStreak.has_value(); }));
+    EXPECT_EQ(authState().user()->weekStreak, 20);
+    EXPECT_EQ(history().getAllWorkouts().size(), 20u);
+}
+
 // Every listener of the cache reads it whole again: a history of hundreds of workouts loaded for the statistics'
 // time frame "All" and announced thread by thread kept the home page's streak card recounting for seconds.
 TEST_F(WorkoutThreadTest, ExercisesLoadedForManyThreadsAreAnnouncedOnce)
