@@ -26,6 +26,14 @@ namespace {
 
 Transport *g_transport = nullptr;
 
+/// The transport operations go through; a call before one is installed is a programming error.
+Transport &installedTransport()
+{
+    if (!g_transport)
+        throw std::logic_error("no relational database transport is installed");
+    return *g_transport;
+}
+
 /// The sends held back while the operations are held.
 struct Held {
     std::mutex mutex;
@@ -160,14 +168,10 @@ QFuture<Json> DataConnect::execute(OperationKind kind, const std::string &operat
                                    const std::string &variablesText) const
 {
     if (auto later = held().holding ? sentOnRelease<Json>([kind, operationName, variablesText] {
-            if (!g_transport)
-                throw std::logic_error("no relational database transport is installed");
-            return g_transport->execute(kind, operationName, variablesText);
+            return installedTransport().execute(kind, operationName, variablesText);
         }) : std::nullopt)
         return *later;
-    if (!g_transport)
-        throw std::logic_error("no relational database transport is installed");
-    return g_transport->execute(kind, operationName, variablesText);
+    return installedTransport().execute(kind, operationName, variablesText);
 }
 
 std::optional<QFuture<std::string>> DataConnect::executeText(OperationKind kind, const std::string &operationName,
@@ -175,18 +179,15 @@ std::optional<QFuture<std::string>> DataConnect::executeText(OperationKind kind,
 {
     // Held, the answer comes as text all the same: from a transport without text, as its JSON value's.
     if (auto later = held().holding ? sentOnRelease<std::string>([kind, operationName, variablesText] {
-            if (!g_transport)
-                throw std::logic_error("no relational database transport is installed");
-            if (auto text = g_transport->executeText(kind, operationName, variablesText))
+            Transport &transport = installedTransport();
+            if (auto text = transport.executeText(kind, operationName, variablesText))
                 return *text;
-            return g_transport->execute(kind, operationName, variablesText).then([](QFuture<Json> done) {
+            return transport.execute(kind, operationName, variablesText).then([](QFuture<Json> done) {
                 return settledValue(done).dump();
             });
         }) : std::nullopt)
         return later;
-    if (!g_transport)
-        throw std::logic_error("no relational database transport is installed");
-    return g_transport->executeText(kind, operationName, variablesText);
+    return installedTransport().executeText(kind, operationName, variablesText);
 }
 
 } // namespace movara::dataconnect
