@@ -2,7 +2,22 @@
 
 #include "utils/when-done.h"
 
+#include <utility>
+
 namespace movara {
+
+RoutinePageState::Services RoutinePageCardSource::sharing(RoutinePageState::Services services, std::shared_ptr<Shared> shared)
+{
+    // A joined reader gets the one program object read, as every reader does where the back end caches it.
+    services.getScheduleStatus = [shared, read = std::move(services.getScheduleStatus)](const std::string &id) {
+        return shared->programReads.join(id, [&read, &id] { return read(id); });
+    };
+    services.resetExerciseStatuses = [shared, reset = std::move(services.resetExerciseStatuses)] {
+        if (!std::exchange(shared->statusesReset, true) && reset)
+            reset();
+    };
+    return services;
+}
 
 RoutinePageCardSource::RoutinePageCardSource(RoutinePageState::Services services, const ScheduleEntry &day,
                                              std::optional<std::string> forUid, Routes routes, std::function<void()> changed)
