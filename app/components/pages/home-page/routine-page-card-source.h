@@ -41,6 +41,9 @@ public:
     void openWorkoutLog(const std::string &workoutId) override;
 
 private:
+    /// The routine as it came, before the state has taken it; shared with the read, which may outlive the card.
+    std::shared_ptr<RoutinePtr> m_arrived = std::make_shared<RoutinePtr>();
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     std::unique_ptr<RoutinePageState> m_state;
     Routes m_routes;
 };

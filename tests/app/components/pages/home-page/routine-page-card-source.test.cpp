@@ -79,4 +79,41 @@ TEST(DayCards, CardsOfOneProgramShareOneReadAndTheStatusesAreDroppedOnce)
     EXPECT_EQ(reads["p1"].size(), 2u);
 }
 
+TEST(DayCards, ACardShowsItsRoutineOnceItCameThoughItsProgramIsStillOnItsWay)
+{
+    FakePageUi ui;
+    RoutinePageState::Services services;
+    services.ui = &ui;
+    test::setQuietRoutinePageServices(services);
+    services.reportCaughtException = [](const std::string &, const std::string &, bool) {};
+    services.nowMs = [] { return int64_t(0); };
+    auto routineRead = std::make_shared<QPromise<RoutinePtr>>();
+    routineRead->start();
+    services.getRoutine = [routineRead](const std::string &, bool, bool) { return routineRead->future(); };
+    auto programRead = std::make_shared<QPromise<SchedulePtr>>();
+    programRead->start();
+    services.getScheduleStatus = [programRead](const std::string &) { return programRead->future(); };
+    ScheduleEntry day;
+    day.scheduleId = "p1";
+    day.routineId = "r1";
+    int changes = 0;
+    RoutinePageCardSource card(services, day, "client", {}, [&changes] { ++changes; });
+    drainEvents();
+    ASSERT_TRUE(card.routine() && card.routine()->isSkeleton) << "loading";
+
+    auto routine = std::make_shared<Routine>(Routine::skeleton());
+    routine->id = "r1";
+    routine->isSkeleton = false;
+    routineRead->addResult(routine);
+    routineRead->finish();
+    drainEvents();
+    EXPECT_EQ(card.routine(), routine) << "the routine before its program";
+    EXPECT_GE(changes, 1) << "and the card was told";
+
+    programRead->addResult(std::make_shared<SequentialSchedule>());
+    programRead->finish();
+    drainEvents();
+    EXPECT_EQ(card.routine(), routine) << "the state took the same routine";
+}
+
 } // namespace
