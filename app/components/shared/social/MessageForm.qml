@@ -16,6 +16,12 @@ Item {
     objectName: "messageForm"
     implicitHeight: layout.implicitHeight + 16
 
+    // Above the button that opens it.
+    function openAttachMenu(button: Item) {
+        const menu = attachMenu.made()
+        menu.popup(button, 0, -menu.implicitHeight)
+    }
+
     Connections {
         target: root.model
         function onTextReset() { field.text = root.model.text }
@@ -94,7 +100,7 @@ Item {
                 iconName: "attach_file"
                 tonal: true
                 enabled: !root.model.busy
-                onClicked: attachMenu.made().popup(attachButton, 0, -attachMenu.item.implicitHeight)
+                onClicked: root.openAttachMenu(attachButton)
             }
             ChatIconButton {
                 objectName: "sendButton"
@@ -112,7 +118,7 @@ Item {
                 iconName: "attach_file"
                 text: Texts.coaching.chat.attach
                 enabled: !root.model.busy
-                onClicked: attachMenu.made().popup(attachFull, 0, -attachMenu.item.implicitHeight)
+                onClicked: root.openAttachMenu(attachFull)
             }
             KitFilledButton {
                 objectName: "sendButtonFull"
