@@ -339,12 +339,14 @@ void ChatThreadState::group(std::shared_ptr<const std::vector<Message>> kept)
     m_indexById = std::move(indexById);
     m_snapshot = kept;
     m_earlierParentsById.clear();
-    for (auto &[id, replies] : repliesToEarlier) {
-        const auto read = m_earlierParents.find(id);
-        if (read == m_earlierParents.end() || !read->second)
+    for (const auto &[id, read] : m_earlierParents) {
+        // Once the pages read hold the message, the one read with them stands.
+        if (!read || m_indexById.count(id))
             continue;
-        Message earlier = *read->second;
-        earlier.childMessages = std::move(replies);
+        Message earlier = *read;
+        earlier.childMessages.reset();
+        if (const auto replies = repliesToEarlier.find(id); replies != repliesToEarlier.end())
+            earlier.childMessages = std::move(replies->second);
         m_earlierParentsById.emplace(id, std::make_shared<const Message>(std::move(earlier)));
     }
 
@@ -381,6 +383,13 @@ void ChatThreadState::fetchParentsOf(const std::vector<std::string> &ids)
                      settle(std::nullopt);
                  });
     }
+}
+
+void ChatThreadState::readMessageById(const std::string &id)
+{
+    if (m_indexById.count(id) || m_earlierParents.count(id) || !m_services.getMessage || !firestore::isPathSegment(id))
+        return;
+    fetchParentsOf({id});
 }
 
 void ChatThreadState::loadPresetSubmissions()

@@ -131,6 +131,9 @@ public:
     std::optional<Message> getMessageById(const std::string &id) const;
     /// The same, shared; null when it is not in the thread.
     MessagePtr messageById(const std::string &id) const;
+    /// Reads a message earlier than the ones read by its id, for messageById() once it is there (a change
+    /// tells); nothing for a message read already.
+    void readMessageById(const std::string &id);
     /// The loaded logged exercise; none while it is not loaded.
     ExercisePtr getExerciseEntryById(const std::string &ownerUid, const std::string &entryId) const;
     bool isFetchingExerciseEntry(const std::string &ownerUid, const std::string &entryId) const;
@@ -192,8 +195,9 @@ private:
     bool m_loadingEarlierMessages = false;
     /// Counts the subscriptions started, so that a snapshot of a replaced one is never taken.
     uint64_t m_subscriptionGeneration = 0;
-    /// Messages that replies read answer while they are earlier than the messages read, by id: none for a
-    /// message that is not stored; with their replies among the messages read.
+    /// Messages read by their id while they are earlier than the messages read (those that replies answer,
+    /// and those asked for): none for a message that is not stored. By id, with their replies among the
+    /// messages read.
     std::map<std::string, std::optional<Message>> m_earlierParents;
     std::set<std::string> m_fetchingParentIds;
     std::map<std::string, MessagePtr> m_earlierParentsById;

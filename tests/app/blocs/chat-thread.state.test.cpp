@@ -419,6 +419,17 @@ TEST_F(ChatThreadStateTest, AReplyToAMessageEarlierThanThePageHangsUnderItByItsI
 
     deliverWindow();
     EXPECT_EQ(messageReads.size(), 2u) << "a parent is read once";
+    // A message asked for by its id, as a set's answer is.
+    EXPECT_FALSE(state->messageById("m003"));
+    state->readMessageById("m003");
+    state->readMessageById("m010");
+    state->readMessageById("m099");
+    state->readMessageById("../m003");
+    EXPECT_EQ(messageReads.back(), "m003");
+    EXPECT_EQ(messageReads.size(), 3u) << "only a message not read yet is read, and never by a path";
+    drainEvents();
+    ASSERT_TRUE(state->messageById("m003"));
+    EXPECT_FALSE(state->messageById("m003")->childMessages);
     ASSERT_TRUE(state->messageById("m010"));
     state->markMessageAsRead(*state->messageById("m010")->childMessages->front().childMessages->begin());
     EXPECT_EQ(state->messageById("m010")->childMessages->front().childMessages->front().readByUids().back(), "me");
