@@ -71,12 +71,16 @@ ColumnLayout {
                     windowWidth: root.Window.width
                 }
             }
-            ProgramCalendarWidget {
+            OnDemandSection {
+                objectName: "calendarSection"
                 visible: !root.model.calendarWidget.reorderMode && root.model.showCalendar
                 Layout.fillWidth: true
-                model: root.model.calendarWidget
-                calendar: root.model.calendar
-                host: root.model.dayHost
+                estimatedHeight: 520
+                sourceComponent: ProgramCalendarWidget {
+                    model: root.model.calendarWidget
+                    calendar: root.model.calendar
+                    host: root.model.dayHost
+                }
             }
         }
 
@@ -129,33 +133,56 @@ ColumnLayout {
             Layout.row: root.horizontal ? 1 : 2
             Layout.column: root.horizontal ? 1 : 0
             spacing: Theme.spacing.s
-            PersonalProgramMuscleGroupHeatmapComponent {
-                objectName: "muscleGroupHeatmap"
+            // Below the first screen on most windows: each is made as the user scrolls near it.
+            OnDemandSection {
+                objectName: "muscleGroupHeatmapSection"
+                visible: root.model.muscleGroupHeatmap.hasVolume
                 Layout.fillWidth: true
-                model: root.model.muscleGroupHeatmap
-                responsiveCorners: true
-                // The two columns share the width equally.
-                availableWidth: root.horizontal ? (root.width - grid.columnSpacing) / 2 : root.width
+                estimatedHeight: 760
+                sourceComponent: PersonalProgramMuscleGroupHeatmapComponent {
+                    objectName: "muscleGroupHeatmap"
+                    model: root.model.muscleGroupHeatmap
+                    responsiveCorners: true
+                    // The two columns share the width equally.
+                    availableWidth: root.horizontal ? (root.width - grid.columnSpacing) / 2 : root.width
+                }
             }
-            ScheduleExplanation { Layout.fillWidth: true; model: root.model.personalProgram }
-            ProgramJourneySections {
+            OnDemandSection {
+                objectName: "explanationSection"
+                visible: root.model.personalProgram.explanationItems.length > 0
                 Layout.fillWidth: true
-                // A nested layout fills the height by default and would open a gap above the cards below.
-                Layout.fillHeight: false
-                model: root.model.personalProgram.journeySections
+                estimatedHeight: 60 * root.model.personalProgram.explanationItems.length
+                sourceComponent: ScheduleExplanation { model: root.model.personalProgram }
             }
-            NutritionProgramPreview {
+            OnDemandSection {
+                objectName: "journeySection"
+                Layout.fillWidth: true
+                estimatedHeight: 600
+                sourceComponent: ProgramJourneySections { model: root.model.personalProgram.journeySections }
+            }
+            OnDemandSection {
+                objectName: "nutritionSection"
                 visible: root.model.personalProgram.showNutrition
                 Layout.fillWidth: true
-                questionnaire: root.model.personalProgram.nutritionQuestionnaire
-                onEditRequested: root.model.personalProgram.openNutrition(true)
-                onDetailsRequested: root.model.personalProgram.openNutrition(false)
+                estimatedHeight: 200
+                sourceComponent: NutritionProgramPreview {
+                    questionnaire: root.model.personalProgram.nutritionQuestionnaire
+                    onEditRequested: root.model.personalProgram.openNutrition(true)
+                    onDetailsRequested: root.model.personalProgram.openNutrition(false)
+                }
             }
-            SupportEntryCard {
+            OnDemandSection {
+                objectName: "supportSection"
                 Layout.fillWidth: true
-                onClicked: root.model.personalProgram.openSupport()
+                estimatedHeight: 80
+                sourceComponent: SupportEntryCard { onClicked: root.model.personalProgram.openSupport() }
             }
-            PersonalProgramFaqSection { Layout.fillWidth: true }
+            OnDemandSection {
+                objectName: "faqSection"
+                Layout.fillWidth: true
+                estimatedHeight: 500
+                sourceComponent: PersonalProgramFaqSection {}
+            }
             Item { Layout.fillHeight: true }
         }
     }
