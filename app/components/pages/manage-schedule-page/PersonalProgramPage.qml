@@ -98,11 +98,10 @@ Page {
         }
     }
 
-    BusyIndicator {
-        objectName: "programLoading"
+    Loader {
         anchors.centerIn: parent
-        running: root.model.isLoading
-        visible: running
+        active: root.model.isLoading
+        sourceComponent: BusyIndicator { objectName: "programLoading"; running: true }
     }
 
     // The start/update bar of a program that the questionnaire has just made.

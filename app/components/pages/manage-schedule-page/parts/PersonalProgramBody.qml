@@ -54,11 +54,15 @@ ColumnLayout {
                 Layout.fillWidth: true
                 model: root.model.personalProgram
             }
-            EditTemplateInfoCard {
-                visible: root.model.calendarWidget.reorderMode
+            // What shows only in a state of the program is made only while it is in it.
+            Loader {
+                active: root.model.calendarWidget.reorderMode
+                visible: active
                 Layout.fillWidth: true
-                explanation: Texts.program.editSchedulePage.manualReorderExplanation
-                onDone: root.model.calendarWidget.finishReorder()
+                sourceComponent: EditTemplateInfoCard {
+                    explanation: Texts.program.editSchedulePage.manualReorderExplanation
+                    onDone: root.model.calendarWidget.finishReorder()
+                }
             }
             // The reorder stands in the calendar's place only while it is on: made then, not with the page.
             Loader {
@@ -95,21 +99,27 @@ ColumnLayout {
             Layout.maximumHeight: root.horizontal ? implicitHeight : Number.POSITIVE_INFINITY
             spacing: Theme.spacing.s
             MoreProgramSettings { Layout.fillWidth: true; model: root.model.personalProgram }
-            ProgramImprovementHintsTile {
-                visible: root.model.personalProgram.showHints
+            Loader {
+                active: root.model.personalProgram.showHints
+                visible: active
                 Layout.fillWidth: true
-                model: root.model.personalProgram
-                onOpened: hintsSheet.open()
+                sourceComponent: ProgramImprovementHintsTile {
+                    model: root.model.personalProgram
+                    onOpened: hintsSheet.open()
+                }
             }
-            FulfilledExerciseEvolutionsListNew {
-                objectName: "fulfilledEvolutionPrompts"
-                visible: root.model.personalProgram.showEvolutionPrompts && !root.model.personalProgram.fulfilledEvolutions.isEmpty
+            Loader {
+                active: root.model.personalProgram.showEvolutionPrompts && !root.model.personalProgram.fulfilledEvolutions.isEmpty
+                visible: active
                 Layout.fillWidth: true
-                model: root.model.personalProgram.fulfilledEvolutions
-                leftSpacing: 8
-                topSpacing: 8
-                rightSpacing: 8
-                bottomSpacing: 8
+                sourceComponent: FulfilledExerciseEvolutionsListNew {
+                    objectName: "fulfilledEvolutionPrompts"
+                    model: root.model.personalProgram.fulfilledEvolutions
+                    leftSpacing: 8
+                    topSpacing: 8
+                    rightSpacing: 8
+                    bottomSpacing: 8
+                }
             }
             Repeater {
                 objectName: "statusMessages"
