@@ -94,6 +94,17 @@ TestCase {
         tryVerify(() => page.section.reached, 1000, "the layout moved it into the view")
     }
 
+    function test_notMadeWhereOnlyABarOverTheViewsBottomWouldShowIt() {
+        const page = createTemporaryObject(pageComponent, testCase)
+        page.section.coveredBottom = 60
+        waitForRendering(page)
+        page.contentY = 250
+        waitForRendering(page)
+        verify(!page.section.reached, "its top stands in the view's lowest 50 pixels, under the bar")
+        page.contentY = 270
+        tryVerify(() => page.section.reached, 1000, "scrolled out from under the bar")
+    }
+
     function test_madeOnlyWhileShown() {
         const page = createTemporaryObject(pageComponent, testCase)
         page.section.visible = false

@@ -3,6 +3,8 @@
 #include <QAccessible>
 #include <QQuickWindow>
 
+#include <algorithm>
+
 namespace movara {
 
 namespace {
@@ -28,6 +30,15 @@ void ViewReach::setAhead(qreal ahead)
         return;
     m_ahead = ahead;
     emit aheadChanged();
+    lookSoon();
+}
+
+void ViewReach::setCoveredBottom(qreal covered)
+{
+    if (covered == m_coveredBottom)
+        return;
+    m_coveredBottom = covered;
+    emit coveredBottomChanged();
     lookSoon();
 }
 
@@ -119,7 +130,8 @@ bool ViewReach::withinReach() const
     const qreal top = mapToItem(content, QPointF()).y();
     const qreal viewTop = m_view->property("contentY").toReal();
     const qreal viewHeight = m_view->height();
-    return viewHeight > 0 && top < viewTop + viewHeight + m_ahead && top + height() > viewTop - m_ahead;
+    const qreal viewBottom = viewTop + std::max<qreal>(0, viewHeight - m_coveredBottom);
+    return viewHeight > 0 && top < viewBottom + m_ahead && top + height() > viewTop - m_ahead;
 }
 
 void ViewReach::watchPath()

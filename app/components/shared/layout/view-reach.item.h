@@ -20,12 +20,17 @@ class ViewReach : public QQuickItem {
     Q_PROPERTY(bool reached READ reached NOTIFY reachedChanged)
     /// How far beyond the view's edges it counts as reached.
     Q_PROPERTY(qreal ahead READ ahead WRITE setAhead NOTIFY aheadChanged)
+    /// How much of the view's bottom something drawn over the view covers (a page's bottom bar): what only
+    /// that part would show is not shown yet.
+    Q_PROPERTY(qreal coveredBottom READ coveredBottom WRITE setCoveredBottom NOTIFY coveredBottomChanged)
 public:
     explicit ViewReach(QQuickItem *parent = nullptr);
 
     bool reached() const { return m_reached; }
     qreal ahead() const { return m_ahead; }
     void setAhead(qreal ahead);
+    qreal coveredBottom() const { return m_coveredBottom; }
+    void setCoveredBottom(qreal covered);
 
     /// Looks at once, with the layouts above it arranged now: called once its page is complete, it makes
     /// what the page's first frame shows with the page, not in a frame after the page's first look.
@@ -34,6 +39,7 @@ public:
 signals:
     void reachedChanged();
     void aheadChanged();
+    void coveredBottomChanged();
 
 protected:
     void componentComplete() override;
@@ -57,6 +63,7 @@ private:
     bool withinReach() const;
 
     qreal m_ahead = 0;
+    qreal m_coveredBottom = 0;
     bool m_reached = false;
     /// Items start at the top of their parent until their layout first places them: until this one has been
     /// placed, its position says nothing of where the page will show it.

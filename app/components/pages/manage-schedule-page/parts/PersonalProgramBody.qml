@@ -15,6 +15,8 @@ ColumnLayout {
     required property SchedulePageViewModel model
     required property bool horizontal
     required property real extraSpace
+    // How much of the page's bottom its bar covers: a section that would show only under it is not made yet.
+    property real coveredBottom: 0
 
 
     width: parent ? parent.width : 0
@@ -76,6 +78,7 @@ ColumnLayout {
                 }
             }
             OnDemandSection {
+                coveredBottom: root.coveredBottom
                 objectName: "calendarSection"
                 visible: !root.model.calendarWidget.reorderMode && root.model.showCalendar
                 Layout.fillWidth: true
@@ -145,6 +148,7 @@ ColumnLayout {
             spacing: Theme.spacing.s
             // Below the first screen on most windows: each is made as the user scrolls near it.
             OnDemandSection {
+                coveredBottom: root.coveredBottom
                 objectName: "muscleGroupHeatmapSection"
                 visible: root.model.muscleGroupHeatmap.hasVolume
                 Layout.fillWidth: true
@@ -158,6 +162,7 @@ ColumnLayout {
                 }
             }
             OnDemandSection {
+                coveredBottom: root.coveredBottom
                 objectName: "explanationSection"
                 visible: root.model.personalProgram.explanationItems.length > 0
                 Layout.fillWidth: true
@@ -165,12 +170,14 @@ ColumnLayout {
                 sourceComponent: ScheduleExplanation { model: root.model.personalProgram }
             }
             OnDemandSection {
+                coveredBottom: root.coveredBottom
                 objectName: "journeySection"
                 Layout.fillWidth: true
                 estimatedHeight: 600
                 sourceComponent: ProgramJourneySections { model: root.model.personalProgram.journeySections }
             }
             OnDemandSection {
+                coveredBottom: root.coveredBottom
                 objectName: "nutritionSection"
                 visible: root.model.personalProgram.showNutrition
                 Layout.fillWidth: true
@@ -182,12 +189,14 @@ ColumnLayout {
                 }
             }
             OnDemandSection {
+                coveredBottom: root.coveredBottom
                 objectName: "supportSection"
                 Layout.fillWidth: true
                 estimatedHeight: 80
                 sourceComponent: SupportEntryCard { onClicked: root.model.personalProgram.openSupport() }
             }
             OnDemandSection {
+                coveredBottom: root.coveredBottom
                 objectName: "faqSection"
                 Layout.fillWidth: true
                 estimatedHeight: 500
