@@ -46,12 +46,15 @@ Rectangle {
 
     Component {
         id: sectionsComponent
-        Column {
+        // Heights by binding, not a column's: the timeline reads this height as soon as it places its rows.
+        Item {
             id: column
-            topPadding: Theme.spacing.s
+            implicitHeight: sectionsArea.y + sectionsArea.height
 
             // Made while a read failed only: its button and texts would be built with every visit.
             Loader {
+                id: errorRow
+                y: Theme.spacing.s
                 active: root.model.hasError
                 visible: active
                 x: Theme.spacing.l
@@ -86,9 +89,13 @@ Rectangle {
             }
 
             Item {
+                id: sectionsArea
                 objectName: "statisticsSections"
+                y: errorRow.y + errorRow.height
                 width: column.width
-                height: sections.implicitHeight
+                // While loading, the placeholders fill the view: the timeline's rows below would be made for
+                // the moment until the sections push them off the screen.
+                height: root.model.isLoading ? Math.max(sections.implicitHeight, body.height) : sections.implicitHeight
 
                 Column {
                     id: sections
@@ -109,7 +116,7 @@ Rectangle {
                 }
                 SkeletonCover {
                     objectName: "statisticsSkeleton"
-                    anchors.fill: sections
+                    anchors.fill: parent
                     active: root.model.isLoading
                 }
             }
