@@ -91,7 +91,8 @@ Rectangle {
             Item {
                 id: sectionsArea
                 objectName: "statisticsSections"
-                y: errorRow.y + errorRow.height
+                // A loader keeps the height of the row it made after it let the row go.
+                y: errorRow.y + (errorRow.visible ? errorRow.height : 0)
                 width: column.width
                 // While loading, the placeholders fill the view: the timeline's rows below would be made for
                 // the moment until the sections push them off the screen.
