@@ -33,6 +33,8 @@ Rectangle {
             objectName: "statisticsBody"
             height: parent ? parent.height : 0
             timeline: root.model.timeline
+            // No rows are made ahead of the view while the entries load: the sections push them down.
+            cacheBuffer: root.model.isLoading ? 0 : 320
             // The list also moves when its header grows; a page shorter than its view is not scrolled, and
             // pages no older history.
             onContentYChanged: {
