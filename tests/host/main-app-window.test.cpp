@@ -1,16 +1,22 @@
 #include "engine-view-controller.h"
+#include "host-menu.h"
 #include "main-app-window.h"
 #include "register-generated-plugins.h"
 #include "simulated-device-menu.h"
+#include "window-menu-bar.h"
 
 #include "host/services/backend/backend-host.h"
+#include "support/event-loop.h"
 
 #include <QAction>
-#include <QImage>
-#include <QMenu>
-#include <QMenuBar>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlExpression>
+#include <QQuickItem>
+#include <QQuickView>
 #include <QScreen>
-#include <QWidget>
+#include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +28,7 @@
 using movara::embedding::BinaryMessenger;
 using movara::embedding::PluginRegistrar;
 using movara::embedding::PluginRegistry;
+using movara::test_support::waitUntil;
 
 namespace {
 
@@ -64,53 +71,175 @@ TEST(RegisterGeneratedPlugins, RegistersEveryServiceOnceInTheTableOrder)
     EXPECT_EQ(sqliteLibrary->registerWith, nullptr);
 }
 
-TEST(MainAppWindow, KeepsItsFrameWhenTheAppViewIsInstalled)
+namespace {
+
+/// Shows a plain root item in the window, as the App shows its pages.
+QQuickItem *showRoot(QQuickView &view)
+{
+    auto *component = new QQmlComponent(view.engine(), &view);
+    component->setData("import QtQuick\nItem { objectName: \"page\" }\n", QUrl());
+    auto *root = qobject_cast<QQuickItem *>(component->create());
+    view.setContent(QUrl(), component, root);
+    root->setSize(view.size());
+    return root;
+}
+
+/// The item of that object name in the tree under `item`.
+QQuickItem *findItem(QQuickItem *item, const char *name)
+{
+    if (item->objectName() == QLatin1String(name))
+        return item;
+    for (QQuickItem *child : item->childItems())
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    return nullptr;
+}
+
+/// Shows the window at 640 x 480 once its menu bar is made; the bar, null when it never came.
+QQuickItem *shownWithItsMenuBar(MainAppWindow &window)
+{
+    window.window().resize(640, 480);
+    if (!waitUntil([&] { return window.windowMenuBar().item() != nullptr; }))
+        return nullptr;
+    window.window().show();
+    return window.windowMenuBar().item();
+}
+
+/// Evaluates a QML expression on an object of the window's, as a user's click would reach it.
+QVariant evaluate(QObject *scope, const char *expression)
+{
+    QQmlExpression evaluated(qmlContext(scope), scope, QString::fromLatin1(expression));
+    const QVariant value = evaluated.evaluate();
+    EXPECT_FALSE(evaluated.hasError()) << evaluated.error().toString().toStdString();
+    return value;
+}
+
+} // namespace
+
+TEST(MainAppWindow, IsTheAppsViewKeepingItsFrame)
 {
     MainAppWindow window;
     const QRect frame(40, 50, 900, 600);
-    window.setGeometry(frame);
+    window.window().setGeometry(frame);
     const QString error = window.setUp("/nonexistent/libApp.so");
 
     EXPECT_FALSE(error.isEmpty());
-    EXPECT_EQ(window.geometry(), frame);
+    EXPECT_EQ(window.window().geometry(), frame);
     ASSERT_NE(window.viewController(), nullptr);
-    EXPECT_EQ(window.centralWidget(), window.viewController()->container());
+    EXPECT_EQ(&window.window(), window.viewController()->view());
+    EXPECT_EQ(window.window().title(), "Movara");
 }
 
 TEST(MainAppWindow, OpensWithinAScreenSmallerThanItsUsualSize)
 {
     MainAppWindow window;
-    const QSize available = window.screen()->availableGeometry().size();
+    QQuickView &view = window.window();
+    const QSize available = view.screen()->availableGeometry().size();
     // The offscreen platform's screen is smaller than the window's usual 1280 x 800.
     ASSERT_LT(available.width(), 1280);
-    EXPECT_LE(window.width(), available.width());
-    EXPECT_LE(window.height(), available.height());
+    EXPECT_LE(view.width(), available.width());
+    EXPECT_LE(view.height(), available.height());
     window.setUp("/nonexistent/libApp.so");
-    window.show();
-    EXPECT_LE(window.width(), available.width()) << "the window reaches past the screen once shown";
-    EXPECT_EQ(window.viewController()->container()->width(), window.width()) << "the App's view fills the window";
+    view.show();
+    EXPECT_LE(view.width(), available.width()) << "the window reaches past the screen once shown";
 }
 
-TEST(MainAppWindow, PaintsItsMenuBarButNothingUnderTheAppView)
+TEST(MainAppWindow, KeepsEachRootOfTheAppBelowItsMenuBar)
 {
     MainAppWindow window;
-    window.resize(640, 480);
-    window.setUp("/nonexistent/libApp.so");
-    window.show();
-    QWidget *view = window.viewController()->container();
-    ASSERT_GT(view->height(), 100);
+    QQuickView &view = window.window();
+    QQuickItem *bar = shownWithItsMenuBar(window);
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->height(), WindowMenuBar::kHeight);
+    const auto expectBelowTheBar = [&](const QQuickItem &root) {
+        EXPECT_EQ(bar->y(), 0);
+        EXPECT_EQ(bar->width(), view.width());
+        EXPECT_EQ(root.y(), bar->height());
+        EXPECT_EQ(root.width(), view.width());
+        EXPECT_EQ(root.height(), view.height() - bar->height());
+    };
 
-    // What the window paints lands on a marker; whatever it leaves unpainted keeps the marker.
-    const QRgb marker = qRgb(0x12, 0x34, 0x56);
-    QImage painted(window.size(), QImage::Format_RGB32);
-    painted.fill(marker);
-    window.render(&painted);
+    // Each page the App shows, sized to the whole window as the App and the view size it.
+    expectBelowTheBar(*showRoot(view));
+    QQuickItem *next = showRoot(view);
+    expectBelowTheBar(*next);
+    view.resize(560, 900);
+    // The window takes the size as the platform tells it, and sizes the root as it does.
+    ASSERT_TRUE(waitUntil([&] { return next->width() == 560 && bar->width() == 560; }));
+    expectBelowTheBar(*next);
+}
 
-    const QPoint menuBar = window.menuBar()->geometry().center();
-    const QRect under = view->geometry();
-    EXPECT_NE(painted.pixel(menuBar), marker);
-    for (const QPoint point : {under.center(), under.topLeft() + QPoint(2, 2), under.bottomRight() - QPoint(2, 2)})
-        EXPECT_EQ(painted.pixel(point), marker) << point.x() << "," << point.y();
+TEST(MainAppWindow, ItsMenusShowTheirEntriesAndHandClicksToThem)
+{
+    MainAppWindow window;
+    QQuickView &view = window.window();
+    QQuickItem *bar = shownWithItsMenuBar(window);
+    ASSERT_NE(bar, nullptr);
+    QQuickItem *application = findItem(bar, "hostMenuTitle0");
+    QQuickItem *developer = findItem(bar, "hostMenuTitle1");
+    ASSERT_NE(application, nullptr);
+    ASSERT_NE(developer, nullptr);
+    EXPECT_EQ(window.menuBar().menus().value(1)->shownTitle(), "<u>D</u>eveloper");
+    EXPECT_EQ(window.menuBar().menus().value(1)->mnemonic(), "Alt+D");
+    EXPECT_TRUE(evaluate(developer, "popup === null").toBool()) << "a menu waits for its first opening";
+
+    // The developer menu: two switches, a separator and the simulated device's submenu.
+    evaluate(developer, "open()");
+    ASSERT_EQ(evaluate(developer, "popup.count").toInt(), 4);
+    EXPECT_TRUE(evaluate(developer, "popup.visible").toBool());
+    EXPECT_EQ(evaluate(developer, "popup.itemAt(0).text").toString(), "Program Generator Fails");
+    EXPECT_EQ(evaluate(developer, "popup.itemAt(3).subMenu.title").toString(), "Simulated Device");
+    auto &backend = movara::host::BackendHost::instance();
+    evaluate(developer, "popup.itemAt(0).triggered()");
+    EXPECT_TRUE(waitUntil([&] { return backend.programGeneratorFails(); }));
+    EXPECT_TRUE(evaluate(developer, "popup.itemAt(0).checked").toBool());
+    evaluate(developer, "popup.open()");
+    evaluate(developer, "popup.itemAt(0).triggered()");
+    EXPECT_TRUE(waitUntil([&] { return !backend.programGeneratorFails(); }));
+    EXPECT_FALSE(evaluate(developer, "popup.itemAt(0).checked").toBool());
+    evaluate(developer, "popup.close()");
+
+    // An entry added later (the update entry) is there at the next opening.
+    QAction *quit = window.findChild<QAction *>("quit");
+    ASSERT_NE(quit, nullptr);
+    ASSERT_FALSE(HostMenu::shortcutText(quit).isEmpty());
+    evaluate(application, "open()");
+    ASSERT_EQ(evaluate(application, "popup.count").toInt(), 3);
+    EXPECT_EQ(evaluate(application, "popup.itemAt(2).text").toString(), "Quit Movara\t" + HostMenu::shortcutText(quit));
+    evaluate(application, "popup.close()");
+    HostMenu &applicationMenu = *window.menuBar().menus().first();
+    applicationMenu.insertAction(applicationMenu.actions().value(1), new QAction("Check", &window));
+    evaluate(application, "open()");
+    ASSERT_EQ(evaluate(application, "popup.count").toInt(), 4);
+    EXPECT_EQ(evaluate(application, "popup.itemAt(1).text").toString(), "Check");
+
+    // About shows its text in the window.
+    evaluate(application, "popup.itemAt(0).triggered()");
+    const QObject *about = nullptr;
+    EXPECT_TRUE(waitUntil([&] { return (about = view.contentItem()->findChild<QObject *>("hostMessage")) != nullptr; }));
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(about->property("text").toString(), MainAppWindow::aboutText());
+    EXPECT_EQ(about->property("title").toString(), "About Movara");
+}
+
+TEST(MainAppWindow, QuitsOnItsShortcutWhereverTheFocusIs)
+{
+    MainAppWindow window;
+    QQuickView &view = window.window();
+    ASSERT_TRUE(waitUntil([&] { return window.windowMenuBar().item() != nullptr; }));
+    showRoot(view)->forceActiveFocus();
+    view.show();
+    view.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    auto *quit = window.findChild<QAction *>("quit");
+    ASSERT_NE(quit, nullptr);
+    const QKeySequence desktopQuit(QKeySequence::Quit);
+    EXPECT_EQ(quit->shortcut(), desktopQuit.isEmpty() ? QKeySequence(Qt::CTRL | Qt::Key_Q) : desktopQuit);
+    // The test goes on after the shortcut: the quit it asks for is only counted.
+    QObject::disconnect(quit, &QAction::triggered, qApp, nullptr);
+    QSignalSpy triggered(quit, &QAction::triggered);
+    QTest::keyClick(&view, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(triggered.size(), 1);
 }
 
 TEST(MainAppWindow, TheDeveloperMenuMakesEachGeneratorFail)
@@ -133,7 +262,7 @@ TEST(MainAppWindow, TheDeveloperMenuMakesEachGeneratorFail)
 
 TEST(SimulatedDeviceMenu, ChoosesEachDeviceWhileTheProgramRuns)
 {
-    QMenu developer;
+    HostMenu developer;
     std::vector<std::pair<std::string, std::string>> chosen;
     QString trace;
     SimulatedDeviceMenu::addTo(

@@ -1,0 +1,52 @@
+import QtQuick
+import QtQuick.Controls.Material
+
+// One of the host's menus. Its entries are made as it opens, the first time and after they changed; each
+// shows its action and hands its click to it.
+Menu {
+    id: menu
+    property QtObject hostMenu
+    property bool stale: true
+
+    title: hostMenu ? hostMenu.title : ""
+    onAboutToShow: if (stale) fill()
+
+    function fill() {
+        while (count > 0)
+            takeItem(0).destroy()
+        for (const entry of hostMenu.entries) {
+            const kind = hostMenu.kindOf(entry)
+            if (kind === "separator")
+                addItem(separator.createObject(null))
+            else if (kind === "menu")
+                addMenu(Qt.createComponent("HostMenuPopup.qml").createObject(menu, {hostMenu: entry}))
+            else
+                addItem(item.createObject(null, {hostAction: entry, shortcutText: hostMenu.shortcutText(entry)}))
+        }
+        stale = false
+    }
+
+    Connections {
+        target: menu.hostMenu
+        function onEntriesChanged() { menu.stale = true }
+    }
+    Component { id: separator; MenuSeparator {} }
+    Component {
+        id: item
+        MenuItem {
+            required property QtObject hostAction
+            required property string shortcutText
+            objectName: hostAction.objectName
+            text: shortcutText ? hostAction.text + "\t" + shortcutText : hostAction.text
+            enabled: hostAction.enabled
+            checkable: hostAction.checkable
+            checked: hostAction.checked
+            // The item's own toggle gives way to the action's state, which may keep it (an exclusive group). The
+            // action runs once the menu has closed: it may open a dialog that waits for the user.
+            onTriggered: {
+                checked = Qt.binding(() => hostAction.checked)
+                Qt.callLater(() => hostAction.trigger())
+            }
+        }
+    }
+}
