@@ -9,7 +9,18 @@ Menu {
     property bool stale: true
 
     title: hostMenu ? hostMenu.title : ""
+    // A press beside the open menu only closes it, as a desktop menu's does: it reaches nothing beneath.
+    modal: true
+    dim: false
+    // As wide as its widest entry: the list the entries stand in does not say.
+    width: Math.max(200, widest + leftPadding + rightPadding)
     onAboutToShow: if (stale) fill()
+
+    property real widest: 0
+
+    // Drawn without the style's shadow: a shader effect, which the software renderer leaves out, and the
+    // whole surface with it.
+    Material.elevation: 0
 
     function fill() {
         while (count > 0)
@@ -23,6 +34,10 @@ Menu {
             else
                 addItem(item.createObject(null, {hostAction: entry, shortcutText: hostMenu.shortcutText(entry)}))
         }
+        let widest = 0
+        for (let i = 0; i < count; ++i)
+            widest = Math.max(widest, itemAt(i).implicitWidth)
+        menu.widest = widest
         stale = false
     }
 
@@ -37,7 +52,7 @@ Menu {
             required property QtObject hostAction
             required property string shortcutText
             objectName: hostAction.objectName
-            text: shortcutText ? hostAction.text + "\t" + shortcutText : hostAction.text
+            text: shortcutText ? hostAction.text + "    " + shortcutText : hostAction.text
             enabled: hostAction.enabled
             checkable: hostAction.checkable
             checked: hostAction.checked

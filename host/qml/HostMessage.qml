@@ -7,6 +7,9 @@ Dialog {
     required property string text
 
     objectName: "hostMessage"
+    // Drawn without the style's shadow: a shader effect, which the software renderer leaves out, and the
+    // whole surface with it.
+    Material.elevation: 0
     anchors.centerIn: parent
     modal: true
     standardButtons: Dialog.Ok

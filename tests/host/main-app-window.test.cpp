@@ -205,7 +205,7 @@ TEST(MainAppWindow, ItsMenusShowTheirEntriesAndHandClicksToThem)
     ASSERT_FALSE(HostMenu::shortcutText(quit).isEmpty());
     evaluate(application, "open()");
     ASSERT_EQ(evaluate(application, "popup.count").toInt(), 3);
-    EXPECT_EQ(evaluate(application, "popup.itemAt(2).text").toString(), "Quit Movara\t" + HostMenu::shortcutText(quit));
+    EXPECT_EQ(evaluate(application, "popup.itemAt(2).text").toString(), "Quit Movara    " + HostMenu::shortcutText(quit));
     evaluate(application, "popup.close()");
     HostMenu &applicationMenu = *window.menuBar().menus().first();
     applicationMenu.insertAction(applicationMenu.actions().value(1), new QAction("Check", &window));

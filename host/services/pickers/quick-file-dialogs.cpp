@@ -7,6 +7,8 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlProperty>
 #include <QQmlEngine>
 #include <QQuickView>
 #include <QStandardPaths>
@@ -31,6 +33,15 @@ QQuickView *appWindow()
         if (auto *view = qobject_cast<QQuickView *>(window); view && view->isVisible() && view->engine())
             return view;
     return nullptr;
+}
+
+/// Draws the dialogs' surfaces without the style's shadow: it is a shader effect, which the software renderer
+/// leaves out, and the whole surface with it, so that the page beneath showed through the dialog.
+void drawWithoutShadow(QQuickView &window)
+{
+    for (QObject *object : window.findChildren<QObject *>())
+        if (object->inherits("QQuickFileDialogImpl") || object->inherits("QQuickFolderDialogImpl"))
+            QQmlProperty(object, QStringLiteral("Material.elevation"), qmlContext(object)).write(0);
 }
 
 /// Shows a dialog of the given type ("FileDialog", "FolderDialog") with the given properties and waits for the
@@ -69,6 +80,7 @@ std::unique_ptr<QObject> ask(const char *type, const QVariantMap &properties)
     });
     QPointer<QQuickView> shownIn(window);
     QMetaObject::invokeMethod(dialog.get(), "open");
+    drawWithoutShadow(*window);
     loop.exec();
     // Accepted is the dialog's result 1.
     const bool accepted = dialog->property("result").toInt() == 1;
