@@ -4,6 +4,8 @@
 #include "auto_router/routed-page.h"
 #include "utils/logging.h"
 
+#include <QPointer>
+
 #include <algorithm>
 #include <utility>
 
@@ -116,8 +118,12 @@ void StackRouter::setStack(const std::vector<RouteMatch> &matches, const RouteLo
         // The page sees the location's query; its route records none, so that equal routes stay equal.
         m_pages.push_back(makePage(*match.entry, route, match.pathParams, query, match.path));
     }
+    std::vector<RoutedPage *> parents;
+    for (std::size_t i = kept; i < matches.size(); ++i)
+        if (!matches[i].children.empty())
+            parents.push_back(m_pages[i]);
     if (kept != matches.size() || top() != previousTop)
-        changed(kept, previousTop);
+        changedWithChildrenComing(kept, previousTop, parents);
     releaseLeaving();
     // Children after their parents, so that screens are reported from the outside in. A location that names
     // no child leaves a page's navigator alone: a page shown just now may have chosen its first child itself.
@@ -163,7 +169,8 @@ bool StackRouter::push(const PageRouteInfo &route)
         return false;
     const RoutedPage *previousTop = top();
     m_pages.push_back(page);
-    changed(m_pages.size() - 1, previousTop);
+    changedWithChildrenComing(m_pages.size() - 1, previousTop,
+                              value.initialChildren.empty() ? std::vector<RoutedPage *>{} : std::vector<RoutedPage *>{page});
     openChildren(page, value.initialChildren);
     return true;
 }
@@ -178,7 +185,8 @@ bool StackRouter::replace(const PageRouteInfo &route)
     const RoutedPage *previousTop = top();
     truncate(m_pages.empty() ? 0 : m_pages.size() - 1);
     m_pages.push_back(page);
-    changed(m_pages.size() - 1, previousTop);
+    changedWithChildrenComing(m_pages.size() - 1, previousTop,
+                              route.initialChildren.empty() ? std::vector<RoutedPage *>{} : std::vector<RoutedPage *>{page});
     openChildren(page, route.initialChildren);
     return true;
 }
@@ -212,7 +220,11 @@ bool StackRouter::replaceAll(const std::vector<PageRouteInfo> &given)
     const RoutedPage *previousTop = top();
     truncate(0);
     m_pages = pages;
-    changed(0, previousTop);
+    std::vector<RoutedPage *> parents;
+    for (std::size_t i = 0; i < m_pages.size() && i < routes.size(); ++i)
+        if (!routes[i].initialChildren.empty())
+            parents.push_back(m_pages[i]);
+    changedWithChildrenComing(0, previousTop, parents);
     for (std::size_t i = 0; i < m_pages.size(); ++i)
         openChildren(m_pages[i], i < routes.size() ? routes[i].initialChildren : std::vector<PageRouteInfo>{});
     return true;
@@ -322,6 +334,21 @@ void StackRouter::openChildren(RoutedPage *page, const std::vector<PageRouteInfo
     // that names no child opens the initial one only where nothing was chosen.
     if (!children.empty() || (!returned && navigator->depth() == 0))
         navigator->replaceAll(children);
+}
+
+void StackRouter::changedWithChildrenComing(std::size_t kept, const RoutedPage *previousTop,
+                                            const std::vector<RoutedPage *> &parents)
+{
+    std::vector<QPointer<StackRouter>> waiting;
+    for (RoutedPage *page : parents)
+        if (StackRouter *navigator = page->childRouter()) {
+            navigator->m_childrenComing = true;
+            waiting.emplace_back(navigator);
+        }
+    changed(kept, previousTop);
+    for (const QPointer<StackRouter> &navigator : waiting)
+        if (navigator)
+            navigator->m_childrenComing = false;
 }
 
 void StackRouter::changed(std::size_t kept, const RoutedPage *previousTop)

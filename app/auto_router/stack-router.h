@@ -70,6 +70,10 @@ public:
     void keepPagesAlive(std::set<std::string> routeNames);
     /// The page of the route on the stack, else the kept one; null when there is neither.
     RoutedPage *pageOf(const std::string &routeName) const;
+    /// Whether the navigator above is about to give this one the pages its location or route names: a page
+    /// shown meanwhile (the view makes it as soon as the stack above changes) leaves its first child to them
+    /// rather than making one of its own that is replaced at once.
+    bool childrenComing() const { return m_childrenComing; }
 
 signals:
     /// The pages below `kept` are the ones shown before; the rest are new.
@@ -89,6 +93,8 @@ private:
     /// Gives a page its nested pages; a page that came back keeps its own unless some are asked for.
     void openChildren(RoutedPage *page, const std::vector<PageRouteInfo> &children);
     void changed(std::size_t kept, const RoutedPage *previousTop);
+    /// changed(), while the navigators of the pages that get children next know that these are coming.
+    void changedWithChildrenComing(std::size_t kept, const RoutedPage *previousTop, const std::vector<RoutedPage *> &parents);
 
     RootRouter &m_root;
     const RouteTable &m_table;
@@ -101,6 +107,7 @@ private:
     std::set<const RoutedPage *> m_returned;
     /// Pages taken off the stack whose items the view has not let go of yet.
     std::vector<RoutedPage *> m_leaving;
+    bool m_childrenComing = false;
 };
 
 } // namespace movara

@@ -17,7 +17,9 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
+#include <unordered_set>
 
 namespace movara {
 
@@ -70,9 +72,11 @@ ChatThreadState::Services ChatThreadState::Services::live()
         .signedInIsCoach = [] { return services::signedInUserIsCoach(); },
         .signedInIsAdmin = [] { return services::signedInUserIsAdmin(); },
         .listenMessages =
-            [](const std::string &threadId, MessagesListener onChange) {
-                return firestore::listenMessageThreadMessages(threadId, std::move(onChange));
+            [](const std::string &threadId, const firestore::MessageWindow &window, MessagesListener onChange) {
+                return firestore::listenMessageThreadMessages(threadId, window, std::move(onChange));
             },
+        .getMessage = [](const std::string &threadId, const std::string &id) { return firestore::getMessage(id, threadId); },
+        .getPresetSubmissions = firestore::getPresetSubmissionsFromMessageThread,
         .getUser = [](const std::string &uid) { return UsersState::instance().getUser(uid); },
         .getWorkout = [](const std::string &id) { return WorkoutThreadState::instance().getWorkout(id); },
         .fetchExerciseEntry = firestore::fetchExerciseEntry,
@@ -92,8 +96,14 @@ ChatThreadState::ChatThreadState(MessageThread thread, Options options, Services
       m_initialExerciseSet(std::move(options.initialExerciseSet)),
       m_hasExerciseSelection(m_initialExercise != nullptr)
 {
+    // A thread opens on its latest page; opened on a message, on everything from that message on, which holds
+    // the message and all its replies.
+    m_window.count = kMessagePage;
+    if (m_focusedMessage && m_focusedMessage->sendAt > 0)
+        m_window = firestore::MessageWindow{.count = std::nullopt, .sentFrom = m_focusedMessage->sendAt};
     loadOtherChatPartner();
     listenMessagingThreadMessages();
+    loadPresetSubmissions();
 }
 
 ChatThreadState::~ChatThreadState()
@@ -135,22 +145,81 @@ void ChatThreadState::listenMessagingThreadMessages()
     debugPrint("LISTENING TO MESSAGE THREAD MESSAGES " + m_thread.id);
     if (!m_services.listenMessages)
         return;
+    const uint64_t generation = ++m_subscriptionGeneration;
     try {
-        m_subscription = m_services.listenMessages(m_thread.id, [this](std::vector<Message> messages) {
+        m_subscription = m_services.listenMessages(m_thread.id, m_window, [this, generation](std::vector<Message> messages) {
+            if (generation != m_subscriptionGeneration)
+                return;
             m_messagesLoaded = true;
-            groupMessages(std::move(messages));
+            takeWindow(std::move(messages));
             refresh();
         });
     } catch (const std::exception &error) {
+        m_loadingEarlierMessages = false;
         log().severe(std::string("error listening message thread messages ") + error.what());
     }
+}
+
+void ChatThreadState::loadEarlierMessages()
+{
+    if (!m_hasEarlierMessages || m_loadingEarlierMessages || !m_messagesLoaded)
+        return;
+    // The window grows rather than a page being read beside it: every message read stays live, read marks
+    // and receipts included, and the messages shown go on showing until the larger window arrives.
+    const int64_t read = int64_t(m_allMessages.size());
+    m_window = firestore::MessageWindow{.count = read + kMessagePage, .sentFrom = std::nullopt};
+    m_loadingEarlierMessages = true;
+    listenMessagingThreadMessages();
+}
+
+void ChatThreadState::takeWindow(std::vector<Message> window)
+{
+    m_loadingEarlierMessages = false;
+    const bool fromTheStart = !m_window.sentFrom && (!m_window.count || int64_t(window.size()) < *m_window.count);
+    m_hasEarlierMessages = !fromTheStart;
+    if (fromTheStart || m_allMessages.empty()) {
+        groupMessages(std::move(window));
+        return;
+    }
+    // A window of the latest messages moves on as new ones arrive: the messages read before that fell out of
+    // it stay, as they were (with the read marks made here).
+    const int64_t earliest = window.empty() ? std::numeric_limits<int64_t>::max() : window.front().sendAt;
+    std::unordered_set<std::string_view> inWindow;
+    inWindow.reserve(window.size());
+    for (const Message &message : window)
+        inWindow.insert(message.id);
+    std::vector<Message> merged;
+    for (const MessagePtr &message : m_allMessages) {
+        if (message->sendAt <= earliest && !inWindow.count(message->id))
+            merged.push_back(*message);
+    }
+    if (merged.empty()) {
+        groupMessages(std::move(window));
+        return;
+    }
+    merged.reserve(merged.size() + window.size());
+    std::move(window.begin(), window.end(), std::back_inserter(merged));
+    groupMessages(std::move(merged));
+}
+
+void ChatThreadState::regroup()
+{
+    std::vector<Message> messages;
+    messages.reserve(m_allMessages.size());
+    for (const MessagePtr &message : m_allMessages)
+        messages.push_back(*message);
+    groupMessages(std::move(messages));
 }
 
 void ChatThreadState::groupMessages(std::vector<Message> snapshot)
 {
     // Each message points into the one list of the snapshot, which lives as long as any of them is held; a
     // snapshot of thousands of messages is taken without a copy of each.
-    const auto kept = std::make_shared<const std::vector<Message>>(std::move(snapshot));
+    group(std::make_shared<const std::vector<Message>>(std::move(snapshot)));
+}
+
+void ChatThreadState::group(std::shared_ptr<const std::vector<Message>> kept)
+{
     const std::vector<Message> &messages = *kept;
     const size_t count = messages.size();
     std::vector<MessagePtr> all;
@@ -171,12 +240,31 @@ void ChatThreadState::groupMessages(std::vector<Message> snapshot)
     for (size_t i = 0; i < count; ++i)
         indexById.emplace(messages[i].id, i);
     std::vector<std::optional<size_t>> parent(count);
+    // A reply to a message earlier than the ones read hangs under that message, read by its id, and never
+    // shows at the top level while it is read; only a reply to a message that is not stored does.
+    std::vector<const std::string *> earlierParent(count, nullptr);
+    std::vector<std::string> parentsToRead;
     for (size_t i = 0; i < count; ++i) {
         if (!messages[i].replyToMessageId)
             continue;
-        const auto found = indexById.find(*messages[i].replyToMessageId);
-        if (found != indexById.end() && found->second != i)
+        const std::string &parentId = *messages[i].replyToMessageId;
+        const auto found = indexById.find(parentId);
+        if (found != indexById.end() && found->second != i) {
             parent[i] = found->second;
+            continue;
+        }
+        if (!m_hasEarlierMessages || found != indexById.end())
+            continue;
+        const auto read = m_earlierParents.find(parentId);
+        if (read != m_earlierParents.end() && !read->second)
+            continue;
+        if (read == m_earlierParents.end()) {
+            // The id comes from another user's message and becomes a document path: only one segment is read.
+            if (!m_services.getMessage || !firestore::isPathSegment(parentId))
+                continue;
+            parentsToRead.push_back(parentId);
+        }
+        earlierParent[i] = &parentId;
     }
     // Replies that answer each other in a ring would hang under nobody: the link that closes a ring is cut,
     // so its message stays at the top level and nothing is lost.
@@ -209,9 +297,16 @@ void ChatThreadState::groupMessages(std::vector<Message> snapshot)
     }
     m_groupedMessages.clear();
     m_groupedMessages.reserve(roots.size());
+    std::map<std::string, std::vector<Message>> repliesToEarlier;
+    const auto place = [&](size_t root, MessagePtr message) {
+        if (earlierParent[root])
+            repliesToEarlier[*earlierParent[root]].push_back(*message);
+        else
+            m_groupedMessages.push_back(std::move(message));
+    };
     for (const size_t root : roots) {
         if (children[root].empty()) {
-            m_groupedMessages.push_back(all[root]);
+            place(root, all[root]);
             continue;
         }
         // Built from the leaves up without recursion: a long chain of replies to replies is still only a list.
@@ -238,11 +333,22 @@ void ChatThreadState::groupMessages(std::vector<Message> snapshot)
             }
             built.emplace(*it, std::move(message));
         }
-        m_groupedMessages.push_back(std::make_shared<const Message>(std::move(built.at(root))));
+        place(root, std::make_shared<const Message>(std::move(built.at(root))));
     }
     m_allMessages = std::move(all);
     m_indexById = std::move(indexById);
     m_snapshot = kept;
+    m_earlierParentsById.clear();
+    for (const auto &[id, read] : m_earlierParents) {
+        // Once the pages read hold the message, the one read with them stands.
+        if (!read || m_indexById.count(id))
+            continue;
+        Message earlier = *read;
+        earlier.childMessages.reset();
+        if (const auto replies = repliesToEarlier.find(id); replies != repliesToEarlier.end())
+            earlier.childMessages = std::move(replies->second);
+        m_earlierParentsById.emplace(id, std::make_shared<const Message>(std::move(earlier)));
+    }
 
     if (m_focusedMessage) {
         const std::string id = m_focusedMessage->id;
@@ -252,6 +358,52 @@ void ChatThreadState::groupMessages(std::vector<Message> snapshot)
     }
     fetchWorkoutThreadsForMessages(m_allMessages);
     fetchExerciseEntriesForMessages(m_allMessages);
+    fetchParentsOf(parentsToRead);
+}
+
+void ChatThreadState::fetchParentsOf(const std::vector<std::string> &ids)
+{
+    for (const std::string &id : ids) {
+        if (m_fetchingParentIds.count(id) || m_earlierParents.count(id))
+            continue;
+        m_fetchingParentIds.insert(id);
+        const auto settle = [this, id](std::optional<Message> message) {
+            m_fetchingParentIds.erase(id);
+            if (message)
+                message->id = id;
+            m_earlierParents.insert_or_assign(id, std::move(message));
+            regroup();
+            emit changed();
+        };
+        whenDone(this, failedOnThrow([&] { return m_services.getMessage(m_thread.id, id); }),
+                 [settle](const std::optional<Message> &message) { settle(message); },
+                 [settle, id](const std::exception &error) {
+                     // Unread, the reply shows at the top level rather than nowhere.
+                     debugPrint("Error fetching message " + id + ": " + error.what());
+                     settle(std::nullopt);
+                 });
+    }
+}
+
+void ChatThreadState::readMessageById(const std::string &id)
+{
+    if (m_indexById.count(id) || m_earlierParents.count(id) || !m_services.getMessage || !firestore::isPathSegment(id))
+        return;
+    fetchParentsOf({id});
+}
+
+void ChatThreadState::loadPresetSubmissions()
+{
+    if (!m_selectedPresetId || !m_services.getPresetSubmissions)
+        return;
+    whenDone(this, failedOnThrow([&] { return m_services.getPresetSubmissions(m_thread.id, *m_selectedPresetId); }),
+             [this](const std::vector<Message> &submissions) {
+                 m_presetSubmissions.clear();
+                 for (const Message &submission : submissions)
+                     m_presetSubmissions.push_back(std::make_shared<const Message>(submission));
+                 emit changed();
+             },
+             [](const std::exception &error) { log().warning(std::string("The preset's submissions were not read: ") + error.what()); });
 }
 
 void ChatThreadState::fetchWorkoutThreadsForMessages(const std::vector<MessagePtr> &messages)
@@ -357,8 +509,10 @@ std::optional<Message> ChatThreadState::getMessageById(const std::string &id) co
 
 ChatThreadState::MessagePtr ChatThreadState::messageById(const std::string &id) const
 {
-    const auto found = m_indexById.find(id);
-    return found == m_indexById.end() ? nullptr : m_allMessages[found->second];
+    if (const auto found = m_indexById.find(id); found != m_indexById.end())
+        return m_allMessages[found->second];
+    const auto earlier = m_earlierParentsById.find(id);
+    return earlier == m_earlierParentsById.end() ? nullptr : earlier->second;
 }
 
 ChatThreadState::ExercisePtr ChatThreadState::getExerciseEntryById(const std::string &ownerUid, const std::string &entryId) const
@@ -375,6 +529,13 @@ bool ChatThreadState::isFetchingExerciseEntry(const std::string &ownerUid, const
 std::vector<ChatThreadState::MessagePtr> ChatThreadState::messagesForPreset(const std::string &presetId) const
 {
     std::vector<MessagePtr> result;
+    // Submissions earlier than the messages read come from the preset's own read.
+    if (presetId == m_selectedPresetId) {
+        for (const MessagePtr &submission : m_presetSubmissions) {
+            if (!m_indexById.count(submission->id))
+                result.push_back(submission);
+        }
+    }
     for (const MessagePtr &message : m_groupedMessages) {
         if (message->referencingPresetId != presetId)
             continue;
@@ -414,6 +575,11 @@ void ChatThreadState::markMessageAsRead(const Message &message)
     try {
         markSharedIn(m_allMessages, message.id, *uid);
         markSharedIn(m_groupedMessages, message.id, *uid);
+        for (auto &[id, earlier] : m_earlierParentsById) {
+            Message copy = *earlier;
+            if (markInTree(copy, message.id, *uid))
+                earlier = std::make_shared<const Message>(std::move(copy));
+        }
         if (m_focusedMessage)
             markInTree(*m_focusedMessage, message.id, *uid);
         MessageThreadState *threads = m_services.messageThreads ? m_services.messageThreads() : nullptr;

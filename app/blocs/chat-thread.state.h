@@ -1,5 +1,6 @@
 #pragma once
 
+#include "api/firestore/social.h"
 #include "models/message-thread.model.h"
 #include "models/message.model.h"
 #include "models/user.model.h"
@@ -26,8 +27,9 @@ class ExerciseSet;
 class ListenerRegistration;
 class MessageThreadState;
 
-/// One open chat thread: its messages as the last snapshot gave them, with replies nested under the message
-/// they answer; the workout logs and logged exercises the messages refer to, each loaded once; the message
+/// One open chat thread: its latest messages as the last snapshot gave them, with earlier ones read as the
+/// user asks for them, and replies nested under the message they answer (read by its id when it is earlier
+/// than the messages read); the workout logs and logged exercises the messages refer to, each loaded once; the message
 /// whose replies are open; read marks; and sending through the message threads. Each page makes its own and
 /// the page's views share it; it notifies `changed` for everything they show.
 class ChatThreadState : public QObject {
@@ -54,8 +56,15 @@ public:
         std::function<std::optional<std::string>()> signedInUid;
         std::function<bool()> signedInIsCoach;
         std::function<bool()> signedInIsAdmin;
-        /// The thread's messages, oldest first, on every change.
-        std::function<std::unique_ptr<ListenerRegistration>(const std::string &threadId, MessagesListener)> listenMessages;
+        /// The window's messages of the thread, oldest first, on every change.
+        std::function<std::unique_ptr<ListenerRegistration>(const std::string &threadId, const firestore::MessageWindow &window,
+                                                            MessagesListener)>
+            listenMessages;
+        /// One message of the thread by its id; none when it is not stored.
+        std::function<QFuture<std::optional<Message>>(const std::string &threadId, const std::string &messageId)> getMessage;
+        /// Every submission of the preset in the thread, oldest first.
+        std::function<QFuture<std::vector<Message>>(const std::string &threadId, const std::string &presetId)>
+            getPresetSubmissions;
         std::function<QFuture<std::optional<User>>(const std::string &uid)> getUser;
         std::function<QFuture<std::optional<WorkoutThread>>(const std::string &workoutId)> getWorkout;
         std::function<QFuture<std::optional<BaseExerciseWorkout>>(const std::string &ownerUid, const std::string &entryId)>
@@ -100,6 +109,14 @@ public:
     bool showAllPresetSubmissions() const { return m_showAllPresetSubmissions; }
     void setShowAllPresetSubmissions(bool show);
     bool messagesLoaded() const { return m_messagesLoaded; }
+    /// How many of the latest messages a thread opens with, and how many more each earlier page reads.
+    static constexpr int64_t kMessagePage = 40;
+    /// Whether the thread may hold messages earlier than the ones read.
+    bool hasEarlierMessages() const { return m_hasEarlierMessages; }
+    bool isLoadingEarlierMessages() const { return m_loadingEarlierMessages; }
+    /// Reads the page of messages before the earliest one read; nothing while one is read or none is left.
+    void loadEarlierMessages();
+    const firestore::MessageWindow &messageWindow() const { return m_window; }
 
     /// (Re)starts the subscription to the thread's messages.
     void listenMessagingThreadMessages();
@@ -109,10 +126,14 @@ public:
     /// one shared list.
     void groupMessages(std::vector<Message> messages);
 
-    /// The message with that id, replies included; none when it is not in the thread.
+    /// The message with that id, replies included, or a message that replies read answer; none when it is not
+    /// among them.
     std::optional<Message> getMessageById(const std::string &id) const;
     /// The same, shared; null when it is not in the thread.
     MessagePtr messageById(const std::string &id) const;
+    /// Reads a message earlier than the ones read by its id, for messageById() once it is there (a change
+    /// tells); nothing for a message read already.
+    void readMessageById(const std::string &id);
     /// The loaded logged exercise; none while it is not loaded.
     ExercisePtr getExerciseEntryById(const std::string &ownerUid, const std::string &entryId) const;
     bool isFetchingExerciseEntry(const std::string &ownerUid, const std::string &entryId) const;
@@ -138,6 +159,12 @@ signals:
 private:
     static std::string entryKey(const std::string &ownerUid, const std::string &entryId);
     void loadOtherChatPartner();
+    void takeWindow(std::vector<Message> window);
+    /// Groups the held messages again, after a message that replies answer was read.
+    void regroup();
+    void group(std::shared_ptr<const std::vector<Message>> kept);
+    void fetchParentsOf(const std::vector<std::string> &ids);
+    void loadPresetSubmissions();
     void fetchWorkoutThreadsForMessages(const std::vector<MessagePtr> &messages);
     void fetchExerciseEntriesForMessages(const std::vector<MessagePtr> &messages);
 
@@ -163,6 +190,19 @@ private:
     std::set<std::string> m_fetchingExerciseEntryKeys;
     bool m_showAllPresetSubmissions = true;
     bool m_messagesLoaded = false;
+    firestore::MessageWindow m_window;
+    bool m_hasEarlierMessages = false;
+    bool m_loadingEarlierMessages = false;
+    /// Counts the subscriptions started, so that a snapshot of a replaced one is never taken.
+    uint64_t m_subscriptionGeneration = 0;
+    /// Messages read by their id while they are earlier than the messages read (those that replies answer,
+    /// and those asked for): none for a message that is not stored. By id, with their replies among the
+    /// messages read.
+    std::map<std::string, std::optional<Message>> m_earlierParents;
+    std::set<std::string> m_fetchingParentIds;
+    std::map<std::string, MessagePtr> m_earlierParentsById;
+    /// The selected preset's submissions in the whole thread, read once.
+    std::vector<MessagePtr> m_presetSubmissions;
     std::unique_ptr<ListenerRegistration> m_subscription;
 };
 

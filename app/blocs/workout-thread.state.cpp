@@ -140,6 +140,12 @@ std::vector<WorkoutThread> WorkoutThreadState::getAllWorkouts() const
     return threads;
 }
 
+void WorkoutThreadState::forEachWorkout(const std::function<void(const WorkoutThread &)> &visit) const
+{
+    for (const auto &[id, thread] : m_workoutThreadCache)
+        visit(thread);
+}
+
 QFuture<bool> WorkoutThreadState::loadRecentWorkouts(const std::string &uid)
 {
     // After the last document of the previous page (its time and id), not "its time less a millisecond",

@@ -10,6 +10,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -57,6 +58,8 @@ public:
     QFuture<void> migrateStreakIfNeeded(const std::string &uid);
 
     std::vector<WorkoutThread> getAllWorkouts() const;
+    /// Each cached thread in place, for a reader that needs a field or two of every one.
+    void forEachWorkout(const std::function<void(const WorkoutThread &)> &visit) const;
     const WorkoutThread *cached(const std::string &id) const;
     std::optional<int64_t> fetchedUntil() const { return m_fetchedUntil; }
 

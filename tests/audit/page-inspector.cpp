@@ -179,6 +179,8 @@ QList<Observation> PageInspector::inspect(const QString &language) const
         if (!found.contains(observation))
             found << observation;
     };
+    // What the page makes only as the user scrolls near it is the page's as well.
+    m_app.revealSectionsMadeNearView();
     for (QQuickItem *item : shownItems(m_app.view().contentItem())) {
         const QString name = item->objectName();
         if (name == QLatin1String("standInPage") || name == QLatin1String("workspaceStandInPage"))

@@ -2,6 +2,7 @@
 // with is there for the user who opens it, and the counts follow the scale.
 
 #include "tools/seed/seed.h"
+#include "tools/seed/seed-records.h"
 
 #include "components/pages/organization/dummy-organizations.h"
 
@@ -298,4 +299,24 @@ TEST(SeedCopy, ARelativeFolderLandsAtTheSamePlacesBelowTheTarget)
         EXPECT_EQ(copied.readAll(), "rows");
     }
     QDir::setCurrent(before);
+}
+
+// Three years of weekly training must still read as a person's lifts: a trend the statistics can show, and records
+// at the end, without a dumbbell heavier than its lifter.
+TEST(SeedWeights, RiseOverTheYearsWithinWhatAPersonLifts)
+{
+    for (int exercise = 0; exercise < 4; ++exercise) {
+        for (int set = 0; set < 5; ++set) {
+            double previous = 0;
+            for (int workout = 0; workout <= 2000; ++workout) {
+                const double weight = movara::seed::seedWeight(workout, exercise, set);
+                ASSERT_GE(weight, 2.5) << workout << " " << exercise << " " << set;
+                ASSERT_LE(weight, 80.0) << workout << " " << exercise << " " << set;
+                ASSERT_DOUBLE_EQ(std::fmod(weight, 2.5), 0.0) << weight;
+                ASSERT_GE(weight, previous) << workout << " " << exercise << " " << set;
+                previous = weight;
+            }
+            EXPECT_GE(previous - movara::seed::seedWeight(0, exercise, set), 20.0);
+        }
+    }
 }

@@ -222,7 +222,7 @@ std::unique_ptr<ChatThreadState> feedState(std::shared_ptr<std::vector<Message>>
 {
     ChatThreadState::Services services;
     services.signedInUid = [] { return std::optional<std::string>(kMe); };
-    services.listenMessages = [snapshot](const std::string &, ChatThreadState::MessagesListener onChange) {
+    services.listenMessages = [snapshot](const std::string &, const firestore::MessageWindow &, ChatThreadState::MessagesListener onChange) {
         onChange(std::move(*snapshot));
         return firestore::silentListener();
     };

@@ -159,12 +159,14 @@ TEST(Road, TheCoachReadsTheDashboardAClientAndTheProgramLibrary)
     ASSERT_TRUE(scrollIntoView(app, "clientDetailsRow"));
     EXPECT_TRUE(app.waitForText("Strength Base")) << "the client's programs are listed";
     EXPECT_TRUE(app.waitForText("Mobility Reset"));
+    EXPECT_TRUE(app.waitFor("clientUpcomingWorkouts")) << "the client's next days";
     coachRoadSettle(app);
     app.screenshot("coach-04-client-1000");
     ASSERT_TRUE(app.resize(1400, 1000));
     ASSERT_TRUE(app.waitFor("clientPageWide")) << app.shownNames().toStdString();
     coachRoadSettle(app, 2500);
     EXPECT_TRUE(app.waitFor("chatForm")) << "the conversation stands beside the profile once the window is wide";
+    EXPECT_TRUE(app.waitFor("clientUpcomingWorkouts")) << "the client's next days stand beside the programs, as in the narrow page";
     QQuickItem *leadCard = app.waitFor("userLead");
     ASSERT_TRUE(leadCard) << "an administrator sees the client's lead";
     ASSERT_TRUE(app.waitUntil([leadCard] {

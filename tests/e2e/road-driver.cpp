@@ -19,6 +19,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace movara::test_support {
 namespace {
@@ -326,8 +328,36 @@ bool RoadDriver::waitUntil(const std::function<bool()> &condition, int timeoutMs
 QQuickItem *RoadDriver::waitFor(const QString &name, const QString &text, int timeoutMs) const
 {
     QQuickItem *found = nullptr;
-    waitUntil([&] { return (found = find(name, text)) != nullptr; }, timeoutMs);
+    // What a page makes only as the user scrolls near it is looked for there, as a user scrolls to find it.
+    waitUntil([&] { return (found = find(name, text)) || (revealSectionsMadeNearView() && (found = find(name, text))); },
+              timeoutMs);
     return found;
+}
+
+bool RoadDriver::revealSectionsMadeNearView() const
+{
+    const auto unmade = [this] {
+        return firstShown(view().contentItem(), [](QQuickItem *item) {
+            return item->inherits("movara::ViewReach") && !item->property("reached").toBool();
+        });
+    };
+    std::vector<std::pair<QPointer<QQuickItem>, qreal>> scrolled;
+    bool made = false;
+    while (QQuickItem *section = unmade()) {
+        for (QQuickItem *parent = section->parentItem(); parent; parent = parent->parentItem())
+            if (parent->inherits("QQuickFlickable")
+                && std::none_of(scrolled.begin(), scrolled.end(), [parent](const auto &view) { return view.first == parent; }))
+                scrolled.emplace_back(parent, parent->property("contentY").toReal());
+        scrollIntoView(section);
+        const QPointer<QQuickItem> watched(section);
+        if (!waitUntil([&] { return !watched || watched->property("reached").toBool(); }, 2000))
+            break;
+        made = true;
+    }
+    for (const auto &[flickable, contentY] : scrolled)
+        if (flickable)
+            flickable->setProperty("contentY", contentY);
+    return made;
 }
 
 QQuickItem *RoadDriver::waitForText(const QString &text, int timeoutMs) const

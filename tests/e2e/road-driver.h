@@ -29,6 +29,10 @@ public:
     QList<QQuickItem *> findAll(const QString &name, QQuickItem *within = nullptr) const;
     /// The first visible item whose `text` property equals `text`, whatever its name.
     QQuickItem *findText(const QString &text) const;
+    /// Scrolls each shown section that is made only as the user scrolls near it (a ViewReach not yet reached)
+    /// into view, as a user reading the page down, until every one is made, then scrolls each view back where
+    /// it stood; whether it made any.
+    bool revealSectionsMadeNearView() const;
     /// Waits until `find(name, text)` shows, for up to `timeoutMs`; null when it never did.
     QQuickItem *waitFor(const QString &name, const QString &text = {}, int timeoutMs = 15000) const;
     QQuickItem *waitForText(const QString &text, int timeoutMs = 15000) const;

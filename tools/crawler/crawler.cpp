@@ -375,6 +375,9 @@ int main(int argc, char *argv[])
         closePopups(app);
         const bool opened = session.open(location, route->steps, failure);
         inspector.settle(300, 5000);
+        // The controls of what the page makes only as the user scrolls near it are clicked as well.
+        if (app.revealSectionsMadeNearView())
+            inspector.settle(300, 5000);
         return opened;
     };
     if (!missing.isEmpty() || !reset()) {

@@ -4,6 +4,7 @@
 #include "models/workout-month-summary.model.h"
 #include "models/workout-thread.model.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include <algorithm>
@@ -26,8 +27,11 @@ Json variantOf(const Json &item, int n, const char *nameKey)
 
 double seedWeight(int workout, int exercise, int set)
 {
-    // 2.5 kg more every fourth workout, a little less on the later sets of a session.
-    return 20.0 + 10.0 * (exercise % 4) + 2.5 * (workout / 4) - 2.5 * (set / 2);
+    // Quick gains in the first months that slow down over the years, as a lifter's do (at most 30 kg over the
+    // first weight), in plates of 2.5 kg, a little less on the later sets of a session.
+    const double gained = 30.0 * workout / (workout + 150.0);
+    const double start = 20.0 + 10.0 * (exercise % 4);
+    return std::max(2.5, start + 2.5 * std::floor(gained / 2.5) - 2.5 * (set / 2));
 }
 
 int seedReps(int workout, int exercise, int set)

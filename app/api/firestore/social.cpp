@@ -194,12 +194,27 @@ std::unique_ptr<ListenerRegistration> listenMessageThreadsOrganization(
     });
 }
 
-std::unique_ptr<ListenerRegistration> listenMessageThreadMessages(const std::string &threadId,
+std::unique_ptr<ListenerRegistration> listenMessageThreadMessages(const std::string &threadId, const MessageWindow &window,
                                                                   std::function<void(std::vector<Message>)> onChange)
 {
     return loggedListener("error listening message thread messages", [&] {
-        return listenQueryHandingOver<Message>(threadMessages(threadId).orderBy("sendAt"), messageWithDocumentId, std::move(onChange),
-                                    "error listening message thread messages", false);
+        // Ordered by the send time alone, the store answers the window from its index on "sendAt" and reads
+        // only the documents of the window.
+        Query query = threadMessages(threadId).orderBy("sendAt");
+        if (window.sentFrom)
+            query = std::move(query).startAt(Json::array({*window.sentFrom}));
+        if (window.count)
+            query = std::move(query).limitToLast(*window.count);
+        return listenQueryHandingOver<Message>(query, messageWithDocumentId, std::move(onChange),
+                                               "error listening message thread messages", false);
+    });
+}
+
+QFuture<std::vector<Message>> getPresetSubmissionsFromMessageThread(const std::string &threadId, const std::string &presetId)
+{
+    return failedOnThrow([&] {
+        return readQuery<Message>(threadMessages(threadId).where("referencingPresetId", "==", presetId).orderBy("sendAt"),
+                                  messageWithDocumentId, OnFailure::propagates, "", std::nullopt, false);
     });
 }
 

@@ -34,9 +34,17 @@ std::unique_ptr<ListenerRegistration> listenMessageThreads(std::function<void(co
 /// Every snapshot of the selected organisation's threads; never calls back without a selection.
 std::unique_ptr<ListenerRegistration> listenMessageThreadsOrganization(
     std::function<void(const std::vector<MessageThread> &)> onChange);
-/// Every snapshot of the thread's messages, oldest first, handed over for the listener to keep.
-std::unique_ptr<ListenerRegistration> listenMessageThreadMessages(const std::string &threadId,
+/// The part of a thread that a listener follows: its latest `count` messages, every message sent at or after
+/// `sentFrom`, or both limits at once; neither: the whole thread.
+struct MessageWindow {
+    std::optional<int64_t> count;
+    std::optional<int64_t> sentFrom;
+};
+/// Every snapshot of the window's messages, oldest first, handed over for the listener to keep.
+std::unique_ptr<ListenerRegistration> listenMessageThreadMessages(const std::string &threadId, const MessageWindow &window,
                                                                   std::function<void(std::vector<Message>)> onChange);
+/// The messages of the thread that submit the preset, oldest first.
+QFuture<std::vector<Message>> getPresetSubmissionsFromMessageThread(const std::string &threadId, const std::string &presetId);
 /// The latest message; fails for a thread without messages.
 QFuture<Message> getLatestMessageFromMessageThread(const std::string &threadId);
 /// The messages that the user has not read (those without readers count as unread).

@@ -25,7 +25,8 @@ HomePageUpcomingWorkoutsComponent::Services UpcomingWorkouts::services(
     upcoming.schedules = std::move(schedules);
     upcoming.nowMs = [] { return QDateTime::currentMSecsSinceEpoch(); };
     upcoming.locale = [&app] { return QLocale(QString::fromStdString(app.config().currentLocale().languageCode)); };
-    upcoming.makeCardSource = [&root, ui, forUid](const ScheduleEntry &day, std::function<void()> changed) {
+    auto shared = std::make_shared<RoutinePageCardSource::Shared>();
+    upcoming.makeCardSource = [&root, ui, forUid, shared](const ScheduleEntry &day, std::function<void()> changed) {
         RoutinePageCardSource::Routes routes{
             .openRoutinePage =
                 [&root](RoutinePageState &state) {
@@ -40,8 +41,9 @@ HomePageUpcomingWorkoutsComponent::Services UpcomingWorkouts::services(
                     root.navigator()->push(WorkoutLogRoute({.workoutThreadId = workoutId}));
                 },
         };
-        return std::make_unique<RoutinePageCardSource>(RoutinePageState::Services::live(*ui), day, forUid,
-                                                       std::move(routes), std::move(changed));
+        return std::make_unique<RoutinePageCardSource>(
+            RoutinePageCardSource::sharing(RoutinePageState::Services::live(*ui), shared), day, forUid,
+            std::move(routes), std::move(changed));
     };
     return upcoming;
 }

@@ -305,6 +305,45 @@ TEST(StackRouter, KeepsTheTabThatAPageChoseWhileItWasBeingShown)
     EXPECT_EQ(f.shown(), "CoachingNavigationRoute>CoachUsersRoute");
 }
 
+// A page shown while its navigator is still empty chooses a first child only when none is on its way: one a
+// link or route names would replace it at once, after it was made for nothing.
+TEST(StackRouter, TellsAPageShownBeforeItsChildrenWhetherAnyAreComing)
+{
+    struct Opening {
+        const char *name;
+        std::function<bool(AppRouter &, StackRouter &)> open;
+        bool childrenComing;
+    };
+    const PageRouteInfo users{"CoachUsersRoute", nullptr, {}, {}, {}};
+    const std::vector<Opening> openings = {
+        {"a location naming a page", [](AppRouter &router, StackRouter &) { return router.navigate(std::string("/coaching/knowledge")); }, true},
+        {"a location naming none", [](AppRouter &router, StackRouter &) { return router.navigate(std::string("/coaching")); }, false},
+        {"a route naming a page",
+         [&](AppRouter &, StackRouter &root) { return root.replaceAll({PageRouteInfo{"CoachingNavigationRoute", nullptr, {}, {}, {users}}}); },
+         true},
+        {"a route naming none",
+         [](AppRouter &, StackRouter &root) { return root.replaceAll({PageRouteInfo{"CoachingNavigationRoute", nullptr, {}, {}, {}}}); },
+         false},
+        {"a nested route pushed", [&](AppRouter &, StackRouter &root) { return root.push(users); }, true},
+    };
+    for (const Opening &opening : openings) {
+        RouterFixture f;
+        f.session.signInAsCoach();
+        StackRouter &root = *f.router->navigator();
+        f.router->navigate(std::string("/signin"));
+        std::optional<bool> seen;
+        QObject::connect(&root, &StackRouter::stackChanged, [&] {
+            StackRouter *tabs = root.top() ? root.top()->childRouter() : nullptr;
+            if (tabs && tabs->depth() == 0 && !seen)
+                seen = tabs->childrenComing();
+        });
+        ASSERT_TRUE(opening.open(*f.router, root)) << opening.name;
+        ASSERT_TRUE(seen.has_value()) << opening.name;
+        EXPECT_EQ(*seen, opening.childrenComing) << opening.name;
+        EXPECT_FALSE(root.top()->childRouter()->childrenComing()) << opening.name << ": once they came";
+    }
+}
+
 // A page's item binds to the page's view models until the item is gone, and the view lets go of the items of
 // the pages that leave while it follows the change: each way of leaving must delete the page after them.
 TEST(StackRouter, DeletesALeavingPageAfterTheItemsTheViewLetGoOfDuringTheChange)

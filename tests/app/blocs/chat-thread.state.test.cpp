@@ -7,12 +7,16 @@
 
 #include "support/event-loop.h"
 #include "support/message-thread-fakes.h"
+#include "support/message-window.h"
 
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <memory>
+#include <set>
 
 using namespace movara;
 using namespace movara::test_support;
@@ -57,6 +61,12 @@ std::string chatStateShape(const std::vector<Message> &messages)
 class ChatThreadStateTest : public ::testing::Test {
 protected:
     ChatThreadState::MessagesListener deliver;
+    /// The windows asked for, the latest last.
+    std::vector<firestore::MessageWindow> windows;
+    /// The stored thread that deliverWindow() and the reads by id answer from.
+    std::vector<Message> stored;
+    std::vector<std::string> messageReads;
+    std::vector<Message> presetSubmissions;
     int readMarksStored = 0;
     std::vector<std::string> entryLoads;
     std::vector<std::string> workoutLoads;
@@ -82,9 +92,19 @@ protected:
         s.signedInUid = [] { return std::optional<std::string>("me"); };
         s.signedInIsCoach = [this] { return signedInCoach; };
         s.signedInIsAdmin = [] { return false; };
-        s.listenMessages = [this](const std::string &, ChatThreadState::MessagesListener onChange) {
+        s.listenMessages = [this](const std::string &, const firestore::MessageWindow &window,
+                                  ChatThreadState::MessagesListener onChange) {
             deliver = onChange;
+            windows.push_back(window);
             return firestore::silentListener();
+        };
+        s.getMessage = [this](const std::string &, const std::string &id) {
+            messageReads.push_back(id);
+            const auto found = std::find_if(stored.begin(), stored.end(), [&id](const Message &m) { return m.id == id; });
+            return QtFuture::makeReadyFuture(found == stored.end() ? std::optional<Message>() : std::optional<Message>(*found));
+        };
+        s.getPresetSubmissions = [this](const std::string &, const std::string &) {
+            return QtFuture::makeReadyFuture(presetSubmissions);
         };
         s.getUser = [](const std::string &uid) {
             User user;
@@ -113,6 +133,22 @@ protected:
         MessageThread thread = MessageThread::create("me", "coach");
         thread.id = "chat";
         return std::make_unique<ChatThreadState>(thread, std::move(options), std::move(s));
+    }
+
+    /// The stored thread as the latest window asks for it.
+    void deliverWindow() { deliver(messagesInWindow(stored, windows.back())); }
+
+    /// Stores `count` messages, "m000" on, ten milliseconds apart from 1000.
+    void storeThread(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            stored.push_back(chatStateMessage(pagedId(i), 1000 + 10 * i));
+    }
+    static std::string pagedId(int i)
+    {
+        char id[8];
+        std::snprintf(id, sizeof id, "m%03d", i);
+        return id;
     }
 };
 
@@ -291,6 +327,152 @@ TEST_F(ChatThreadStateTest, TheClientPageOpensForCoachesOnlyAndTheSelectionClear
     EXPECT_EQ(state->selectedWorkoutId(), "w9");
     EXPECT_EQ(state->focusedMessage()->id, "w");
     EXPECT_EQ(opened.back(), "workout:w");
+}
+
+TEST_F(ChatThreadStateTest, TheThreadOpensOnItsLatestPageAndReadsEarlierPagesAsAsked)
+{
+    storeThread(100);
+    auto state = makeState();
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_EQ(windows[0].count, ChatThreadState::kMessagePage);
+    EXPECT_FALSE(windows[0].sentFrom);
+    state->loadEarlierMessages();
+    EXPECT_EQ(windows.size(), 1u) << "nothing earlier is asked for before the first page is there";
+
+    deliverWindow();
+    ASSERT_EQ(state->allMessages().size(), 40u);
+    EXPECT_EQ(state->allMessages().front()->id, "m060");
+    EXPECT_EQ(state->groupedMessages().back()->id, "m099");
+    EXPECT_TRUE(state->hasEarlierMessages());
+
+    const ChatThreadState::MessagesListener firstPage = deliver;
+    state->loadEarlierMessages();
+    state->loadEarlierMessages();
+    ASSERT_EQ(windows.size(), 2u) << "one earlier page at a time";
+    EXPECT_EQ(windows[1].count, 80);
+    EXPECT_TRUE(state->isLoadingEarlierMessages());
+    EXPECT_EQ(state->allMessages().size(), 40u) << "the page read goes on showing while the earlier one is read";
+    firstPage(messagesInWindow(stored, windows[0]));
+    EXPECT_TRUE(state->isLoadingEarlierMessages()) << "a snapshot of the replaced listener is not taken";
+
+    deliverWindow();
+    EXPECT_FALSE(state->isLoadingEarlierMessages());
+    ASSERT_EQ(state->allMessages().size(), 80u);
+    EXPECT_EQ(state->allMessages().front()->id, "m020");
+    state->loadEarlierMessages();
+    deliverWindow();
+    EXPECT_EQ(state->allMessages().size(), 100u);
+    EXPECT_FALSE(state->hasEarlierMessages()) << "a window that is not full holds the thread from its start";
+    state->loadEarlierMessages();
+    EXPECT_EQ(windows.size(), 3u);
+}
+
+TEST_F(ChatThreadStateTest, NewMessagesNeverPushTheEarlierOnesReadOut)
+{
+    storeThread(100);
+    auto state = makeState();
+    deliverWindow();
+    // The latest 40 move on by one: the message that falls out of the window stays.
+    stored.push_back(chatStateMessage("new1", 5000));
+    deliverWindow();
+    std::vector<std::string> ids = messageIdsOf(state->allMessages());
+    ASSERT_EQ(ids.size(), 41u);
+    EXPECT_EQ(ids.front(), "m060");
+    EXPECT_EQ(ids.back(), "new1");
+
+    // A message sent while an earlier page is read: the larger window brings both.
+    state->loadEarlierMessages();
+    EXPECT_EQ(windows.back().count, 81);
+    stored.push_back(chatStateMessage("new2", 5010));
+    deliverWindow();
+    ids = messageIdsOf(state->allMessages());
+    ASSERT_EQ(ids.size(), 81u);
+    EXPECT_EQ(ids.front(), "m021");
+    EXPECT_EQ(ids.back(), "new2");
+    EXPECT_TRUE(std::is_sorted(state->allMessages().begin(), state->allMessages().end(),
+                               [](const auto &a, const auto &b) { return a->sendAt < b->sendAt; }));
+    EXPECT_EQ(std::set<std::string>(ids.begin(), ids.end()).size(), ids.size()) << "nobody twice";
+}
+
+TEST_F(ChatThreadStateTest, AReplyToAMessageEarlierThanThePageHangsUnderItByItsId)
+{
+    storeThread(100);
+    stored[95].replyToMessageId = "m010";
+    stored[96].replyToMessageId = "m095";
+    stored[97].replyToMessageId = "gone";
+    stored[98].replyToMessageId = "../secret";
+    auto state = makeState();
+    deliverWindow();
+    EXPECT_EQ(messageReads, (std::vector<std::string>{"m010", "gone"})) << "read by id once, never by a path";
+    const std::vector<std::string> whileRead = messageIdsOf(state->groupedMessages());
+    EXPECT_EQ(std::count(whileRead.begin(), whileRead.end(), "m095"), 0) << "not at the top level while its parent is read";
+    drainEvents();
+
+    const std::vector<std::string> top = messageIdsOf(state->groupedMessages());
+    EXPECT_EQ(std::count(top.begin(), top.end(), "m095") + std::count(top.begin(), top.end(), "m096"), 0);
+    EXPECT_EQ(std::count(top.begin(), top.end(), "m097"), 1) << "a reply to a message not stored shows";
+    EXPECT_EQ(std::count(top.begin(), top.end(), "m098"), 1);
+    EXPECT_EQ(std::count(top.begin(), top.end(), "m010"), 0) << "the parent stays where it was sent";
+    const ChatThreadState::MessagePtr parent = state->messageById("m010");
+    ASSERT_TRUE(parent);
+    EXPECT_EQ(chatStateShape({*parent}), "m010[m095[m096]]");
+
+    deliverWindow();
+    EXPECT_EQ(messageReads.size(), 2u) << "a parent is read once";
+    // A message asked for by its id, as a set's answer is.
+    EXPECT_FALSE(state->messageById("m003"));
+    state->readMessageById("m003");
+    state->readMessageById("m010");
+    state->readMessageById("m099");
+    state->readMessageById("../m003");
+    EXPECT_EQ(messageReads.back(), "m003");
+    EXPECT_EQ(messageReads.size(), 3u) << "only a message not read yet is read, and never by a path";
+    drainEvents();
+    ASSERT_TRUE(state->messageById("m003"));
+    EXPECT_FALSE(state->messageById("m003")->childMessages);
+    ASSERT_TRUE(state->messageById("m010"));
+    state->markMessageAsRead(*state->messageById("m010")->childMessages->front().childMessages->begin());
+    EXPECT_EQ(state->messageById("m010")->childMessages->front().childMessages->front().readByUids().back(), "me");
+
+    // Once the earlier pages hold the parent, the replies hang under it there.
+    state->loadEarlierMessages();
+    deliverWindow();
+    state->loadEarlierMessages();
+    deliverWindow();
+    ASSERT_FALSE(state->hasEarlierMessages());
+    EXPECT_EQ(chatStateShape({*state->groupedMessages()[10]}), "m010[m095[m096]]");
+}
+
+TEST_F(ChatThreadStateTest, AFocusedMessageEarlierThanThePageOpensTheThreadFromIt)
+{
+    storeThread(100);
+    stored[95].replyToMessageId = "m010";
+    auto state = makeState({.focusedMessage = stored[10]});
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_EQ(windows[0].sentFrom, 1100);
+    EXPECT_FALSE(windows[0].count);
+    deliverWindow();
+    ASSERT_TRUE(state->focusedMessage());
+    EXPECT_EQ(chatStateShape({*state->focusedMessage()}), "m010[m095]") << "the message and its replies are read";
+    EXPECT_TRUE(messageReads.empty());
+    EXPECT_TRUE(state->hasEarlierMessages());
+    state->loadEarlierMessages();
+    EXPECT_EQ(windows.back().count, 90 + ChatThreadState::kMessagePage);
+    deliverWindow();
+    EXPECT_EQ(state->allMessages().size(), 100u);
+    EXPECT_FALSE(state->hasEarlierMessages());
+}
+
+TEST_F(ChatThreadStateTest, ThePresetViewListsSubmissionsEarlierThanThePage)
+{
+    storeThread(100);
+    stored[5].referencingPresetId = "squat";
+    stored[70].referencingPresetId = "squat";
+    presetSubmissions = {stored[5], stored[70]};
+    auto state = makeState({.focusedMessage = stored[70], .selectedPresetId = "squat"});
+    deliverWindow();
+    drainEvents();
+    EXPECT_EQ(messageIdsOf(state->messagesForPreset("squat")), (std::vector<std::string>{"m005", "m070"}));
 }
 
 } // namespace

@@ -46,4 +46,22 @@ TEST(InFlight, RequestsOfOneKeyUnderWayJoinTheFirstAndAskAgainOnceItIsAnswered)
     EXPECT_EQ(other.result(), 3);
 }
 
+TEST(InFlight, CallersAreAnsweredWhenTheRequestsOutliveIt)
+{
+    auto read = std::make_shared<QPromise<int>>();
+    read->start();
+    QFuture<int> first, second;
+    {
+        InFlight<int> reads;
+        first = reads.join("a", [&read] { return read->future(); });
+        second = reads.join("a", [&read] { return read->future(); });
+    }
+    read->addResult(4);
+    read->finish();
+    drainEvents();
+    ASSERT_TRUE(first.isFinished() && second.isFinished());
+    EXPECT_EQ(first.result(), 4);
+    EXPECT_EQ(second.result(), 4);
+}
+
 } // namespace

@@ -109,4 +109,25 @@ TestCase {
         tryVerify(() => ["read:root", "read:second", "read:third"].every(mark => fixture.done.includes(mark)), 2000,
                   "marked: " + fixture.done.filter(d => d.startsWith("read:")))
     }
+
+    function test_earlierMessagesJoinAboveTheShownOnesWithoutMovingThem() {
+        fixture.addThread("long", "kim", 1700000000000)
+        for (let i = 0; i < 100; ++i)
+            fixture.addMessage("long", "p" + (100 + i), i % 2 ? "me" : "kim", "Message " + i, 1700000000000 + 1000 * i)
+        const page = makePage("long", "", 1280, false, false)
+        const feed = findChild(page, "chatFeed")
+        tryCompare(feed.model, "count", 40)
+        const list = findChild(feed, "feedList")
+        tryVerify(() => findChild(list, "messageItem_p199") !== null, 2000, "the latest message is drawn")
+        compare(findChild(list, "messageItem_p160"), null, "the earliest rows read are not made before they show")
+
+        // Scrolled to the earliest message read: the page before it is read and joins above it.
+        list.positionViewAtEnd()
+        const earliest = findChild(list, "messageItem_p160")
+        verify(earliest !== null)
+        const before = earliest.mapToItem(list, 0, 0).y
+        tryCompare(feed.model, "count", 80)
+        waitForRendering(list)
+        compare(earliest.mapToItem(list, 0, 0).y, before, "the message shown stays where it was")
+    }
 }

@@ -111,6 +111,8 @@ TestCase {
             return error === null || !error.visible
         }, 5000, "the error goes once the retry loads")
         compare(fixture.rangeReads(), 2)
+        tryCompare(findChild(page, "statisticsSections"), "y", Theme.spacing.s, 5000,
+                   "the sections move up into the error row's place")
     }
 
     function test_loadingShowsThePlaceholders() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/done-recorder.h"
+#include "support/message-window.h"
 
 #include "api/firestore/_base.h"
 #include "blocs/chat-thread.state.h"
@@ -278,18 +279,25 @@ private:
         s.signedInUid = [] { return std::optional<std::string>("me"); };
         s.signedInIsCoach = [this] { return m_coach; };
         s.signedInIsAdmin = [this] { return m_admin; };
-        s.listenMessages = [this](const std::string &id, ChatThreadState::MessagesListener onChange) {
+        s.listenMessages = [this](const std::string &id, const firestore::MessageWindow &window,
+                                  ChatThreadState::MessagesListener onChange) {
             const int key = ++m_nextListener;
-            m_messageListeners[id][key] = onChange;
+            m_messageListeners[id][key] = {window, onChange};
             // Delivered after the page is made, as a store's first snapshot is.
             QTimer::singleShot(0, this, [this, id, key] {
                 const auto found = m_messageListeners[id].find(key);
                 if (found != m_messageListeners[id].end())
-                    found->second(m_messages[id]);
+                    found->second.second(messagesInWindow(m_messages[id], found->second.first));
             });
             return std::unique_ptr<ListenerRegistration>(new Subscription([this, id, key] { m_messageListeners[id].erase(key); }));
         };
         s.getUser = [this](const std::string &uid) { return userOf(uid); };
+        s.getMessage = [this](const std::string &threadId, const std::string &id) {
+            for (const Message &message : m_messages[threadId])
+                if (message.id == id)
+                    return QtFuture::makeReadyFuture(std::optional<Message>(message));
+            return QtFuture::makeReadyFuture(std::optional<Message>());
+        };
         s.getWorkout = [this](const std::string &id) {
             const auto found = m_workouts.find(id);
             return QtFuture::makeReadyFuture(found == m_workouts.end() ? std::optional<WorkoutThread>()
@@ -358,7 +366,7 @@ private:
         // A copy: a listener may end its subscription while it is told.
         const auto listeners = m_messageListeners[threadId];
         for (const auto &[key, listener] : listeners)
-            listener(messages);
+            listener.second(messagesInWindow(messages, listener.first));
         m_messageThreads->notifyThreadsChanged();
     }
 
@@ -383,7 +391,7 @@ private:
     std::map<std::string, WorkoutThread> m_workouts;
     std::map<std::string, BaseExerciseWorkout> m_entries;
     std::shared_ptr<ExerciseSet> m_dialogSet;
-    std::map<std::string, std::map<int, ChatThreadState::MessagesListener>> m_messageListeners;
+    std::map<std::string, std::map<int, std::pair<firestore::MessageWindow, ChatThreadState::MessagesListener>>> m_messageListeners;
     int m_nextListener = 0;
 };
 

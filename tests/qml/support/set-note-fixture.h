@@ -133,7 +133,7 @@ public:
             chat.signedInUid = [] { return std::optional<std::string>("ath"); };
             chat.signedInIsCoach = [] { return false; };
             chat.signedInIsAdmin = [] { return false; };
-            chat.listenMessages = [answer](const std::string &, ChatThreadState::MessagesListener onChange) {
+            chat.listenMessages = [answer](const std::string &, const firestore::MessageWindow &, ChatThreadState::MessagesListener onChange) {
                 Message reply("coach");
                 reply.id = "r1";
                 reply.body = answer;

@@ -98,7 +98,10 @@ Column {
                     Loader {
                         width: parent.width
                         height: 72
-                        active: row.rowTop < root.shownTo + root.rowsAhead && row.rowTop + row.height > root.shownFrom - root.rowsAhead
+                        // Not while the widget is hidden (a page still loading its client): its rows would be
+                        // made where the page's blocks then push them away.
+                        active: root.visible && row.rowTop < root.shownTo + root.rowsAhead
+                                && row.rowTop + row.height > root.shownFrom - root.rowsAhead
                         sourceComponent: ClientActivityListItem {
                             sentence: row.sentence
                             typeLabel: row.typeLabel

@@ -261,10 +261,12 @@ Item {
                     width: parent.width - 16
                     spacing: 16
                     ClientScheduleListComponent { width: parent.width; model: root.model }
+                    // Shown by the days themselves: an item in a hidden loader reads as hidden, so the loader's
+                    // visibility cannot follow its item's.
                     Loader {
                         width: parent.width
                         active: root.model.upcoming !== null
-                        visible: item !== null && item.visible
+                        visible: active && root.model.upcoming.hasDays
                         sourceComponent: upcomingWorkouts
                     }
                     Loader { width: parent.width; sourceComponent: workoutActions }

@@ -120,7 +120,9 @@ QString activitySentence(const ClientActivity &activity)
     if (type == "first_signup")
         return texts->signedUp(name);
     if (type == "workout_completed") {
-        const auto workout = part("workoutName") ? part("workoutName") : part("routineName");
+        auto workout = part("workoutName");
+        if (!workout)
+            workout = part("routineName");
         return workout ? texts->completed(name, *workout) : texts->completedAWorkout(name);
     }
     if (type == "program_started")

@@ -20,7 +20,8 @@ void ContentPageViewModel::setTabsRouter(StackRouter *router)
     if (router)
         m_stackConnection = connect(router, &StackRouter::stackChanged, this, &ContentPageViewModel::followTabs);
     emit tabsRouterChanged();
-    if (router && router->depth() == 0)
+    // A link into one of the tabs brings its own: the first tab made meanwhile would be replaced at once.
+    if (router && router->depth() == 0 && !router->childrenComing())
         selectTab(0);
     emit currentIndexChanged();
 }

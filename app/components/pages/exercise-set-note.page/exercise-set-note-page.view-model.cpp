@@ -168,6 +168,11 @@ void ExerciseSetNotePageViewModel::syncChatState()
     m_chatPage = new ChatPageModel(m_chatState.data(), std::move(column), {}, this);
     // The coach's answer arrives with the thread's messages.
     connect(m_chatState, &ChatThreadState::changed, this, &ExerciseSetNotePageViewModel::changed);
+    // Opened at the submission, the chat reads from it on, the answer included; without it the answer may be
+    // earlier than the chat's latest page.
+    const std::optional<ExerciseSet> &set = m_state->exerciseSet();
+    if (!submission && set && set->answerMessageId)
+        m_chatState->readMessageById(*set->answerMessageId);
 }
 
 bool ExerciseSetNotePageViewModel::canAttachVideo() const

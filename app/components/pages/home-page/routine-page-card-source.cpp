@@ -2,12 +2,40 @@
 
 #include "utils/when-done.h"
 
+#include <utility>
+
 namespace movara {
+
+RoutinePageState::Services RoutinePageCardSource::sharing(RoutinePageState::Services services, std::shared_ptr<Shared> shared)
+{
+    // A joined reader gets the one program object read, as every reader does where the back end caches it.
+    services.getScheduleStatus = [shared, read = std::move(services.getScheduleStatus)](const std::string &id) {
+        return shared->programReads.join(id, [&read, &id] { return read(id); });
+    };
+    services.resetExerciseStatuses = [shared, reset = std::move(services.resetExerciseStatuses)] {
+        if (!std::exchange(shared->statusesReset, true) && reset)
+            reset();
+    };
+    return services;
+}
 
 RoutinePageCardSource::RoutinePageCardSource(RoutinePageState::Services services, const ScheduleEntry &day,
                                              std::optional<std::string> forUid, Routes routes, std::function<void()> changed)
     : m_routes(std::move(routes))
 {
+    // The state announces its routine only with the day's program, which comes after it; the card shows the
+    // routine's name and picture as soon as the routine has come.
+    services.getRoutine = [read = std::move(services.getRoutine), arrived = m_arrived, alive = m_alive,
+                           changed](const std::string &id, bool forceFetch, bool ensureExercisesFetched) {
+        return read(id, forceFetch, ensureExercisesFetched).then([arrived, alive, changed](const RoutinePtr &routine) {
+            if (*alive) {
+                *arrived = routine;
+                if (routine && changed)
+                    changed();
+            }
+            return routine;
+        });
+    };
     RoutinePageState::Options options;
     options.routineId = day.routineId;
     options.scheduleId = day.scheduleId;
@@ -26,12 +54,15 @@ RoutinePageCardSource::RoutinePageCardSource(RoutinePageState::Services services
 
 RoutinePageCardSource::~RoutinePageCardSource()
 {
+    *m_alive = false;
     m_state->dispose();
 }
 
 std::shared_ptr<Routine> RoutinePageCardSource::routine() const
 {
-    return m_state->routine();
+    // Until the state has taken the routine it holds its skeleton; the routine it takes is the one that came.
+    RoutinePtr held = m_state->routine();
+    return held && held->isSkeleton && *m_arrived ? *m_arrived : held;
 }
 
 std::optional<ScheduleEntry> RoutinePageCardSource::day() const

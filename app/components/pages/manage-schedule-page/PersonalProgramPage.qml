@@ -94,15 +94,15 @@ Page {
                 model: root.model
                 horizontal: root.horizontal
                 extraSpace: root.horizontal ? 50 : root.height * 0.3
+                coveredBottom: root.model.showBottomBar ? bar.height * (1 - bar.opaqueFrom) : 0
             }
         }
     }
 
-    BusyIndicator {
-        objectName: "programLoading"
+    Loader {
         anchors.centerIn: parent
-        running: root.model.isLoading
-        visible: running
+        active: root.model.isLoading
+        sourceComponent: BusyIndicator { objectName: "programLoading"; running: true }
     }
 
     // The start/update bar of a program that the questionnaire has just made.
@@ -113,10 +113,12 @@ Page {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
+        // Where the bar's fade ends: below, the bar hides what the page scrolls under it.
+        readonly property real opaqueFrom: 0.4
         height: 96
         gradient: Gradient {
             GradientStop { position: 0; color: Qt.rgba(Theme.background00.r, Theme.background00.g, Theme.background00.b, 0) }
-            GradientStop { position: 0.4; color: Theme.background00 }
+            GradientStop { position: bar.opaqueFrom; color: Theme.background00 }
         }
         Button {
             objectName: "startProgramButton"

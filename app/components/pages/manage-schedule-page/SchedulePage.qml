@@ -8,17 +8,13 @@ Item {
     objectName: "schedulePage"
     required property SchedulePageViewModel model
 
+    // Made from its file: naming both pages here would load the editor's types with the athlete's own
+    // program, and the personal program's with every other schedule.
     Loader {
         objectName: "scheduleFrame"
         anchors.fill: parent
-        sourceComponent: root.model.isPersonalProgramPage ? personalPage : editorPage
-    }
-    Component {
-        id: personalPage
-        PersonalProgramPage { model: root.model }
-    }
-    Component {
-        id: editorPage
-        EditSchedulePage { model: root.model }
+        Component.onCompleted: setSource(Qt.resolvedUrl(root.model.isPersonalProgramPage ? "PersonalProgramPage.qml"
+                                                                                         : "EditSchedulePage.qml"),
+                                         { model: root.model })
     }
 }

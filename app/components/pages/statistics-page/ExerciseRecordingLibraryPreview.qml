@@ -44,13 +44,16 @@ Column {
         height: visible ? implicitHeight : 0
         model: root.model.grid
     }
-    StatisticsTextButton {
-        objectName: "addVideoSubmissionButton"
-        visible: !root.model.hasVideos && root.model.offersSubmission
-        height: visible ? implicitHeight : 0
+    // Made only while there are no recordings: a user with recordings never sees it.
+    Loader {
+        active: !root.model.hasVideos && root.model.offersSubmission
+        visible: active
         x: 8
-        text: root.model.addVideoSubmissionText
-        leadingIcon: "add"
-        onClicked: root.model.addSubmission()
+        sourceComponent: StatisticsTextButton {
+            objectName: "addVideoSubmissionButton"
+            text: root.model.addVideoSubmissionText
+            leadingIcon: "add"
+            onClicked: root.model.addSubmission()
+        }
     }
 }

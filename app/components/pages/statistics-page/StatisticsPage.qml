@@ -33,6 +33,8 @@ Rectangle {
             objectName: "statisticsBody"
             height: parent ? parent.height : 0
             timeline: root.model.timeline
+            // No rows are made ahead of the view while the entries load: the sections push them down.
+            cacheBuffer: root.model.isLoading ? 0 : 320
             // The list also moves when its header grows; a page shorter than its view is not scrolled, and
             // pages no older history.
             onContentYChanged: {
@@ -46,12 +48,15 @@ Rectangle {
 
     Component {
         id: sectionsComponent
-        Column {
+        // Heights by binding, not a column's: the timeline reads this height as soon as it places its rows.
+        Item {
             id: column
-            topPadding: Theme.spacing.s
+            implicitHeight: sectionsArea.y + sectionsArea.height
 
             // Made while a read failed only: its button and texts would be built with every visit.
             Loader {
+                id: errorRow
+                y: Theme.spacing.s
                 active: root.model.hasError
                 visible: active
                 x: Theme.spacing.l
@@ -86,9 +91,14 @@ Rectangle {
             }
 
             Item {
+                id: sectionsArea
                 objectName: "statisticsSections"
+                // A loader keeps the height of the row it made after it let the row go.
+                y: errorRow.y + (errorRow.visible ? errorRow.height : 0)
                 width: column.width
-                height: sections.implicitHeight
+                // While loading, the placeholders fill the view: the timeline's rows below would be made for
+                // the moment until the sections push them off the screen.
+                height: root.model.isLoading ? Math.max(sections.implicitHeight, body.height) : sections.implicitHeight
 
                 Column {
                     id: sections
@@ -109,7 +119,7 @@ Rectangle {
                 }
                 SkeletonCover {
                     objectName: "statisticsSkeleton"
-                    anchors.fill: sections
+                    anchors.fill: parent
                     active: root.model.isLoading
                 }
             }

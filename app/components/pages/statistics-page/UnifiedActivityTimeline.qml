@@ -26,14 +26,22 @@ ListView {
     onMovementStarted: root.followsTop = false
     model: !root.timeline.isShown ? null : root.timeline.isCalendar ? root.timeline.calendar.dayRows : root.timeline.rows
 
-    header: Column {
+    // The header's height is bound, not a column's: the list places its rows as soon as they come, and a
+    // column takes its height only when it is next laid out, so the rows would be made under a header of
+    // none and dropped again a moment later.
+    header: Item {
         width: root.width
-        onHeightChanged: if (root.followsTop) root.positionViewAtBeginning()
-        Loader { width: root.width; sourceComponent: root.leading; active: root.leading !== null }
+        height: leadingPart.height + (timelineHeader.visible ? timelineHeader.height : 0)
+        // Moved to the top without placing the first row first, as positionViewAtBeginning() would when that
+        // row is not made: it would make every row of a screen under the header for nothing.
+        onHeightChanged: if (root.followsTop) root.contentY = root.originY
+        Loader { id: leadingPart; width: root.width; sourceComponent: root.leading; active: root.leading !== null }
         Column {
+            id: timelineHeader
             objectName: "timelineHeader"
             visible: root.timeline.isShown
             x: 8
+            y: leadingPart.height
             width: root.sectionWidth
             topPadding: 24
             Row {

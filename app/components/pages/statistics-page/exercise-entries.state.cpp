@@ -186,13 +186,15 @@ void ExerciseEntriesState::init()
     // a second one beside it. The frame is asked first: its workouts' exercises are read once they came,
     // and the recent workouts' rows are then made while those are read instead of before.
     QFuture<void> entries = fetchEntries();
-    whenDone(this, loadRecentWorkouts(), [](bool) {},
-             [](const std::exception &error) {
-                 log().severe("Error loading the recent workouts of the statistics: " + std::string(error.what()));
-             });
-    // A client's page asks for no more than it shows.
-    if (!m_uid)
+    // A client's page asks for no more than it shows: neither the recent workouts, which only the timeline
+    // shows, nor the long frames ahead.
+    if (!m_uid) {
+        whenDone(this, loadRecentWorkouts(), [](bool) {},
+                 [](const std::exception &error) {
+                     log().severe("Error loading the recent workouts of the statistics: " + std::string(error.what()));
+                 });
         whenDone(this, entries, [this] { prefetchLongFrames(); }, [](const std::exception &) {});
+    }
     (void)fetchExerciseEntriesWithVideos();
     (void)fetchRecentPresetStatuses();
 }

@@ -144,7 +144,8 @@ public:
     ExerciseEntriesState(Services services, std::optional<std::string> uid = std::nullopt, QObject *parent = nullptr);
     ~ExerciseEntriesState() override;
 
-    /// Loads the recent workouts, then starts the entries, the recordings and the statuses, unawaited.
+    /// Loads the recent workouts, then starts the entries, the recordings and the statuses, unawaited; a given
+    /// user's state (a client's page) leaves out the recent workouts.
     void init();
 
     // The library routines over a list of entries; each text needs two different values.

@@ -85,11 +85,23 @@ void PresetStatisticsRows::setRows(const std::vector<Input> &inputs, const Exerc
         row->look = row->preset ? Look::Shown : input.entry ? Look::Placeholder : Look::Waiting;
         rows.push_back(std::move(row));
     }
-    // The state announces every change of what it holds, most of which leave these rows as they are: a reset
-    // would make every delegate anew for nothing.
+    // The state announces every change of what it holds, most of which leave these rows as they are, and a
+    // preset coming in changes only its own row: rows of the same presets in the same order are changed where
+    // they stand, as a reset would make every delegate anew.
     if (std::equal(rows.begin(), rows.end(), m_rows.begin(), m_rows.end(),
-                   [](const std::shared_ptr<Row> &made, const std::shared_ptr<Row> &held) { return made->shows(*held); }))
+                   [](const std::shared_ptr<Row> &made, const std::shared_ptr<Row> &held) {
+                       return made->input.presetId == held->input.presetId;
+                   })) {
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (rows[i]->shows(*m_rows[i]))
+                continue;
+            m_rows[i] = std::move(rows[i]);
+            emit dataChanged(index(int(i)), index(int(i)));
+            if (!m_rows[i]->preset)
+                loadPreset(i);
+        }
         return;
+    }
     const int before = count();
     beginResetModel();
     m_rows = std::move(rows);

@@ -49,6 +49,11 @@ bool StatisticsPageViewModel::isLoading() const
     return m_state->isLoading();
 }
 
+bool StatisticsPageViewModel::hasLoaded() const
+{
+    return m_state->entries().has_value() || m_state->isLoadingFlag() == false;
+}
+
 bool StatisticsPageViewModel::hasError() const
 {
     return !m_state->isLoading() && !m_state->loadError().isEmpty();

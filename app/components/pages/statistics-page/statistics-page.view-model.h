@@ -29,6 +29,8 @@ class StatisticsPageViewModel : public QObject {
     Q_PROPERTY(QString title READ title NOTIFY changed)
     /// The sections are drawn as placeholders.
     Q_PROPERTY(bool isLoading READ isLoading NOTIFY changed)
+    /// A load of the entries has ended, so the sections have what to show; it stays true while they load again.
+    Q_PROPERTY(bool hasLoaded READ hasLoaded NOTIFY changed)
     Q_PROPERTY(bool hasError READ hasError NOTIFY changed)
     Q_PROPERTY(QString errorText READ errorText NOTIFY changed)
     Q_PROPERTY(QString retryText READ retryText NOTIFY changed)
@@ -68,6 +70,7 @@ public:
 
     QString title() const;
     bool isLoading() const;
+    bool hasLoaded() const;
     bool hasError() const;
     QString errorText() const;
     QString retryText() const;

@@ -22,17 +22,21 @@ QDate workoutStreakLocalDate(int64_t epochMs)
 
 } // namespace
 
-std::set<int> workoutStreakTrainedDays(const std::vector<WorkoutThread> &threads,
-                                       const std::optional<std::string> &uid, int64_t nowMs)
+std::set<int> workoutStreakTrainedDays(const WorkoutThreadVisits &threads, const std::optional<std::string> &uid,
+                                       int64_t nowMs)
 {
     const WorkoutStreakUtils::YearWeek currentWeek = WorkoutStreakUtils::weekOf(nowMs);
+    // The week began less than eight days ago wherever the clocks moved: an older thread needs no calendar.
+    constexpr int64_t kEightDaysMs = 8LL * 24 * 60 * 60 * 1000;
     std::set<int> days;
-    for (const WorkoutThread &thread : threads) {
-        if (!thread.createdAt || (uid && thread.creatorUid != uid))
-            continue;
+    if (!threads)
+        return days;
+    threads([&](const WorkoutThread &thread) {
+        if (!thread.createdAt || *thread.createdAt < nowMs - kEightDaysMs || (uid && thread.creatorUid != uid))
+            return;
         if (WorkoutStreakUtils::weekOf(*thread.createdAt) == currentWeek)
             days.insert(workoutStreakLocalDate(*thread.createdAt).dayOfWeek());
-    }
+    });
     return days;
 }
 
@@ -47,9 +51,9 @@ WorkoutStreakCardViewModel::Services WorkoutStreakCardViewModel::Services::live(
         const AuthState *auth = AuthState::Instance::find();
         return auth && auth->user() ? &*auth->user() : nullptr;
     };
-    services.threads = [] {
-        const WorkoutThreadState *threads = WorkoutThreadState::Instance::find();
-        return threads ? threads->getAllWorkouts() : std::vector<WorkoutThread>{};
+    services.threads = [](const std::function<void(const WorkoutThread &)> &visit) {
+        if (const WorkoutThreadState *threads = WorkoutThreadState::Instance::find())
+            threads->forEachWorkout(visit);
     };
     services.workoutsLast7DaysCount = [](const std::string &uid) -> int64_t {
         const WorkoutThreadState *threads = WorkoutThreadState::Instance::find();
@@ -100,8 +104,7 @@ void WorkoutStreakCardViewModel::refresh()
     const User *user = m_services.user ? m_services.user() : nullptr;
     const int64_t streak = user ? WorkoutStreakUtils::getCurrentStreak(user->lastFinishedWorkout, user->weekStreak) : 0;
     const int64_t lastSevenDays = uid && m_services.workoutsLast7DaysCount ? m_services.workoutsLast7DaysCount(*uid) : 0;
-    std::set<int> trainedDays =
-        workoutStreakTrainedDays(m_services.threads ? m_services.threads() : std::vector<WorkoutThread>{}, uid, now);
+    std::set<int> trainedDays = workoutStreakTrainedDays(m_services.threads, uid, now);
     const int today = workoutStreakLocalDate(now).dayOfWeek();
 
     if (std::tie(streak, lastSevenDays, trainedDays, today)

@@ -38,10 +38,13 @@ public:
     bool operator==(const WorkoutStreakDay &) const = default;
 };
 
+/// Calls its argument with each workout thread of a history, in place.
+using WorkoutThreadVisits = std::function<void(const std::function<void(const WorkoutThread &)> &)>;
+
 /// The weekdays (1 = Monday to 7 = Sunday) of the ISO week of `nowMs` on which one of the threads was
 /// created, on the local calendar. With a user id only that user's threads count; without one, all do.
-std::set<int> workoutStreakTrainedDays(const std::vector<WorkoutThread> &threads,
-                                       const std::optional<std::string> &uid, int64_t nowMs);
+std::set<int> workoutStreakTrainedDays(const WorkoutThreadVisits &threads, const std::optional<std::string> &uid,
+                                       int64_t nowMs);
 
 /// The home page's streak card: the user's weekly workout streak, the workouts of the last seven days and
 /// the days of the current week with a workout. Everything is read afresh whenever the user record or the
@@ -69,8 +72,9 @@ public:
         std::function<std::optional<std::string>()> uid;
         /// The user record; null while none has loaded.
         std::function<const User *()> user;
-        /// The cached workout threads.
-        std::function<std::vector<WorkoutThread>()> threads;
+        /// The cached workout threads, visited where they are held: the card reads them at every change of a
+        /// history that may hold years of workouts.
+        WorkoutThreadVisits threads;
         /// The cached threads of the user created in the last seven days.
         std::function<int64_t(const std::string &uid)> workoutsLast7DaysCount;
 

@@ -13,11 +13,13 @@ namespace movara::anatomy {
 
 namespace {
 
-/// The commands of a figure data file's path text: "M x y", "L x y", "C x1 y1 x2 y2 x y" and "Z".
+/// The commands of a figure data file's path text: "M x y", "L x y", "C x1 y1 x2 y2 x y" and "Z". Read
+/// through views of the text: a figure holds thousands of numbers, and a string made for each took longer
+/// than the rest of the statistics tab's first frame.
 FigurePathCommands figureCommandsOfText(const QString &text)
 {
     FigurePathCommands commands;
-    const QStringList tokens = text.split(u' ', Qt::SkipEmptyParts);
+    const QList<QStringView> tokens = QStringView(text).split(u' ', Qt::SkipEmptyParts);
     for (qsizetype i = 0; i < tokens.size();) {
         PathCommand command;
         const QChar kind = tokens[i++].at(0);
@@ -69,23 +71,47 @@ const QString kFigureDataFolder = QStringLiteral(":/qt/qml/Movara/Shared/interac
 
 } // namespace
 
-const FigureGeometry &figureGeometry(AnatomyFigure::Value figure)
+double figureHeightFactor(AnatomyFigure::Value figure)
 {
-    // The height factors are the drawn figures' own proportions (897/464, 459/220, 179/94, 131/60).
-    static const FigureGeometry maleFront = figureGeometryOfFile(kFigureDataFolder + QStringLiteral("male-front.json"), 897.0 / 464);
-    static const FigureGeometry femaleFront = figureGeometryOfFile(kFigureDataFolder + QStringLiteral("female-front.json"), 459.0 / 220);
-    static const FigureGeometry maleBack = figureGeometryOfFile(kFigureDataFolder + QStringLiteral("male-back.json"), 179.0 / 94);
-    static const FigureGeometry femaleBack = figureGeometryOfFile(kFigureDataFolder + QStringLiteral("female-back.json"), 131.0 / 60);
+    // The drawn figures' own proportions.
     switch (figure) {
     case AnatomyFigure::MaleFront:
-        return maleFront;
+        return 897.0 / 464;
     case AnatomyFigure::FemaleFront:
-        return femaleFront;
+        return 459.0 / 220;
     case AnatomyFigure::MaleBack:
-        return maleBack;
+        return 179.0 / 94;
     case AnatomyFigure::FemaleBack:
+        return 131.0 / 60;
+    }
+    return 897.0 / 464;
+}
+
+const FigureGeometry &figureGeometry(AnatomyFigure::Value figure)
+{
+    // Each figure is read on its first use: a page shows the two of one body, and reading all four at once
+    // held up the first page that showed any.
+    switch (figure) {
+    case AnatomyFigure::FemaleFront: {
+        static const FigureGeometry femaleFront =
+            figureGeometryOfFile(kFigureDataFolder + QStringLiteral("female-front.json"), figureHeightFactor(figure));
+        return femaleFront;
+    }
+    case AnatomyFigure::MaleBack: {
+        static const FigureGeometry maleBack =
+            figureGeometryOfFile(kFigureDataFolder + QStringLiteral("male-back.json"), figureHeightFactor(figure));
+        return maleBack;
+    }
+    case AnatomyFigure::FemaleBack: {
+        static const FigureGeometry femaleBack =
+            figureGeometryOfFile(kFigureDataFolder + QStringLiteral("female-back.json"), figureHeightFactor(figure));
         return femaleBack;
     }
+    case AnatomyFigure::MaleFront:
+        break;
+    }
+    static const FigureGeometry maleFront =
+        figureGeometryOfFile(kFigureDataFolder + QStringLiteral("male-front.json"), figureHeightFactor(AnatomyFigure::MaleFront));
     return maleFront;
 }
 

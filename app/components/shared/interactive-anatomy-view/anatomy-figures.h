@@ -63,8 +63,10 @@ struct FigureGeometry {
     const FigureRegion *region(int number) const;
 };
 
-/// The figure's geometry, read once from its data file and shared.
+/// The figure's geometry, read from its data file when first asked for and shared.
 const FigureGeometry &figureGeometry(AnatomyFigure::Value figure);
+/// The figure's height per unit of width, without reading its data file: a layout needs no more.
+double figureHeightFactor(AnatomyFigure::Value figure);
 
 /// The path of the commands scaled to the area: every x times its width, every y times its height. Filled
 /// with the non-zero rule, so that an inner loop turning the way of its outline stays part of the region.

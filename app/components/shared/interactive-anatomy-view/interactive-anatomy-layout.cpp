@@ -21,8 +21,8 @@ FigureRowLayout figureRowLayout(double availableWidth, bool female)
     row.hasFigures = true;
     row.figureWidth = x;
     row.slotWidth = (availableWidth - kAnatomyFigureGap) / 2;
-    row.front = QSizeF(row.slotWidth, x * figureGeometry(frontFigure(female)).heightFactor);
-    row.back = QSizeF(row.slotWidth, x * figureGeometry(backFigure(female)).heightFactor);
+    row.front = QSizeF(row.slotWidth, x * figureHeightFactor(frontFigure(female)));
+    row.back = QSizeF(row.slotWidth, x * figureHeightFactor(backFigure(female)));
     row.height = std::max(row.front.height(), row.back.height());
     return row;
 }

@@ -26,7 +26,7 @@ void TabRouter::setNavigator(StackRouter *navigator, std::optional<int> initialT
             tabRoutes.insert(route.routeName);
         m_navigator->keepPagesAlive(std::move(tabRoutes));
         m_stackConnection = connect(m_navigator, &StackRouter::stackChanged, this, &TabRouter::pagesChanged);
-        if (initialTab && m_navigator->depth() == 0)
+        if (initialTab && m_navigator->depth() == 0 && !m_navigator->childrenComing())
             selectTab(*initialTab);
     }
     emit pagesChanged();

@@ -2,6 +2,8 @@
 
 #include <QQmlAbstractUrlInterceptor>
 
+class QQmlEngine;
+
 namespace movara {
 
 /// Loads every picture that a view names by a stored media address from this run's media endpoints (see

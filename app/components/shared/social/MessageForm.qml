@@ -16,6 +16,12 @@ Item {
     objectName: "messageForm"
     implicitHeight: layout.implicitHeight + 16
 
+    // Above the button that opens it.
+    function openAttachMenu(button: Item) {
+        const menu = attachMenu.made()
+        menu.popup(button, 0, -menu.implicitHeight)
+    }
+
     Connections {
         target: root.model
         function onTextReset() { field.text = root.model.text }
@@ -94,7 +100,7 @@ Item {
                 iconName: "attach_file"
                 tonal: true
                 enabled: !root.model.busy
-                onClicked: attachMenu.popup(attachButton, 0, -attachMenu.implicitHeight)
+                onClicked: root.openAttachMenu(attachButton)
             }
             ChatIconButton {
                 objectName: "sendButton"
@@ -112,7 +118,7 @@ Item {
                 iconName: "attach_file"
                 text: Texts.coaching.chat.attach
                 enabled: !root.model.busy
-                onClicked: attachMenu.popup(attachFull, 0, -attachMenu.implicitHeight)
+                onClicked: root.openAttachMenu(attachFull)
             }
             KitFilledButton {
                 objectName: "sendButtonFull"
@@ -146,26 +152,29 @@ Item {
         Keys.onPressed: event => { event.accepted = root.model.keyPressed(event.key, event.modifiers, event.isAutoRepeat) }
     }
 
-    KitMenu {
+    // Made on the first tap: most messages are sent without attachments.
+    OnDemandPopup {
         id: attachMenu
-        objectName: "attachMenu"
-        MenuItem {
-            objectName: "addContent"
-            visible: root.model.showsAddContent
-            height: visible ? implicitHeight : 0
-            text: Texts.coaching.chat.addContent
-            icon.name: "add"
-            onTriggered: root.model.addContent()
-        }
-        MenuItem {
-            objectName: "addImages"
-            text: Texts.coaching.chat.addImages
-            onTriggered: root.model.chooseFiles("images")
-        }
-        MenuItem {
-            objectName: "addVideo"
-            text: Texts.coaching.chat.addVideo
-            onTriggered: root.model.chooseFiles("video")
+        sourceComponent: KitMenu {
+            objectName: "attachMenu"
+            MenuItem {
+                objectName: "addContent"
+                visible: root.model.showsAddContent
+                height: visible ? implicitHeight : 0
+                text: Texts.coaching.chat.addContent
+                icon.name: "add"
+                onTriggered: root.model.addContent()
+            }
+            MenuItem {
+                objectName: "addImages"
+                text: Texts.coaching.chat.addImages
+                onTriggered: root.model.chooseFiles("images")
+            }
+            MenuItem {
+                objectName: "addVideo"
+                text: Texts.coaching.chat.addVideo
+                onTriggered: root.model.chooseFiles("video")
+            }
         }
     }
 }

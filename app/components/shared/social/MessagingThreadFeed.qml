@@ -59,9 +59,12 @@ Item {
         spacing: 4
         header: Item { width: list.width; height: 4 }
         footer: Item { width: list.width; height: 8 }
+        // The earlier rows join at the list's far end, above the rows shown, which stay where they are.
         delegate: MessageItem {
             rowWidth: list.width
             feed: feedModel
+            Component.onCompleted: feedModel.rowMade(index)
+            ListView.onReused: feedModel.rowMade(index)
         }
     }
 

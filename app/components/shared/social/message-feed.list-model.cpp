@@ -173,6 +173,14 @@ void MessageFeedModel::markRead(const QString &messageId)
         m_state->markMessageAsRead(*found->message);
 }
 
+void MessageFeedModel::rowMade(int row)
+{
+    // A reply thread and a preset's submissions are read whole; only the whole thread reads by pages.
+    const bool wholeThread = m_rootMessageId.isEmpty() && !(!m_selectedPresetId.isEmpty() && showAllPresetSubmissions());
+    if (m_state && wholeThread && row >= count() - kEarlierPageAhead)
+        m_state->loadEarlierMessages();
+}
+
 void MessageFeedModel::markReadSoon(const QString &messageId)
 {
     QMetaObject::invokeMethod(this, [this, messageId] { markRead(messageId); }, Qt::QueuedConnection);

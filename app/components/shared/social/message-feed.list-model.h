@@ -87,6 +87,12 @@ public:
     /// The message shown in a row; none outside the rows.
     std::optional<Message> messageAt(int row) const;
 
+    /// A row's card is made: near the earliest message of the whole thread, the earlier page is read, so that
+    /// it is there before the user scrolls to it.
+    Q_INVOKABLE void rowMade(int row);
+    /// How close to the earliest row a card starts the read of the earlier page.
+    static constexpr int kEarlierPageAhead = 10;
+
     /// After a message's card was drawn: marks it read by the signed-in user.
     Q_INVOKABLE void markRead(const QString &messageId);
     /// Marks the message read once the frame that drew its card is over (markRead then), each card's own however

@@ -48,7 +48,7 @@ TEST_F(SocialDocuments, ThreadsAndMessagesReachOnlyTheirParticipants)
     EXPECT_EQ(settled(getLatestMessageFromMessageThread("t1")).id, "m2");
 
     std::vector<std::vector<std::string>> messages;
-    auto listener = listenMessageThreadMessages("t1", [&](const std::vector<Message> &list) {
+    auto listener = listenMessageThreadMessages("t1", {}, [&](const std::vector<Message> &list) {
         std::vector<std::string> ids;
         for (const auto &m : list)
             ids.push_back(m.id);
@@ -84,6 +84,47 @@ TEST_F(SocialDocuments, ThreadsAndMessagesReachOnlyTheirParticipants)
     auto silent = listenMessageThreadsOrganization([&](const auto &) { ++calls; });
     drainEvents();
     EXPECT_EQ(calls, 0) << "no organisation selected: never called back";
+}
+
+TEST_F(SocialDocuments, AMessagesListenerFollowsItsWindowAndPresetSubmissionsAreReadAlone)
+{
+    settled(pushMessageThread(thread("t1", "alice", "dave")));
+    for (int i = 1; i <= 6; ++i) {
+        Message sent = message("m" + std::to_string(i), "alice", 10 * i);
+        if (i == 2 || i == 5)
+            sent.referencingPresetId = "squat";
+        settled(pushMessageMessageThread(sent, "t1"));
+    }
+    struct Case {
+        const char *name;
+        MessageWindow window;
+        std::vector<std::string> ids;
+    };
+    const Case cases[] = {
+        {"the latest two, oldest first", {.count = 2, .sentFrom = std::nullopt}, {"m5", "m6"}},
+        {"from a send time on", {.count = std::nullopt, .sentFrom = 40}, {"m4", "m5", "m6"}},
+        {"the latest of those", {.count = 1, .sentFrom = 40}, {"m6"}},
+        {"more than there are", {.count = 10, .sentFrom = std::nullopt}, {"m1", "m2", "m3", "m4", "m5", "m6"}},
+    };
+    as("dave");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::vector<std::string>> snapshots;
+        auto listener = listenMessageThreadMessages("t1", c.window, [&](std::vector<Message> list) {
+            std::vector<std::string> ids;
+            for (const auto &m : list)
+                ids.push_back(m.id);
+            snapshots.push_back(ids);
+        });
+        ASSERT_TRUE(waitUntil([&] { return snapshots.size() == 1; }));
+        EXPECT_EQ(snapshots[0], c.ids);
+    }
+    std::vector<std::string> submissions;
+    for (const Message &m : settled(getPresetSubmissionsFromMessageThread("t1", "squat")))
+        submissions.push_back(m.id);
+    EXPECT_EQ(submissions, (std::vector<std::string>{"m2", "m5"}));
+    as("carol");
+    EXPECT_TRUE(settled(getPresetSubmissionsFromMessageThread("t1", "squat")).empty()) << "another's thread reads as none";
 }
 
 TEST_F(SocialDocuments, PostsCarryTheOrganisationAndPageAfterTheLastDocument)

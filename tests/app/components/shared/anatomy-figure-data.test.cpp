@@ -394,6 +394,7 @@ TEST_P(FigureData, HoldsTheRegionsOfTheTableInItsOrder)
         EXPECT_EQ(geometry.regionMuscleGroup(row.number), region.muscleGroup);
     }
     EXPECT_EQ(geometry.heightFactor, table.aspect);
+    EXPECT_EQ(figureHeightFactor(table.figure), table.aspect);
     // No other keys.
     std::map<int, bool> known;
     for (const FigureTableRow &row : *table.rows)

@@ -295,7 +295,7 @@ protected:
         SocialViewsTest::SetUp();
         ChatThreadState::Services s;
         s.signedInUid = [] { return std::optional<std::string>("me"); };
-        s.listenMessages = [this](const std::string &, ChatThreadState::MessagesListener onChange) {
+        s.listenMessages = [this](const std::string &, const firestore::MessageWindow &, ChatThreadState::MessagesListener onChange) {
             deliverMessages = onChange;
             return firestore::silentListener();
         };
@@ -476,7 +476,7 @@ protected:
         SocialViewsTest::SetUp();
         ChatThreadState::Services s;
         s.signedInUid = [] { return std::optional<std::string>("me"); };
-        s.listenMessages = [this](const std::string &, ChatThreadState::MessagesListener onChange) {
+        s.listenMessages = [this](const std::string &, const firestore::MessageWindow &, ChatThreadState::MessagesListener onChange) {
             deliverMessages = onChange;
             return firestore::silentListener();
         };

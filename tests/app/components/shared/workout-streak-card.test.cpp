@@ -43,7 +43,7 @@ protected:
         return std::make_unique<WorkoutStreakCardViewModel>(WorkoutStreakCardViewModel::Services{
             .uid = [this] { return uid; },
             .user = [this]() -> const User * { return user ? &*user : nullptr; },
-            .threads = [this] { return history.getAllWorkouts(); },
+            .threads = [this](const auto &visit) { history.forEachWorkout(visit); },
             .workoutsLast7DaysCount = [this](const std::string &id) { return history.getWorkoutsLast7DaysCount(id); },
         });
     }

@@ -15,6 +15,8 @@ ColumnLayout {
     required property SchedulePageViewModel model
     required property bool horizontal
     required property real extraSpace
+    // How much of the page's bottom its bar covers: a section that would show only under it is not made yet.
+    property real coveredBottom: 0
 
 
     width: parent ? parent.width : 0
@@ -54,11 +56,15 @@ ColumnLayout {
                 Layout.fillWidth: true
                 model: root.model.personalProgram
             }
-            EditTemplateInfoCard {
-                visible: root.model.calendarWidget.reorderMode
+            // What shows only in a state of the program is made only while it is in it.
+            Loader {
+                active: root.model.calendarWidget.reorderMode
+                visible: active
                 Layout.fillWidth: true
-                explanation: Texts.program.editSchedulePage.manualReorderExplanation
-                onDone: root.model.calendarWidget.finishReorder()
+                sourceComponent: EditTemplateInfoCard {
+                    explanation: Texts.program.editSchedulePage.manualReorderExplanation
+                    onDone: root.model.calendarWidget.finishReorder()
+                }
             }
             // The reorder stands in the calendar's place only while it is on: made then, not with the page.
             Loader {
@@ -71,12 +77,17 @@ ColumnLayout {
                     windowWidth: root.Window.width
                 }
             }
-            ProgramCalendarWidget {
+            OnDemandSection {
+                coveredBottom: root.coveredBottom
+                objectName: "calendarSection"
                 visible: !root.model.calendarWidget.reorderMode && root.model.showCalendar
                 Layout.fillWidth: true
-                model: root.model.calendarWidget
-                calendar: root.model.calendar
-                host: root.model.dayHost
+                estimatedHeight: 520
+                sourceComponent: ProgramCalendarWidget {
+                    model: root.model.calendarWidget
+                    calendar: root.model.calendar
+                    host: root.model.dayHost
+                }
             }
         }
 
@@ -91,21 +102,27 @@ ColumnLayout {
             Layout.maximumHeight: root.horizontal ? implicitHeight : Number.POSITIVE_INFINITY
             spacing: Theme.spacing.s
             MoreProgramSettings { Layout.fillWidth: true; model: root.model.personalProgram }
-            ProgramImprovementHintsTile {
-                visible: root.model.personalProgram.showHints
+            Loader {
+                active: root.model.personalProgram.showHints
+                visible: active
                 Layout.fillWidth: true
-                model: root.model.personalProgram
-                onOpened: hintsSheet.open()
+                sourceComponent: ProgramImprovementHintsTile {
+                    model: root.model.personalProgram
+                    onOpened: hintsSheet.open()
+                }
             }
-            FulfilledExerciseEvolutionsListNew {
-                objectName: "fulfilledEvolutionPrompts"
-                visible: root.model.personalProgram.showEvolutionPrompts && !root.model.personalProgram.fulfilledEvolutions.isEmpty
+            Loader {
+                active: root.model.personalProgram.showEvolutionPrompts && !root.model.personalProgram.fulfilledEvolutions.isEmpty
+                visible: active
                 Layout.fillWidth: true
-                model: root.model.personalProgram.fulfilledEvolutions
-                leftSpacing: 8
-                topSpacing: 8
-                rightSpacing: 8
-                bottomSpacing: 8
+                sourceComponent: FulfilledExerciseEvolutionsListNew {
+                    objectName: "fulfilledEvolutionPrompts"
+                    model: root.model.personalProgram.fulfilledEvolutions
+                    leftSpacing: 8
+                    topSpacing: 8
+                    rightSpacing: 8
+                    bottomSpacing: 8
+                }
             }
             Repeater {
                 objectName: "statusMessages"
@@ -129,33 +146,62 @@ ColumnLayout {
             Layout.row: root.horizontal ? 1 : 2
             Layout.column: root.horizontal ? 1 : 0
             spacing: Theme.spacing.s
-            PersonalProgramMuscleGroupHeatmapComponent {
-                objectName: "muscleGroupHeatmap"
+            // Below the first screen on most windows: each is made as the user scrolls near it.
+            OnDemandSection {
+                coveredBottom: root.coveredBottom
+                objectName: "muscleGroupHeatmapSection"
+                visible: root.model.muscleGroupHeatmap.hasVolume
                 Layout.fillWidth: true
-                model: root.model.muscleGroupHeatmap
-                responsiveCorners: true
-                // The two columns share the width equally.
-                availableWidth: root.horizontal ? (root.width - grid.columnSpacing) / 2 : root.width
+                estimatedHeight: 760
+                sourceComponent: PersonalProgramMuscleGroupHeatmapComponent {
+                    objectName: "muscleGroupHeatmap"
+                    model: root.model.muscleGroupHeatmap
+                    responsiveCorners: true
+                    // The two columns share the width equally.
+                    availableWidth: root.horizontal ? (root.width - grid.columnSpacing) / 2 : root.width
+                }
             }
-            ScheduleExplanation { Layout.fillWidth: true; model: root.model.personalProgram }
-            ProgramJourneySections {
+            OnDemandSection {
+                coveredBottom: root.coveredBottom
+                objectName: "explanationSection"
+                visible: root.model.personalProgram.explanationItems.length > 0
                 Layout.fillWidth: true
-                // A nested layout fills the height by default and would open a gap above the cards below.
-                Layout.fillHeight: false
-                model: root.model.personalProgram.journeySections
+                estimatedHeight: 60 * root.model.personalProgram.explanationItems.length
+                sourceComponent: ScheduleExplanation { model: root.model.personalProgram }
             }
-            NutritionProgramPreview {
+            OnDemandSection {
+                coveredBottom: root.coveredBottom
+                objectName: "journeySection"
+                Layout.fillWidth: true
+                estimatedHeight: 600
+                sourceComponent: ProgramJourneySections { model: root.model.personalProgram.journeySections }
+            }
+            OnDemandSection {
+                coveredBottom: root.coveredBottom
+                objectName: "nutritionSection"
                 visible: root.model.personalProgram.showNutrition
                 Layout.fillWidth: true
-                questionnaire: root.model.personalProgram.nutritionQuestionnaire
-                onEditRequested: root.model.personalProgram.openNutrition(true)
-                onDetailsRequested: root.model.personalProgram.openNutrition(false)
+                estimatedHeight: 200
+                sourceComponent: NutritionProgramPreview {
+                    questionnaire: root.model.personalProgram.nutritionQuestionnaire
+                    onEditRequested: root.model.personalProgram.openNutrition(true)
+                    onDetailsRequested: root.model.personalProgram.openNutrition(false)
+                }
             }
-            SupportEntryCard {
+            OnDemandSection {
+                coveredBottom: root.coveredBottom
+                objectName: "supportSection"
                 Layout.fillWidth: true
-                onClicked: root.model.personalProgram.openSupport()
+                estimatedHeight: 80
+                sourceComponent: SupportEntryCard { onClicked: root.model.personalProgram.openSupport() }
             }
-            PersonalProgramFaqSection { Layout.fillWidth: true }
+            OnDemandSection {
+                coveredBottom: root.coveredBottom
+                objectName: "faqSection"
+                Layout.fillWidth: true
+                estimatedHeight: 500
+                sourceComponent: PersonalProgramFaqSection {}
+            }
             Item { Layout.fillHeight: true }
         }
     }

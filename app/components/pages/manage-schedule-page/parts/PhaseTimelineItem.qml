@@ -33,12 +33,10 @@ Item {
                  : Qt.rgba(root.faded.r, root.faded.g, root.faded.b, 0.3)
             border.width: root.current ? 3 : 0
             border.color: Theme.primaryAccent
-            MaterialIcon {
-                visible: root.completed
+            Loader {
+                active: root.completed
                 anchors.centerIn: parent
-                name: "check"
-                size: 14
-                color: root.onAccent
+                sourceComponent: MaterialIcon { name: "check"; size: 14; color: root.onAccent }
             }
             Text {
                 visible: !root.completed
@@ -78,19 +76,23 @@ Item {
             y: 12
             width: box.width - 24
             spacing: 4
-            Rectangle {
-                visible: root.current
-                implicitWidth: badge.implicitWidth + 12
-                implicitHeight: badge.implicitHeight + 4
-                radius: 4
-                color: Theme.primaryAccent
-                Text {
-                    id: badge
-                    anchors.centerIn: parent
-                    text: Texts.program.currentPhase
-                    font.pixelSize: 10
-                    font.weight: Font.DemiBold
-                    color: root.onAccent
+            // What only the current, a finished or a template's phase shows is made only for it.
+            Loader {
+                active: root.current
+                visible: active
+                sourceComponent: Rectangle {
+                    implicitWidth: badge.implicitWidth + 12
+                    implicitHeight: badge.implicitHeight + 4
+                    radius: 4
+                    color: Theme.primaryAccent
+                    Text {
+                        id: badge
+                        anchors.centerIn: parent
+                        text: Texts.program.currentPhase
+                        font.pixelSize: 10
+                        font.weight: Font.DemiBold
+                        color: root.onAccent
+                    }
                 }
             }
             RowLayout {
@@ -126,42 +128,54 @@ Item {
                 color: root.faded
                 wrapMode: Text.Wrap
             }
-            Label {
-                visible: root.template && root.phase.workoutsText.length > 0
-                text: root.phase.workoutsText
-                font: Theme.bodySmall.font
-                color: root.faded
+            Loader {
+                active: root.template && root.phase.workoutsText.length > 0
+                visible: active
+                sourceComponent: Label {
+                    text: root.phase.workoutsText
+                    font: Theme.bodySmall.font
+                    color: root.faded
+                }
             }
-            RowLayout {
-                visible: root.current
+            Loader {
+                active: root.current
+                visible: active
                 Layout.fillWidth: true
                 Layout.topMargin: 4
-                spacing: 8
-                Rectangle {
-                    Layout.fillWidth: true
-                    implicitHeight: 6
-                    radius: 4
-                    color: Qt.rgba(Theme.primaryAccent.r, Theme.primaryAccent.g, Theme.primaryAccent.b, 0.2)
-                    Rectangle {
-                        width: parent.width * Math.max(0, Math.min(1, root.phase.progress))
-                        height: parent.height
-                        radius: 4
-                        color: Theme.primaryAccent
+                sourceComponent: Column {
+                    spacing: 4
+                    RowLayout {
+                        width: parent.width
+                        spacing: 8
+                        Rectangle {
+                            Layout.fillWidth: true
+                            implicitHeight: 6
+                            radius: 4
+                            color: Qt.rgba(Theme.primaryAccent.r, Theme.primaryAccent.g, Theme.primaryAccent.b, 0.2)
+                            Rectangle {
+                                width: parent.width * Math.max(0, Math.min(1, root.phase.progress))
+                                height: parent.height
+                                radius: 4
+                                color: Theme.primaryAccent
+                            }
+                        }
+                        Text { text: root.phase.percentText; font.weight: Font.DemiBold; color: Theme.primaryAccent }
+                    }
+                    Label {
+                        text: root.phase.completedText
+                        font: Theme.bodySmall.font
+                        color: root.faded
                     }
                 }
-                Text { text: root.phase.percentText; font.weight: Font.DemiBold; color: Theme.primaryAccent }
             }
-            Label {
-                visible: root.current
-                text: root.phase.completedText
-                font: Theme.bodySmall.font
-                color: root.faded
-            }
-            Row {
-                visible: root.completed
-                spacing: 4
-                MaterialIcon { anchors.verticalCenter: parent.verticalCenter; name: "check"; size: 14; color: root.green }
-                Text { text: Texts.program.completed; font.weight: Font.Medium; color: root.green }
+            Loader {
+                active: root.completed
+                visible: active
+                sourceComponent: Row {
+                    spacing: 4
+                    MaterialIcon { anchors.verticalCenter: parent.verticalCenter; name: "check"; size: 14; color: root.green }
+                    Text { text: Texts.program.completed; font.weight: Font.Medium; color: root.green }
+                }
             }
         }
     }

@@ -177,6 +177,27 @@ TEST(WorkspaceNavigation, OpensOnTheDashboardAndClosesTheDrawerBeforeSwitchingBe
     EXPECT_NE(model.tabPages()[2], nullptr) << "a visited page stays while the workspace lives";
 }
 
+TEST(WorkspaceNavigation, ALinkIntoAPageOfTheWorkspaceMakesThatPageAlone)
+{
+    AppTableFixture fixture;
+    fixture.session.signInAsCoach();
+    PageCatalog catalog = movara::test_support::standInCatalog();
+    AppRouter router(fixture.globals, fixture.edition, fixture.session, catalog);
+    CoachingNavigationPageViewModel model(workspaceServices({}));
+    // As the view does: the workspace takes its navigator the moment it is shown, before the link's page has
+    // been given to that navigator.
+    QObject::connect(router.navigator(), &StackRouter::stackChanged, &model, [&] {
+        RoutedPage *top = router.navigator()->top();
+        if (top && top->route().routeName == "CoachingNavigationRoute" && !model.navigator())
+            model.setNavigator(top->childRouter());
+    });
+    ASSERT_TRUE(router.navigate(std::string("/coaching/knowledge")));
+    drainEvents();
+    ASSERT_NE(model.navigator(), nullptr);
+    EXPECT_EQ(model.navigator()->currentRouteName(), "CoachingKnowledgeListRoute");
+    EXPECT_EQ(model.tabPages()[0], nullptr) << "the dashboard is made only when it is chosen";
+}
+
 struct BarCase {
     const char *name;
     bool isMainNavigation;

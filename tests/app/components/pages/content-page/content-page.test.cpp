@@ -113,32 +113,53 @@ struct SearchTab : movara::test_support::AppTableFixture {
                 return navigator->top()->childRouter();
         return nullptr;
     }
+
+    /// Opens the location from the home tab, the page taking its navigator as the view does: the moment the
+    /// shell shows it, while the navigation that opened it is still going on (and has still to set the page's
+    /// own stack from the location); the navigator of its tabs, with one page on it.
+    StackRouter *openFromHome(const std::string &location)
+    {
+        if (!router.navigate(std::string("/home")))
+            return nullptr;
+        StackRouter *shell = router.navigator()->top()->childRouter();
+        if (!shell)
+            return nullptr;
+        QObject::connect(shell, &StackRouter::stackChanged, &page, [this, shell] {
+            if (shell->top() && shell->top()->route().routeName == "ContentRoute" && !page.tabsRouter())
+                page.setTabsRouter(shell->top()->childRouter());
+        });
+        if (!router.navigate(location))
+            return nullptr;
+        movara::test_support::drainEvents();
+        StackRouter *opened = tabs();
+        return opened && page.tabsRouter() == opened && opened->depth() == 1 ? opened : nullptr;
+    }
 };
 
-TEST(ContentPage, ShowsItsFirstTabWhenTheShellOpensTheSearchTab)
+// The Search tab itself shows its first tab; a link into another tab makes that one alone, and the first
+// one (with the routines it reads) only once it is chosen.
+TEST(ContentPage, OpensTheTabOfTheLocationAndMakesNoOther)
 {
-    SearchTab f;
-    ASSERT_TRUE(f.router.navigate(std::string("/home")));
-    StackRouter *shell = f.router.navigator()->top()->childRouter();
-    ASSERT_NE(shell, nullptr);
-    // As the view does: the page takes its navigator the moment it is shown, while the navigation that
-    // opened it is still going on (and still sets the page's own stack from the location, which has no tab).
-    QObject::connect(shell, &StackRouter::stackChanged, &f.page, [&] {
-        if (shell->top() && shell->top()->route().routeName == "ContentRoute" && !f.page.tabsRouter())
-            f.page.setTabsRouter(shell->top()->childRouter());
-    });
-    ASSERT_TRUE(f.router.navigate(std::string("/content")));
-    movara::test_support::drainEvents();
-    StackRouter *tabs = f.tabs();
-    ASSERT_NE(tabs, nullptr);
-    ASSERT_EQ(f.page.tabsRouter(), tabs);
-    ASSERT_EQ(tabs->depth(), 1);
-    EXPECT_EQ(tabs->top()->route().routeName, "RoutineListRoute");
-    EXPECT_EQ(f.page.currentIndex(), 0);
+    struct Case {
+        const char *location;
+        int index;
+    };
+    const char *routes[] = {"RoutineListRoute", "ExercisePresetListRoute", "LectureListRoute"};
+    for (const Case c : {Case{"/content", 0}, Case{"/content/lectures", 2}, Case{"/content/exercises", 1}}) {
+        SearchTab f;
+        StackRouter *tabs = f.openFromHome(c.location);
+        ASSERT_NE(tabs, nullptr) << c.location;
+        EXPECT_EQ(tabs->top()->route().routeName, routes[c.index]) << c.location;
+        EXPECT_EQ(f.page.currentIndex(), c.index) << c.location;
+        for (int other = 0; other < 3; ++other)
+            if (other != c.index)
+                EXPECT_EQ(tabs->pageOf(routes[other]), nullptr) << c.location << " made " << routes[other];
 
-    f.page.selectTab(2);
-    EXPECT_EQ(tabs->top()->route().routeName, "LectureListRoute");
-    EXPECT_EQ(f.page.currentIndex(), 2);
+        const int next = (c.index + 1) % 3;
+        f.page.selectTab(next);
+        EXPECT_EQ(tabs->top()->route().routeName, routes[next]) << c.location;
+        EXPECT_EQ(f.page.currentIndex(), next) << c.location;
+    }
 }
 
 } // namespace

@@ -151,7 +151,7 @@ protected:
             chat.signedInUid = [] { return std::optional<std::string>("coach"); };
             chat.signedInIsCoach = [] { return true; };
             chat.signedInIsAdmin = [] { return false; };
-            chat.listenMessages = [](const std::string &, ChatThreadState::MessagesListener) { return firestore::silentListener(); };
+            chat.listenMessages = [](const std::string &, const firestore::MessageWindow &, ChatThreadState::MessagesListener) { return firestore::silentListener(); };
             chat.getUser = [](const std::string &) { return QtFuture::makeReadyFuture(std::optional<User>()); };
             chat.messageThreads = [this] { return threads.get(); };
             return new ChatThreadState(thread, {}, chat, parent);

@@ -259,8 +259,8 @@ struct FrameBesideRecentCase {
 
 class ExerciseEntriesFrameBesideRecent : public ::testing::TestWithParam<FrameBesideRecentCase> {};
 
-// The frame is read beside the recent workouts, on a client's page and on the user's own alike: it counts
-// before they answer, and their answer reads it no second time.
+// The frame is read beside the recent workouts: it counts before they answer, and their answer reads it no
+// second time. A client's page, which shows no timeline, does not ask for them at all.
 TEST_P(ExerciseEntriesFrameBesideRecent, TheFrameIsReadBesideTheRecentWorkouts)
 {
     const FrameBesideRecentCase &c = GetParam();
@@ -271,11 +271,16 @@ TEST_P(ExerciseEntriesFrameBesideRecent, TheFrameIsReadBesideTheRecentWorkouts)
     auto services = fixture.services();
     auto recent = std::make_shared<QPromise<std::vector<WorkoutThread>>>();
     recent->start();
-    services.fetchWorkoutThreadsBefore = [recent](const std::string &, int64_t, int64_t) { return recent->future(); };
+    int recentAsked = 0;
+    services.fetchWorkoutThreadsBefore = [recent, &recentAsked](const std::string &, int64_t, int64_t) {
+        ++recentAsked;
+        return recent->future();
+    };
     ExerciseEntriesState state(std::move(services), c.client);
     state.init();
     drainEvents();
 
+    EXPECT_EQ(recentAsked, c.client ? 0 : 1);
     EXPECT_EQ(fixture.rangeReads.size(), 1u);
     EXPECT_EQ(state.totalSets(), 3);
 

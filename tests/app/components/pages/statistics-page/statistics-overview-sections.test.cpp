@@ -85,12 +85,14 @@ struct RowsAgainCase {
     /// What differs in the rows set the second time.
     std::function<void(std::vector<statistics::PresetStatisticsRows::Input> &)> change;
     int resets;
+    /// Rows changed where they stand, their delegates kept.
+    int changed;
     const char *shown;
 };
 
 class PresetRowsSetAgain : public HeatMapCardTest, public ::testing::WithParamInterface<RowsAgainCase> {};
 
-TEST_P(PresetRowsSetAgain, ResetOnlyWhenWhatTheyShowChanged)
+TEST_P(PresetRowsSetAgain, ResetOnlyWhenTheirPresetsChanged)
 {
     log("rows", {"Lat"}, 8);
     log("rows", {}, 4, 2);
@@ -100,11 +102,13 @@ TEST_P(PresetRowsSetAgain, ResetOnlyWhenWhatTheyShowChanged)
     statistics::PresetStatisticsRows rows(&fixture.presets, {});
     rows.setRows(statistics::PresetStatisticsRows::inputsFor(*state, {"rows", "curl"}), *state);
     QSignalSpy resets(&rows, &QAbstractItemModel::modelReset);
+    QSignalSpy changed(&rows, &QAbstractItemModel::dataChanged);
     std::vector<statistics::PresetStatisticsRows::Input> again =
         statistics::PresetStatisticsRows::inputsFor(*state, {"rows", "curl"});
     GetParam().change(again);
     rows.setRows(again, *state);
     EXPECT_EQ(resets.count(), GetParam().resets);
+    EXPECT_EQ(changed.count(), GetParam().changed);
     QStringList shown;
     for (int i = 0; i < rows.rowCount(); ++i)
         shown << rows.data(rows.index(i), statistics::PresetStatisticsRows::PresetIdRole).toString() + ' ' +
@@ -115,19 +119,48 @@ TEST_P(PresetRowsSetAgain, ResetOnlyWhenWhatTheyShowChanged)
 INSTANTIATE_TEST_SUITE_P(
     , PresetRowsSetAgain,
     ::testing::Values(
-        RowsAgainCase{"Same", [](auto &) {}, 0, "rows 12 sets, 2 exercise entries|curl 5 sets, 2 exercise entries"},
-        RowsAgainCase{"OtherOrder", [](auto &in) { std::swap(in[0], in[1]); }, 1,
+        RowsAgainCase{"Same", [](auto &) {}, 0, 0, "rows 12 sets, 2 exercise entries|curl 5 sets, 2 exercise entries"},
+        RowsAgainCase{"OtherOrder", [](auto &in) { std::swap(in[0], in[1]); }, 1, 0,
                       "curl 5 sets, 2 exercise entries|rows 12 sets, 2 exercise entries"},
-        RowsAgainCase{"OneLess", [](auto &in) { in.pop_back(); }, 1, "rows 12 sets, 2 exercise entries"},
-        RowsAgainCase{"MoreSets", [](auto &in) { in[1].setCount = 9; }, 1,
+        RowsAgainCase{"OneLess", [](auto &in) { in.pop_back(); }, 1, 0, "rows 12 sets, 2 exercise entries"},
+        RowsAgainCase{"MoreSets", [](auto &in) { in[1].setCount = 9; }, 0, 1,
                       "rows 12 sets, 2 exercise entries|curl 9 sets, 2 exercise entries"},
-        RowsAgainCase{"MoreEntries", [](auto &in) { in[0].entryCount = 4; }, 1,
+        RowsAgainCase{"MoreEntries", [](auto &in) { in[0].entryCount = 4; }, 0, 1,
                       "rows 12 sets, 4 exercise entries|curl 5 sets, 2 exercise entries"},
-        RowsAgainCase{"AnotherEntry", [](auto &in) { in[0].entry = in[1].entry; }, 1,
+        RowsAgainCase{"AnotherEntry", [](auto &in) { in[0].entry = in[1].entry; }, 0, 1,
                       "rows 12 sets, 2 exercise entries|curl 5 sets, 2 exercise entries"},
-        RowsAgainCase{"AnotherUser", [](auto &in) { in[0].uid = "client"; }, 1,
+        RowsAgainCase{"AnotherUser", [](auto &in) { in[0].uid = "client"; }, 0, 1,
                       "rows 12 sets, 2 exercise entries|curl 5 sets, 2 exercise entries"}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// The state announces a preset that came in before the row's own read of it settles: the row changes where
+// it stands, the other rows and every delegate stay.
+TEST_F(HeatMapCardTest, APresetComingInChangesOnlyItsOwnRow)
+{
+    log("rows", {"Lat"}, 8);
+    log("curl", {"Bicep"}, 3);
+    load();
+    fixture.presets.stored["curl"] = fixture.presets.cached.at("curl");
+    fixture.presets.cached.erase("curl");
+    fixture.presets.held.insert("curl");
+    statistics::PresetStatisticsRows rows(&fixture.presets, {});
+    rows.setRows(statistics::PresetStatisticsRows::inputsFor(*state, {"rows", "curl"}), *state);
+    const auto lookOf = [&rows](int row) { return rows.data(rows.index(row), statistics::PresetStatisticsRows::LookRole).toInt(); };
+    ASSERT_EQ(lookOf(1), int(statistics::PresetStatisticsRows::Look::Placeholder));
+    QSignalSpy resets(&rows, &QAbstractItemModel::modelReset);
+    QSignalSpy changed(&rows, &QAbstractItemModel::dataChanged);
+
+    fixture.presets.cached["curl"] = fixture.presets.stored.at("curl");
+    rows.setRows(statistics::PresetStatisticsRows::inputsFor(*state, {"rows", "curl"}), *state);
+    fixture.presets.release("curl");
+    drainEvents();
+
+    EXPECT_EQ(resets.count(), 0);
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.at(0).at(0).value<QModelIndex>().row(), 1);
+    EXPECT_EQ(lookOf(0), int(statistics::PresetStatisticsRows::Look::Shown));
+    EXPECT_EQ(lookOf(1), int(statistics::PresetStatisticsRows::Look::Shown));
+}
 
 struct HeatMapSummaryCase {
     const char *name;

@@ -333,6 +333,31 @@ TEST_F(StatisticsPageTest, TheFirstLoadReadsTheFrameOnceThoughTheTabIsShownBefor
     EXPECT_EQ(state->workoutThreads().size(), 2u);
 }
 
+TEST_F(StatisticsPageTest, HasLoadedOnceTheFirstLoadEndedAndStaysSoWhileTheFrameLoadsAgain)
+{
+    // A view made over what has loaded is made once; one made before would be made again when the counts come.
+    logPresets({{2, 4}});
+    fixture.holdRangeReads = true;
+    std::shared_ptr<statistics::ExerciseEntriesState> state = fixture.makeState();
+    auto model = page(state);
+    state->init();
+    drainEvents();
+    EXPECT_FALSE(model->hasLoaded()) << "the first load runs";
+    fixture.releaseRangeRead(0);
+    EXPECT_TRUE(model->hasLoaded());
+    state->setSelectedTimeFrameIndex(2);
+    drainEvents();
+    EXPECT_TRUE(model->isLoading());
+    EXPECT_TRUE(model->hasLoaded()) << "another frame loads behind the shown one";
+
+    fixture.failRangeRead = "unavailable";
+    std::shared_ptr<statistics::ExerciseEntriesState> failing = fixture.makeState();
+    auto failed = page(failing);
+    failing->init();
+    drainEvents();
+    EXPECT_TRUE(failed->hasLoaded()) << "a failed load ended too: the views show its error";
+}
+
 TEST_F(StatisticsPageTest, AFailedLoadShowsItsErrorAndTheRetryLoads)
 {
     logPresets({{1, 2}});
