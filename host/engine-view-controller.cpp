@@ -24,7 +24,7 @@ private:
 };
 
 namespace {
-using AppEntry = int (*)(const MovaraMessengerApi *messenger, QQuickView *view);
+using AppEntry = int (*)(const MovaraMessengerApi *messenger, QQuickView *view, QQuickItem *place);
 
 /// Ends the thread that loads the engine's images, which the engine would otherwise end as it goes. Qt 6.4's
 /// engine wakes that thread with a last request and then posts it the event that ends it; the thread, awake
@@ -67,7 +67,7 @@ PluginRegistrar &EngineViewController::registrarForPlugin(const std::string &key
     return *registrar;
 }
 
-QString EngineViewController::runApp(const QString &libraryPath)
+QString EngineViewController::runApp(const QString &libraryPath, QQuickItem *place)
 {
     m_appLibrary.setFileName(libraryPath);
     if (!m_appLibrary.load())
@@ -76,7 +76,7 @@ QString EngineViewController::runApp(const QString &libraryPath)
     auto entry = reinterpret_cast<AppEntry>(m_appLibrary.resolve(kAppEntrySymbol));
     if (!entry)
         return tr("The App library has no entry %1.").arg(QString::fromLatin1(kAppEntrySymbol));
-    const int status = entry(m_hub.appApi(), m_view);
+    const int status = entry(m_hub.appApi(), m_view, place);
     if (status != 0)
         return tr("The App failed to start (status %1).").arg(status);
     movara::traceStartUp("App entry returned");

@@ -6,6 +6,7 @@
 #include <QLibrary>
 #include <QObject>
 #include <QPointer>
+#include <QQuickItem>
 #include <QQuickView>
 #include <QString>
 
@@ -25,9 +26,10 @@ public:
 
     movara::embedding::PluginRegistrar &registrarForPlugin(const std::string &key) override;
 
-    /// Loads the App library and runs its entry with this view and the App's end of the messenger. Returns
-    /// an error text, empty on success.
-    QString runApp(const QString &libraryPath);
+    /// Loads the App library and runs its entry with this view, the place in it that the App's views fill
+    /// (null: they are the view's root) and the App's end of the messenger. Returns an error text, empty on
+    /// success.
+    QString runApp(const QString &libraryPath, QQuickItem *place = nullptr);
 
     /// The name of the entry that libApp exports.
     static constexpr const char *kAppEntrySymbol = "movaraAppMain";

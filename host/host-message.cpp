@@ -9,16 +9,22 @@ namespace {
 
 const QUrl kMessageUrl(QStringLiteral("qrc:/movara/host/HostMessage.qml"));
 
-/// Makes a message dialog over the window's content; null, the component's errors logged, when it cannot.
-QObject *makeMessage(QQuickView &view, const QString &title, const QString &text)
+/// Makes a message dialog centred over the item, in the engine of the item's view; null, the component's errors
+/// logged, when it cannot.
+QObject *makeMessage(QQuickItem &over, const QString &title, const QString &text)
 {
-    QQmlComponent component(view.engine(), kMessageUrl);
+    auto *view = qobject_cast<QQuickView *>(over.window());
+    if (!view) {
+        qWarning("No message: the item is in no view");
+        return nullptr;
+    }
+    QQmlComponent component(view->engine(), kMessageUrl);
     if (!component.isReady()) {
         qWarning("No message: %s", qPrintable(component.errorString()));
         return nullptr;
     }
     QObject *message = component.createWithInitialProperties(
-        {{QStringLiteral("parent"), QVariant::fromValue(view.contentItem())},
+        {{QStringLiteral("parent"), QVariant::fromValue(&over)},
          {QStringLiteral("title"), title},
          {QStringLiteral("text"), text}});
     if (!message) {
@@ -26,16 +32,16 @@ QObject *makeMessage(QQuickView &view, const QString &title, const QString &text
         return nullptr;
     }
     // Found among the window's items while it shows, and gone once closed.
-    message->setParent(view.contentItem());
+    message->setParent(view->contentItem());
     QObject::connect(message, SIGNAL(closed()), message, SLOT(deleteLater()));
     return message;
 }
 
 } // namespace
 
-void HostMessage::show(QQuickView &window, const QString &title, const QString &text)
+void HostMessage::show(QQuickItem &over, const QString &title, const QString &text)
 {
-    if (QObject *message = makeMessage(window, title, text))
+    if (QObject *message = makeMessage(over, title, text))
         QMetaObject::invokeMethod(message, "open");
 }
 
@@ -45,7 +51,7 @@ void HostMessage::showAlone(const QString &title, const QString &text)
     window.setTitle(title);
     window.setColor(QColor(0xfa, 0xfa, 0xfa));
     window.resize(520, 240);
-    QObject *message = makeMessage(window, title, text);
+    QObject *message = makeMessage(*window.contentItem(), title, text);
     if (!message)
         return;
     QEventLoop loop;

@@ -1,6 +1,7 @@
 #include "main-app-window.h"
 
 #include "engine-view-controller.h"
+#include "host-frame.h"
 #include "host-menu.h"
 #include "host-message.h"
 #include "register-generated-plugins.h"
@@ -18,6 +19,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QQuickItem>
 #include <QQuickView>
 #include <QScreen>
 
@@ -32,10 +34,13 @@ MainAppWindow::MainAppWindow(QObject *parent) : QObject(parent)
     // The App's usual size, within the screen the window opens on: a larger window reaches past a small
     // screen's edges, and the App lays its pages out for a width that nobody sees.
     view.resize(QSize(1280, 800).boundedTo(view.screen()->availableGeometry().size()));
+    // The view sizes its root, the frame, to the window; the frame lays out the bar and the App below it.
+    m_frame = new HostFrame(WindowMenuBar::kHeight);
+    view.setContent(QUrl(), nullptr, m_frame);
     movara::traceStartUp("view and QML engine made");
     m_menus = new HostMenuBar(this);
     buildMainMenu();
-    m_windowMenuBar = new WindowMenuBar(view, *m_menus, this);
+    m_windowMenuBar = new WindowMenuBar(view, *m_frame, *m_menus, this);
     movara::traceStartUp("main menu built");
 }
 
@@ -48,6 +53,12 @@ MainAppWindow::~MainAppWindow()
 QQuickView &MainAppWindow::window() const
 {
     return *m_viewController->view();
+}
+
+QQuickItem *MainAppWindow::appRoot() const
+{
+    const QList<QQuickItem *> shown = m_frame->appPlace()->childItems();
+    return shown.isEmpty() ? nullptr : shown.last();
 }
 
 QString MainAppWindow::aboutTitle()
@@ -65,7 +76,8 @@ void MainAppWindow::buildMainMenu()
     m_applicationMenu = m_menus->addMenu(QStringLiteral("&Movara"));
     m_about = m_applicationMenu->addAction(QString());
     m_about->setObjectName(QStringLiteral("about"));
-    connect(m_about, &QAction::triggered, this, [this] { HostMessage::show(window(), aboutTitle(), aboutText()); });
+    connect(m_about, &QAction::triggered, this,
+            [this] { HostMessage::show(*m_frame->appPlace(), aboutTitle(), aboutText()); });
     m_applicationMenu->addSeparator();
     m_quit = m_applicationMenu->addAction(QString());
     m_quit->setObjectName(QStringLiteral("quit"));
@@ -142,5 +154,5 @@ QString MainAppWindow::setUp(const QString &appLibraryPath)
     movara::host::registerAppearanceService(m_viewController->registrarForPlugin("appearance"));
     m_links = &movara::host::registerLinksService(m_viewController->registrarForPlugin("links"));
     movara::traceStartUp("native services registered");
-    return m_viewController->runApp(appLibraryPath);
+    return m_viewController->runApp(appLibraryPath, m_frame->appPlace());
 }

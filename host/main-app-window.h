@@ -5,9 +5,11 @@
 #include <vector>
 
 class EngineViewController;
+class HostFrame;
 class HostMenu;
 class HostMenuBar;
 class QAction;
+class QQuickItem;
 class QQuickView;
 class WindowMenuBar;
 
@@ -15,7 +17,7 @@ namespace movara::host {
 class LinksService;
 }
 
-/// The main window: the App's own view, with the host's menu bar drawn above the App.
+/// The main window: the App's own view, its root the host's frame, with the menu bar drawn above the App.
 class MainAppWindow : public QObject {
     Q_OBJECT
 public:
@@ -32,6 +34,10 @@ public:
     HostMenuBar &menuBar() const { return *m_menus; }
     /// The menu bar's place in the window.
     WindowMenuBar &windowMenuBar() const { return *m_windowMenuBar; }
+    /// The window's root item, which holds the bar and the App's place below it.
+    HostFrame &frame() const { return *m_frame; }
+    /// What the App shows in its place now (its splash, its root view), null before it shows anything.
+    QQuickItem *appRoot() const;
 
     /// Hands a link the desktop opened to the App (after setUp); the App opens the page it names.
     void openLink(const QString &link);
@@ -56,6 +62,7 @@ private:
     void retitleMenu();
 
     EngineViewController *m_viewController = nullptr;
+    HostFrame *m_frame = nullptr;
     HostMenuBar *m_menus = nullptr;
     WindowMenuBar *m_windowMenuBar = nullptr;
     movara::host::LinksService *m_links = nullptr;

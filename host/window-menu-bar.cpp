@@ -1,5 +1,6 @@
 #include "window-menu-bar.h"
 
+#include "host-frame.h"
 #include "host-menu.h"
 
 #include "logging/start-up-trace.h"
@@ -19,13 +20,9 @@ const QUrl kMenuBarUrl(QStringLiteral("qrc:/movara/host/HostMenuBar.qml"));
 
 } // namespace
 
-WindowMenuBar::WindowMenuBar(QQuickView &view, HostMenuBar &menus, QObject *parent)
-    : QObject(parent), m_view(view), m_menus(menus)
+WindowMenuBar::WindowMenuBar(QQuickView &view, HostFrame &frame, HostMenuBar &menus, QObject *parent)
+    : QObject(parent), m_view(view), m_frame(&frame), m_menus(menus)
 {
-    connect(view.contentItem(), &QQuickItem::childrenChanged, this, &WindowMenuBar::followRoot);
-    // The window's own size: its content item takes it only once the window is shown.
-    connect(&view, &QWindow::heightChanged, this, &WindowMenuBar::placeRoot);
-    followRoot();
     for (HostMenu *menu : menus.menus())
         bindShortcuts(*menu);
     build();
@@ -89,43 +86,9 @@ QString WindowMenuBar::finishBuild()
     QQmlEngine::setObjectOwnership(bar, QQmlEngine::CppOwnership);
     bar->setObjectName(QStringLiteral("hostMenuBar"));
     bar->setParent(this);
-    bar->setParentItem(m_view.contentItem());
-    bar->setZ(1);
-    bar->setHeight(kHeight);
-    bar->setWidth(m_view.width());
-    connect(&m_view, &QWindow::widthChanged, bar, [bar](int width) { bar->setWidth(width); });
+    if (m_frame)
+        m_frame->setBar(bar);
     m_bar = bar;
     traceStartUp("menu bar made");
     return {};
-}
-
-void WindowMenuBar::followRoot()
-{
-    QQuickItem *root = m_view.rootObject();
-    if (root == m_root)
-        return;
-    if (m_root)
-        m_root->disconnect(this);
-    m_root = root;
-    if (!root)
-        return;
-    // The view sizes its root to the whole window as the window resizes, and the App sizes each root it
-    // shows the same way: each time, the root is put back below the bar.
-    connect(root, &QQuickItem::heightChanged, this, &WindowMenuBar::placeRoot);
-    connect(root, &QQuickItem::yChanged, this, &WindowMenuBar::placeRoot);
-    placeRoot();
-}
-
-void WindowMenuBar::placeRoot()
-{
-    if (!m_root)
-        return;
-    // The bar's place is kept from the start: the App's first page is laid out once, with or without the bar
-    // drawn yet.
-    const qreal top = kHeight;
-    const qreal height = std::max<qreal>(0, m_view.height() - top);
-    if (m_root->y() != top)
-        m_root->setY(top);
-    if (m_root->height() != height)
-        m_root->setHeight(height);
 }

@@ -6,6 +6,9 @@ import QtQuick
 Rectangle {
     id: bar
     required property QtObject hostMenus
+    // The menu open now: the bar lies outside the window's overlay, so a press on it reaches no menu's own
+    // closing, and a title pressed closes the menu another opened.
+    property QtObject shownPopup: null
 
     color: "#efefef"
 
@@ -34,9 +37,18 @@ Rectangle {
                 height: parent.height
 
                 function open() {
+                    if (bar.shownPopup && bar.shownPopup !== popup)
+                        bar.shownPopup.close()
                     if (!popup)
                         popup = Qt.createComponent("HostMenuPopup.qml").createObject(title, {hostMenu: modelData, y: title.height})
                     popup.open()
+                    bar.shownPopup = popup
+                }
+                function toggle() {
+                    if (popup && popup.visible)
+                        popup.close()
+                    else
+                        open()
                 }
 
                 Rectangle {
@@ -52,7 +64,7 @@ Rectangle {
                     color: "#202020"
                 }
                 HoverHandler { id: tap }
-                TapHandler { onTapped: title.open() }
+                TapHandler { onTapped: title.toggle() }
                 Shortcut {
                     sequence: title.modelData.mnemonic
                     enabled: title.modelData.mnemonic !== ""

@@ -503,7 +503,7 @@ testing::AssertionResult RoadDriver::resize(int width, int height, int timeoutMs
 {
     view().resize(width, height);
     const auto rootSize = [this] {
-        const QQuickItem *root = view().rootObject();
+        const QQuickItem *root = appRoot();
         return root ? root->size() : QSizeF(view().size());
     };
     if (waitUntil([&] { return view().size() == QSize(width, height) && rootSize() == appArea(); }, timeoutMs))
@@ -521,7 +521,7 @@ QSizeF RoadDriver::appArea() const
 
 QString RoadDriver::rootName() const
 {
-    QQuickItem *root = view().rootObject();
+    QQuickItem *root = appRoot();
     return root ? root->objectName() : QString();
 }
 

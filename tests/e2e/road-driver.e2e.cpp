@@ -20,9 +20,10 @@ TEST(RoadDriver, AResizeReturnsOnceTheViewHasTheNewSizeAndSaysWhatItFoundWhenItN
         ASSERT_TRUE(app.resize(size.width(), size.height()));
         // Read at once, with no turn of the event loop between, as a walk's next step reads it.
         EXPECT_EQ(app.view().size(), size);
-        const QQuickItem &root = *app.view().rootObject();
-        EXPECT_GT(root.y(), 0) << "the menu bar stands above the App";
-        EXPECT_EQ(root.size(), QSizeF(size.width(), size.height() - root.y()));
+        const QQuickItem &root = *app.appRoot();
+        const qreal top = root.mapToScene(QPointF()).y();
+        EXPECT_GT(top, 0) << "the menu bar stands above the App";
+        EXPECT_EQ(root.size(), QSizeF(size.width(), size.height() - top));
     }
 
     // A root that keeps its own size never takes the window's: the resize gives up in its time and says why.

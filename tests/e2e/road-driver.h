@@ -78,6 +78,8 @@ public:
 
     MainAppWindow &window() const { return *m_window; }
     QQuickView &view() const { return *m_window->viewController()->view(); }
+    /// What the App shows below the menu bar: its splash or its root view.
+    QQuickItem *appRoot() const { return m_window->appRoot(); }
 
 private:
     std::unique_ptr<MainAppWindow> m_window;

@@ -479,7 +479,7 @@ bool tapTrainedMuscle(RoadDriver &app, const QString &figureName, const QString 
         return failed("the tapped region is not outlined");
     app.screenshot(shotName);
     // A press above the sheet closes it, as a user's would.
-    QQuickItem *root = app.view().rootObject();
+    QQuickItem *root = app.appRoot();
     app.clickAt(root, QPointF(root->width() / 2, root->height() * 0.2));
     if (!app.waitUntil([&] { return !outlined(figure, region); }))
         return failed("the outline stayed after the sheet closed");

@@ -1,4 +1,5 @@
 #include "engine-view-controller.h"
+#include "host-frame.h"
 #include "host-menu.h"
 #include "main-app-window.h"
 #include "register-generated-plugins.h"
@@ -73,14 +74,21 @@ TEST(RegisterGeneratedPlugins, RegistersEveryServiceOnceInTheTableOrder)
 
 namespace {
 
-/// Shows a plain root item in the window, as the App shows its pages.
-QQuickItem *showRoot(QQuickView &view)
+/// Shows a root item in the App's place, as the App shows its pages: made at the place's size and kept at it.
+QQuickItem *showRoot(MainAppWindow &window, const QByteArray &qml = "import QtQuick\nItem { objectName: \"page\" }\n")
 {
-    auto *component = new QQmlComponent(view.engine(), &view);
-    component->setData("import QtQuick\nItem { objectName: \"page\" }\n", QUrl());
+    QQuickItem *place = window.frame().appPlace();
+    auto *component = new QQmlComponent(window.window().engine(), place);
+    component->setData(qml, QUrl());
     auto *root = qobject_cast<QQuickItem *>(component->create());
-    view.setContent(QUrl(), component, root);
-    root->setSize(view.size());
+    EXPECT_NE(root, nullptr) << component->errorString().toStdString();
+    if (!root)
+        return nullptr;
+    root->setParent(place);
+    root->setParentItem(place);
+    root->setSize(place->size());
+    QObject::connect(place, &QQuickItem::heightChanged, root, [root, place] { root->setSize(place->size()); });
+    QObject::connect(place, &QQuickItem::widthChanged, root, [root, place] { root->setSize(place->size()); });
     return root;
 }
 
@@ -103,6 +111,13 @@ QQuickItem *shownWithItsMenuBar(MainAppWindow &window)
         return nullptr;
     window.window().show();
     return window.windowMenuBar().item();
+}
+
+/// The item a popup is drawn as: its content item's parent.
+QQuickItem *popupItemOf(const QObject &popup)
+{
+    auto *content = popup.property("contentItem").value<QQuickItem *>();
+    return content ? content->parentItem() : nullptr;
 }
 
 /// Evaluates a QML expression on an object of the window's, as a user's click would reach it.
@@ -144,29 +159,84 @@ TEST(MainAppWindow, OpensWithinAScreenSmallerThanItsUsualSize)
     EXPECT_LE(view.width(), available.width()) << "the window reaches past the screen once shown";
 }
 
-TEST(MainAppWindow, KeepsEachRootOfTheAppBelowItsMenuBar)
+TEST(MainAppWindow, TheViewSizesOnlyItsFrameWhichKeepsTheAppBelowTheMenuBar)
 {
     MainAppWindow window;
     QQuickView &view = window.window();
     QQuickItem *bar = shownWithItsMenuBar(window);
     ASSERT_NE(bar, nullptr);
-    ASSERT_EQ(bar->height(), WindowMenuBar::kHeight);
-    const auto expectBelowTheBar = [&](const QQuickItem &root) {
-        EXPECT_EQ(bar->y(), 0);
-        EXPECT_EQ(bar->width(), view.width());
-        EXPECT_EQ(root.y(), bar->height());
-        EXPECT_EQ(root.width(), view.width());
-        EXPECT_EQ(root.height(), view.height() - bar->height());
+    EXPECT_EQ(view.rootObject(), static_cast<QQuickItem *>(&window.frame()));
+    QQuickItem *root = showRoot(window);
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(window.appRoot(), root);
+    // Every height the App's root takes as the window resizes: only the App's place below the bar, never the
+    // whole window's for a moment, which would have its pages lay out twice a resize, or without end.
+    std::vector<qreal> heights;
+    QObject::connect(root, &QQuickItem::heightChanged, root, [&] { heights.push_back(root->height()); });
+    const auto expectBelowTheBar = [&](QSize size) {
+        EXPECT_EQ(bar->position(), QPointF(0, 0));
+        EXPECT_EQ(bar->size(), QSizeF(size.width(), WindowMenuBar::kHeight));
+        EXPECT_EQ(root->mapToScene(QPointF()), QPointF(0, WindowMenuBar::kHeight));
+        EXPECT_EQ(root->size(), QSizeF(size.width(), size.height() - WindowMenuBar::kHeight));
     };
+    const auto appSize = [](QSize size) { return QSizeF(size.width(), size.height() - WindowMenuBar::kHeight); };
+    ASSERT_TRUE(waitUntil([&] { return root->size() == appSize(view.size()); }));
+    expectBelowTheBar(view.size());
+    heights.clear();
+    std::vector<qreal> expected;
+    for (const QSize size : {QSize(560, 900), QSize(780, 800), QSize(780, 700)}) {
+        view.resize(size);
+        // The window takes the size as the platform tells it.
+        ASSERT_TRUE(waitUntil([&] { return view.size() == size && root->size() == appSize(size); })) << size.width();
+        expectBelowTheBar(size);
+        expected.push_back(size.height() - WindowMenuBar::kHeight);
+    }
+    EXPECT_EQ(heights, expected);
+}
 
-    // Each page the App shows, sized to the whole window as the App and the view size it.
-    expectBelowTheBar(*showRoot(view));
-    QQuickItem *next = showRoot(view);
-    expectBelowTheBar(*next);
+TEST(MainAppWindow, PopupsAndMessagesCoverAndCentreInTheAppNotTheMenuBar)
+{
+    MainAppWindow window;
+    QQuickView &view = window.window();
+    ASSERT_NE(shownWithItsMenuBar(window), nullptr);
+    QQuickItem *root = showRoot(window, "import QtQuick\nimport QtQuick.Controls\nItem {\n"
+                                        "    property alias sheet: sheet\n"
+                                        "    Popup { id: sheet; parent: Overlay.overlay; modal: true\n"
+                                        "            width: parent.width; height: parent.height }\n}\n");
+    ASSERT_NE(root, nullptr);
+    auto *sheet = root->property("sheet").value<QObject *>();
+    ASSERT_NE(sheet, nullptr);
+    QMetaObject::invokeMethod(sheet, "open");
+    const auto sceneRect = [](const QQuickItem &item) { return item.mapRectToScene(item.boundingRect()); };
+    const auto appRect = [&] {
+        return QRectF(0, WindowMenuBar::kHeight, view.width(), view.height() - WindowMenuBar::kHeight);
+    };
+    QQuickItem *sheetItem = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        sheetItem = popupItemOf(*sheet);
+        return sheetItem && sheetItem->isVisible() && sceneRect(*sheetItem) == appRect();
+    })) << (sheetItem ? sceneRect(*sheetItem).y() : -1);
+    // The toolkit puts its overlay back over the whole window at each resize; it stays over the App.
     view.resize(560, 900);
-    // The window takes the size as the platform tells it, and sizes the root as it does.
-    ASSERT_TRUE(waitUntil([&] { return next->width() == 560 && bar->width() == 560; }));
-    expectBelowTheBar(*next);
+    ASSERT_TRUE(waitUntil([&] { return view.size() == QSize(560, 900); }));
+    EXPECT_TRUE(waitUntil([&] { return sceneRect(*sheetItem) == appRect(); }))
+        << sceneRect(*sheetItem).y() << " " << sceneRect(*sheetItem).height();
+    QMetaObject::invokeMethod(sheet, "close");
+
+    // About, centred over the App.
+    QAction *about = window.findChild<QAction *>("about");
+    ASSERT_NE(about, nullptr);
+    about->trigger();
+    QObject *message = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        message = view.contentItem()->findChild<QObject *>("hostMessage");
+        return message && message->property("opened").toBool();
+    }));
+    QQuickItem *messageItem = popupItemOf(*message);
+    ASSERT_NE(messageItem, nullptr);
+    const QRectF shown = sceneRect(*messageItem);
+    EXPECT_NEAR(shown.center().x(), appRect().center().x(), 1);
+    EXPECT_NEAR(shown.center().y(), appRect().center().y(), 1);
 }
 
 TEST(MainAppWindow, ItsMenusShowTheirEntriesAndHandClicksToThem)
@@ -227,7 +297,7 @@ TEST(MainAppWindow, QuitsOnItsShortcutWhereverTheFocusIs)
     MainAppWindow window;
     QQuickView &view = window.window();
     ASSERT_TRUE(waitUntil([&] { return window.windowMenuBar().item() != nullptr; }));
-    showRoot(view)->forceActiveFocus();
+    showRoot(window)->forceActiveFocus();
     view.show();
     view.requestActivate();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&view));

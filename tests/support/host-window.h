@@ -41,7 +41,7 @@ inline std::unique_ptr<MainAppWindow> openHostWindow()
 /// The object name of what the App's view shows at its root: "macOSSplash", "myApp", or empty.
 inline QString shownRoot(MainAppWindow &window)
 {
-    QQuickItem *root = window.viewController()->view()->rootObject();
+    QQuickItem *root = window.appRoot();
     return root ? root->objectName() : QString();
 }
 
