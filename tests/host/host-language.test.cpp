@@ -131,15 +131,21 @@ TEST_F(HostLanguageOverChannels, TheMenusFollowTheAppsChoiceAtOnce)
     HostMenus menus;
     EXPECT_EQ(menus.titles(), titlesIn("en"));
 
+    // The toolkit's dialog buttons (a file dialog's, a message's) speak the same language.
+    const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+    EXPECT_EQ(cancel(), "Cancel");
     settled(client.set("SELECTED_LOCALE", std::string("de")));
     EXPECT_EQ(menus.titles(), titlesIn("de"));
+    EXPECT_EQ(cancel(), "Abbrechen");
     settled(client.set("SELECTED_LOCALE", std::string("fr_CA")));
     EXPECT_EQ(menus.titles(), titlesIn("fr"));
+    EXPECT_EQ(cancel(), "Annuler");
     // Another key leaves the language alone; forgetting the choice brings back the desktop's.
     settled(client.set("SELECTED_THEME", std::string("de")));
     EXPECT_EQ(menus.titles(), titlesIn("fr"));
     settled(client.remove("SELECTED_LOCALE"));
     EXPECT_EQ(menus.titles(), titlesIn("en"));
+    EXPECT_EQ(cancel(), "Cancel");
 }
 
 TEST_F(HostLanguageOverChannels, AnUnreadableFileStartsInTheDesktopsLanguageAndIsLeftToTheStore)
