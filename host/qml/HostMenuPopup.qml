@@ -19,8 +19,15 @@ Menu {
     property real widest: 0
 
     // Drawn without the style's shadow: a shader effect, which the software renderer leaves out, and the
-    // whole surface with it.
+    // whole surface with it. An edge stands in for the shadow, or the menu melts into a light page.
     Material.elevation: 0
+    background: Rectangle {
+        implicitWidth: 200
+        implicitHeight: menu.Material.menuItemHeight
+        radius: 3
+        color: menu.Material.dialogColor
+        border.color: "#c4c4c8"
+    }
 
     function fill() {
         while (count > 0)
