@@ -7,6 +7,7 @@
 #include "window-menu-bar.h"
 
 #include "host/services/backend/backend-host.h"
+#include "host/services/pickers/quick-file-dialogs.h"
 #include "support/event-loop.h"
 
 #include <QAction>
@@ -18,6 +19,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -222,6 +224,25 @@ TEST(MainAppWindow, PopupsAndMessagesCoverAndCentreInTheAppNotTheMenuBar)
     EXPECT_TRUE(waitUntil([&] { return sceneRect(*sheetItem) == appRect(); }))
         << sceneRect(*sheetItem).y() << " " << sceneRect(*sheetItem).height();
     QMetaObject::invokeMethod(sheet, "close");
+
+    // A file dialog, centred over the App; it is answered as soon as it stands, as a user would cancel it.
+    QRectF dialogShown;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        for (QObject *object : view.findChildren<QObject *>()) {
+            QQuickItem *item = object->inherits("QQuickFileDialogImpl") ? popupItemOf(*object) : nullptr;
+            if (!item || !object->property("opened").toBool())
+                continue;
+            dialogShown = sceneRect(*item);
+            QMetaObject::invokeMethod(movara::host::QuickFileDialogs::shownDialog(), "reject");
+        }
+    });
+    answer.start(20);
+    EXPECT_FALSE(movara::host::QuickFileDialogs().openFiles("Picture", {"Pictures (*.png)"}, false));
+    answer.stop();
+    ASSERT_FALSE(dialogShown.isEmpty());
+    EXPECT_NEAR(dialogShown.center().x(), appRect().center().x(), 1);
+    EXPECT_NEAR(dialogShown.center().y(), appRect().center().y(), 1);
 
     // About, centred over the App.
     QAction *about = window.findChild<QAction *>("about");

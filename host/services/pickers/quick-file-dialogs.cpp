@@ -36,12 +36,18 @@ QQuickView *appWindow()
 }
 
 /// Draws the dialogs' surfaces without the style's shadow: it is a shader effect, which the software renderer
-/// leaves out, and the whole surface with it, so that the page beneath showed through the dialog.
-void drawWithoutShadow(QQuickView &window)
+/// leaves out, and the whole surface with it, so that the page beneath showed through the dialog. Each is centred
+/// in the window's overlay, where the App is, rather than in the whole window with its menu bar.
+void placeShownDialogs(QQuickView &window)
 {
-    for (QObject *object : window.findChildren<QObject *>())
-        if (object->inherits("QQuickFileDialogImpl") || object->inherits("QQuickFolderDialogImpl"))
-            QQmlProperty(object, QStringLiteral("Material.elevation"), qmlContext(object)).write(0);
+    for (QObject *object : window.findChildren<QObject *>()) {
+        if (!object->inherits("QQuickFileDialogImpl") && !object->inherits("QQuickFolderDialogImpl"))
+            continue;
+        QQmlProperty(object, QStringLiteral("Material.elevation"), qmlContext(object)).write(0);
+        const QVariant overlay = QQmlProperty(object, QStringLiteral("Overlay.overlay"), qmlContext(object)).read();
+        if (overlay.value<QObject *>())
+            QQmlProperty(object, QStringLiteral("anchors.centerIn")).write(overlay);
+    }
 }
 
 /// Shows a dialog of the given type ("FileDialog", "FolderDialog") with the given properties and waits for the
@@ -80,7 +86,7 @@ std::unique_ptr<QObject> ask(const char *type, const QVariantMap &properties)
     });
     QPointer<QQuickView> shownIn(window);
     QMetaObject::invokeMethod(dialog.get(), "open");
-    drawWithoutShadow(*window);
+    placeShownDialogs(*window);
     loop.exec();
     // Accepted is the dialog's result 1.
     const bool accepted = dialog->property("result").toInt() == 1;
