@@ -593,7 +593,8 @@ TEST(Periphery, TheWorkoutsPeripheryFromSignUpToTheCoachsReview)
     ASSERT_TRUE(app.clickNamed("questionnaireBack")) << app.shownNames().toStdString();
     ASSERT_TRUE(app.waitUntil([&app] { return !app.find("workoutGeneratorPage"); })) << "the generator was left";
     EXPECT_TRUE(app.waitFor("homePage")) << app.shownNames().toStdString();
-    EXPECT_TRUE(app.find("homeWorkoutActions")) << "back on the home tab";
+    // The home page's cards are made as it shows again: their row may come a frame after the page.
+    EXPECT_TRUE(app.waitFor("homeWorkoutActions")) << "back on the home tab";
 }
 
 // The sensor's calibration, a walk of its own: calibrated at rest, the sensor reads the stack as standing at its

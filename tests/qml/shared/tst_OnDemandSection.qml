@@ -23,6 +23,7 @@ TestCase {
             property alias lead: lead
             property alias section: section
             property alias tail: tail
+            property alias field: field
             width: 300
             height: 200
             contentHeight: column.implicitHeight
@@ -30,7 +31,12 @@ TestCase {
                 id: column
                 width: parent.width
                 spacing: 0
-                Rectangle { id: lead; Layout.fillWidth: true; Layout.preferredHeight: 400 }
+                Rectangle {
+                    id: lead
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 400
+                    Rectangle { id: field; width: 40; height: 20; activeFocusOnTab: true }
+                }
                 OnDemandSection {
                     id: section
                     objectName: "section"
@@ -103,6 +109,15 @@ TestCase {
         verify(!page.section.reached, "its top stands in the view's lowest 50 pixels, under the bar")
         page.contentY = 270
         tryVerify(() => page.section.reached, 1000, "scrolled out from under the bar")
+    }
+
+    function test_madeOnceTheKeysMoveTheFocusIntoTheView() {
+        const page = createTemporaryObject(pageComponent, testCase)
+        waitForRendering(page)
+        verify(!page.section.reached)
+        page.field.forceActiveFocus(Qt.TabFocusReason)
+        verify(page.section.reached, "made as the focus enters the view, before the next key press could pass it")
+        verify(page.section.item !== null)
     }
 
     function test_madeOnlyWhileShown() {

@@ -52,6 +52,7 @@ void ViewReach::componentComplete()
         emit reachedChanged();
         return;
     }
+    watchFocus(window());
     placeAfterFirstFrame(window());
 }
 
@@ -80,8 +81,10 @@ void ViewReach::itemChange(ItemChange change, const ItemChangeData &value)
         return;
     if (change == ItemParentHasChanged || change == ItemSceneChange)
         watchPath();
-    if (change == ItemSceneChange)
+    if (change == ItemSceneChange) {
+        watchFocus(value.window);
         placeAfterFirstFrame(value.window);
+    }
     if (change == ItemVisibleHasChanged)
         lookSoon();
 }
@@ -112,9 +115,35 @@ void ViewReach::updatePolish()
 {
     if (m_reached || !m_placed || !withinReach())
         return;
+    reachNow();
+}
+
+void ViewReach::reachNow()
+{
+    if (m_reached)
+        return;
     m_reached = true;
     unwatch();
+    QObject::disconnect(m_focusWatch);
     emit reachedChanged();
+}
+
+void ViewReach::watchFocus(QQuickWindow *window)
+{
+    QObject::disconnect(m_focusWatch);
+    if (m_reached || !window)
+        return;
+    // Made as the focus moves rather than at the next frame: the next key press may come before it.
+    m_focusWatch = connect(window, &QQuickWindow::activeFocusItemChanged, this, [this] {
+        if (isComponentComplete() && isVisible() && focusInView())
+            reachNow();
+    });
+}
+
+bool ViewReach::focusInView() const
+{
+    const QQuickItem *focus = window() ? window()->activeFocusItem() : nullptr;
+    return focus && m_view && m_view->isAncestorOf(focus);
 }
 
 bool ViewReach::withinReach() const
@@ -122,7 +151,7 @@ bool ViewReach::withinReach() const
     if (!m_view || !isVisible())
         return false;
     // A screen reader reads what lies below the view as well.
-    if (QAccessible::isActive())
+    if (QAccessible::isActive() || focusInView())
         return true;
     const auto *content = m_view->property("contentItem").value<QQuickItem *>();
     if (!content)

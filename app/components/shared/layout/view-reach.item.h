@@ -60,6 +60,11 @@ private:
     /// Connects to the view and to every item between it and this one, whose moves move this one.
     void watchPath();
     void unwatch();
+    /// Makes it as soon as the keys move the focus into the view: Tab walks only through items that are made,
+    /// so a keyboard user could not reach what lies below otherwise.
+    void watchFocus(QQuickWindow *window);
+    bool focusInView() const;
+    void reachNow();
     bool withinReach() const;
 
     qreal m_ahead = 0;
@@ -70,6 +75,7 @@ private:
     bool m_placed = false;
     QPointer<QQuickItem> m_view;
     std::vector<QMetaObject::Connection> m_watches;
+    QMetaObject::Connection m_focusWatch;
 };
 
 } // namespace movara
