@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace movara {
 
@@ -16,6 +17,16 @@ public:
     virtual ~PresetCache() = default;
     /// The cached preset, else the one being fetched, else fetched now; none when it does not exist.
     virtual QFuture<std::shared_ptr<ExercisePreset>> getPreset(const std::string &id) = 0;
+    /// getPreset of each id, in the order given; a cache that can read several presets in one request asks for
+    /// those it has to fetch together.
+    virtual std::vector<QFuture<std::shared_ptr<ExercisePreset>>> getPresets(const std::vector<std::string> &ids)
+    {
+        std::vector<QFuture<std::shared_ptr<ExercisePreset>>> presets;
+        presets.reserve(ids.size());
+        for (const std::string &id : ids)
+            presets.push_back(getPreset(id));
+        return presets;
+    }
     /// The cached preset or none, without fetching.
     virtual std::shared_ptr<ExercisePreset> getCachedPreset(const std::string &id) const = 0;
 };

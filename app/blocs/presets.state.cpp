@@ -8,6 +8,8 @@
 #include <QPromise>
 
 #include <algorithm>
+#include <cstddef>
+#include <string_view>
 
 namespace movara {
 
@@ -72,6 +74,75 @@ void PresetState::settle(const std::string &id, uint64_t fetch,
     }
 }
 
+std::vector<QFuture<std::shared_ptr<ExercisePreset>>> PresetState::getPresets(const std::vector<std::string> &ids)
+{
+    if (!m_services.fetchPresets)
+        return PresetCache::getPresets(ids);
+    std::vector<QFuture<std::shared_ptr<ExercisePreset>>> presets;
+    presets.reserve(ids.size());
+    std::vector<std::pair<std::string, uint64_t>> fetches;
+    for (const std::string &id : ids) {
+        if (auto cached = getCachedPreset(id)) {
+            presets.push_back(QtFuture::makeReadyFuture(std::move(cached)));
+        } else if (const auto pending = m_inFlightFetches.find(id); pending != m_inFlightFetches.end()) {
+            presets.push_back(join(pending->second));
+        } else {
+            const uint64_t fetch = ++m_nextFetch;
+            m_inFlightFetches[id] = fetch;
+            presets.push_back(join(fetch));
+            fetches.emplace_back(id, fetch);
+        }
+    }
+    for (size_t from = 0; from < fetches.size(); from += kMaxPresetsPerFetch) {
+        const auto begin = fetches.begin() + std::ptrdiff_t(from);
+        doFetchPresets({begin, begin + std::ptrdiff_t(std::min(kMaxPresetsPerFetch, fetches.size() - from))});
+    }
+    return presets;
+}
+
+void PresetState::doFetchPresets(std::vector<std::pair<std::string, uint64_t>> fetches)
+{
+    if (fetches.size() == 1) {
+        doFetchPreset(fetches.front().first, false, fetches.front().second);
+        return;
+    }
+    acquireSlot([this, fetches = std::move(fetches)] {
+        std::vector<std::string> ids;
+        ids.reserve(fetches.size());
+        for (const auto &[id, fetch] : fetches)
+            ids.push_back(id);
+        whenDone(
+            this, analytics::measuredFuture(futureOf([&] { return m_services.fetchPresets(ids); }), "fetch Presets (DataConnect)"),
+            [this, fetches](const std::vector<ExercisePreset> &presets) {
+                releaseSlot();
+                std::map<std::string_view, const ExercisePreset *> byId;
+                for (const ExercisePreset &preset : presets)
+                    byId.emplace(preset.id, &preset);
+                for (const auto &[id, fetch] : fetches) {
+                    const auto found = byId.find(id);
+                    arrive(id, fetch, found == byId.end() ? nullptr : found->second);
+                }
+            },
+            [this, fetches](const std::exception &) {
+                releaseSlot();
+                const std::exception_ptr error = std::current_exception();
+                for (const auto &[id, fetch] : fetches)
+                    settle(id, fetch, [&error](auto &promise) { promise.setException(error); });
+            });
+    });
+}
+
+void PresetState::arrive(const std::string &id, uint64_t fetch, const ExercisePreset *preset)
+{
+    std::shared_ptr<ExercisePreset> cached;
+    // A preset that is missing is not remembered as missing: the next request asks again.
+    if (preset) {
+        cached = std::make_shared<ExercisePreset>(*preset);
+        put(cached);
+    }
+    settle(id, fetch, [&cached](auto &promise) { promise.addResult(cached); });
+}
+
 void PresetState::doFetchPreset(const std::string &id, bool overwriteCache, uint64_t fetch)
 {
     if (overwriteCache)
@@ -87,13 +158,7 @@ void PresetState::doFetchPreset(const std::string &id, bool overwriteCache, uint
             this, analytics::measuredFuture(read, "fetch Preset (DataConnect)"),
             [this, id, fetch](const std::optional<ExercisePreset> &preset) {
                 releaseSlot();
-                std::shared_ptr<ExercisePreset> cached;
-                // A preset that is missing is not remembered as missing: the next request asks again.
-                if (preset) {
-                    cached = std::make_shared<ExercisePreset>(*preset);
-                    put(cached);
-                }
-                settle(id, fetch, [&cached](auto &promise) { promise.addResult(cached); });
+                arrive(id, fetch, preset ? &*preset : nullptr);
             },
             [this, id, fetch](const std::exception &) {
                 releaseSlot();

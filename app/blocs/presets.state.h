@@ -15,13 +15,16 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace movara {
 
 /// The process-wide holder of exercise presets, read by id: each preset is fetched once and then shared by
 /// every reader. Requests for the same id share one fetch, and at most six fetches run at once (a screen of
-/// preset cards asks for all of its presets together); the others wait their turn in arrival order. The
+/// preset cards asks for all of its presets together); the others wait their turn in arrival order. Presets
+/// asked for together are fetched in one request where the back end reads several at once, so that a page
+/// naming many presets does not wait for them in turns. The
 /// preset editor saves and deletes through it, and the cache changes only once the back end has. It
 /// outlives every account change, as the catalogue does not depend on who is signed in.
 class PresetState : public QObject, public PresetCache {
@@ -29,6 +32,9 @@ class PresetState : public QObject, public PresetCache {
 public:
     /// Reads one preset; none when it does not exist or cannot be read.
     using Fetch = std::function<QFuture<std::optional<ExercisePreset>>(const std::string &id)>;
+    /// Reads several presets in one request: those of the ids that exist and can be read, in any order; the
+    /// others are missing from it.
+    using FetchSeveral = std::function<QFuture<std::vector<ExercisePreset>>(const std::vector<std::string> &ids)>;
 
     using Presets = std::vector<std::shared_ptr<ExercisePreset>>;
 
@@ -41,9 +47,13 @@ public:
         std::function<QFuture<void>(const std::string &id)> deletePreset;
         /// An analytics event; the default sends it through the one analytics entry point.
         std::function<void(const std::string &name, const Json &properties)> logEvent;
+        /// None: presets asked for together are fetched one by one.
+        FetchSeveral fetchPresets;
     };
 
     static constexpr int kMaxConcurrentFetches = 6;
+    /// The most ids one request of several asks for; more go in further requests.
+    static constexpr size_t kMaxPresetsPerFetch = 100;
 
     explicit PresetState(Services services, QObject *parent = nullptr);
     explicit PresetState(Fetch fetch, QObject *parent = nullptr);
@@ -52,6 +62,9 @@ public:
     /// With overwriteCache the cached copy is dropped and the preset fetched anew, never joining another fetch.
     QFuture<std::shared_ptr<ExercisePreset>> getPreset(const std::string &id, bool overwriteCache);
     std::shared_ptr<ExercisePreset> getCachedPreset(const std::string &id) const override;
+    /// Each id as getPreset would answer it; the ids neither cached nor being fetched are fetched together,
+    /// holding one slot per request.
+    std::vector<QFuture<std::shared_ptr<ExercisePreset>>> getPresets(const std::vector<std::string> &ids) override;
 
     /// The fetches that hold a slot now.
     int activeFetches() const { return m_activeFetches; }
@@ -76,6 +89,10 @@ private:
     /// its own, all settled together with the same preset object or the same failure.
     QFuture<std::shared_ptr<ExercisePreset>> join(uint64_t fetch);
     void doFetchPreset(const std::string &id, bool overwriteCache, uint64_t fetch);
+    /// One request for the ids, each with the fetch its callers wait for.
+    void doFetchPresets(std::vector<std::pair<std::string, uint64_t>> fetches);
+    /// Caches the preset when there is one, and settles the fetch's callers with it.
+    void arrive(const std::string &id, uint64_t fetch, const ExercisePreset *preset);
     /// Settles the callers of the fetch and forgets it.
     void settle(const std::string &id, uint64_t fetch, const std::function<void(QPromise<std::shared_ptr<ExercisePreset>> &)> &with);
     void acquireSlot(std::function<void()> start);

@@ -41,6 +41,14 @@ std::vector<OperationDefinition> presetOperations()
         {"GetPreset", {"userId"}, false,
          [](const OperationSpec &spec) { return selectPresets(spec) + " AND p.\"id\" = " + Parameters(spec).variable("id"); },
          {}, {}, listAnswer},
+        // Several presets in one request, each under the same rule as one read: an id the caller may not
+        // see is left out, as one that does not exist.
+        {"GetPresetsByIds", {"userId"}, false,
+         [](const OperationSpec &spec) {
+             return selectPresets(spec) + " AND p.\"id\" IN (SELECT value FROM json_each("
+                    + Parameters(spec).variable("ids") + ")) ORDER BY p.\"id\"";
+         },
+         {}, {}, listAnswer},
         {"GetPresetsByAbility", {}, false,
          [](const OperationSpec &spec) {
              return selectPresets(spec, {}) + " AND p.\"mainAbility\" = " + Parameters(spec).variable("ability")

@@ -75,6 +75,31 @@ TEST_F(RelationalStoreTest, PrivateAndOrganisationPresetsStayWithTheirPeople)
     EXPECT_EQ(run("alice", "GetPreset", {{"id", "private"}})["presets"][0]["name"], "Private");
 }
 
+TEST_F(RelationalStoreTest, SeveralPresetsReadTogetherAnswerAsEachReadAlone)
+{
+    upsertPreset("alice", "public", "Public", {{"equipment", {"bar"}}});
+    upsertPreset("alice", "private", "Private", {{"availability", "private"}, {"organizationId", "org1"}});
+    upsertPreset("alice", "org", "Org", {{"organizationId", "org1"}});
+    const Json ids = {"private", "missing", "public", "org", "public"};
+    const auto together = [&](const char *uid) { return run(uid, "GetPresetsByIds", {{"ids", ids}})["presets"]; };
+    const auto alone = [&](const char *uid) {
+        Json rows = Json::array();
+        for (const char *id : {"org", "private", "public"}) {
+            const Json data = run(uid, "GetPreset", {{"id", id}});
+            for (const Json &row : data["presets"])
+                rows.push_back(row);
+        }
+        return rows;
+    };
+    // A missing id and one the caller may not see are left out, not failed; an id asked twice comes once.
+    for (const char *uid : {"alice", "bob", "carol"})
+        EXPECT_EQ(together(uid), alone(uid)) << uid;
+    EXPECT_EQ(names(run("carol", "GetPresetsByIds", {{"ids", ids}})), (std::vector<std::string>{"Public"}));
+    EXPECT_EQ(run("alice", "GetPresetsByIds", {{"ids", Json::array()}}), Json::parse(R"({"presets": []})"));
+    EXPECT_EQ(refusal("alice", "GetPresetsByIds", {{"ids", ids}, {"userId", "bob"}}), "permission-denied");
+    EXPECT_EQ(refusal("alice", "GetPresetsByIds", {{"ids", "public"}}), "invalid-argument");
+}
+
 struct Refused {
     const char *uid;
     const char *operation;

@@ -38,6 +38,8 @@ public:
     /// Ids whose fetch waits for the test.
     std::set<std::string> held;
     std::vector<std::string> fetched;
+    /// The ids of each getPresets, as asked.
+    std::vector<std::vector<std::string>> askedTogether;
 
     QFuture<std::shared_ptr<ExercisePreset>> getPreset(const std::string &id) override
     {
@@ -55,6 +57,11 @@ public:
         if (preset)
             cached[id] = preset;
         return QtFuture::makeReadyFuture(preset);
+    }
+    std::vector<QFuture<std::shared_ptr<ExercisePreset>>> getPresets(const std::vector<std::string> &ids) override
+    {
+        askedTogether.push_back(ids);
+        return PresetCache::getPresets(ids);
     }
     std::shared_ptr<ExercisePreset> getCachedPreset(const std::string &id) const override
     {

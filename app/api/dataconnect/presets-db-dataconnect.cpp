@@ -47,6 +47,7 @@
 #include "generated/dataconnect/get_preset.h"
 #include "generated/dataconnect/get_preset_assignments.h"
 #include "generated/dataconnect/get_presets_by_ability.h"
+#include "generated/dataconnect/get_presets_by_ids.h"
 #include "generated/dataconnect/unassign_user_from_preset.h"
 #include "generated/dataconnect/upsert_preset.h"
 #include "models/content/routine-workout/exercises/exercise-meta/progression.model.h"
@@ -295,6 +296,37 @@ QFuture<std::optional<ExercisePreset>> fetchPresetDataConnect(const std::string 
                             debugLine("Error detail: " + *text);
             } catch (...) {
             }
+        });
+}
+
+QFuture<std::vector<ExercisePreset>> fetchPresetsDataConnect(const std::vector<std::string> &ids)
+{
+    if (isTestHarness() || ids.empty())
+        return QtFuture::makeReadyFuture(std::vector<ExercisePreset>());
+    const Scope scope = currentScope();
+    debugLine("Fetching " + std::to_string(ids.size()) + " presets, userId: " + scope.userId.value_or("null") +
+              ", orgId: " + scope.organizationId.value_or("null"));
+    auto read = connector()
+                    .getPresetsByIds(ids)
+                    .userId(scope.userId)
+                    .organizationId(scope.organizationId)
+                    .execute()
+                    .then([](const OperationResult<GetPresetsByIdsData, GetPresetsByIdsVariables> &result) {
+                        const std::string languageCode = services::currentLanguageCode().value_or("");
+                        std::vector<ExercisePreset> presets;
+                        presets.reserve(result.data.presets.size());
+                        for (const auto &row : result.data.presets) {
+                            try {
+                                presets.push_back(mapPresetFromDataConnect(row.toJson(), languageCode));
+                            } catch (...) {
+                                logSevere("Error mapping preset " + row.id + " from Data Connect", std::current_exception());
+                            }
+                        }
+                        return presets;
+                    });
+    return readPolicy<std::vector<ExercisePreset>>(
+        read, {}, "Error fetching presets from Data Connect", [](const std::exception_ptr &error) {
+            debugLine("Presets error: " + errorText(error));
         });
 }
 

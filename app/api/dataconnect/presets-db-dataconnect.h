@@ -20,6 +20,11 @@ namespace movara::dataconnect {
 /// errors goes to the debug console only; every other failure is logged.
 QFuture<std::optional<ExercisePreset>> fetchPresetDataConnect(const std::string &id);
 
+/// The presets of the ids in one request, as fetchPresetDataConnect of each would give them: those that
+/// exist and can be read, in any order. A row that cannot be mapped is left out and logged; a failed read
+/// gives none (logged as fetchPresetDataConnect logs it).
+QFuture<std::vector<ExercisePreset>> fetchPresetsDataConnect(const std::vector<std::string> &ids);
+
 /// The presets whose main ability is ability, in the service's order; none when the read or the mapping of
 /// any row failed (logged).
 QFuture<std::optional<std::vector<ExercisePreset>>> fetchPresetsByAbilityDataConnect(const std::string &ability);

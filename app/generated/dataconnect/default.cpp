@@ -69,6 +69,7 @@
 #include "generated/dataconnect/get_presets_by_ability.h"
 #include "generated/dataconnect/get_presets_by_equipment.h"
 #include "generated/dataconnect/get_presets_by_equipment_and_mobility.h"
+#include "generated/dataconnect/get_presets_by_ids.h"
 #include "generated/dataconnect/get_presets_by_muscle_group.h"
 #include "generated/dataconnect/get_presets_by_muscle_group_and_equipment.h"
 #include "generated/dataconnect/get_presets_by_muscle_group_and_equipment_and_mobility.h"
@@ -519,6 +520,11 @@ GetPresetsByEquipmentVariablesBuilder DefaultConnector::getPresetsByEquipment(st
 GetPresetsByEquipmentAndMobilityVariablesBuilder DefaultConnector::getPresetsByEquipmentAndMobility(std::string equipment, bool isMobility) const
 {
     return GetPresetsByEquipmentAndMobilityVariablesBuilder(dataConnect, std::move(equipment), std::move(isMobility));
+}
+
+GetPresetsByIdsVariablesBuilder DefaultConnector::getPresetsByIds(std::vector<std::string> ids) const
+{
+    return GetPresetsByIdsVariablesBuilder(dataConnect, std::move(ids));
 }
 
 GetPresetsByMuscleGroupVariablesBuilder DefaultConnector::getPresetsByMuscleGroup(std::string muscleGroup, int64_t limit, int64_t offset) const

@@ -93,6 +93,7 @@ class GetPresetAssignmentsVariablesBuilder;
 class GetPresetsByAbilityVariablesBuilder;
 class GetPresetsByEquipmentVariablesBuilder;
 class GetPresetsByEquipmentAndMobilityVariablesBuilder;
+class GetPresetsByIdsVariablesBuilder;
 class GetPresetsByMuscleGroupVariablesBuilder;
 class GetPresetsByMuscleGroupAndEquipmentVariablesBuilder;
 class GetPresetsByMuscleGroupAndEquipmentAndMobilityVariablesBuilder;
@@ -253,6 +254,7 @@ public:
     GetPresetsByAbilityVariablesBuilder getPresetsByAbility(std::string ability) const;
     GetPresetsByEquipmentVariablesBuilder getPresetsByEquipment(std::string equipment) const;
     GetPresetsByEquipmentAndMobilityVariablesBuilder getPresetsByEquipmentAndMobility(std::string equipment, bool isMobility) const;
+    GetPresetsByIdsVariablesBuilder getPresetsByIds(std::vector<std::string> ids) const;
     GetPresetsByMuscleGroupVariablesBuilder getPresetsByMuscleGroup(std::string muscleGroup, int64_t limit, int64_t offset) const;
     GetPresetsByMuscleGroupAndEquipmentVariablesBuilder getPresetsByMuscleGroupAndEquipment(std::string muscleGroup, std::string equipment) const;
     GetPresetsByMuscleGroupAndEquipmentAndMobilityVariablesBuilder getPresetsByMuscleGroupAndEquipmentAndMobility(std::string muscleGroup, std::string equipment, bool isMobility) const;

@@ -256,6 +256,7 @@ PresetState::Services AppServices::presetServices()
         .fetchPresetsByAbility = dataconnect::fetchPresetsByAbilityDataConnect,
         .pushPreset = dataconnect::pushPresetDataConnect,
         .deletePreset = dataconnect::deletePresetDataConnect,
+        .fetchPresets = dataconnect::fetchPresetsDataConnect,
     };
 }
 

@@ -193,6 +193,106 @@ TEST(PresetState, ASlotFreedWhileRequestsKeepComingIsHandedOnNeverShared)
         backEnd.answer(i, "any");
 }
 
+/// A back end that also reads several presets in one request, held until the test answers it.
+struct HeldSeveralReads : HeldPresetReads {
+    struct Request {
+        std::vector<std::string> ids;
+        std::shared_ptr<QPromise<std::vector<ExercisePreset>>> answer;
+    };
+    std::vector<Request> requests;
+
+    PresetState::Services services()
+    {
+        return PresetState::Services{
+            .fetchPreset = fetch(),
+            .fetchPresetsByAbility = {},
+            .pushPreset = {},
+            .deletePreset = {},
+            .logEvent = {},
+            .fetchPresets =
+                [this](const std::vector<std::string> &ids) {
+                    auto answer = std::make_shared<QPromise<std::vector<ExercisePreset>>>();
+                    answer->start();
+                    requests.push_back(Request{ids, answer});
+                    return answer->future();
+                },
+        };
+    }
+    /// Answers the request with the presets of the ids named, in reverse, as a back end may.
+    void answerSeveral(size_t index, const std::vector<std::string> &found)
+    {
+        std::vector<ExercisePreset> presets;
+        for (auto id = found.rbegin(); id != found.rend(); ++id)
+            presets.push_back(ExercisePreset::fromJson(Json{{"id", *id}, {"name", "Named " + *id}}));
+        requests.at(index).answer->addResult(presets);
+        requests.at(index).answer->finish();
+        drainEvents();
+    }
+};
+
+TEST(PresetState, PresetsAskedForTogetherComeInOneRequest)
+{
+    HeldSeveralReads backEnd;
+    PresetState presets(backEnd.services());
+    presets.getPreset("cached");
+    backEnd.answer(0, "Cached");
+    auto running = presets.getPreset("running");
+
+    auto asked = presets.getPresets({"cached", "running", "a", "b", "gone", "a"});
+    ASSERT_EQ(asked.size(), 6u);
+    ASSERT_EQ(backEnd.requests.size(), 1u);
+    EXPECT_EQ(backEnd.requests[0].ids, (std::vector<std::string>{"a", "b", "gone"})) << "only what is neither held nor on its way";
+    EXPECT_EQ(backEnd.ids(), (std::vector<std::string>{"cached", "running"})) << "no single read for the others";
+    EXPECT_EQ(presets.activeFetches(), 2) << "the request holds one slot";
+    ASSERT_TRUE(asked[0].isFinished());
+    EXPECT_EQ(asked[0].result(), presets.getCachedPreset("cached"));
+
+    backEnd.answerSeveral(0, {"a", "b"});
+    EXPECT_EQ(presets.activeFetches(), 1);
+    ASSERT_TRUE(asked[2].isFinished() && asked[3].isFinished() && asked[4].isFinished() && asked[5].isFinished());
+    EXPECT_EQ(asked[2].result()->name, "Named a");
+    EXPECT_EQ(asked[3].result()->name, "Named b");
+    EXPECT_EQ(asked[4].result(), nullptr) << "missing from the answer is missing, not a failure";
+    EXPECT_EQ(asked[5].result(), asked[2].result());
+    EXPECT_EQ(presets.getCachedPreset("b"), asked[3].result());
+    EXPECT_EQ(presets.getCachedPreset("gone"), nullptr);
+
+    EXPECT_FALSE(asked[1].isFinished()) << "joined the read already running";
+    backEnd.answer(1, "Running");
+    ASSERT_TRUE(asked[1].isFinished());
+    EXPECT_EQ(asked[1].result(), running.result());
+    EXPECT_EQ(presets.activeFetches(), 0);
+}
+
+TEST(PresetState, AFailedRequestOfSeveralFailsEachOfItsCallersAndLongListsGoInParts)
+{
+    HeldSeveralReads backEnd;
+    PresetState presets(backEnd.services());
+    const std::vector<std::string> ids = presetStateIds(0, int(PresetState::kMaxPresetsPerFetch) * 2 + 5);
+    auto asked = presets.getPresets(ids);
+    ASSERT_EQ(backEnd.requests.size(), 3u);
+    EXPECT_EQ(backEnd.requests[0].ids, presetStateIds(0, int(PresetState::kMaxPresetsPerFetch)));
+    EXPECT_EQ(backEnd.requests[2].ids.size(), 5u);
+    EXPECT_TRUE(backEnd.reads.empty());
+
+    backEnd.requests[0].answer->setException(std::make_exception_ptr(std::runtime_error("offline")));
+    backEnd.requests[0].answer->finish();
+    drainEvents();
+    for (size_t i = 0; i < PresetState::kMaxPresetsPerFetch; ++i) {
+        ASSERT_TRUE(asked[i].isFinished());
+        EXPECT_THROW(asked[i].result(), std::runtime_error);
+    }
+    EXPECT_FALSE(asked[PresetState::kMaxPresetsPerFetch].isFinished());
+    EXPECT_EQ(presets.activeFetches(), 2);
+    // A failed id is asked again next time.
+    presets.getPresets({"p0"});
+    EXPECT_EQ(backEnd.ids(), std::vector<std::string>{"p0"});
+    backEnd.answer(0, "Again");
+    backEnd.answerSeveral(1, {});
+    backEnd.answerSeveral(2, {});
+    EXPECT_EQ(presets.activeFetches(), 0);
+}
+
 /// The write side of the back end: pushes and deletes answered at once, or failing when told to.
 struct PresetWrites {
     std::vector<ExercisePreset> pushed;

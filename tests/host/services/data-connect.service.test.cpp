@@ -6,6 +6,7 @@
 #include "generated/dataconnect/delete_exercise_template.h"
 #include "generated/dataconnect/get_exercise_template.h"
 #include "generated/dataconnect/get_preset.h"
+#include "generated/dataconnect/get_presets_by_ids.h"
 #include "generated/dataconnect/get_routine_with_exercises.h"
 #include "generated/dataconnect/list_exercise_templates_paginated.h"
 #include "generated/dataconnect/search_presets_paginated.h"
@@ -79,6 +80,25 @@ TEST_F(DataConnectServiceTest, PresetsAreWrittenSearchedAndReadThroughTheChannel
     ASSERT_EQ(page.data.presets.size(), 1u);
     EXPECT_EQ(page.data.presets[0].name, "Push-Up");
     EXPECT_EQ(settled(connector.countPresetsSearch("%push%", "%push%").execute()).data.presets.at(0)._count, 1);
+}
+
+TEST_F(DataConnectServiceTest, SeveralPresetsComeInOneReadWithWhatTheCallerMaySee)
+{
+    settled(connector.upsertPreset("p1", "Push-Up", "Push-Up", "alice").organizationId("org1").execute());
+    signIn("carol");
+    settled(connector.upsertPreset("c1", "Row", "Row", "carol").organizationId("org2").availability("private").execute());
+
+    signIn("bob");
+    const auto read = settled(
+        connector.getPresetsByIds({"c1", "missing", "p1"}).userId("bob").organizationId("org1").execute());
+    ASSERT_EQ(read.data.presets.size(), 1u) << "neither the missing preset nor another organisation's private one";
+    EXPECT_EQ(read.data.presets[0].id, "p1");
+    EXPECT_EQ(read.data.presets[0].createdBy, "alice");
+    signIn("carol");
+    const auto own = settled(connector.getPresetsByIds({"c1", "p1"}).execute());
+    ASSERT_EQ(own.data.presets.size(), 1u) << "her own private preset, not the other organisation's";
+    EXPECT_EQ(own.data.presets[0].id, "c1");
+    EXPECT_EQ(failureCode(connector.getPresetsByIds({"p1"}).userId("alice").execute()), "permission-denied");
 }
 
 TEST_F(DataConnectServiceTest, AnotherUsersIdentityIsRefused)

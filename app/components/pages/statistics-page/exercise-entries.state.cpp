@@ -578,9 +578,12 @@ void ExerciseEntriesState::fetchPresetsOf(const std::vector<WorkoutThread> &thre
         for (const ExerciseSummaryEntry &entry : thread.exerciseSummary.value_or(std::vector<ExerciseSummaryEntry>{}))
             if (entry.presetId)
                 ids.insert(*entry.presetId);
+    std::vector<std::string> uncached;
     for (const std::string &id : ids)
         if (!m_services.presets->getCachedPreset(id))
-            (void)m_services.presets->getPreset(id);
+            uncached.push_back(id);
+    if (!uncached.empty())
+        (void)m_services.presets->getPresets(uncached);
 }
 
 void ExerciseEntriesState::countLoaded(const Load &load)
@@ -591,11 +594,15 @@ void ExerciseEntriesState::countLoaded(const Load &load)
         if (each.summary.presetId)
             ids.insert(*each.summary.presetId);
     }
-    QList<QFuture<void>> fetches;
+    std::vector<std::string> uncached;
     for (const std::string &id : ids) {
         if (!m_services.presets->getCachedPreset(id))
-            fetches.push_back(m_services.presets->getPreset(id).then([](const std::shared_ptr<ExercisePreset> &) {}));
+            uncached.push_back(id);
     }
+    QList<QFuture<void>> fetches;
+    if (!uncached.empty())
+        for (QFuture<std::shared_ptr<ExercisePreset>> &preset : m_services.presets->getPresets(uncached))
+            fetches.push_back(preset.then([](const std::shared_ptr<ExercisePreset> &) {}));
     QFuture<void> all = fetches.isEmpty() ? QtFuture::makeReadyFuture()
                                           : QtFuture::whenAll(fetches.begin(), fetches.end()).then([](const QList<QFuture<void>> &done) {
                                                 for (QFuture<void> future : done)
@@ -741,14 +748,17 @@ QFuture<void> ExerciseEntriesState::fetchRecentPresetStatuses()
     whenDone(
         this, failedOnThrow([&] { return m_services.fetchRecentPresetStatuses(*uid); }),
         [this, uid, done](const std::vector<PresetStatusGroup> &groups) {
-            QList<QFuture<void>> fetches;
+            std::vector<std::string> uncached;
             for (const PresetStatusGroup &group : groups) {
                 if (m_services.storePresetStatus)
                     m_services.storePresetStatus(*uid, group);
                 if (!m_services.presets->getCachedPreset(group.id()))
-                    fetches.push_back(
-                        m_services.presets->getPreset(group.id()).then([](const std::shared_ptr<ExercisePreset> &) {}));
+                    uncached.push_back(group.id());
             }
+            QList<QFuture<void>> fetches;
+            if (!uncached.empty())
+                for (QFuture<std::shared_ptr<ExercisePreset>> &preset : m_services.presets->getPresets(uncached))
+                    fetches.push_back(preset.then([](const std::shared_ptr<ExercisePreset> &) {}));
             whenDone(this, allSettled(fetches), done, [done](const std::exception &) { done(); });
         },
         [done](const std::exception &error) {

@@ -59,6 +59,29 @@ TEST_F(ExerciseEntriesStateTest, AsksForTheFramesPresetsBesideTheirExercises)
     EXPECT_EQ(fixture.presets.fetched, std::vector<std::string>{"p"}) << "asked for once";
 }
 
+TEST_F(ExerciseEntriesStateTest, AsksForTheFramesPresetsTogether)
+{
+    ExerciseSummaryEntry summary;
+    summary.completedSets = 2;
+    for (const auto &[workout, presetIds] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {"w1", {"p", "q"}}, {"w2", {"r", "p"}}}) {
+        std::vector<BaseExerciseWorkout> entries;
+        std::vector<ExerciseSummaryEntry> summaries;
+        for (const std::string &id : presetIds) {
+            fixture.presets.stored[id] = StatisticsStateFixture::preset(id);
+            entries.push_back(statisticsEntry(workout + id, id, 2));
+            summary.presetId = id;
+            summaries.push_back(summary);
+        }
+        fixture.addWorkout(workout, kStatisticsNow - kStatisticsDayMs, entries);
+        fixture.history.back().exerciseSummary = summaries;
+    }
+    auto state = loaded();
+    EXPECT_EQ(fixture.presets.askedTogether, (std::vector<std::vector<std::string>>{{"p", "q", "r"}}));
+    EXPECT_EQ(fixture.presets.fetched, (std::vector<std::string>{"p", "q", "r"}));
+    EXPECT_EQ(state->totalSets(), 8);
+}
+
 struct MuscleGroupCountCase {
     const char *name;
     std::vector<std::string> primary;
