@@ -29,8 +29,9 @@ movara::Edition startEdition()
 } // namespace
 
 /// The App's entry: the host calls it once, after it has registered its native services. It returns as
-/// soon as start-up has begun; start-up goes on in the event loop and ends with the view.
-extern "C" Q_DECL_EXPORT int movaraAppMain(const MovaraMessengerApi *messenger, QQuickView *view)
+/// soon as start-up has begun; start-up goes on in the event loop and ends with the view. The App's views
+/// fill the place the host keeps for them in the view, or are the view's root when it keeps none.
+extern "C" Q_DECL_EXPORT int movaraAppMain(const MovaraMessengerApi *messenger, QQuickView *view, QQuickItem *place)
 {
     if (!messenger || !view || messenger->version != MOVARA_MESSENGER_API_VERSION)
         return 1;
@@ -41,7 +42,7 @@ extern "C" Q_DECL_EXPORT int movaraAppMain(const MovaraMessengerApi *messenger, 
     // The network information is first read by pages shown later; loading it waits for the first page.
     movara::NetworkInformationLoader::defer();
     static const movara::Edition edition = startEdition();
-    auto *runtime = new movara::AppRuntime(std::make_unique<movara::embedding::ApiBinaryMessenger>(messenger), edition, *view);
+    auto *runtime = new movara::AppRuntime(std::make_unique<movara::embedding::ApiBinaryMessenger>(messenger), edition, *view, place);
     movara::traceStartUp("App: runtime made");
     runtime->start();
     return 0;

@@ -1,9 +1,9 @@
 #include "app-delegate.h"
 
+#include "host-menu.h"
+
 #include <QAction>
-#include <QApplication>
-#include <QMenu>
-#include <QMenuBar>
+#include <QGuiApplication>
 
 const QString AppDelegate::kCheckForUpdatesTitle = QStringLiteral("Check for Updates\u2026");
 
@@ -30,15 +30,13 @@ void AppDelegate::applicationDidBecomeActive()
     // Every early return leaves the flag false, so a later activation tries again.
     if (m_updateMenuItemAdded)
         return;
-    QMenuBar *mainMenu = m_mainMenu ? m_mainMenu() : nullptr;
+    HostMenuBar *mainMenu = m_mainMenu ? m_mainMenu() : nullptr;
     if (!mainMenu)
         return;
-    const QList<QAction *> entries = mainMenu->actions();
-    if (entries.isEmpty())
+    const QList<HostMenu *> menus = mainMenu->menus();
+    if (menus.isEmpty())
         return;
-    QMenu *applicationMenu = entries.first()->menu();
-    if (!applicationMenu)
-        return;
+    HostMenu *applicationMenu = menus.first();
 
     auto *checkForUpdates = new QAction(checkForUpdatesTitle(), applicationMenu);
     checkForUpdates->setObjectName("checkForUpdates");

@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-class QMenuBar;
+class HostMenuBar;
 
 /// The program's delegate: owns the updater for its whole life and, on activation, adds the update entry to
 /// the application menu once.
@@ -18,7 +18,7 @@ class AppDelegate : public QObject {
     Q_OBJECT
 public:
     /// Where the delegate finds the main menu at activation time; it may not exist yet.
-    using MainMenuSource = std::function<QMenuBar *()>;
+    using MainMenuSource = std::function<HostMenuBar *()>;
 
     explicit AppDelegate(MainMenuSource mainMenu, QObject *parent = nullptr);
 

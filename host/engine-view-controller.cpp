@@ -5,7 +5,6 @@
 #include <QQmlEngine>
 #include <QQuickView>
 #include <QThread>
-#include <QWidget>
 
 #include <memory>
 #include <vector>
@@ -25,7 +24,7 @@ private:
 };
 
 namespace {
-using AppEntry = int (*)(const MovaraMessengerApi *messenger, QQuickView *view);
+using AppEntry = int (*)(const MovaraMessengerApi *messenger, QQuickView *view, QQuickItem *place);
 
 /// Ends the thread that loads the engine's images, which the engine would otherwise end as it goes. Qt 6.4's
 /// engine wakes that thread with a last request and then posts it the event that ends it; the thread, awake
@@ -45,23 +44,16 @@ void endImageReader(QQmlEngine &engine)
 } // namespace
 
 EngineViewController::EngineViewController(QObject *parent)
-    : QObject(parent), m_hub(this), m_view(new QQuickView), m_container(QWidget::createWindowContainer(m_view))
+    : QObject(parent), m_hub(this), m_view(new QQuickView)
 {
     m_view->setResizeMode(QQuickView::SizeRootObjectToView);
     m_view->setColor(QColor(0x08, 0x08, 0x08));
-    // Keys reach the view when the container has the focus, as they reached the view widget.
-    m_container->setFocusPolicy(Qt::StrongFocus);
-    // The view draws every pixel of the container on the screen, so the main window paints nothing beneath
-    // it: its backing store then holds only the pixels of the menu bar, not a window-sized fill that is
-    // never seen (about 4 MiB of shared memory written at the first paint).
-    m_container->setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 EngineViewController::~EngineViewController()
 {
     // The App lives in the view and speaks through the hub until its last page is gone: pages cancel their
-    // subscriptions as they close. The view therefore ends before the hub and the registrars' channels,
-    // whichever order the window deletes its children in.
+    // subscriptions as they close. The view therefore ends before the hub and the registrars' channels.
     if (m_view)
         endImageReader(*m_view->engine());
     delete m_view.data();
@@ -75,7 +67,7 @@ PluginRegistrar &EngineViewController::registrarForPlugin(const std::string &key
     return *registrar;
 }
 
-QString EngineViewController::runApp(const QString &libraryPath)
+QString EngineViewController::runApp(const QString &libraryPath, QQuickItem *place)
 {
     m_appLibrary.setFileName(libraryPath);
     if (!m_appLibrary.load())
@@ -84,7 +76,7 @@ QString EngineViewController::runApp(const QString &libraryPath)
     auto entry = reinterpret_cast<AppEntry>(m_appLibrary.resolve(kAppEntrySymbol));
     if (!entry)
         return tr("The App library has no entry %1.").arg(QString::fromLatin1(kAppEntrySymbol));
-    const int status = entry(m_hub.appApi(), m_view);
+    const int status = entry(m_hub.appApi(), m_view, place);
     if (status != 0)
         return tr("The App failed to start (status %1).").arg(status);
     movara::traceStartUp("App entry returned");

@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 using movara::host::PreferenceWatch;
 using movara::host::PreferencesFile;
@@ -29,6 +31,8 @@ HostLanguage::~HostLanguage()
         PreferenceWatch::unwatch(m_watch);
     if (m_texts)
         QCoreApplication::removeTranslator(m_texts.get());
+    if (m_toolkitTexts)
+        QCoreApplication::removeTranslator(m_toolkitTexts.get());
 }
 
 void HostLanguage::follow(const QString &preferencesPath, const QLocale &desktop)
@@ -58,6 +62,18 @@ void HostLanguage::apply(const std::optional<QString> &selected, const QLocale &
         return;
     if (m_texts)
         QCoreApplication::removeTranslator(m_texts.get());
+    if (m_toolkitTexts)
+        QCoreApplication::removeTranslator(m_toolkitTexts.get());
+    m_toolkitTexts.reset();
+    // Qt's own texts are English already; another language's are read only when it is chosen.
+    if (next != QLatin1String("en")) {
+        auto toolkit = std::make_unique<QTranslator>();
+        if (toolkit->load(QLocale(next), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            QCoreApplication::installTranslator(toolkit.get());
+            m_toolkitTexts = std::move(toolkit);
+        }
+    }
     m_texts = std::make_unique<HostTexts>(next);
     QCoreApplication::installTranslator(m_texts.get());
 }

@@ -1,5 +1,6 @@
 #include "app-delegate.h"
 #include "host-language.h"
+#include "host-message.h"
 #include "host/services/preferences/preferences.service.h"
 #include "logging/logging.h"
 #include "embedding/qt-message-route.h"
@@ -8,9 +9,9 @@
 #include "host/services/backend/backend-host.h"
 #include "logging/start-up-trace.h"
 
-#include <QApplication>
 #include <QDir>
-#include <QMessageBox>
+#include <QGuiApplication>
+#include <QQuickView>
 
 int main(int argc, char *argv[])
 {
@@ -19,12 +20,12 @@ int main(int argc, char *argv[])
     // loggers print as records of the host's root logger.
     const movara::ConsoleLogging logging("host", stdout);
 
-    QApplication application(argc, argv);
+    QGuiApplication application(argc, argv);
     movara::traceStartUp("application object");
-    QApplication::setOrganizationName(QStringLiteral("Movara"));
-    QApplication::setApplicationName(QStringLiteral("Movara"));
-    QApplication::setApplicationVersion(QStringLiteral(MOVARA_VERSION));
-    QApplication::setQuitOnLastWindowClosed(AppDelegate::applicationShouldTerminateAfterLastWindowClosed());
+    QGuiApplication::setOrganizationName(QStringLiteral("Movara"));
+    QGuiApplication::setApplicationName(QStringLiteral("Movara"));
+    QGuiApplication::setApplicationVersion(QStringLiteral(MOVARA_VERSION));
+    QGuiApplication::setQuitOnLastWindowClosed(AppDelegate::applicationShouldTerminateAfterLastWindowClosed());
 
     // A start with a link while the program runs (the desktop opening a "movara:" link) hands the link to it.
     const QString instanceName = SingleInstance::serverName(movara::host::BackendHost::instance().dataDir());
@@ -35,7 +36,7 @@ int main(int argc, char *argv[])
     // One program per data folder: a second would write beside the first, unseen by its listeners.
     if (const QString refusal = movara::host::BackendHost::instance().claimDataFolder(); !refusal.isEmpty()) {
         movara::Logger::named("host").severe(refusal.toStdString());
-        QMessageBox::critical(nullptr, QApplication::applicationName(), refusal);
+        HostMessage::showAlone(QGuiApplication::applicationName(), refusal);
         return 1;
     }
 
@@ -44,7 +45,7 @@ int main(int argc, char *argv[])
     HostLanguage language;
     language.follow(movara::host::PreferencesService::defaultFilePath());
     MainAppWindow window;
-    AppDelegate delegate([&window]() { return window.menuBar(); });
+    AppDelegate delegate([&window]() { return &window.menuBar(); });
 
     const QString error = window.setUp(QDir(QCoreApplication::applicationDirPath()).filePath("libApp.so"));
     if (!error.isEmpty()) {
@@ -54,13 +55,13 @@ int main(int argc, char *argv[])
     SingleInstance instance;
     QObject::connect(&instance, &SingleInstance::linkReceived, &window, [&window](const QString &link) {
         window.openLink(link);
-        window.raise();
-        window.activateWindow();
+        window.window().raise();
+        window.window().requestActivate();
     });
     if (!instance.listen(instanceName))
         movara::Logger::named("host").warning("Links opened by a later start cannot reach this one");
-    window.show();
+    window.window().show();
     movara::traceStartUp("window shown");
     delegate.watchActivation();
-    return QApplication::exec();
+    return QGuiApplication::exec();
 }

@@ -1,9 +1,11 @@
 #include "simulated-device-menu.h"
 
+#include "host-menu.h"
 #include "host/services/bluetooth/bluetooth.service.h"
 
+#include <QAction>
 #include <QActionGroup>
-#include <QMenu>
+#include <QCoreApplication>
 #include <QSettings>
 
 namespace {
@@ -39,9 +41,9 @@ QString startingEntry()
 
 } // namespace
 
-QMenu *SimulatedDeviceMenu::addTo(QMenu &developerMenu, Choose choose, AskTrace askTrace)
+HostMenu *SimulatedDeviceMenu::addTo(HostMenu &developerMenu, Choose choose, AskTrace askTrace)
 {
-    QMenu *devices = developerMenu.addMenu(QString());
+    HostMenu *devices = developerMenu.addMenu(QString());
     devices->setObjectName(QStringLiteral("simulatedDevice"));
     auto *group = new QActionGroup(devices);
     group->setExclusive(true);
@@ -76,10 +78,10 @@ QMenu *SimulatedDeviceMenu::addTo(QMenu &developerMenu, Choose choose, AskTrace 
     return devices;
 }
 
-void SimulatedDeviceMenu::retitle(QMenu &devices)
+void SimulatedDeviceMenu::retitle(HostMenu &devices)
 {
-    devices.setTitle(QMenu::tr("Simulated Device"));
+    devices.setTitle(QCoreApplication::translate("QMenu", "Simulated Device"));
     for (const Entry &entry : kEntries)
         if (auto *action = devices.findChild<QAction *>(QLatin1String(entry.name)))
-            action->setText(QMenu::tr(entry.title));
+            action->setText(QCoreApplication::translate("QMenu", entry.title));
 }

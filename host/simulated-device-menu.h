@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-class QMenu;
+class HostMenu;
 
 /// The developer menu's choice of the device that Bluetooth finds: none (the system's Bluetooth), one of the
 /// simulated fitness machines, or the simulated distance sensor replaying a trace. A choice holds for the rest
@@ -17,7 +17,7 @@ struct SimulatedDeviceMenu {
     using AskTrace = std::function<QString()>;
 
     /// Adds the submenu, its entry checked as the settings start the program, and titles it.
-    static QMenu *addTo(QMenu &developerMenu, Choose choose, AskTrace askTrace);
+    static HostMenu *addTo(HostMenu &developerMenu, Choose choose, AskTrace askTrace);
     /// Titles the submenu and its entries in the language of the installed texts.
-    static void retitle(QMenu &devices);
+    static void retitle(HostMenu &devices);
 };

@@ -584,14 +584,9 @@ void ChatThreadState::markMessageAsRead(const Message &message)
             markInTree(*m_focusedMessage, message.id, *uid);
         MessageThreadState *threads = m_services.messageThreads ? m_services.messageThreads() : nullptr;
         if (threads) {
-            // Not awaited: the message stays read here whatever becomes of the write. The badges read the
-            // store, so they are told once the mark is there.
-            QPointer<MessageThreadState> badges(threads);
-            whenDone(this, threads->storeReadMark(message, m_thread, *uid),
-                     [badges] {
-                         if (badges)
-                             badges->notifyThreadsChanged();
-                     },
+            // Not awaited: the message stays read here whatever becomes of the write. The badges count from
+            // the store, so the threads tell them once the mark is there, also after this chat has closed.
+            whenDone(threads, threads->storeReadMark(message, m_thread, *uid), [] {},
                      [](const std::exception &error) { log().severe(std::string("Error mark message as read ") + error.what()); });
         }
         emit changed();

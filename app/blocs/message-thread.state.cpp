@@ -42,6 +42,7 @@ MessageThreadState::Store MessageThreadState::Store::live()
         .getMessageThreadsForUser = firestore::getMessageThreadsForUser,
         .getLatestMessage = firestore::getLatestMessageFromMessageThread,
         .getUnreadMessages = firestore::getUnreadMessagesFromMessageThread,
+        .countUnreadMessages = firestore::countUnreadMessagesFromMessageThread,
         .markMessageAsRead = firestore::markMessageAsRead,
     };
 }
@@ -98,7 +99,9 @@ void MessageThreadState::listenMessageThreads()
         const std::optional<std::string> uid = m_account.uid();
         if (!uid)
             throw std::runtime_error("nobody is signed in");
-        m_userListener = m_store.listenMessageThreads([this](const std::vector<MessageThread> &snapshot) { merge(snapshot); }, *uid);
+        m_userListed.clear();
+        m_userListener = m_store.listenMessageThreads(
+            [this](const std::vector<MessageThread> &snapshot) { merge(snapshot, m_userListed); }, *uid);
         m_userListenedFor = uid;
     } catch (const std::exception &error) {
         log().severe(std::string(kListenFailure) + " " + error.what());
@@ -124,7 +127,9 @@ void MessageThreadState::listenOrganizationMessageThreads()
     m_organizationListener.reset();
     m_organizationListenedFor = organization;
     try {
-        m_organizationListener = m_store.listenOrganizationThreads([this](const std::vector<MessageThread> &snapshot) { merge(snapshot); });
+        m_organizationListed.clear();
+        m_organizationListener = m_store.listenOrganizationThreads(
+            [this](const std::vector<MessageThread> &snapshot) { merge(snapshot, m_organizationListed); });
     } catch (const std::exception &error) {
         log().severe(std::string(kListenFailure) + " " + error.what());
     }
@@ -136,11 +141,19 @@ void MessageThreadState::put(const MessageThread &thread)
         m_order.push_back(thread.id);
 }
 
-void MessageThreadState::merge(const std::vector<MessageThread> &snapshot)
+void MessageThreadState::merge(const std::vector<MessageThread> &snapshot, std::set<std::string> &listed)
 {
-    // Threads that leave the query stay cached: a list never loses a conversation it has shown.
-    for (const MessageThread &thread : snapshot)
+    // Threads that leave the query stay cached: a list never loses a conversation it has shown. One that
+    // left may have gone with its messages, which its last update would not tell.
+    std::set<std::string> now;
+    for (const MessageThread &thread : snapshot) {
         put(thread);
+        now.insert(thread.id);
+    }
+    for (const std::string &id : listed)
+        if (!now.count(id))
+            forgetUnreadCount(id);
+    listed = std::move(now);
     emit threadsChanged();
 }
 
@@ -239,6 +252,100 @@ QFuture<std::vector<Message>> MessageThreadState::getUnreadMessages(const Messag
     return failedOnThrow([&] { return m_store.getUnreadMessages(thread.id, *self); });
 }
 
+QFuture<int64_t> MessageThreadState::getUnreadCount(const MessageThread &thread)
+{
+    const std::optional<std::string> self = m_account.uid();
+    if (!self)
+        return QtFuture::makeReadyFuture(int64_t(0));
+    if (m_unreadCountsFor != self) {
+        m_unreadCounts.clear();
+        m_unreadCountsFor = self;
+    }
+    // A caller may hold an older copy of the thread: the cached one tells whether it changed.
+    const MessageThread *cached = cachedThread(thread.id);
+    const std::optional<int64_t> lastUpdate = cached ? cached->lastUpdate : thread.lastUpdate;
+    UnreadCount &entry = m_unreadCounts[thread.id];
+    if (entry.lastUpdate != lastUpdate) {
+        entry.lastUpdate = lastUpdate;
+        forget(entry);
+    }
+    if (entry.count)
+        return QtFuture::makeReadyFuture(*entry.count);
+    auto promise = detail::failingIfAbandoned<int64_t>();
+    QFuture<int64_t> answer = promise->future();
+    const bool asked = entry.waiting != nullptr;
+    if (!asked)
+        entry.waiting = std::make_shared<std::vector<std::shared_ptr<QPromise<int64_t>>>>();
+    entry.waiting->push_back(std::move(promise));
+    if (!asked)
+        countUnread(thread.id, *self, entry);
+    return answer;
+}
+
+void MessageThreadState::countUnread(const std::string &threadId, const std::string &uid, UnreadCount &entry)
+{
+    const uint64_t epoch = entry.epoch;
+    auto waiting = entry.waiting;
+    // The count is kept only when nothing gave it up while the store counted.
+    const auto current = [this, threadId, uid, epoch]() -> UnreadCount * {
+        const auto found = m_unreadCounts.find(threadId);
+        return found != m_unreadCounts.end() && found->second.epoch == epoch && m_unreadCountsFor == uid ? &found->second
+                                                                                                          : nullptr;
+    };
+    whenDone(this, failedOnThrow([&] { return m_store.countUnreadMessages(threadId, uid); }),
+             [current, waiting](int64_t count) {
+                 if (UnreadCount *entry = current()) {
+                     entry->count = count;
+                     entry->waiting.reset();
+                 }
+                 for (const auto &promise : *waiting) {
+                     promise->addResult(count);
+                     promise->finish();
+                 }
+             },
+             [current, waiting](const std::exception &error) {
+                 if (UnreadCount *entry = current())
+                     entry->waiting.reset();
+                 std::exception_ptr failure = std::current_exception();
+                 if (!failure)
+                     failure = std::make_exception_ptr(std::runtime_error(error.what()));
+                 for (const auto &promise : *waiting) {
+                     promise->setException(failure);
+                     promise->finish();
+                 }
+             });
+}
+
+void MessageThreadState::forgetUnreadCount(const std::string &threadId)
+{
+    const auto found = m_unreadCounts.find(threadId);
+    if (found != m_unreadCounts.end())
+        forget(found->second);
+}
+
+void MessageThreadState::forget(UnreadCount &count)
+{
+    count.count.reset();
+    count.waiting.reset();
+    ++count.epoch;
+}
+
+QFuture<int64_t> MessageThreadState::getAllUnreadCount()
+{
+    const std::vector<MessageThread> cached = threads();
+    if (cached.empty() || !m_account.uid())
+        return QtFuture::makeReadyFuture(int64_t(0));
+    QList<QFuture<int64_t>> counts;
+    for (const MessageThread &thread : cached)
+        counts.push_back(getUnreadCount(thread));
+    return QtFuture::whenAll(counts.begin(), counts.end()).then([](QList<QFuture<int64_t>> done) {
+        int64_t sum = 0;
+        for (QFuture<int64_t> &count : done)
+            sum += count.result(); // rethrows a failure
+        return sum;
+    });
+}
+
 QFuture<std::vector<Message>> MessageThreadState::getAllUnreadMessages()
 {
     const std::vector<MessageThread> cached = threads();
@@ -306,7 +413,18 @@ QFuture<void> MessageThreadState::sendFinishedWorkoutMessages(const std::string 
 
 QFuture<void> MessageThreadState::storeReadMark(const Message &message, const MessageThread &thread, const std::string &uid)
 {
-    return failedOnThrow([&] { return m_store.markMessageAsRead(message, thread, uid); });
+    QFuture<void> written = failedOnThrow([&] { return m_store.markMessageAsRead(message, thread, uid); });
+    return thenFor<void>(this, written, [this, threadId = thread.id] {
+        forgetUnreadCount(threadId);
+        emit threadsChanged();
+    });
+}
+
+void MessageThreadState::notifyThreadsChanged()
+{
+    for (auto &[id, count] : m_unreadCounts)
+        forget(count);
+    emit threadsChanged();
 }
 
 std::vector<MessageThread> MessageThreadState::threads() const

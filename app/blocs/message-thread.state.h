@@ -6,12 +6,14 @@
 
 #include <QFuture>
 #include <QObject>
+#include <QPromise>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -45,6 +47,7 @@ public:
         /// Fails for a thread without messages.
         std::function<QFuture<Message>(const std::string &threadId)> getLatestMessage;
         std::function<QFuture<std::vector<Message>>(const std::string &threadId, const std::string &uid)> getUnreadMessages;
+        std::function<QFuture<int64_t>(const std::string &threadId, const std::string &uid)> countUnreadMessages;
         std::function<QFuture<void>(const Message &, const MessageThread &, const std::string &uid)> markMessageAsRead;
 
         static Store live();
@@ -97,26 +100,48 @@ public:
     QFuture<std::vector<Message>> getAllUnreadMessages();
     /// The messages of one thread that the signed-in user has not read.
     QFuture<std::vector<Message>> getUnreadMessages(const MessageThread &thread);
+    /// How many of them there are. Counted by the store once and kept while the thread's last update stays,
+    /// the thread stays in its listener's answers and no read mark of the user's is stored in it; callers
+    /// asking while it is counted share the one count.
+    QFuture<int64_t> getUnreadCount(const MessageThread &thread);
+    /// The sum of those counts over every cached thread; fails when one of them fails.
+    QFuture<int64_t> getAllUnreadCount();
     /// Sends the coach the workout, then each set with an uploaded recording or a note, skipping sets whose
     /// recording still uploads; a set's submission message id becomes its message's id, so that a later
     /// review refers to the same message. Fails when no thread with the coach can be found or made.
     QFuture<void> sendFinishedWorkoutMessages(const std::string &coachUid, const WorkoutThread &workoutThread);
-    /// Writes the reader on the stored message; not awaited by the chat, which has marked it already.
+    /// Writes the reader on the stored message; not awaited by the chat, which has marked it already. Once
+    /// written, the thread's unread count is counted anew and the lists and badges are told.
     QFuture<void> storeReadMark(const Message &message, const MessageThread &thread, const std::string &uid);
 
     /// The cached threads in cache order.
     std::vector<MessageThread> threads() const;
     const MessageThread *cachedThread(const std::string &id) const;
     std::optional<std::string> signedInUid() const { return m_account.uid(); }
-    /// Announces a change that the lists and badges re-read (a message read elsewhere).
-    void notifyThreadsChanged() { emit threadsChanged(); }
+    /// Announces a change that the holder cannot see (a message read or written elsewhere): the lists and
+    /// badges read it again, and every unread count is counted anew.
+    void notifyThreadsChanged();
 
 signals:
     /// The threads or their messages changed: lists and badges read the holder again.
     void threadsChanged();
 
 private:
-    void merge(const std::vector<MessageThread> &snapshot);
+    /// A thread's unread count as the store answered it, for the thread's last update it was asked at.
+    struct UnreadCount {
+        std::optional<int64_t> lastUpdate;
+        std::optional<int64_t> count;
+        /// Grows whenever the count is given up, so that an answer asked for before is not kept.
+        uint64_t epoch = 0;
+        /// Who waits for the count asked for now; null while none is asked for.
+        std::shared_ptr<std::vector<std::shared_ptr<QPromise<int64_t>>>> waiting;
+    };
+
+    /// Takes a listener's snapshot; `listed` holds the ids of that listener's previous one.
+    void merge(const std::vector<MessageThread> &snapshot, std::set<std::string> &listed);
+    void forgetUnreadCount(const std::string &threadId);
+    static void forget(UnreadCount &count);
+    void countUnread(const std::string &threadId, const std::string &uid, UnreadCount &entry);
     void put(const MessageThread &thread);
     /// The thread among these that joins the signed-in user with uid.
     static const MessageThread *joining(const std::vector<MessageThread> &threads, const std::string &self,
@@ -131,6 +156,11 @@ private:
     std::optional<std::string> m_userListenedFor;
     std::unique_ptr<ListenerRegistration> m_organizationListener;
     std::optional<std::string> m_organizationListenedFor;
+    std::set<std::string> m_userListed;
+    std::set<std::string> m_organizationListed;
+    std::map<std::string, UnreadCount> m_unreadCounts;
+    /// The user the counts are of.
+    std::optional<std::string> m_unreadCountsFor;
 };
 
 } // namespace movara

@@ -75,9 +75,10 @@ QFuture<void> StartedHolders::persistUnfinishedWorkout()
     return WorkoutBloc::instance().persistUnfinishedWorkout();
 }
 
-AppRuntime::AppRuntime(std::unique_ptr<embedding::BinaryMessenger> messenger, const Edition &edition, QQuickView &view)
+AppRuntime::AppRuntime(std::unique_ptr<embedding::BinaryMessenger> messenger, const Edition &edition, QQuickView &view,
+                       QQuickItem *place)
     : QObject(&view), m_messenger(std::move(messenger)), m_services(*m_messenger, edition), m_view(view),
-      m_rootView(view, this), m_holders(m_services),
+      m_rootView(view, place, this), m_holders(m_services),
       m_initialData(
           InitialDataLoader::Sources{
               .currentUid = [this] { return m_services.auth().uid(); },

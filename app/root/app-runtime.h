@@ -14,6 +14,7 @@
 
 #include <memory>
 
+class QQuickItem;
 class QQuickView;
 
 namespace movara {
@@ -42,7 +43,8 @@ private:
 class AppRuntime : public QObject, public IStartUpSteps {
     Q_OBJECT
 public:
-    AppRuntime(std::unique_ptr<embedding::BinaryMessenger> messenger, const Edition &edition, QQuickView &view);
+    AppRuntime(std::unique_ptr<embedding::BinaryMessenger> messenger, const Edition &edition, QQuickView &view,
+               QQuickItem *place = nullptr);
     ~AppRuntime() override;
 
     /// Starts compiling the root view, then runs the entry and start-up; returns at once.

@@ -44,8 +44,12 @@ void traceNextFrame(QQuickView &view, const char *phase)
 const QUrl RootView::kSplashUrl(QStringLiteral("qrc:/qt/qml/Movara/Shared/MacOSSplash.qml"));
 const QUrl RootView::kMyAppUrl(QStringLiteral("qrc:/qt/qml/Movara/App/MyApp.qml"));
 
-RootView::RootView(QQuickView &view, QObject *parent) : QObject(parent), m_view(view)
+RootView::RootView(QQuickView &view, QQuickItem *place, QObject *parent) : QObject(parent), m_view(view), m_place(place)
 {
+    if (place) {
+        connect(place, &QQuickItem::widthChanged, this, &RootView::fitShown);
+        connect(place, &QQuickItem::heightChanged, this, &RootView::fitShown);
+    }
     // Either comes before the window's engine goes down, which would otherwise settle the pending
     // component and have it built on a dying engine.
     connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &RootView::stop);
@@ -66,7 +70,24 @@ void RootView::stop()
 void RootView::showSplash()
 {
     // Compiled in the background already, or waited for here.
-    m_view.setSource(kSplashUrl);
+    if (!m_place) {
+        m_view.setSource(kSplashUrl);
+    } else {
+        auto *component = new QQmlComponent(m_view.engine(), kSplashUrl, this);
+        const QSizeF size = shownSize();
+        QObject *created = component->isReady()
+                               ? component->createWithInitialProperties(
+                                     {{QStringLiteral("width"), size.width()}, {QStringLiteral("height"), size.height()}},
+                                     m_view.rootContext())
+                               : nullptr;
+        if (auto *item = qobject_cast<QQuickItem *>(created)) {
+            show(kSplashUrl, component, item);
+        } else {
+            log().warning("The splash could not be built: " + component->errorString().toStdString());
+            delete created;
+            delete component;
+        }
+    }
     delete m_preparedSplash.data();
     traceStartUp("splash built");
     traceNextFrame(m_view, "splash first frame");
@@ -80,7 +101,7 @@ void RootView::prepare(const QUrl &url)
         importToolkitModules(*m_view.engine());
     // The splash goes first: the view compiles it on the interface thread when it is shown, and would
     // otherwise wait there behind the root view's compiling.
-    if (!m_view.rootObject() && !m_preparedSplash)
+    if (!shown() && !m_preparedSplash)
         m_preparedSplash = new QQmlComponent(m_view.engine(), kSplashUrl, QQmlComponent::Asynchronous, this);
     delete m_prepared.data();
     traceStartUp("root view: compiling " + url.fileName().toStdString() + " in the background");
@@ -125,8 +146,9 @@ void RootView::finishReplacement(QQmlComponent *component, const QUrl &url, cons
     // Made at the window's size: a root made at no size lays its pages out for the narrowest window first,
     // and then again for the window's.
     QVariantMap properties = initialProperties;
-    properties.insert(QStringLiteral("width"), m_view.width());
-    properties.insert(QStringLiteral("height"), m_view.height());
+    const QSizeF size = shownSize();
+    properties.insert(QStringLiteral("width"), size.width());
+    properties.insert(QStringLiteral("height"), size.height());
     QObject *created = component->isReady() ? component->createWithInitialProperties(properties, m_view.rootContext())
                                             : nullptr;
     auto *item = qobject_cast<QQuickItem *>(created);
@@ -138,13 +160,7 @@ void RootView::finishReplacement(QQmlComponent *component, const QUrl &url, cons
         emit failed(errors);
         return;
     }
-    // The view does not free the root it replaces: the old view and its animations go here.
-    QPointer<QQuickItem> previous = m_view.rootObject();
-    // The view keeps the component of what it shows.
-    component->setParent(&m_view);
-    m_view.setContent(url, component, item);
-    item->setSize(m_view.size());
-    delete previous.data();
+    show(url, component, item);
     traceStartUp("root view: built, first route shown");
     if (url == kMyAppUrl)
         traceNextFrame(m_view, "first frame");
@@ -157,6 +173,41 @@ void RootView::finishReplacement(QQmlComponent *component, const QUrl &url, cons
         QCoreApplication::sendEvent(&m_view, &update);
     }
     emit replaced(url);
+}
+
+QQuickItem *RootView::shown() const
+{
+    return m_place ? m_shown.data() : m_view.rootObject();
+}
+
+void RootView::show(const QUrl &url, QQmlComponent *component, QQuickItem *item)
+{
+    // The view does not free the root it replaces: the old view and its animations go here.
+    QPointer<QQuickItem> previous = shown();
+    if (m_place) {
+        // Goes with the place, before the window's engine, as the view's own root does; its component with it.
+        item->setParent(m_place);
+        item->setParentItem(m_place);
+        component->setParent(item);
+        m_shown = item;
+    } else {
+        // The view keeps the component of what it shows.
+        component->setParent(&m_view);
+        m_view.setContent(url, component, item);
+    }
+    item->setSize(shownSize());
+    delete previous.data();
+}
+
+QSizeF RootView::shownSize() const
+{
+    return m_place ? m_place->size() : QSizeF(m_view.size());
+}
+
+void RootView::fitShown()
+{
+    if (m_shown)
+        m_shown->setSize(shownSize());
 }
 
 void RootView::signalWhenDrawn(const QUrl &url)

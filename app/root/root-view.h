@@ -2,10 +2,12 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QSizeF>
 #include <QUrl>
 #include <QVariantMap>
 
 class QQmlComponent;
+class QQuickItem;
 class QQuickView;
 
 namespace movara {
@@ -14,10 +16,13 @@ namespace movara {
 /// root view is compiled in the background, and the splash stays until it is ready. Once the application
 /// quits or the window goes, a replacement still pending is dropped: the engine is shutting down then, and
 /// nothing may be built on it.
+///
+/// What it shows is the view's own root, sized by the view, or, when it is given a place in the view (a
+/// host's window that draws more than the App), a child of that place that fills it.
 class RootView : public QObject {
     Q_OBJECT
 public:
-    explicit RootView(QQuickView &view, QObject *parent = nullptr);
+    explicit RootView(QQuickView &view, QQuickItem *place = nullptr, QObject *parent = nullptr);
 
     static const QUrl kSplashUrl;
     static const QUrl kMyAppUrl;
@@ -31,6 +36,9 @@ public:
     /// is logged and the current one stays.
     void replaceWith(const QUrl &url, const QVariantMap &initialProperties = {});
 
+    /// What is shown now: the splash, the root view, or none.
+    QQuickItem *shown() const;
+
 signals:
     void replaced(const QUrl &url);
     /// The view that replaced the last one has been drawn on the screen (at once when the window shows
@@ -40,10 +48,18 @@ signals:
 
 private:
     void finishReplacement(QQmlComponent *component, const QUrl &url, const QVariantMap &initialProperties);
+    /// Shows the item made from the component in place of what was shown, which it frees.
+    void show(const QUrl &url, QQmlComponent *component, QQuickItem *item);
+    /// The size of what is shown: the place's, else the window's.
+    QSizeF shownSize() const;
+    void fitShown();
     void stop();
     void signalWhenDrawn(const QUrl &url);
 
     QQuickView &m_view;
+    QPointer<QQuickItem> m_place;
+    QPointer<QQuickItem> m_shown;
+    QPointer<QQmlComponent> m_shownComponent;
     QPointer<QQmlComponent> m_pending;
     QPointer<QQmlComponent> m_prepared;
     QPointer<QQmlComponent> m_preparedSplash;

@@ -212,3 +212,48 @@ TEST(RootView, MakesTheRootViewAtTheWindowsSize)
     EXPECT_EQ(f.view.rootObject()->property("sizeWhenMade").toSizeF(), QSizeF(640, 480));
     EXPECT_EQ(f.view.rootObject()->size(), QSizeF(640, 480));
 }
+
+TEST(RootView, FillsThePlaceTheWindowKeepsForItAndLeavesTheRestAlone)
+{
+    // A host's window that draws a strip of its own above the App: its root is the host's, and the App's
+    // views fill the place below the strip, however the window resizes.
+    QQuickView view;
+    prepare(view);
+    auto *frame = new QQuickItem;
+    view.setContent(QUrl(), nullptr, frame);
+    auto *place = new QQuickItem(frame);
+    const auto layOut = [&] {
+        place->setPosition({0, 20});
+        place->setSize({frame->width(), frame->height() - 20});
+    };
+    QObject::connect(frame, &QQuickItem::heightChanged, place, layOut);
+    QObject::connect(frame, &QQuickItem::widthChanged, place, layOut);
+    layOut();
+    RootView root(view, place);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Sized.qml");
+    std::ofstream(path.toStdString()) << "import QtQuick\nItem {\n    objectName: \"next\"\n    property size sizeWhenMade\n"
+                                         "    Component.onCompleted: sizeWhenMade = Qt.size(width, height)\n}\n";
+
+    root.showSplash();
+    QPointer<QQuickItem> splash = root.shown();
+    ASSERT_NE(splash, nullptr);
+    EXPECT_EQ(splash->objectName(), "macOSSplash");
+    EXPECT_EQ(splash->parentItem(), place);
+    EXPECT_EQ(splash->size(), QSizeF(640, 460));
+    QSignalSpy replaced(&root, &RootView::replaced);
+    root.replaceWith(QUrl::fromLocalFile(path));
+    ASSERT_TRUE(movara::test_support::waitUntil([&] { return replaced.size() == 1; }));
+    QPointer<QQuickItem> shown = root.shown();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->objectName(), "next");
+    EXPECT_EQ(shown->parentItem(), place);
+    EXPECT_EQ(shown->property("sizeWhenMade").toSizeF(), QSizeF(640, 460));
+    EXPECT_TRUE(splash.isNull());
+    EXPECT_EQ(view.rootObject(), frame) << "the window's root stays the host's";
+
+    // As the view sizes its root to a resized window.
+    frame->setSize({560, 900});
+    EXPECT_EQ(shown->size(), QSizeF(560, 880));
+    EXPECT_EQ(shown->mapToScene(QPointF()), QPointF(0, 20));
+}

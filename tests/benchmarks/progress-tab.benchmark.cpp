@@ -17,7 +17,7 @@
 #include "host/services/backend/backend-host.h"
 #include "support/event-loop.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
@@ -157,7 +157,7 @@ bool countsWorkouts(RoadDriver &app, int atLeast)
 
 int main(int argc, char **argv)
 {
-    QApplication application(argc, argv);
+    QGuiApplication application(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     movara::test_support::FreshInstall install;
     RoadDriver app;

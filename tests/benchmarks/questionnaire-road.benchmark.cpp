@@ -17,7 +17,7 @@
 #include "host/services/preferences/preferences-file.h"
 #include "support/event-loop.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QQuickItem>
@@ -140,7 +140,7 @@ int oneQuestionnaireRun(const std::string &walk)
 int main(int argc, char *argv[])
 {
     if (argc > 2 && std::string(argv[1]) == kQuestionnaireRunFlag) {
-        QApplication application(argc, argv);
+        QGuiApplication application(argc, argv);
         return oneQuestionnaireRun(argv[2]);
     }
     QCoreApplication application(argc, argv);

@@ -4,7 +4,7 @@
 #include "host/services/backend/backend-host.h"
 #include "support/event-loop.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QQuickItem>
 
 #include <optional>
@@ -24,8 +24,8 @@ bool chooseSimulatedMachineAndReplayCamera(const FreshInstall &install)
 
 host::BackendHost &roadBackEnd()
 {
-    QApplication::setOrganizationName(QStringLiteral("Movara"));
-    QApplication::setApplicationName(QStringLiteral("Movara"));
+    QGuiApplication::setOrganizationName(QStringLiteral("Movara"));
+    QGuiApplication::setApplicationName(QStringLiteral("Movara"));
     return host::BackendHost::instance();
 }
 

@@ -518,7 +518,7 @@ TEST(Road, ANewUserFollowsThePersonalProgramTheQuestionnaireMade)
     EXPECT_TRUE(app.waitForText("No pulling exercises")) << app.shownNames().toStdString();
     app.screenshot("programs-16c-hints-sheet");
     // A press above the sheet closes it.
-    QQuickItem *windowRoot = app.view().rootObject();
+    QQuickItem *windowRoot = app.appRoot();
     app.clickAt(windowRoot, QPointF(windowRoot->width() / 2, windowRoot->height() * 0.2));
     ASSERT_TRUE(app.waitUntil([&app] { return app.find("programImprovementHintCards") == nullptr; }))
         << app.shownNames().toStdString();

@@ -1,5 +1,7 @@
 #include "road-driver.h"
 
+#include "window-menu-bar.h"
+
 #include "animation-clock.h"
 
 #include "support/event-loop.h"
@@ -499,24 +501,27 @@ void RoadDriver::pressKey(Qt::Key key) const
 
 testing::AssertionResult RoadDriver::resize(int width, int height, int timeoutMs) const
 {
-    m_window->resize(width, height);
-    const QWidget *container = m_window->viewController()->container();
+    view().resize(width, height);
     const auto rootSize = [this] {
-        const QQuickItem *root = view().rootObject();
+        const QQuickItem *root = appRoot();
         return root ? root->size() : QSizeF(view().size());
     };
-    if (waitUntil([&] { return view().size() == container->size() && rootSize() == QSizeF(view().size()); }, timeoutMs)
-        && m_window->size() == QSize(width, height))
+    if (waitUntil([&] { return view().size() == QSize(width, height) && rootSize() == appArea(); }, timeoutMs))
         return testing::AssertionSuccess();
     return testing::AssertionFailure() << "the window resized to " << sizeText(QSize(width, height)) << " is "
-                                       << sizeText(m_window->size()) << ", its view's place " << sizeText(container->size())
-                                       << ", the view " << sizeText(view().size()) << " and its root " << sizeText(rootSize())
+                                       << sizeText(view().size()) << ", the App's place below the menu bar "
+                                       << sizeText(appArea().toSize()) << " and its root " << sizeText(rootSize())
                                        << " after " << timeoutMs << " ms";
+}
+
+QSizeF RoadDriver::appArea() const
+{
+    return {qreal(view().width()), view().height() - WindowMenuBar::kHeight};
 }
 
 QString RoadDriver::rootName() const
 {
-    QQuickItem *root = view().rootObject();
+    QQuickItem *root = appRoot();
     return root ? root->objectName() : QString();
 }
 
@@ -530,14 +535,8 @@ void RoadDriver::screenshot(const QString &name, int settleMs) const
         waitUntil([] { return false; }, settleMs);
     QDir().mkpath(folder);
     test_support::drainEvents();
-    // The view is a window of its own inside the main window: the main window's picture has its place empty.
-    QPixmap shot = m_window->grab();
-    {
-        QPainter painter(&shot);
-        const QWidget *container = m_window->viewController()->container();
-        painter.drawImage(QRect(container->mapTo(m_window.get(), QPoint()), container->size()), view().grabWindow());
-    }
-    shot.save(QDir(folder).filePath(name + ".png"));
+    // The menu bar is drawn in the App's window, so the window's picture holds it.
+    view().grabWindow().save(QDir(folder).filePath(name + ".png"));
 }
 
 QString RoadDriver::shownNames() const

@@ -1,11 +1,10 @@
-// The driver's resize, which every walk that changes the window's size builds on: the App's view is a window of
-// its own, and it takes its new size only after the main window's widgets have theirs.
+// The driver's resize, which every walk that changes the window's size builds on: the window takes its new size
+// from the platform, and the App's root then the place below the menu bar.
 
 #include "road-steps.h"
 
 #include <QQuickItem>
 #include <QQuickView>
-#include <QWidget>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -17,14 +16,14 @@ TEST(RoadDriver, AResizeReturnsOnceTheViewHasTheNewSizeAndSaysWhatItFoundWhenItN
     FreshInstall install;
     RoadDriver app;
     ASSERT_TRUE(app.waitUntil([&app] { return app.rootName() == "myApp"; }, 30000)) << app.rootName().toStdString();
-    const QWidget &place = *app.window().viewController()->container();
     for (const QSize size : {QSize(800, 1000), QSize(1600, 900), QSize(1280, 800)}) {
         ASSERT_TRUE(app.resize(size.width(), size.height()));
         // Read at once, with no turn of the event loop between, as a walk's next step reads it.
-        EXPECT_EQ(app.window().size(), size);
-        EXPECT_EQ(place.width(), size.width());
-        EXPECT_EQ(app.view().size(), place.size());
-        EXPECT_EQ(app.view().rootObject()->size(), QSizeF(place.size()));
+        EXPECT_EQ(app.view().size(), size);
+        const QQuickItem &root = *app.appRoot();
+        const qreal top = root.mapToScene(QPointF()).y();
+        EXPECT_GT(top, 0) << "the menu bar stands above the App";
+        EXPECT_EQ(root.size(), QSizeF(size.width(), size.height() - top));
     }
 
     // A root that keeps its own size never takes the window's: the resize gives up in its time and says why.

@@ -60,11 +60,13 @@ public:
     bool type(QQuickItem *field, const QString &text) const;
     void pressKey(Qt::Key key) const;
 
-    /// Resizes the main window and waits until the App's view and its root item have taken the size the
-    /// window's layout gave the view, for up to `timeoutMs`; a failure saying which sizes it found when they
-    /// did not. The view is a window of its own that learns its size from the platform after the main
-    /// window's widgets, a turn of the event loop later at least: a step acting at once finds the old layout.
+    /// Resizes the window and waits until it has the size and the App's root item the place below the menu
+    /// bar, for up to `timeoutMs`; a failure saying which sizes it found when they did not. The window learns
+    /// its size from the platform, a turn of the event loop later at least: a step acting at once finds the
+    /// old layout.
     [[nodiscard]] testing::AssertionResult resize(int width, int height, int timeoutMs = 10000) const;
+    /// The size of the window's part below the menu bar, which the App's root fills.
+    QSizeF appArea() const;
 
     /// The root view's route as the App last reported it to the log, or the root item's object name.
     QString rootName() const;
@@ -76,6 +78,8 @@ public:
 
     MainAppWindow &window() const { return *m_window; }
     QQuickView &view() const { return *m_window->viewController()->view(); }
+    /// What the App shows below the menu bar: its splash or its root view.
+    QQuickItem *appRoot() const { return m_window->appRoot(); }
 
 private:
     std::unique_ptr<MainAppWindow> m_window;

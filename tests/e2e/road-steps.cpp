@@ -1,5 +1,7 @@
 #include "road-steps.h"
 
+#include "host/services/pickers/quick-file-dialogs.h"
+
 #include "backend/documents/document-store.h"
 #include "host/services/backend/backend-host.h"
 #include "support/event-loop.h"
@@ -13,12 +15,10 @@
 #include <QImage>
 #include <QPainter>
 #include <QUrl>
+#include <QWindow>
 #include <QElapsedTimer>
-#include <QApplication>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QLineEdit>
-#include <QMessageBox>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QQuickItem>
 
@@ -479,7 +479,7 @@ bool tapTrainedMuscle(RoadDriver &app, const QString &figureName, const QString 
         return failed("the tapped region is not outlined");
     app.screenshot(shotName);
     // A press above the sheet closes it, as a user's would.
-    QQuickItem *root = app.view().rootObject();
+    QQuickItem *root = app.appRoot();
     app.clickAt(root, QPointF(root->width() / 2, root->height() * 0.2));
     if (!app.waitUntil([&] { return !outlined(figure, region); }))
         return failed("the outline stayed after the sheet closed");
@@ -523,38 +523,45 @@ FileDialogAnswer::FileDialogAnswer(const QString &path)
     , m_refusal(std::make_shared<QString>())
 {
     m_timer->setInterval(100);
-    // The dialog's accept opens a message box of its own in a further loop when it refuses the file: the timer
-    // runs on in there, says why and closes both, so that the walk fails instead of waiting for ever.
-    QObject::connect(m_timer.get(), &QTimer::timeout, [answered = m_answered, refusal = m_refusal, path] {
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            if (auto *box = qobject_cast<QMessageBox *>(widget); box && box->isVisible()) {
-                *refusal = box->text();
-                box->reject();
-                return;
-            }
-        }
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            auto *dialog = qobject_cast<QFileDialog *>(widget);
-            if (!dialog || !dialog->isVisible())
-                continue;
-            if (!refusal->isEmpty() || *answered) {
-                dialog->reject();
-                return;
-            }
-            // Typed into the name field as a user types it: selectFile leaves the field alone while it has the
-            // focus, and the dialog gives it the focus as it opens.
-            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-            if (!name) {
-                *refusal = QStringLiteral("the file dialog has no name field");
-                dialog->reject();
-                return;
-            }
-            name->setText(QFileInfo(path).absoluteFilePath());
-            *answered = true;
-            // Queued: a refusal's message box waits in a loop of its own, where this timer must run again.
-            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+    // As a user does: opens the file's folder in the dialog, picks the file once the folder is listed, and
+    // accepts; the dialog answers with what it has picked. A dialog that does not take the file is refused.
+    QObject::connect(m_timer.get(), &QTimer::timeout, [answered = m_answered, refusal = m_refusal, path,
+                                                       ticks = std::make_shared<int>(0)] {
+        QObject *dialog = host::QuickFileDialogs::shownDialog();
+        if (!dialog || !dialog->property("visible").toBool())
+            return;
+        if (!refusal->isEmpty() || *answered) {
+            QMetaObject::invokeMethod(dialog, "reject");
             return;
         }
+        // What the user sees and picks in: the dialog's drawn implementation.
+        QObject *shown = nullptr;
+        for (QWindow *window : QGuiApplication::topLevelWindows())
+            for (QObject *object : window->findChildren<QObject *>())
+                if (object->inherits("QQuickFileDialogImpl") && object->property("visible").toBool())
+                    shown = object;
+        if (!shown) {
+            *refusal = QStringLiteral("the file dialog is not drawn");
+            return;
+        }
+        const QFileInfo info(path);
+        const QUrl folder = QUrl::fromLocalFile(info.absolutePath());
+        const QUrl file = QUrl::fromLocalFile(info.absoluteFilePath());
+        if (shown->property("currentFolder").toUrl() != folder) {
+            shown->setProperty("currentFolder", folder);
+            return;
+        }
+        // The folder's listing comes in the background.
+        if (++*ticks < 3)
+            return;
+        if (shown->property("selectedFile").toUrl() != file) {
+            shown->setProperty("selectedFile", file);
+            if (shown->property("selectedFile").toUrl() != file)
+                *refusal = QStringLiteral("the file dialog did not take ") + path;
+            return;
+        }
+        *answered = true;
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
     });
     m_timer->start();
 }

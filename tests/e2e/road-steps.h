@@ -177,14 +177,14 @@ bool openLocation(RoadDriver &app, const QString &location);
 bool tickLibraryFilters(RoadDriver &app, const QString &muscle, const QString &equipment, std::string &failure);
 
 /// Picks `path` in the next file dialog that the App opens, as a user who chooses that file in it. The dialog
-/// is modal and waits in a loop of its own, which the walk's steps cannot reach: a timer of the walk's, which
+/// waits for its answer in a loop of its own, which the walk's steps cannot reach: a timer of the walk's, which
 /// that loop runs too, answers it once it shows.
 class FileDialogAnswer {
 public:
     explicit FileDialogAnswer(const QString &path);
     /// Whether a dialog was shown and answered with the file.
     bool answered() const { return *m_answered; }
-    /// What the dialog said when it refused the file; empty while it did not.
+    /// Why the dialog could not be answered with the file; empty while it could.
     QString refusal() const { return *m_refusal; }
 
 private:

@@ -84,7 +84,7 @@ QQuickItem *sheetExerciseRow(RoadDriver &app)
 /// A press above a bottom sheet, as a user closes one.
 void closeSheetWithAPressAbove(RoadDriver &app)
 {
-    QQuickItem *root = app.view().rootObject();
+    QQuickItem *root = app.appRoot();
     app.clickAt(root, QPointF(root->width() / 2, root->height() * 0.2));
 }
 
@@ -154,7 +154,7 @@ TEST(Road, ANewUserWalksTheStatisticsMuscleMapsAndProfile)
     app.screenshot("03b-anatomy-selection-sheet");
     {
         // A press above the sheet closes it, as a user does.
-        QQuickItem *root = app.view().rootObject();
+        QQuickItem *root = app.appRoot();
         app.clickAt(root, QPointF(root->width() / 2, root->height() * 0.1));
     }
     ASSERT_TRUE(app.waitUntil([&] { return !app.find("chip_Chest"); }));

@@ -1,9 +1,8 @@
 #include "app-delegate.h"
+#include "host-menu.h"
 #include "support/event-loop.h"
 
 #include <QAction>
-#include <QMenu>
-#include <QMenuBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -12,8 +11,8 @@
 namespace {
 
 struct MenuFixture {
-    QMenuBar menuBar;
-    QMenu *applicationMenu = menuBar.addMenu("Movara");
+    HostMenuBar menuBar;
+    HostMenu *applicationMenu = menuBar.addMenu("Movara");
     MenuFixture()
     {
         applicationMenu->addAction("About Movara");
@@ -47,18 +46,15 @@ TEST(AppDelegate, AddsTheUpdateEntryOnceAtIndexOne)
 TEST(AppDelegate, TriesAgainWhenAnEarlierActivationFoundNoApplicationMenu)
 {
     MenuFixture menu;
-    QMenuBar emptyBar;
-    QMenuBar barWithoutSubmenu;
-    barWithoutSubmenu.addAction("plain entry");
-    QMenuBar *current = nullptr;
+    HostMenuBar emptyBar;
+    HostMenuBar *current = nullptr;
     AppDelegate delegate([&] { return current; });
 
-    for (QMenuBar *unusable : {static_cast<QMenuBar *>(nullptr), &emptyBar, &barWithoutSubmenu}) {
+    for (HostMenuBar *unusable : {static_cast<HostMenuBar *>(nullptr), &emptyBar}) {
         current = unusable;
         delegate.applicationDidBecomeActive();
         EXPECT_FALSE(delegate.updateMenuItemAdded());
     }
-    EXPECT_EQ(barWithoutSubmenu.actions().size(), 1);
 
     current = &menu.menuBar;
     delegate.applicationDidBecomeActive();

@@ -1,12 +1,11 @@
 #include "app-delegate.h"
+#include "host-menu.h"
 #include "host-language.h"
 #include "main-app-window.h"
 
 #include "host/services/preferences/preferences-fixture.h"
 
 #include <QAction>
-#include <QMenu>
-#include <QMenuBar>
 #include <QDir>
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -25,7 +24,7 @@ const QLocale kEnglishDesktop(QLocale::English, QLocale::UnitedStates);
 /// The host's window and delegate as the program makes them, the update entry added.
 struct HostMenus {
     MainAppWindow window;
-    AppDelegate delegate{[this] { return window.menuBar(); }};
+    AppDelegate delegate{[this] { return &window.menuBar(); }};
     HostMenus() { delegate.applicationDidBecomeActive(); }
 
     /// The titles of the menu entries, by object name.
@@ -37,7 +36,7 @@ struct HostMenus {
             if (const auto *action = window.findChild<QAction *>(QLatin1String(name)))
                 result[QLatin1String(name)] = action->text();
         for (const char *name : {"developer", "simulatedDevice"})
-            if (const auto *menu = window.findChild<QMenu *>(QLatin1String(name)))
+            if (const auto *menu = window.findChild<HostMenu *>(QLatin1String(name)))
                 result[QLatin1String(name)] = menu->title();
         return result;
     }
@@ -132,15 +131,21 @@ TEST_F(HostLanguageOverChannels, TheMenusFollowTheAppsChoiceAtOnce)
     HostMenus menus;
     EXPECT_EQ(menus.titles(), titlesIn("en"));
 
+    // The toolkit's dialog buttons (a file dialog's, a message's) speak the same language.
+    const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+    EXPECT_EQ(cancel(), "Cancel");
     settled(client.set("SELECTED_LOCALE", std::string("de")));
     EXPECT_EQ(menus.titles(), titlesIn("de"));
+    EXPECT_EQ(cancel(), "Abbrechen");
     settled(client.set("SELECTED_LOCALE", std::string("fr_CA")));
     EXPECT_EQ(menus.titles(), titlesIn("fr"));
+    EXPECT_EQ(cancel(), "Annuler");
     // Another key leaves the language alone; forgetting the choice brings back the desktop's.
     settled(client.set("SELECTED_THEME", std::string("de")));
     EXPECT_EQ(menus.titles(), titlesIn("fr"));
     settled(client.remove("SELECTED_LOCALE"));
     EXPECT_EQ(menus.titles(), titlesIn("en"));
+    EXPECT_EQ(cancel(), "Cancel");
 }
 
 TEST_F(HostLanguageOverChannels, AnUnreadableFileStartsInTheDesktopsLanguageAndIsLeftToTheStore)

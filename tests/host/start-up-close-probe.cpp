@@ -17,7 +17,7 @@
 int main(int argc, char *argv[])
 {
     const movara::ConsoleLogging logging("host", stdout);
-    QApplication application(argc, argv);
+    QGuiApplication application(argc, argv);
     const QString moment = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     std::function<bool(MainAppWindow &)> reached;
     if (moment == QLatin1String("before-first-frame"))
@@ -43,7 +43,7 @@ int main(int argc, char *argv[])
     if (moment == QLatin1String("before-first-frame")) {
         // Closed before the event loop has run once: nothing of the App has been drawn yet. The quit that
         // closing the last window asks for is lost before the loop runs, so it is asked for again.
-        window->close();
+        window->window().close();
         QTimer::singleShot(0, &application, &QCoreApplication::quit);
     } else {
         auto *poll = new QTimer(&application);
@@ -51,7 +51,7 @@ int main(int argc, char *argv[])
             if (!reached(*window))
                 return;
             poll->stop();
-            window->close();
+            window->window().close();
         });
         poll->start(0);
         QTimer::singleShot(30'000, &application, [] {

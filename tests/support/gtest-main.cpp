@@ -1,6 +1,6 @@
 // The one main of every C++ test executable: an offscreen application object, so that event loops,
 // futures, widgets and Qt Quick work without a display.
-#include <QApplication>
+#include <QGuiApplication>
 
 #include <gtest/gtest.h>
 
@@ -39,7 +39,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QSG_RENDER_LOOP"))
         qputenv("QSG_RENDER_LOOP", "basic");
     keepTemporaryFilesInMemory();
-    QApplication application(argc, argv);
+    QGuiApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -6,7 +6,7 @@
 #include "engine-view-controller.h"
 #include "host/services/backend/backend-host.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QQuickItem>
 #include <QQuickView>
@@ -21,9 +21,9 @@ namespace movara::test_support {
 /// beside the program. Exits the process with 1 when any of it fails.
 inline std::unique_ptr<MainAppWindow> openHostWindow()
 {
-    QApplication::setOrganizationName(QStringLiteral("Movara"));
-    QApplication::setApplicationName(QStringLiteral("Movara"));
-    QApplication::setQuitOnLastWindowClosed(true);
+    QGuiApplication::setOrganizationName(QStringLiteral("Movara"));
+    QGuiApplication::setApplicationName(QStringLiteral("Movara"));
+    QGuiApplication::setQuitOnLastWindowClosed(true);
     if (const QString refusal = host::BackendHost::instance().claimDataFolder(); !refusal.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(refusal));
         std::exit(1);
@@ -34,14 +34,14 @@ inline std::unique_ptr<MainAppWindow> openHostWindow()
         std::fprintf(stderr, "%s\n", qPrintable(error));
         std::exit(1);
     }
-    window->show();
+    window->window().show();
     return window;
 }
 
 /// The object name of what the App's view shows at its root: "macOSSplash", "myApp", or empty.
 inline QString shownRoot(MainAppWindow &window)
 {
-    QQuickItem *root = window.viewController()->view()->rootObject();
+    QQuickItem *root = window.appRoot();
     return root ? root->objectName() : QString();
 }
 

@@ -16,8 +16,9 @@
 #include "tools/seed/seed.h"
 
 #include "support/event-loop.h"
+#include "host/services/pickers/quick-file-dialogs.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QClipboard>
 #include <QCommandLineParser>
 #include <QCryptographicHash>
@@ -33,7 +34,6 @@
 #include <QQuickWindow>
 #include <QTest>
 #include <QTimer>
-#include <QWidget>
 
 #include <algorithm>
 #include <cstdio>
@@ -258,9 +258,9 @@ public:
     {
         m_timer.setInterval(500);
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            if (QWidget *modal = QApplication::activeModalWidget()) {
-                m_closed << QString::fromLatin1(modal->metaObject()->className());
-                modal->close();
+            if (QObject *dialog = movara::host::QuickFileDialogs::shownDialog(); dialog && dialog->property("visible").toBool()) {
+                m_closed << QString::fromLatin1(dialog->metaObject()->className());
+                QMetaObject::invokeMethod(dialog, "reject");
             }
         });
         m_timer.start();
@@ -324,7 +324,7 @@ int sheet(const QString &folder)
 int main(int argc, char *argv[])
 {
     qputenv("QSG_RENDER_LOOP", "basic");
-    QApplication application(argc, argv);
+    QGuiApplication application(argc, argv);
     QCommandLineParser parser;
     parser.addOption({"route", "The route to crawl, by its name in the audit's plan.", "name"});
     parser.addOption({"out", "The folder of this route's pictures.", "folder"});

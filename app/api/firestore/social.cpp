@@ -247,6 +247,21 @@ QFuture<std::vector<Message>> getUnreadMessagesFromMessageThread(const std::stri
     });
 }
 
+QFuture<int64_t> countUnreadMessagesFromMessageThread(const std::string &threadId, const std::string &uid)
+{
+    return failedOnThrow([&] {
+        // No query selects what a list lacks: the unread ones are all of them less those the user has read.
+        // Both are asked for at once, so the store answers them one right after the other.
+        const CollectionReference messages = threadMessages(threadId);
+        QList<QFuture<int64_t>> counts{messages.count(), messages.where("readByUids", "array-contains", uid).count()};
+        return QtFuture::whenAll(counts.begin(), counts.end()).then([](QList<QFuture<int64_t>> done) {
+            const int64_t all = done[0].result(); // rethrows a failure
+            const int64_t read = done[1].result();
+            return std::max<int64_t>(all - read, 0);
+        });
+    });
+}
+
 QFuture<void> markMessageAsRead(const Message &message, const MessageThread &thread, const std::string &uid)
 {
     return failedOnThrow([&] {

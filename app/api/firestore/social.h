@@ -49,6 +49,8 @@ QFuture<std::vector<Message>> getPresetSubmissionsFromMessageThread(const std::s
 QFuture<Message> getLatestMessageFromMessageThread(const std::string &threadId);
 /// The messages that the user has not read (those without readers count as unread).
 QFuture<std::vector<Message>> getUnreadMessagesFromMessageThread(const std::string &threadId, const std::string &uid);
+/// How many of those there are, counted by the store without reading the messages.
+QFuture<int64_t> countUnreadMessagesFromMessageThread(const std::string &threadId, const std::string &uid);
 QFuture<void> markMessageAsRead(const Message &message, const MessageThread &thread, const std::string &uid);
 
 // Posts: "Posts/{postId}", comments under "Posts/{postId}/Comments/{id}".

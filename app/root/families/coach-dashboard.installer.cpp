@@ -252,19 +252,23 @@ coaching::CoachClientPageViewModel *makeCoachClientPage(RootContext &root, const
             made->addResult(chat);
             made->finish();
         };
-        whenDone(
-            &root, root.app().messageThreads().getMessageThreadForUser(uid, true),
-            [&root, owner, answer](const std::optional<MessageThread> &thread) {
-                if (!thread || !owner)
-                    return answer(nullptr);
-                ChatThreadRouteArgs chat;
-                chat.messageThread = std::make_shared<MessageThread>(*thread);
-                chat.showAppBar = false;
-                QObject *page = root.services().chatPages().makeChatPage(chat);
-                page->setParent(owner);
-                answer(page);
-            },
-            [answer](const std::exception &) { answer(nullptr); });
+        const auto make = [&root, owner, answer](const std::optional<MessageThread> &thread) {
+            if (!thread || !owner)
+                return answer(nullptr);
+            ChatThreadRouteArgs chat;
+            chat.messageThread = std::make_shared<MessageThread>(*thread);
+            chat.showAppBar = false;
+            QObject *page = root.services().chatPages().makeChatPage(chat);
+            page->setParent(owner);
+            answer(page);
+        };
+        QFuture<std::optional<MessageThread>> found = root.app().messageThreads().getMessageThreadForUser(uid, true);
+        // A thread known already makes the chat at once, so that its messages are asked for before the page's
+        // view is built rather than after it.
+        if (found.isFinished() && !found.isCanceled())
+            make(found.result());
+        else
+            whenDone(&root, found, make, [answer](const std::exception &) { answer(nullptr); });
         return made->future();
     };
     std::optional<User> given = args.user ? std::optional<User>(*args.user) : std::nullopt;

@@ -229,10 +229,10 @@ void DocumentsService::listen(const ServiceArgs &args, const ServiceReply &reply
     std::weak_ptr<DocumentsService> weak = weak_from_this();
     embedding::EventChannel(m_messenger, channel)
         .setStreamHandler(embedding::StreamHandler{
-            [weak, id, arguments = args.json()](const EncodableValue &, std::unique_ptr<embedding::EventSink> sink)
+            [weak, id](const EncodableValue &, std::unique_ptr<embedding::EventSink> sink)
                 -> std::optional<embedding::StreamHandler::Error> {
                 if (auto self = weak.lock())
-                    self->startListener(id, arguments, std::move(sink));
+                    self->attachSink(id, std::move(sink));
                 return std::nullopt;
             },
             [weak, id](const EncodableValue &) -> std::optional<embedding::StreamHandler::Error> {
@@ -240,29 +240,53 @@ void DocumentsService::listen(const ServiceArgs &args, const ServiceReply &reply
                     self->stopListener(id);
                 return std::nullopt;
             }});
+    // The store starts on it now rather than once the App opens the stream: that takes the App another
+    // turn of its event loop, and the worker would meanwhile take up every read asked for after this one.
+    startListener(id, args.json());
     reply.success(channel);
 }
 
-void DocumentsService::startListener(int id, const Json &arguments, std::unique_ptr<embedding::EventSink> sink)
+void DocumentsService::attachSink(int id, std::unique_ptr<embedding::EventSink> sink)
 {
-    m_sinks[id] = std::shared_ptr<embedding::EventSink>(std::move(sink));
+    const auto early = m_early.find(id);
+    if (early == m_early.end())
+        return; // stopped already
+    const std::shared_ptr<embedding::EventSink> attached(std::move(sink));
+    m_sinks[id] = attached;
+    Early held = std::move(early->second);
+    m_early.erase(early);
+    for (const auto &event : held.events)
+        attached->sendEnvelope(*event);
+    if (held.failure)
+        failListener(id, *held.failure);
+}
+
+void DocumentsService::startListener(int id, const Json &arguments)
+{
+    m_early[id];
     std::weak_ptr<DocumentsService> weak = weak_from_this();
     BackendHost &backend = m_backend;
     // Snapshots and errors cross to the interface thread, where the sink may only be used while the App
-    // still listens.
+    // still listens; until the App has opened the stream they are held for it, in order.
     const auto deliver = [weak, id, &backend](Event event) {
         backend.postToMain([weak, id, event = std::move(event)]() {
             auto self = weak.lock();
             if (!self)
                 return;
-            const auto sink = self->m_sinks.find(id);
-            if (sink != self->m_sinks.end())
+            if (const auto sink = self->m_sinks.find(id); sink != self->m_sinks.end())
                 sink->second->sendEnvelope(*event);
+            else if (const auto early = self->m_early.find(id); early != self->m_early.end())
+                early->second.events.push_back(event);
         });
     };
     const auto fail = [weak, id, &backend](const BackendError &e) {
         backend.postToMain([weak, id, e]() {
-            if (auto self = weak.lock())
+            auto self = weak.lock();
+            if (!self)
+                return;
+            if (const auto early = self->m_early.find(id); early != self->m_early.end())
+                early->second.failure = e;
+            else
                 self->failListener(id, e);
         });
     };
@@ -314,6 +338,7 @@ void DocumentsService::closeListenerChannel(int id)
 void DocumentsService::stopListener(int id)
 {
     m_sinks.erase(id);
+    m_early.erase(id);
     closeListenerChannel(id);
     std::weak_ptr<DocumentsService> weak = weak_from_this();
     BackendHost &backend = m_backend;

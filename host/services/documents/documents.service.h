@@ -7,6 +7,8 @@
 
 #include <map>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace movara::host {
 
@@ -15,8 +17,9 @@ namespace movara::host {
 /// writes; listeners are kept on the interface thread.
 ///
 /// Method channel "movara/documents": "get", "set", "update", "delete", "add", "commit", "query", "count"
-/// and "listen". "listen" answers with the name of an event channel on which the App then listens; each
-/// event is a snapshot of the document or the query, the first one the current state.
+/// and "listen". "listen" starts the listener and answers with the name of an event channel on which the App
+/// then listens; each event is a snapshot of the document or the query, the first one the current state, and
+/// the events that come before the App listens are held for it.
 class DocumentsService : public std::enable_shared_from_this<DocumentsService> {
 public:
     static constexpr const char *kChannel = "movara/documents";
@@ -46,7 +49,10 @@ private:
     void listen(const ServiceArgs &args, const ServiceReply &reply);
     static const MethodTable<DocumentsService> kMethods;
 
-    void startListener(int id, const backend::Json &arguments, std::unique_ptr<embedding::EventSink> sink);
+    /// Starts the store's listener behind ours.
+    void startListener(int id, const backend::Json &arguments);
+    /// The App has opened the stream: it gets what came before, in order.
+    void attachSink(int id, std::unique_ptr<embedding::EventSink> sink);
     /// Interface thread: ends the stream with the error and forgets the listener, channel included.
     void failListener(int id, const backend::BackendError &error);
     void stopListener(int id);
@@ -57,6 +63,12 @@ private:
     int m_nextListener = 1;
     /// Interface thread: the sinks of running listeners.
     std::map<int, std::shared_ptr<embedding::EventSink>> m_sinks;
+    /// Interface thread: what listeners whose stream the App has not opened yet have answered.
+    struct Early {
+        std::vector<std::shared_ptr<const std::vector<uint8_t>>> events;
+        std::optional<backend::BackendError> failure;
+    };
+    std::map<int, Early> m_early;
     /// Worker thread: the store's listener behind each of ours.
     std::map<int, backend::DocumentStore::ListenerId> m_storeListeners;
 };

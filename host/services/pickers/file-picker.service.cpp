@@ -4,8 +4,9 @@
 #include "embedding/encodable-json.h"
 #include "host/services/service-kit/shared-plugin.h"
 
+#include "host/services/pickers/quick-file-dialogs.h"
+
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -16,33 +17,6 @@ using backend::BackendError;
 using backend::Json;
 
 namespace {
-
-/// The dialogs run on the interface thread and wait for the user in their own loop, as modal dialogs do.
-class WidgetFileDialogs : public DesktopFileDialogs {
-public:
-    std::optional<QStringList> openFiles(const QString &title, const QStringList &filters, bool multiple) override
-    {
-        const QString start = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-        const QString filter = filters.join(QStringLiteral(";;"));
-        QStringList files = multiple ? QFileDialog::getOpenFileNames(nullptr, title, start, filter)
-                                     : QStringList{QFileDialog::getOpenFileName(nullptr, title, start, filter)};
-        files.removeAll(QString());
-        if (files.isEmpty())
-            return std::nullopt;
-        return files;
-    }
-    std::optional<QString> saveFile(const QString &title, const QString &suggestedName) override
-    {
-        const QString start = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
-        const QString file = QFileDialog::getSaveFileName(nullptr, title, start + "/" + suggestedName);
-        return file.isEmpty() ? std::nullopt : std::optional(file);
-    }
-    std::optional<QString> directory(const QString &title) override
-    {
-        const QString folder = QFileDialog::getExistingDirectory(nullptr, title);
-        return folder.isEmpty() ? std::nullopt : std::optional(folder);
-    }
-};
 
 /// The dialogs answer later: the call must not hold the channel's delivery while the user chooses.
 void pickerLater(const ServiceReply &reply, std::function<Json()> work)
@@ -69,7 +43,7 @@ bool pickerSafeExtension(const std::string &extension)
 
 std::shared_ptr<DesktopFileDialogs> DesktopFileDialogs::system()
 {
-    return std::make_shared<WidgetFileDialogs>();
+    return std::make_shared<QuickFileDialogs>();
 }
 
 const MethodTable<FilePickerService> FilePickerService::kMethods = {

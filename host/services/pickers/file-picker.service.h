@@ -13,7 +13,7 @@
 
 namespace movara::host {
 
-/// The desktop's own file dialogs (through the desktop portal where one runs), behind a seam for tests.
+/// The file dialogs the user chooses files and folders in, behind a seam for tests.
 class DesktopFileDialogs {
 public:
     virtual ~DesktopFileDialogs() = default;
@@ -22,7 +22,7 @@ public:
     virtual std::optional<QString> saveFile(const QString &title, const QString &suggestedName) = 0;
     virtual std::optional<QString> directory(const QString &title) = 0;
 
-    /// The widgets' dialogs on the desktop.
+    /// The dialogs drawn in the App's window.
     static std::shared_ptr<DesktopFileDialogs> system();
 };
 

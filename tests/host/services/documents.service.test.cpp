@@ -228,6 +228,33 @@ TEST_F(DocumentsServiceTest, ListenersDeliverCurrentStateThenChangesUntilCancell
     EXPECT_EQ(docEvents.size(), 2u) << "no delivery after cancel";
 }
 
+TEST_F(DocumentsServiceTest, AListenerStartsWhereItWasAskedForAmongTheCallsAndACancelBeforeItsStreamEndsIt)
+{
+    // The write is asked for right after the listener, before the App has had a turn to open its stream:
+    // the listener's first state is the one before the write, and the write comes as a change.
+    const auto doc = db.doc("Users/alice/Stats/s");
+    std::vector<Json> events;
+    auto listener = doc.snapshots([&](const DocumentSnapshot &s) { events.push_back(s.exists ? s.data : Json()); });
+    const QFuture<void> written = doc.set({{"n", 1}});
+    ASSERT_TRUE(waitUntil([&] { return events.size() == 2; })) << events.size() << " events";
+    EXPECT_EQ(events[0], Json());
+    EXPECT_EQ(events[1], (Json{{"n", 1}}));
+    settled(written);
+
+    const auto storeListeners = [this] {
+        std::optional<size_t> count;
+        backend.run<size_t>([this] { return backend.documents().listenerCount(); }, [&](size_t n) { count = n; },
+                            [&](const backend::BackendError &) { count = 0; });
+        EXPECT_TRUE(waitUntil([&] { return count.has_value(); }));
+        return count.value_or(0);
+    };
+    const size_t running = storeListeners();
+    auto cancelled = db.collection("Users/alice/Stats").snapshots([](const QuerySnapshot &) {});
+    cancelled->cancel();
+    movara::test_support::drainEvents();
+    EXPECT_TRUE(waitUntil([&] { return storeListeners() == running; })) << "a listener cancelled before its stream opened";
+}
+
 TEST_F(DocumentsServiceTest, NobodyJoinsAnOrganisationOrGainsARoleByWritingTheirOwnDocument)
 {
     serverSet("Routines/o2", {{"uid", "zed"}, {"organizationId", "org2"}});

@@ -21,6 +21,7 @@ TestCase {
         id: hostComponent
         ResponsiveContainer {
             property alias preview: preview
+            property string partner: ""
             width: testCase.width
             Column {
                 MyCard {
@@ -29,7 +30,7 @@ TestCase {
                     MessageThreadPreview {
                         id: preview
                         width: parent.width
-                        partnerUid: ""
+                        partnerUid: partner
                         findByPartner: true
                     }
                 }
@@ -41,7 +42,9 @@ TestCase {
         return [
             { tag: "shown from the start", hiddenFirst: false, narrowFirst: false, threadLater: false },
             { tag: "shown once the partner is known", hiddenFirst: true, narrowFirst: false, threadLater: false },
-            { tag: "given its width later", hiddenFirst: false, narrowFirst: true, threadLater: false }
+            { tag: "given its width later", hiddenFirst: false, narrowFirst: true, threadLater: false },
+            { tag: "its partner known as it is made", hiddenFirst: false, narrowFirst: false, threadLater: false,
+              partnerFirst: true }
         ]
     }
 
@@ -51,16 +54,17 @@ TestCase {
         fixture.addUser("kim", "Kim Lindqvist")
         if (!data.threadLater) {
             fixture.addThread("t1", "kim", 1700000000000)
-            fixture.addMessage("t1", "a", "kim", "See you on Monday", 1700000000000)
+            fixture.addMessage("t1", "a", "kim", "See you on Monday", 1700000000000, "", "", ["me"])
         }
-        const host = createTemporaryObject(hostComponent, testCase, { visible: !data.hiddenFirst })
+        const host = createTemporaryObject(hostComponent, testCase,
+                                           { visible: !data.hiddenFirst, partner: data.partnerFirst ? "kim" : "" })
         if (data.narrowFirst)
             host.width = 0
         host.preview.partnerUid = "kim"
         if (data.threadLater) {
             wait(50)
             fixture.addThread("t1", "kim", 1700000000000)
-            fixture.addMessage("t1", "a", "kim", "See you on Monday", 1700000000000)
+            fixture.addMessage("t1", "a", "kim", "See you on Monday", 1700000000000, "", "", ["me"])
         }
         const name = findChild(host.preview, "previewName")
         const time = findChild(host.preview, "previewTime")
@@ -72,6 +76,13 @@ TestCase {
         verify(name.width > 0, "the name has room")
         verify(time.x >= name.x + name.width, "the time stands after the name, not over it: name " + name.x + "+"
                + name.width + ", time " + time.x)
-        verify(time.x + time.width <= host.preview.width, "the time stays inside the row")
+        verify(time.width >= time.implicitWidth, "the time has the room its text takes: " + time.width + " of "
+               + time.implicitWidth)
+        verify(time.mapToItem(host.preview, 0, 0).x + time.implicitWidth <= host.preview.width,
+               "the time stays inside the row")
+        const latest = findChild(host.preview, "previewLatest")
+        tryCompare(latest, "text", "See you on Monday")
+        waitForRendering(host)
+        verify(latest.width >= latest.implicitWidth, "the latest message has the room it takes: " + latest.width)
     }
 }

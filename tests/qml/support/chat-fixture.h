@@ -53,13 +53,10 @@ public:
             return QtFuture::makeReadyFuture(messages.back());
         };
         store.getUnreadMessages = [this](const std::string &threadId, const std::string &uid) {
-            std::vector<Message> unread;
-            for (const Message &message : m_messages[threadId]) {
-                const auto &readers = message.readByUids();
-                if (std::find(readers.begin(), readers.end(), uid) == readers.end())
-                    unread.push_back(message);
-            }
-            return QtFuture::makeReadyFuture(unread);
+            return QtFuture::makeReadyFuture(unreadOf(threadId, uid));
+        };
+        store.countUnreadMessages = [this](const std::string &threadId, const std::string &uid) {
+            return QtFuture::makeReadyFuture(int64_t(unreadOf(threadId, uid).size()));
         };
         store.getMessageThreadsForUser = [this](const std::string &) {
             std::vector<MessageThread> all;
@@ -352,6 +349,17 @@ private:
         s.openWorkoutLog = [this](const WorkoutThread &thread) { record("log:" + QString::fromStdString(thread.id)); };
         s.showError = [this](const QString &title, const QString &, const QString &) { record("error:" + title); };
         return s;
+    }
+
+    std::vector<Message> unreadOf(const std::string &threadId, const std::string &uid)
+    {
+        std::vector<Message> unread;
+        for (const Message &message : m_messages[threadId]) {
+            const auto &readers = message.readByUids();
+            if (std::find(readers.begin(), readers.end(), uid) == readers.end())
+                unread.push_back(message);
+        }
+        return unread;
     }
 
     void putMessage(const std::string &threadId, const Message &message)

@@ -225,11 +225,6 @@ Item {
                     objectName: "clientChat"
                     anchors { top: wideProfile.bottom; bottom: parent.bottom }
                     width: parent.width - 2
-                    Component.onCompleted: root.model.loadChat()
-                    Connections {
-                        target: root.model
-                        function onChanged() { root.model.loadChat() }
-                    }
                     BusyIndicator { anchors.centerIn: parent; visible: root.model.chatLoading; running: visible }
                     // Made over the conversation as its required model. A wide layout made anew while the
                     // window widens finds the conversation loaded already, and active from the start.

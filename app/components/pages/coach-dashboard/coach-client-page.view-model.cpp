@@ -88,6 +88,7 @@ CoachClientPageViewModel::CoachClientPageViewModel(std::optional<User> user, std
 {
     const std::optional<std::string> feedUser = userId ? userId : (user ? std::optional<std::string>(user->uid) : std::nullopt);
     m_client = new ClientState(std::move(user), userId, m_services.client, this);
+    loadChat();
     m_activities = new ClientActivitiesWidgetViewModel(m_services.activities, feedUser, this);
     connect(m_client, &ClientState::changed, this, &CoachClientPageViewModel::followClient);
     connect(m_client, &ClientState::changed, this, &CoachClientPageViewModel::changed);
@@ -128,6 +129,7 @@ void CoachClientPageViewModel::followClient()
 {
     if (isLoading())
         return;
+    loadChat();
     if (!m_statistics)
         renewStatistics();
     if (!m_services.upcoming)
@@ -430,8 +432,8 @@ void CoachClientPageViewModel::loadLead()
 void CoachClientPageViewModel::loadChat()
 {
     // The conversation needs only the client's uid, which the page's address gives before the client's record
-    // has come: asked for at once, its messages are read beside the record. A client who is the signed-in
-    // user gets no conversation.
+    // has come: asked for as the page is made, its messages are read beside the record rather than after the
+    // page's other reads. A client who is the signed-in user gets no conversation.
     const std::string client = isLoading() ? m_client->userId() : m_client->user().uid;
     const auto me = m_services.signedInUid ? m_services.signedInUid() : std::nullopt;
     if (m_chatRequested || client.empty() || client == me || !m_services.makeChat)

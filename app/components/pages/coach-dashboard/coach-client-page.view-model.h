@@ -194,8 +194,9 @@ public:
     Q_INVOKABLE void openQuestionnaire();
     /// The lead record, loaded once for administrators.
     Q_INVOKABLE void loadLead();
-    /// The conversation, requested once the client's uid is known (from the page's address, before the
-    /// client's record) and again after a request that found none or failed.
+    /// The conversation, requested as the page is made when the page's address names the client (before
+    /// the client's record), else once the record has come, and again after a request that found none or
+    /// failed.
     Q_INVOKABLE void loadChat();
 
 public slots:

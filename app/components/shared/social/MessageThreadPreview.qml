@@ -48,14 +48,21 @@ Item {
             url: preview.partnerImageUrl
             size: 40
         }
-        ColumnLayout {
+        // Plain rows under the row layout rather than layouts nested in it: a nested row layout that measured
+        // the last update while it was still empty kept that measure, once the text came while the page was
+        // being made, and the time ran past the row's end with no room left for it.
+        Column {
             Layout.fillWidth: true
+            Layout.preferredWidth: 0
             spacing: 2
-            RowLayout {
-                Layout.fillWidth: true
+            Item {
+                width: parent.width
+                implicitHeight: Math.max(name.implicitHeight, time.implicitHeight)
                 Text {
+                    id: name
                     objectName: "previewName"
-                    Layout.fillWidth: true
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: Math.max(0, time.x - (time.implicitWidth > 0 ? 5 : 0))
                     text: preview.partnerName
                     font.family: Theme.titleSmall.font.family
                     font.pixelSize: 14
@@ -64,30 +71,32 @@ Item {
                     lineHeight: 1.0
                     elide: Text.ElideRight
                 }
-                // Without a last update the empty text takes no room. It is not hidden instead: a row whose
-                // item turned visible while the client page was still being laid out kept both texts at its
-                // start, the time drawn over the name.
                 Text {
+                    id: time
                     objectName: "previewTime"
+                    anchors.verticalCenter: parent.verticalCenter
+                    x: parent.width - implicitWidth
                     text: preview.timeText
                     font.family: Theme.bodySmall.font.family
                     font.pixelSize: 11
                     color: Qt.alpha(Theme.textAlpha, 0.5)
                 }
             }
-            RowLayout {
-                Layout.fillWidth: true
-                spacing: 4
+            Item {
+                width: parent.width
+                implicitHeight: Math.max(receipt.visible ? receipt.implicitHeight : 0, latest.implicitHeight)
                 AdminReadStatus {
+                    id: receipt
                     objectName: "previewReceipt"
                     visible: preview.showsReceipt
-                    Layout.alignment: Qt.AlignTop
                     read: preview.receiptRead
                     tooltip: preview.receiptTooltip
                 }
                 Text {
+                    id: latest
                     objectName: "previewLatest"
-                    Layout.fillWidth: true
+                    x: receipt.visible ? receipt.implicitWidth + 4 : 0
+                    width: parent.width - x
                     text: preview.latestText
                     font.family: Theme.bodySmall.font.family
                     font.pixelSize: Theme.bodySmall.font.pixelSize

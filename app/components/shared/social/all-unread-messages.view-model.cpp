@@ -18,11 +18,11 @@ void AllUnreadMessagesModel::reload()
     if (!threads)
         return;
     const int generation = ++m_generation;
-    whenDone(this, threads->getAllUnreadMessages(),
-             [this, generation](const std::vector<Message> &unread) {
-                 if (generation != m_generation || static_cast<int>(unread.size()) == m_count)
+    whenDone(this, threads->getAllUnreadCount(),
+             [this, generation](int64_t unread) {
+                 if (generation != m_generation || static_cast<int>(unread) == m_count)
                      return;
-                 m_count = static_cast<int>(unread.size());
+                 m_count = static_cast<int>(unread);
                  emit countChanged();
              },
              [](const std::exception &) {});

@@ -6,8 +6,9 @@
 
 namespace movara {
 
-/// The number of messages the signed-in user has not read in any thread (messages, not threads), read again
-/// on every change of the threads; an answer that a newer reading overtook is dropped.
+/// The number of messages the signed-in user has not read in any thread (messages, not threads), asked for
+/// again on every change of the threads, which count again only what changed; an answer that a newer one
+/// overtook is dropped.
 class AllUnreadMessagesModel : public QObject {
     Q_OBJECT
     QML_ELEMENT

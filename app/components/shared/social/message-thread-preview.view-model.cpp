@@ -160,11 +160,11 @@ void MessageThreadPreviewModel::loadThreadParts(const MessageThread &thread, int
                  m_latestAnswered = true;
                  emit changed();
              });
-    whenDone(this, threads->getUnreadMessages(thread),
-             [this, generation](const std::vector<Message> &unread) {
+    whenDone(this, threads->getUnreadCount(thread),
+             [this, generation](int64_t unread) {
                  if (generation != m_generation)
                      return;
-                 m_unreadCount = static_cast<int>(unread.size());
+                 m_unreadCount = static_cast<int>(unread);
                  emit changed();
              },
              [this, generation](const std::exception &) {

@@ -67,9 +67,7 @@ protected:
                 return QtFuture::makeExceptionalFuture<Message>(std::make_exception_ptr(std::runtime_error("Bad state: No element")));
             return QtFuture::makeReadyFuture(found->second);
         };
-        store.getUnreadMessages = [](const std::string &, const std::string &) {
-            return QtFuture::makeReadyFuture(std::vector<Message>{});
-        };
+        store.countUnreadMessages = [](const std::string &, const std::string &) { return QtFuture::makeReadyFuture(int64_t(0)); };
         store.pushMessageThread = [](const MessageThread &) { return QtFuture::makeReadyFuture(); };
         store.pushMessage = [this](const Message &message, const std::string &) {
             if (pushFails)

@@ -1,3 +1,4 @@
+#include "api/firestore/social.h"
 #include "blocs/chat-thread.state.h"
 #include "blocs/message-thread.state.h"
 #include "blocs/users.state.h"
@@ -15,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <set>
 #include <memory>
 #include <optional>
 
@@ -193,5 +196,156 @@ TEST_F(ConversationCountersOnTheBackEnd, TheCardShowsTheFirstConversationAsSoonA
     EXPECT_FALSE(card.showsEmptyState());
     EXPECT_GE(shown.count(), 1) << "the view learns that the empty state gave way";
 }
+
+/// A change to the conversations after the badge has counted them: what the user or another person does.
+struct BadgeChange {
+    const char *name;
+    /// Whether the change is made in the chat of the first thread, opened before.
+    bool inChat;
+    void (*change)(class BadgeCountsOnTheBackEnd &test);
+    int expected;
+    /// The threads whose messages are counted again for it; the others' counts are kept.
+    std::set<std::string> countedAgain;
+
+    friend void PrintTo(const BadgeChange &change, std::ostream *out) { *out << change.name; }
+};
+
+/// The badge over three conversations, one of which the user has never opened, with the counts the store
+/// is asked for recorded by thread.
+class BadgeCountsOnTheBackEnd : public ConversationCountersOnTheBackEnd,
+                                public testing::WithParamInterface<BadgeChange> {
+public:
+    std::multiset<std::string> counted;
+    std::unique_ptr<ChatThreadState> chat;
+
+    MessageThreadState &threads() { return MessageThreadState::instance(); }
+    const std::string &me() const { return uid; }
+    using ConversationCountersOnTheBackEnd::storeMessage;
+    using ConversationCountersOnTheBackEnd::storeThread;
+
+    void serverRemove(const std::string &path)
+    {
+        bool done = false;
+        backend.run<int>(
+            [this, path] {
+                backend.documents().commitAsServer({{backend::DocumentWrite::Kind::remove, path, {}, false}});
+                return 0;
+            },
+            [&done](int) { done = true; }, [&done](const backend::BackendError &) { done = true; });
+        ASSERT_TRUE(waitUntil([&done] { return done; }));
+    }
+
+    /// The chat of the thread with every message it holds drawn once.
+    ChatThreadState &openChat(const std::string &threadId, size_t messages)
+    {
+        chat = std::make_unique<ChatThreadState>(*threads().cachedThread(threadId), ChatThreadState::Options{},
+                                                 ChatThreadState::Services::live());
+        EXPECT_TRUE(waitUntil([&] { return chat->allMessages().size() == messages; }));
+        return *chat;
+    }
+    void markRead(const std::string &messageId)
+    {
+        chat->markMessageAsRead(*chat->messageById(messageId));
+    }
+};
+
+TEST_P(BadgeCountsOnTheBackEnd, CountsAgainOnlyWhatChanged)
+{
+    storeThread("t1", "coach-9", 300);
+    for (const char *id : {"a", "b", "c"})
+        storeMessage("t1", id, "coach-9", false, 10);
+    storeMessage("t1", "seen", "coach-9", true, 20);
+    storeMessage("t1", "mine", uid, false, 30);
+    storeThread("t2", "ann", 200);
+    for (const char *id : {"d", "e"})
+        storeMessage("t2", id, "ann", false, 10);
+    // Never opened: nothing of it is read.
+    storeThread("t3", "bob", 100);
+    for (const char *id : {"f", "g", "h", "i"})
+        storeMessage("t3", id, "bob", false, 10);
+
+    MessageThreadState::Store store = MessageThreadState::Store::live();
+    store.countUnreadMessages = [this](const std::string &threadId, const std::string &reader) {
+        counted.insert(threadId);
+        return firestore::countUnreadMessagesFromMessageThread(threadId, reader);
+    };
+    holder.emplace(std::make_unique<MessageThreadState>(store));
+    messaging.setMessageThreads(&threads());
+    ASSERT_TRUE(waitUntil([&] { return threads().threads().size() == 3; }));
+    AllUnreadMessagesModel badge;
+    ASSERT_TRUE(waitUntil([&] { return badge.count() == 9; })) << badge.count();
+    if (GetParam().inChat)
+        openChat("t1", 5);
+    drainEvents();
+    counted.clear();
+
+    GetParam().change(*this);
+    ASSERT_TRUE(waitUntil([&] { return badge.count() == GetParam().expected; })) << "badge " << badge.count();
+    drainEvents();
+    EXPECT_EQ(badge.count(), GetParam().expected);
+    EXPECT_EQ(int(settled(threads().getAllUnreadMessages()).size()), GetParam().expected)
+        << "the count is what reading every message gives";
+    EXPECT_EQ(std::set<std::string>(counted.begin(), counted.end()), GetParam().countedAgain);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , BadgeCountsOnTheBackEnd,
+    testing::Values(
+        BadgeChange{"a new message in another thread", false,
+                    [](BadgeCountsOnTheBackEnd &t) {
+                        t.storeMessage("t2", "j", "ann", false, 40);
+                        t.storeThread("t2", "ann", 400);
+                    },
+                    10, {"t2"}},
+        BadgeChange{"a message read in the chat", true,
+                    [](BadgeCountsOnTheBackEnd &t) {
+                        t.markRead("a");
+                        t.markRead("b");
+                    },
+                    7, {"t1"}},
+        BadgeChange{"a message read in a chat closed before the mark is stored", true,
+                    [](BadgeCountsOnTheBackEnd &t) {
+                        t.markRead("a");
+                        t.chat.reset();
+                    },
+                    8, {"t1"}},
+        BadgeChange{"the user's own message sent in the chat", true,
+                    [](BadgeCountsOnTheBackEnd &t) {
+                        settled(t.chat->sendMessage(Message(t.me(), MessageContent{.body = "Thanks"})));
+                    },
+                    9, {"t1"}},
+        BadgeChange{"a message deleted as the thread's next one comes", false,
+                    [](BadgeCountsOnTheBackEnd &t) {
+                        t.serverRemove("MessageThreads/t2/Messages/d");
+                        t.storeMessage("t2", "j", "ann", false, 40);
+                        t.storeThread("t2", "ann", 400);
+                    },
+                    9, {"t2"}},
+        BadgeChange{"a thread deleted with its messages", false,
+                    [](BadgeCountsOnTheBackEnd &t) {
+                        for (const char *id : {"d", "e"})
+                            t.serverRemove(std::string("MessageThreads/t2/Messages/") + id);
+                        t.serverRemove("MessageThreads/t2");
+                    },
+                    7, {"t2"}},
+        BadgeChange{"a new thread the user has never opened", false,
+                    [](BadgeCountsOnTheBackEnd &t) {
+                        for (const char *id : {"k", "l"})
+                            t.storeMessage("t4", id, "cara", false, 10);
+                        t.storeThread("t4", "cara", 500);
+                    },
+                    11, {"t4"}},
+        BadgeChange{"a message read elsewhere, announced", false,
+                    [](BadgeCountsOnTheBackEnd &t) {
+                        t.storeMessage("t3", "f", "bob", true, 10);
+                        t.threads().notifyThreadsChanged();
+                    },
+                    8, {"t1", "t2", "t3"}}),
+    [](const testing::TestParamInfo<BadgeChange> &info) {
+        std::string name;
+        for (const char c : std::string(info.param.name))
+            name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        return name;
+    });
 
 } // namespace

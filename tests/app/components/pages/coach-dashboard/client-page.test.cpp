@@ -397,10 +397,13 @@ TEST_F(ClientPageTest, AConversationThatFailedOrWasNotFoundIsAskedForAgainWhenTh
             return QtFuture::makeExceptionalFuture<QObject *>(std::make_exception_ptr(std::runtime_error("offline")));
         return QtFuture::makeReadyFuture<QObject *>(answer == "chat" ? &chat : nullptr);
     };
+    // The record stays on its way, so that only the threads' changes ask again.
+    auto record = std::make_shared<QPromise<std::optional<User>>>();
+    record->start();
+    s.client.getUser = [record](const std::string &) { return record->future(); };
     CoachClientPageViewModel model(std::nullopt, std::string("client-1"), s);
     drainEvents();
-    model.loadChat();
-    drainEvents();
+    EXPECT_EQ(asked, 1) << "asked for as the page is made";
     EXPECT_EQ(model.chat(), nullptr);
     EXPECT_FALSE(model.chatLoading());
     model.onThreadsChanged();
@@ -446,7 +449,7 @@ TEST_F(ClientPageTest, TheConversationAndTheStatisticsAreReadBeforeTheClientsRec
     s.activities.workoutRunning = [] { return false; };
     s.activities.later = [](int, QObject *, std::function<void()>) {};
     CoachClientPageViewModel model(std::nullopt, std::string("client-1"), s);
-    model.loadChat();
+    EXPECT_EQ(chatAsked, std::vector<std::string>{"client-1"}) << "asked for as the page is made, before its view";
     drainEvents();
     ASSERT_TRUE(model.isLoading());
     EXPECT_EQ(model.uid(), QStringLiteral("client-1")) << "the workout actions and the assistant name the address's client";
