@@ -5,6 +5,7 @@
 #include "utils/logging.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -164,6 +165,13 @@ void RootView::finishReplacement(QQmlComponent *component, const QUrl &url, cons
     if (url == kMyAppUrl)
         traceNextFrame(m_view, "first frame");
     signalWhenDrawn(url);
+    // Drawn at once: the window would draw the new view only on its next update tick, and whatever comes in
+    // meanwhile (the replies with the first page's data, which the page takes in under its skeleton) would
+    // go before it.
+    if (m_view.isExposed()) {
+        QEvent update(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(&m_view, &update);
+    }
     emit replaced(url);
 }
 

@@ -32,6 +32,26 @@ struct ViewFixture {
     QTemporaryDir dir;
     ViewFixture() { prepare(view); }
 
+    /// The window on the screen with the splash in it, its first frames drawn.
+    bool showSplashOnScreen()
+    {
+        view.show();
+        if (!movara::test_support::waitUntil([&] { return view.isExposed(); }))
+            return false;
+        root.showSplash();
+        movara::test_support::waitUntil([] { return false; }, 100);
+        return true;
+    }
+
+    /// Counts the window's signal while it shows the view of nextView().
+    template <typename Signal> void countWhileNextIsShown(Signal signal, std::atomic<int> &count)
+    {
+        QObject::connect(&view, signal, &view, [this, &count] {
+            if (view.rootObject() && view.rootObject()->objectName() == "next")
+                ++count;
+        }, Qt::DirectConnection);
+    }
+
     /// A root view of its own that needs a value to be built with.
     QUrl nextView()
     {
@@ -142,20 +162,31 @@ TEST(RootView, SaysOnceWhenTheViewThatReplacedTheLastHasBeenDrawn)
     }
 }
 
+TEST(RootView, DrawsTheNewViewBeforeWhatCameInMeanwhile)
+{
+    ViewFixture f;
+    ASSERT_TRUE(f.showSplashOnScreen());
+    std::atomic<int> swappedWithNext = 0;
+    f.countWhileNextIsShown(&QQuickWindow::frameSwapped, swappedWithNext);
+    std::vector<int> swapsWhenReplaced;
+    QObject::connect(&f.root, &RootView::replaced, [&] { swapsWhenReplaced.push_back(swappedWithNext); });
+    f.root.replaceWith(f.nextView(), {{"label", "at once"}});
+    ASSERT_TRUE(movara::test_support::waitUntil([&] { return !swapsWhenReplaced.empty(); }));
+    // Nothing else ran on this thread between the view built and its frame.
+    EXPECT_GE(swapsWhenReplaced.front(), 1);
+}
+
 TEST(RootView, CountsOnlyAFrameSynchronisedAfterTheReplacementAsDrawn)
 {
     ViewFixture f;
-    f.view.show();
-    ASSERT_TRUE(movara::test_support::waitUntil([&] { return f.view.isExposed(); }));
-    f.root.showSplash();
-    movara::test_support::waitUntil([] { return false; }, 100); // the splash's frames run
+    ASSERT_TRUE(f.showSplashOnScreen());
+    // The frames of the new view, which the view draws as soon as it has set it, before it says so.
     std::atomic<int> synchronised = 0;
-    QObject::connect(&f.view, &QQuickWindow::afterSynchronizing, &f.view, [&] { ++synchronised; }, Qt::DirectConnection);
+    f.countWhileNextIsShown(&QQuickWindow::afterSynchronizing, synchronised);
     std::vector<int> synchronisedWhenDrawn;
     QObject::connect(&f.root, &RootView::drawn, [&] { synchronisedWhenDrawn.push_back(synchronised); });
 
     QObject::connect(&f.root, &RootView::replaced, &f.view, [&] {
-        synchronised = 0;
         // The swap of a splash frame that was still being drawn while the view was replaced.
         emit f.view.frameSwapped();
     });

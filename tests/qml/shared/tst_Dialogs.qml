@@ -42,6 +42,29 @@ TestCase {
         }
     }
 
+    Component {
+        id: freshLayerComponent
+        Item {
+            property alias gallery: gallery
+            KitGalleryViewModel { id: gallery }
+            DialogLayer { stack: gallery.dialogs }
+        }
+    }
+
+    function test_theDialogsViewIsMadeWithTheFirstDialogAndKept() {
+        const fresh = createTemporaryObject(freshLayerComponent, testCase);
+        const dialogs = findChild(fresh, "dialogLayerDialogs");
+        compare(dialogs.item, null);
+        fresh.gallery.showConfirmDialog();
+        verify(dialogs.item !== null);
+        const host = findChild(fresh, "kitDialogHost");
+        verify(host !== null);
+        tryCompare(host.dialog, "opened", true);
+        fresh.gallery.dialogs.close(host.dialogId, null);
+        tryCompare(fresh.gallery.dialogs, "count", 0);
+        verify(dialogs.item !== null);
+    }
+
     function openDialog() {
         tryCompare(model.dialogs, "count", 1);
         const dialog = findChild(layer, "kitDialogHost").dialog;

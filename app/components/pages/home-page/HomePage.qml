@@ -15,17 +15,17 @@ Rectangle {
     // The cards are made in one go once the window has drawn a frame since the page came into it, so that the
     // home page, the first a signed-in user sees, is on the screen without waiting for them; the skeleton covers
     // the body until then. Without a frame coming (a window not shown), they are made a moment later all the same.
-    property bool cardsMade: false
-    Connections {
-        target: root.Window.window
-        enabled: !root.cardsMade
-        // On the next turn of the event loop: whoever else waits for that frame hears of it first.
-        function onFrameSwapped() { Qt.callLater(() => root.cardsMade = true) }
+    readonly property bool cardsMade: firstFrame.passed || fallback.triggered
+    NextFrameWait {
+        id: firstFrame
+        window: root.Window.window
     }
     Timer {
+        id: fallback
+        property bool triggered: false
         interval: 100
         running: !root.cardsMade
-        onTriggered: root.cardsMade = true
+        onTriggered: fallback.triggered = true
     }
 
     objectName: "homePage"

@@ -6,7 +6,6 @@
 #include "components/shared/dialogs/common-dialogs.h"
 #include "components/shared/inputs/email-address.h"
 #include "components/shared/layout/breakpoints.h"
-#include "components/shared/layout/next-frame-watch.h"
 #include "i18n/locale-settings.h"
 #include "i18n/translations.generated.h"
 #include "utils/logging.h"
@@ -26,6 +25,9 @@ MovaraLandingViewModel::MovaraLandingViewModel(OnboardingServices services, bool
     m_signup = new EmailSignupViewModel({s.account, s.dialogs, s.texts, s.singleShot}, s.isCoachingPlatform, this);
     connect(m_loginForm, &LoginFormViewModel::signedIn, this, &MovaraLandingViewModel::complete);
     connect(m_signup, &EmailSignupViewModel::succeeded, this, &MovaraLandingViewModel::complete);
+    m_firstFrame = new NextFrameWait(this);
+    connect(m_firstFrame, &NextFrameWait::windowChanged, this, &MovaraLandingViewModel::windowChanged);
+    connect(m_firstFrame, &NextFrameWait::passedChanged, this, &MovaraLandingViewModel::drawnChanged);
     m_pastedLink = new PastedSignInLink(s, this);
     connect(m_pastedLink, &PastedSignInLink::changed, this, &MovaraLandingViewModel::signInLinkChanged);
     m_pastedLink->takePasswordResets([this](const std::string &code) { openPasswordReset(code); });
@@ -42,31 +44,6 @@ QVariantList MovaraLandingViewModel::featureBullets() const
     return {bullet("fitness_center", landing->interactiveWorkoutsBullet()),
             bullet("videocam", landing->videoSubmissionBullet()),
             bullet("insights", landing->progressTrackingBullet())};
-}
-
-void MovaraLandingViewModel::setWindow(QQuickWindow *window)
-{
-    if (m_window == window)
-        return;
-    m_window = window;
-    emit windowChanged();
-    if (m_drawn || !window)
-        return;
-    if (!window->isExposed()) {
-        setDrawn();
-        return;
-    }
-    new NextFrameWatch(*window, [model = QPointer<MovaraLandingViewModel>(this)] {
-        if (model)
-            model->setDrawn();
-    });
-}
-
-void MovaraLandingViewModel::setDrawn()
-{
-    if (std::exchange(m_drawn, true))
-        return;
-    emit drawnChanged();
 }
 
 void MovaraLandingViewModel::goBack()

@@ -5,6 +5,7 @@
 #include "components/pages/onboarding/password-reset.view-model.h"
 #include "components/pages/onboarding/pasted-sign-in-link.view-model.h"
 #include "components/pages/onboarding/sign-in-page.view-model.h"
+#include "components/shared/layout/next-frame-wait.h"
 
 #include <QPointer>
 #include <QQuickWindow>
@@ -60,12 +61,12 @@ public:
     /// Below 992 the panes fill the page; from 992 the page splits into a branding and a form side.
     Q_INVOKABLE static bool isSmallLayout(qreal width);
 
-    QQuickWindow *window() const { return m_window; }
+    QQuickWindow *window() const { return m_firstFrame->window(); }
     /// The window the page is shown in. The page counts as drawn once that window has put a frame of it
-    /// on the screen, or at once while it shows none.
-    void setWindow(QQuickWindow *window);
+    /// on the screen, or a moment later while it shows none.
+    void setWindow(QQuickWindow *window) { m_firstFrame->setWindow(window); }
     /// Whether the page has been drawn once: what it does not show in its first frame waits for this.
-    bool isDrawn() const { return m_drawn; }
+    bool isDrawn() const { return m_firstFrame->passed(); }
 
 signals:
     void viewChanged();
@@ -76,7 +77,6 @@ signals:
 
 private:
     void setView(View view);
-    void setDrawn();
     void requestLoginLink(const QString &email);
     /// Loads the user document when only the account is known yet, then routes by it.
     void complete();
@@ -86,8 +86,7 @@ private:
     EmailSignupViewModel *m_signup;
     PastedSignInLink *m_pastedLink;
     QPointer<PasswordResetViewModel> m_passwordReset;
-    QPointer<QQuickWindow> m_window;
-    bool m_drawn = false;
+    NextFrameWait *m_firstFrame;
 };
 
 } // namespace movara::onboarding

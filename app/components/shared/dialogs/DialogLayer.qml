@@ -11,11 +11,13 @@ Item {
     Material.theme: Theme.dark ? Material.Dark : Material.Light
     Material.accent: Theme.primaryAccent
 
-    Repeater {
-        model: root.stack
-        delegate: KitDialog {
-            objectName: "kitDialogHost"
-            stack: root.stack
-        }
+    // Made with the stack's first dialog, and kept: most starts show none before the user acts. By address,
+    // so that the dialog's types, with the controls of every kind of body, are read then and not with the
+    // root view.
+    Loader {
+        objectName: "dialogLayerDialogs"
+        anchors.fill: parent
+        active: root.stack.used
+        Component.onCompleted: setSource("OpenDialogs.qml", { stack: root.stack })
     }
 }

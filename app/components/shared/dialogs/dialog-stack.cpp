@@ -58,6 +58,9 @@ DialogStack::Shown DialogStack::show(Request request)
     m_open.push_back(std::move(open));
     endInsertRows();
     emit countChanged();
+    // After the row is in: a view made now finds the dialog there.
+    if (!std::exchange(m_used, true))
+        emit usedChanged();
     return shown;
 }
 

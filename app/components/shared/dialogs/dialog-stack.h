@@ -49,6 +49,8 @@ class DialogStack : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int count READ count NOTIFY countChanged)
+    /// True from the first dialog on: the window's layer makes the view of its dialogs then, and keeps it.
+    Q_PROPERTY(bool used READ isUsed NOTIFY usedChanged)
 public:
     enum class Kind {
         Message,  ///< title, message, buttons
@@ -106,6 +108,7 @@ public:
     Shown show(Request request);
     bool isOpen(int id) const;
     int count() const { return static_cast<int>(m_open.size()); }
+    bool isUsed() const { return m_used; }
 
     /// The user chose the button of this value; the dialog stays until its view closes it after its exit.
     /// Only the first answer counts.
@@ -128,6 +131,7 @@ public:
 
 signals:
     void countChanged();
+    void usedChanged();
     void linkActivated(const QString &link);
     /// A dialog's answer is known (it may still be on screen, going).
     void answered(int id);
@@ -143,6 +147,7 @@ private:
     void settleNoneLeaving();
 
     std::vector<std::unique_ptr<Open>> m_open;
+    bool m_used = false;
     std::vector<std::shared_ptr<QPromise<void>>> m_noneLeaving;
     int m_nextId = 1;
 };

@@ -22,44 +22,13 @@ Item {
         Behavior on anchors.bottomMargin { NumberAnimation { duration: Theme.sizes.transitionMs; easing.type: Easing.OutCubic } }
         Behavior on opacity { NumberAnimation { duration: Theme.sizes.transitionMs } }
 
-        // Made on the page's first message, and kept: most pages never show one.
+        // Made on the page's first message, and kept: most pages never show one. By address, so that the bars'
+        // types are read with the first message and not with the page.
         Loader {
             id: bars
             anchors.fill: parent
             active: root.host.used
-            sourceComponent: Item {
-                implicitHeight: root.host.kind === SnackbarHost.Success ? success.implicitHeight
-                              : root.host.kind === SnackbarHost.Plain ? plain.implicitHeight : error.implicitHeight
-
-                SuccessSnackbar {
-                    id: success
-                    objectName: "successSnackbar"
-                    anchors.fill: parent
-                    visible: root.host.kind === SnackbarHost.Success
-                    message: root.host.message
-                    onCloseClicked: root.host.hideCurrent()
-                }
-                SnackbarBar {
-                    id: plain
-                    objectName: "plainSnackbar"
-                    anchors.fill: parent
-                    visible: root.host.kind === SnackbarHost.Plain
-                    iconName: "info_outline"
-                    background: Theme.background10
-                    message: root.host.message
-                    onCloseClicked: root.host.hideCurrent()
-                }
-                ErrorSnackbar {
-                    id: error
-                    objectName: "errorSnackbar"
-                    anchors.fill: parent
-                    visible: root.host.kind === SnackbarHost.Error
-                    message: root.host.message
-                    actionText: root.host.actionText
-                    onCloseClicked: root.host.hideCurrent()
-                    onActionClicked: root.host.triggerAction()
-                }
-            }
+            Component.onCompleted: setSource("SnackbarBars.qml", { host: root.host })
         }
     }
 }
