@@ -54,10 +54,12 @@ TestCase {
 
     // The dialogs draw in the window's overlay: their views are found through the layer's hosts.
     function topDialog() {
+        // The layer makes its dialogs' hosts in a loader, once the stack's first dialog opens.
+        const hosts = findChild(layer, "dialogLayerDialogs").children
         let top = null
-        for (let i = 0; i < layer.children.length; ++i)
-            if (layer.children[i].objectName === "kitDialogHost")
-                top = layer.children[i]
+        for (let i = 0; i < hosts.length; ++i)
+            if (hosts[i].objectName === "kitDialogHost")
+                top = hosts[i]
         return top ? top.dialog : null
     }
     function inTop(name) {
