@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Movara.Shared
 import Movara.StatisticsPage
 
@@ -37,15 +36,22 @@ Item {
         color: Theme.hintText
     }
 
-    RowLayout {
+    // Placed by hand rather than by layouts: the lists make a row per logged exercise, and a row and a column
+    // layout cost more to make than the few items they would place. The text column and the arrow are centred
+    // against the thumbnail, as a row layout centres them.
+    Item {
         id: row
+        readonly property real textX: 80 + 16
+        readonly property real textWidth: Math.max(0, row.width - row.textX - 16 - 16)
         visible: root.shown
         width: root.width
-        spacing: 16
+        implicitHeight: Math.max(80, texts.implicitHeight)
+        height: implicitHeight
 
         MyCard {
-            Layout.preferredWidth: 80
-            Layout.preferredHeight: 80
+            y: (row.height - 80) / 2
+            width: 80
+            height: 80
             radius: 12
             MediaItem {
                 width: 80
@@ -54,16 +60,18 @@ Item {
                 type: root.mediaType
             }
         }
-        ColumnLayout {
-            Layout.fillWidth: true
-            spacing: 0
+        Column {
+            id: texts
+            x: row.textX
+            y: (row.height - texts.height) / 2
+            width: row.textWidth
             Loader {
-                Layout.fillWidth: true
+                width: texts.width
                 sourceComponent: root.hasEntry ? entryTitle : presetTitle
             }
             Text {
                 objectName: "countsText"
-                Layout.fillWidth: true
+                width: texts.width
                 text: root.countsText
                 font: Theme.bodySmall.font
                 lineHeight: 1.0
@@ -71,8 +79,8 @@ Item {
             }
             Flow {
                 objectName: "improvements"
-                Layout.fillWidth: true
-                Layout.topMargin: 2
+                width: texts.width
+                topPadding: 2
                 spacing: 4
                 Repeater {
                     model: root.improvements
@@ -87,8 +95,10 @@ Item {
         }
         // One painted arrow that every row shares, where a text item would shape it in each row.
         SymbolFace {
-            Layout.preferredWidth: 16
-            Layout.preferredHeight: 16
+            x: row.width - 16
+            y: (row.height - 16) / 2
+            width: 16
+            height: 16
             text: "arrow_forward_ios"
             font.family: "Material Icons"
             font.pixelSize: 16
@@ -96,10 +106,14 @@ Item {
         }
     }
 
-    SkeletonCover {
-        objectName: "rowSkeleton"
+    // Made only while the row's preset loads: most rows never show it.
+    Loader {
         anchors.fill: row
         active: root.placeholder
+        sourceComponent: SkeletonCover {
+            objectName: "rowSkeleton"
+            active: true
+        }
     }
 
     TapHandler {
