@@ -34,13 +34,20 @@ Column {
         sourceComponent: Column {
             id: overviews
             spacing: Theme.spacing.s
+            // Below the profile and the programs, the logged exercises and the set videos stand under the first
+            // screen: they are made as the user scrolls to them, as the feed's rows are.
             Statistics.ExerciseEntriesStatisticsOverview {
                 width: overviews.width
                 model: root.model.statistics
+                rowsOnDemand: true
             }
-            Statistics.ExerciseRecordingLibraryPreview {
+            OnDemandSection {
+                objectName: "clientRecordingsSection"
                 width: overviews.width
-                model: root.model.statistics.recordings
+                estimatedHeight: 48
+                sourceComponent: Statistics.ExerciseRecordingLibraryPreview {
+                    model: root.model.statistics.recordings
+                }
             }
         }
     }
