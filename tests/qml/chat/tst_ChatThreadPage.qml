@@ -70,7 +70,8 @@ TestCase {
         const open = makePage("t1", "", 1280, false, false)
         tryCompare(findChild(open, "chatPartnerName"), "text", "Kim")
         verify(findChild(open, "chatForm").visible)
-        verify(!findChild(open, "archivedPartnerBanner").visible)
+        const banner = findChild(open, "archivedPartnerBanner")
+        verify(banner === null || !banner.visible)
     }
 
     function test_theChevronClearsTheExerciseSelection() {
@@ -129,5 +130,37 @@ TestCase {
         tryCompare(feed.model, "count", 80)
         waitForRendering(list)
         compare(earliest.mapToItem(list, 0, 0).y, before, "the message shown stays where it was")
+    }
+
+    // A chat beside a client's profile has no bar: its feed starts at the top and its composer is the compact
+    // one; with a bar the feed starts below it.
+    function test_theFeedStartsBelowTheBarOnlyWhereThePageHasOne_data() {
+        return [
+            { tag: "with a bar", bar: true },
+            { tag: "without a bar", bar: false }
+        ]
+    }
+
+    function test_theFeedStartsBelowTheBarOnlyWhereThePageHasOne(data) {
+        const page = createTemporaryObject(pageComponent, testCase, {
+            page: fixture.chatPage("t1", "", false), windowWidth: 1280, showAppBar: data.bar
+        })
+        waitForRendering(page)
+        const header = findChild(page, "chatHeader")
+        const feed = findChild(page, "chatFeed")
+        const feedTop = feed.mapToItem(page, 0, 0).y
+        if (data.bar) {
+            verify(header !== null && header.visible && header.height > 0)
+            tryCompare(findChild(page, "chatPartnerName"), "text", "Kim")
+            compare(feedTop, header.mapToItem(page, 0, header.height).y)
+        } else {
+            compare(header, null)
+            compare(feedTop, 0)
+        }
+        const send = findChild(page, "sendButton")
+        verify(send !== null && send.visible)
+        compare(findChild(page, "sendButtonFull"), null, "the compact composer has no labelled buttons")
+        const form = findChild(page, "chatForm")
+        compare(form.mapToItem(page, 0, form.height).y, page.height, "the composer sits at the foot")
     }
 }

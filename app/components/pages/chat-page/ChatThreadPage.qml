@@ -34,51 +34,55 @@ Rectangle {
 
     FocusReleaseArea {}
 
-    ToolBar {
+    // Only where the page shows its bar: a chat beside a client's profile has none, and its partner's avatar,
+    // title and buttons would be made for nothing.
+    Loader {
         id: header
-        objectName: "chatHeader"
-        visible: root.showAppBar
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        height: visible ? implicitHeight : 0
-        Material.background: Theme.appBarBackground
-        RowLayout {
-            anchors.fill: parent
-            ToolButton {
-                objectName: "chatClose"
-                visible: root.page.closable
-                contentItem: MaterialIcon { name: "arrow_back"; size: 24; color: Theme.text }
-                onClicked: root.page.close()
-            }
-            Item {
-                objectName: "chatTitle"
-                Layout.fillWidth: true
-                Layout.leftMargin: root.page.closable ? 0 : Theme.spacing.l
-                implicitHeight: title.implicitHeight
-                RowLayout {
-                    id: title
-                    spacing: 8
-                    ChatAvatar { url: vm.partnerImageUrl; size: 32; round: true }
-                    Text {
-                        objectName: "chatPartnerName"
-                        text: vm.partnerName
-                        font: Theme.titleMedium.font
-                        color: Theme.text
-                        elide: Text.ElideRight
+        height: active && item ? item.implicitHeight : 0
+        active: root.showAppBar
+        sourceComponent: ToolBar {
+            objectName: "chatHeader"
+            Material.background: Theme.appBarBackground
+            RowLayout {
+                anchors.fill: parent
+                ToolButton {
+                    objectName: "chatClose"
+                    visible: root.page.closable
+                    contentItem: MaterialIcon { name: "arrow_back"; size: 24; color: Theme.text }
+                    onClicked: root.page.close()
+                }
+                Item {
+                    objectName: "chatTitle"
+                    Layout.fillWidth: true
+                    Layout.leftMargin: root.page.closable ? 0 : Theme.spacing.l
+                    implicitHeight: title.implicitHeight
+                    RowLayout {
+                        id: title
+                        spacing: 8
+                        ChatAvatar { url: vm.partnerImageUrl; size: 32; round: true }
+                        Text {
+                            objectName: "chatPartnerName"
+                            text: vm.partnerName
+                            font: Theme.titleMedium.font
+                            color: Theme.text
+                            elide: Text.ElideRight
+                        }
+                    }
+                    MouseArea {
+                        objectName: "chatTitleArea"
+                        anchors.fill: title
+                        enabled: vm.titleTappable
+                        cursorShape: Qt.PointingHandCursor
+                        onClicked: vm.openPartner()
                     }
                 }
-                MouseArea {
-                    objectName: "chatTitleArea"
-                    anchors.fill: title
-                    enabled: vm.titleTappable
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: vm.openPartner()
+                ToolButton {
+                    objectName: "chatChevron"
+                    visible: vm.showsChevron
+                    contentItem: MaterialIcon { name: "expand_less"; size: 24; color: Theme.text }
+                    onClicked: vm.clearExerciseSelection()
                 }
-            }
-            ToolButton {
-                objectName: "chatChevron"
-                visible: vm.showsChevron
-                contentItem: MaterialIcon { name: "expand_less"; size: 24; color: Theme.text }
-                onClicked: vm.clearExerciseSelection()
             }
         }
     }
@@ -147,9 +151,12 @@ Rectangle {
                     replyToMessageId: vm.openMessageId
                 }
             }
-            ArchivedPartnerBanner {
-                visible: root.showMessageForm && vm.showsArchivedBanner
+            // Seldom shown: made only for a partner who is archived.
+            Loader {
+                active: root.showMessageForm && vm.showsArchivedBanner
+                visible: active
                 Layout.fillWidth: true
+                sourceComponent: ArchivedPartnerBanner {}
             }
         }
 

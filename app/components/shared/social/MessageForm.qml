@@ -41,11 +41,17 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
         }
-        ContentAttachmentPreview {
+        // The previews, the heading and the labelled buttons below are made only while they show: most
+        // messages go without attachments, and a chat's composer is always compact.
+        Loader {
             Layout.fillWidth: true
-            items: root.model.contentAttachments
-            removable: true
-            onRemoveRequested: index => root.model.removeContentAttachment(index)
+            active: root.model.contentAttachments.length > 0
+            visible: active
+            sourceComponent: ContentAttachmentPreview {
+                items: root.model.contentAttachments
+                removable: true
+                onRemoveRequested: index => root.model.removeContentAttachment(index)
+            }
         }
         Text {
             objectName: "attachmentsHeading"
@@ -54,14 +60,17 @@ Item {
             font: Theme.labelMedium.font
             color: Theme.text
         }
-        AttachmentPreviewRow {
-            objectName: "formAttachments"
-            visible: root.compact && root.model.attachments.length > 0
+        Loader {
             Layout.fillWidth: true
-            attachments: root.model.attachments
-            size: 65
-            removable: true
-            onRemoveRequested: index => root.model.removeAttachment(index)
+            active: root.compact && root.model.attachments.length > 0
+            visible: active
+            sourceComponent: AttachmentPreviewRow {
+                objectName: "formAttachments"
+                attachments: root.model.attachments
+                size: 65
+                removable: true
+                onRemoveRequested: index => root.model.removeAttachment(index)
+            }
         }
         RowLayout {
             Layout.fillWidth: true
@@ -75,21 +84,24 @@ Item {
                 Layout.preferredHeight: Math.min(field.implicitHeight, 7 * field.font.pixelSize * 1.4 + 24)
                 Layout.alignment: Qt.AlignBottom
             }
-            ColumnLayout {
-                visible: !root.compact
+            Loader {
+                active: !root.compact
+                visible: active
                 Layout.fillWidth: true
-                Text {
-                    visible: root.model.showsAttachmentsHeading
-                    text: root.model.attachmentsHeading
-                    font: Theme.labelMedium.font
-                    color: Theme.text
-                }
-                AttachmentPreviewRow {
-                    Layout.fillWidth: true
-                    attachments: root.model.attachments
-                    size: 100
-                    removable: true
-                    onRemoveRequested: index => root.model.removeAttachment(index)
+                sourceComponent: ColumnLayout {
+                    Text {
+                        visible: root.model.showsAttachmentsHeading
+                        text: root.model.attachmentsHeading
+                        font: Theme.labelMedium.font
+                        color: Theme.text
+                    }
+                    AttachmentPreviewRow {
+                        Layout.fillWidth: true
+                        attachments: root.model.attachments
+                        size: 100
+                        removable: true
+                        onRemoveRequested: index => root.model.removeAttachment(index)
+                    }
                 }
             }
             ChatIconButton {
@@ -110,23 +122,28 @@ Item {
                 enabled: root.model.canSend
                 onClicked: root.model.submit()
             }
-            KitFilledButton {
-                id: attachFull
-                objectName: "attachButtonFull"
-                visible: !root.compact
-                tonal: true
-                iconName: "attach_file"
-                text: Texts.coaching.chat.attach
-                enabled: !root.model.busy
-                onClicked: root.openAttachMenu(attachFull)
-            }
-            KitFilledButton {
-                objectName: "sendButtonFull"
-                visible: !root.compact
-                iconName: "send"
-                text: root.model.submitLabel
-                enabled: root.model.canSend
-                onClicked: root.model.submit()
+            Loader {
+                active: !root.compact
+                visible: active
+                sourceComponent: Row {
+                    spacing: 8
+                    KitFilledButton {
+                        id: attachFull
+                        objectName: "attachButtonFull"
+                        tonal: true
+                        iconName: "attach_file"
+                        text: Texts.coaching.chat.attach
+                        enabled: !root.model.busy
+                        onClicked: root.openAttachMenu(attachFull)
+                    }
+                    KitFilledButton {
+                        objectName: "sendButtonFull"
+                        iconName: "send"
+                        text: root.model.submitLabel
+                        enabled: root.model.canSend
+                        onClicked: root.model.submit()
+                    }
+                }
             }
         }
     }
