@@ -12,5 +12,11 @@ SECTIONS
     *(.rodata.cst*)
     *(.rodata._ZN9QtPrivate16QMetaTypeForType*)
   }
+  /* The trees and names of the resources, which each look-up of a resource path walks for every library
+     folder until one holds the path; their files stay beside each other further on. */
+  .rodata.resource-trees : {
+    *(.rodata._ZL18qt_resource_struct)
+    *(.rodata._ZL16qt_resource_name)
+  }
 }
 INSERT BEFORE .rodata;
