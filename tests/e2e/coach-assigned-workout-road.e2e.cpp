@@ -259,6 +259,16 @@ TEST(Coaching, ACoachsWorkoutReachesTheClientThroughTheProgramStartedForThem)
     ASSERT_TRUE(openWorkspaceItem(app, 2, failure)) << failure;
     ASSERT_TRUE(app.clickNamed("cellText", "Anna Berg")) << app.shownNames().toStdString();
     ASSERT_TRUE(app.waitFor("coachClientPage", {}, 20000)) << app.shownNames().toStdString();
+    // The statistics' logged exercises, below the first screen, show the workout's exercises once scrolled to.
+    ASSERT_TRUE(app.waitUntil([&app] { return scrollIntoView(app, "loggedExercisesRows"); }, 20000))
+        << app.shownNames().toStdString();
+    EXPECT_TRUE(app.waitUntil([&app] {
+        QQuickItem *row = firstNamedLike(app.find("loggedExercisesRows"), "presetStatisticsRow_");
+        const auto counts = row ? row->findChildren<QQuickItem *>("countsText") : QList<QQuickItem *>{};
+        return !counts.isEmpty() && !counts.front()->property("text").toString().isEmpty();
+    })) << "a logged exercise's row, made as it is scrolled to; " << app.shownNames().toStdString();
+    assignedRoadSettle(app);
+    app.screenshot("coach-assigned-12a-client-statistics");
     ASSERT_TRUE(scrollToClientFeed(app)) << app.shownNames().toStdString();
     ASSERT_TRUE(app.waitForText("Workout Completed", 20000)) << "the client's feed; " << app.shownNames().toStdString();
     assignedRoadSettle(app);

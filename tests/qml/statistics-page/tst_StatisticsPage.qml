@@ -146,6 +146,55 @@ TestCase {
         }
     }
 
+    Component {
+        id: scrolledOverviewComponent
+        Flickable {
+            id: flick
+            required property StatisticsPageViewModel model
+            required property bool onDemand
+            width: 400
+            height: 300
+            contentHeight: overview.implicitHeight
+            ExerciseEntriesStatisticsOverview {
+                id: overview
+                width: flick.width
+                model: flick.model
+                rowsOnDemand: flick.onDemand
+            }
+        }
+    }
+
+    // A row's content (its thumbnail and texts) is made only once the page scrolls to it where the page asks
+    // for it (a client's page, where the rows stand below the first screen); the row and its name are there at
+    // once, in the height its content takes, and the statistics tab makes every row's content with the page.
+    function test_rowsOnDemandAreMadeAsThePageScrollsToThem_data() {
+        return [{ tag: "on demand", onDemand: true }, { tag: "with the page", onDemand: false }]
+    }
+
+    function test_rowsOnDemandAreMadeAsThePageScrollsToThem(data) {
+        const flick = createTemporaryObject(scrolledOverviewComponent, testCase,
+                                            { model: fixture.page("history"), onDemand: data.onDemand })
+        waitForRendering(flick)
+        tryCompare(findChild(flick, "loggedExercisesRepeater"), "count", 5)
+        const rows = ["p0", "p1", "p2", "p3", "p4"].map(id => findChild(flick, "presetStatisticsRow_" + id))
+        for (const row of rows) {
+            verify(row, "every row is there from the start")
+            verify(row.mapToItem(flick.contentItem, 0, 0).y > flick.height, "the rows stand below the first screen")
+            compare(findChild(row, "countsText") !== null, !data.onDemand, row.objectName + "'s content")
+        }
+        const heights = rows.map(row => row.height)
+        verify(heights.every(height => height >= 80), "an unmade row keeps a thumbnail's height: " + heights)
+
+        flick.contentY = rows[0].mapToItem(flick.contentItem, 0, 0).y
+        tryVerify(() => findChild(rows[0], "countsText") !== null, 2000, "the row scrolled to is made")
+        compare(findChild(rows[0], "countsText").text, "21 sets, 7 exercise entries")
+        compare(rows.map(row => row.height), heights, "a row made as it comes keeps its height")
+        if (data.onDemand)
+            verify(findChild(rows[4], "countsText") === null, "the last row, still below the view, is not made")
+        mouseClick(rows[0])
+        compare(fixture.done, ["open p0"])
+    }
+
     // The sheet of the heat map, once the tap has opened it.
     function openSheetAt(page, figureName, region) {
         const figure = findChild(page, figureName)

@@ -7,6 +7,9 @@ import Movara.StatisticsPage
 Item {
     id: root
     required property StatisticsPageViewModel model
+    // The most logged exercises' rows are made once the user scrolls near them: on a page where they stand
+    // below the first screen.
+    property bool rowsOnDemand: false
 
     readonly property bool sideBySide: root.model.sideBySide(root.width)
     readonly property real half: root.width / 2
@@ -38,6 +41,7 @@ Item {
     LoggedExercisesSection {
         id: logged
         model: root.model.loggedExercises
+        rowsOnDemand: root.rowsOnDemand
         x: root.sideBySide ? root.half : 0
         y: root.sideBySide ? root.recordsSpace : root.recordsSpace + heatMap.height + root.gap
         width: root.sideBySide ? root.half : root.width

@@ -9,6 +9,12 @@ import Movara.StatisticsPage
 Column {
     id: root
     required property LoggedExercisesSectionViewModel model
+    // Each row's content is made once the user scrolls near it (see PresetStatisticsListItem).
+    property bool rowsOnDemand: false
+    // The rows look for their place once the views made with the section are complete: a row is made as the
+    // section is, before the heat map above it has its height, and would count as shown there.
+    property bool placed: false
+    Component.onCompleted: root.placed = true
 
     objectName: "loggedExercisesSection"
     padding: 8
@@ -36,6 +42,8 @@ Column {
             delegate: PresetStatisticsListItem {
                 width: parent.width
                 rows: root.model.rows
+                onDemand: root.rowsOnDemand
+                placed: root.placed
             }
         }
     }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Movara.Shared
 import Movara.StatisticsPage
 
@@ -19,6 +18,11 @@ Item {
     required property string mediaType
     required property string notFoundText
     required property PresetStatisticsRows rows
+    // A long page of the rows (a client's page) makes a row's content only once the user scrolls near it, as
+    // a list view makes its rows; the row itself, its name and its tap are there from the start.
+    property bool onDemand: false
+    // Whether the list around the row has its place, so that a row made on demand can tell whether it shows.
+    property bool placed: true
 
     readonly property bool placeholder: root.look === PresetStatisticsRows.Placeholder
     readonly property bool shown: root.look === PresetStatisticsRows.Shown || root.placeholder
@@ -37,69 +41,100 @@ Item {
         color: Theme.hintText
     }
 
-    RowLayout {
+    Loader {
         id: row
         visible: root.shown
         width: root.width
-        spacing: 16
-
-        MyCard {
-            Layout.preferredWidth: 80
-            Layout.preferredHeight: 80
-            radius: 12
-            MediaItem {
-                width: 80
-                height: 80
-                url: root.thumbnailUrl
-                type: root.mediaType
-            }
-        }
-        ColumnLayout {
-            Layout.fillWidth: true
-            spacing: 0
-            Loader {
-                Layout.fillWidth: true
-                sourceComponent: root.hasEntry ? entryTitle : presetTitle
-            }
-            Text {
-                objectName: "countsText"
-                Layout.fillWidth: true
-                text: root.countsText
-                font: Theme.bodySmall.font
-                lineHeight: 1.0
-                color: Theme.hintText
-            }
-            Flow {
-                objectName: "improvements"
-                Layout.fillWidth: true
-                Layout.topMargin: 2
-                spacing: 4
-                Repeater {
-                    model: root.improvements
-                    delegate: Text {
-                        required property string modelData
-                        text: modelData
-                        font: Theme.labelMedium.font
-                        color: Theme.success
-                    }
-                }
-            }
-        }
-        // One painted arrow that every row shares, where a text item would shape it in each row.
-        SymbolFace {
-            Layout.preferredWidth: 16
-            Layout.preferredHeight: 16
-            text: "arrow_forward_ios"
-            font.family: "Material Icons"
-            font.pixelSize: 16
-            color: Theme.hintText
+        sourceComponent: !root.onDemand ? content : root.placed ? onDemandContent : null
+    }
+    Component {
+        id: onDemandContent
+        OnDemandSection {
+            estimatedHeight: 80
+            sourceComponent: content
         }
     }
 
-    SkeletonCover {
-        objectName: "rowSkeleton"
+    // Placed by hand rather than by layouts: the lists make a row per logged exercise, and a row and a column
+    // layout cost more to make than the few items they would place. The text column and the arrow are centred
+    // against the thumbnail, as a row layout centres them.
+    Component {
+        id: content
+        Item {
+            id: face
+            readonly property real textX: 80 + 16
+            readonly property real textWidth: Math.max(0, face.width - face.textX - 16 - 16)
+            width: root.width
+            implicitHeight: Math.max(80, texts.implicitHeight)
+            height: implicitHeight
+
+            MyCard {
+                y: (face.height - 80) / 2
+                width: 80
+                height: 80
+                radius: 12
+                MediaItem {
+                    width: 80
+                    height: 80
+                    url: root.thumbnailUrl
+                    type: root.mediaType
+                }
+            }
+            Column {
+                id: texts
+                x: face.textX
+                y: (face.height - texts.height) / 2
+                width: face.textWidth
+                Loader {
+                    width: texts.width
+                    sourceComponent: root.hasEntry ? entryTitle : presetTitle
+                }
+                Text {
+                    objectName: "countsText"
+                    width: texts.width
+                    text: root.countsText
+                    font: Theme.bodySmall.font
+                    lineHeight: 1.0
+                    color: Theme.hintText
+                }
+                Flow {
+                    objectName: "improvements"
+                    width: texts.width
+                    topPadding: 2
+                    spacing: 4
+                    Repeater {
+                        model: root.improvements
+                        delegate: Text {
+                            required property string modelData
+                            text: modelData
+                            font: Theme.labelMedium.font
+                            color: Theme.success
+                        }
+                    }
+                }
+            }
+            // One painted arrow that every row shares, where a text item would shape it in each row.
+            SymbolFace {
+                x: face.width - 16
+                y: (face.height - 16) / 2
+                width: 16
+                height: 16
+                text: "arrow_forward_ios"
+                font.family: "Material Icons"
+                font.pixelSize: 16
+                color: Theme.hintText
+            }
+        }
+    }
+
+    // Made only while the row's preset loads: most rows never show it.
+    Loader {
         anchors.fill: row
         active: root.placeholder
+        sourceComponent: SkeletonCover {
+            objectName: "rowSkeleton"
+            active: true
+        }
     }
 
     TapHandler {

@@ -2,7 +2,9 @@ import QtQuick
 import QtQuick.Controls.Material
 import Movara.Shared
 
-// A flat text button of the statistics pages, with a symbol before or after its text.
+// A flat text button of the statistics pages, with a symbol before or after its text. The symbols are painted
+// faces that every button of a name shares: a page shows four to six of these buttons at once, and an icon
+// text each would shape its ligature in every one.
 Button {
     id: root
     property string leadingIcon: ""
@@ -13,11 +15,14 @@ Button {
     Material.foreground: Theme.primaryAccent
     contentItem: Row {
         spacing: Theme.spacing.xs
-        MaterialIcon {
+        SymbolFace {
             visible: root.leadingIcon !== ""
             anchors.verticalCenter: parent.verticalCenter
-            name: root.leadingIcon
-            size: root.iconSize
+            width: root.iconSize
+            height: root.iconSize
+            text: root.leadingIcon
+            font.family: "Material Icons"
+            font.pixelSize: root.iconSize
             color: Theme.primaryAccent
         }
         Text {
@@ -26,11 +31,14 @@ Button {
             font: Theme.labelLarge.font
             color: Theme.primaryAccent
         }
-        MaterialIcon {
+        SymbolFace {
             visible: root.trailingIcon !== ""
             anchors.verticalCenter: parent.verticalCenter
-            name: root.trailingIcon
-            size: root.iconSize
+            width: root.iconSize
+            height: root.iconSize
+            text: root.trailingIcon
+            font.family: "Material Icons"
+            font.pixelSize: root.iconSize
             color: Theme.primaryAccent
         }
     }
