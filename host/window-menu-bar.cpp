@@ -73,6 +73,7 @@ void WindowMenuBar::build()
 
 QString WindowMenuBar::finishBuild()
 {
+    traceStartUp("menu bar: compiled");
     // Made from a component that is not ready, the toolkit would crash.
     if (!m_component->isReady())
         return m_component->errorString();

@@ -1,5 +1,6 @@
 #include "logging/start-up-trace.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -90,6 +91,11 @@ void traceStartUp(std::string_view phase)
     const std::lock_guard lock(printing);
     std::fprintf(stderr, "start-up trace: %9.1f ms %7.1f MiB  %.*s\n", ms, mib, int(phase.size()), phase.data());
     std::fflush(stderr);
+    // Stopped, the whole process holds still at the phase, so that a tool reads its mappings and resident pages
+    // there rather than some way past it.
+    static const bool stops = std::getenv("MOVARA_START_UP_TRACE_STOP") != nullptr;
+    if (stops)
+        std::raise(SIGSTOP);
 }
 
 } // namespace movara

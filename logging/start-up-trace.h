@@ -8,6 +8,8 @@
 // with the time since the process started and the peak resident memory so far. The variable may hold the
 // monotonic clock's nanoseconds at which a launcher started the process; the times then count from there,
 // exactly. Otherwise they count from the start the kernel recorded, which is known to 10 ms.
+// With MOVARA_START_UP_TRACE_STOP set as well, the process stops itself (SIGSTOP) after each line until it is
+// continued, for tools/start-up-order/resident-by-phase.py to account its memory phase by phase.
 // Without the variable a phase costs one check of a flag.
 
 #include <cstdint>

@@ -12,12 +12,14 @@
 #include "blocs/workout.bloc.h"
 #include "root/services/questionnaire.services.h"
 #include "root/services/workout-runtime.h"
+#include "root/first-pages.h"
 #include "root/my-app.state.h"
 #include "root/icon-font.h"
 #include "sdk/data-connect-hold.h"
 #include "sdk/network-information.loader.h"
 #include "utils/deployment-settings.h"
 #include "utils/then-for.h"
+#include "utils/when-done.h"
 
 #include <QDateTime>
 #include <QGuiApplication>
@@ -153,6 +155,13 @@ void AppRuntime::start()
     // which wait for the back end: it is compiled meanwhile, off the interface thread, and only built and
     // shown when its turn comes.
     m_rootView.prepare(RootView::kMyAppUrl);
+    // The root view's first pages are loaded by their address as it is built, and which they are is known
+    // once the account the process starts with is: they are read in the background meanwhile.
+    whenDone(this, authClient().currentUser(),
+             [this](const std::optional<AuthUser> &user) {
+                 m_rootView.prepareFirstPages(firstPages(user.has_value(), m_services.editionGlobals.isCoachingPlatform));
+             },
+             [](const std::exception &) {});
     // Asked before anything is shown: the views load stored media addresses from the endpoints of this run,
     // which they can only know once the endpoints have answered.
     (void)media::mediaEndpoints();

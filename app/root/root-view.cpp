@@ -65,6 +65,7 @@ void RootView::stop()
     }
     delete m_prepared.data();
     delete m_preparedSplash.data();
+    releaseFirstPages();
 }
 
 void RootView::showSplash()
@@ -106,6 +107,22 @@ void RootView::prepare(const QUrl &url)
     delete m_prepared.data();
     traceStartUp("root view: compiling " + url.fileName().toStdString() + " in the background");
     m_prepared = new QQmlComponent(m_view.engine(), url, QQmlComponent::Asynchronous, this);
+}
+
+void RootView::prepareFirstPages(const QList<QUrl> &urls)
+{
+    if (m_stopped || m_rootBuilt)
+        return;
+    traceStartUp("root view: reading its first pages in the background");
+    for (const QUrl &url : urls)
+        m_firstPages.append(new QQmlComponent(m_view.engine(), url, QQmlComponent::Asynchronous, this));
+}
+
+void RootView::releaseFirstPages()
+{
+    for (const QPointer<QQmlComponent> &page : std::as_const(m_firstPages))
+        delete page.data();
+    m_firstPages.clear();
 }
 
 void RootView::replaceWith(const QUrl &url, const QVariantMap &initialProperties)
@@ -162,6 +179,9 @@ void RootView::finishReplacement(QQmlComponent *component, const QUrl &url, cons
     }
     show(url, component, item);
     traceStartUp("root view: built, first route shown");
+    // What the root view made of its first pages holds them now.
+    m_rootBuilt = true;
+    releaseFirstPages();
     if (url == kMyAppUrl)
         traceNextFrame(m_view, "first frame");
     signalWhenDrawn(url);

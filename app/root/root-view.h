@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QSizeF>
@@ -32,6 +33,10 @@ public:
     /// finds it compiled, or under way; nothing is shown or built until then. Before the splash is shown,
     /// the splash is compiled first.
     void prepare(const QUrl &url);
+    /// Starts reading, in the background, the pages that the root view's first route loads by their address
+    /// as it is built: the interface thread would otherwise wait there while they are read. They are held
+    /// until the root view is built, which then holds what it made of them; once it is, this does nothing.
+    void prepareFirstPages(const QList<QUrl> &urls);
     /// Replaces whatever is shown with the view at url once it has been built; a view that fails to build
     /// is logged and the current one stays.
     void replaceWith(const QUrl &url, const QVariantMap &initialProperties = {});
@@ -54,6 +59,7 @@ private:
     QSizeF shownSize() const;
     void fitShown();
     void stop();
+    void releaseFirstPages();
     void signalWhenDrawn(const QUrl &url);
 
     QQuickView &m_view;
@@ -63,8 +69,10 @@ private:
     QPointer<QQmlComponent> m_pending;
     QPointer<QQmlComponent> m_prepared;
     QPointer<QQmlComponent> m_preparedSplash;
+    QList<QPointer<QQmlComponent>> m_firstPages;
     bool m_stopped = false;
     bool m_toolkitImported = false;
+    bool m_rootBuilt = false;
 };
 
 } // namespace movara

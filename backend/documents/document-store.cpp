@@ -30,6 +30,9 @@ CREATE TABLE IF NOT EXISTS documents (
 );
 CREATE INDEX IF NOT EXISTS documents_by_parent ON documents(parent, path);
 CREATE INDEX IF NOT EXISTS documents_by_group ON documents(collection_id, path);
+-- The last version, which every open reads, in one search: without it the open read every document, past its
+-- data, filling the connection's page cache with them.
+CREATE INDEX IF NOT EXISTS documents_by_version ON documents(version);
 )sql";
 
 constexpr const char *kColumns = "d.path, d.data, d.create_time, d.update_time, d.version";

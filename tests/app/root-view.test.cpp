@@ -2,6 +2,8 @@
 #include "root/root-view.h"
 #include "support/event-loop.h"
 
+#include <QFile>
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QSignalSpy>
@@ -135,6 +137,49 @@ TEST(RootView, CompilesAPreparedViewInTheBackgroundAndShowsItOnlyWhenAsked)
     f.root.replaceWith(QUrl("qrc:/qt/qml/Movara/Shared/MacOSSplash.qml"));
     ASSERT_TRUE(movara::test_support::waitUntil([&] { return replaced.size() == 2; }));
     EXPECT_EQ(f.view.rootObject()->objectName(), "macOSSplash");
+}
+
+TEST(RootView, HasItsFirstPagesReadBeforeItsBuildLoadsThemByTheirAddress)
+{
+    ViewFixture f;
+    f.root.showSplash();
+    // A first page, and a root view that loads it by its address as it is built, as the shell loads its tabs.
+    const QString pagePath = f.dir.filePath("FirstPage.qml");
+    std::ofstream(pagePath.toStdString()) << "import QtQuick\nRectangle { objectName: \"firstPage\" }\n";
+    const QString rootPath = f.dir.filePath("Root.qml");
+    std::ofstream(rootPath.toStdString())
+        << "import QtQuick\nItem { objectName: \"next\"; required property url page\n"
+           "  Loader { objectName: \"pageLoader\"; source: parent.page } }\n";
+    const QUrl page = QUrl::fromLocalFile(pagePath);
+    f.root.prepareFirstPages({page});
+    movara::test_support::waitUntil([] { return false; }, 500);
+    // Gone from the disk: only a page read before can be built now.
+    ASSERT_TRUE(QFile::remove(pagePath));
+
+    QSignalSpy replaced(&f.root, &RootView::replaced);
+    f.root.replaceWith(QUrl::fromLocalFile(rootPath), {{"page", page}});
+    ASSERT_TRUE(movara::test_support::waitUntil([&] { return replaced.size() == 1; }));
+    EXPECT_NE(f.view.rootObject()->findChild<QQuickItem *>("firstPage"), nullptr);
+}
+
+TEST(RootView, LeavesNothingOfItsFirstPagesWhenTheWindowGoesBeforeTheRootView)
+{
+    ViewFixture files;
+    const QString pagePath = files.dir.filePath("FirstPage.qml");
+    std::ofstream(pagePath.toStdString()) << "import QtQuick\nItem {}\n";
+    auto view = std::make_unique<QQuickView>();
+    prepare(*view);
+    RootView root(*view);
+    QSignalSpy failed(&root, &RootView::failed);
+    root.showSplash();
+    root.prepareFirstPages({QUrl::fromLocalFile(pagePath)});
+    view.reset();
+    movara::test_support::drainEvents();
+    // Asked for after the window went, as a late answer about the account would.
+    root.prepareFirstPages({QUrl::fromLocalFile(pagePath)});
+    movara::test_support::drainEvents();
+    EXPECT_EQ(failed.size(), 0);
+    EXPECT_TRUE(root.findChildren<QQmlComponent *>().isEmpty());
 }
 
 TEST(RootView, SaysOnceWhenTheViewThatReplacedTheLastHasBeenDrawn)

@@ -5,6 +5,8 @@
 #include "backend/sqlite-database.h"
 #include "support/nested-json.h"
 
+#include <sqlite3.h>
+
 #include <limits>
 
 using namespace movara::backend;
@@ -262,6 +264,27 @@ TEST_F(DocumentStoreTest, DataSurvivesReopening)
     EXPECT_EQ(dataOf("Users/alice/Stats/a"), (Json{{"n", 1}}));
     store->set("alice", "Users/alice/Stats/a", {{"n", 2}});
     EXPECT_GT(store->get("alice", "Users/alice/Stats/a")->version, version);
+}
+
+TEST_F(DocumentStoreTest, ReopeningManyDocumentsReadsFewOfThemAndTheVersionsGoOn)
+{
+    // Some 3 MB of documents, more than a connection's page cache holds: a store that read them all to learn
+    // its last version would fill its cache, and take that long, on every start.
+    const std::string filler(1000, 'x');
+    for (int batch = 0; batch < 6; ++batch) {
+        std::vector<DocumentWrite> writes;
+        for (int i = 0; i < 500; ++i)
+            writes.push_back({DocumentWrite::Kind::set, "Users/alice/Stats/s" + std::to_string(batch * 500 + i),
+                              Json{{"filler", filler}}, false});
+        store->commitAsServer(writes);
+    }
+    const int64_t last = store->get("alice", "Users/alice/Stats/s2999")->version;
+    store.reset();
+    const sqlite3_int64 before = sqlite3_memory_used();
+    reopen();
+    EXPECT_LT(sqlite3_memory_used() - before, 512 * 1024);
+    store->set("alice", "Users/alice/Stats/s0", {{"n", 1}});
+    EXPECT_GT(store->get("alice", "Users/alice/Stats/s0")->version, last);
 }
 
 TEST_F(DocumentStoreTest, RefusesDataNestedTooDeepAndNeverStoresIt)

@@ -24,6 +24,7 @@
 #include "utils/when-done.h"
 #include "blocs/custom-rating-prompt.h"
 #include "components/shared/app-bar/app-bar.state.h"
+#include "root/first-pages.h"
 #include "root/root-context.h"
 #include "root/services/content-search-dialogs.service.h"
 #include "root/services/current-workout-card.service.h"
@@ -223,7 +224,7 @@ void installClientShellPages(PageCatalog &catalog, RootContext &root)
         });
     root.atTeardown([] { NewlyFulfilledEvolutionsOverviewModel::installExecuteEvolution({}); });
     catalog.add({HomeRoute::kName, [&root](const RouteData &) {
-                        return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/HomePage/HomePage.qml")),
+                        return PageSpec{homePageUrl(),
                                         {{QStringLiteral("model"), QVariant::fromValue<QObject *>(makeHomePage(root))}}};
                     }});
 }

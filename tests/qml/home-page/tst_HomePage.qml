@@ -49,6 +49,21 @@ TestCase {
         verify(!findChild(home, "homeSkeleton").visible)
     }
 
+    // The page's own bar carries the messages button only below 992 pixels, where it shows; from there the
+    // large tab bar has its own, and the page's is not made.
+    function test_theMessagesButtonIsMadeOnlyForTheSmallBar() {
+        const home = createTemporaryObject(homeView, testCase, { model: testCase.fixture.homePage(), windowWidth: 1300 })
+        tryVerify(() => home.cardsMade)
+        compare(findChild(home, "allMessagesButton"), null)
+        home.windowWidth = 900
+        const button = findChild(home, "allMessagesButton")
+        verify(button !== null)
+        compare(button.offered, home.model.isCoachingPlatform)
+        compare(button.visible, button.offered)
+        home.windowWidth = 1300
+        tryVerify(() => findChild(home, "allMessagesButton") === null)
+    }
+
     function test_skeletonUntilTheSchedulesLoadThenTheStartupDialogsOnce() {
         testCase.fixture.setFirstLogin(true)
         const home = makeHome()

@@ -86,6 +86,32 @@ TestCase {
         compare(findChild(image, "imagePlaceholder").item !== null, data.placeholder);
     }
 
+    // The rounded mask is its own file, read only where the renderer masks (never here, under the software
+    // renderer): the file must load, and its corners take the radius of the image its layer draws.
+    Component {
+        id: maskedPicture
+        Item {
+            property alias image: picture
+            property alias layerSource: drawn
+            RoundedImage { id: picture; width: 40; height: 40; radius: 12 }
+            ShaderEffectSource { id: drawn; sourceItem: picture }
+        }
+    }
+    function test_roundedImageMaskTakesTheImagesRadius() {
+        const holder = createTemporaryObject(maskedPicture, testCase);
+        verify(!holder.image.masked);
+        compare(holder.image.layer.effect, null);
+        const mask = Qt.createComponent("qrc:/qt/qml/Movara/Shared/app-bar/RoundedImageMask.qml");
+        compare(mask.status, Component.Ready, mask.errorString());
+        const effect = mask.createObject(holder, { source: holder.layerSource });
+        verify(effect);
+        const corners = findChild(effect, "roundedImageCorners");
+        compare(corners.radius, 12);
+        holder.image.radius = 20;
+        compare(corners.radius, 20);
+        effect.destroy();
+    }
+
     function test_videoPreviewCreatesNoPlayer() {
         const item = createTemporaryObject(mediaItem, testCase,
                                            { url: "https://example.org/a.mp4", type: "video", videoPlaceholderOnly: true });

@@ -66,6 +66,22 @@ TestCase {
         compare(shell.model.tabs.map(tab => tab.label), ["Home", "Progress", "Search", "Profile"])
     }
 
+    // A wide window leads by the app bar's tabs: the bottom bar's tabs are not made there, and come, working,
+    // when the window narrows.
+    function test_theBottomBarIsMadeOnlyWhereItShows() {
+        const shell = makeShell()
+        shell.windowWidth = 1300
+        compare(findChild(shell, "bottomTab0"), null)
+        shell.windowWidth = 800
+        tryVerify(() => findChild(shell, "bottomTab1") !== null)
+        compare(findChild(shell, "bottomNavigationBar").height, 64)
+        mouseClick(findChild(shell, "bottomTab1"))
+        tryCompare(shell.model, "activeIndex", 1)
+        shell.windowWidth = 1300
+        tryVerify(() => findChild(shell, "bottomTab0") === null)
+        compare(findChild(shell, "bottomNavigationBar").height, 0)
+    }
+
     function test_visitedTabsKeepTheirPages() {
         const shell = makeShell()
         shell.windowWidth = 800

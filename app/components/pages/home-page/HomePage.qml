@@ -41,20 +41,29 @@ Rectangle {
         isHome: true
         title: Texts.app.navigation.home
         windowWidth: root.windowWidth
+        // Made only while the small bar shows them: from 992 pixels the large tab bar carries its own ways to
+        // the messages and the dashboard, and these would be built, with their icon and conversations, unseen.
         actions: [
-            AllMessagesButton {
-                objectName: "allMessagesButton"
-                // Without the coaching platform only a user who has conversations gets the button.
-                visible: root.model.isCoachingPlatform || homeThreads.count > 0
-                onClicked: AppBarState.openAllMessages()
-                ThreadPreviewListModel { id: homeThreads }
+            Loader {
+                active: !appBar.large
+                visible: item !== null && item.offered
+                sourceComponent: AllMessagesButton {
+                    objectName: "allMessagesButton"
+                    // Without the coaching platform only a user who has conversations gets the button.
+                    readonly property bool offered: root.model.isCoachingPlatform || homeThreads.count > 0
+                    onClicked: AppBarState.openAllMessages()
+                    ThreadPreviewListModel { id: homeThreads }
+                }
             },
-            KitFilledButton {
-                objectName: "dashboardButton"
-                visible: root.model.isCoach
-                tonal: true
-                text: Texts.app.navigation.dashboard
-                onClicked: root.model.openDashboard()
+            Loader {
+                active: !appBar.large && root.model.isCoach
+                visible: active
+                sourceComponent: KitFilledButton {
+                    objectName: "dashboardButton"
+                    tonal: true
+                    text: Texts.app.navigation.dashboard
+                    onClicked: root.model.openDashboard()
+                }
             }
         ]
     }

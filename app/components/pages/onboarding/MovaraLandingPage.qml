@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import QtQuick.Shapes
 import Movara.Shared
 import Movara.Onboarding
 
@@ -28,53 +27,16 @@ ThemeBrightnessOverride {
         ChooserPane { model: root.model; large: !root.small; availableHeight: root.paneHeight }
     }
 
-    // The narrow layout's backdrop: a diagonal gradient under two soft glows. Made only in that layout: its
-    // shapes are laid out as they are made, shown or not.
+    // The narrow layout's backdrop: a diagonal gradient under two soft glows. Made only in that layout, and
+    // by its address: its shapes are laid out as they are made, and their module is read only where it shows.
+    // Not while the page has no width yet, as it is made: every page would count as narrow then. Read from the
+    // width alone, so that the page's first width does not make it for a moment before `small` follows.
     Loader {
         objectName: "narrowBackdrop"
         anchors.fill: parent
-        active: root.small
+        active: root.width > 0 && root.model.isSmallLayout(root.width)
         visible: active
-        sourceComponent: Item {
-            id: backdrop
-            Shape {
-                anchors.fill: parent
-                ShapePath {
-                    strokeColor: "transparent"
-                    fillGradient: LinearGradient {
-                        x1: 0
-                        y1: 0
-                        x2: backdrop.width
-                        y2: backdrop.height
-                        GradientStop { position: 0; color: "#0F0A1A" }
-                        GradientStop { position: 0.4; color: "#0A0E2A" }
-                        GradientStop { position: 1; color: "#0A0A12" }
-                    }
-                    startX: 0
-                    startY: 0
-                    PathLine { x: backdrop.width; y: 0 }
-                    PathLine { x: backdrop.width; y: backdrop.height }
-                    PathLine { x: 0; y: backdrop.height }
-                    PathLine { x: 0; y: 0 }
-                }
-            }
-            Glow {
-                x: parent.width - width + 100
-                y: -120
-                width: 800
-                height: 900
-                color: "#4F46E5"
-            }
-            Glow {
-                x: -100
-                y: parent.height * 0.3
-                width: 950
-                height: 850
-                color: "#3B82F6"
-                centerAlpha: 0.35
-                middleAlpha: 0.08
-            }
-        }
+        Component.onCompleted: setSource("parts/NarrowBackdrop.qml")
     }
 
     // The wide layout's branding side: the banner under a darkening gradient, the mark near the bottom.

@@ -14,10 +14,19 @@ namespace movara::onboarding {
 
 namespace {
 
+QUrl onboardingPageUrl(const char *file)
+{
+    return QUrl(QStringLiteral("qrc:/qt/qml/Movara/Onboarding/") + QLatin1String(file));
+}
+
+PageSpec onboardingPage(const QUrl &url, QObject *model)
+{
+    return PageSpec{url, {{QStringLiteral("model"), QVariant::fromValue(model)}}};
+}
+
 PageSpec onboardingPage(const char *file, QObject *model)
 {
-    return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/Onboarding/") + QLatin1String(file)),
-                    {{QStringLiteral("model"), QVariant::fromValue(model)}}};
+    return onboardingPage(onboardingPageUrl(file), model);
 }
 
 /// The edition's landing page; `withModel` gets its view model before the page is shown.
@@ -30,7 +39,7 @@ PageSpec landingPage(OnboardingServices made, const LandingRouteArgs &args,
                              : new LandingViewModel(made, args.shouldPop);
     if (withModel)
         withModel(model);
-    return onboardingPage(product ? "MovaraLandingPage.qml" : "LandingPage.qml", model);
+    return onboardingPage(landingPageUrl(product), model);
 }
 
 /// The product landing page shows the form in its own pane; the client editions' landing pages have no
@@ -52,6 +61,11 @@ PageSpec passwordResetPage(OnboardingServices made, const std::string &code)
 }
 
 } // namespace
+
+QUrl landingPageUrl(bool coachingPlatform)
+{
+    return onboardingPageUrl(coachingPlatform ? "MovaraLandingPage.qml" : "LandingPage.qml");
+}
 
 void addOnboardingPages(PageCatalog &catalog, std::function<OnboardingServices()> services)
 {

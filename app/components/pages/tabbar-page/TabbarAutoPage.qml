@@ -68,14 +68,19 @@ Rectangle {
         }
     }
 
-    BottomNavigationBar {
+    // Made only while a narrow window shows it: on a wide one the app bar's tabs lead, and the bar's icons
+    // and labels would be laid out, in fonts the first page draws nothing in, for nobody to see.
+    Loader {
         id: bar
         objectName: "bottomNavigationBar"
-        visible: root.bottomBar && !root.model.showsOrganizationCreation
+        active: root.bottomBar && !root.model.showsOrganizationCreation
+        visible: active
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: visible ? implicitHeight : 0
-        tabs: root.model.tabs
-        activeIndex: root.model.activeIndex
-        onSelected: (index) => root.model.selectTab(index)
+        sourceComponent: BottomNavigationBar {
+            tabs: root.model.tabs
+            activeIndex: root.model.activeIndex
+            onSelected: (index) => root.model.selectTab(index)
+        }
     }
 }

@@ -6,10 +6,15 @@
 
 namespace movara {
 
+QUrl tabbarAutoPageUrl()
+{
+    return QUrl(QStringLiteral("qrc:/qt/qml/Movara/TabbarPage/TabbarAutoPage.qml"));
+}
+
 void addTabbarPages(PageCatalog &catalog, std::function<TabbarAutoPageViewModel *()> makeModel)
 {
     catalog.add({TabbarAutoRoute::kName, [makeModel](const RouteData &) {
-                     return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/TabbarPage/TabbarAutoPage.qml")),
+                     return PageSpec{tabbarAutoPageUrl(),
                                      {{QStringLiteral("model"), QVariant::fromValue<QObject *>(makeModel())}}};
                  }});
 }

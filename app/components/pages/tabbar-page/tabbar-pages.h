@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QUrl>
 
 #include <functional>
 
@@ -8,6 +9,9 @@ namespace movara {
 
 class PageCatalog;
 class TabbarAutoPageViewModel;
+
+/// The shell's page, by its address.
+QUrl tabbarAutoPageUrl();
 
 /// Adds the shell's page and the placeholders of its tabs still to come to the catalog; the model is made
 /// for each shell page.

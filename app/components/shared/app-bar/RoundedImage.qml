@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Movara.Shared
 
 // An image covering its box with rounded corners where the renderer can clip to them (the software
@@ -16,18 +15,9 @@ Image {
     readonly property bool masked: root.radius > 0 && GraphicsInfo.api !== GraphicsInfo.Software
                                    && GraphicsInfo.api !== GraphicsInfo.Unknown
     layer.enabled: root.masked
-    layer.effect: OpacityMask {
-        maskSource: mask
-    }
-
-    Rectangle {
-        id: mask
-        anchors.fill: parent
-        // Rounded only while it masks: a table shows a picture in every row, and each rounded rectangle
-        // costs its row more than the picture itself.
-        radius: root.masked ? root.radius : 0
-        visible: false
-    }
+    // Read by its address only where it masks: the effects' module costs the first page that shows a picture
+    // some milliseconds and a megabyte, for nothing under the software renderer.
+    layer.effect: root.masked ? Qt.createComponent("RoundedImageMask.qml") : null
 
     Loader {
         objectName: "imagePlaceholder"

@@ -1,8 +1,7 @@
 #include "models/content/routine-workout/exercises/exercise-workout/cardio-interval-history-entry.model.h"
 
-#include <openssl/evp.h>
+#include "models/sha1-digest.h"
 
-#include <cstdio>
 #include <stdexcept>
 
 namespace movara {
@@ -51,18 +50,7 @@ std::string CardioIntervalHistoryEntry::contentTextOf(CardioType cardioType, con
 
 std::string CardioIntervalHistoryEntry::contentHashOf(CardioType cardioType, const std::vector<CardioInterval> &intervals)
 {
-    const std::string text = contentTextOf(cardioType, intervals);
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    if (EVP_Digest(text.data(), text.size(), digest, &length, EVP_sha1(), nullptr) != 1)
-        throw std::runtime_error("SHA-1 digest failed");
-    std::string hex;
-    for (unsigned int i = 0; i < length; ++i) {
-        char pair[3];
-        std::snprintf(pair, sizeof pair, "%02x", digest[i]);
-        hex += pair;
-    }
-    return hex;
+    return sha1Hex(contentTextOf(cardioType, intervals));
 }
 
 } // namespace movara
