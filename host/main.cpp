@@ -6,6 +6,7 @@
 #include "embedding/qt-message-route.h"
 #include "main-app-window.h"
 #include "single-instance.h"
+#include "toolkit-warm-up.h"
 #include "host/services/backend/backend-host.h"
 #include "logging/start-up-trace.h"
 
@@ -41,6 +42,9 @@ int main(int argc, char *argv[])
     }
 
     movara::traceStartUp("data folder claimed");
+    // The window's first views import the controls' style once the App library has loaded: meanwhile a worker
+    // loads what that import waits for, while this thread makes the window and loads the library.
+    movara::host::warmUpToolkitInBackground();
     // The menus are titled in the language the user chose in the App, and follow a later choice.
     HostLanguage language;
     language.follow(movara::host::PreferencesService::defaultFilePath());
