@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace movara::backend {
@@ -26,6 +27,14 @@ SqliteDatabase::SqliteDatabase(const std::string &fileName)
     execute("PRAGMA journal_mode=WAL");
     execute("PRAGMA synchronous=FULL");
     execute("PRAGMA foreign_keys=ON");
+    setCacheKiB(kQuietCacheKiB);
+    int pageSize = 0;
+    {
+        SqliteStatement read(*this, "PRAGMA page_size");
+        if (read.step())
+            pageSize = int(read.integer(0));
+    }
+    m_busyReads = kBusyReadsPerCachedPage * kQuietCacheKiB * 1024 / std::max(pageSize, 512);
 }
 
 SqliteDatabase::~SqliteDatabase()
@@ -35,8 +44,26 @@ SqliteDatabase::~SqliteDatabase()
     sqlite3_close_v2(m_db);
 }
 
+void SqliteDatabase::setCacheKiB(int kib)
+{
+    // A negative size counts KiB rather than pages.
+    execute("PRAGMA cache_size=" + std::to_string(-kib));
+    m_cacheKiB = kib;
+}
+
+void SqliteDatabase::growCacheWhenBusy()
+{
+    if (m_cacheKiB >= kBusyCacheKiB)
+        return;
+    int misses = 0;
+    int highest = 0;
+    if (sqlite3_db_status(m_db, SQLITE_DBSTATUS_CACHE_MISS, &misses, &highest, 0) == SQLITE_OK && misses > m_busyReads)
+        setCacheKiB(kBusyCacheKiB);
+}
+
 SqliteDatabase::Lease SqliteDatabase::prepared(const std::string &sql)
 {
+    growCacheWhenBusy();
     auto found = m_statements.find(sql);
     if (found == m_statements.end()) {
         if (m_statements.size() >= kMaxCachedStatements) {
@@ -92,6 +119,7 @@ void SqliteDatabase::check(int rc, std::string_view what) const
 
 SqliteStatement::SqliteStatement(SqliteDatabase &database, std::string_view sql) : m_database(database)
 {
+    database.growCacheWhenBusy();
     database.check(sqlite3_prepare_v2(database.handle(), sql.data(), int(sql.size()), &m_statement, nullptr),
                    "prepare");
 }

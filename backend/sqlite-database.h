@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -55,8 +56,18 @@ private:
 
 /// An open SQLite database in write-ahead-log mode with full synchronisation, so that a committed
 /// transaction survives a crash and a crash never leaves half of one behind.
+///
+/// Its page cache starts small and gets SQLite's usual size once the connection is busy, that is once it has
+/// read from the file several times the pages the small cache holds: a start reads a little of every store,
+/// and each full cache that the first screens filled would stay resident for the rest of the run.
 class SqliteDatabase {
 public:
+    /// The page cache's size while the connection is not yet busy, and once it is (SQLite's default).
+    static constexpr int kQuietCacheKiB = 256;
+    static constexpr int kBusyCacheKiB = 2000;
+    /// How many times over the quiet cache's pages a connection reads from its file before it counts as busy.
+    static constexpr int kBusyReadsPerCachedPage = 4;
+
     explicit SqliteDatabase(const std::string &fileName);
     ~SqliteDatabase();
     SqliteDatabase(const SqliteDatabase &) = delete;
@@ -85,10 +96,13 @@ public:
         std::unique_ptr<SqliteStatement> m_own;
     };
     Lease prepared(const std::string &sql);
+    /// The page cache's size in KiB.
+    int cacheKiB() const { return m_cacheKiB; }
     /// Throws BackendError("internal") with SQLite's message when rc is not a success code.
     void check(int rc, std::string_view what) const;
 
 private:
+    friend class SqliteStatement;
     struct CachedStatement {
         std::unique_ptr<SqliteStatement> statement;
         bool inUse = false;
@@ -96,8 +110,14 @@ private:
     /// Bounds the cache: query texts depend only on a query's shape, but shapes come from callers.
     static constexpr size_t kMaxCachedStatements = 256;
 
+    void setCacheKiB(int kib);
+    void growCacheWhenBusy();
+
     sqlite3 *m_db = nullptr;
     std::map<std::string, CachedStatement, std::less<>> m_statements;
+    int m_cacheKiB = 0;
+    /// Pages read from the file (cache misses) beyond which the connection counts as busy.
+    int m_busyReads = std::numeric_limits<int>::max();
 };
 
 /// Commits on commit(); rolls back when left without it, so an error never leaves a write half done.
