@@ -8,7 +8,6 @@
 #include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 
 namespace movara::backend::catalogue {
 
@@ -32,14 +31,9 @@ std::string clipPrefix()
     return std::string("stream/") + media::MediaStore::kLegacyLibraryId + "/";
 }
 
-std::optional<std::string> catalogueReadFile(const std::filesystem::path &file)
+bool catalogueFileReadable(const std::filesystem::path &file)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
+    return std::filesystem::is_regular_file(file) && std::ifstream(file, std::ios::binary).good();
 }
 
 /// Each media key of the catalogue's records that holds a text, in the table's order.
@@ -122,20 +116,24 @@ std::vector<std::string> installCatalogueMedia(media::MediaStore &store, const J
                                                const std::filesystem::path &folder)
 {
     std::vector<std::string> missing;
-    std::map<std::string, std::optional<std::string>> pictures;
+    // Every start checks the files against what is installed: compared as files, not read into memory, since
+    // the clips and pictures together are megabytes.
+    std::map<std::string, std::optional<std::filesystem::path>> pictures;
     std::set<std::string> clips;
     for (const std::string &path : catalogueMediaPaths(catalogue)) {
         const auto file = catalogueMediaFile(path);
-        auto bytes = catalogueReadFile(folder / file->fileName);
-        if (!bytes)
+        std::optional<std::filesystem::path> source = folder / file->fileName;
+        if (!catalogueFileReadable(*source)) {
             missing.push_back(file->name);
+            source.reset();
+        }
         if (file->kind == CatalogueMediaFile::Kind::picture) {
-            pictures[file->name] = std::move(bytes);
+            pictures[file->name] = std::move(source);
             continue;
         }
         clips.insert(file->name);
-        if (bytes)
-            store.putServerVideo(file->name, kCatalogueOwnerUid, *bytes);
+        if (source)
+            store.putServerVideoFrom(file->name, kCatalogueOwnerUid, *source);
     }
     store.replaceShippedPictures(pictures);
     // What the catalogue names keeps its stored file even while the folder lacks it: a folder that lost a file

@@ -21,6 +21,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+/// The bytes compared or copied at a time.
+constexpr size_t kMediaBlock = 64 * 1024;
+
 std::string mediaReadFile(const fs::path &file)
 {
     std::ifstream in(file, std::ios::binary);
@@ -50,6 +53,49 @@ void mediaWriteFile(const fs::path &file, std::string_view bytes, bool append = 
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!out)
         throw BackendError(errorCodes::internal, "a media file could not be written");
+}
+
+/// Whether file holds exactly source's bytes, compared a block at a time: the clips and pictures a start
+/// checks are never held whole.
+bool mediaSameContent(const fs::path &file, const fs::path &source)
+{
+    std::error_code failed;
+    const auto size = fs::file_size(file, failed);
+    if (failed || size != fs::file_size(source, failed) || failed)
+        return false;
+    std::ifstream one(file, std::ios::binary);
+    std::ifstream other(source, std::ios::binary);
+    std::vector<char> oneBlock(kMediaBlock);
+    std::vector<char> otherBlock(kMediaBlock);
+    while (one && other) {
+        one.read(oneBlock.data(), std::streamsize(oneBlock.size()));
+        other.read(otherBlock.data(), std::streamsize(otherBlock.size()));
+        if (one.gcount() != other.gcount() || !std::equal(oneBlock.begin(), oneBlock.begin() + one.gcount(), otherBlock.begin()))
+            return false;
+    }
+    return one.eof() && other.eof();
+}
+
+/// Copies source into file a block at a time through a part file renamed into place, so that a reader never
+/// meets half a file.
+void mediaCopyInto(const fs::path &source, const fs::path &file)
+{
+    privateFiles::makeDirectory(file.parent_path());
+    const fs::path part = file.string() + ".part";
+    {
+        std::ifstream in(source, std::ios::binary);
+        if (!in)
+            throw BackendError(errorCodes::notFound, "no such file");
+        std::ofstream out(part, std::ios::binary | std::ios::trunc);
+        std::vector<char> block(kMediaBlock);
+        while (in) {
+            in.read(block.data(), std::streamsize(block.size()));
+            out.write(block.data(), in.gcount());
+        }
+        if (!out || in.bad())
+            throw BackendError(errorCodes::internal, "a media file could not be written");
+    }
+    fs::rename(part, file);
 }
 
 Json mediaReadJson(const fs::path &file)
@@ -425,22 +471,35 @@ void MediaStore::putServerFile(const std::string &storagePath, std::string_view 
     mediaWriteFile(file, bytes);
 }
 
-void MediaStore::putServerVideo(const std::string &videoId, const std::string &owner, std::string_view bytes)
+fs::path MediaStore::serverVideoFile(const std::string &videoId, const std::string &owner)
 {
     if (!mediaPlainId(videoId))
         throw BackendError(errorCodes::invalidArgument, "not a video id");
-    std::lock_guard lock(m_mutex);
     const fs::path folder = videoFolder(kLegacyLibraryId, videoId);
-    const fs::path file = folder / kMediaOriginal;
     if (!fs::exists(folder / "video.json"))
         writeVideo(folder, Json{{"videoId", videoId}, {"libraryId", kLegacyLibraryId}, {"owner", owner}, {"createdAt", now()}});
+    return folder / kMediaOriginal;
+}
+
+void MediaStore::putServerVideo(const std::string &videoId, const std::string &owner, std::string_view bytes)
+{
+    std::lock_guard lock(m_mutex);
+    const fs::path file = serverVideoFile(videoId, owner);
     std::error_code ignored;
     if (fs::is_regular_file(file) && fs::file_size(file, ignored) == bytes.size() && mediaReadFile(file) == bytes)
         return;
     // Renamed into place, so that a reader never meets half a video: its presence is what makes it complete.
-    const fs::path part = folder / (std::string(kMediaOriginal) + ".part");
+    const fs::path part = file.string() + ".part";
     mediaWriteFile(part, bytes);
     fs::rename(part, file);
+}
+
+void MediaStore::putServerVideoFrom(const std::string &videoId, const std::string &owner, const fs::path &source)
+{
+    std::lock_guard lock(m_mutex);
+    const fs::path file = serverVideoFile(videoId, owner);
+    if (!mediaSameContent(file, source))
+        mediaCopyInto(source, file);
 }
 
 std::vector<std::string> MediaStore::videosOwnedBy(const std::string &owner) const
@@ -459,22 +518,18 @@ std::vector<std::string> MediaStore::videosOwnedBy(const std::string &owner) con
     return ids;
 }
 
-void MediaStore::replaceShippedPictures(const std::map<std::string, std::optional<std::string>> &pictures)
+void MediaStore::replaceShippedPictures(const std::map<std::string, std::optional<fs::path>> &pictures)
 {
-    for (const auto &[name, bytes] : pictures)
+    for (const auto &[name, source] : pictures)
         if (const auto segments = safeSegments(name); !segments || segments->empty())
             throw BackendError(errorCodes::invalidArgument, "not a picture name: " + name);
     std::lock_guard lock(m_mutex);
     const fs::path folder = m_root / "storage" / kShippedPictureFolder;
     std::error_code ignored;
-    for (const auto &[name, bytes] : pictures) {
+    for (const auto &[name, source] : pictures) {
         const fs::path file = folder / name;
-        if (!bytes || (fs::is_regular_file(file) && fs::file_size(file, ignored) == bytes->size() && mediaReadFile(file) == *bytes))
-            continue;
-        // Renamed into place, so that a reader never meets half a picture.
-        const fs::path part = file.string() + ".part";
-        mediaWriteFile(part, *bytes);
-        fs::rename(part, file);
+        if (source && !mediaSameContent(file, *source))
+            mediaCopyInto(*source, file);
     }
     if (!fs::is_directory(folder))
         return;

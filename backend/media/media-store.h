@@ -118,13 +118,15 @@ public:
     /// Puts a video the back end itself ships (a catalogue routine's clip) into the legacy library under its
     /// own id, owned by owner and served like an upload; written again only when its content differs.
     void putServerVideo(const std::string &videoId, const std::string &owner, std::string_view bytes);
+    /// The same with the bytes of the file source, which is read a block at a time and never held whole.
+    void putServerVideoFrom(const std::string &videoId, const std::string &owner, const std::filesystem::path &source);
     /// The ids of the videos owner owns, in either library.
     std::vector<std::string> videosOwnedBy(const std::string &owner) const;
     /// Makes pictures (by name within the folder: "exercises/squat.jpg") the content of the shipped pictures'
-    /// folder: each is written again only when its content differs, one given without bytes keeps what is
-    /// stored, and a picture the folder holds that is not given is removed. Users' uploads lie in folders of
-    /// their own and are never touched.
-    void replaceShippedPictures(const std::map<std::string, std::optional<std::string>> &pictures);
+    /// folder from the files given: each is written again only when its content differs, one given without a
+    /// file keeps what is stored, and a picture the folder holds that is not given is removed. Users' uploads
+    /// lie in folders of their own and are never touched.
+    void replaceShippedPictures(const std::map<std::string, std::optional<std::filesystem::path>> &pictures);
     /// {"url", "expires"} of a private file.
     Json signedFileUrl(const std::string &storagePath, int64_t ttlSeconds);
 
@@ -155,6 +157,8 @@ private:
     /// The video the upload's headers name, when the signature over them is sound.
     std::optional<MediaVideo> signedUploadVideo(const MediaRequest &request);
 
+    /// The file of a video the back end ships, its record made first; with the store locked.
+    std::filesystem::path serverVideoFile(const std::string &videoId, const std::string &owner);
     std::filesystem::path videoFolder(const std::string &libraryId, const std::string &videoId) const;
     std::optional<MediaVideo> readVideo(const std::filesystem::path &folder) const;
     void writeVideo(const std::filesystem::path &folder, const Json &data);

@@ -447,6 +447,42 @@ TEST_F(MediaStoreTest, ACatalogueUpdateReplacesThePicturesAndClipsItShipsAndNeve
     EXPECT_EQ(send("GET", "/cdn/catalogue/routines/legs.jpg").body, "legs v1");
 }
 
+TEST_F(MediaStoreTest, AShippedFileThatDiffersAnywhereIsInstalledAgain)
+{
+    // Larger than the blocks the files are compared in, so that a difference past the first block counts.
+    const std::filesystem::path folder = std::filesystem::path(dir.path().toStdString()) / "large";
+    std::filesystem::create_directories(folder / "exercises");
+    const auto make = [&folder](const std::string &name, const std::string &bytes) {
+        std::ofstream(folder / name, std::ios::binary | std::ios::trunc) << bytes;
+    };
+    std::string clip(200 * 1024 + 17, 'c');
+    std::string picture(130 * 1024, 'p');
+    make("long.mp4", clip);
+    make("exercises/wide.jpg", picture);
+    const Json catalogue = Json::parse(R"({
+      "presets": [{"id": "p1", "thumbnailUrl": "cdn/catalogue/exercises/wide.jpg"}],
+      "routines": [{"id": "r1", "workoutVideo": {"videoId": "long"}}]})");
+    const auto installed = [&] {
+        EXPECT_TRUE(catalogue::installCatalogueMedia(store, catalogue, folder).empty());
+        return std::make_pair(send("GET", "/stream/1001/long/play_720p.mp4").body,
+                              send("GET", "/cdn/catalogue/exercises/wide.jpg").body);
+    };
+    EXPECT_EQ(installed(), std::make_pair(clip, picture));
+    EXPECT_EQ(installed(), std::make_pair(clip, picture)) << "the same files again change nothing";
+
+    clip.back() = 'x';
+    picture[70 * 1024] = 'x';
+    make("long.mp4", clip);
+    make("exercises/wide.jpg", picture);
+    EXPECT_EQ(installed(), std::make_pair(clip, picture)) << "a byte past the first block differs";
+
+    clip += "longer";
+    picture.resize(picture.size() - 1);
+    make("long.mp4", clip);
+    make("exercises/wide.jpg", picture);
+    EXPECT_EQ(installed(), std::make_pair(clip, picture)) << "the lengths differ";
+}
+
 struct MediaPathCase {
     const char *path;
     bool shipped;

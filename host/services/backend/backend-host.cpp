@@ -98,13 +98,26 @@ void BackendHost::requireDataFolder()
 
 namespace {
 
+/// The built-in catalogue, or none when its text does not parse, which is said: the App runs on without it.
+std::optional<Json> parsedBuiltInCatalogue()
+{
+    try {
+        return Json::parse(backend::catalogue::builtInCatalogueText());
+    } catch (const std::exception &error) {
+        Logger::named("BackendHost").warning(std::string("The built-in catalogue could not be read: ") + error.what());
+        return std::nullopt;
+    }
+}
+
 /// The catalogue's programs are documents, which every program page reads; their templates are the relational
 /// store's (installBuiltInCatalogue). Like the rest of the catalogue, a failure is said and the App runs on.
 void installBuiltInCataloguePrograms(backend::DocumentStore &store, const std::string &mediaAddress)
 {
+    const auto catalogue = parsedBuiltInCatalogue();
+    if (!catalogue)
+        return;
     try {
-        if (backend::catalogue::installCataloguePrograms(store, Json::parse(backend::catalogue::builtInCatalogueText()),
-                                                         mediaAddress))
+        if (backend::catalogue::installCataloguePrograms(store, *catalogue, mediaAddress))
             Logger::named("BackendHost").info("Installed the built-in catalogue's programs");
     } catch (const std::exception &error) {
         Logger::named("BackendHost").warning(std::string("The built-in catalogue's programs were not installed: ") + error.what());
@@ -188,10 +201,10 @@ backend::FunctionRegistry &BackendHost::functions()
 namespace {
 
 /// A catalogue that cannot be installed leaves the store as it was: the App runs on without it, and says so.
-void installBuiltInCatalogue(backend::dataconnect::RelationalStore &store)
+void installBuiltInCatalogue(backend::dataconnect::RelationalStore &store, const Json &catalogue)
 {
     try {
-        if (backend::catalogue::installCatalogue(store, Json::parse(backend::catalogue::builtInCatalogueText())))
+        if (backend::catalogue::installCatalogue(store, catalogue))
             Logger::named("BackendHost").info("Installed the built-in catalogue");
     } catch (const std::exception &error) {
         Logger::named("BackendHost").warning(std::string("The built-in catalogue was not installed: ") + error.what());
@@ -201,11 +214,10 @@ void installBuiltInCatalogue(backend::dataconnect::RelationalStore &store)
 /// Every start, so that a media folder that lost a clip or a picture gets it back; one already in place is left
 /// alone. Without its clip a video does not play, without its picture a card shows its placeholder, and the
 /// rest of the record still shows.
-void installBuiltInCatalogueMedia(backend::media::MediaStore &media, const QString &folder)
+void installBuiltInCatalogueMedia(backend::media::MediaStore &media, const Json &catalogue, const QString &folder)
 {
     try {
-        const auto missing = backend::catalogue::installCatalogueMedia(
-            media, Json::parse(backend::catalogue::builtInCatalogueText()), folder.toStdString());
+        const auto missing = backend::catalogue::installCatalogueMedia(media, catalogue, folder.toStdString());
         for (const std::string &name : missing)
             Logger::named("BackendHost").warning("The catalogue media " + name + " is missing from " + folder.toStdString());
     } catch (const std::exception &error) {
@@ -224,10 +236,14 @@ backend::dataconnect::RelationalStore &BackendHost::relational()
             QDir(m_dataDir).filePath("relational.sqlite").toStdString());
         // The catalogue names its clips as paths of the media endpoints, whose port is chosen when they listen.
         m_relational->setMediaAddress([this] { return m_media->baseAddress(); });
-        if (m_installsBuiltInCatalogue)
-            installBuiltInCatalogue(*m_relational);
-        if (m_installsBuiltInCatalogue && !m_catalogueMediaFolder.isEmpty())
-            installBuiltInCatalogueMedia(*m_media, m_catalogueMediaFolder);
+        // Both installs read one parse, let go before the store is handed out. The documents' install parses
+        // its own: this store opens later, often after the first frame, and a parse kept for it from the
+        // documents' opening would add itself to the start's peak.
+        if (const auto catalogue = m_installsBuiltInCatalogue ? parsedBuiltInCatalogue() : std::nullopt) {
+            installBuiltInCatalogue(*m_relational, *catalogue);
+            if (!m_catalogueMediaFolder.isEmpty())
+                installBuiltInCatalogueMedia(*m_media, *catalogue, m_catalogueMediaFolder);
+        }
         keepMemberRowsOfExistingUsers(*m_relational);
         movara::traceStartUp("back end: relational store open, catalogue current");
     }
