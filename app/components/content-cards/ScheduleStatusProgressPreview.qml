@@ -31,32 +31,36 @@ Rectangle {
         onTapped: vm.open()
     }
 
-    Row {
+    // The waiting row and its spinner are made only while a cycle is generated, which is seldom.
+    Loader {
         id: updating
-        objectName: "scheduleUpdating"
-        visible: root.schedule.isUpdating
+        active: root.schedule.isUpdating
+        visible: active
         x: 12
         y: 12
         width: root.width - 24
-        spacing: 8
-        Text {
-            objectName: "scheduleUpdatingTitle"
-            width: parent.width - waitText.implicitWidth - 25 - 16
-            anchors.verticalCenter: parent.verticalCenter
-            text: root.schedule.title
-            elide: Text.ElideRight
-            maximumLineCount: 1
-            color: Theme.text
-            font: Theme.titleSmall.font
+        sourceComponent: Row {
+            objectName: "scheduleUpdating"
+            spacing: 8
+            Text {
+                objectName: "scheduleUpdatingTitle"
+                width: parent.width - waitText.implicitWidth - 25 - 16
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.schedule.title
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                color: Theme.text
+                font: Theme.titleSmall.font
+            }
+            Text {
+                id: waitText
+                anchors.verticalCenter: parent.verticalCenter
+                text: Texts.program.programPreviewCard.updating
+                color: Theme.textAlpha
+                font: Theme.bodySmall.font
+            }
+            BusyIndicator { width: 25; height: 25; running: root.schedule.isUpdating }
         }
-        Text {
-            id: waitText
-            anchors.verticalCenter: parent.verticalCenter
-            text: Texts.program.programPreviewCard.updating
-            color: Theme.textAlpha
-            font: Theme.bodySmall.font
-        }
-        BusyIndicator { width: 25; height: 25; running: root.schedule.isUpdating }
     }
 
     Column {

@@ -12,7 +12,8 @@ MyCard {
     property var schedules: undefined
     property bool allowCreate: false
 
-    readonly property var shown: root.schedules !== undefined && root.schedules !== null ? root.schedules : cached.list
+    readonly property bool given: root.schedules !== undefined && root.schedules !== null
+    readonly property var shown: root.given ? root.schedules : cached.list
 
     signal changeRequested()
 
@@ -21,8 +22,12 @@ MyCard {
 
     QtObject {
         id: cached
-        property var list: ContentLinks.schedulesOf(root.userId)
-        function reload() { cached.list = ContentLinks.schedulesOf(root.userId) }
+        // A given list replaces the user's, which is then not read at all.
+        property var list: root.given ? [] : ContentLinks.schedulesOf(root.userId)
+        function reload() {
+            if (!root.given)
+                cached.list = ContentLinks.schedulesOf(root.userId)
+        }
     }
     Connections {
         target: ContentLinks
@@ -32,10 +37,11 @@ MyCard {
     Column {
         id: column
         width: root.width
-        CreateScheduleButton {
-            objectName: "createScheduleButton"
+        Loader {
+            active: root.shown.length === 0 && root.allowCreate
+            visible: active
             width: parent.width
-            visible: root.shown.length === 0 && root.allowCreate
+            sourceComponent: CreateScheduleButton { objectName: "createScheduleButton" }
         }
         Repeater {
             objectName: "scheduleTiles"

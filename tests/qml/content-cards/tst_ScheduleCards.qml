@@ -110,7 +110,9 @@ TestCase {
     }
     function test_stackedCardOffersTheCreateButtonOnlyWhenAllowed(data) {
         var item = createTemporaryObject(stack, testCase, { schedules: [], allowCreate: data.allow })
-        compare(findChild(item, "createScheduleButton").visible, data.button)
+        // Not made at all where it is not offered.
+        const button = findChild(item, "createScheduleButton")
+        compare(button !== null && button.visible, data.button)
         compare(findChild(item, "scheduleTiles").count, 0)
     }
 

@@ -49,31 +49,38 @@ Row {
                 font: Theme.titleMedium.font
                 color: Theme.text
             }
-            Rectangle {
+            // The badge and the chip are made only for a client they describe.
+            Loader {
                 id: pending
-                objectName: "pendingBadge"
-                visible: root.model.isPending
-                width: pendingText.implicitWidth + 16
-                height: pendingText.implicitHeight + 4
-                radius: 12
-                color: Qt.rgba(1, 0.6, 0, 0.15)
+                active: root.model.isPending
+                visible: active
                 anchors.verticalCenter: parent.verticalCenter
-                Text {
-                    id: pendingText
-                    anchors.centerIn: parent
-                    text: Texts.coaching.clientPage.pending
-                    font.family: Theme.labelSmall.font.family
-                    font.pixelSize: Theme.labelSmall.font.pixelSize
-                    font.weight: Font.Medium
-                    color: "#e65100"
+                sourceComponent: Rectangle {
+                    objectName: "pendingBadge"
+                    width: pendingText.implicitWidth + 16
+                    height: pendingText.implicitHeight + 4
+                    radius: 12
+                    color: Qt.rgba(1, 0.6, 0, 0.15)
+                    Text {
+                        id: pendingText
+                        anchors.centerIn: parent
+                        text: Texts.coaching.clientPage.pending
+                        font.family: Theme.labelSmall.font.family
+                        font.pixelSize: Theme.labelSmall.font.pixelSize
+                        font.weight: Font.Medium
+                        color: "#e65100"
+                    }
                 }
             }
-            MyChipAccent {
+            Loader {
                 id: you
-                objectName: "youChip"
-                visible: root.model.isMe
-                label: Texts.coaching.clientPage.you
+                active: root.model.isMe
+                visible: active
                 anchors.verticalCenter: parent.verticalCenter
+                sourceComponent: MyChipAccent {
+                    objectName: "youChip"
+                    label: Texts.coaching.clientPage.you
+                }
             }
         }
         Row {
@@ -96,28 +103,32 @@ Row {
                 TapHandler { onTapped: root.model.copyEmail() }
             }
         }
-        Flow {
-            objectName: "invitationActions"
-            visible: root.model.isPending
+        // Only a pending invitation has actions, each with a spinner: most clients' pages make none of them.
+        Loader {
+            active: root.model.isPending
+            visible: active
             width: parent.width
-            spacing: 8
-            Repeater {
-                model: [
-                    { name: "resend", icon: "send", text: Texts.coaching.clientPage.resendInvitation },
-                    { name: "link", icon: "link", text: Texts.coaching.clientPage.viewInviteLink }
-                ]
-                delegate: Row {
-                    id: action
-                    required property var modelData
-                    readonly property bool busy: action.modelData.name === "resend" ? root.model.resending : root.model.fetchingLink
-                    objectName: "invitation_" + action.modelData.name
-                    topPadding: 4
-                    spacing: 4
-                    BusyIndicator { visible: action.busy; running: visible; width: 12; height: 12; padding: 0 }
-                    MaterialIcon { visible: !action.busy; name: action.modelData.icon; size: 14; color: Theme.primaryAccent }
-                    Text { text: action.modelData.text; font: Theme.bodySmall.font; color: Theme.primaryAccent }
-                    TapHandler {
-                        onTapped: action.modelData.name === "resend" ? root.model.resendInvitation() : root.model.viewInviteLink()
+            sourceComponent: Flow {
+                objectName: "invitationActions"
+                spacing: 8
+                Repeater {
+                    model: [
+                        { name: "resend", icon: "send", text: Texts.coaching.clientPage.resendInvitation },
+                        { name: "link", icon: "link", text: Texts.coaching.clientPage.viewInviteLink }
+                    ]
+                    delegate: Row {
+                        id: action
+                        required property var modelData
+                        readonly property bool busy: action.modelData.name === "resend" ? root.model.resending : root.model.fetchingLink
+                        objectName: "invitation_" + action.modelData.name
+                        topPadding: 4
+                        spacing: 4
+                        BusyIndicator { visible: action.busy; running: visible; width: 12; height: 12; padding: 0 }
+                        MaterialIcon { visible: !action.busy; name: action.modelData.icon; size: 14; color: Theme.primaryAccent }
+                        Text { text: action.modelData.text; font: Theme.bodySmall.font; color: Theme.primaryAccent }
+                        TapHandler {
+                            onTapped: action.modelData.name === "resend" ? root.model.resendInvitation() : root.model.viewInviteLink()
+                        }
                     }
                 }
             }

@@ -49,12 +49,16 @@ Column {
             }
         }
     }
-    KitFilledButton {
-        objectName: "startQuestionnaire"
-        visible: root.model.showsQuestionnaireButton
+    // Each button is made only while it shows.
+    Loader {
+        active: root.model.showsQuestionnaireButton
+        visible: active
         x: 16
-        text: Texts.coaching.clientPage.startQuestionnaire
-        onClicked: root.model.openQuestionnaire()
+        sourceComponent: KitFilledButton {
+            objectName: "startQuestionnaire"
+            text: Texts.coaching.clientPage.startQuestionnaire
+            onClicked: root.model.openQuestionnaire()
+        }
     }
     ScheduleStatusesProgressPreview {
         objectName: "clientSchedules"
@@ -63,12 +67,15 @@ Column {
         userId: root.model.uid
         schedules: root.model.schedules
     }
-    KitFilledButton {
-        objectName: "createProgramForClient"
-        visible: !root.model.hasSchedules
+    Loader {
+        active: !root.model.hasSchedules
+        visible: active
         x: 16
-        iconName: "add"
-        text: Texts.coaching.clientPage.createForClient
-        onClicked: root.model.createNewSchedule()
+        sourceComponent: KitFilledButton {
+            objectName: "createProgramForClient"
+            iconName: "add"
+            text: Texts.coaching.clientPage.createForClient
+            onClicked: root.model.createNewSchedule()
+        }
     }
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Qt5Compat.GraphicalEffects
 import Movara.Shared
 
@@ -13,13 +12,17 @@ MyCard {
     radius: 12
     margin: 12
 
-    RowLayout {
+    // The icon tile, the label and the chevron side by side, centred on the row: placed by anchors, since
+    // a layout per tile costs more than the tile's own items.
+    Item {
         width: root.width - 2 * root.margin
-        spacing: 12
+        height: Math.max(icon.height, label.implicitHeight)
         Rectangle {
+            id: icon
             objectName: "workoutActionIcon"
-            Layout.preferredWidth: 38
-            Layout.preferredHeight: 38
+            anchors.verticalCenter: parent.verticalCenter
+            width: 38
+            height: 38
             radius: 10
             gradient: Theme.useFlatColors ? null : accentGradient
             color: Theme.primaryAccent
@@ -47,8 +50,11 @@ MyCard {
             }
         }
         Text {
+            id: label
             objectName: "workoutActionLabel"
-            Layout.fillWidth: true
+            anchors.verticalCenter: parent.verticalCenter
+            x: icon.width + 12
+            width: chevron.x - 12 - x
             text: root.action.label
             font.family: Theme.titleSmall.font.family
             font.pixelSize: 14
@@ -59,6 +65,8 @@ MyCard {
             wrapMode: Text.Wrap
         }
         MaterialIcon {
+            id: chevron
+            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
             name: "chevron_right"
             size: 18
             color: Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, 0.3)

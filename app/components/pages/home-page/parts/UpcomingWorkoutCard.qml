@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Movara.Shared
 import Movara.Texts
 import Movara.HomePage
@@ -19,7 +18,7 @@ Item {
         onClicked: root.model.open()
     }
 
-    ColumnLayout {
+    Column {
         id: content
         objectName: "upcomingCardContent"
         x: Theme.spacing.s
@@ -28,34 +27,45 @@ Item {
         spacing: Theme.spacing.s
         opacity: root.model.isLoading ? 0.35 : 1
 
-        RowLayout {
-            visible: root.model.loadFailed
-            spacing: Theme.spacing.s
-            MaterialIcon { name: "error_outline"; color: Theme.error }
-            Text {
-                text: Texts.app.general.couldNotLoadWorkout
-                font: Theme.bodyMedium.font
-                color: Theme.text
+        // Made only on a card whose routine could not be loaded, in place of the routine's face.
+        Loader {
+            active: root.model.loadFailed
+            visible: active
+            sourceComponent: Row {
+                spacing: Theme.spacing.s
+                MaterialIcon { anchors.verticalCenter: parent.verticalCenter; name: "error_outline"; color: Theme.error }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: Texts.app.general.couldNotLoadWorkout
+                    font: Theme.bodyMedium.font
+                    color: Theme.text
+                }
             }
         }
 
-        RowLayout {
+        // The picture, the name over the chips, and the arrow of a coming day, each centred on the row.
+        Item {
             visible: !root.model.loadFailed
-            Layout.fillWidth: true
-            spacing: Theme.spacing.m
+            width: content.width
+            height: Math.max(picture.height, face.implicitHeight)
 
             RoundedImage {
-                Layout.preferredWidth: 60
-                Layout.preferredHeight: 60
+                id: picture
+                anchors.verticalCenter: parent.verticalCenter
+                width: 60
+                height: 60
                 source: root.model.thumbnail
                 radius: Theme.cornerRadius
             }
-            ColumnLayout {
-                Layout.fillWidth: true
+            Column {
+                id: face
+                anchors.verticalCenter: parent.verticalCenter
+                x: picture.width + Theme.spacing.m
+                width: parent.width - x - (arrow.visible ? arrow.width + Theme.spacing.m : 0)
                 spacing: Theme.spacing.xs
                 Text {
                     objectName: "routineName"
-                    Layout.fillWidth: true
+                    width: face.width
                     text: root.model.isLoading ? Texts.app.general.loading : root.model.routineName
                     font.family: Theme.titleMedium.font.family
                     font.weight: Font.DemiBold
@@ -66,7 +76,7 @@ Item {
                     color: Theme.text
                 }
                 Flow {
-                    Layout.fillWidth: true
+                    width: face.width
                     spacing: Theme.spacing.xs
                     Rectangle {
                         objectName: "dateChip"
@@ -103,6 +113,8 @@ Item {
                 }
             }
             MaterialIcon {
+                id: arrow
+                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                 visible: !root.model.isToday
                 name: "arrow_forward_ios"
                 size: Theme.sizes.iconSmall
@@ -110,34 +122,38 @@ Item {
             }
         }
 
-        Flow {
-            objectName: "todayActions"
-            visible: root.model.isToday && !root.model.loadFailed
-            Layout.fillWidth: true
-            layoutDirection: Qt.RightToLeft
-            spacing: Theme.spacing.s
-            KitFilledButton {
-                objectName: "startButton"
-                visible: root.model.showsStartActions
-                text: Texts.app.general.start
-                iconName: "play_arrow"
-                accent: Theme.secondaryAccent
-                onClicked: root.model.start()
-            }
-            KitFilledButton {
-                objectName: "viewButton"
-                visible: root.model.showsStartActions
-                tonal: true
-                text: Texts.app.general.view
-                onClicked: root.model.open()
-            }
-            KitFilledButton {
-                objectName: "completedButton"
-                visible: root.model.showsCompletedAction
-                text: Texts.program.completed
-                iconName: "done"
-                accent: Theme.success
-                onClicked: root.model.openCompleted()
+        // Only today's card can be started or reviewed: the other days make no buttons.
+        Loader {
+            active: root.model.isToday && !root.model.loadFailed
+            visible: active
+            width: content.width
+            sourceComponent: Flow {
+                objectName: "todayActions"
+                layoutDirection: Qt.RightToLeft
+                spacing: Theme.spacing.s
+                KitFilledButton {
+                    objectName: "startButton"
+                    visible: root.model.showsStartActions
+                    text: Texts.app.general.start
+                    iconName: "play_arrow"
+                    accent: Theme.secondaryAccent
+                    onClicked: root.model.start()
+                }
+                KitFilledButton {
+                    objectName: "viewButton"
+                    visible: root.model.showsStartActions
+                    tonal: true
+                    text: Texts.app.general.view
+                    onClicked: root.model.open()
+                }
+                KitFilledButton {
+                    objectName: "completedButton"
+                    visible: root.model.showsCompletedAction
+                    text: Texts.program.completed
+                    iconName: "done"
+                    accent: Theme.success
+                    onClicked: root.model.openCompleted()
+                }
             }
         }
     }

@@ -15,36 +15,45 @@ Column {
     visible: root.model.hasDays
     spacing: Theme.spacing.s
 
-    RestDayCard {
-        visible: root.model.showsRestDay
-        isToday: true
+    // Most days are no rest day: the card is made only for one.
+    Loader {
+        active: root.model.showsRestDay
+        visible: active
         width: root.width
+        sourceComponent: RestDayCard { isToday: true }
     }
 
-    Text {
-        objectName: "todayHeader"
-        visible: root.model.showsToday
-        topPadding: Theme.spacing.s
-        text: root.model.todayTitle
-        font: Theme.labelLarge.font
-        color: Theme.primaryAccent
-    }
-    MyCard {
-        objectName: "todayCard"
-        visible: root.model.showsToday
+    // Today's section, made only for a day that has routines.
+    Loader {
+        active: root.model.showsToday
+        visible: active
         width: root.width
-        height: todayColumn.implicitHeight
-        Column {
-            id: todayColumn
-            width: parent.width
-            Repeater {
-                model: root.model.todayCards
-                delegate: UpcomingWorkoutCard {
-                    required property var modelData
-                    required property int index
-                    width: todayColumn.width
-                    model: modelData
-                    last: index === root.model.todayCards.length - 1
+        sourceComponent: Column {
+            spacing: root.spacing
+            Text {
+                objectName: "todayHeader"
+                topPadding: Theme.spacing.s
+                text: root.model.todayTitle
+                font: Theme.labelLarge.font
+                color: Theme.primaryAccent
+            }
+            MyCard {
+                objectName: "todayCard"
+                width: root.width
+                height: todayColumn.implicitHeight
+                Column {
+                    id: todayColumn
+                    width: parent.width
+                    Repeater {
+                        model: root.model.todayCards
+                        delegate: UpcomingWorkoutCard {
+                            required property var modelData
+                            required property int index
+                            width: todayColumn.width
+                            model: modelData
+                            last: index === root.model.todayCards.length - 1
+                        }
+                    }
                 }
             }
         }
