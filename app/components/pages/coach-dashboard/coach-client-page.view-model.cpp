@@ -92,6 +92,9 @@ CoachClientPageViewModel::CoachClientPageViewModel(std::optional<User> user, std
     m_activities = new ClientActivitiesWidgetViewModel(m_services.activities, feedUser, this);
     connect(m_client, &ClientState::changed, this, &CoachClientPageViewModel::followClient);
     connect(m_client, &ClientState::changed, this, &CoachClientPageViewModel::changed);
+    connect(m_client, &ClientState::changed, this, &CoachClientPageViewModel::announceLists);
+    m_announcedMetaItems = metaItems();
+    m_announcedSchedules = m_client->schedules();
     // The statistics need the client's record for their views, but their reads only the uid: started now, they
     // come beside the record rather than after it.
     if (m_services.readStatistics && feedUser && !feedUser->empty()) {
@@ -123,6 +126,18 @@ void CoachClientPageViewModel::renewStatistics()
         read.reset();
     m_statistics = m_services.makeStatistics(m_client->user(), std::move(read), this);
     emit statisticsChanged();
+}
+
+void CoachClientPageViewModel::announceLists()
+{
+    if (QVariantList items = metaItems(); items != m_announcedMetaItems) {
+        m_announcedMetaItems = std::move(items);
+        emit metaItemsChanged();
+    }
+    if (m_client->schedules() != m_announcedSchedules) {
+        m_announcedSchedules = m_client->schedules();
+        emit schedulesChanged();
+    }
 }
 
 void CoachClientPageViewModel::followClient()
@@ -316,7 +331,13 @@ void CoachClientPageViewModel::editProfile()
 {
     if (!m_services.editProfile || isLoading())
         return;
-    whenDone(this, m_services.editProfile(m_client->user()), [this] { emit changed(); }, [](const std::exception &) {});
+    whenDone(
+        this, m_services.editProfile(m_client->user()),
+        [this] {
+            announceLists();
+            emit changed();
+        },
+        [](const std::exception &) {});
 }
 
 void CoachClientPageViewModel::loginAsUser(const QString &password)

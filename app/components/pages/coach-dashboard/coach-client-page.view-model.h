@@ -109,9 +109,10 @@ class CoachClientPageViewModel : public QObject {
     Q_PROPERTY(bool isFemale READ isFemale NOTIFY changed)
     Q_PROPERTY(bool resending READ resending NOTIFY changed)
     Q_PROPERTY(bool fetchingLink READ fetchingLink NOTIFY changed)
-    /// {icon, value} maps of the profile card.
-    Q_PROPERTY(QVariantList metaItems READ metaItems NOTIFY changed)
-    Q_PROPERTY(QVariantList schedules READ schedules NOTIFY changed)
+    /// {icon, value} maps of the profile card. The two lists are announced only when they change: the page
+    /// makes their rows anew for every announced list, and most changes of the page touch neither.
+    Q_PROPERTY(QVariantList metaItems READ metaItems NOTIFY metaItemsChanged)
+    Q_PROPERTY(QVariantList schedules READ schedules NOTIFY schedulesChanged)
     Q_PROPERTY(bool hasSchedules READ hasSchedules NOTIFY changed)
     Q_PROPERTY(bool showsQuestionnaireButton READ showsQuestionnaireButton NOTIFY changed)
     Q_PROPERTY(QString usedReviewText READ usedReviewText NOTIFY changed)
@@ -212,12 +213,16 @@ signals:
     void inviteLinkReady(const QString &link);
     void chatChanged();
     void statisticsChanged();
+    void metaItemsChanged();
+    void schedulesChanged();
 
 private:
     void runInvitation(bool resend);
     /// The client's days follow the client's programs once the client has loaded.
     void followClient();
     void renewStatistics();
+    /// Announces the body data and the programs where they differ from what was announced last.
+    void announceLists();
 
     CoachClientPageServices m_services;
     ClientState *m_client = nullptr;
@@ -238,6 +243,8 @@ private:
     QObject *m_statistics = nullptr;
     /// The statistics' reads started with the page, for the uid beside them; taken up by the first views.
     std::shared_ptr<statistics::ExerciseEntriesState> m_statisticsRead;
+    QVariantList m_announcedMetaItems;
+    std::vector<SchedulePtr> m_announcedSchedules;
     std::string m_statisticsReadFor;
 };
 

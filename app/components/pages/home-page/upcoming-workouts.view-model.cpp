@@ -167,6 +167,9 @@ UpcomingWorkoutPreviewCard *HomePageUpcomingWorkoutsComponent::cardFor(const Sch
 
 void HomePageUpcomingWorkoutsComponent::refresh()
 {
+    const QList<QObject *> todayBefore = m_todayCards;
+    const QList<QObject *> upcomingBefore = m_upcomingCards;
+    const bool restDayBefore = showsRestDay(), todayShownBefore = showsToday(), hadDays = hasDays();
     m_days = m_services.schedules ? home::getUpcomingDays(m_services.schedules(), m_services.nowMs()) : std::vector<home::UpcomingDay>{};
     std::map<std::string, UpcomingWorkoutPreviewCard *> previous;
     previous.swap(m_cards);
@@ -181,7 +184,11 @@ void HomePageUpcomingWorkoutsComponent::refresh()
             (todaySection ? m_todayCards : m_upcomingCards).append(cardFor(entry, day, todaySection, previous));
         }
     }
-    emit changed();
+    // A refresh that keeps every card (the schedules published again, a day's state changed) announces
+    // nothing: the views would make every card anew for the same list, and each card follows its own day.
+    if (m_todayCards != todayBefore || m_upcomingCards != upcomingBefore || showsRestDay() != restDayBefore
+        || showsToday() != todayShownBefore || hasDays() != hadDays)
+        emit changed();
     // Cards whose day left the list go with their states, after the views let go of them.
     for (auto &[key, card] : previous)
         card->deleteLater();

@@ -499,5 +499,51 @@ TEST_F(ClientPageTest, TheAssistantIsToldWhichClientTheMessagesAreAbout)
     EXPECT_EQ(context->label(), "Context aware of client profile Cleo");
 }
 
+// The page makes the rows of its body data and of its programs anew for every announced list: they are
+// announced when they change, not for every change of the page (a stored allowance, the same programs
+// published again).
+TEST_F(ClientPageTest, TheBodyDataAndTheProgramsAreAnnouncedOnlyWhenTheyChange)
+{
+    stored->weight = 70;
+    CoachClientPageServices s = services();
+    QPromise<std::optional<User>> record;
+    record.start();
+    s.client.getUser = [&record](const std::string &) { return record.future(); };
+    ClientState::SchedulesListener publish;
+    s.client.listenSchedules = [&publish](const std::string &, ClientState::SchedulesListener listener) {
+        publish = std::move(listener);
+        return firestore::silentListener();
+    };
+    CoachClientPageViewModel model(std::nullopt, std::string("client-1"), s);
+    QSignalSpy bodyData(&model, &CoachClientPageViewModel::metaItemsChanged);
+    QSignalSpy programs(&model, &CoachClientPageViewModel::schedulesChanged);
+    drainEvents();
+    EXPECT_EQ(bodyData.count(), 0);
+    record.addResult(stored);
+    record.finish();
+    drainEvents();
+    EXPECT_EQ(bodyData.count(), 1) << "the client's record replaced the placeholder";
+    EXPECT_EQ(model.metaItems().at(2).toMap().value(QStringLiteral("value")).toString(), "70 kg");
+    ASSERT_TRUE(publish);
+
+    const auto first = std::make_shared<SequentialSchedule>(SequentialSchedule::create());
+    publish({first});
+    EXPECT_EQ(programs.count(), 1);
+    ASSERT_EQ(model.schedules().size(), 1);
+    publish({first});
+    EXPECT_EQ(programs.count(), 1) << "the same programs again";
+
+    (void)model.saveReviewAllowance("3");
+    EXPECT_EQ(bodyData.count(), 1) << "the allowance is not body data";
+
+    publish({first, std::make_shared<SequentialSchedule>(SequentialSchedule::create())});
+    EXPECT_EQ(programs.count(), 2);
+    EXPECT_EQ(model.schedules().size(), 2);
+    publish({});
+    EXPECT_EQ(programs.count(), 3);
+    EXPECT_FALSE(model.hasSchedules());
+    EXPECT_EQ(bodyData.count(), 1);
+}
+
 } // namespace
 } // namespace movara::coaching

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QSignalSpy>
 
 using namespace movara;
 using movara::home::formatUpcomingDate;
@@ -181,4 +182,46 @@ TEST_F(UpcomingDays, TodaysCardFollowsTheDayFinishedSinceItWasMade)
     EXPECT_FALSE(today->showsStartActions());
     EXPECT_TRUE(today->showsCompletedAction());
     EXPECT_TRUE(today->isCompleted());
+}
+
+// The views make every card anew whenever the lists are announced: a refresh that keeps the same cards (the
+// schedules published again, today's day finished) announces nothing and lets each card follow its day, while
+// one that brings or takes a day does.
+TEST_F(UpcomingDays, OnlyAChangedListOfCardsIsAnnounced)
+{
+    const int64_t now = localMs(2024, 3, 29, 10);
+    const int64_t started = localMs(2024, 3, 29, 7);
+    std::vector<std::shared_ptr<SequentialSchedule>> schedules{upcomingSchedule("s", "A.B", started, 0)};
+    HomePageUpcomingWorkoutsComponent::Services services;
+    services.schedules = [&] { return schedules; };
+    services.nowMs = [now] { return now; };
+    services.makeCardSource = [](const ScheduleEntry &day, std::function<void()>) { return std::make_unique<HeldDay>(day); };
+    HomePageUpcomingWorkoutsComponent upcoming(services);
+    ASSERT_EQ(upcoming.todayCards().size(), 1);
+    auto *today = qobject_cast<UpcomingWorkoutPreviewCard *>(upcoming.todayCards().front());
+    QSignalSpy announced(&upcoming, &HomePageUpcomingWorkoutsComponent::changed);
+    QSignalSpy todayFollowed(today, &UpcomingWorkoutPreviewCard::changed);
+
+    upcoming.refresh();
+    EXPECT_EQ(announced.count(), 0) << "the same schedules again";
+
+    auto &day = schedules.front()->phases->front().schedule[0];
+    day.workoutId = "w1";
+    day.finishedAt = now;
+    upcoming.refresh();
+    EXPECT_EQ(announced.count(), 0) << "today's day finished keeps its card";
+    EXPECT_GE(todayFollowed.count(), 1);
+    EXPECT_TRUE(today->showsCompletedAction());
+
+    schedules.push_back(upcomingSchedule("t", "C", started, 0));
+    upcoming.refresh();
+    EXPECT_EQ(announced.count(), 1) << "a second program's day today";
+    EXPECT_EQ(upcoming.todayCards().size(), 2);
+    EXPECT_EQ(upcoming.todayCards().front(), today);
+
+    schedules.clear();
+    upcoming.refresh();
+    EXPECT_EQ(announced.count(), 2);
+    EXPECT_FALSE(upcoming.hasDays());
+    EXPECT_TRUE(upcoming.todayCards().isEmpty());
 }
