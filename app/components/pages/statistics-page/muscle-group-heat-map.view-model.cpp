@@ -6,6 +6,8 @@
 #include "i18n/locale-settings.h"
 #include "i18n/translations.generated.h"
 
+#include <algorithm>
+
 namespace movara::statistics {
 
 namespace {
@@ -138,9 +140,17 @@ void MuscleGroupHeatMapViewModel::chooseTimeFrame(int index)
 
 void MuscleGroupHeatMapViewModel::chooseFilter(int index)
 {
-    if (index < 0 || index >= int(kFilters.size()))
+    if (index < 0 || index >= int(kFilters.size()) || index == filterIndex())
         return;
     m_state->setTrainedStretchedFilter(kFilters.at(std::size_t(index)));
+}
+
+void MuscleGroupHeatMapViewModel::chooseFilterAt(double share)
+{
+    if (!(share >= 0 && share <= 1))
+        return;
+    // The right end itself belongs to the last segment.
+    chooseFilter(std::min(int(share * double(kFilters.size())), int(kFilters.size()) - 1));
 }
 
 void MuscleGroupHeatMapViewModel::attach(AnatomyPainter *painter)

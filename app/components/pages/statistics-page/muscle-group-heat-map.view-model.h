@@ -77,7 +77,10 @@ public:
 
     /// A choice of the time-frame selector; a negative index (nothing chosen) does nothing.
     Q_INVOKABLE void chooseTimeFrame(int index);
+    /// A choice of the filter; the one chosen already counts nothing again.
     Q_INVOKABLE void chooseFilter(int index);
+    /// A tap on the filter's bar at that share of its width (0 at its left end, 1 at its right end).
+    Q_INVOKABLE void chooseFilterAt(double share);
     /// Makes the painter draw the state and report its taps here; it repaints whenever the card rebuilds.
     Q_INVOKABLE void attach(movara::statistics::AnatomyPainter *painter);
 

@@ -3,15 +3,31 @@ import Movara.Shared
 
 // One personal record as a card: the exercise, the kind of record beside a trophy, the record's value and
 // the set behind it. Tappable only when the caller sets `tappable` and takes `tapped`.
-MyCard {
+// The face draws the whole card, so it stands on a bare item rather than on the kit's card frame: strips of
+// records make several at once, and the frame's fill, clip and tap layers cost more than the face itself.
+Item {
     id: root
     required property prAchievementLook achievement
+    property bool tappable: false
+
+    signal tapped()
 
     width: 200
-    color: "transparent"
-    radius: 20
+    implicitWidth: 200
+    implicitHeight: face.height
+    // A strip's row may be lower than the face: the card cuts it there, as the card frame did.
+    clip: true
+
+    MouseArea {
+        objectName: "cardTapArea"
+        anchors.fill: parent
+        enabled: root.tappable
+        cursorShape: root.tappable ? Qt.PointingHandCursor : Qt.ArrowCursor
+        onClicked: root.tapped()
+    }
 
     Rectangle {
+        id: face
         width: root.width
         height: content.implicitHeight + 24
         radius: 20

@@ -326,6 +326,41 @@ TEST_F(HeatMapCardTest, StretchedTintsOnlyStretchedKindsWhileTheSummaryCountsAll
     EXPECT_EQ(fillOf(4), kHeatMapGrey);
 }
 
+/// A tap on the filter's bar at a share of its width, and the filter it leaves chosen after "Trained".
+struct FilterTap {
+    double share;
+    int filter;
+};
+class HeatMapFilterTap : public HeatMapCardTest, public testing::WithParamInterface<FilterTap> {};
+
+TEST_P(HeatMapFilterTap, ChoosesTheSegmentUnderTheTap)
+{
+    log("rows", {"Lat"}, 3);
+    load();
+    card->chooseFilter(1);
+    card->chooseFilterAt(GetParam().share);
+    EXPECT_EQ(card->filterIndex(), GetParam().filter);
+    EXPECT_EQ(int(state->trainedStretchedFilter()), GetParam().filter);
+}
+
+INSTANTIATE_TEST_SUITE_P(, HeatMapFilterTap,
+                         testing::Values(FilterTap{0, 0}, FilterTap{0.33, 0}, FilterTap{0.34, 1}, FilterTap{0.9, 2},
+                                         // The right end is the last segment's; outside the bar nothing changes.
+                                         FilterTap{1, 2}, FilterTap{-0.1, 1}, FilterTap{1.2, 1}));
+
+TEST_F(HeatMapCardTest, ChoosingTheChosenFilterCountsNothingAgain)
+{
+    log("rows", {"Lat"}, 3);
+    load();
+    card->chooseFilter(2);
+    QSignalSpy announced(state.get(), &statistics::ExerciseEntriesState::changed);
+    card->chooseFilter(2);
+    card->chooseFilterAt(0.9);
+    EXPECT_EQ(announced.count(), 0);
+    card->chooseFilter(0);
+    EXPECT_EQ(announced.count(), 1);
+}
+
 TEST_F(HeatMapCardTest, ATimeFrameChangeWithTheSheetClosedCountsTheNewFrame)
 {
     log("rows", {"Lat"}, 3, 10);
