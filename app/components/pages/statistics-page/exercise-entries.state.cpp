@@ -603,6 +603,15 @@ void ExerciseEntriesState::countLoaded(const Load &load)
     if (!uncached.empty())
         for (QFuture<std::shared_ptr<ExercisePreset>> &preset : m_services.presets->getPresets(uncached))
             fetches.push_back(preset.then([](const std::shared_ptr<ExercisePreset> &) {}));
+    // The entries read carry the muscle groups of their presets and stand in for those still on their way:
+    // counted from them now, the views are made while the presets come, rather than after them. The load
+    // goes on until the presets came and counts again then.
+    const bool presetsOnTheirWay =
+        std::any_of(fetches.begin(), fetches.end(), [](const QFuture<void> &fetch) { return !fetch.isFinished(); });
+    if (presetsOnTheirWay && load.run == m_fetchRun) {
+        calculateData();
+        notify();
+    }
     QFuture<void> all = fetches.isEmpty() ? QtFuture::makeReadyFuture()
                                           : QtFuture::whenAll(fetches.begin(), fetches.end()).then([](const QList<QFuture<void>> &done) {
                                                 for (QFuture<void> future : done)

@@ -82,6 +82,34 @@ TEST_F(ExerciseEntriesStateTest, AsksForTheFramesPresetsTogether)
     EXPECT_EQ(state->totalSets(), 8);
 }
 
+TEST_F(ExerciseEntriesStateTest, CountsFromTheEntriesWhileTheirPresetsAreOnTheirWay)
+{
+    // The preset has been given a second group since the workout was logged.
+    fixture.presets.stored["p"] = StatisticsStateFixture::preset("p", {"Chest", "Triceps"});
+    fixture.presets.held = {"p"};
+    BaseExerciseWorkout entry = statisticsEntry("e1", "p", 3);
+    entry.muscleGroups = std::vector<std::string>{"Chest"};
+    fixture.addWorkout("w1", kStatisticsNow - kStatisticsDayMs, {entry});
+    auto state = fixture.makeState();
+    QSignalSpy announced(state.get(), &ExerciseEntriesState::changed);
+    state->init();
+    drainEvents();
+    ASSERT_EQ(fixture.presets.pending.count("p"), 1u);
+    EXPECT_TRUE(state->isLoading());
+    EXPECT_TRUE(state->entries().has_value());
+    EXPECT_GE(announced.count(), 1) << "the views are told while the preset is on its way";
+    EXPECT_EQ(state->totalSets(), 3);
+    EXPECT_EQ(countOf(state->primaryMuscleGroupSets(), "Chest"), 3);
+    EXPECT_EQ(countOf(state->primaryMuscleGroupSets(), "Triceps"), 0);
+
+    fixture.presets.release("p");
+    drainEvents();
+    EXPECT_FALSE(state->isLoading());
+    EXPECT_EQ(state->totalSets(), 3);
+    EXPECT_EQ(countOf(state->primaryMuscleGroupSets(), "Triceps"), 3) << "counted again from the preset";
+    EXPECT_EQ(fixture.presets.fetched, std::vector<std::string>{"p"});
+}
+
 struct MuscleGroupCountCase {
     const char *name;
     std::vector<std::string> primary;
