@@ -163,4 +163,40 @@ TestCase {
         const form = findChild(page, "chatForm")
         compare(form.mapToItem(page, 0, form.height).y, page.height, "the composer sits at the foot")
     }
+
+    // The composer's field shows its frame and hint until it is pressed or reached by the focus; then its text
+    // area stands in its place with the focus, and what is typed there is sent.
+    function test_theFieldMakesItsAreaWhenReachedAndSendsWhatIsTyped_data() {
+        return [
+            { tag: "pressed", press: true },
+            { tag: "reached by the focus", press: false }
+        ]
+    }
+
+    function test_theFieldMakesItsAreaWhenReachedAndSendsWhatIsTyped(data) {
+        const page = makePage("t1", "", 1280, false, false)
+        const field = findChild(page, "messageField")
+        const composer = findChild(page, "chatForm").model
+        compare(field.input, null, "no text area before the field is reached")
+        verify(findChild(field, "messageFieldHint").visible)
+        compare(findChild(field, "messageFieldHint").text, composer.hint)
+        const height = field.height
+        if (data.press)
+            mouseClick(field)
+        else
+            field.forceActiveFocus()
+        verify(field.input !== null)
+        verify(field.input.activeFocus, "the area takes the focus")
+        verify(!findChild(field, "messageFieldHint").visible)
+        compare(field.height, height, "the area is as high as its face was")
+        fixture.clear()
+        keyClick(Qt.Key_O)
+        keyClick(Qt.Key_K)
+        compare(field.text, "ok")
+        verify(composer.canSend)
+        keyClick(Qt.Key_Return)
+        tryVerify(() => fixture.done.includes("sent:ok"), 2000, "sent: " + fixture.done)
+        tryCompare(field, "text", "")
+        verify(field.input.activeFocus, "the area keeps the focus for the next message")
+    }
 }

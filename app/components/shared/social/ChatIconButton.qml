@@ -1,9 +1,11 @@
 import QtQuick
-import QtQuick.Controls.Material
+import QtQuick.Templates as T
 import Movara.Shared
 
-// A round icon button of the composer: filled in the accent colour, or on a tint of it (`tonal`).
-RoundButton {
+// A round icon button of the composer: filled in the accent colour, or on a tint of it (`tonal`). Built on
+// the bare button: it draws its own circle and symbol, so the style's button, made with every composer,
+// would add only what these replace.
+T.RoundButton {
     id: root
     required property string iconName
     property bool tonal: false

@@ -22,11 +22,6 @@ Item {
         menu.popup(button, 0, -menu.implicitHeight)
     }
 
-    Connections {
-        target: root.model
-        function onTextReset() { field.text = root.model.text }
-    }
-
     ColumnLayout {
         id: layout
         x: 8
@@ -148,25 +143,11 @@ Item {
         }
     }
 
-    TextArea {
+    MessageField {
         id: field
-        objectName: "messageField"
         parent: root.compact ? fieldSlot : fullField
         anchors.fill: parent
-        placeholderText: root.model.hint
-        placeholderTextColor: "grey"
-        wrapMode: TextEdit.Wrap
-        font: Theme.inputText.font
-        color: Theme.text
-        readOnly: root.model.busy
-        background: Rectangle {
-            radius: Theme.shapes.input
-            color: Theme.background10
-            border.width: field.activeFocus ? 2 : 1
-            border.color: field.activeFocus ? Theme.primaryAccent : Theme.foreground
-        }
-        onTextChanged: root.model.textEdited(text)
-        Keys.onPressed: event => { event.accepted = root.model.keyPressed(event.key, event.modifiers, event.isAutoRepeat) }
+        model: root.model
     }
 
     // Made on the first tap: most messages are sent without attachments.

@@ -21,16 +21,9 @@ Rectangle {
     required property string bodyText
     required property bool bodyHasLinks
     required property string sendTimeText
-    required property bool isSelected
-    required property bool hasAttachments
-    required property bool hasContentAttachments
-    required property int referenceKind
-    required property bool notSent
-    required property bool showsReplies
-    required property bool showsReceipt
     required property bool unreadByMe
-    readonly property bool hasExtras: root.hasAttachments || root.hasContentAttachments || root.notSent
-                                      || root.referenceKind !== MessageFeedModel.NoReference
+    // Anything but the plain body and the time; what it is, only a card with parts reads.
+    required property bool showsParts
     // The pointer came over a plain body once: it stays selectable while this message is shown.
     property bool selecting: false
 
@@ -90,9 +83,11 @@ Rectangle {
     Loader {
         id: parts
         anchors.fill: parent
-        active: root.hasExtras || root.showsReplies || root.showsReceipt || root.isSelected
-                || (root.hasBody && (root.bodyHasLinks || root.selecting))
+        active: root.showsParts || root.selecting
         sourceComponent: Item {
+            id: shownParts
+            readonly property bool hasExtras: root.model.hasAttachments || root.model.hasContentAttachments
+                                              || root.model.notSent || root.model.referenceKind !== MessageFeedModel.NoReference
             readonly property Item selectable: selectableBody.item
             readonly property real extrasHeight: extras.height
             readonly property real repliesHeight: replies.item ? replies.item.implicitHeight : 0
@@ -123,24 +118,24 @@ Rectangle {
                 y: plainBody.y + plainBody.height
                 width: root.width - 16
                 height: active && item ? item.implicitHeight : 0
-                active: root.hasExtras
+                active: shownParts.hasExtras
                 sourceComponent: MessageBody {
                     feed: root.feed
                     messageId: root.messageId
                     hasBody: root.hasBody
-                    hasAttachments: root.hasAttachments
-                    attachments: root.hasAttachments ? root.model.attachments : []
-                    hasContentAttachments: root.hasContentAttachments
-                    contentAttachments: root.hasContentAttachments ? root.model.contentAttachments : []
-                    referenceKind: root.referenceKind
-                    notSent: root.notSent
+                    hasAttachments: root.model.hasAttachments
+                    attachments: root.model.hasAttachments ? root.model.attachments : []
+                    hasContentAttachments: root.model.hasContentAttachments
+                    contentAttachments: root.model.hasContentAttachments ? root.model.contentAttachments : []
+                    referenceKind: root.model.referenceKind
+                    notSent: root.model.notSent
                 }
             }
             Loader {
                 id: replies
                 x: 8
                 y: root.height - 8 - height
-                active: root.showsReplies
+                active: root.model.showsReplies
                 sourceComponent: Item {
                     objectName: "repliesRow"
                     implicitWidth: repliesLine.implicitWidth
@@ -184,7 +179,7 @@ Rectangle {
             Loader {
                 x: time.x - 8 - width
                 y: root.height - 8 - height
-                active: root.showsReceipt
+                active: root.model.showsReceipt
                 sourceComponent: AdminReadStatus {
                     objectName: "messageReceipt"
                     read: root.model.receiptRead
@@ -196,7 +191,7 @@ Rectangle {
             // cover it.
             Rectangle {
                 objectName: "messageOutline"
-                visible: root.isSelected
+                visible: root.model.isSelected
                 anchors.fill: parent
                 radius: root.radius
                 color: "transparent"

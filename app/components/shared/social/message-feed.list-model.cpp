@@ -287,6 +287,45 @@ const QString &MessageFeedModel::bodyHtmlOf(const Row &row) const
     return *row.bodyHtml;
 }
 
+bool MessageFeedModel::bodyHasLinks(const Row &row) const
+{
+    // The body's own text is escaped: every tag in it is one of its links.
+    return bodyHtmlOf(row).contains(QLatin1String("<a href="));
+}
+
+bool MessageFeedModel::hasAttachments(const Message &message) const
+{
+    // A set submission's files belong to its set card.
+    return message.attachments && !message.attachments->empty() && !message.referencingSetId;
+}
+
+bool MessageFeedModel::hasContentAttachments(const Message &message)
+{
+    return message.contentAttachments && !message.contentAttachments->empty();
+}
+
+MessageFeedModel::ReferenceKind MessageFeedModel::referenceKindOf(const Message &message)
+{
+    if (message.isOriginalReferenceMessage != true)
+        return NoReference;
+    if (message.referencingExerciseId && message.referencingSetId)
+        return SetReference;
+    return message.referenceWorkoutId ? WorkoutReference : NoReference;
+}
+
+bool MessageFeedModel::showsReplies(const Message &message) const
+{
+    return message.childMessages && !message.childMessages->empty() && !isFocused(message);
+}
+
+bool MessageFeedModel::showsParts(const Row &row) const
+{
+    const Message &message = *row.message;
+    return hasAttachments(message) || hasContentAttachments(message) || referenceKindOf(message) != NoReference ||
+           message.notSent || showsReplies(message) || Messaging::current().isAdmin() || isFocused(message) ||
+           (message.body && !message.body->empty() && bodyHasLinks(row));
+}
+
 int MessageFeedModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : count();
@@ -311,8 +350,7 @@ QVariant MessageFeedModel::data(const QModelIndex &index, int role) const
     case BodyTextRole:
         return QString::fromStdString(message.body.value_or(""));
     case BodyHasLinksRole:
-        // The body's own text is escaped: every tag in it is one of its links.
-        return bodyHtmlOf(row).contains(QLatin1String("<a href="));
+        return bodyHasLinks(row);
     case SendTimeRole:
         return social::chatTime(message.sendAt);
     case IsSelectedRole:
@@ -320,9 +358,9 @@ QVariant MessageFeedModel::data(const QModelIndex &index, int role) const
     case AttachmentsRole:
         return attachmentsOf(message);
     case HasAttachmentsRole:
-        return message.attachments && !message.attachments->empty() && !message.referencingSetId;
+        return hasAttachments(message);
     case HasContentAttachmentsRole:
-        return message.contentAttachments && !message.contentAttachments->empty();
+        return hasContentAttachments(message);
     case ContentAttachmentsRole: {
         QVariantList items;
         for (const ContentAttachment &content : message.contentAttachments.value_or(std::vector<ContentAttachment>{}))
@@ -330,15 +368,11 @@ QVariant MessageFeedModel::data(const QModelIndex &index, int role) const
         return items;
     }
     case ReferenceKindRole:
-        if (message.isOriginalReferenceMessage != true)
-            return NoReference;
-        if (message.referencingExerciseId && message.referencingSetId)
-            return SetReference;
-        return message.referenceWorkoutId ? WorkoutReference : NoReference;
+        return referenceKindOf(message);
     case NotSentRole:
         return message.notSent;
     case ShowsRepliesRole:
-        return message.childMessages && !message.childMessages->empty() && !isFocused(message);
+        return showsReplies(message);
     case RepliesTextRole:
         return QString::number(message.childMessages ? message.childMessages->size() : 0) + SocialText::replies();
     case UnreadRepliesRole:
@@ -351,6 +385,8 @@ QVariant MessageFeedModel::data(const QModelIndex &index, int role) const
         return social::readReceipt(message).read;
     case ReceiptTooltipRole:
         return social::readReceipt(message).tooltip;
+    case ShowsPartsRole:
+        return showsParts(row);
     case UnreadByMeRole: {
         const std::optional<std::string> uid = messaging.signedInUid();
         return uid && message.sendByUid != *uid && !feedHasReader(message, uid);
@@ -383,7 +419,8 @@ QHash<int, QByteArray> MessageFeedModel::roleNames() const
             {BodyTextRole, "bodyText"},
             {BodyHasLinksRole, "bodyHasLinks"},
             {HasAttachmentsRole, "hasAttachments"},
-            {HasContentAttachmentsRole, "hasContentAttachments"}};
+            {HasContentAttachmentsRole, "hasContentAttachments"},
+            {ShowsPartsRole, "showsParts"}};
 }
 
 } // namespace movara

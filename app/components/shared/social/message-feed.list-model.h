@@ -64,6 +64,9 @@ public:
         BodyHasLinksRole,
         HasAttachmentsRole,
         HasContentAttachmentsRole,
+        /// Whether the card shows anything but its plain body and its time: files, content, a reference, the
+        /// not-sent mark, replies, the receipt, the focus outline or links in its body.
+        ShowsPartsRole,
     };
     Q_ENUM(Role)
 
@@ -131,12 +134,18 @@ private:
     };
     /// The body with its addresses as links, made on first use.
     const QString &bodyHtmlOf(const Row &row) const;
+    bool bodyHasLinks(const Row &row) const;
 
     std::vector<ChatThreadState::MessagePtr> shownMessages() const;
     QVariantList attachmentsOf(const Message &message) const;
     QStringList replyAvatarsOf(const Message &message) const;
     int unreadRepliesOf(const Message &message) const;
     bool isFocused(const Message &message) const;
+    bool hasAttachments(const Message &message) const;
+    static bool hasContentAttachments(const Message &message);
+    static ReferenceKind referenceKindOf(const Message &message);
+    bool showsReplies(const Message &message) const;
+    bool showsParts(const Row &row) const;
 
     QPointer<ChatThreadState> m_state;
     QMetaObject::Connection m_stateConnection;

@@ -456,6 +456,76 @@ TEST_F(MessageComposer, TheFeedShowsTheThreadAReplyThreadOrAPresetsSubmissionsNe
     EXPECT_EQ(feed.data(feed.index(1), MessageFeedModel::UnreadByMeRole), true);
 }
 
+/// A card makes its parts only for a message that shows more than its plain body and its time.
+struct CardPartsCase {
+    const char *name;
+    MessageContent content;
+    bool notSent;
+    bool replied;
+    bool admin;
+    bool showsParts;
+};
+
+class CardParts : public MessageComposer, public ::testing::WithParamInterface<CardPartsCase> {};
+
+TEST_P(CardParts, OnlyForAMessageWithMoreThanItsPlainBody)
+{
+    const CardPartsCase &c = GetParam();
+    admin = c.admin;
+    const auto message = [](const std::string &id, int64_t at, MessageContent content) {
+        Message m("kim", std::move(content));
+        m.id = id;
+        m.sendAt = at;
+        return m;
+    };
+    Message shown = message("shown", 2, c.content);
+    shown.notSent = c.notSent;
+    std::vector<Message> delivered{message("plain", 1, {.body = "Plain words"}), shown};
+    if (c.replied)
+        delivered.push_back(message("reply", 3, {.replyToMessageId = "shown", .body = "Answer"}));
+    deliverMessages(delivered);
+    MessageFeedModel feed;
+    feed.setState(state.get());
+    feed.componentComplete();
+    ASSERT_EQ(feed.count(), 2);
+    ASSERT_EQ(feed.messageAt(0)->id, "shown");
+    EXPECT_EQ(feed.data(feed.index(0), MessageFeedModel::ShowsPartsRole).toBool(), c.showsParts);
+    EXPECT_EQ(feed.data(feed.index(1), MessageFeedModel::ShowsPartsRole).toBool(), c.admin)
+        << "a plain message shows only an administrator's receipt";
+}
+
+FileAttachment pictureFile()
+{
+    FileAttachment file;
+    file.fileName = "form.jpg";
+    file.fileUrl = "https://cdn.example/form.jpg";
+    return file;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , CardParts,
+    ::testing::Values(
+        CardPartsCase{"plainText", {.body = "See you at six."}, false, false, false, false},
+        CardPartsCase{"webLink", {.body = "Watch www.example.org/squat first"}, false, false, false, true},
+        CardPartsCase{"mailAddress", {.body = "Write to coach@example.org"}, false, false, false, true},
+        CardPartsCase{"files", {.body = "Form check", .attachments = std::vector{pictureFile()}}, false, false, false, true},
+        CardPartsCase{"aSetSubmissionsFilesBelongToItsSet",
+                      {.referencingSetId = "set-1", .body = "My set", .attachments = std::vector{pictureFile()}}, false, false,
+                      false, false},
+        CardPartsCase{"content", {.contentAttachments = std::vector{ContentAttachment{"r1", "routine", "Legs", {}}}}, false,
+                      false, false, true},
+        CardPartsCase{"setReference",
+                      {.referencingExerciseId = "entry-1", .referencingSetId = "set-1", .isOriginalReferenceMessage = true},
+                      false, false, false, true},
+        CardPartsCase{"workoutReference", {.referenceWorkoutId = "w1", .isOriginalReferenceMessage = true}, false, false,
+                      false, true},
+        CardPartsCase{"aRepliedWorkoutIsNoReference", {.referenceWorkoutId = "w1", .body = "About it"}, false, false, false,
+                      false},
+        CardPartsCase{"notSent", {.body = "Saved later"}, true, false, false, true},
+        CardPartsCase{"replies", {.body = "How was it?"}, false, true, false, true},
+        CardPartsCase{"receipt", {.body = "See you at six."}, false, false, true, true}),
+    [](const ::testing::TestParamInfo<CardPartsCase> &info) { return std::string(info.param.name); });
+
 } // namespace
 
 namespace {
