@@ -761,6 +761,11 @@ std::vector<StoredDocument> DocumentStore::query(const std::string &uid, const D
     return documents;
 }
 
+bool DocumentStore::prepareIndex(bool group, const std::string &collectionId, const std::vector<std::string> &fields)
+{
+    return m_indexes->require(group, collectionId, fields) != nullptr;
+}
+
 int64_t DocumentStore::count(const std::string &uid, const DocumentQuery &query)
 {
     const std::optional<SqliteReadTransaction> reading = readsAtOnce(query);

@@ -113,6 +113,10 @@ public:
     void onCommitting(CommittingCallback callback) { m_onCommitting = std::move(callback); }
 
     std::vector<StoredDocument> query(const std::string &uid, const DocumentQuery &query);
+    /// Makes and fills the field index with these fields when missing, as the first query that needs it would:
+    /// a store written in bulk gets the indexes that the App's use leaves in a store. False when no more
+    /// indexes may be made or the shape takes none.
+    bool prepareIndex(bool group, const std::string &collectionId, const std::vector<std::string> &fields);
     /// For walks that meet a failed read: while set, every one-shot query of the collection (by its path) fails
     /// with "unavailable" before it reads a row; an empty name lets them work again. Defined only in builds
     /// with the back end's fault switches (MOVARA_FAULT_SWITCHES), so no other build can call it.

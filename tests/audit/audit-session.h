@@ -32,6 +32,8 @@ public:
     QString location() const;
 
     RoadDriver &app() { return *m_app; }
+    /// A path inside the session's install folder ("data/Movara/Movara/documents.sqlite", say).
+    QString installPath(const QString &name) const { return m_install.filePath(name); }
     const backend::Json &manifest() const { return m_manifest; }
 
 private:

@@ -1,6 +1,7 @@
 // The seed writes what its manifest says, at the size its scale asks for: every record that the audit opens a page
 // with is there for the user who opens it, and the counts follow the scale.
 
+#include "tools/seed/app-field-indexes.h"
 #include "tools/seed/seed.h"
 #include "tools/seed/seed-records.h"
 
@@ -8,6 +9,7 @@
 
 #include "backend/dataconnect/relational-store.h"
 #include "backend/landing/landing-page-html.h"
+#include "backend/sqlite-database.h"
 #include "models/organization-landing-page/organization-landing-page.model.h"
 #include "host/services/backend/backend-host.h"
 #include "support/copy-folder.h"
@@ -164,6 +166,35 @@ TEST(Seed, WritesAsMuchAsItsScaleAsks)
     EXPECT_EQ(count("Posts"), 3);
     // Every logged set carries its reps, and every workout's entries are the athlete's.
     EXPECT_GT(count("Users/" + athlete + "/ExerciseEntries"), 9 * 3);
+}
+
+// A store in use holds the indexes of the App's queries from its first days; the seed holds them too, filled with
+// what it wrote, so that no page's first query fills one over three years of data.
+TEST(Seed, HoldsTheAppsFieldIndexesFilled)
+{
+    movara::seed::Scale scale;
+    scale.workouts = 4;
+    const SeededFolder seeded(scale);
+    EXPECT_EQ(seeded.manifest.value("fieldIndexes", std::string()), movara::seed::appFieldIndexesKey());
+    movara::backend::SqliteDatabase store(QDir(seeded.dataDir()).filePath("documents.sqlite").toStdString());
+    std::vector<movara::seed::FieldIndexShape> made;
+    std::string presetIndex;
+    movara::backend::SqliteStatement read(store, "SELECT collection_group, collection_id, fields, table_name FROM field_indexes");
+    while (read.step()) {
+        movara::seed::FieldIndexShape shape{read.integer(0) != 0, read.text(1), Json::parse(read.text(2)).get<std::vector<std::string>>()};
+        if (shape == movara::seed::FieldIndexShape{false, "ExerciseEntries", {"presetId"}})
+            presetIndex = read.text(3);
+        made.push_back(std::move(shape));
+    }
+    for (const auto &shape : movara::seed::appFieldIndexes())
+        EXPECT_NE(std::find(made.begin(), made.end(), shape), made.end()) << shape.collectionId << " " << Json(shape.fields).dump();
+    ASSERT_FALSE(presetIndex.empty());
+    movara::backend::SqliteStatement indexed(store, "SELECT COUNT(*) FROM " + presetIndex);
+    movara::backend::SqliteStatement logged(store, "SELECT COUNT(*) FROM documents WHERE collection_id = 'ExerciseEntries' "
+                                                   "AND json_type(data, '$.presetId') IS NOT NULL");
+    ASSERT_TRUE(indexed.step() && logged.step());
+    EXPECT_GT(logged.integer(0), 0);
+    EXPECT_EQ(indexed.integer(0), logged.integer(0)) << "every logged entry is in the index";
 }
 
 // A seed can be left with one of its accounts signed in, as that user left the App: the App then starts as them.

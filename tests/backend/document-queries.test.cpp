@@ -1,4 +1,5 @@
 #include "document-store-fixture.h"
+#include "backend/documents/field-indexes.h"
 
 using namespace movara::backend;
 using movara::backend::test_support::DocumentStoreTest;
@@ -254,4 +255,27 @@ TEST_F(DocumentStoreTest, AnIndexMadeBeforeItHeldRowIdsIsMadeAgain)
     SqliteStatement columns(database, "SELECT COUNT(*) FROM pragma_table_info(?) WHERE name = 'doc'");
     ASSERT_TRUE(columns.bind(table).step());
     EXPECT_EQ(columns.integer(0), 1);
+}
+
+// A store written in bulk gets the App's indexes ahead of its queries: the one prepared over the documents already
+// there is the one the query then uses, filled with them, and kept up by later writes.
+TEST_F(DocumentStoreTest, AnIndexPreparedAheadIsFilledAndTheOneItsQueryUses)
+{
+    const DocumentQuery ordered{.collection = "Users/alice/Entries", .orderBy = {{"n", true}}, .limit = 3};
+    for (int n = 1; n <= 4; ++n)
+        store->set("alice", "Users/alice/Entries/e" + std::to_string(n), {{"n", n}});
+    store->set("alice", "Users/alice/Entries/none", {{"other", 1}});
+    ASSERT_TRUE(store->prepareIndex(false, "Entries", {"n"}));
+    EXPECT_TRUE(store->prepareIndex(false, "Entries", {"n"})) << "prepared again, it is the one made";
+    EXPECT_FALSE(store->prepareIndex(false, "Entries", std::vector<std::string>(FieldIndexes::kMaxFields + 1, "n")));
+
+    store->set("alice", "Users/alice/Entries/e5", {{"n", 5}});
+    EXPECT_EQ(idsOf(store->query("alice", ordered)), (std::vector<std::string>{"e5", "e4", "e3"}));
+    SqliteDatabase database(fileName());
+    SqliteStatement indexes(database, "SELECT COUNT(*), MIN(table_name) FROM field_indexes");
+    ASSERT_TRUE(indexes.step());
+    EXPECT_EQ(indexes.integer(0), 1) << "the query made no index of its own";
+    SqliteStatement entries(database, "SELECT COUNT(*) FROM " + indexes.text(1));
+    ASSERT_TRUE(entries.step());
+    EXPECT_EQ(entries.integer(0), 5) << "the documents before it and the one after, not the one without the field";
 }

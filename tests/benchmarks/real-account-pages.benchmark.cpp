@@ -18,6 +18,8 @@
 #include "audit-session.h"
 #include "page-inspector.h"
 #include "text-catalogue.h"
+#include "backend/sqlite-database.h"
+#include "tools/seed/app-field-indexes.h"
 #include "tools/seed/seed.h"
 
 #include <QCoreApplication>
@@ -215,6 +217,27 @@ double longestScrollFrame(AuditSession &session, const QString &listName, int ro
     return longest;
 }
 
+/// The field indexes that the walk's queries made beyond those the seed was given: each on stderr, their number
+/// on stdout. A page's first query then paid for filling its index, which a real account's store never does.
+void reportUnlistedFieldIndexes(const AuditSession &session)
+{
+    movara::backend::SqliteDatabase store(session.installPath(QStringLiteral("data/Movara/Movara/documents.sqlite")).toStdString());
+    movara::backend::SqliteStatement read(store, "SELECT collection_group, collection_id, fields FROM field_indexes");
+    const auto &listed = movara::seed::appFieldIndexes();
+    int unlisted = 0;
+    while (read.step()) {
+        movara::seed::FieldIndexShape shape{read.integer(0) != 0, read.text(1), {}};
+        for (const auto &field : movara::backend::Json::parse(read.text(2)))
+            shape.fields.push_back(field.get<std::string>());
+        if (std::find(listed.begin(), listed.end(), shape) != listed.end())
+            continue;
+        ++unlisted;
+        std::fprintf(stderr, "a field index the seed lacks: {%s, \"%s\", %s}\n", shape.group ? "true" : "false",
+                     shape.collectionId.c_str(), read.text(2).c_str());
+    }
+    std::printf("unlisted-field-indexes %d\n", unlisted);
+}
+
 /// One walk in this process over the seed in `folder` as `role`: prints "page milliseconds" lines, "plain", the
 /// peak memory, and for the coach the longest frame of the scrolled clients list; 1 when a page failed.
 int oneWalk(const QString &folder, const QString &role)
@@ -233,9 +256,14 @@ int oneWalk(const QString &folder, const QString &role)
     inspector.settle();
     // MOVARA_BENCH_PAGES names the pages of a shorter walk, a profile's say: "statistics,statistics-all".
     const QStringList only = qEnvironmentVariable("MOVARA_BENCH_PAGES").split(',', Qt::SkipEmptyParts);
-    for (const PageStep &page : role == QLatin1String("coach") ? coachPages() : athletePages()) {
-        if (!only.isEmpty() && !only.contains(QLatin1String(page.name)))
-            continue;
+    // MOVARA_BENCH_REPEAT=N walks them N times, so that a profiler's samples fall mostly on the pages.
+    const int rounds = std::max(1, qEnvironmentVariableIntValue("MOVARA_BENCH_REPEAT"));
+    std::vector<PageStep> walk;
+    for (int round = 0; round < rounds; ++round)
+        for (const PageStep &page : role == QLatin1String("coach") ? coachPages() : athletePages())
+            if (only.isEmpty() || only.contains(QLatin1String(page.name)))
+                walk.push_back(page);
+    for (const PageStep &page : walk) {
         QString missing;
         const QString location = movara::test_support::fillLocation(page.location, session.manifest(), missing);
         QElapsedTimer clock;
@@ -269,6 +297,7 @@ int oneWalk(const QString &folder, const QString &role)
         std::printf("scroll-frame %.1f\n", longestScrollFrame(session, QStringLiteral("listRows"), 200));
     }
     std::printf("peak-memory-%s %.0f\n", qPrintable(role), peakMemoryMib());
+    reportUnlistedFieldIndexes(session);
     return 0;
 }
 
@@ -282,7 +311,9 @@ bool seedsIn(const QString &folder, Seeds &seeds)
 {
     seeds = {QDir(folder).filePath(QStringLiteral("tenth")), QDir(folder).filePath(QStringLiteral("realistic"))};
     for (const auto &[path, name] : {std::pair{seeds.small, "tenth"}, std::pair{seeds.large, "realistic"}}) {
-        if (QFile::exists(QDir(path).filePath(QStringLiteral("manifest.json"))))
+        // A seed written before the list of the App's field indexes changed is written again.
+        if (QFile::exists(QDir(path).filePath(QStringLiteral("manifest.json")))
+            && movara::seed::readManifest(path).value("fieldIndexes", std::string()) == movara::seed::appFieldIndexesKey())
             continue;
         QDir(path).removeRecursively();
         movara::seed::Scale scale;
@@ -335,6 +366,9 @@ void printTable(int runs, const Figures &small, const Figures &large)
     for (const char *role : {"athlete", "coach"})
         std::printf("peak-memory-%-10s %9.0f MiB (tenth) %6.0f MiB (large) after the walk\n", role,
                     median(small, std::string("peak-memory-") + role), median(large, std::string("peak-memory-") + role));
+    if (const double unlisted = std::max(median(small, "unlisted-field-indexes"), median(large, "unlisted-field-indexes")); unlisted > 0)
+        std::printf("the walks made %.0f field indexes that the seeds lack (their first pages filled them): "
+                    "`--one-run FOLDER ROLE` names them\n", unlisted);
     std::printf("%d rows miss their bound\n", misses + (frame < 0 || frame > 32));
 }
 

@@ -2,6 +2,7 @@
 
 #include "seed-records.h"
 
+#include "app-field-indexes.h"
 #include "backend/catalogue/catalogue-install.h"
 #include "backend/catalogue/example-content.h"
 #include "backend/dataconnect/relational-store.h"
@@ -701,6 +702,8 @@ Json writeSeed(host::BackendHost &backend, const Scale &scale, int64_t reference
     writeConversations(backend, seed, scale, reference);
     writeBackOffice(backend, seed, reference);
     backend.setSignedInAccount(std::nullopt);
+    // Filled once over everything written, as the App's first queries would have filled them while it was small.
+    prepareAppFieldIndexes(backend.documents());
 
     seed.ids["routine"] = "catalogue-routine-full-body-foundations";
     seed.ids["preset"] = "catalogue-preset-barbell-back-squat";
@@ -713,7 +716,8 @@ Json writeSeed(host::BackendHost &backend, const Scale &scale, int64_t reference
             {"organization", seed.organization},
             {"reference", reference},
             {"ids", seed.ids},
-            {"texts", seed.texts}};
+            {"texts", seed.texts},
+            {"fieldIndexes", appFieldIndexesKey()}};
 }
 
 QString writeSeedFolder(const QString &folder, const Scale &scale, int64_t referenceMs)
