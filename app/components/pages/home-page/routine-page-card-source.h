@@ -4,13 +4,16 @@
 #include "components/pages/home-page/upcoming-workouts.view-model.h"
 #include "utils/in-flight.h"
 
+#include <QObject>
+
 #include <functional>
 #include <memory>
 
 namespace movara {
 
-/// A day card's state in the App: its own routine page state, which loads the routine with its program and
-/// statuses, opens the routine page and runs the start flow.
+/// A day card's state in the App. Until the card is opened or started it shows only the routine's name,
+/// picture and duration, which a read without the exercises gives; the routine page state, which loads the
+/// routine whole with its program and statuses, is made on the first open or start and kept for the card.
 class RoutinePageCardSource : public IUpcomingCardSource {
 public:
     struct Routes {
@@ -37,15 +40,31 @@ public:
     std::optional<ScheduleEntry> day() const override;
     void setDay(const ScheduleEntry &day) override;
     void openRoutinePage() override;
+    /// Starts once the state has loaded: a tap before that is kept, not lost.
     void startWorkout() override;
     void openWorkoutLog(const std::string &workoutId) override;
 
+    /// The state behind the routine page; null until the card was first opened or started.
+    RoutinePageState *pageState() const { return m_state.get(); }
+
 private:
-    /// The routine as it came, before the state has taken it; shared with the read, which may outlive the card.
-    std::shared_ptr<RoutinePtr> m_arrived = std::make_shared<RoutinePtr>();
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
-    std::unique_ptr<RoutinePageState> m_state;
+    RoutinePageState &state();
+    void announce() const;
+    /// A later save of the shown routine (renamed, say) is shown; the state follows the cache itself.
+    void followCache();
+
+    RoutinePageState::Services m_services;
+    ScheduleEntry m_day;
+    std::optional<std::string> m_forUid;
     Routes m_routes;
+    std::function<void()> m_changed;
+    /// What the card shows before its state has the routine: the skeleton until the read comes, null when it failed.
+    RoutinePtr m_shown = std::make_shared<Routine>(Routine::skeleton());
+    std::unique_ptr<RoutinePageState> m_state;
+    bool m_stateLoaded = false;
+    bool m_startWhenLoaded = false;
+    /// Receives the read and the cache's changes for as long as the card lives; last, so that it goes first.
+    QObject m_receiver;
 };
 
 } // namespace movara
