@@ -128,3 +128,22 @@ if(NOT MOVARA_QML_CACHEGEN)
         endif()
     endfunction()
 endif()
+
+# Links TARGET with the functions named in ORDER_FILE first (recorded by tools/start-up-order/record.py), where
+# MOVARA_START_UP_ORDER is on. The pages of a binary are mapped many KiB at a time as they are first touched:
+# functions that every start runs, spread over all of its code, make most of it resident; listed first, they share
+# few pages. GNU ld cannot order sections by a list; lld 16 can, and keeps the packed relative relocations that
+# glibc checks for. Names the code no longer has are skipped. The prefixes keep the static initialisers together
+# and the compiler's cold code apart, as GNU ld does. Answers in ${OUT} whether the order is used.
+function(movara_start_up_order target order_file out)
+    if(NOT MOVARA_START_UP_ORDER)
+        set(${out} FALSE PARENT_SCOPE)
+        return()
+    endif()
+    find_program(MOVARA_LLD_16 ld.lld PATHS /usr/lib/llvm-16/bin NO_DEFAULT_PATH REQUIRED)
+    get_filename_component(lld_folder ${MOVARA_LLD_16} DIRECTORY)
+    target_link_options(${target} PRIVATE -B${lld_folder}/ -fuse-ld=lld -Wl,-z,keep-text-section-prefix
+        -Wl,--symbol-ordering-file=${order_file} -Wl,--no-warn-symbol-ordering)
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${order_file})
+    set(${out} TRUE PARENT_SCOPE)
+endfunction()

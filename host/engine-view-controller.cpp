@@ -1,6 +1,7 @@
 #include "engine-view-controller.h"
 
 #include "logging/start-up-trace.h"
+#include "relocation-tables.h"
 
 #include <QQmlEngine>
 #include <QQuickView>
@@ -79,6 +80,9 @@ QString EngineViewController::runApp(const QString &libraryPath, QQuickItem *pla
     const int status = entry(m_hub.appApi(), m_view, place);
     if (status != 0)
         return tr("The App failed to start (status %1).").arg(status);
+    // The App, the toolkit and the style it imports are loaded and bound by now: what their relocation
+    // tables held is written into place.
+    movara::host::releaseRelocationTables();
     movara::traceStartUp("App entry returned");
     return {};
 }

@@ -1,4 +1,5 @@
-"""The start-up order's recorder on small inputs: which functions of a profile are the App library's, how the
+"""The start-up order's recorder on small inputs: which functions of a profile are the App library's and the
+host's, how the
 starts' lists merge into one order, and which functions the link can move on their own."""
 
 import importlib.util
@@ -14,8 +15,8 @@ record = importlib.util.module_from_spec(spec)
 spec.loader.exec_module(record)
 
 # A callgrind profile as the recorder reads it (names uncompressed): libApp's functions call into Qt, a call's
-# object ("cob=") names only that callee, a function of no symbol stands as its address, and code in a section
-# that the linker script adds names no object.
+# object ("cob=") names only that callee, a function of no symbol stands as its address, code in a section
+# that libApp's linker script adds names no object, and the host calls into libApp and into its own code.
 PROFILE = """\
 version: 1
 creator: callgrind-3.19.0
@@ -54,17 +55,23 @@ ob=/usr/lib/libQt6Gui.so.6
 fn=_ZN7QWindow4showEv
 8 1
 """
+# The host's part: its entry calls into libApp, then into its own code.
+PROFILE += "".join(line + "\n" for line in (
+    "ob=/opt/movara/host", "fn=main", "9 1", "cob=/opt/movara/libApp.so", "cfn=_ZN6movara5startEv", "calls=1 0",
+    "9 1", "cfn=_ZN4host7backendEv", "calls=1 0", "9 1"))
 
 
 class FunctionsInProfile(unittest.TestCase):
-    def test_names_the_libraries_functions_once_in_the_order_met(self):
+    def test_names_each_binarys_functions_once_in_the_order_met(self):
         with tempfile.TemporaryDirectory() as scratch:
             path = os.path.join(scratch, "callgrind.out")
             with open(path, "w", encoding="utf-8") as out:
                 out.write(PROFILE)
-            self.assertEqual(record.functions_in_profile(path),
-                             ["_ZN6movara5startEv", "_ZN6movara8registerEv", "_ZN6movara6helperEv",
-                              "_ZN6movara8callbackEv", "_ZN9QtPrivate8registerIN6movara4PageEEEvv"])
+            ran = record.functions_in_profile(path)
+        self.assertEqual(ran["libApp.so"],
+                         ["_ZN6movara5startEv", "_ZN6movara8registerEv", "_ZN6movara6helperEv",
+                          "_ZN6movara8callbackEv", "_ZN9QtPrivate8registerIN6movara4PageEEEvv"])
+        self.assertEqual(ran["host"], ["main", "_ZN4host7backendEv"])
 
 
 class Merged(unittest.TestCase):
@@ -121,7 +128,7 @@ class MovableFunctions(unittest.TestCase):
                 "init": (self.large_function("once", '__attribute__((section(".text.startup"))) ') +
                          "int seed();\nint value = seed();\n", ["-O2"]),
             })
-            movable = record.movable_functions(scratch)
+            movable = record.movable_functions(scratch, ("app",))
         names = {"_Z4busyi", "_Z5smalli", "_Z5twiceIiET_S0_", "_Z8useTwicei", "_Z13initResourcesv",
                  "_Z16cleanupResourcesv", "_Z5alonei", "_Z6besidei", "_Z4oncei", "_GLOBAL__sub_I__Z4oncei"}
         self.assertEqual(movable & names, {"_Z5twiceIiET_S0_", "_Z13initResourcesv", "_Z16cleanupResourcesv",

@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
-"""Records which of libApp's functions a start runs until its first frame, and writes them as the link order
-that lays them out together (app/start-up-order.txt, read by the release link through lld's
---symbol-ordering-file).
+"""Records which of libApp's and the host's functions a start runs until its first frame, and writes them as the
+link orders that lay them out together (app/start-up-order.txt and host/start-up-order.txt, read by the release
+links through lld's --symbol-ordering-file).
 
-The library's pages are mapped as they are first touched, 64 KiB around each fault: functions that every start
-runs, spread over the whole library, make most of its code resident. Listed first, they share few pages.
-The release build's link reads the order only with MOVARA_START_UP_ORDER (the release preset's).
+A binary's pages are mapped as they are first touched, 64 KiB or more around each fault: functions that every
+start runs, spread over the whole binary, make most of its code resident. Listed first, they share few pages.
+The release build's links read the orders only with MOVARA_START_UP_ORDER (the release preset's).
 
 Three starts are recorded, each until the first frame: an install that has started before, signed out (the
 landing page); a fresh install (the back end makes its stores and installs the catalogue); and a copy of a seed
@@ -18,7 +18,7 @@ much else are written (see movable_functions). Run it on a release build (debug 
 functions) after larger changes to what a start runs; a name that no longer exists is skipped by the link.
 
     tools/start-up-order/record.py [--build build-release] [--seed /var/tmp/seeds/realistic]
-                                   [--out app/start-up-order.txt]
+                                   [--out app/start-up-order.txt] [--host-out host/start-up-order.txt]
 
 Needs valgrind and xvfb-run; a start under callgrind takes a minute or two.
 """
@@ -35,7 +35,11 @@ import time
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 FIRST_FRAME = re.compile(r"^start-up trace:.*\bfirst frame\s*$")
-LIBRARY = "libApp.so"
+# Each binary whose order is recorded: its name in the profile and the folders of the build whose objects it links.
+BINARIES = {
+    "libApp.so": ("app", "embedding", "logging"),
+    "host": ("host", "backend", "embedding", "logging"),
+}
 # How long a start under callgrind goes on after its first frame: some 100 ms of a real start.
 SETTLE_SECONDS = 4.0
 
@@ -82,9 +86,16 @@ def start_until_first_frame(command, home, timeout, after=0.0):
 
 
 def functions_in_profile(path):
-    """The mangled names of libApp's functions that ran, in the order the profile names them."""
+    """The mangled names of each binary's functions that ran, in the order the profile names them."""
+    return {binary: functions_of(path, binary) for binary in BINARIES}
+
+
+def functions_of(path, binary):
+    """The mangled names of the binary's functions that ran, in the order the profile names them."""
     names = []
     seen = set()
+    # Code of libApp that its linker script lays out in sections of its own names no object in the profile.
+    own = (binary, "???") if binary == "libApp.so" else (binary,)
     # A function's object is the last "ob="; a "cob=" names the object of the next callee only. Code that the
     # linker script lays out in sections of its own names no object ("???") in the profile: it is read too, as
     # only the library's own functions are ever written into the order.
@@ -93,9 +104,9 @@ def functions_in_profile(path):
         for line in profile:
             key, _, value = line.partition("=")
             if key == "ob":
-                caller_in_library = callee_in_library = os.path.basename(value.strip()) in (LIBRARY, "???")
+                caller_in_library = callee_in_library = os.path.basename(value.strip()) in own
             elif key == "cob":
-                callee_in_library = os.path.basename(value.strip()) in (LIBRARY, "???")
+                callee_in_library = os.path.basename(value.strip()) in own
             elif key == "calls":
                 callee_in_library = caller_in_library
             elif key in ("fn", "cfn") and (caller_in_library if key == "fn" else callee_in_library):
@@ -114,8 +125,8 @@ SMALL_SECTION = 4096
 STATIC_INITIALISER = "_GLOBAL__sub_I_"
 
 
-def movable_functions(build):
-    """The functions of libApp's objects that the link can move without moving much else with them: those alone
+def movable_functions(build, folders):
+    """The functions of a binary's objects (those in the build's folders given) that the link can move without moving much else with them: those alone
     in their section (template and inline code, static initialisers, and every function of the layers compiled
     with -ffunction-sections) and those of small sections. Listing a function of a large section, the code of a
     whole batch of sources, would move all of it."""
@@ -131,7 +142,7 @@ def movable_functions(build):
             # every start runs as the library loads; its name repeats in every batch of sources.
             movable.update(name for _, name in functions if name.startswith(STATIC_INITIALISER))
 
-    for folder in ("app", "embedding", "logging"):
+    for folder in folders:
         for parent, _, files in os.walk(os.path.join(build, folder)):
             for name in files:
                 if not name.endswith((".a", ".o")):
@@ -150,7 +161,7 @@ def movable_functions(build):
 
 
 def record(host, home, timeout):
-    """Runs one start under callgrind; answers the functions of libApp it ran."""
+    """Runs one start under callgrind; answers the functions of each binary that it ran."""
     out = os.path.join(home, "callgrind.out")
     command = ["valgrind", "--tool=callgrind", "--demangle=no", "--compress-strings=no", "--compress-pos=no",
                "--dump-instr=no", "--dump-line=no", f"--callgrind-out-file={out}", host]
@@ -188,6 +199,7 @@ def main():
     parser.add_argument("--build", default=os.path.join(ROOT, "build-release"))
     parser.add_argument("--seed", help="a seed folder (tools/seed) for the signed-in start")
     parser.add_argument("--out", default=os.path.join(ROOT, "app", "start-up-order.txt"))
+    parser.add_argument("--host-out", default=os.path.join(ROOT, "host", "start-up-order.txt"))
     parser.add_argument("--timeout", type=int, default=600, help="seconds a start under callgrind may take")
     args = parser.parse_args()
     for tool in ("valgrind",):
@@ -214,13 +226,14 @@ def main():
             if not start_until_first_frame([host], seeded, 120):
                 sys.exit("record: the App showed no first frame on the seed")
             starts.append((True, record(host, seeded, args.timeout)))
-    movable = movable_functions(os.path.abspath(args.build))
-    order = [name for name in merged(starts) if name in movable]
-    with open(args.out, "w", encoding="utf-8") as out:
-        out.write("\n".join(order) + "\n")
-    print(f"record: {len(order)} functions that the link can move, of "
-          f"{', '.join(str(len(names)) for _, names in starts)} per start, in {os.path.relpath(args.out)}")
-
+    for binary, out in (("libApp.so", args.out), ("host", args.host_out)):
+        movable = movable_functions(os.path.abspath(args.build), BINARIES[binary])
+        ran = [(signed_in, names[binary]) for signed_in, names in starts]
+        order = [name for name in merged(ran) if name in movable]
+        with open(out, "w", encoding="utf-8") as written:
+            written.write("\n".join(order) + "\n")
+        print(f"record: {len(order)} functions of {binary} that the link can move, of "
+              f"{', '.join(str(len(names)) for _, names in ran)} per start, in {os.path.relpath(out)}")
 
 if __name__ == "__main__":
     main()
