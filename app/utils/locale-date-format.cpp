@@ -23,15 +23,10 @@ QString fromIcu(const icu::UnicodeString &text)
     return QString(reinterpret_cast<const QChar *>(text.getBuffer()), text.length());
 }
 
-// Building a pattern generator loads a locale's data; a page asks for the same few patterns over and
-// over, so each locale's pattern for a skeleton is found once. Everything runs on the one event loop.
+// The locale's best pattern for the skeleton; the caller keeps what it makes of it, as building a pattern
+// generator loads the locale's data.
 icu::UnicodeString bestPattern(const icu::Locale &locale, const QString &skeleton)
 {
-    static std::map<std::pair<std::string, QString>, icu::UnicodeString> cache;
-    const auto key = std::make_pair(std::string(locale.getName()), skeleton);
-    if (const auto found = cache.find(key); found != cache.end())
-        return found->second;
-
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::DateTimePatternGenerator> generator(
         icu::DateTimePatternGenerator::createInstance(locale, status));
@@ -40,7 +35,6 @@ icu::UnicodeString bestPattern(const icu::Locale &locale, const QString &skeleto
     // Without locale data the skeleton's own letters still make a readable pattern.
     if (U_FAILURE(status) || pattern.isEmpty())
         pattern = toIcu(skeleton);
-    cache.emplace(key, pattern);
     return pattern;
 }
 
@@ -48,17 +42,24 @@ icu::UnicodeString bestPattern(const icu::Locale &locale, const QString &skeleto
 
 QString formatDateBySkeleton(const QDateTime &date, const QString &skeleton, const QLocale &locale)
 {
-    const icu::Locale icuLocale(locale.name().toUtf8().constData());
-    UErrorCode status = U_ZERO_ERROR;
-    icu::SimpleDateFormat format(bestPattern(icuLocale, skeleton), icuLocale, status);
-    if (U_FAILURE(status))
-        return {};
-    // The wall-clock time of the date's own zone, formatted as if it were UTC, shows that zone's time
-    // without ICU converting it.
-    format.setTimeZone(*icu::TimeZone::getGMT());
+    // A formatter loads its locale's calendar and symbols when it is made, which costs far more than the
+    // formatting: each locale's formatter of a skeleton is made once. Everything runs on the one event loop.
+    static std::map<std::pair<QString, QString>, std::unique_ptr<icu::SimpleDateFormat>> formats;
+    std::unique_ptr<icu::SimpleDateFormat> &format = formats[std::make_pair(locale.name(), skeleton)];
+    if (!format) {
+        const icu::Locale icuLocale(locale.name().toUtf8().constData());
+        UErrorCode status = U_ZERO_ERROR;
+        auto made = std::make_unique<icu::SimpleDateFormat>(bestPattern(icuLocale, skeleton), icuLocale, status);
+        if (U_FAILURE(status))
+            return {};
+        // The wall-clock time of the date's own zone, formatted as if it were UTC, shows that zone's time
+        // without ICU converting it.
+        made->setTimeZone(*icu::TimeZone::getGMT());
+        format = std::move(made);
+    }
     const QDateTime wallClock(date.date(), date.time(), Qt::UTC);
     icu::UnicodeString out;
-    format.format(static_cast<UDate>(wallClock.toMSecsSinceEpoch()), out);
+    format->format(static_cast<UDate>(wallClock.toMSecsSinceEpoch()), out);
     return fromIcu(out);
 }
 

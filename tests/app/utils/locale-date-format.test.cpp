@@ -24,4 +24,8 @@ TEST(LocaleDateFormat, SkeletonsTakeEachLocalesPattern)
         SCOPED_TRACE(std::string(row.skeleton) + " " + row.locale);
         EXPECT_EQ(formatDateBySkeleton(date, row.skeleton, QLocale(row.locale)).toStdString(), row.text);
     }
+    // Each locale's formatter is kept: the next date is its own, in its own locale.
+    const QDateTime next(QDate(2025, 1, 1), QTime(8, 0), QTimeZone("Pacific/Auckland"));
+    EXPECT_EQ(formatDateBySkeleton(next, "yMMMd", QLocale("en")).toStdString(), "Jan 1, 2025");
+    EXPECT_EQ(formatDateBySkeleton(next, "yMMMd", QLocale("de")).toStdString(), "1. Jan. 2025");
 }
