@@ -220,7 +220,6 @@ Rectangle {
                             RoundButton {
                                 objectName: "scrollToEntry"
                                 flat: true
-                                icon.name: "chevron_right"
                                 text: "\u203a"
                                 onClicked: body.scrollToCard(root.model.selectedEntryCard())
                             }

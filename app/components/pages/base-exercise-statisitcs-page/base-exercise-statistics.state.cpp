@@ -73,12 +73,15 @@ std::optional<std::string> BaseExerciseStatisticsState::user() const
 void BaseExerciseStatisticsState::load()
 {
     QList<QFuture<void>> loads;
-    if (!m_presetLoaded)
-        loads.push_back(fetchPreset());
+    // The entries are asked for first: the back end answers calls in the order sent, and the preset's read
+    // waits for a turn of the interface thread, which the page being built holds; sent after it, the longest
+    // read of the three would wait with it.
     // A read still running takes its entries in itself.
     const bool readsEntries = lacksEntries() && !m_readingEntries;
     if (readsEntries)
         loads.push_back(fetchEntries());
+    if (!m_presetLoaded)
+        loads.push_back(fetchPreset());
     if (!m_statusLoaded)
         loads.push_back(fetchPresetStatusGroup());
     if (!m_isLoading) {
