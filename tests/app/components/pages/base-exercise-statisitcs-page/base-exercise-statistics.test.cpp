@@ -94,6 +94,24 @@ protected:
         return made;
     }
 
+    /// One entry a day over the last days, of growing weights.
+    void dailyEntries(int days)
+    {
+        for (int day = 1; day <= days; ++day)
+            stored.push_back(entry("e" + std::to_string(day), day, {{8, 20.0 + day, std::nullopt}}));
+    }
+
+    /// The page over the stored entries of a preset without levels, loaded.
+    std::unique_ptr<statistics::BaseExerciseStatisticsPageViewModel> loadedPage()
+    {
+        auto page = std::make_unique<statistics::BaseExerciseStatisticsPageViewModel>(
+            std::make_unique<BaseExerciseStatisticsState>(services(), presetWithLevels(0), "p", std::nullopt),
+            statistics::BaseExerciseStatisticsPageViewModel::Services{
+                .nowMs = [] { return kStatisticsNow; }, .personalRecordsShown = true, .openWorkoutLog = {}, .openTutor = {}});
+        drainEvents();
+        return page;
+    }
+
     static std::shared_ptr<ExercisePreset> presetWithLevels(int count)
     {
         auto preset = StatisticsStateFixture::preset("p");
@@ -560,12 +578,9 @@ namespace {
 
 TEST_F(ExerciseStatisticsTest, ALongHistoryMakesItsCardsAPageAtATime)
 {
-    for (int day = 1; day <= 25; ++day)
-        stored.push_back(entry("e" + std::to_string(day), day, {{8, 20.0 + day, std::nullopt}}));
-    statistics::BaseExerciseStatisticsPageViewModel page(
-        std::make_unique<BaseExerciseStatisticsState>(services(), presetWithLevels(0), "p", std::nullopt),
-        {.nowMs = [] { return kStatisticsNow; }, .personalRecordsShown = true, .openWorkoutLog = {}, .openTutor = {}});
-    drainEvents();
+    dailyEntries(25);
+    const auto made = loadedPage();
+    statistics::BaseExerciseStatisticsPageViewModel &page = *made;
     const auto shown = [&] { return page.entryCards()->rowCount(); };
     EXPECT_EQ(shown(), 3) << "the first cards, below the records and the chart";
     EXPECT_TRUE(page.hasMoreEntries());
@@ -582,10 +597,8 @@ TEST_F(ExerciseStatisticsTest, ALongHistoryMakesItsCardsAPageAtATime)
     EXPECT_EQ(shown(), 25);
 
     // A point of an entry whose card is not made yet makes the cards down to it, so that it can be scrolled to.
-    statistics::BaseExerciseStatisticsPageViewModel fresh(
-        std::make_unique<BaseExerciseStatisticsState>(services(), presetWithLevels(0), "p", std::nullopt),
-        {.nowMs = [] { return kStatisticsNow; }, .personalRecordsShown = true, .openWorkoutLog = {}, .openTutor = {}});
-    drainEvents();
+    const auto madeAgain = loadedPage();
+    statistics::BaseExerciseStatisticsPageViewModel &fresh = *madeAgain;
     ASSERT_FALSE(fresh.chart()->points().empty());
     fresh.selectPoint(int(fresh.chart()->points().size()) - 1); // the points run newest first
     ASSERT_GE(fresh.selectedEntryCard(), 3) << "the oldest entry's card lies beyond the first page";
@@ -595,12 +608,9 @@ TEST_F(ExerciseStatisticsTest, ALongHistoryMakesItsCardsAPageAtATime)
 TEST_F(ExerciseStatisticsTest, MoreCardsAreAppendedAndTheCardsShownStay)
 {
     using statistics::ExerciseEntryCards;
-    for (int day = 1; day <= 15; ++day)
-        stored.push_back(entry("e" + std::to_string(day), day, {{8, 20.0 + day, std::nullopt}}));
-    statistics::BaseExerciseStatisticsPageViewModel page(
-        std::make_unique<BaseExerciseStatisticsState>(services(), presetWithLevels(0), "p", std::nullopt),
-        {.nowMs = [] { return kStatisticsNow; }, .personalRecordsShown = true, .openWorkoutLog = {}, .openTutor = {}});
-    drainEvents();
+    dailyEntries(15);
+    const auto made = loadedPage();
+    statistics::BaseExerciseStatisticsPageViewModel &page = *made;
     ExerciseEntryCards &cards = *page.entryCards();
     const auto keyAt = [&](int row) { return cards.data(cards.index(row), ExerciseEntryCards::KeyRole).toULongLong(); };
     ASSERT_EQ(cards.rowCount(), 3);
