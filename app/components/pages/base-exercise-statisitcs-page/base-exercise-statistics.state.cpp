@@ -75,8 +75,7 @@ void BaseExerciseStatisticsState::load()
     QList<QFuture<void>> loads;
     // The entries are asked for first: the back end answers calls in the order sent, and the preset's read
     // waits for a turn of the interface thread, which the page being built holds; sent after it, the longest
-    // read of the three would wait with it.
-    // A read still running takes its entries in itself.
+    // read of the three would wait with it. A read of older entries still running takes its entries in itself.
     const bool readsEntries = lacksEntries() && !m_readingEntries;
     if (readsEntries)
         loads.push_back(fetchEntries());
