@@ -206,15 +206,17 @@ struct ChartData {
         s.signedInUid = [] { return std::optional<std::string>("me"); };
         s.nowMs = [] { return kStatisticsNow; };
         s.presets = &presets;
-        s.fetchExerciseEntriesForPresetId = [this](const std::string &, const std::string &) {
-            return QtFuture::makeReadyFuture(stored);
-        };
+        s.fetchExerciseEntriesForPresetIdFinishedIn =
+            [this](const std::string &, const std::string &, const statistics::BaseExerciseStatisticsState::FinishedSpan &span) {
+                return QtFuture::makeReadyFuture(entriesFinishedIn(stored, span.after, span.until));
+            };
         s.getPresetStatus = [](const std::string &, const std::string &) {
             return QtFuture::makeReadyFuture(std::optional<PresetStatusGroup>());
         };
         state = std::make_unique<statistics::BaseExerciseStatisticsState>(std::move(s), preset, "p", std::nullopt);
         drainEvents();
         state->setSelectedTimeFrameIndex(5);
+        drainEvents();
     }
 };
 

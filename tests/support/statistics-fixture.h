@@ -244,4 +244,21 @@ inline BaseExerciseWorkout statisticsEntry(const std::string &id, const std::str
     return entry;
 }
 
+/// What the store answers for the entries finished in a span: those finished after `after` up to and with
+/// `until`, oldest first, and none without a finish time.
+inline std::vector<BaseExerciseWorkout> entriesFinishedIn(const std::vector<BaseExerciseWorkout> &entries,
+                                                          std::optional<int64_t> after, std::optional<int64_t> until)
+{
+    std::vector<BaseExerciseWorkout> found;
+    for (const BaseExerciseWorkout &entry : entries) {
+        if (entry.workoutFinishedAt && (!after || *entry.workoutFinishedAt > *after) &&
+            (!until || *entry.workoutFinishedAt <= *until))
+            found.push_back(entry);
+    }
+    std::stable_sort(found.begin(), found.end(), [](const BaseExerciseWorkout &a, const BaseExerciseWorkout &b) {
+        return *a.workoutFinishedAt < *b.workoutFinishedAt;
+    });
+    return found;
+}
+
 } // namespace movara::test_support

@@ -496,6 +496,22 @@ QFuture<std::vector<BaseExerciseWorkout>> fetchExerciseEntriesForPresetId(const 
     return failedOnThrow([&] { return entriesOf(uid, exerciseEntries(uid).where("presetId", "==", presetId)); });
 }
 
+QFuture<std::vector<BaseExerciseWorkout>> fetchExerciseEntriesForPresetIdFinishedIn(const std::string &uid,
+                                                                                   const std::string &presetId,
+                                                                                   std::optional<int64_t> finishedAfter,
+                                                                                   std::optional<int64_t> finishedUntil)
+{
+    return failedOnThrow([&] {
+        // One index of the preset and the finish time answers every span: a page of years reads only its own.
+        Query query = exerciseEntries(uid).where("presetId", "==", presetId);
+        if (finishedAfter)
+            query = std::move(query).where("workoutFinishedAt", ">", *finishedAfter);
+        if (finishedUntil)
+            query = std::move(query).where("workoutFinishedAt", "<=", *finishedUntil);
+        return entriesOf(uid, std::move(query).orderBy("workoutFinishedAt"));
+    });
+}
+
 QFuture<void> patchExerciseEntrySetAttachment(const std::string &uid, const std::string &entryId, const std::string &setId,
                                               const Json &attachment, const std::optional<Json> &poseEstimation)
 {

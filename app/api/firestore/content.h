@@ -92,6 +92,12 @@ QFuture<ExerciseEntriesQueryResult> fetchExerciseEntriesWithVideo(const std::str
 QFuture<ExerciseEntriesQueryResult> fetchAllExerciseEntriesWithVideo(const std::optional<DocumentSnapshot> &cursor);
 QFuture<std::vector<BaseExerciseWorkout>> fetchStandaloneExerciseEntries(const std::string &uid);
 QFuture<std::vector<BaseExerciseWorkout>> fetchExerciseEntriesForPresetId(const std::string &uid, const std::string &presetId);
+/// The entries of the preset finished after `finishedAfter` (none: from the first) up to and with `finishedUntil`
+/// (none: to the newest), oldest first; an entry without a finish time is in no span.
+QFuture<std::vector<BaseExerciseWorkout>> fetchExerciseEntriesForPresetIdFinishedIn(const std::string &uid,
+                                                                                   const std::string &presetId,
+                                                                                   std::optional<int64_t> finishedAfter,
+                                                                                   std::optional<int64_t> finishedUntil);
 /// Puts an uploaded recording on the first set with the id and marks the entry as having recordings. Fails
 /// with a plain error when the entry or the set is missing.
 QFuture<void> patchExerciseEntrySetAttachment(const std::string &uid, const std::string &entryId, const std::string &setId,

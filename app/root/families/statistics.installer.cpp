@@ -72,7 +72,12 @@ void installStatisticsPages(PageCatalog &catalog, RootContext &root)
                         s.signedInUid = [&app] { return app.auth().uid(); };
                         s.nowMs = [] { return QDateTime::currentMSecsSinceEpoch(); };
                         s.presets = &app.presets();
-                        s.fetchExerciseEntriesForPresetId = &firestore::fetchExerciseEntriesForPresetId;
+                        s.fetchExerciseEntriesForPresetIdFinishedIn =
+                            [](const std::string &uid, const std::string &presetId,
+                               const statistics::BaseExerciseStatisticsState::FinishedSpan &span) {
+                                return firestore::fetchExerciseEntriesForPresetIdFinishedIn(uid, presetId, span.after,
+                                                                                          span.until);
+                            };
                         // The statuses are replaced at each account change, so they are looked up at each use.
                         s.getPresetStatus = [](const std::string &id, const std::string &uid) {
                             return ExerciseStatusState::instance().getPresetStatus(id, uid);

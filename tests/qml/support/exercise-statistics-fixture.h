@@ -100,7 +100,8 @@ public:
         s.signedInUid = [] { return std::optional<std::string>("me"); };
         s.nowMs = [] { return kStatisticsNow; };
         s.presets = m_presets.get();
-        s.fetchExerciseEntriesForPresetId = [this, kind, entries](const std::string &, const std::string &) {
+        s.fetchExerciseEntriesForPresetIdFinishedIn = [this, kind, entries](const std::string &, const std::string &,
+                                                                            const statistics::BaseExerciseStatisticsState::FinishedSpan &span) {
             if (kind == u"error")
                 return QtFuture::makeExceptionalFuture<std::vector<BaseExerciseWorkout>>(
                     std::make_exception_ptr(std::runtime_error("The entries could not be loaded.")));
@@ -109,7 +110,7 @@ public:
                 m_held->start();
                 return m_held->future();
             }
-            return QtFuture::makeReadyFuture(entries);
+            return QtFuture::makeReadyFuture(entriesFinishedIn(entries, span.after, span.until));
         };
         s.getPresetStatus = [group](const std::string &, const std::string &) {
             return QtFuture::makeReadyFuture(std::optional<PresetStatusGroup>(group));

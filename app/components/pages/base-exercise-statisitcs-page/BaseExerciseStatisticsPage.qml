@@ -220,7 +220,6 @@ Rectangle {
                             RoundButton {
                                 objectName: "scrollToEntry"
                                 flat: true
-                                icon.name: "chevron_right"
                                 text: "\u203a"
                                 onClicked: body.scrollToCard(root.model.selectedEntryCard())
                             }
@@ -287,7 +286,7 @@ Rectangle {
                     Text { text: Texts.routine.statistics.exerciseStatistics.previousEntriesDescription; font: Theme.bodySmall.font; color: Theme.mutedText }
                     Text {
                         objectName: "noEntriesFound"
-                        visible: root.model.entryCards.length === 0
+                        visible: root.model.entryCards.count === 0
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
                         text: Texts.statistics.baseExerciseStatisticsPage.noEntriesFound
@@ -298,8 +297,12 @@ Rectangle {
                         id: cards
                         model: root.model.entryCards
                         delegate: MyCard {
+                            id: entryCard
                             required property int index
-                            required property var modelData
+                            required property string workoutName
+                            required property string progressionName
+                            required property string dateLabel
+                            required property var exercise
                             objectName: "entryCard_" + index
                             width: parent.width
                             implicitHeight: cardColumn.implicitHeight
@@ -312,17 +315,17 @@ Rectangle {
                                     height: 48
                                     RowLayout {
                                         anchors { fill: parent; leftMargin: 12; rightMargin: 12 }
-                                        Text { visible: modelData.workoutName !== ""; text: modelData.workoutName; font: Theme.titleSmall.font; color: Theme.text; elide: Text.ElideRight }
-                                        Text { visible: modelData.progressionName !== ""; text: modelData.progressionName; font: Theme.bodySmall.font; color: Theme.text }
-                                        Text { objectName: "entryDate"; Layout.fillWidth: true; text: modelData.dateLabel; font: Theme.bodySmall.font; color: Theme.mutedText }
+                                        Text { visible: entryCard.workoutName !== ""; text: entryCard.workoutName; font: Theme.titleSmall.font; color: Theme.text; elide: Text.ElideRight }
+                                        Text { visible: entryCard.progressionName !== ""; text: entryCard.progressionName; font: Theme.bodySmall.font; color: Theme.text }
+                                        Text { objectName: "entryDate"; Layout.fillWidth: true; text: entryCard.dateLabel; font: Theme.bodySmall.font; color: Theme.mutedText }
                                         MaterialIcon { name: "chevron_right"; size: 20; color: Theme.mutedText }
                                     }
-                                    TapHandler { onTapped: root.model.openEntry(index) }
+                                    TapHandler { onTapped: root.model.openEntry(entryCard.index) }
                                 }
                                 // The way into this exercise's statistics would only open this page again.
                                 BaseExerciseSummaryBody {
                                     width: cardColumn.width
-                                    exercise: modelData.exercise
+                                    exercise: entryCard.exercise
                                     actions: root.model.summaryActions
                                     showsStatistics: false
                                 }

@@ -39,7 +39,7 @@ BaseExerciseStatisticsPageViewModel::BaseExerciseStatisticsPageViewModel(std::un
       m_records(new PersonalRecordOverviewModel(this)),
       m_recordingsPreview(new ExerciseRecordingGridViewModel([this] { return m_state->getExerciseRecordings(); }, true,
                                                              m_services.recordingGrid, this)),
-      m_summaryActions(new ExerciseSummaryActions(this))
+      m_summaryActions(new ExerciseSummaryActions(this)), m_entryCards(new ExerciseEntryCards(this))
 {
     m_summaryActions->setRouter(m_services.router);
     if (const std::optional<std::string> uid = m_services.signedInUid ? m_services.signedInUid() : std::nullopt)
@@ -70,26 +70,41 @@ void BaseExerciseStatisticsPageViewModel::refresh()
     const auto &group = m_state->presetStatusGroup();
     m_records->setRecords(m_state->preset().get(),
                           group && group->personalRecords ? &*group->personalRecords : nullptr);
-    m_entryCards.clear();
-    const auto &entries = m_state->filteredEntries();
-    const std::string presetName = m_state->preset() ? m_state->preset()->name : std::string();
-    const std::size_t shown = std::min(entries.size(), std::size_t(m_shownCards));
-    for (std::size_t i = entries.size(); i-- > entries.size() - shown;) {
-        BaseExerciseWorkout &entry = *entries[i];
-        const Progression *level = entry.getSelectedProgression();
-        const std::string levelName = level ? level->name : entry.name;
-        const int64_t date = entry.workoutFinishedAt ? *entry.workoutFinishedAt
-                             : !entry.sets.empty() && entry.sets.front().timestamp ? *entry.sets.front().timestamp
-                                                                                    : 0;
-        m_entryCards.push_back(QVariantMap{
-            {QStringLiteral("key"), QVariant::fromValue<qulonglong>(m_state->entryKeys()[i])},
-            {QStringLiteral("workoutName"), QString::fromStdString(entry.workoutName.value_or(""))},
-            {QStringLiteral("progressionName"), levelName != presetName ? QString::fromStdString(levelName) : QString()},
-            {QStringLiteral("dateLabel"), relativeDateLabel(date, m_services.nowMs())},
-            {QStringLiteral("exercise"), QVariant::fromValue(ExerciseHandle::log(ValuePtr<ExerciseWorkout>(entry)))},
-        });
-    }
+    showEntryCards();
     emit changed();
+}
+
+ExerciseEntryCards::Card BaseExerciseStatisticsPageViewModel::cardOf(std::size_t index) const
+{
+    BaseExerciseWorkout &entry = *m_state->filteredEntries()[index];
+    const std::string presetName = m_state->preset() ? m_state->preset()->name : std::string();
+    const Progression *level = entry.getSelectedProgression();
+    const std::string levelName = level ? level->name : entry.name;
+    const int64_t date = entry.workoutFinishedAt ? *entry.workoutFinishedAt
+                         : !entry.sets.empty() && entry.sets.front().timestamp ? *entry.sets.front().timestamp
+                                                                                : 0;
+    return {m_state->entryKeys()[index], QString::fromStdString(entry.workoutName.value_or("")),
+            levelName != presetName ? QString::fromStdString(levelName) : QString(),
+            relativeDateLabel(date, m_services.nowMs()),
+            QVariant::fromValue(ExerciseHandle::log(ValuePtr<ExerciseWorkout>(entry)))};
+}
+
+void BaseExerciseStatisticsPageViewModel::showEntryCards()
+{
+    const std::vector<uint64_t> &keys = m_state->entryKeys();
+    const std::size_t shown = std::min(keys.size(), std::size_t(m_shownCards));
+    // The cards run newest first, the reverse of the entries; a key is fresh at every filtering, so the first
+    // card's key tells whether the cards are still those of the entries.
+    const auto entryOfCard = [&keys](std::size_t card) { return keys.size() - 1 - card; };
+    const bool current = m_entryCards->count() > 0 && m_entryCards->count() <= int(keys.size()) &&
+                         m_entryCards->keyAt(0) == keys.back();
+    std::vector<ExerciseEntryCards::Card> cards;
+    for (std::size_t card = current ? std::size_t(m_entryCards->count()) : 0; card < shown; ++card)
+        cards.push_back(cardOf(entryOfCard(card)));
+    if (current)
+        m_entryCards->append(std::move(cards));
+    else if (!cards.empty() || m_entryCards->count() > 0)
+        m_entryCards->replace(std::move(cards));
 }
 
 QString BaseExerciseStatisticsPageViewModel::title() const
@@ -307,7 +322,8 @@ void BaseExerciseStatisticsPageViewModel::selectPoint(int index)
     // The selected set's card is there to be scrolled to.
     if (const int card = selectedEntryCard(); card >= m_shownCards) {
         m_shownCards = card + 1;
-        refresh();
+        showEntryCards();
+        emit changed();
     }
 }
 
@@ -321,7 +337,8 @@ void BaseExerciseStatisticsPageViewModel::reachedEnd(bool atEnd)
     if (!atEnd || !hasMoreEntries())
         return;
     m_shownCards += kEntriesPage;
-    refresh();
+    showEntryCards();
+    emit changed();
 }
 
 int BaseExerciseStatisticsPageViewModel::selectedEntryCard() const

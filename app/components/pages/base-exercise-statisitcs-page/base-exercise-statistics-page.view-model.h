@@ -2,6 +2,7 @@
 
 #include "components/pages/base-exercise-statisitcs-page/base-exercise-chart.model.h"
 #include "components/pages/base-exercise-statisitcs-page/base-exercise-statistics.state.h"
+#include "components/pages/base-exercise-statisitcs-page/exercise-entry-cards.list-model.h"
 #include "components/pages/base-exercise-statisitcs-page/personal-record-overview.model.h"
 #include "components/pages/base-exercise-statisitcs-page/progression-distribution.model.h"
 #include "components/pages/statistics-page/exercise-recording-grid.view-model.h"
@@ -61,9 +62,8 @@ class BaseExerciseStatisticsPageViewModel : public QObject {
     Q_PROPERTY(bool showsDistribution READ showsDistribution NOTIFY changed)
     Q_PROPERTY(movara::statistics::ProgressionDistributionModel *distribution READ distribution CONSTANT)
     Q_PROPERTY(movara::statistics::PersonalRecordOverviewModel *records READ records CONSTANT)
-    /// {key, workoutName, progressionName, dateLabel, exercise}, newest first.
     /// The newest entries' cards, a page at a time: a long history makes its cards as they are scrolled to.
-    Q_PROPERTY(QVariantList entryCards READ entryCards NOTIFY changed)
+    Q_PROPERTY(movara::statistics::ExerciseEntryCards *entryCards READ entryCards CONSTANT)
     Q_PROPERTY(bool hasMoreEntries READ hasMoreEntries NOTIFY changed)
     /// Where an entry's logged sets lead: each set's note page.
     Q_PROPERTY(movara::ExerciseSummaryActions *summaryActions READ summaryActions CONSTANT)
@@ -123,7 +123,7 @@ public:
     ExerciseRecordingGridViewModel *allRecordings() const { return m_allRecordings; }
     /// Makes the grid of every recorded set of the exercise ("View All").
     Q_INVOKABLE void showAllRecordings();
-    QVariantList entryCards() const { return m_entryCards; }
+    ExerciseEntryCards *entryCards() const { return m_entryCards; }
     bool hasMoreEntries() const;
     /// The cards made when the page opens: the entries lie below the records and the chart, where a window
     /// shows at most the first few; each later page of cards is made once the list is scrolled to its end.
@@ -157,6 +157,10 @@ signals:
 
 private:
     void refresh();
+    /// The cards down to the m_shownCards-th entry: appended while the entries stay those of the cards, made
+    /// anew once they were filtered again.
+    void showEntryCards();
+    ExerciseEntryCards::Card cardOf(std::size_t entry) const;
 
     std::unique_ptr<BaseExerciseStatisticsState> m_state;
     Services m_services;
@@ -166,7 +170,7 @@ private:
     ExerciseRecordingGridViewModel *m_recordingsPreview;
     ExerciseRecordingGridViewModel *m_allRecordings = nullptr;
     ExerciseSummaryActions *m_summaryActions;
-    QVariantList m_entryCards;
+    ExerciseEntryCards *m_entryCards;
     int m_shownCards = kFirstEntries;
 };
 

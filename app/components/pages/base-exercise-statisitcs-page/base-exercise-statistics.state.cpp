@@ -73,10 +73,14 @@ std::optional<std::string> BaseExerciseStatisticsState::user() const
 void BaseExerciseStatisticsState::load()
 {
     QList<QFuture<void>> loads;
+    // The entries are asked for first: the back end answers calls in the order sent, and the preset's read
+    // waits for a turn of the interface thread, which the page being built holds; sent after it, the longest
+    // read of the three would wait with it. A read of older entries still running takes its entries in itself.
+    const bool readsEntries = lacksEntries() && !m_readingEntries;
+    if (readsEntries)
+        loads.push_back(fetchEntries());
     if (!m_presetLoaded)
         loads.push_back(fetchPreset());
-    if (!m_entriesLoaded)
-        loads.push_back(fetchEntries());
     if (!m_statusLoaded)
         loads.push_back(fetchPresetStatusGroup());
     if (!m_isLoading) {
@@ -86,18 +90,43 @@ void BaseExerciseStatisticsState::load()
     }
     whenDone(
         this, allDone(loads),
-        [this] {
+        [this, readsEntries] {
+            m_readingEntries = m_readingEntries && !readsEntries;
             m_isLoading = false;
             m_loadError.clear();
             filterEntries();
             emit changed();
+            // A wider frame chosen while loading reads what it lacks now.
+            readOlderEntries();
         },
         // The page must not stay in its loading look: what loaded is shown with the error and a retry.
-        [this](const std::exception &error) {
+        [this, readsEntries](const std::exception &error) {
+            m_readingEntries = m_readingEntries && !readsEntries;
             log().severe("Error loading the statistics of preset " + m_presetId + ": " + error.what());
             m_isLoading = false;
             m_loadError = QString::fromUtf8(error.what());
             filterEntries();
+            emit changed();
+        });
+}
+
+void BaseExerciseStatisticsState::readOlderEntries()
+{
+    if (!lacksEntries() || m_readingEntries || m_isLoading)
+        return;
+    whenDone(
+        this, fetchEntries(),
+        [this] {
+            m_readingEntries = false;
+            filterEntries();
+            emit changed();
+            // A still wider frame may have been chosen meanwhile.
+            readOlderEntries();
+        },
+        [this](const std::exception &error) {
+            m_readingEntries = false;
+            log().severe("Error loading the older entries of preset " + m_presetId + ": " + error.what());
+            m_loadError = QString::fromUtf8(error.what());
             emit changed();
         });
 }
@@ -112,34 +141,69 @@ QFuture<void> BaseExerciseStatisticsState::fetchPreset()
         });
 }
 
+std::optional<int64_t> BaseExerciseStatisticsState::selectedFrameStart() const
+{
+    const int days = timeFrameDays().at(m_selectedTimeFrameIndex);
+    if (days == -1)
+        return std::nullopt;
+    return m_services.nowMs() - int64_t(days) * kStatisticsDayMs;
+}
+
+bool BaseExerciseStatisticsState::lacksEntries() const
+{
+    if (m_noEntriesToRead)
+        return false;
+    if (!m_entries)
+        return true;
+    if (!m_readAfter)
+        return false;
+    const std::optional<int64_t> start = selectedFrameStart();
+    return !start || *start < *m_readAfter;
+}
+
 QFuture<void> BaseExerciseStatisticsState::fetchEntries()
 {
     // Without anybody signed in nothing is loaded, for a viewed user too.
     const std::optional<std::string> signedIn = m_services.signedInUid ? m_services.signedInUid() : std::nullopt;
     if (!signedIn) {
-        m_entriesLoaded = true;
+        m_noEntriesToRead = true;
         return QtFuture::makeReadyFuture();
     }
     const std::string uid = m_userId.value_or(*signedIn);
-    return thenFor<void>(this, failedOnThrow([&] { return m_services.fetchExerciseEntriesForPresetId(uid, m_presetId); }),
-        [this](const std::vector<BaseExerciseWorkout> &loaded) {
+    // What is held runs from the oldest entry read to the newest: a wider frame reads what lies before it.
+    const FinishedSpan span{selectedFrameStart(), m_entries ? m_readAfter : std::nullopt};
+    m_readingEntries = true;
+    return thenFor<void>(
+        this, failedOnThrow([&] { return m_services.fetchExerciseEntriesForPresetIdFinishedIn(uid, m_presetId, span); }),
+        [this, span](const std::vector<BaseExerciseWorkout> &loaded) {
             std::vector<EntryPtr> entries;
-            entries.reserve(loaded.size());
+            entries.reserve(loaded.size() + (m_entries ? m_entries->size() : 0));
             for (const BaseExerciseWorkout &entry : loaded)
                 entries.push_back(std::make_shared<BaseExerciseWorkout>(entry));
             std::stable_sort(entries.begin(), entries.end(), [](const EntryPtr &a, const EntryPtr &b) {
                 return a->workoutFinishedAt.value_or(0) < b->workoutFinishedAt.value_or(0);
             });
+            if (m_entries)
+                entries.insert(entries.end(), m_entries->begin(), m_entries->end());
             if (!m_preset && !entries.empty())
                 m_preset = std::make_shared<const ExercisePreset>(entries.front()->getPreset());
+            const OrderedKeys known = std::move(m_progressionIds);
             m_progressionIds = OrderedKeys();
             for (const EntryPtr &entry : entries) {
                 for (const ExerciseSet &set : entry->sets)
                     m_progressionIds.add(progressionKey(set, *entry));
             }
-            m_selectedProgressionIds = m_progressionIds;
+            // Keys met for the first time are selected, as every key is once the first entries are read.
+            if (!m_selectedProgressionIds) {
+                m_selectedProgressionIds = m_progressionIds;
+            } else {
+                for (const std::string &key : m_progressionIds.keys()) {
+                    if (!known.contains(key))
+                        m_selectedProgressionIds->add(key);
+                }
+            }
             m_entries = std::move(entries);
-            m_entriesLoaded = true;
+            m_readAfter = span.after;
         });
 }
 
@@ -177,8 +241,7 @@ std::string BaseExerciseStatisticsState::distributionKey(const ExerciseSet &set,
 void BaseExerciseStatisticsState::filterEntries()
 {
     m_selectedSet.reset();
-    const int days = timeFrameDays().at(m_selectedTimeFrameIndex);
-    const int64_t after = days == -1 ? 0 : m_services.nowMs() - int64_t(days) * kStatisticsDayMs;
+    const std::optional<int64_t> after = selectedFrameStart();
     m_filteredEntries.clear();
     m_entryKeys.clear();
     if (m_entries) {
@@ -190,7 +253,7 @@ void BaseExerciseStatisticsState::filterEntries()
                 if (!key || !m_selectedProgressionIds->contains(*key))
                     continue;
             }
-            if (days != -1 && *entry->workoutFinishedAt <= after)
+            if (after && *entry->workoutFinishedAt <= *after)
                 continue;
             m_filteredEntries.push_back(entry);
             m_entryKeys.push_back(++m_nextKey);
@@ -232,6 +295,7 @@ void BaseExerciseStatisticsState::setSelectedTimeFrameIndex(int index)
     m_selectedTimeFrameIndex = index;
     filterEntries();
     emit changed();
+    readOlderEntries();
 }
 
 void BaseExerciseStatisticsState::setSelectedFilterOption(SetFilterOptions option)

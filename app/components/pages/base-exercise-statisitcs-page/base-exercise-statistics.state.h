@@ -65,21 +65,32 @@ private:
     std::set<std::string> m_seen;
 };
 
-/// The statistics of one exercise preset for the page that shows them: every logged entry of the preset,
-/// the user's view settings (time frame, progressions, aggregation, chart metrics, tapped point) and what
-/// follows from them. A failed load ends loading with its error, and a retry loads again.
+/// The statistics of one exercise preset for the page that shows them: the preset's finished entries of the
+/// widest time frame chosen yet, the user's view settings (time frame, progressions, aggregation, chart metrics,
+/// tapped point) and what follows from them. An account's years of entries are read only as far back as a time
+/// frame reaches: a wider frame reads the older ones when it is chosen. A failed load ends loading with its
+/// error, and a retry loads again.
 class BaseExerciseStatisticsState : public QObject {
     Q_OBJECT
 public:
     using EntryPtr = std::shared_ptr<BaseExerciseWorkout>;
+
+    /// Finish times in epoch milliseconds: after `after` (none: from the first entry) up to and with `until`
+    /// (none: to the newest).
+    struct FinishedSpan {
+        std::optional<int64_t> after;
+        std::optional<int64_t> until;
+    };
 
     struct Services {
         std::function<std::optional<std::string>()> signedInUid;
         /// Epoch milliseconds.
         std::function<int64_t()> nowMs;
         PresetCache *presets = nullptr;
-        std::function<QFuture<std::vector<BaseExerciseWorkout>>(const std::string &uid, const std::string &presetId)>
-            fetchExerciseEntriesForPresetId;
+        /// The preset's entries finished in the span, oldest first.
+        std::function<QFuture<std::vector<BaseExerciseWorkout>>(const std::string &uid, const std::string &presetId,
+                                                                const FinishedSpan &span)>
+            fetchExerciseEntriesForPresetIdFinishedIn;
         std::function<QFuture<std::optional<PresetStatusGroup>>(const std::string &presetId, const std::string &uid)>
             getPresetStatus;
     };
@@ -94,8 +105,10 @@ public:
     const std::string &presetId() const { return m_presetId; }
     const std::optional<std::string> &userId() const { return m_userId; }
     const std::shared_ptr<const ExercisePreset> &preset() const { return m_preset; }
+    /// The entries read so far, oldest first: those finished in the widest time frame chosen yet.
     const std::optional<std::vector<EntryPtr>> &entries() const { return m_entries; }
     const std::vector<EntryPtr> &filteredEntries() const { return m_filteredEntries; }
+    /// The progression keys met in the sets of the entries read so far.
     const OrderedKeys &progressionIds() const { return m_progressionIds; }
     const std::vector<std::pair<std::string, int64_t>> &presetDistribution() const { return m_presetDistribution; }
     const std::optional<PresetStatusGroup> &presetStatusGroup() const { return m_presetStatusGroup; }
@@ -143,9 +156,16 @@ signals:
 
 private:
     QFuture<void> fetchPreset();
+    /// Reads the entries that the selected time frame needs and that are not read yet.
     QFuture<void> fetchEntries();
     QFuture<void> fetchPresetStatusGroup();
     std::optional<std::string> user() const;
+    /// The earliest finish time the selected time frame shows entries after; none for all of them.
+    std::optional<int64_t> selectedFrameStart() const;
+    /// Whether the selected time frame shows entries that are not read yet.
+    bool lacksEntries() const;
+    /// Reads what a wider time frame lacks, beside the page that shows what was read.
+    void readOlderEntries();
 
     Services m_services;
     std::string m_presetId;
@@ -166,8 +186,13 @@ private:
     std::optional<ExerciseSetChartDataPoint> m_selectedSet;
     std::vector<uint64_t> m_entryKeys;
     uint64_t m_nextKey = 0;
+    /// Every entry finished after it is read; none when all of them are. Meaningful once entries are read.
+    std::optional<int64_t> m_readAfter;
+    /// Entries are being read: a second read waits for it, so that no span is read twice.
+    bool m_readingEntries = false;
+    /// Without anybody signed in nothing is read, for any time frame.
+    bool m_noEntriesToRead = false;
     bool m_presetLoaded = false;
-    bool m_entriesLoaded = false;
     bool m_statusLoaded = false;
 };
 

@@ -210,6 +210,26 @@ TEST_F(ContentDocuments, ExerciseEntriesAreOwnedPagedAndPatched)
     EXPECT_TRUE(stored("Users/alice/ExerciseEntries/solo").is_null());
 }
 
+TEST_F(ContentDocuments, APresetsEntriesAreReadBySpansOfTheirFinishTimes)
+{
+    for (const int64_t finishedAt : {300, 100, 200, 400})
+        settled(pushExerciseEntry("alice", entry("e" + std::to_string(finishedAt), finishedAt, {{"presetId", "squat"}})));
+    settled(pushExerciseEntry("alice", entry("bench", 250, {{"presetId", "bench"}})));
+    Json unfinished = entry("unfinished", 0, {{"presetId", "squat"}}).toJson();
+    unfinished.erase("workoutFinishedAt");
+    serverSet("Users/alice/ExerciseEntries/unfinished", unfinished, false);
+    const auto read = [](std::optional<int64_t> after, std::optional<int64_t> until) {
+        std::vector<std::string> ids;
+        for (const auto &found : settled(fetchExerciseEntriesForPresetIdFinishedIn("alice", "squat", after, until)))
+            ids.push_back(found.entryId.value_or(""));
+        return ids;
+    };
+    EXPECT_EQ(read(200, std::nullopt), (std::vector<std::string>{"e300", "e400"})) << "after the start, oldest first";
+    EXPECT_EQ(read(100, 300), (std::vector<std::string>{"e200", "e300"})) << "up to and with the end";
+    EXPECT_EQ(read(std::nullopt, 200), (std::vector<std::string>{"e100", "e200"}));
+    EXPECT_EQ(read(std::nullopt, std::nullopt).size(), 4u) << "the unfinished entry is in no span, the bench in none of squat";
+}
+
 TEST_F(ContentDocuments, CardioPlansAreKeptByContentAndFormsListened)
 {
     CardioInterval warmUp;

@@ -9,6 +9,8 @@
 #include "support/text-switch.h"
 
 #include <QDateTime>
+#include <QPersistentModelIndex>
+#include <QSignalSpy>
 #include <QTimeZone>
 #include <QVariantMap>
 
@@ -31,6 +33,11 @@ protected:
     std::vector<BaseExerciseWorkout> stored;
     std::optional<std::string> failEntries;
     std::optional<PresetStatusGroup> group;
+    /// The spans of finish times read, in order.
+    std::vector<BaseExerciseStatisticsState::FinishedSpan> reads;
+    /// While set, a read waits for the test to settle it.
+    bool holdReads = false;
+    std::vector<std::pair<BaseExerciseStatisticsState::FinishedSpan, std::shared_ptr<QPromise<std::vector<BaseExerciseWorkout>>>>> held;
 
     BaseExerciseStatisticsState::Services services()
     {
@@ -38,11 +45,19 @@ protected:
         s.signedInUid = [] { return std::optional<std::string>("me"); };
         s.nowMs = [] { return kStatisticsNow; };
         s.presets = &presets;
-        s.fetchExerciseEntriesForPresetId = [this](const std::string &, const std::string &) {
+        s.fetchExerciseEntriesForPresetIdFinishedIn = [this](const std::string &, const std::string &,
+                                                             const BaseExerciseStatisticsState::FinishedSpan &span) {
+            reads.push_back(span);
             if (failEntries)
                 return QtFuture::makeExceptionalFuture<std::vector<BaseExerciseWorkout>>(
                     std::make_exception_ptr(std::runtime_error(*std::exchange(failEntries, std::nullopt))));
-            return QtFuture::makeReadyFuture(stored);
+            if (holdReads) {
+                auto promise = std::make_shared<QPromise<std::vector<BaseExerciseWorkout>>>();
+                promise->start();
+                held.emplace_back(span, promise);
+                return promise->future();
+            }
+            return QtFuture::makeReadyFuture(entriesFinishedIn(stored, span.after, span.until));
         };
         s.getPresetStatus = [this](const std::string &, const std::string &) { return QtFuture::makeReadyFuture(group); };
         return s;
@@ -77,6 +92,24 @@ protected:
             made.sets.push_back(set);
         }
         return made;
+    }
+
+    /// One entry a day over the last days, of growing weights.
+    void dailyEntries(int days)
+    {
+        for (int day = 1; day <= days; ++day)
+            stored.push_back(entry("e" + std::to_string(day), day, {{8, 20.0 + day, std::nullopt}}));
+    }
+
+    /// The page over the stored entries of a preset without levels, loaded.
+    std::unique_ptr<statistics::BaseExerciseStatisticsPageViewModel> loadedPage()
+    {
+        auto page = std::make_unique<statistics::BaseExerciseStatisticsPageViewModel>(
+            std::make_unique<BaseExerciseStatisticsState>(services(), presetWithLevels(0), "p", std::nullopt),
+            statistics::BaseExerciseStatisticsPageViewModel::Services{
+                .nowMs = [] { return kStatisticsNow; }, .personalRecordsShown = true, .openWorkoutLog = {}, .openTutor = {}});
+        drainEvents();
+        return page;
     }
 
     static std::shared_ptr<ExercisePreset> presetWithLevels(int count)
@@ -137,7 +170,96 @@ TEST_F(ExerciseStatisticsTest, TimeFramesCountFromTheFinishTime)
     ASSERT_EQ(state->filteredEntries().size(), 1u);
     EXPECT_EQ(state->filteredEntries()[0]->id, "inside");
     state->setSelectedTimeFrameIndex(5);
+    drainEvents();
     EXPECT_EQ(state->filteredEntries().size(), 3u) << "all needs only a finish time";
+}
+
+using Span = std::pair<std::optional<int64_t>, std::optional<int64_t>>;
+
+TEST_F(ExerciseStatisticsTest, AFrameReadsItsOwnSpanAndAWiderOneWhatItLacks)
+{
+    stored = {entry("year", 300, {{5, {}, std::string("l2")}}), entry("recent", 1, {{8, {}, std::string("l0")}}),
+              entry("old", 1000, {{4, {}, std::string("l1")}}), entry("season", 100, {{6, {}, std::string("l0")}})};
+    auto state = loaded(presetWithLevels(3));
+    const int64_t halfYear = kStatisticsNow - 180 * kStatisticsDayMs, year = kStatisticsNow - 365 * kStatisticsDayMs;
+    const auto spans = [&] {
+        std::vector<Span> made;
+        for (const auto &read : reads)
+            made.emplace_back(read.after, read.until);
+        return made;
+    };
+    const auto ids = [&] {
+        std::vector<std::string> made;
+        for (const auto &held : *state->entries())
+            made.push_back(held->id);
+        return made;
+    };
+    EXPECT_EQ(spans(), (std::vector<Span>{{halfYear, std::nullopt}})) << "the page opens on six months";
+    EXPECT_EQ(ids(), (std::vector<std::string>{"season", "recent"}));
+    EXPECT_EQ(state->progressionIds().keys(), std::vector<std::string>{"l0"});
+
+    // A level left out stays out when a wider frame brings in another.
+    state->selectPresetId("l0");
+    state->setSelectedTimeFrameIndex(2);
+    EXPECT_EQ(reads.size(), 1u) << "three months are read already";
+    state->setSelectedTimeFrameIndex(4);
+    drainEvents();
+    EXPECT_EQ(spans().back(), (Span{year, halfYear}));
+    EXPECT_EQ(ids(), (std::vector<std::string>{"year", "season", "recent"})) << "oldest first";
+    EXPECT_EQ(state->progressionIds().keys(), (std::vector<std::string>{"l2", "l0"})) << "in the order met";
+    ASSERT_EQ(state->filteredEntries().size(), 1u);
+    EXPECT_EQ(state->filteredEntries()[0]->id, "year") << "the level met now is selected, the one left out is not";
+
+    state->selectPresetId("l0");
+    state->setSelectedTimeFrameIndex(5);
+    drainEvents();
+    EXPECT_EQ(spans().back(), (Span{std::nullopt, year}));
+    EXPECT_EQ(ids().front(), "old");
+    EXPECT_EQ(state->filteredEntries().size(), 4u);
+    state->setSelectedTimeFrameIndex(4);
+    state->setSelectedTimeFrameIndex(5);
+    drainEvents();
+    EXPECT_EQ(reads.size(), 3u) << "what was read is not read again";
+}
+
+TEST_F(ExerciseStatisticsTest, FramesChosenDuringAReadReadEachSpanOnce)
+{
+    stored = {entry("recent", 1, {{8, {}, {}}}), entry("year", 300, {{5, {}, {}}}), entry("old", 1000, {{4, {}, {}}})};
+    auto state = loaded();
+    holdReads = true;
+    state->setSelectedTimeFrameIndex(4);
+    state->setSelectedTimeFrameIndex(5);
+    drainEvents();
+    const auto settle = [&](std::size_t read) {
+        const auto &[span, promise] = held.at(read);
+        promise->addResult(entriesFinishedIn(stored, span.after, span.until));
+        promise->finish();
+        drainEvents();
+    };
+    ASSERT_EQ(held.size(), 1u) << "one read at a time";
+    settle(0);
+    ASSERT_EQ(held.size(), 2u) << "then what all lacks beyond the year";
+    EXPECT_EQ((Span{held[1].first.after, held[1].first.until}), (Span{std::nullopt, held[0].first.after}));
+    settle(1);
+    EXPECT_EQ(state->entries()->size(), 3u) << "no entry twice";
+    EXPECT_EQ(state->filteredEntries().size(), 3u);
+}
+
+TEST_F(ExerciseStatisticsTest, AFailedReadOfOlderEntriesKeepsTheReadOnesAndARetryReadsTheRest)
+{
+    stored = {entry("recent", 1, {{8, {}, {}}}), entry("old", 1000, {{4, {}, {}}})};
+    auto state = loaded();
+    failEntries = "offline";
+    state->setSelectedTimeFrameIndex(5);
+    drainEvents();
+    EXPECT_EQ(state->loadError(), "offline");
+    EXPECT_EQ(state->filteredEntries().size(), 1u);
+    state->load();
+    drainEvents();
+    EXPECT_TRUE(state->loadError().isEmpty());
+    EXPECT_EQ(state->filteredEntries().size(), 2u);
+    ASSERT_EQ(reads.size(), 3u);
+    EXPECT_FALSE(reads.back().after);
 }
 
 struct AggregationCase {
@@ -441,12 +563,13 @@ TEST_F(ExerciseStatisticsTest, ThePageShowsItsFiltersAndRemovesATappedPointOnAny
     EXPECT_EQ(page.selectedEntryCard(), 0) << "the newest entry's card comes first";
     page.chooseTimeFrame(5);
     EXPECT_FALSE(page.hasSelectedSet());
+    drainEvents();
 
     page.toggleProgression("l0");
     page.toggleProgression("l1");
     EXPECT_EQ(page.progressionButtonText(), "0 Progressions");
     EXPECT_FALSE(page.chart()->hasData());
-    EXPECT_TRUE(page.entryCards().isEmpty());
+    EXPECT_EQ(page.entryCards()->count(), 0);
 }
 
 } // namespace
@@ -455,13 +578,10 @@ namespace {
 
 TEST_F(ExerciseStatisticsTest, ALongHistoryMakesItsCardsAPageAtATime)
 {
-    for (int day = 1; day <= 25; ++day)
-        stored.push_back(entry("e" + std::to_string(day), day, {{8, 20.0 + day, std::nullopt}}));
-    statistics::BaseExerciseStatisticsPageViewModel page(
-        std::make_unique<BaseExerciseStatisticsState>(services(), presetWithLevels(0), "p", std::nullopt),
-        {.nowMs = [] { return kStatisticsNow; }, .personalRecordsShown = true, .openWorkoutLog = {}, .openTutor = {}});
-    drainEvents();
-    const auto shown = [&] { return int(page.entryCards().size()); };
+    dailyEntries(25);
+    const auto made = loadedPage();
+    statistics::BaseExerciseStatisticsPageViewModel &page = *made;
+    const auto shown = [&] { return page.entryCards()->rowCount(); };
     EXPECT_EQ(shown(), 3) << "the first cards, below the records and the chart";
     EXPECT_TRUE(page.hasMoreEntries());
     page.reachedEnd(false);
@@ -477,14 +597,46 @@ TEST_F(ExerciseStatisticsTest, ALongHistoryMakesItsCardsAPageAtATime)
     EXPECT_EQ(shown(), 25);
 
     // A point of an entry whose card is not made yet makes the cards down to it, so that it can be scrolled to.
-    statistics::BaseExerciseStatisticsPageViewModel fresh(
-        std::make_unique<BaseExerciseStatisticsState>(services(), presetWithLevels(0), "p", std::nullopt),
-        {.nowMs = [] { return kStatisticsNow; }, .personalRecordsShown = true, .openWorkoutLog = {}, .openTutor = {}});
-    drainEvents();
+    const auto madeAgain = loadedPage();
+    statistics::BaseExerciseStatisticsPageViewModel &fresh = *madeAgain;
     ASSERT_FALSE(fresh.chart()->points().empty());
     fresh.selectPoint(int(fresh.chart()->points().size()) - 1); // the points run newest first
     ASSERT_GE(fresh.selectedEntryCard(), 3) << "the oldest entry's card lies beyond the first page";
-    EXPECT_LT(fresh.selectedEntryCard(), int(fresh.entryCards().size()));
+    EXPECT_LT(fresh.selectedEntryCard(), fresh.entryCards()->rowCount());
+}
+
+TEST_F(ExerciseStatisticsTest, MoreCardsAreAppendedAndTheCardsShownStay)
+{
+    using statistics::ExerciseEntryCards;
+    dailyEntries(15);
+    const auto made = loadedPage();
+    statistics::BaseExerciseStatisticsPageViewModel &page = *made;
+    ExerciseEntryCards &cards = *page.entryCards();
+    const auto keyAt = [&](int row) { return cards.data(cards.index(row), ExerciseEntryCards::KeyRole).toULongLong(); };
+    ASSERT_EQ(cards.rowCount(), 3);
+    const QPersistentModelIndex first = cards.index(0);
+    const uint64_t firstKey = keyAt(0);
+    QSignalSpy resets(&cards, &QAbstractItemModel::modelReset);
+    QSignalSpy inserted(&cards, &QAbstractItemModel::rowsInserted);
+
+    page.reachedEnd(true);
+    ASSERT_EQ(cards.rowCount(), 13);
+    ASSERT_EQ(inserted.count(), 1);
+    EXPECT_EQ(inserted[0][1].toInt(), 3);
+    EXPECT_EQ(inserted[0][2].toInt(), 12);
+    // A tapped point changes the page without filtering again.
+    page.selectPoint(0);
+    EXPECT_EQ(resets.count(), 0);
+    EXPECT_EQ(first.row(), 0) << "the first card keeps its row";
+    EXPECT_EQ(keyAt(0), firstKey);
+    const auto &keys = page.state().entryKeys();
+    for (int row = 0; row < cards.rowCount(); ++row)
+        EXPECT_EQ(keyAt(row), keys[keys.size() - 1 - std::size_t(row)]) << "newest first, row " << row;
+
+    page.chooseFilter(0);
+    EXPECT_EQ(resets.count(), 1) << "entries filtered again are other cards";
+    EXPECT_NE(keyAt(0), firstKey);
+    EXPECT_EQ(cards.rowCount(), 13) << "as many as were shown";
 }
 
 TEST_F(ExerciseStatisticsTest, TheRecordedSetsShowInTwoRowsAndViewAllShowsEveryOne)
