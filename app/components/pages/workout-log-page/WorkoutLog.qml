@@ -105,7 +105,7 @@ Item {
                 WorkoutLogAnatomyView { width: parent.width; model: root.model.anatomy }
                 Loader {
                     width: parent.width
-                    active: root.model.downloadAll !== null
+                    active: root.model.downloadAll !== null && root.model.downloadAll.shown
                     sourceComponent: DownloadAllRecordingsButton { model: root.model.downloadAll }
                 }
                 WorkoutLogDeleteButton { width: parent.width; model: root.model }
