@@ -1,6 +1,7 @@
 #include "api/media-address.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QHostAddress>
 #include <QStringList>
 
@@ -41,6 +42,18 @@ bool isLoopbackHost(const QString &host)
     return host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 || QHostAddress(host).isLoopback();
 }
 
+/// Whether the App's resources hold this folder. Every picture a view names asks it for each folder of its
+/// address, and a resource lookup costs more than the rest of the address's handling: the answers are kept,
+/// as the resources compiled into the App stay as they are while it runs.
+bool isResourceFolder(const QString &folder)
+{
+    thread_local QHash<QString, bool> known;
+    const auto found = known.constFind(folder);
+    if (found != known.constEnd())
+        return *found;
+    return *known.insert(folder, QFileInfo(folder).isDir());
+}
+
 /// A bare media path that a view resolved against its own folder among the App's resources: the folders that
 /// are there, then a media area that is not. A picture that is there stays itself. Files on the disk are left
 /// alone: a missing one there is the user's, and the App's views never resolve against a disk folder.
@@ -51,7 +64,7 @@ std::optional<QStringList> bareMediaPathBelowViewFolder(const QUrl &address)
         return std::nullopt;
     QString folder = QStringLiteral(":/");
     qsizetype first = 0;
-    while (first < segments.size() && QFileInfo(folder + segments[first]).isDir())
+    while (first < segments.size() && isResourceFolder(folder + segments[first]))
         folder += segments[first++] + QLatin1Char('/');
     const QStringList bare = segments.mid(first);
     if (first == 0 || !startsInMediaArea(bare))

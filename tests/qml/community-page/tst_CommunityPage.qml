@@ -92,14 +92,21 @@ TestCase {
         verify(fixture.done.indexOf("message:User Alice has been blocked!") >= 0)
     }
 
-    // A card makes a video player only for a post with a video.
-    function test_onlyAPostWithAVideoMakesAPlayer() {
+    // A card makes a picture, a video player and a program card only for a post with one: the first three
+    // posts have one each, the fourth none.
+    function test_aCardMakesOnlyTheMediaOfItsPost_data() {
+        return [
+            { tag: "picture", part: "postImage", row: 0 },
+            { tag: "video", part: "postVideo", row: 1 },
+            { tag: "program", part: "postContentCard", row: 2 },
+        ]
+    }
+    function test_aCardMakesOnlyTheMediaOfItsPost(data) {
         fixture.addMedia(testCase.picture, Qt.resolvedUrl("clip.mp4"))
         const page = createTemporaryObject(feedComponent, testCase, { model: fixture.communityPage() })
         tryCompare(page.model.feed, "count", 15)
-        verify(findChild(cardAt(page, 1), "postVideo") !== null, "the video post's player")
-        for (const row of [0, 2, 3])
-            compare(findChild(cardAt(page, row), "postVideo"), null, "no player on card " + row)
+        for (const row of [0, 1, 2, 3])
+            compare(findChild(cardAt(page, row), data.part) !== null, row === data.row, data.part + " on card " + row)
     }
 
     function test_aCardTapOpensThePost() {

@@ -17,7 +17,8 @@ class WorkoutLogFixture : public DoneRecorder {
 public:
     using DoneRecorder::DoneRecorder;
 
-    /// Options: "threadId" (open by id only), "afterWorkout", "withDayActions".
+    /// Options: "threadId" (open by id only), "afterWorkout", "withDayActions", "uploadQueue" (a queue whose
+    /// recordings the log shows uploading).
     Q_INVOKABLE movara::WorkoutLogViewModel *open(const QVariantMap &threadJson, const QVariantMap &options)
     {
         WorkoutLogInputs inputs;
@@ -41,6 +42,7 @@ public:
         s.makeProgressPhotos = [](const std::string &id, const std::optional<std::string> &name, QObject *parent) {
             return new ProgressPhotosViewModel({}, id, name, parent);
         };
+        s.uploadQueue = qobject_cast<IRecordingUploadQueue *>(options.value("uploadQueue").value<QObject *>());
         return new WorkoutLogViewModel(std::move(s), std::move(inputs), this);
     }
 };

@@ -93,6 +93,23 @@ TestCase {
         compare(findChild(missing, "notFound").text, "This Workout does not exist!")
     }
 
+    Component { id: fakeQueueComponent; FakeUploadQueue {} }
+
+    // The upload indicator is made only while recordings of the log are queued, and goes when they are done.
+    function test_theUploadIndicatorIsMadeOnlyWhileTheLogsRecordingsAreQueued() {
+        const queue = createTemporaryObject(fakeQueueComponent, testCase)
+        var log = openLog(thread("athlete"), { uploadQueue: queue })
+        waitForRendering(log)
+        compare(findChild(log, "recordingUploadIndicator"), null, "nothing queued, nothing made")
+        queue.setJobs([{ id: "a", thread: "other", status: "uploading", progress: 0.2 }])
+        compare(findChild(log, "recordingUploadIndicator"), null, "another log's upload")
+        queue.setJobs([{ id: "b", thread: "w1", status: "uploading", progress: 0.4 }])
+        tryVerify(function() { return findChild(log, "recordingUploadIndicator") !== null })
+        compare(findChild(log, "uploadProgress").value, 0.4)
+        queue.setJobs([])
+        tryVerify(function() { return findChild(log, "recordingUploadIndicator") === null })
+    }
+
     function test_menuEntriesReachTheLog() {
         fixture.clear()
         var log = openLog(thread("athlete"), { withDayActions: true })

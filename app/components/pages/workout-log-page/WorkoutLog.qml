@@ -102,13 +102,10 @@ Item {
                 WorkoutLogNoteField { width: parent.width; model: root.model; shown: root.model.showsNoteWide }
                 WorkoutLogProgressPhotos { width: parent.width; model: root.model }
                 WorkoutLogAchievementSlots { width: parent.width; model: root.model }
-                WorkoutLogAnatomyView {
-                    width: parent.width
-                    model: WorkoutLogAnatomyViewModel { workoutJson: root.model.hasWorkout ? root.model.workoutJson : null }
-                }
+                WorkoutLogAnatomyView { width: parent.width; model: root.model.anatomy }
                 Loader {
                     width: parent.width
-                    active: root.model.downloadAll !== null
+                    active: root.model.downloadAll !== null && root.model.downloadAll.shown
                     sourceComponent: DownloadAllRecordingsButton { model: root.model.downloadAll }
                 }
                 WorkoutLogDeleteButton { width: parent.width; model: root.model }
@@ -135,10 +132,7 @@ Item {
             WorkoutLogProgressPhotos { width: parent.width; model: root.model }
             WorkoutLogUploads { width: parent.width; model: root.model }
             WorkoutLogAchievementSlots { width: parent.width; model: root.model }
-            WorkoutLogAnatomyView {
-                width: parent.width
-                model: WorkoutLogAnatomyViewModel { workoutJson: root.model.hasWorkout ? root.model.workoutJson : null }
-            }
+            WorkoutLogAnatomyView { width: parent.width; model: root.model.anatomy }
             WorkoutLogSummary { width: parent.width; model: root.model }
             WorkoutLogDeleteButton { width: parent.width; model: root.model }
             Item { width: 1; height: 100 }

@@ -42,7 +42,7 @@ QString workoutLogDurationText(std::optional<int64_t> startedAtMs, std::optional
 
 WorkoutLogViewModel::WorkoutLogViewModel(Services services, WorkoutLogInputs inputs, QObject *parent)
     : QObject(parent), m_services(std::move(services)), m_inputs(std::move(inputs)), m_thread(WorkoutThread::skeleton()),
-      m_summaryActions(new ExerciseSummaryActions(this))
+      m_summaryActions(new ExerciseSummaryActions(this)), m_anatomy(new WorkoutLogAnatomyViewModel(this))
 {
     m_summaryActions->setRouter(m_services.router);
     if (const std::optional<std::string> uid = m_services.signedInUid ? m_services.signedInUid() : std::nullopt)
@@ -88,7 +88,7 @@ void WorkoutLogViewModel::takeUploadedRecordings()
         }
     }
     if (changed)
-        emit threadChanged();
+        announceThread();
 }
 
 void WorkoutLogViewModel::fetchWorkout(const std::string &id)
@@ -126,8 +126,15 @@ void WorkoutLogViewModel::show(WorkoutThread thread)
 {
     m_thread = std::move(thread);
     rebuildParts();
-    emit threadChanged();
+    announceThread();
     loadAthlete();
+}
+
+void WorkoutLogViewModel::announceThread()
+{
+    // Each shown workout gets a map of its own, so that filter and selection start over, as for a new log.
+    m_anatomy->setWorkout(hasWorkout() ? std::optional<Workout>(*m_thread.workout) : std::nullopt);
+    emit threadChanged();
 }
 
 void WorkoutLogViewModel::rebuildParts()

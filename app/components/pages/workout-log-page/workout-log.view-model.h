@@ -4,6 +4,7 @@
 #include "blocs/recording-upload-queue.interface.h"
 #include "components/pages/workout-finish-page/workout-text-fields.view-model.h"
 #include "components/pages/workout-log-page/progress-photos.view-model.h"
+#include "components/pages/workout-log-page/sections/workout-log-anatomy-view.component.h"
 #include "components/shared/exercises/summary-items/exercise-summary-actions.h"
 #include "components/shared/uploads/download-all-recordings.view-model.h"
 #include "models/user.model.h"
@@ -74,6 +75,9 @@ class WorkoutLogViewModel : public QObject {
     Q_PROPERTY(movara::DownloadAllRecordingsViewModel *downloadAll READ downloadAll NOTIFY threadChanged)
     /// Whether a real workout (not the placeholder) is shown: the sections that need one wait for it.
     Q_PROPERTY(bool hasWorkout READ hasWorkout NOTIFY threadChanged)
+    /// The trained and stretched muscles of the shown workout, from the record itself: the map is the log's
+    /// costliest section to feed through the JSON form.
+    Q_PROPERTY(movara::WorkoutLogAnatomyViewModel *anatomy READ anatomy CONSTANT)
     /// The shown workout in its JSON form, for the sections that read it; null without one.
     Q_PROPERTY(QVariant workoutJson READ workoutJson NOTIFY threadChanged)
     Q_PROPERTY(bool showsAchievements READ showsAchievements NOTIFY threadChanged)
@@ -161,6 +165,7 @@ public:
     DownloadAllRecordingsViewModel *downloadAll() const { return m_downloadAll; }
     bool hasWorkout() const;
     QVariant workoutJson() const;
+    WorkoutLogAnatomyViewModel *anatomy() const { return m_anatomy; }
     bool showsAchievements() const { return m_inputs.isAfterWorkout && hasWorkout(); }
     bool showsNewRecords() const { return showsAchievements() && m_services.personalRecordsShown; }
     bool showsCardioSummary() const;
@@ -194,6 +199,8 @@ private:
     /// own copy, whose sets still name the local files that an upload removes.
     void takeUploadedRecordings();
     void show(WorkoutThread thread);
+    /// Hands the shown thread to the sections made here, then tells the views.
+    void announceThread();
     void rebuildParts();
     void loadAthlete();
     bool isCreator() const;
@@ -213,6 +220,7 @@ private:
     std::optional<std::string> m_progressPhotosFor;
     QPointer<DownloadAllRecordingsViewModel> m_downloadAll;
     ExerciseSummaryActions *m_summaryActions = nullptr;
+    WorkoutLogAnatomyViewModel *m_anatomy = nullptr;
 };
 
 } // namespace movara

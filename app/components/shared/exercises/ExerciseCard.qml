@@ -84,11 +84,15 @@ Item {
     Component {
         id: defaultActions
         Row {
-            ToolButton {
-                objectName: "exerciseNoteButton"
-                visible: root.look.note !== ""
-                contentItem: MaterialIcon { name: "info_outline"; size: Theme.sizes.iconMedium; color: Theme.text }
-                onClicked: if (root.viewActions) root.viewActions.showExerciseNote(root.look.note)
+            // Made only for an exercise with a note: a list's cards mostly have none, and a button is the
+            // costliest part of the header.
+            Loader {
+                active: root.look.note !== ""
+                sourceComponent: ToolButton {
+                    objectName: "exerciseNoteButton"
+                    contentItem: MaterialIcon { name: "info_outline"; size: Theme.sizes.iconMedium; color: Theme.text }
+                    onClicked: if (root.viewActions) root.viewActions.showExerciseNote(root.look.note)
+                }
             }
             PresetTutorButton {
                 visible: root.look.showTutor

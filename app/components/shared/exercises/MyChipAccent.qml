@@ -67,11 +67,11 @@ Rectangle {
                     family: Theme.bodySmall.font.family, pixelSize: root.fontSize })
                 color: root.shownTextColor
             }
-            HelpItemIndicator {
-                id: indicator
-                visible: root.helpIndicator
+            // Made only for a chip that has help: lists show many chips, and few of them do.
+            Loader {
+                active: root.helpIndicator
                 anchors.verticalCenter: parent.verticalCenter
-                color: root.shownTextColor
+                sourceComponent: HelpItemIndicator { color: root.shownTextColor }
             }
         }
     }

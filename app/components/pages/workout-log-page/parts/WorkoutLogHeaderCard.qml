@@ -73,28 +73,37 @@ MyCard {
                 objectName: "headerMenuButton"
                 anchors.verticalCenter: parent.verticalCenter
                 contentItem: MaterialIcon { name: "more_vert"; size: 24; color: root.ink }
-                onClicked: menu.open()
+                onClicked: { menu.active = true; menu.item.menu.open() }
 
-                KitMenu {
+                // Made on the first click: few logs have their menu opened. A loader makes only items, so
+                // the menu comes inside one.
+                Loader {
                     id: menu
-                    objectName: "headerMenu"
-                    Instantiator {
-                        model: root.model.menuEntries
-                        delegate: MenuItem {
-                            id: entry
-                            required property var modelData
-                            objectName: "menu_" + entry.modelData.action
-                            height: 48
-                            text: entry.modelData.text
-                            contentItem: Row {
-                                spacing: 12
-                                MaterialIcon { anchors.verticalCenter: parent.verticalCenter; name: entry.modelData.icon; size: 20; color: Theme.text }
-                                Text { anchors.verticalCenter: parent.verticalCenter; text: entry.modelData.text; font: Theme.bodyMedium.font; color: Theme.text }
+                    active: false
+                    sourceComponent: Item {
+                        property alias menu: headerMenu
+                        KitMenu {
+                            id: headerMenu
+                            objectName: "headerMenu"
+                            Instantiator {
+                                model: root.model.menuEntries
+                                delegate: MenuItem {
+                                    id: entry
+                                    required property var modelData
+                                    objectName: "menu_" + entry.modelData.action
+                                    height: 48
+                                    text: entry.modelData.text
+                                    contentItem: Row {
+                                        spacing: 12
+                                        MaterialIcon { anchors.verticalCenter: parent.verticalCenter; name: entry.modelData.icon; size: 20; color: Theme.text }
+                                        Text { anchors.verticalCenter: parent.verticalCenter; text: entry.modelData.text; font: Theme.bodyMedium.font; color: Theme.text }
+                                    }
+                                    onTriggered: root.model.activateMenuEntry(entry.modelData.action)
+                                }
+                                onObjectAdded: (index, object) => headerMenu.insertItem(index, object)
+                                onObjectRemoved: (index, object) => headerMenu.removeItem(object)
                             }
-                            onTriggered: root.model.activateMenuEntry(entry.modelData.action)
                         }
-                        onObjectAdded: (index, object) => menu.insertItem(index, object)
-                        onObjectRemoved: (index, object) => menu.removeItem(object)
                     }
                 }
             }

@@ -7,15 +7,20 @@ Item {
     id: root
     required property WorkoutLogViewModel model
 
-    visible: indicator.visible
-    implicitHeight: indicator.visible ? indicator.implicitHeight : 0
+    RecordingUploadIndicatorViewModel {
+        id: uploads
+        queue: root.model.uploadQueue
+        scopeId: root.model.threadId
+    }
 
-    RecordingUploadIndicator {
+    visible: uploads.shown
+    implicitHeight: indicator.item ? indicator.item.implicitHeight : 0
+
+    // Made only while something is queued: most logs have nothing left to upload.
+    Loader {
         id: indicator
         width: root.width
-        model: RecordingUploadIndicatorViewModel {
-            queue: root.model.uploadQueue
-            scopeId: root.model.threadId
-        }
+        active: uploads.shown
+        sourceComponent: RecordingUploadIndicator { model: uploads }
     }
 }

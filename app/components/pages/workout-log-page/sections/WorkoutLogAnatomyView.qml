@@ -56,4 +56,6 @@ Item {
         target: root.model
         function onSheetRequested() { sheet.open() }
     }
+    // The model may outlive the view (the log keeps one across its layouts): an open sheet ends with it.
+    Component.onDestruction: if (sheet.opened) root.model.sheetClosed()
 }

@@ -18,15 +18,17 @@ Column {
         onBlockChosen: root.blockChosen()
         onReportChosen: root.reportChosen()
     }
-    ImagePostBody {
+    // The picture, video and linked program are made only for a post that has them: most posts of a feed
+    // are text alone, and each part costs a card as much to make as its title and body together.
+    Loader {
         width: root.width
-        visible: root.post.imageUrl.length > 0
-        post: root.post
+        active: root.post.imageUrl.length > 0
+        sourceComponent: ImagePostBody { post: root.post }
     }
-    VideoPostBody {
+    Loader {
         width: root.width
-        visible: root.post.videoUrl.length > 0
-        post: root.post
+        active: root.post.videoUrl.length > 0
+        sourceComponent: VideoPostBody { post: root.post }
     }
     Item {
         width: root.width
@@ -40,11 +42,13 @@ Column {
             linksTappable: false
         }
     }
-    ContentPostBody {
+    Loader {
         width: root.width
-        visible: root.post.hasContent && root.showContent
-        post: root.post
-        onTapped: root.contentTapped()
+        active: root.post.hasContent && root.showContent
+        sourceComponent: ContentPostBody {
+            post: root.post
+            onTapped: root.contentTapped()
+        }
     }
     PostFooter {
         width: root.width

@@ -65,29 +65,38 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             enabled: !root.post.isSkeleton
             contentItem: MaterialIcon { name: "more_vert"; size: Theme.sizes.iconMedium; color: Theme.text }
-            onClicked: menu.open()
-            KitMenu {
+            onClicked: { menu.active = true; menu.item.menu.open() }
+            // Made on the first click: a feed has a menu on every card, and few are ever opened. A loader
+            // makes only items, so the menu comes inside one.
+            Loader {
                 id: menu
-                objectName: "postMenu"
-                MenuItem {
-                    objectName: "postMenuBlock"
-                    height: 48
-                    contentItem: Row {
-                        spacing: 16
-                        MaterialIcon { name: "person_off"; size: Theme.sizes.iconMedium; color: Theme.text }
-                        Text { text: Texts.coaching.community.blockUser; color: Theme.text; font: Theme.bodyMedium.font; anchors.verticalCenter: parent.verticalCenter }
+                active: false
+                sourceComponent: Item {
+                    property alias menu: postMenu
+                    KitMenu {
+                        id: postMenu
+                        objectName: "postMenu"
+                        MenuItem {
+                            objectName: "postMenuBlock"
+                            height: 48
+                            contentItem: Row {
+                                spacing: 16
+                                MaterialIcon { name: "person_off"; size: Theme.sizes.iconMedium; color: Theme.text }
+                                Text { text: Texts.coaching.community.blockUser; color: Theme.text; font: Theme.bodyMedium.font; anchors.verticalCenter: parent.verticalCenter }
+                            }
+                            onTriggered: root.blockChosen()
+                        }
+                        MenuItem {
+                            objectName: "postMenuReport"
+                            height: 48
+                            contentItem: Row {
+                                spacing: 16
+                                MaterialIcon { name: "report"; size: Theme.sizes.iconMedium; color: Theme.text }
+                                Text { text: Texts.coaching.community.reportPost; color: Theme.text; font: Theme.bodyMedium.font; anchors.verticalCenter: parent.verticalCenter }
+                            }
+                            onTriggered: root.reportChosen()
+                        }
                     }
-                    onTriggered: root.blockChosen()
-                }
-                MenuItem {
-                    objectName: "postMenuReport"
-                    height: 48
-                    contentItem: Row {
-                        spacing: 16
-                        MaterialIcon { name: "report"; size: Theme.sizes.iconMedium; color: Theme.text }
-                        Text { text: Texts.coaching.community.reportPost; color: Theme.text; font: Theme.bodyMedium.font; anchors.verticalCenter: parent.verticalCenter }
-                    }
-                    onTriggered: root.reportChosen()
                 }
             }
         }

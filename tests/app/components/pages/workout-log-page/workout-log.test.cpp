@@ -211,6 +211,39 @@ TEST_F(WorkoutLogTest, AnUploadThatChangesTheCachedThreadGivesTheShownSetItsVide
     EXPECT_EQ(log->noteFields(), note) << "a note being typed stays";
 }
 
+// The muscle map reads the shown record itself: empty while the log loads, a state of the fetched workout's
+// muscles once it is shown, and a new state (filter and selection start over) for each change of the thread.
+TEST_F(WorkoutLogTest, TheMuscleMapFollowsTheShownWorkoutWithAStateOfItsOwn)
+{
+    const Json sets = Json::array({{{"id", "s1"}, {"reps", 8}}, {{"id", "s2"}, {"reps", 6}}});
+    const Json exercises = Json::array({{{"type", "BASE_EXERCISE"}, {"id", "bench"}, {"name", "Bench"}, {"sets", sets},
+                                         {"muscleGroups", {"Chest"}}, {"secondaryMuscleGroups", {"Tricep"}}}});
+    const auto thread = logThread("athlete", false, {{"exercises", exercises}});
+    QPromise<std::optional<WorkoutThread>> pending;
+    pending.start();
+    fetch = [&pending](const std::string &) { return pending.future(); };
+    const auto log = open({.workoutThreadId = "w1"});
+    WorkoutLogAnatomyViewModel *anatomy = log->anatomy();
+    ASSERT_NE(anatomy, nullptr);
+    EXPECT_TRUE(anatomy->isEmpty()) << "the placeholder has no muscles to show";
+
+    pending.addResult(*thread);
+    pending.finish();
+    drainEvents();
+    ASSERT_FALSE(anatomy->isEmpty());
+    EXPECT_EQ(log->anatomy(), anatomy) << "one map model for every layout of the log";
+    anatomy::AnatomyViewState *first = anatomy->state();
+
+    Json stored = thread->toJson();
+    stored["workout"]["exercises"][0]["sets"][0]["attachment"] =
+        FileAttachment::fromUploadedFile("clip.mp4", "video", "https://cdn/clip.mp4", "v1").toJson();
+    cached = WorkoutThread::fromJson(stored);
+    ASSERT_EQ(cacheWatchers.size(), 1u);
+    cacheWatchers[0]();
+    ASSERT_FALSE(anatomy->isEmpty());
+    EXPECT_NE(anatomy->state(), first) << "a changed thread starts the map over";
+}
+
 TEST_F(WorkoutLogTest, AnEmptyNoteShowsInTheWideLayoutOnly)
 {
     const auto empty = open({.workoutThread = logThread("athlete", true, {{"note", ""}})});
