@@ -95,10 +95,11 @@ void MessageThreadState::listenMessageThreads()
         m_userListener->cancel();
     m_userListener.reset();
     m_userListenedFor.reset();
+    const std::optional<std::string> uid = m_account.uid();
+    // Nobody signed in has threads; followSignedInUser() listens once someone is.
+    if (!uid)
+        return;
     try {
-        const std::optional<std::string> uid = m_account.uid();
-        if (!uid)
-            throw std::runtime_error("nobody is signed in");
         m_userListed.clear();
         m_userListener = m_store.listenMessageThreads(
             [this](const std::vector<MessageThread> &snapshot) { merge(snapshot, m_userListed); }, *uid);

@@ -2,6 +2,7 @@
 
 #include "api/analytics-logging.h"
 #include "api/firestore/content.h"
+#include "models/services/model-services.h"
 #include "utils/debug-print.h"
 #include "utils/future-start.h"
 #include "utils/then-for.h"
@@ -29,6 +30,8 @@ ProgramState::ProgramState(Services services, QObject *parent) : QObject(parent)
         m_services.fetchProgram = firestore::fetchProgram;
     if (!m_services.editProgram)
         m_services.editProgram = firestore::editProgram;
+    if (!m_services.signedInUid)
+        m_services.signedInUid = services::signedInUserId;
     if (!m_services.logEvent)
         m_services.logEvent = [](const std::string &name, const Json &properties) {
             leaveRunning(continuationAnchor(), analytics::logEvent(name, properties), "Logging " + name);
@@ -72,8 +75,19 @@ void ProgramState::emitPrograms()
     emit programsChanged();
 }
 
+void ProgramState::followSignedInUser()
+{
+    const std::optional<std::string> uid = m_services.signedInUid();
+    if (uid && uid != m_sharedProgramsFor)
+        fetchSharedPrograms();
+}
+
 void ProgramState::fetchSharedPrograms()
 {
+    // Asking while signed out would only bring back the back end's refusal.
+    m_sharedProgramsFor = m_services.signedInUid();
+    if (!m_sharedProgramsFor)
+        return;
     whenDone(
         this, futureOf([this] { return analytics::measuredFuture(m_services.fetchSharedPrograms(), "FETCH SHARED PROGRAMS"); }),
         [this](Programs programs) {

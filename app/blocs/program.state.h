@@ -38,6 +38,8 @@ public:
         std::function<QFuture<std::optional<Program>>(const std::string &id)> fetchProgram;
         std::function<QFuture<void>(const Program &program)> editProgram;
         std::function<void(const std::string &name, const Json &properties)> logEvent;
+        /// The signed-in user's id, none while nobody is signed in.
+        std::function<std::optional<std::string>()> signedInUid;
     };
 
     /// Starts the first catalogue load on the next turn of the event loop, so that a holder built before
@@ -51,6 +53,9 @@ public:
     /// Loads the catalogue into the cache; never fails: a failure is printed and clears programsLoaded. The
     /// shared programs load beside it, on their own: their failure is printed and leaves the catalogue as it is.
     QFuture<void> fetchPrograms();
+    /// Loads the shared programs for an account signed in since they were last asked for; the back end
+    /// lends them to signed-in users only, so a load while nobody was signed in did not ask.
+    void followSignedInUser();
     /// The cached programs in cache order once a load succeeded, else three placeholders; a read while
     /// nothing is loaded or loading starts a load.
     Programs getPrograms();
@@ -85,6 +90,7 @@ private:
     std::vector<std::string> m_order;
     std::unordered_map<std::string, Program> m_programs;
     Programs m_sharedPrograms;
+    std::optional<std::string> m_sharedProgramsFor;
     LatestValue<Programs> m_programsSubject;
     bool m_programsLoaded = false;
     bool m_isFetching = false;

@@ -113,6 +113,8 @@ AppServices::AppServices(embedding::BinaryMessenger &messenger, const Edition &e
     joinScheduleEvolutionChecks(m_scheduleEnvironment);
     resets.join(ResetStep::workoutThread, [] { WorkoutThreadState::reset(); });
     resets.join(ResetStep::program, [] { ProgramState::reset(); });
+    // The catalogue's first load may come before the account is known; the shared programs follow it.
+    QObject::connect(&auth(), &AuthState::userChanged, &auth(), [] { ProgramState::instance().followSignedInUser(); });
     resets.join(ResetStep::routine, [] { RoutineState::reset(); });
     // The next account sees its own organisation's feed.
     resets.join(ResetStep::posts, [] { PostsState::reset(); });

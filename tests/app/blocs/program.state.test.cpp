@@ -16,6 +16,8 @@ protected:
     int singleReads = 0;
     int failingLoads = 0;
     int failingSharedLoads = 0;
+    int sharedLoads = 0;
+    std::optional<std::string> signedIn{"alice"};
     std::vector<std::pair<std::string, Json>> events;
     std::optional<ProgramState> state;
 
@@ -34,6 +36,7 @@ protected:
                 },
             .fetchSharedPrograms =
                 [this] {
+                    ++sharedLoads;
                     if (failingSharedLoads > 0) {
                         --failingSharedLoads;
                         return QtFuture::makeExceptionalFuture<ProgramState::Programs>(
@@ -44,6 +47,7 @@ protected:
             .fetchProgram = [this](const std::string &id) { ++singleReads; return firestore::fetchProgram(id); },
             .editProgram = firestore::editProgram,
             .logEvent = [this](const std::string &name, const Json &properties) { events.push_back({name, properties}); },
+            .signedInUid = [this] { return signedIn; },
         };
     }
 
@@ -128,6 +132,33 @@ TEST_F(ProgramCatalogue, TheShippedProgramsAreListedBesideTheOrganisationsAndFai
     drainEvents();
     EXPECT_EQ(idsOf(unshared.getListedPrograms()), (std::vector<std::string>{"p1", "published"}));
     EXPECT_TRUE(output.wasPrinted("FETCH SHARED PROGRAMS ERROR: shared offline"));
+}
+
+// The back end refuses the shipped programs to nobody; a catalogue made signed out asks once someone signs in.
+TEST_F(ProgramCatalogue, TheShippedProgramsAreAskedForOncePerSignedInAccount)
+{
+    storeProgram("p1", "org1");
+    serverSet("Programs/shipped", {{"id", "shipped"}, {"name", "Shipped"}, {"availability", "public"}, {"creatorUid", "movara-catalogue"}});
+    signedIn.reset();
+    ProgramState &catalogue = started();
+    ASSERT_TRUE(waitUntil([&] { return catalogue.programsLoaded(); }));
+    catalogue.followSignedInUser();
+    drainEvents();
+    EXPECT_EQ(sharedLoads, 0) << "nobody signed in, nothing asked";
+    EXPECT_FALSE(output.wasPrinted("FETCH SHARED PROGRAMS ERROR"));
+    EXPECT_EQ(idsOf(catalogue.getListedPrograms()), std::vector<std::string>{"p1"});
+
+    signedIn = "alice";
+    catalogue.followSignedInUser();
+    ASSERT_TRUE(waitUntil([&] { return !catalogue.sharedPrograms().empty(); }));
+    EXPECT_EQ(idsOf(catalogue.getListedPrograms()), (std::vector<std::string>{"p1", "shipped"}));
+    catalogue.followSignedInUser();
+    EXPECT_EQ(sharedLoads, 1) << "the same account is not asked for again";
+
+    as("carol");
+    signedIn = "carol";
+    catalogue.followSignedInUser();
+    EXPECT_EQ(sharedLoads, 2) << "another account asks anew";
 }
 
 TEST_F(ProgramCatalogue, AnOrganisationsCopyOfAShippedProgramIsListedOnceAsTheCopy)
