@@ -10,6 +10,7 @@ const std::vector<FieldIndexShape> &appFieldIndexes()
         {false, "ExerciseEntries", {"hasRecordings", "workoutFinishedAt"}},
         {false, "ExerciseEntries", {"isStandaloneSubmission", "workoutFinishedAt"}},
         {false, "ExerciseEntries", {"presetId"}},
+        {false, "ExerciseEntries", {"presetId", "workoutFinishedAt"}},
         {false, "Messages", {"sendAt"}},
         {false, "MessageThreads", {"organizationId"}},
         {false, "OrganizationInvitations", {"uid"}},
