@@ -80,7 +80,7 @@ QFuture<void> StartedHolders::persistUnfinishedWorkout()
 AppRuntime::AppRuntime(std::unique_ptr<embedding::BinaryMessenger> messenger, const Edition &edition, QQuickView &view,
                        QQuickItem *place)
     : QObject(&view), m_messenger(std::move(messenger)), m_services(*m_messenger, edition), m_view(view),
-      m_rootView(view, place, this), m_holders(m_services),
+      m_rootView(view, place, this), m_pageWarmUp(*view.engine()), m_holders(m_services),
       m_initialData(
           InitialDataLoader::Sources{
               .currentUid = [this] { return m_services.auth().uid(); },
@@ -97,10 +97,14 @@ AppRuntime::AppRuntime(std::unique_ptr<embedding::BinaryMessenger> messenger, co
 {
     // The network information is loaded, and the relational operations asked while the root view was
     // built go out, once the root view is on the screen or has failed to build.
-    connect(&m_rootView, &RootView::drawn, this, [](const QUrl &url) {
+    connect(&m_rootView, &RootView::drawn, this, [this](const QUrl &url) {
         if (url == RootView::kMyAppUrl) {
             NetworkInformationLoader::release();
             dataconnect::releaseOperations();
+            if (!std::exchange(m_rootDrawn, true))
+                // A user signed in later, or whose record says coach only then, gets that role's pages read.
+                connect(&m_services.auth(), &AuthState::userChanged, this, &AppRuntime::warmNextPages);
+            warmNextPages();
         }
     });
     connect(&m_rootView, &RootView::failed, this, [] {
@@ -129,6 +133,13 @@ AppRuntime::~AppRuntime()
     NotificationStatusViewModel::install({});
     // The root view's state refers to the services; it goes first.
     delete m_myApp.data();
+}
+
+void AppRuntime::warmNextPages()
+{
+    const AuthState &auth = m_services.auth();
+    if (auth.userId())
+        m_pageWarmUp.warm(nextPages(auth.isCoach()));
 }
 
 void AppRuntime::print(const std::string &line)

@@ -5,6 +5,7 @@
 #include "root/services/app-services.h"
 #include "root/initial-data.loader.h"
 #include "root/my-app.state.h"
+#include "root/page-warm-up.h"
 #include "root/root-view.h"
 #include "sdk/service-channel.h"
 #include "root/start-up.h"
@@ -78,11 +79,15 @@ public:
 
 private:
     void openLink(const QString &address) const;
+    /// Once the root view is on the screen, reads the pages a signed-in user opens next in the background.
+    void warmNextPages();
 
     std::unique_ptr<embedding::BinaryMessenger> m_messenger;
     AppServices m_services;
     QQuickView &m_view;
     RootView m_rootView;
+    PageWarmUp m_pageWarmUp;
+    bool m_rootDrawn = false;
     StartedHolders m_holders;
     InitialDataLoader m_initialData;
     remote_config::RemoteConfigSession m_remoteConfig;

@@ -12,4 +12,9 @@ QUrl homePageUrl();
 /// the edition's landing page for none.
 QList<QUrl> firstPages(bool signedIn, bool coachingPlatform);
 
+/// The pages a signed-in user opens most from the first ones, in the order they are likely wanted: the
+/// athlete's day cards, log, statistics and program pages, and for a coach the workspace with a client's page
+/// first. They are read in the background once the App has settled (PageWarmUp).
+QList<QUrl> nextPages(bool coach);
+
 } // namespace movara

@@ -10,6 +10,7 @@
 #include "blocs/users.state.h"
 #include "components/pages/chat-page/chat-page.view-model.h"
 #include "components/pages/chat-thread-list-page/chat-thread-list.view-model.h"
+#include "components/pages/page-urls.h"
 #include "components/pages/workout-log-page/workout-log.view-model.h"
 #include "root/services/content-pages.services.h"
 #include "root/services/standalone-submission.ui.h"
@@ -151,7 +152,7 @@ void installChatPages(PageCatalog &catalog, RootContext &root)
                     }});
     catalog.add({ChatThreadRoute::kName, [&root](const RouteData &data) {
                         const auto args = data.argsAs<ChatThreadRouteArgs>(&ChatThreadRouteArgs::fromPath);
-                        return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/ChatPage/MainChatThreadPage.qml")),
+                        return PageSpec{chatThreadPageUrl(),
                                         {{QStringLiteral("model"),
                                           QVariant::fromValue<QObject *>(root.services().chatPages().makeChatPage(*args))}}};
                     }});

@@ -2,6 +2,7 @@
 // navigator when it closes.
 #include "auto_router/stack-router.h"
 #include "components/pages/edit-exercise-preset-page/edit-exercise-preset-pages.h"
+#include "models/content/routine-workout/exercises/exercise-meta/exercise-preset.model.h"
 #include "root/root-context.h"
 #include "root/services/preset-editor.services.h"
 #include "components/shared/dialogs/common-dialogs.h"

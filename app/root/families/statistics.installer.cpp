@@ -13,6 +13,7 @@
 #include "blocs/users.state.h"
 #include "blocs/workout-thread.state.h"
 #include "components/pages/base-exercise-statisitcs-page/base-exercise-statistics-page.view-model.h"
+#include "components/pages/page-urls.h"
 #include "components/pages/statistics-page/all-logged-exercises.view-model.h"
 #include "components/pages/statistics-page/exercise-entries.instance.h"
 #include "components/pages/statistics-page/exercise-recording-library-page.view-model.h"
@@ -96,7 +97,7 @@ void installStatisticsPages(PageCatalog &catalog, RootContext &root)
                         page.recordingGrid = root.services().statisticsPages().recordingGrid();
                         auto *model = new statistics::BaseExerciseStatisticsPageViewModel(std::move(state), std::move(page));
                         return PageSpec{
-                            QUrl(QStringLiteral("qrc:/qt/qml/Movara/BaseExerciseStatisitcsPage/BaseExerciseStatisticsPage.qml")),
+                            exerciseStatisticsPageUrl(),
                             {{QStringLiteral("model"), QVariant::fromValue<QObject *>(model)}}};
                     }});
     catalog.add({ExerciseRecordingLibraryRoute::kName, [&root, &app](const RouteData &data) {

@@ -11,6 +11,7 @@
 #include "components/pages/coach-dashboard/coaching-navigation-page.view-model.h"
 #include "components/pages/coach-dashboard/routines-list-lazy-page.h"
 #include "components/pages/coach-dashboard/schedules-tab-lazy.h"
+#include "components/pages/page-urls.h"
 #include "i18n/translations.generated.h"
 
 namespace movara::coaching {
@@ -32,9 +33,9 @@ std::shared_ptr<const CoachSchedulesListRouteArgs> defaultSchedulesArgs(const Ro
     return std::make_shared<CoachSchedulesListRouteArgs>();
 }
 
-PageSpec pageWith(const char *file, const char *property, QObject *model)
+PageSpec pageWith(const QUrl &url, const char *property, QObject *model)
 {
-    return PageSpec{dashboardPage(file), {{QString::fromLatin1(property), QVariant::fromValue(model)}}};
+    return PageSpec{url, {{QString::fromLatin1(property), QVariant::fromValue(model)}}};
 }
 
 } // namespace
@@ -42,7 +43,7 @@ PageSpec pageWith(const char *file, const char *property, QObject *model)
 void addCoachDashboardPages(PageCatalog &catalog, std::function<CoachDashboardServices()> services)
 {
     catalog.add({CoachingNavigationRoute::kName, [services](const RouteData &) {
-                     return PageSpec{dashboardPage("CoachingNavigationPage.qml"),
+                     return PageSpec{coachingNavigationPageUrl(),
                                      {{QStringLiteral("model"), QVariant::fromValue<QObject *>(services().makeNavigationPage())}}};
                  }});
     catalog.add({CoachUsersRoute::kName, [services](const RouteData &data) {
@@ -60,15 +61,15 @@ void addCoachDashboardPages(PageCatalog &catalog, std::function<CoachDashboardSe
                                      {{QStringLiteral("model"), QVariant::fromValue<QObject *>(model)}}};
                  }});
     catalog.add({CoachHomeRoute::kName, [services](const RouteData &) {
-                     return pageWith("CoachHomePage.qml", "model", services().makeHomePage());
+                     return pageWith(dashboardPage("CoachHomePage.qml"), "model", services().makeHomePage());
                  }});
     catalog.add({CoachClientRoute::kName, [services](const RouteData &data) {
                      const auto args = data.argsAs<CoachClientRouteArgs>(&CoachClientRouteArgs::fromPath);
-                     return pageWith("CoachClientPage.qml", "model", services().makeClientPage(*args));
+                     return pageWith(coachClientPageUrl(), "model", services().makeClientPage(*args));
                  }});
     catalog.add({CoachSchedulesListRoute::kName, [services](const RouteData &data) {
                      const auto args = data.argsAs<CoachSchedulesListRouteArgs>(&defaultSchedulesArgs);
-                     return pageWith("CoachSchedulesListPage.qml", "tab", services().makeSchedulesList(*args));
+                     return pageWith(dashboardPage("CoachSchedulesListPage.qml"), "tab", services().makeSchedulesList(*args));
                  }});
     catalog.add({CoachPresetsListRoute::kName, [services](const RouteData &) {
                      auto *model = new CoachPresetsListPageViewModel(services().contentLibraries());
@@ -77,7 +78,7 @@ void addCoachDashboardPages(PageCatalog &catalog, std::function<CoachDashboardSe
                  }});
     catalog.add({BulkPresetAiCreationRoute::kName, [services](const RouteData &) {
                      const auto make = services().makeBulkPresetPage;
-                     return pageWith("BulkPresetAiCreationPage.qml", "model", make ? make() : nullptr);
+                     return pageWith(dashboardPage("BulkPresetAiCreationPage.qml"), "model", make ? make() : nullptr);
                  }});
     // The workspace's entry always shows the whole library; what its route arguments carry is not passed on.
     catalog.add({RoutinesListLazyRoute::kName, [services](const RouteData &) {

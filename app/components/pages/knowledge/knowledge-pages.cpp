@@ -11,16 +11,21 @@
 #include "components/pages/knowledge/edit-lecture-page.view-model.h"
 #include "components/pages/knowledge/lecture-list-page.view-model.h"
 #include "components/pages/knowledge/lecture-page.view-model.h"
+#include "components/pages/page-urls.h"
 #include "i18n/translations.generated.h"
 
 namespace movara::knowledge {
 
 namespace {
 
+PageSpec knowledgePage(const QUrl &view, QObject *model)
+{
+    return PageSpec{view, {{QStringLiteral("model"), QVariant::fromValue(model)}}};
+}
+
 PageSpec knowledgePage(const char *file, QObject *model)
 {
-    return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/Knowledge/") + QLatin1String(file)),
-                    {{QStringLiteral("model"), QVariant::fromValue(model)}}};
+    return knowledgePage(QUrl(QStringLiteral("qrc:/qt/qml/Movara/Knowledge/") + QLatin1String(file)), model);
 }
 
 } // namespace
@@ -35,7 +40,7 @@ void addKnowledgePages(PageCatalog &catalog, std::function<KnowledgeServices()> 
                  }});
     catalog.add({LectureListRoute::kName, [services](const RouteData &) {
                      const KnowledgeServices s = services();
-                     PageSpec page = knowledgePage("LectureListPage.qml",
+                     PageSpec page = knowledgePage(lectureListPageUrl(),
                                                    new LectureListPageViewModel({s.lecturePages, s.singleShot, s.openLecture}));
                      page.properties.insert(QStringLiteral("courses"), QVariant::fromValue<QObject *>(new AssignedCoursesViewModel(s.courses)));
                      return page;

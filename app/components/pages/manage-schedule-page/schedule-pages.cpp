@@ -3,6 +3,7 @@
 #include "auto_router/client-routes.h"
 #include "auto_router/coach-routes.h"
 #include "auto_router/page-catalog.h"
+#include "components/pages/page-urls.h"
 
 namespace movara::manageschedule {
 
@@ -11,7 +12,7 @@ void addSchedulePages(PageCatalog &catalog, std::function<SchedulePageViewModel:
     catalog.add({ScheduleRoute::kName, [services](const RouteData &data) {
                      const auto args = data.argsAs<ScheduleRouteArgs>(&ScheduleRouteArgs::fromPath);
                      auto *model = new SchedulePageViewModel(services(), *args);
-                     return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/ManageSchedulePage/SchedulePage.qml")),
+                     return PageSpec{schedulePageUrl(),
                                      {{QStringLiteral("model"), QVariant::fromValue<QObject *>(model)}}};
                  }});
 }

@@ -2,6 +2,7 @@
 
 #include "auto_router/client-routes.h"
 #include "auto_router/page-catalog.h"
+#include "components/pages/page-urls.h"
 
 namespace movara::programpage {
 
@@ -10,7 +11,7 @@ void addProgramPages(PageCatalog &catalog, std::function<ProgramPageViewModel::S
     catalog.add({ProgramRoute::kName, [services](const RouteData &data) {
                      const auto args = data.argsAs<ProgramRouteArgs>(&ProgramRouteArgs::fromPath);
                      auto *model = new ProgramPageViewModel(services(), *args);
-                     return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/ProgramPage/ProgramPage.qml")),
+                     return PageSpec{programPageUrl(),
                                      {{QStringLiteral("model"), QVariant::fromValue<QObject *>(model)}}};
                  }});
 }

@@ -3,6 +3,7 @@
 #include "auto_router/client-routes.h"
 #include "auto_router/page-catalog.h"
 #include "blocs/program-page.state.h"
+#include "components/pages/page-urls.h"
 #include "models/services/model-services.h"
 
 namespace movara::routinepage {
@@ -25,7 +26,7 @@ void addRoutinePages(PageCatalog &catalog, std::function<RoutinePageViewModel::S
                      inputs.isPreview = false;
                      inputs.isCompact = false;
                      auto *model = new RoutinePageViewModel(services(), std::move(inputs));
-                     return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/RoutinePage/RoutinePage.qml")),
+                     return PageSpec{routinePageUrl(),
                                      {{QStringLiteral("model"), QVariant::fromValue<QObject *>(model)}}};
                  }});
 }
@@ -54,7 +55,7 @@ PageSpec swapRoutePage(const RouteData &data, RoutineSwapKind kind,
             page.snackbars()->showError(QString::fromStdString(services::text("app.swapRoute.notSwappable")));
     };
     auto *model = new RoutinePageViewModel(services(), std::move(inputs));
-    return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/RoutinePage/RoutinePage.qml")),
+    return PageSpec{routinePageUrl(),
                     {{QStringLiteral("model"), QVariant::fromValue<QObject *>(model)}}};
 }
 

@@ -2,6 +2,7 @@
 
 #include "auto_router/client-routes.h"
 #include "auto_router/page-catalog.h"
+#include "components/pages/page-urls.h"
 
 namespace movara::workoutlog {
 
@@ -17,7 +18,7 @@ void addWorkoutLogPages(PageCatalog &catalog, std::function<WorkoutLogViewModel:
                                              .showAppBar = args->showAppBar,
                                              .isAfterWorkout = args->isAfterWorkout};
                      auto *model = new WorkoutLogViewModel(services(), std::move(inputs));
-                     return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/WorkoutLogPage/WorkoutLogPage.qml")),
+                     return PageSpec{workoutLogPageUrl(),
                                      {{QStringLiteral("model"), QVariant::fromValue<QObject *>(model)}}};
                  }});
 }

@@ -2,6 +2,7 @@
 
 #include "auto_router/client-routes.h"
 #include "auto_router/page-catalog.h"
+#include "components/pages/page-urls.h"
 #include "components/pages/workout-page/workout-page.view-model.h"
 #include "components/pages/workout-page/workout-settings-page.view-model.h"
 
@@ -12,7 +13,7 @@ void addWorkoutPages(PageCatalog &catalog, std::function<WorkoutPageViewModel *(
 {
     // Neither page takes arguments: everything they show is the running workout's or the settings'.
     catalog.add({WorkoutRoute::kName, [makePage](const RouteData &) {
-                     return PageSpec{QUrl(QStringLiteral("qrc:/qt/qml/Movara/WorkoutPage/WorkoutPage.qml")),
+                     return PageSpec{workoutPageUrl(),
                                      {{QStringLiteral("model"), QVariant::fromValue<QObject *>(makePage())}}};
                  }});
     catalog.add({WorkoutSettingsRoute::kName, [makeSettingsPage](const RouteData &) {
