@@ -23,15 +23,22 @@ QString fromIcu(const icu::UnicodeString &text)
     return QString(reinterpret_cast<const QChar *>(text.getBuffer()), text.length());
 }
 
-// The locale's best pattern for the skeleton; the caller keeps what it makes of it, as building a pattern
-// generator loads the locale's data.
-icu::UnicodeString bestPattern(const icu::Locale &locale, const QString &skeleton)
+// The locale's best pattern for the skeleton. Building a pattern generator loads the locale's calendar data,
+// which costs far more than asking it for a pattern: each locale's generator is made once and kept for all
+// of its skeletons (the home page asks for two as it is first built). Everything runs on the one event loop.
+icu::UnicodeString bestPattern(const QString &localeName, const icu::Locale &locale, const QString &skeleton)
 {
+    static std::map<QString, std::unique_ptr<icu::DateTimePatternGenerator>> generators;
+    auto found = generators.find(localeName);
+    if (found == generators.end()) {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::DateTimePatternGenerator> made(icu::DateTimePatternGenerator::createInstance(locale, status));
+        if (U_FAILURE(status))
+            made.reset();
+        found = generators.emplace(localeName, std::move(made)).first;
+    }
     UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::DateTimePatternGenerator> generator(
-        icu::DateTimePatternGenerator::createInstance(locale, status));
-    icu::UnicodeString pattern = U_SUCCESS(status) ? generator->getBestPattern(toIcu(skeleton), status)
-                                                   : icu::UnicodeString();
+    icu::UnicodeString pattern = found->second ? found->second->getBestPattern(toIcu(skeleton), status) : icu::UnicodeString();
     // Without locale data the skeleton's own letters still make a readable pattern.
     if (U_FAILURE(status) || pattern.isEmpty())
         pattern = toIcu(skeleton);
@@ -45,11 +52,12 @@ QString formatDateBySkeleton(const QDateTime &date, const QString &skeleton, con
     // A formatter loads its locale's calendar and symbols when it is made, which costs far more than the
     // formatting: each locale's formatter of a skeleton is made once. Everything runs on the one event loop.
     static std::map<std::pair<QString, QString>, std::unique_ptr<icu::SimpleDateFormat>> formats;
-    std::unique_ptr<icu::SimpleDateFormat> &format = formats[std::make_pair(locale.name(), skeleton)];
+    const QString localeName = locale.name();
+    std::unique_ptr<icu::SimpleDateFormat> &format = formats[std::make_pair(localeName, skeleton)];
     if (!format) {
-        const icu::Locale icuLocale(locale.name().toUtf8().constData());
+        const icu::Locale icuLocale(localeName.toUtf8().constData());
         UErrorCode status = U_ZERO_ERROR;
-        auto made = std::make_unique<icu::SimpleDateFormat>(bestPattern(icuLocale, skeleton), icuLocale, status);
+        auto made = std::make_unique<icu::SimpleDateFormat>(bestPattern(localeName, icuLocale, skeleton), icuLocale, status);
         if (U_FAILURE(status))
             return {};
         // The wall-clock time of the date's own zone, formatted as if it were UTC, shows that zone's time

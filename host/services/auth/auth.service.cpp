@@ -48,7 +48,16 @@ std::shared_ptr<AuthService> AuthService::create(embedding::BinaryMessenger &mes
                 self->m_stateSink = std::move(sink);
                 BackendHost &backend = self->m_backend;
                 backend.run<Json>(
-                    [&backend]() { return accountJson(backend.signedInAccount()); },
+                    [&backend]() {
+                        const auto account = backend.signedInAccount();
+                        // A signed-in start reads the user's document first of all, once the App has heard
+                        // who it is: opened now, while the interface thread draws the splash, the store
+                        // stands ready for that read instead of holding it up. A signed-out start never
+                        // opens it before its first page, and does not here either.
+                        if (account)
+                            backend.openDocumentsAhead();
+                        return accountJson(account);
+                    },
                     [weak](Json account) {
                         if (auto self = weak.lock(); self && self->m_stateSink)
                             self->m_stateSink->success(embedding::jsonToEncodable(account));

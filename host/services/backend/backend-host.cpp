@@ -162,6 +162,16 @@ backend::DocumentStore &BackendHost::documents()
     return *m_documents;
 }
 
+void BackendHost::openDocumentsAhead()
+{
+    postToWorker([this] {
+        try {
+            (void)documents();
+        } catch (const std::exception &) {
+        }
+    });
+}
+
 backend::MessageDelivery &BackendHost::messaging()
 {
     if (!m_messaging) {

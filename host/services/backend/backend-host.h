@@ -102,6 +102,11 @@ public:
 
     // Worker thread only.
     backend::DocumentStore &documents();
+    /// Whether the documents are open yet.
+    bool documentsOpen() const { return m_documents != nullptr; }
+    /// Opens the documents on the worker's next turn when nothing else asked for them first. A failure is
+    /// left to the request that needs them, which meets it again and answers with it.
+    void openDocumentsAhead();
     backend::AccountStore &accounts();
     backend::FunctionRegistry &functions();
     /// The push messages of every device; a new chat message is delivered as the documents commit it.

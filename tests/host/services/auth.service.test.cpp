@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <functional>
+
 using namespace movara;
 using movara::test_support::settled;
 using movara::test_support::BackendServicesTest;
@@ -77,6 +79,47 @@ TEST_F(AuthServiceTest, ResetAndLinkCodesTravelByTheOutbox)
     for (auto provider : {&AuthClient::signInWithGoogle, &AuthClient::signInWithApple})
         EXPECT_EQ(failureCode((client.*provider)()), "operation-not-allowed");
     EXPECT_EQ(settled(client.currentUser())->uid, bob.uid) << "a refused provider leaves the account signed in";
+}
+
+/// Whether the back end's documents are open, read on its worker after every task queued before.
+bool documentsOpen(host::BackendHost &server)
+{
+    std::optional<bool> open;
+    server.run<bool>([&server] { return server.documentsOpen(); }, [&](bool value) { open = value; },
+                     [&](const backend::BackendError &error) {
+                         ADD_FAILURE() << error.what();
+                         open = false;
+                     });
+    EXPECT_TRUE(waitUntil([&] { return open.has_value(); }));
+    return open.value_or(false);
+}
+
+TEST(AuthServiceStart, OnlyASignedInStartOpensTheDocumentsOnceItSaysWhoIsSignedIn)
+{
+    QTemporaryDir dir;
+    // One start of the program on the folder: its back end, the auth service and the App's first question.
+    const auto start = [&dir](const std::function<void(host::BackendHost &, AuthClient &, const std::optional<AuthUser> &)> &then) {
+        embedding::MessengerHub hub;
+        embedding::ApiBinaryMessenger appMessenger{hub.appApi()};
+        host::BackendHost server{dir.path(), dir.filePath("config"), movara::backend::PasswordHashing::minimum()};
+        const auto auth = host::AuthService::create(hub.hostMessenger(), server);
+        AuthClient client{appMessenger};
+        std::vector<std::optional<AuthUser>> states;
+        const auto stream = client.authStateChanges([&](const std::optional<AuthUser> &user) { states.push_back(user); });
+        ASSERT_TRUE(waitUntil([&] { return states.size() == 1; }));
+        then(server, client, states[0]);
+    };
+    std::string uid;
+    start([&](host::BackendHost &server, AuthClient &client, const std::optional<AuthUser> &first) {
+        EXPECT_FALSE(first);
+        EXPECT_FALSE(documentsOpen(server)) << "a signed-out start leaves the documents closed until they are asked for";
+        uid = settled(client.signUp("ann@example.com", "secret1")).uid;
+    });
+    start([&](host::BackendHost &server, AuthClient &, const std::optional<AuthUser> &first) {
+        ASSERT_TRUE(first);
+        EXPECT_EQ(first->uid, uid);
+        EXPECT_TRUE(documentsOpen(server)) << "the user's document is read next: the store is opened for it";
+    });
 }
 
 } // namespace
