@@ -1,5 +1,7 @@
 #include "toolkit-warm-up.h"
 
+#include "plain-font-files.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
@@ -55,7 +57,9 @@ void warmUpToolkitInBackground()
         // Loaded libraries stay loaded: the engine's later load of the same file only counts it again.
         for (const QString &library : moduleLibraries(kStyleModules))
             (void)QLibrary(library).load();
-        // The font database is the process's, filled once under its own lock from any thread.
+        // The font database is the process's, filled once under its own lock from any thread; each face from
+        // a plain file where the system has one.
+        leaveOutWebCopiesOfPlainFonts();
         (void)QFontDatabase::families();
     });
 }

@@ -14,7 +14,6 @@
 #include "root/services/workout-runtime.h"
 #include "root/first-pages.h"
 #include "root/my-app.state.h"
-#include "root/icon-font.h"
 #include "sdk/data-connect-hold.h"
 #include "sdk/network-information.loader.h"
 #include "utils/deployment-settings.h"
@@ -299,7 +298,6 @@ QFuture<void> AppRuntime::showRootView()
     auto shown = std::make_shared<QPromise<void>>();
     shown->start();
     if (!m_myApp) {
-        preferPlainIconFontFile();
         m_myApp = new MyAppState(
             MyAppState::Services{
                 .app = &m_services,
