@@ -49,6 +49,10 @@ icu::UnicodeString bestPattern(const QString &localeName, const icu::Locale &loc
 
 QString formatDateBySkeleton(const QDateTime &date, const QString &skeleton, const QLocale &locale)
 {
+    // A weekday's full name is the locale's own name of the day: the toolkit holds it, where ICU would first
+    // load the locale's whole calendar (some 5 MiB of its data, on the home page's first build).
+    if (skeleton == QLatin1String("EEEE"))
+        return locale.dayName(date.date().dayOfWeek(), QLocale::LongFormat);
     // A formatter loads its locale's calendar and symbols when it is made, which costs far more than the
     // formatting: each locale's formatter of a skeleton is made once. Everything runs on the one event loop.
     static std::map<std::pair<QString, QString>, std::unique_ptr<icu::SimpleDateFormat>> formats;

@@ -4,6 +4,8 @@
 
 #include <QTimeZone>
 
+#include <unicode/smpdtfmt.h>
+
 using namespace movara;
 
 TEST(LocaleDateFormat, SkeletonsTakeEachLocalesPattern)
@@ -17,7 +19,7 @@ TEST(LocaleDateFormat, SkeletonsTakeEachLocalesPattern)
     } rows[] = {
         {"yMMMd", "en", "Dec 31, 2024"}, {"yMMMd", "de", "31. Dez. 2024"}, {"yMMMd", "fr", "31 déc. 2024"},
         {"MMMd", "en", "Dec 31"}, {"MMMd", "de", "31. Dez."},
-        {"EEEE", "en", "Tuesday"}, {"EEEE", "de", "Dienstag"}, {"E", "en", "Tue"},
+        {"EEEE", "en", "Tuesday"}, {"EEEE", "de", "Dienstag"}, {"EEEE", "fr", "mardi"}, {"E", "en", "Tue"},
         {"Hm", "de", "23:05"},
     };
     for (const auto &row : rows) {
@@ -28,4 +30,26 @@ TEST(LocaleDateFormat, SkeletonsTakeEachLocalesPattern)
     const QDateTime next(QDate(2025, 1, 1), QTime(8, 0), QTimeZone("Pacific/Auckland"));
     EXPECT_EQ(formatDateBySkeleton(next, "yMMMd", QLocale("en")).toStdString(), "Jan 1, 2025");
     EXPECT_EQ(formatDateBySkeleton(next, "yMMMd", QLocale("de")).toStdString(), "1. Jan. 2025");
+}
+
+// The weekday's full name is taken from the toolkit's locale data rather than ICU's: both must name every day
+// of the week alike in each language the App speaks.
+TEST(LocaleDateFormat, AWeekdaysFullNameIsTheOneICUGives)
+{
+    for (const char *name : {"en", "de", "fr", "en_GB", "de_AT"}) {
+        const icu::Locale locale(name);
+        UErrorCode status = U_ZERO_ERROR;
+        icu::SimpleDateFormat icuFormat(icu::UnicodeString("EEEE"), locale, status);
+        ASSERT_TRUE(U_SUCCESS(status)) << name;
+        icuFormat.setTimeZone(*icu::TimeZone::getGMT());
+        for (int day = 0; day < 7; ++day) {
+            const QDateTime noon(QDate(2025, 3, 3).addDays(day), QTime(12, 0), Qt::UTC);
+            icu::UnicodeString expected;
+            icuFormat.format(static_cast<UDate>(noon.toMSecsSinceEpoch()), expected);
+            std::string expectedText;
+            expected.toUTF8String(expectedText);
+            EXPECT_EQ(formatDateBySkeleton(noon, "EEEE", QLocale(QString::fromLatin1(name))).toStdString(), expectedText)
+                << name << " " << noon.date().toString(Qt::ISODate).toStdString();
+        }
+    }
 }
