@@ -1,5 +1,6 @@
 #include "embedding/standard-method-codec.h"
 
+#include "embedding/error-envelope.h"
 #include "embedding/standard-message-codec.h"
 
 namespace movara::embedding {
@@ -72,6 +73,14 @@ EncodableValue decodeEnvelope(const uint8_t *data, size_t size)
     }
     if (flag != kError)
         throw MessageCodecError("reply is neither a success nor an error envelope");
+    throw readErrorEnvelope(data, size);
+}
+
+PlatformException readErrorEnvelope(const uint8_t *data, size_t size)
+{
+    ByteReader reader(data, size);
+    if (reader.readByte() != kError)
+        throw MessageCodecError("reply is not an error envelope");
     EncodableValue code = StandardMessageCodec::readValue(reader);
     EncodableValue message = StandardMessageCodec::readValue(reader);
     EncodableValue details = StandardMessageCodec::readValue(reader);
@@ -81,7 +90,7 @@ EncodableValue decodeEnvelope(const uint8_t *data, size_t size)
     std::optional<std::string> messageText;
     if (const auto *m = message.getIf<std::string>())
         messageText = *m;
-    throw PlatformException(*codeText, messageText, details);
+    return PlatformException(*codeText, messageText, details);
 }
 
 } // namespace StandardMethodCodec

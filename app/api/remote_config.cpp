@@ -69,9 +69,12 @@ QFuture<void> initRemoteConfig(RemoteConfigClient &client, EditionConfig &editio
         .unwrap()
         .then([&client]() {
             return client.fetchAndActivate()
-                .then([](bool fetched) {
-                    log().info(std::string("[RC] fetchAndActivate returned ") + (fetched ? "true" : "false") +
-                               " (true = new values fetched)");
+                .then([](const RemoteConfigFetch &fetch) {
+                    if (fetch.failure)
+                        log().warning(std::string("[RC] fetchAndActivate failed: ") + fetch.failure->what() + "\n");
+                    else
+                        log().info(std::string("[RC] fetchAndActivate returned ") + (fetch.activated ? "true" : "false") +
+                                   " (true = new values fetched)");
                 })
                 .onFailed([](const std::exception &error) {
                     log().warning(std::string("[RC] fetchAndActivate failed: ") + error.what() + "\n");

@@ -2,6 +2,8 @@
 
 #include "sdk/stream-listener.h"
 
+#include "embedding/json-method-call.h"
+
 namespace movara {
 
 QFuture<void> RemoteConfigClient::setConfigSettings(int64_t fetchTimeoutMs, int64_t minimumFetchIntervalMs) const
@@ -18,9 +20,11 @@ QFuture<void> RemoteConfigClient::setDefaults(const std::map<std::string, std::s
     return m_channel.send("setDefaults", Json{{"defaults", map}});
 }
 
-QFuture<bool> RemoteConfigClient::fetchAndActivate() const
+QFuture<RemoteConfigFetch> RemoteConfigClient::fetchAndActivate() const
 {
-    return m_channel.call("fetchAndActivate").then([](const Json &reply) { return reply.get<bool>(); });
+    return embedding::invokeJsonMethodForReply(m_channel.messenger(), m_channel.name(), "fetchAndActivate", Json()).then([](const embedding::JsonMethodReply &reply) {
+        return reply.failure ? RemoteConfigFetch{false, reply.failure} : RemoteConfigFetch{reply.value.get<bool>(), std::nullopt};
+    });
 }
 
 QFuture<bool> RemoteConfigClient::activate() const

@@ -3,6 +3,8 @@
 #include "sdk/document-database.h"
 #include "sdk/service-channel.h"
 
+#include "embedding/standard-method-codec.h"
+
 #include <QFuture>
 
 #include <functional>
@@ -17,6 +19,12 @@ namespace movara {
 struct RemoteConfigValue {
     std::string value;
     std::string source;
+};
+
+/// What a fetch came to: whether new values were fetched and became active, or why none could be fetched.
+struct RemoteConfigFetch {
+    bool activated = false;
+    std::optional<embedding::PlatformException> failure;
 };
 
 struct RemoteConfigInfo {
@@ -34,8 +42,9 @@ public:
 
     QFuture<void> setConfigSettings(int64_t fetchTimeoutMs, int64_t minimumFetchIntervalMs) const;
     QFuture<void> setDefaults(const std::map<std::string, std::string> &defaults) const;
-    /// True when new values were fetched and became active.
-    QFuture<bool> fetchAndActivate() const;
+    /// A fetch that fails (no network, no file) is an answer of the service, met on every start of a machine
+    /// without a remote configuration: it settles with the failure rather than raising it.
+    QFuture<RemoteConfigFetch> fetchAndActivate() const;
     QFuture<bool> activate() const;
     QFuture<RemoteConfigValue> getValue(const std::string &key) const;
     QFuture<RemoteConfigInfo> getInfo() const;

@@ -1,5 +1,6 @@
 #include "embedding/api-binary-messenger.h"
 #include "embedding/event-channel.h"
+#include "embedding/json-method-call.h"
 #include "embedding/messenger-hub.h"
 #include "embedding/method-channel.h"
 #include "support/event-loop.h"
@@ -79,6 +80,37 @@ TEST(MethodChannel, ReportsAMissingHandlerInsteadOfWaiting)
         ASSERT_TRUE(waitFor(silent));
         EXPECT_NO_THROW(failureOf<MissingPluginException>(silent)) << method;
     }
+}
+
+// The answer of a call read with its failure as a value: a success, an error envelope with all it carries, and
+// the faults that are no answer (no handler) which still fail the future.
+TEST(MethodChannel, SettlesAnErrorEnvelopeAsTheReplysFailureWithoutFailingTheFuture)
+{
+    Link link;
+    MethodChannel(link.host, "movara/fetch").setMethodCallHandler([](const MethodCall &call, const MethodResult &result) {
+        if (call.method == "fetch")
+            result.success(EncodableMap{{"fetched", true}});
+        else
+            result.error("unavailable", "offline", EncodableValue(int32_t(7)));
+    });
+    auto fetched = invokeJsonMethodForReply(link.app, "movara/fetch", "fetch", nlohmann::ordered_json());
+    ASSERT_TRUE(waitFor(fetched));
+    EXPECT_EQ(fetched.result().value, (nlohmann::ordered_json{{"fetched", true}}));
+    EXPECT_FALSE(fetched.result().failure);
+
+    auto offline = invokeJsonMethodForReply(link.app, "movara/fetch", "other", nlohmann::ordered_json());
+    ASSERT_TRUE(waitFor(offline));
+    JsonMethodReply reply;
+    ASSERT_NO_THROW(reply = offline.result());
+    ASSERT_TRUE(reply.failure);
+    EXPECT_EQ(reply.failure->code(), "unavailable");
+    EXPECT_EQ(reply.failure->message().value(), "offline");
+    EXPECT_EQ(reply.failure->details(), EncodableValue(int32_t(7)));
+    EXPECT_STREQ(reply.failure->what(), "unavailable: offline");
+
+    auto nobody = invokeJsonMethodForReply(link.app, "movara/nobody", "fetch", nlohmann::ordered_json());
+    ASSERT_TRUE(waitFor(nobody));
+    EXPECT_THROW(nobody.result(), MissingPluginException);
 }
 
 TEST(MethodChannel, AnswersAThrowingHandlerAndMalformedCallsWithErrors)

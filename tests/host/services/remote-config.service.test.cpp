@@ -47,26 +47,31 @@ TEST_F(RemoteConfigServiceTest, FetchesTheFileOncePerIntervalAndFallsBackToDefau
 {
     settled(client.setConfigSettings(10'000, 3'600'000));
     settled(client.setDefaults({{"allow_ai_assistant", "coach"}, {"allow_workout_assistant", "user"}}));
-    EXPECT_EQ(failureCode(client.fetchAndActivate()), "unavailable") << "no file is like no network";
+    const RemoteConfigFetch offline = settled(client.fetchAndActivate());
+    ASSERT_TRUE(offline.failure) << "no file is like no network";
+    EXPECT_EQ(offline.failure->code(), "unavailable");
+    EXPECT_FALSE(offline.activated);
     EXPECT_EQ(valueOf("allow_ai_assistant"), (Value{"coach", "default"}));
     EXPECT_EQ(settled(client.getInfo()).lastFetchStatus, "failure");
 
     writeFile(R"({"allow_ai_assistant": "user", "allow_workout_assistant": ""})");
-    EXPECT_TRUE(settled(client.fetchAndActivate()));
+    const RemoteConfigFetch fetched = settled(client.fetchAndActivate());
+    EXPECT_TRUE(fetched.activated);
+    EXPECT_FALSE(fetched.failure);
     EXPECT_EQ(valueOf("allow_ai_assistant"), (Value{"user", "remote"}));
     EXPECT_EQ(valueOf("allow_workout_assistant"), (Value{"", "remote"}));
     EXPECT_EQ(valueOf("unknown"), (Value{"", "static"}));
     EXPECT_EQ(settled(client.getInfo()).lastFetchStatus, "success");
 
     writeFile(R"({"allow_ai_assistant": "none"})");
-    EXPECT_FALSE(settled(client.fetchAndActivate())) << "within the minimum interval the last fetch stands";
+    EXPECT_FALSE(settled(client.fetchAndActivate()).activated) << "within the minimum interval the last fetch stands";
     EXPECT_EQ(valueOf("allow_ai_assistant"), (Value{"user", "remote"}));
 }
 
 TEST_F(RemoteConfigServiceTest, AnnouncesAChangedFileAndActivatesItOnRequest)
 {
     writeFile(R"({"allow_ai_assistant": "coach"})");
-    EXPECT_TRUE(settled(client.fetchAndActivate()));
+    EXPECT_TRUE(settled(client.fetchAndActivate()).activated);
     std::vector<std::vector<std::string>> updates;
     auto listener = client.onConfigUpdated([&](const std::vector<std::string> &keys) { updates.push_back(keys); });
     movara::test_support::drainEvents();
