@@ -94,22 +94,29 @@ AppRuntime::AppRuntime(std::unique_ptr<embedding::BinaryMessenger> messenger, co
                 StartUp::Console{.print = &AppRuntime::print, .now = [] { return QDateTime::currentMSecsSinceEpoch(); }},
                 StartUp::Edition{.isCoachingPlatform = edition.isCoachingPlatform, .name = editionName(edition.id)}, this)
 {
-    // The network information is loaded, and the relational operations asked while the root view was
-    // built go out, once the root view is on the screen or has failed to build.
+    // The network information is loaded, the relational operations asked while the root view was built go
+    // out, and the initial data the start asked for is fetched, once the root view is on the screen or has
+    // failed to build.
     connect(&m_rootView, &RootView::drawn, this, [this](const QUrl &url) {
         if (url == RootView::kMyAppUrl) {
             NetworkInformationLoader::release();
             dataconnect::releaseOperations();
+            m_initialData.release();
             if (!std::exchange(m_rootDrawn, true))
                 // A user signed in later, or whose record says coach only then, gets that role's pages read.
                 connect(&m_services.auth(), &AuthState::userChanged, this, &AppRuntime::warmNextPages);
             warmNextPages();
         }
     });
-    connect(&m_rootView, &RootView::failed, this, [] {
+    connect(&m_rootView, &RootView::failed, this, [this] {
         NetworkInformationLoader::release();
         dataconnect::releaseOperations();
+        m_initialData.release();
     });
+    // The first screen shows none of the initial data (the home page's cards come after its first frame),
+    // while the back end would answer its queries, the recent workouts above all, before the preferences
+    // the root view waits for, and this thread would decode them before building that view.
+    m_initialData.hold();
     m_services.setInitialDataLoad([this] { m_initialData.fetchNeededData(); }, [this] { m_initialData.forgetFetchedUid(); });
     m_services.kit.setLauncher([this](const QString &address) { openLink(address); });
     m_services.questionnaire.setLinkOpener([this](const QString &address) { openLink(address); });

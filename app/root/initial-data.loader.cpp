@@ -5,13 +5,25 @@
 #include "utils/when-done.h"
 
 #include <memory>
+#include <utility>
 
 namespace movara {
 
 InitialDataLoader::InitialDataLoader(Sources sources, QObject *parent) : QObject(parent), m_sources(std::move(sources)) {}
 
+void InitialDataLoader::release()
+{
+    m_held = false;
+    if (std::exchange(m_fetchOnRelease, false))
+        fetchNeededData();
+}
+
 void InitialDataLoader::fetchNeededData()
 {
+    if (m_held) {
+        m_fetchOnRelease = true;
+        return;
+    }
     m_sources.started->ensureScheduleStatusCache();
     const std::optional<std::string> uid = m_sources.currentUid();
     if (uid == m_lastFetchedUid)

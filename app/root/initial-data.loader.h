@@ -31,7 +31,11 @@ public:
     explicit InitialDataLoader(Sources sources, QObject *parent = nullptr);
 
     /// Starts the loads for the current user id unless they already ran for it; nobody waits for them.
+    /// While held, a fetch asked for is started on release instead.
     void fetchNeededData();
+    void hold() { m_held = true; }
+    /// Ends the hold, starting the fetch asked for meanwhile, if any.
+    void release();
     void forgetFetchedUid() { m_lastFetchedUid.reset(); }
     const std::optional<std::string> &lastFetchedUid() const { return m_lastFetchedUid; }
 
@@ -44,6 +48,8 @@ private:
 
     Sources m_sources;
     std::optional<std::string> m_lastFetchedUid;
+    bool m_held = false;
+    bool m_fetchOnRelease = false;
 };
 
 } // namespace movara

@@ -101,6 +101,31 @@ TEST(InitialDataLoader, LoadsOncePerSignedInUserAndAgainAfterSigningOut)
     EXPECT_EQ(f.fetch(), loadsFor("bo")) << "after signing out, the same user loads again";
 }
 
+TEST(InitialDataLoader, HeldItFetchesOnlyOnReleaseAndOnceForAllTheFetchesAskedMeanwhile)
+{
+    LoaderFixture f;
+    f.uid = "ann";
+    f.loader.hold();
+    EXPECT_TRUE(f.fetch().empty());
+    EXPECT_TRUE(f.fetch().empty());
+    EXPECT_FALSE(f.loader.lastFetchedUid());
+
+    f.sources.calls.clear();
+    f.loader.release();
+    drainEvents();
+    EXPECT_EQ(f.sources.calls, loadsFor("ann"));
+
+    f.sources.calls.clear();
+    f.loader.release();
+    drainEvents();
+    EXPECT_TRUE(f.sources.calls.empty()) << "a second release has nothing left to fetch";
+    f.loader.hold();
+    f.loader.release();
+    drainEvents();
+    EXPECT_TRUE(f.sources.calls.empty()) << "a hold without a fetch asked for starts none";
+    EXPECT_EQ(f.fetch(), std::vector<std::string>{"schedule cache"}) << "released, a fetch runs at once";
+}
+
 TEST(InitialDataLoader, AFailedLoadStillStartsTheFollowUpWorkAndIsReported)
 {
     LoaderFixture f;
