@@ -87,24 +87,17 @@ TestCase {
         const home = makeHome()
         const skeleton = findChild(home, "homeSkeleton")
         verify(skeleton.visible)
-        const pulses = () => {
-            let running = 0
-            const column = skeleton.children[0]
-            for (let i = 0; i < column.children.length; ++i) {
-                const pulse = findChild(column.children[i], "skeletonPulse")
-                if (pulse && pulse.running)
-                    ++running
-            }
-            return running
-        }
-        compare(pulses(), 4)
+        const pulse = findChild(skeleton, "skeletonPulse")
+        verify(pulse)
+        compare(skeleton.children[0].children.length, 5, "the four placeholders and their repeater")
+        verify(pulse.running)
         home.visible = false
-        compare(pulses(), 0)
+        verify(!pulse.running)
         home.visible = true
-        compare(pulses(), 4)
+        verify(pulse.running)
         testCase.fixture.loadSchedules()
         verify(!skeleton.visible)
-        compare(pulses(), 0)
+        verify(!pulse.running)
     }
 
     function test_todaysCardViewsStartsOrReviews_data() {

@@ -100,26 +100,27 @@ Rectangle {
         anchors.fill: body
         color: Theme.background00
         Column {
+            id: placeholders
             anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.spacing.l }
             spacing: Theme.spacing.l
+            // The placeholders pulse together, so one animation of their column does it for all. Only while
+            // shown: a running animation makes the window draw frame after frame, and the home page stays
+            // loaded, hidden, under every page opened from it.
+            SequentialAnimation on opacity {
+                objectName: "skeletonPulse"
+                running: placeholders.visible
+                loops: Animation.Infinite
+                NumberAnimation { from: 1; to: 0.5; duration: 700 }
+                NumberAnimation { from: 0.5; to: 1; duration: 700 }
+            }
             Repeater {
                 model: [132, 48, 180, 120]
                 delegate: Rectangle {
-                    id: placeholder
                     required property var modelData
                     width: parent.width
                     height: modelData
                     radius: Theme.cornerRadius
                     color: Theme.background05
-                    // Pulses only while shown: a running animation makes the window draw frame after frame, and
-                    // the home page stays loaded, hidden, under every page opened from it.
-                    SequentialAnimation on opacity {
-                        objectName: "skeletonPulse"
-                        running: placeholder.visible
-                        loops: Animation.Infinite
-                        NumberAnimation { from: 1; to: 0.5; duration: 700 }
-                        NumberAnimation { from: 0.5; to: 1; duration: 700 }
-                    }
                 }
             }
         }
