@@ -8,6 +8,8 @@
 #include <QEvent>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlError>
+#include <QQmlIncubator>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QQuickWindow>
@@ -20,6 +22,48 @@
 namespace movara {
 
 namespace {
+
+/// Makes an object of a component already under the item it is shown in, before its bindings are first
+/// evaluated: views choose their layout by the window's width (`Window.width`), which an item outside the
+/// window reads as none, so that a root view made outside it first built the layout of the narrowest
+/// window (a bottom bar, the small app bar's buttons) and then, once shown, the window's.
+class MadeUnder : public QQmlIncubator {
+public:
+    explicit MadeUnder(QQuickItem *parent) : QQmlIncubator(QQmlIncubator::Synchronous), m_parent(parent) {}
+
+protected:
+    void setInitialState(QObject *object) override
+    {
+        if (auto *item = qobject_cast<QQuickItem *>(object))
+            item->setParentItem(m_parent);
+    }
+
+private:
+    QQuickItem *m_parent;
+};
+
+/// The component's item made under parent with the properties, or none with the errors said.
+QQuickItem *createUnder(QQmlComponent &component, QQuickItem *parent, const QVariantMap &properties, QQmlContext *context,
+                        QString &errors)
+{
+    if (!component.isReady()) {
+        errors = component.errorString();
+        return nullptr;
+    }
+    MadeUnder incubator(parent);
+    incubator.setInitialProperties(properties);
+    component.create(incubator, context);
+    incubator.forceCompletion();
+    auto *item = qobject_cast<QQuickItem *>(incubator.object());
+    if (!item) {
+        for (const QQmlError &error : incubator.errors())
+            errors += error.toString() + QLatin1Char('\n');
+        if (errors.isEmpty())
+            errors = QStringLiteral("the view is not an item");
+        delete incubator.object();
+    }
+    return item;
+}
 
 /// Imports the toolkit's modules that the splash and the root view import, on this thread and at once.
 /// Compiling in the background, the engine's loading thread hands each such module's start to this thread
@@ -76,16 +120,13 @@ void RootView::showSplash()
     } else {
         auto *component = new QQmlComponent(m_view.engine(), kSplashUrl, this);
         const QSizeF size = shownSize();
-        QObject *created = component->isReady()
-                               ? component->createWithInitialProperties(
-                                     {{QStringLiteral("width"), size.width()}, {QStringLiteral("height"), size.height()}},
-                                     m_view.rootContext())
-                               : nullptr;
-        if (auto *item = qobject_cast<QQuickItem *>(created)) {
+        QString errors;
+        if (QQuickItem *item = createUnder(*component, m_place,
+                                           {{QStringLiteral("width"), size.width()}, {QStringLiteral("height"), size.height()}},
+                                           m_view.rootContext(), errors)) {
             show(kSplashUrl, component, item);
         } else {
-            log().warning("The splash could not be built: " + component->errorString().toStdString());
-            delete created;
+            log().warning("The splash could not be built: " + errors.toStdString());
             delete component;
         }
     }
@@ -166,13 +207,11 @@ void RootView::finishReplacement(QQmlComponent *component, const QUrl &url, cons
     const QSizeF size = shownSize();
     properties.insert(QStringLiteral("width"), size.width());
     properties.insert(QStringLiteral("height"), size.height());
-    QObject *created = component->isReady() ? component->createWithInitialProperties(properties, m_view.rootContext())
-                                            : nullptr;
-    auto *item = qobject_cast<QQuickItem *>(created);
+    QString errors;
+    QQuickItem *item = createUnder(*component, m_place ? m_place.data() : m_view.contentItem(), properties,
+                                   m_view.rootContext(), errors);
     if (!item) {
-        const QString errors = component->errorString();
         log().warning("The root view " + url.toString().toStdString() + " could not be built: " + errors.toStdString());
-        delete created;
         component->deleteLater();
         emit failed(errors);
         return;

@@ -258,6 +258,27 @@ TEST(RootView, MakesTheRootViewAtTheWindowsSize)
     EXPECT_EQ(f.view.rootObject()->size(), QSizeF(640, 480));
 }
 
+// Views choose their layout by the window's width: the root view is made in the window, so that none builds
+// the layout of a window of no width first (a narrow one's bottom bar) and then the window's.
+TEST(RootView, MakesTheRootViewInTheWindowSoThatItsViewsSeeTheWindowsWidth)
+{
+    ViewFixture f;
+    f.root.showSplash();
+    const QString path = f.dir.filePath("Responsive.qml");
+    std::ofstream(path.toStdString()) << "import QtQuick\nItem {\n    id: root\n    property int narrowLayoutsMade: 0\n"
+                                         "    property real widthWhenMade: -1\n"
+                                         "    Loader { active: root.Window.width < 300\n"
+                                         "             sourceComponent: Item { Component.onCompleted: root.narrowLayoutsMade += 1 } }\n"
+                                         "    Component.onCompleted: widthWhenMade = Window.width\n}\n";
+    QSignalSpy replaced(&f.root, &RootView::replaced);
+    f.root.replaceWith(QUrl::fromLocalFile(path));
+    ASSERT_TRUE(movara::test_support::waitUntil([&] { return replaced.size() == 1; }));
+    EXPECT_EQ(f.view.rootObject()->property("widthWhenMade").toReal(), 640);
+    EXPECT_EQ(f.view.rootObject()->property("narrowLayoutsMade").toInt(), 0);
+    f.view.resize(200, 480);
+    EXPECT_EQ(f.view.rootObject()->property("narrowLayoutsMade").toInt(), 1) << "a narrow window still gets its layout";
+}
+
 TEST(RootView, FillsThePlaceTheWindowKeepsForItAndLeavesTheRestAlone)
 {
     // A host's window that draws a strip of its own above the App: its root is the host's, and the App's
@@ -278,7 +299,8 @@ TEST(RootView, FillsThePlaceTheWindowKeepsForItAndLeavesTheRestAlone)
     QTemporaryDir dir;
     const QString path = dir.filePath("Sized.qml");
     std::ofstream(path.toStdString()) << "import QtQuick\nItem {\n    objectName: \"next\"\n    property size sizeWhenMade\n"
-                                         "    Component.onCompleted: sizeWhenMade = Qt.size(width, height)\n}\n";
+                                         "    property real windowWidthWhenMade: -1\n"
+                                         "    Component.onCompleted: { sizeWhenMade = Qt.size(width, height); windowWidthWhenMade = Window.width }\n}\n";
 
     root.showSplash();
     QPointer<QQuickItem> splash = root.shown();
@@ -294,6 +316,7 @@ TEST(RootView, FillsThePlaceTheWindowKeepsForItAndLeavesTheRestAlone)
     EXPECT_EQ(shown->objectName(), "next");
     EXPECT_EQ(shown->parentItem(), place);
     EXPECT_EQ(shown->property("sizeWhenMade").toSizeF(), QSizeF(640, 460));
+    EXPECT_EQ(shown->property("windowWidthWhenMade").toReal(), 640) << "made in the place, in the window";
     EXPECT_TRUE(splash.isNull());
     EXPECT_EQ(view.rootObject(), frame) << "the window's root stays the host's";
 
