@@ -39,16 +39,13 @@ void PageWarmUp::warm(const QList<QUrl> &urls)
 
 void PageWarmUp::stop()
 {
-    m_stopped = true;
-    m_start.stop();
-    m_queue.clear();
-    if (!m_engine) {
-        forget();
-        return;
+    // An engine gone first took its components with it.
+    if (m_engine) {
+        if (QQmlComponent *reading = std::exchange(m_reading, nullptr))
+            reading->deleteLater();
+        qDeleteAll(std::exchange(m_read, {}));
     }
-    if (QQmlComponent *reading = std::exchange(m_reading, nullptr))
-        reading->deleteLater();
-    qDeleteAll(std::exchange(m_read, {}));
+    forget();
 }
 
 void PageWarmUp::forget()

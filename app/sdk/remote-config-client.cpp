@@ -22,9 +22,12 @@ QFuture<void> RemoteConfigClient::setDefaults(const std::map<std::string, std::s
 
 QFuture<RemoteConfigFetch> RemoteConfigClient::fetchAndActivate() const
 {
-    return embedding::invokeJsonMethodForReply(m_channel.messenger(), m_channel.name(), "fetchAndActivate", Json()).then([](const embedding::JsonMethodReply &reply) {
-        return reply.failure ? RemoteConfigFetch{false, reply.failure} : RemoteConfigFetch{reply.value.get<bool>(), std::nullopt};
-    });
+    return embedding::invokeJsonMethodForReply(m_channel.messenger(), m_channel.name(), "fetchAndActivate", Json())
+        .then([](const embedding::JsonMethodReply &reply) {
+            if (reply.failure)
+                return RemoteConfigFetch{false, reply.failure};
+            return RemoteConfigFetch{reply.value.get<bool>(), std::nullopt};
+        });
 }
 
 QFuture<bool> RemoteConfigClient::activate() const

@@ -54,6 +54,18 @@ struct ViewFixture {
         }, Qt::DirectConnection);
     }
 
+    /// Shows the splash, then replaces it with a root view of its own written from the QML text; false when
+    /// the replacement never came.
+    bool showOwnView(const char *name, const char *qml)
+    {
+        root.showSplash();
+        const QString path = dir.filePath(QString::fromLatin1(name));
+        std::ofstream(path.toStdString()) << qml;
+        QSignalSpy replaced(&root, &RootView::replaced);
+        root.replaceWith(QUrl::fromLocalFile(path));
+        return movara::test_support::waitUntil([&] { return replaced.size() == 1; });
+    }
+
     /// A root view of its own that needs a value to be built with.
     QUrl nextView()
     {
@@ -246,14 +258,9 @@ TEST(RootView, MakesTheRootViewAtTheWindowsSize)
 {
     // Whatever the root lays out as it is made sees the window's size, not none.
     ViewFixture f;
-    f.root.showSplash();
-    const QString path = f.dir.filePath("Sized.qml");
-    std::ofstream(path.toStdString()) << "import QtQuick\nItem {\n    property size sizeWhenMade\n"
-                                         "    Item { id: child; width: parent.width; height: parent.height\n"
-                                         "           Component.onCompleted: parent.sizeWhenMade = Qt.size(width, height) }\n}\n";
-    QSignalSpy replaced(&f.root, &RootView::replaced);
-    f.root.replaceWith(QUrl::fromLocalFile(path));
-    ASSERT_TRUE(movara::test_support::waitUntil([&] { return replaced.size() == 1; }));
+    ASSERT_TRUE(f.showOwnView("Sized.qml", "import QtQuick\nItem {\n    property size sizeWhenMade\n"
+                                           "    Item { id: child; width: parent.width; height: parent.height\n"
+                                           "           Component.onCompleted: parent.sizeWhenMade = Qt.size(width, height) }\n}\n"));
     EXPECT_EQ(f.view.rootObject()->property("sizeWhenMade").toSizeF(), QSizeF(640, 480));
     EXPECT_EQ(f.view.rootObject()->size(), QSizeF(640, 480));
 }
@@ -263,16 +270,12 @@ TEST(RootView, MakesTheRootViewAtTheWindowsSize)
 TEST(RootView, MakesTheRootViewInTheWindowSoThatItsViewsSeeTheWindowsWidth)
 {
     ViewFixture f;
-    f.root.showSplash();
-    const QString path = f.dir.filePath("Responsive.qml");
-    std::ofstream(path.toStdString()) << "import QtQuick\nItem {\n    id: root\n    property int narrowLayoutsMade: 0\n"
-                                         "    property real widthWhenMade: -1\n"
-                                         "    Loader { active: root.Window.width < 300\n"
-                                         "             sourceComponent: Item { Component.onCompleted: root.narrowLayoutsMade += 1 } }\n"
-                                         "    Component.onCompleted: widthWhenMade = Window.width\n}\n";
-    QSignalSpy replaced(&f.root, &RootView::replaced);
-    f.root.replaceWith(QUrl::fromLocalFile(path));
-    ASSERT_TRUE(movara::test_support::waitUntil([&] { return replaced.size() == 1; }));
+    ASSERT_TRUE(f.showOwnView("Responsive.qml",
+                              "import QtQuick\nItem {\n    id: root\n    property int narrowLayoutsMade: 0\n"
+                              "    property real widthWhenMade: -1\n"
+                              "    Loader { active: root.Window.width < 300\n"
+                              "             sourceComponent: Item { Component.onCompleted: root.narrowLayoutsMade += 1 } }\n"
+                              "    Component.onCompleted: widthWhenMade = Window.width\n}\n"));
     EXPECT_EQ(f.view.rootObject()->property("widthWhenMade").toReal(), 640);
     EXPECT_EQ(f.view.rootObject()->property("narrowLayoutsMade").toInt(), 0);
     f.view.resize(200, 480);
