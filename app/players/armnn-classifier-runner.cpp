@@ -1,10 +1,6 @@
 #include "players/armnn-classifier-runner.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QLibrary>
+#include "players/program-module.h"
 
 #include <stdexcept>
 #include <string>
@@ -22,24 +18,12 @@ struct ClassifierModule {
     std::string failure;
 };
 
-/// The running program's folder, where the module is built beside it; also before (or without) an
-/// application object, as for a tool that only runs models.
-QString programFolder()
-{
-    if (QCoreApplication::instance())
-        return QCoreApplication::applicationDirPath();
-    return QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).absolutePath();
-}
-
 const ClassifierModule &classifierModule()
 {
     static const ClassifierModule module = [] {
-        QLibrary library(QDir(programFolder()).filePath(QStringLiteral("movara_classifier")));
         ClassifierModule loaded;
-        if (library.load())
-            loaded.entry = reinterpret_cast<RunnerEntry>(library.resolve("movaraCreateClassifierRunner"));
-        if (!loaded.entry)
-            loaded.failure = "the classifier could not be loaded: " + library.errorString().toStdString();
+        loaded.entry = reinterpret_cast<RunnerEntry>(
+            programModuleEntry(QStringLiteral("movara_classifier"), "movaraCreateClassifierRunner", loaded.failure));
         return loaded;
     }();
     return module;

@@ -1,20 +1,27 @@
 #include "players/qt-audio-player.h"
 
+#include "players/media-module.h"
+
 #include <QUrl>
 
 #include <stdexcept>
 
 namespace movara {
 
-QtAudioPlayer::QtAudioPlayer(QObject *parent) : QObject(parent)
+QtAudioPlayer::QtAudioPlayer() : QtAudioPlayer(makeMediaPlayback(true)) {}
+
+QtAudioPlayer::QtAudioPlayer(std::unique_ptr<IMediaPlayback> playback) : m_player(std::move(playback))
 {
-    m_player.setAudioOutput(&m_output);
-    connect(&m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
-        if (status == QMediaPlayer::EndOfMedia || status == QMediaPlayer::InvalidMedia)
-            settle(status == QMediaPlayer::InvalidMedia ? m_player.errorString() : QString());
-    });
-    connect(&m_player, &QMediaPlayer::errorOccurred, this,
-            [this](QMediaPlayer::Error, const QString &message) { settle(message); });
+    IMediaPlayback::Events events;
+    events.statusChanged = [this](IMediaPlayback::Status status) {
+        if (status == IMediaPlayback::Status::endOfMedia)
+            settle();
+        else if (status == IMediaPlayback::Status::invalid)
+            // A sound that cannot be played is a failure also when the player gives no reason.
+            settle(m_player->errorString().isEmpty() ? QStringLiteral("the sound cannot be played") : m_player->errorString());
+    };
+    events.failed = [this](const QString &message) { settle(message); };
+    m_player->listen(std::move(events));
 }
 
 QtAudioPlayer::~QtAudioPlayer()
@@ -42,15 +49,15 @@ QFuture<void> QtAudioPlayer::play(const std::string &source, bool isAsset, doubl
     m_playing = std::make_shared<QPromise<void>>();
     m_playing->start();
     QFuture<void> done = m_playing->future();
-    m_output.setVolume(static_cast<float>(volume));
-    m_player.setSource(url);
-    m_player.play();
+    m_player->setVolume(volume);
+    m_player->setSource(url);
+    m_player->play();
     return done;
 }
 
 void QtAudioPlayer::stop()
 {
-    m_player.stop();
+    m_player->stop();
     settle();
 }
 

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "players/audio-callbacks.h"
-
-#include <QAudioOutput>
-#include <QMediaPlayer>
+#include "players/media-playback.h"
 
 #include <memory>
 
@@ -11,10 +9,11 @@ namespace movara {
 
 /// An audio player on Qt Multimedia: bundle assets from the resources under "/assets", remote files by
 /// their address. A new play or a stop settles the sound that was playing.
-class QtAudioPlayer : public QObject, public IAudioPlayer {
-    Q_OBJECT
+class QtAudioPlayer : public IAudioPlayer {
 public:
-    explicit QtAudioPlayer(QObject *parent = nullptr);
+    /// On a player of the media module.
+    QtAudioPlayer();
+    explicit QtAudioPlayer(std::unique_ptr<IMediaPlayback> playback);
     ~QtAudioPlayer() override;
 
     QFuture<void> play(const std::string &source, bool isAsset, double volume) override;
@@ -23,8 +22,7 @@ public:
 private:
     void settle(const QString &error = {});
 
-    QMediaPlayer m_player;
-    QAudioOutput m_output;
+    std::unique_ptr<IMediaPlayback> m_player;
     std::shared_ptr<QPromise<void>> m_playing;
 };
 

@@ -3,9 +3,9 @@
 #include "components/pages/follow-along-video-player-page/follow-along-player.rules.h"
 #include "components/pages/follow-along-video-player-page/follow-along-video.controller.h"
 
-#include <QAudioOutput>
+#include "players/media-playback.h"
+
 #include <QElapsedTimer>
-#include <QMediaPlayer>
 #include <QPromise>
 #include <QTimer>
 
@@ -18,17 +18,19 @@ namespace movara::followalong {
 class QtVideoController final : public IVideoController {
     Q_OBJECT
 public:
+    /// On a player of the media module.
     explicit QtVideoController(const QUrl &address, QObject *parent = nullptr);
+    QtVideoController(const QUrl &address, std::unique_ptr<IMediaPlayback> playback, QObject *parent = nullptr);
     ~QtVideoController() override;
 
     QFuture<void> initialize() override;
     bool isInitialized() const override { return m_initialized; }
-    int64_t positionUs() const override { return m_startAtMs.value_or(m_player.position()) * 1000; }
-    int64_t durationUs() const override { return m_player.duration() * 1000; }
+    int64_t positionUs() const override { return m_startAtMs.value_or(m_player->positionMs()) * 1000; }
+    int64_t durationUs() const override { return m_player->durationMs() * 1000; }
     int64_t bufferedEndUs() const override;
-    bool isPlaying() const override { return m_playOnceShown || m_player.playbackState() == QMediaPlayer::PlayingState; }
-    bool isBuffering() const override { return m_player.mediaStatus() == QMediaPlayer::StalledMedia; }
-    double volume() const override { return m_output.volume(); }
+    bool isPlaying() const override { return m_playOnceShown || m_player->state() == IMediaPlayback::State::playing; }
+    bool isBuffering() const override { return m_player->status() == IMediaPlayback::Status::stalled; }
+    double volume() const override { return m_player->volume(); }
     double aspectRatio() const override;
     /// Before the page's video surface is bound, playing waits for it: Qt 6.4's FFmpeg player that starts
     /// without a surface never draws a frame into one bound later and stands still on its first frame.
@@ -38,8 +40,8 @@ public:
     /// while stopped and then played now and then reports playing but stands still on the sought frame.
     void seekToMs(int64_t ms) override;
     void setVolume(double volume) override;
-    void setLooping(bool looping) override { m_player.setLoops(looping ? QMediaPlayer::Infinite : QMediaPlayer::Once); }
-    QObject *mediaPlayer() override { return &m_player; }
+    void setLooping(bool looping) override { m_player->setLooping(looping); }
+    QObject *mediaPlayer() override { return m_player->player(); }
 
     /// Non-Qt controllers of tests and this one share the factory's type.
     static VideoControllerFactory factory();
@@ -54,9 +56,11 @@ private:
     /// Seeks again a seek that the player undid (see SeekSettleWatch).
     void lookForUndoneSeek();
 
+    void stateChanged(IMediaPlayback::State state);
+    void statusChanged(IMediaPlayback::Status status);
+
     QUrl m_address;
-    QMediaPlayer m_player;
-    QAudioOutput m_output;
+    std::unique_ptr<IMediaPlayback> m_player;
     std::shared_ptr<QPromise<void>> m_loading;
     bool m_initialized = false;
     bool m_playOnceShown = false;

@@ -3,13 +3,9 @@
 #include "components/shared/media/media-rules.h"
 #include "components/shared/media/video-rules.h"
 #include "models/file-attachment.model.h"
+#include "players/media-module.h"
 #include "utils/logging.h"
 #include "utils/youtube-utils.h"
-
-#include <QAudioDevice>
-#include <QMediaDevices>
-#include <QMediaPlayer>
-#include <QMediaTimeRange>
 
 namespace movara {
 
@@ -74,17 +70,14 @@ int MediaRules::cachedImageDecodeWidth(qreal width, qreal devicePixelRatio)
 qint64 MediaRules::lastBufferedEnd(QObject *player, qreal bufferProgress, qint64 durationMs)
 {
     std::optional<int64_t> rangeEnd;
-    if (const auto *media = qobject_cast<QMediaPlayer *>(player)) {
-        const QMediaTimeRange ranges = media->bufferedTimeRange();
-        if (!ranges.isEmpty())
-            rangeEnd = ranges.latestTime();
-    }
+    if (const int64_t end = bufferedEndMs(player); end >= 0)
+        rangeEnd = end;
     return video::lastBufferedEnd(rangeEnd, bufferProgress, durationMs).value_or(-1);
 }
 
 bool MediaRules::hasAudioOutput()
 {
-    return !QMediaDevices::audioOutputs().isEmpty();
+    return machineHasAudioOutput();
 }
 
 } // namespace movara

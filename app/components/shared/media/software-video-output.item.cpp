@@ -1,17 +1,16 @@
 #include "components/shared/media/software-video-output.item.h"
 
+#include "players/media-module.h"
+
 #include <QPainter>
 #include <QSGRendererInterface>
 #include <QQuickWindow>
-#include <QVideoFrame>
 
 namespace movara {
 
-SoftwareVideoOutput::SoftwareVideoOutput(QQuickItem *parent) : QQuickPaintedItem(parent)
+SoftwareVideoOutput::SoftwareVideoOutput(QQuickItem *parent)
+    : QQuickPaintedItem(parent), m_sink(makeVideoSink(this, [this](const QImage &frame) { frameArrived(frame); }))
 {
-    // The sink may tell of a frame from the decoder's thread; the frame is turned into an image here, on the
-    // item's thread, where it is painted.
-    connect(&m_sink, &QVideoSink::videoFrameChanged, this, &SoftwareVideoOutput::frameArrived, Qt::QueuedConnection);
     updateNeeded();
 }
 
@@ -33,10 +32,10 @@ void SoftwareVideoOutput::itemChange(ItemChange change, const ItemChangeData &va
         updateNeeded();
 }
 
-void SoftwareVideoOutput::frameArrived(const QVideoFrame &frame)
+void SoftwareVideoOutput::frameArrived(const QImage &frame)
 {
     const bool showed = showsFrame();
-    m_frame = frame.isValid() ? frame.toImage() : QImage();
+    m_frame = frame;
     if (showed != showsFrame())
         emit showsFrameChanged();
     update();

@@ -1,55 +1,73 @@
 #include "components/shared/media/video-edit-player.h"
 
-#include "components/shared/media/media-rules.singleton.h"
+#include "players/media-module.h"
 
 #include <QPromise>
 #include <QUrl>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace movara {
 
-QtVideoEditPlayer::QtVideoEditPlayer(QObject *parent) : QObject(parent)
+QtVideoEditPlayer::QtVideoEditPlayer() : QtVideoEditPlayer(makeMediaPlayback(machineHasAudioOutput())) {}
+
+QtVideoEditPlayer::QtVideoEditPlayer(std::unique_ptr<IMediaPlayback> playback) : m_player(std::move(playback))
 {
-    if (MediaRules::hasAudioOutput())
-        m_player.setAudioOutput(&m_output);
     const auto changed = [this] {
         if (m_listener)
             m_listener();
     };
-    connect(&m_player, &QMediaPlayer::positionChanged, this, changed);
-    connect(&m_player, &QMediaPlayer::playbackStateChanged, this, changed);
+    IMediaPlayback::Events events;
+    events.positionChanged = changed;
+    events.stateChanged = [changed](IMediaPlayback::State) { changed(); };
+    events.statusChanged = [this](IMediaPlayback::Status status) {
+        if (status == IMediaPlayback::Status::loaded || status == IMediaPlayback::Status::buffered)
+            settleOpening({});
+        else if (status == IMediaPlayback::Status::invalid)
+            settleOpening(QStringLiteral("The video cannot be played"));
+    };
+    events.failed = [this](const QString &text) {
+        settleOpening(text.isEmpty() ? QStringLiteral("The video cannot be played") : text);
+    };
+    m_player->listen(std::move(events));
+}
+
+QtVideoEditPlayer::~QtVideoEditPlayer()
+{
+    // A page closed while opening leaves nobody waiting.
+    settleOpening(QStringLiteral("closed"));
+}
+
+void QtVideoEditPlayer::settleOpening(const QString &error)
+{
+    const std::shared_ptr<QPromise<void>> opening = std::exchange(m_opening, nullptr);
+    if (!opening)
+        return;
+    if (!error.isEmpty())
+        opening->setException(std::make_exception_ptr(std::runtime_error(error.toStdString())));
+    opening->finish();
 }
 
 QFuture<void> QtVideoEditPlayer::open(const QString &path)
 {
-    auto promise = std::make_shared<QPromise<void>>();
-    promise->start();
-    auto settled = std::make_shared<bool>(false);
-    const auto settle = [promise, settled](const QString &error) {
-        if (*settled)
-            return;
-        *settled = true;
-        if (!error.isEmpty())
-            promise->setException(std::make_exception_ptr(std::runtime_error(error.toStdString())));
-        promise->finish();
-    };
-    connect(&m_player, &QMediaPlayer::mediaStatusChanged, this, [settle](QMediaPlayer::MediaStatus status) {
-        if (status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia)
-            settle({});
-        else if (status == QMediaPlayer::InvalidMedia)
-            settle(QStringLiteral("The video cannot be played"));
-    });
-    connect(&m_player, &QMediaPlayer::errorOccurred, this,
-            [settle](QMediaPlayer::Error, const QString &text) { settle(text); });
-    m_player.setSource(QUrl::fromLocalFile(path));
-    return promise->future();
+    settleOpening(QStringLiteral("opened again"));
+    m_opening = std::make_shared<QPromise<void>>();
+    m_opening->start();
+    QFuture<void> opened = m_opening->future();
+    m_player->setSource(QUrl::fromLocalFile(path));
+    return opened;
+}
+
+void QtVideoEditPlayer::setVolume(double volume)
+{
+    m_player->setVolume(std::clamp(volume, 0.0, 1.0));
 }
 
 QFuture<void> QtVideoEditPlayer::seekTo(int64_t positionMs)
 {
     // Qt's player takes the position at once; the seek counts as done when it is set.
-    m_player.setPosition(positionMs);
+    m_player->setPositionMs(positionMs);
     QPromise<void> done;
     done.start();
     done.finish();

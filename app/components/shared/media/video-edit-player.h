@@ -1,11 +1,10 @@
 #pragma once
 
-#include <QAudioOutput>
+#include "players/media-playback.h"
 
-#include <algorithm>
 #include <QFuture>
-#include <QMediaPlayer>
 #include <QObject>
+#include <QPromise>
 #include <QString>
 
 #include <cstdint>
@@ -36,26 +35,30 @@ public:
 };
 
 /// The trimming page's player on Qt Multimedia.
-class QtVideoEditPlayer final : public QObject, public IVideoEditPlayer {
-    Q_OBJECT
+class QtVideoEditPlayer final : public IVideoEditPlayer {
 public:
-    explicit QtVideoEditPlayer(QObject *parent = nullptr);
+    /// On a player of the media module.
+    QtVideoEditPlayer();
+    explicit QtVideoEditPlayer(std::unique_ptr<IMediaPlayback> playback);
+    ~QtVideoEditPlayer() override;
 
     QFuture<void> open(const QString &path) override;
-    void setLooping(bool looping) override { m_player.setLoops(looping ? QMediaPlayer::Infinite : QMediaPlayer::Once); }
-    void setVolume(double volume) override { m_output.setVolume(float(std::clamp(volume, 0.0, 1.0))); }
-    void play() override { m_player.play(); }
-    void pause() override { m_player.pause(); }
+    void setLooping(bool looping) override { m_player->setLooping(looping); }
+    void setVolume(double volume) override;
+    void play() override { m_player->play(); }
+    void pause() override { m_player->pause(); }
     QFuture<void> seekTo(int64_t positionMs) override;
-    int64_t positionMs() const override { return m_player.position(); }
-    bool isPlaying() const override { return m_player.playbackState() == QMediaPlayer::PlayingState; }
+    int64_t positionMs() const override { return m_player->positionMs(); }
+    bool isPlaying() const override { return m_player->state() == IMediaPlayback::State::playing; }
     void setListener(std::function<void()> listener) override { m_listener = std::move(listener); }
-    QObject *mediaPlayer() override { return &m_player; }
+    QObject *mediaPlayer() override { return m_player->player(); }
 
 private:
-    QMediaPlayer m_player;
-    QAudioOutput m_output;
+    void settleOpening(const QString &error);
+
+    std::unique_ptr<IMediaPlayback> m_player;
     std::function<void()> m_listener;
+    std::shared_ptr<QPromise<void>> m_opening;
 };
 
 } // namespace movara
