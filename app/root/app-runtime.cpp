@@ -173,10 +173,20 @@ void AppRuntime::start()
     // shown when its turn comes.
     m_rootView.prepare(RootView::kMyAppUrl);
     // The root view's first pages are loaded by their address as it is built, and which they are is known
-    // once the account the process starts with is: they are read in the background meanwhile.
+    // once the account the process starts with is: they are read in the background meanwhile. The back
+    // end's answer reaches this thread only behind the splash's first frame and the menu bar, too late for
+    // the loader to be done before the build, so the pages are read ahead as the last start began, and read
+    // again should this one begin otherwise.
+    const bool coaching = m_services.editionGlobals.isCoachingPlatform;
+    const std::optional<bool> guessed = lastStartSignedIn();
+    if (guessed)
+        m_rootView.prepareFirstPages(firstPages(*guessed, coaching));
     whenDone(this, authClient().currentUser(),
-             [this](const std::optional<AuthUser> &user) {
-                 m_rootView.prepareFirstPages(firstPages(user.has_value(), m_services.editionGlobals.isCoachingPlatform));
+             [this, guessed, coaching](const std::optional<AuthUser> &user) {
+                 if (guessed == user.has_value())
+                     return;
+                 noteStartSignedIn(user.has_value());
+                 m_rootView.prepareFirstPages(firstPages(user.has_value(), coaching));
              },
              [](const std::exception &) {});
     // Asked before anything is shown: the views load stored media addresses from the endpoints of this run,

@@ -4,7 +4,15 @@
 #include "components/pages/page-urls.h"
 #include "components/pages/tabbar-page/tabbar-pages.h"
 
+#include <QSettings>
+
 namespace movara {
+
+namespace {
+
+const QString kSignedInKey = QStringLiteral("startUp/signedIn");
+
+} // namespace
 
 QUrl homePageUrl()
 {
@@ -16,6 +24,19 @@ QList<QUrl> firstPages(bool signedIn, bool coachingPlatform)
     if (signedIn)
         return {tabbarAutoPageUrl(), homePageUrl()};
     return {onboarding::landingPageUrl(coachingPlatform)};
+}
+
+std::optional<bool> lastStartSignedIn()
+{
+    const QVariant noted = QSettings().value(kSignedInKey);
+    if (!noted.isValid())
+        return std::nullopt;
+    return noted.toBool();
+}
+
+void noteStartSignedIn(bool signedIn)
+{
+    QSettings().setValue(kSignedInKey, signedIn);
 }
 
 QList<QUrl> nextPages(bool coach)

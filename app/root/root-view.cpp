@@ -155,6 +155,7 @@ void RootView::prepareFirstPages(const QList<QUrl> &urls)
     if (m_stopped || m_rootBuilt)
         return;
     traceStartUp("root view: reading its first pages in the background");
+    releaseFirstPages();
     for (const QUrl &url : urls)
         m_firstPages.append(new QQmlComponent(m_view.engine(), url, QQmlComponent::Asynchronous, this));
 }

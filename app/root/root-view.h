@@ -36,6 +36,7 @@ public:
     /// Starts reading, in the background, the pages that the root view's first route loads by their address
     /// as it is built: the interface thread would otherwise wait there while they are read. They are held
     /// until the root view is built, which then holds what it made of them; once it is, this does nothing.
+    /// A later call replaces the pages of an earlier one.
     void prepareFirstPages(const QList<QUrl> &urls);
     /// Replaces whatever is shown with the view at url once it has been built; a view that fails to build
     /// is logged and the current one stays.

@@ -8,7 +8,9 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -99,4 +101,19 @@ TEST(PageWarmUp, EveryNextPageOfBothRolesIsAViewOfTheApp)
     for (const QUrl &page : movara::nextPages(false))
         EXPECT_TRUE(coach.contains(page)) << qPrintable(page.toString());
     EXPECT_FALSE(movara::nextPages(false).contains(movara::coachClientPageUrl()));
+}
+
+// A start reads its first pages ahead as the last one began, signed in or not: the note survives the process
+// in the user's settings, and a start that began otherwise notes that.
+TEST(FirstPages, TheNextStartGuessesTheAccountAsTheLastOneBegan)
+{
+    const QTemporaryDir settings;
+    const QString before = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    EXPECT_EQ(movara::lastStartSignedIn(), std::nullopt) << "nothing is guessed before the first start";
+    for (const bool signedIn : {true, false, true}) {
+        movara::noteStartSignedIn(signedIn);
+        EXPECT_EQ(movara::lastStartSignedIn(), signedIn);
+    }
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, before);
 }

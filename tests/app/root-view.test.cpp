@@ -174,6 +174,25 @@ TEST(RootView, HasItsFirstPagesReadBeforeItsBuildLoadsThemByTheirAddress)
     EXPECT_NE(f.view.rootObject()->findChild<QQuickItem *>("firstPage"), nullptr);
 }
 
+// The pages read ahead as the last start began give way to those of the account the back end tells of.
+TEST(RootView, ReadsOtherFirstPagesInPlaceOfThoseAskedForBefore)
+{
+    ViewFixture f;
+    f.root.showSplash();
+    const QString guessedPath = f.dir.filePath("Landing.qml");
+    const QString rightPath = f.dir.filePath("Shell.qml");
+    std::ofstream(guessedPath.toStdString()) << "import QtQuick\nItem {}\n";
+    std::ofstream(rightPath.toStdString()) << "import QtQuick\nItem {}\n";
+    f.root.prepareFirstPages({QUrl::fromLocalFile(guessedPath)});
+    f.root.prepareFirstPages({QUrl::fromLocalFile(rightPath)});
+    movara::test_support::drainEvents();
+    QList<QUrl> held;
+    for (const QQmlComponent *component : f.root.findChildren<QQmlComponent *>())
+        held.append(component->url());
+    EXPECT_TRUE(held.contains(QUrl::fromLocalFile(rightPath)));
+    EXPECT_FALSE(held.contains(QUrl::fromLocalFile(guessedPath)));
+}
+
 TEST(RootView, LeavesNothingOfItsFirstPagesWhenTheWindowGoesBeforeTheRootView)
 {
     ViewFixture files;
