@@ -3,6 +3,8 @@
 #include "players/program-module.h"
 #include "utils/logging.h"
 
+#include <QThreadPool>
+
 #include <utility>
 
 namespace movara {
@@ -74,6 +76,11 @@ const LoadedMediaModule &mediaModule()
 }
 
 } // namespace
+
+void loadMediaModuleInBackground()
+{
+    QThreadPool::globalInstance()->start([] { (void)mediaModule(); });
+}
 
 std::unique_ptr<IMediaPlayback> makeMediaPlayback(bool withSound)
 {

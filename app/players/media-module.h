@@ -10,6 +10,10 @@ namespace movara {
 // view and kept. Where it cannot be loaded (logged once), every player fails its sources with the reason,
 // the machine counts as having no sound output, and a view gets no video sink.
 
+/// Loads the module on a worker thread, for a start whose first screen is drawn: the first page with a video
+/// then finds Qt Multimedia loaded, and does not wait for it on the interface thread or the QML loader's.
+void loadMediaModuleInBackground();
+
 std::unique_ptr<IMediaPlayback> makeMediaPlayback(bool withSound);
 bool machineHasAudioOutput();
 /// Null where the module cannot be loaded.

@@ -10,6 +10,7 @@
 #include "blocs/schedule.state.h"
 #include "blocs/workout-thread.state.h"
 #include "blocs/workout.bloc.h"
+#include "players/media-module.h"
 #include "root/services/questionnaire.services.h"
 #include "root/services/workout-runtime.h"
 #include "root/first-pages.h"
@@ -96,12 +97,14 @@ AppRuntime::AppRuntime(std::unique_ptr<embedding::BinaryMessenger> messenger, co
 {
     // The network information is loaded, the relational operations asked while the root view was built go
     // out, and the initial data the start asked for is fetched, once the root view is on the screen or has
-    // failed to build.
+    // failed to build. Qt Multimedia comes in behind them, in the background.
     connect(&m_rootView, &RootView::drawn, this, [this](const QUrl &url) {
         if (url == RootView::kMyAppUrl) {
             NetworkInformationLoader::release();
             dataconnect::releaseOperations();
             m_initialData.release();
+            if (!m_rootDrawn)
+                loadMediaModuleInBackground();
             if (!std::exchange(m_rootDrawn, true))
                 // A user signed in later, or whose record says coach only then, gets that role's pages read.
                 connect(&m_services.auth(), &AuthState::userChanged, this, &AppRuntime::warmNextPages);
