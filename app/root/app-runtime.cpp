@@ -103,11 +103,11 @@ AppRuntime::AppRuntime(std::unique_ptr<embedding::BinaryMessenger> messenger, co
             NetworkInformationLoader::release();
             dataconnect::releaseOperations();
             m_initialData.release();
-            if (!m_rootDrawn)
+            if (!std::exchange(m_rootDrawn, true)) {
                 loadMediaModuleInBackground();
-            if (!std::exchange(m_rootDrawn, true))
                 // A user signed in later, or whose record says coach only then, gets that role's pages read.
                 connect(&m_services.auth(), &AuthState::userChanged, this, &AppRuntime::warmNextPages);
+            }
             warmNextPages();
         }
     });
