@@ -251,8 +251,12 @@ TEST_F(DocumentsServiceTest, AListenerStartsWhereItWasAskedForAmongTheCallsAndAC
     const size_t running = storeListeners();
     auto cancelled = db.collection("Users/alice/Stats").snapshots([](const QuerySnapshot &) {});
     cancelled->cancel();
-    movara::test_support::drainEvents();
-    EXPECT_TRUE(waitUntil([&] { return storeListeners() == running; })) << "a listener cancelled before its stream opened";
+    // The App sends the cancel once "listen" is answered, behind a read asked for meanwhile: a second read,
+    // asked for after that one's answer, reaches the store after the cancel. Counted any earlier, the store
+    // may not have taken the listener up yet, or may hold it still.
+    settled(doc.get());
+    settled(doc.get());
+    EXPECT_EQ(storeListeners(), running) << "a listener cancelled before its stream opened";
 }
 
 TEST_F(DocumentsServiceTest, NobodyJoinsAnOrganisationOrGainsARoleByWritingTheirOwnDocument)
