@@ -16,6 +16,7 @@ void qml_register_types_Movara_Texts();
 void qml_register_types_Movara_Blocs();
 void qml_register_types_Movara_Router();
 void qml_register_types_Movara_Shared();
+void qml_register_types_Movara_Splash();
 void qml_register_types_Movara_ProgramConfigPage();
 void qml_register_types_Movara_Onboarding();
 void qml_register_types_Movara_WorkoutPage();
@@ -93,6 +94,7 @@ void (*const kModuleRegistrations[])() = {
     &qml_register_types_Movara_Blocs,
     &qml_register_types_Movara_Router,
     &qml_register_types_Movara_Shared,
+    &qml_register_types_Movara_Splash,
     &qml_register_types_Movara_ProgramConfigPage,
     &qml_register_types_Movara_Onboarding,
     &qml_register_types_Movara_WorkoutFinishPage,

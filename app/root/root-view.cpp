@@ -85,7 +85,7 @@ void traceNextFrame(QQuickView &view, const char *phase)
 
 } // namespace
 
-const QUrl RootView::kSplashUrl(QStringLiteral("qrc:/qt/qml/Movara/Shared/MacOSSplash.qml"));
+const QUrl RootView::kSplashUrl(QStringLiteral("qrc:/qt/qml/Movara/Splash/MacOSSplash.qml"));
 const QUrl RootView::kMyAppUrl(QStringLiteral("qrc:/qt/qml/Movara/App/MyApp.qml"));
 
 RootView::RootView(QQuickView &view, QQuickItem *place, QObject *parent) : QObject(parent), m_view(view), m_place(place)

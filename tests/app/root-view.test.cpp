@@ -146,7 +146,7 @@ TEST(RootView, CompilesAPreparedViewInTheBackgroundAndShowsItOnlyWhenAsked)
 
     // A view other than the prepared one is compiled when asked for, as without preparing.
     f.root.prepare(next);
-    f.root.replaceWith(QUrl("qrc:/qt/qml/Movara/Shared/MacOSSplash.qml"));
+    f.root.replaceWith(QUrl("qrc:/qt/qml/Movara/Splash/MacOSSplash.qml"));
     ASSERT_TRUE(movara::test_support::waitUntil([&] { return replaced.size() == 2; }));
     EXPECT_EQ(f.view.rootObject()->objectName(), "macOSSplash");
 }

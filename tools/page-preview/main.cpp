@@ -1,6 +1,6 @@
 // Shows one page of the App in a window of its own, with the App's modules and assets, and can save a
 // picture of it after a delay: for looking at a view without walking the App to it.
-//   page-preview qrc:/qt/qml/Movara/Shared/MacOSSplash.qml [--grab out.png] [--after 1000] [--size 1280x800]
+//   page-preview qrc:/qt/qml/Movara/Splash/MacOSSplash.qml [--grab out.png] [--after 1000] [--size 1280x800]
 //                [--light | --dark] [--locale de] [--click objectName] [--set property=value]
 #include "components/shared/theme.singleton.h"
 #include "embedding/qt-message-route.h"
@@ -45,7 +45,7 @@ int main(int argc, char *argv[])
     QGuiApplication application(argc, argv);
     QCommandLineParser parser;
     parser.addHelpOption();
-    parser.addPositionalArgument("page", "The page's URL, e.g. qrc:/qt/qml/Movara/Shared/MacOSSplash.qml");
+    parser.addPositionalArgument("page", "The page's URL, e.g. qrc:/qt/qml/Movara/Splash/MacOSSplash.qml");
     parser.addOption({"grab", "Save a picture of the window to this file, then quit.", "file"});
     parser.addOption({"after", "Milliseconds to wait before the picture.", "ms", "1000"});
     parser.addOption({"size", "Window size as WIDTHxHEIGHT.", "size", "1280x800"});

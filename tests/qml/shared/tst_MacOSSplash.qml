@@ -1,6 +1,6 @@
 import QtQuick
 import QtTest
-import Movara.Shared
+import Movara.Splash
 import Movara.Testing
 
 TestCase {

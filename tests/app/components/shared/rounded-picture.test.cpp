@@ -1,4 +1,4 @@
-#include "components/shared/media/rounded-picture.item.h"
+#include "components/shared/splash/rounded-picture.item.h"
 
 #include "components/shared/media/picture-disk-cache.h"
 

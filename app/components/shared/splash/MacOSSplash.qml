@@ -1,5 +1,5 @@
 import QtQuick
-import Movara.Shared
+import Movara.Splash
 
 // The first view of the window: the product icon on a near-black page, fading in over a pulsing ring.
 // It uses no theme, text or preference, so it looks the same in every edition and brightness.
