@@ -14,6 +14,9 @@ namespace movara::host {
 const QStringList kStyleModules{QStringLiteral("QtQuick.Templates"), QStringLiteral("QtQuick.Controls"),
                                 QStringLiteral("QtQuick.Controls.Basic"), QStringLiteral("QtQuick.Controls.Material")};
 
+const QStringList kFirstViewModules{QStringLiteral("QtQuick.Layouts"), QStringLiteral("QtQuick.Controls.impl"),
+                                    QStringLiteral("QtQuick.Controls.Material.impl")};
+
 namespace {
 
 /// The plugin a qmldir names ("plugin NAME" or "optional plugin NAME"), empty for none.
@@ -55,7 +58,7 @@ void warmUpToolkitInBackground()
 {
     QThreadPool::globalInstance()->start([] {
         // Loaded libraries stay loaded: the engine's later load of the same file only counts it again.
-        for (const QString &library : moduleLibraries(kStyleModules))
+        for (const QString &library : moduleLibraries(kStyleModules + kFirstViewModules))
             (void)QLibrary(library).load();
         // The font database is the process's, filled once under its own lock from any thread; each face from
         // a plain file where the system has one.

@@ -179,17 +179,19 @@ void AppRuntime::start()
     // once the account the process starts with is: they are read in the background meanwhile. The back
     // end's answer reaches this thread only behind the splash's first frame and the menu bar, too late for
     // the loader to be done before the build, so the pages are read ahead as the last start began, and read
-    // again should this one begin otherwise.
+    // again should this one begin otherwise. Before the first start nothing is noted, and a first start has no
+    // account yet: it reads the landing page.
     const bool coaching = m_services.editionGlobals.isCoachingPlatform;
-    const std::optional<bool> guessed = lastStartSignedIn();
-    if (guessed)
-        m_rootView.prepareFirstPages(firstPages(*guessed, coaching));
+    const std::optional<bool> noted = lastStartSignedIn();
+    const bool guessed = noted.value_or(false);
+    m_rootView.prepareFirstPages(firstPages(guessed, coaching));
     whenDone(this, authClient().currentUser(),
-             [this, guessed, coaching](const std::optional<AuthUser> &user) {
-                 if (guessed == user.has_value())
-                     return;
-                 noteStartSignedIn(user.has_value());
-                 m_rootView.prepareFirstPages(firstPages(user.has_value(), coaching));
+             [this, noted, guessed, coaching](const std::optional<AuthUser> &user) {
+                 const bool signedIn = user.has_value();
+                 if (noted != signedIn)
+                     noteStartSignedIn(signedIn);
+                 if (guessed != signedIn)
+                     m_rootView.prepareFirstPages(firstPages(signedIn, coaching));
              },
              [](const std::exception &) {});
     // Asked before anything is shown: the views load stored media addresses from the endpoints of this run,

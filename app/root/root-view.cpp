@@ -65,14 +65,24 @@ QQuickItem *createUnder(QQmlComponent &component, QQuickItem *parent, const QVar
     return item;
 }
 
-/// Imports the toolkit's modules that the splash and the root view import, on this thread and at once.
-/// Compiling in the background, the engine's loading thread hands each such module's start to this thread
-/// and waits for it, and this thread is busy opening the window and drawing the splash's first frame
-/// then: the background compile stood still for most of that. Imported here, the modules are ready for it.
+/// Imports the toolkit's modules that the splash, the root view and its first pages import, on this thread and
+/// at once. Compiling in the background, the engine's loading thread hands the start of each module that has a
+/// plugin to this thread and waits for it, and this thread is busy opening the window, building the splash and
+/// the menu bar then: the background compile stood still for most of that, and the first page waited for it.
+/// Imported here, the modules are ready for it. The host loads their libraries ahead (toolkit-warm-up.cpp).
 void importToolkitModules(QQmlEngine &engine)
 {
     QQmlComponent imports(&engine);
-    imports.setData("import QtQuick\nimport QtQuick.Controls.Material\nimport QtQuick.Window\nQtObject {}\n",
+    // The style before the controls: the first import of the controls picks the style of every view that imports
+    // them, and picks the platform's own unless the style's module came first.
+    imports.setData("import QtQuick\n"
+                    "import QtQuick.Window\n"
+                    "import QtQuick.Layouts\n"
+                    "import QtQuick.Controls.Material\n"
+                    "import QtQuick.Controls.Material.impl\n"
+                    "import QtQuick.Controls\n"
+                    "import QtQuick.Controls.impl\n"
+                    "QtObject {}\n",
                     QUrl(QStringLiteral("qrc:/qt/qml/Movara/App/toolkit-imports.qml")));
     traceStartUp("root view: toolkit modules imported");
 }

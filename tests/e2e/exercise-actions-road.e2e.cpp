@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace movara::test_support;
+
 namespace {
 
 constexpr const char *kFirstPage = "BaseExercisePlayerPage-catalogue-upper-body-supersets-us-a1";

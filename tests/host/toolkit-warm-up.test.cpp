@@ -10,6 +10,7 @@
 
 #include <memory>
 
+using movara::host::kFirstViewModules;
 using movara::host::kStyleModules;
 using movara::host::moduleLibraries;
 
@@ -27,6 +28,7 @@ TEST(ToolkitWarmUp, FindsTheLibraryOfEveryStyleModule)
     }
     EXPECT_TRUE(libraries.last().endsWith(QLatin1String("/QtQuick/Controls/Material/libqtquickcontrols2materialstyleplugin.so")))
         << libraries.last().toStdString();
+    EXPECT_EQ(moduleLibraries(kFirstViewModules).size(), kFirstViewModules.size());
 }
 
 TEST(ToolkitWarmUp, SkipsAModuleThatIsNotInstalled)
@@ -48,7 +50,7 @@ TEST(ToolkitWarmUp, LeavesTheStyleLoadedAndImportableWhileAnImportRuns)
     const std::unique_ptr<QObject> made(button.create());
     EXPECT_NE(made, nullptr);
     QThreadPool::globalInstance()->waitForDone();
-    for (const QString &library : moduleLibraries(kStyleModules))
+    for (const QString &library : moduleLibraries(kStyleModules + kFirstViewModules))
         EXPECT_TRUE(QLibrary(library).isLoaded()) << library.toStdString();
 }
 
