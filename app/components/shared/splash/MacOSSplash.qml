@@ -36,7 +36,9 @@ Rectangle {
 
         RoundedPicture {
             objectName: "productIcon"
-            source: "qrc:/assets/icons/movara-icon.png"
+            // The icon at twice the size it is drawn: a first start decodes it for the splash's first frame,
+            // and the full icon has four times the pixels.
+            source: "qrc:/assets/icons/movara-icon-240.png"
             width: 120
             height: 120
             anchors.centerIn: parent
