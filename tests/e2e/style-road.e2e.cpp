@@ -1,6 +1,6 @@
 // The style the App's views draw their controls in. The first import of the controls picks it for the whole
-// process: a view that imports them without naming a style, as the router's and many pages do, draws in the
-// style picked then, and the platform's own had the App's start import the controls before the style.
+// process: a view that imports them without naming a style, as the router and many pages do, draws in the
+// style picked then. Had the App's start imported the controls before the style, that would be the platform's.
 
 #include "road-steps.h"
 
