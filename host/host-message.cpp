@@ -7,7 +7,7 @@
 
 namespace {
 
-const QUrl kMessageUrl(QStringLiteral("qrc:/movara/host/HostMessage.qml"));
+const QUrl kMessageUrl(QStringLiteral("qrc:/qt/qml/Movara/Host/HostMessage.qml"));
 
 /// Makes a message dialog centred over the item, in the engine of the item's view; null, the component's errors
 /// logged, when it cannot.

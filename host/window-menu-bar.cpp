@@ -16,7 +16,7 @@ using movara::traceStartUp;
 
 namespace {
 
-const QUrl kMenuBarUrl(QStringLiteral("qrc:/movara/host/HostMenuBar.qml"));
+const QUrl kMenuBarUrl(QStringLiteral("qrc:/qt/qml/Movara/Host/HostMenuBar.qml"));
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "embedding/plugin-registry.h"
 #include "host/services/backend/backend-host.h"
+#include "host/services/service-kit/service-worker.h"
 
 #include <memory>
 #include <string>
@@ -24,11 +25,14 @@ public:
     static void registerCrashReporting(embedding::PluginRegistrar &registrar);
 
 private:
-    EventLogService(BackendHost &backend, std::string fileName) : m_backend(backend), m_fileName(std::move(fileName)) {}
+    EventLogService(BackendHost &backend, std::string fileName);
     /// Records any method of its channel, so it takes the raw call rather than a table.
     void record(const std::string &method, const ServiceArgs &args, const ServiceReply &reply);
 
     BackendHost &m_backend;
+    /// Shared by every event log of the process, and not the back end's: a start with an account queues its
+    /// document reads there at the same time as its analytics calls, and the start waits for those answers.
+    std::shared_ptr<OwnServiceWorker> m_worker;
     std::string m_fileName;
 };
 
