@@ -110,6 +110,23 @@ void SqliteDatabase::execute(std::string_view sql)
     }
 }
 
+void SqliteDatabase::createSchema(std::string_view sql)
+{
+    // Deferred: a file that holds the schema takes no write lock for it.
+    execute("BEGIN");
+    try {
+        execute(sql);
+        execute("COMMIT");
+    } catch (...) {
+        try {
+            execute("ROLLBACK");
+        } catch (...) {
+            // A failed rollback leaves SQLite to roll back when the connection closes.
+        }
+        throw;
+    }
+}
+
 void SqliteDatabase::check(int rc, std::string_view what) const
 {
     if (rc == SQLITE_OK || rc == SQLITE_ROW || rc == SQLITE_DONE)

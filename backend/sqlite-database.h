@@ -74,6 +74,10 @@ public:
     SqliteDatabase &operator=(const SqliteDatabase &) = delete;
 
     void execute(std::string_view sql);
+    /// Runs statements that make a store's tables and indexes where they are missing, in one transaction: a
+    /// new file commits, and syncs, once for them all instead of once each, and a schema that fails half way
+    /// leaves none of it behind. A file that holds them already writes nothing.
+    void createSchema(std::string_view sql);
     sqlite3 *handle() const { return m_db; }
 
     /// A statement prepared once and kept for the life of the connection, lent until the lease ends (when it

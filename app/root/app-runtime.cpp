@@ -103,6 +103,7 @@ AppRuntime::AppRuntime(std::unique_ptr<embedding::BinaryMessenger> messenger, co
             NetworkInformationLoader::release();
             dataconnect::releaseOperations();
             m_initialData.release();
+            writeSignedInNote();
             if (!std::exchange(m_rootDrawn, true)) {
                 loadMediaModuleInBackground();
                 // A user signed in later, or whose record says coach only then, gets that role's pages read.
@@ -115,6 +116,7 @@ AppRuntime::AppRuntime(std::unique_ptr<embedding::BinaryMessenger> messenger, co
         NetworkInformationLoader::release();
         dataconnect::releaseOperations();
         m_initialData.release();
+        writeSignedInNote();
     });
     // The first screen shows none of the initial data (the home page's cards come after its first frame),
     // while the back end would answer its queries, the recent workouts above all, before the preferences
@@ -188,8 +190,12 @@ void AppRuntime::start()
     whenDone(this, authClient().currentUser(),
              [this, noted, guessed, coaching](const std::optional<AuthUser> &user) {
                  const bool signedIn = user.has_value();
+                 // Written once the first page is on the screen: the settings file is written, and synced
+                 // to the disk, on this thread.
                  if (noted != signedIn)
-                     noteStartSignedIn(signedIn);
+                     m_signedInToNote = signedIn;
+                 if (m_rootDrawn)
+                     writeSignedInNote();
                  if (guessed != signedIn)
                      m_rootView.prepareFirstPages(firstPages(signedIn, coaching));
              },
@@ -348,6 +354,12 @@ QFuture<void> AppRuntime::showRootView()
     dataconnect::holdOperations();
     m_rootView.replaceWith(RootView::kMyAppUrl, {{QStringLiteral("app"), QVariant::fromValue<QObject *>(m_myApp.data())}});
     return shown->future();
+}
+
+void AppRuntime::writeSignedInNote()
+{
+    if (m_signedInToNote)
+        noteStartSignedIn(*std::exchange(m_signedInToNote, std::nullopt));
 }
 
 void AppRuntime::openLink(const QString &address) const

@@ -14,6 +14,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <optional>
 
 class QQuickItem;
 class QQuickView;
@@ -81,6 +82,9 @@ private:
     void openLink(const QString &address) const;
     /// Once the root view is on the screen, reads the pages a signed-in user opens next in the background.
     void warmNextPages();
+    /// Notes whether this start is signed in, for the next one to read its first pages ahead, when it has
+    /// something new to note.
+    void writeSignedInNote();
 
     std::unique_ptr<embedding::BinaryMessenger> m_messenger;
     AppServices m_services;
@@ -88,6 +92,7 @@ private:
     RootView m_rootView;
     PageWarmUp m_pageWarmUp;
     bool m_rootDrawn = false;
+    std::optional<bool> m_signedInToNote;
     StartedHolders m_holders;
     InitialDataLoader m_initialData;
     remote_config::RemoteConfigSession m_remoteConfig;

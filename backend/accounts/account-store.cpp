@@ -121,7 +121,7 @@ AccountStore::AccountStore(const std::string &fileName, std::filesystem::path ou
       m_clock(clock ? std::move(clock) : Clock(systemMilliseconds))
 {
     initSodium();
-    m_db.execute(kSchema);
+    m_db.createSchema(kSchema);
 }
 
 std::string AccountStore::hashPassword(const std::string &password)

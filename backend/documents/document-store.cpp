@@ -227,7 +227,7 @@ DocumentStore::DocumentStore(const std::string &fileName, AccessRules rules, Clo
     : m_db(fileName), m_rules(std::move(rules)), m_clock(clock ? std::move(clock) : Clock(systemMilliseconds)),
       m_planning(planning)
 {
-    m_db.execute(kSchema);
+    m_db.createSchema(kSchema);
     m_indexes = std::make_unique<FieldIndexes>(m_db);
     SqliteStatement last(m_db, "SELECT COALESCE(MAX(version), 0) FROM documents");
     last.step();

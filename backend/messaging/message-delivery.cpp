@@ -64,10 +64,10 @@ Json PushMessage::toJson() const
 MessageDelivery::MessageDelivery(const std::string &fileName, Clock clock)
     : m_db(fileName), m_clock(clock ? std::move(clock) : Clock(messagingNowMs))
 {
-    m_db.execute("CREATE TABLE IF NOT EXISTS push_tokens (token TEXT PRIMARY KEY, issued INTEGER NOT NULL)");
-    m_db.execute("CREATE TABLE IF NOT EXISTS push_queue (seq INTEGER PRIMARY KEY AUTOINCREMENT, "
-                 "token TEXT NOT NULL REFERENCES push_tokens(token) ON DELETE CASCADE, message TEXT NOT NULL)");
-    m_db.execute("CREATE INDEX IF NOT EXISTS push_queue_token ON push_queue(token, seq)");
+    m_db.createSchema("CREATE TABLE IF NOT EXISTS push_tokens (token TEXT PRIMARY KEY, issued INTEGER NOT NULL);"
+                      "CREATE TABLE IF NOT EXISTS push_queue (seq INTEGER PRIMARY KEY AUTOINCREMENT, "
+                      "token TEXT NOT NULL REFERENCES push_tokens(token) ON DELETE CASCADE, message TEXT NOT NULL);"
+                      "CREATE INDEX IF NOT EXISTS push_queue_token ON push_queue(token, seq);");
 }
 
 std::string MessageDelivery::issueToken()

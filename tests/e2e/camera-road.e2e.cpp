@@ -173,9 +173,7 @@ TEST(Road, TheReplayCameraRecordsTheSetsVideoForItsReview)
     ASSERT_TRUE(finishSavingRecordings(app)) << app.shownNames().toStdString();
 
     // The squat's logged set opens its page by the camera of its row, and plays the recording.
-    QQuickItem *camera = loggedSetCamera(app, "Barbell Back Squat");
-    ASSERT_TRUE(camera) << "the set's recording: " << app.shownNames().toStdString();
-    ASSERT_TRUE(app.click(camera)) << app.shownNames().toStdString();
+    ASSERT_TRUE(clickLoggedSetCamera(app, "Barbell Back Squat")) << "the set's recording: " << app.shownNames().toStdString();
     ASSERT_TRUE(app.waitFor("exerciseSetNotePage")) << app.shownNames().toStdString();
     EXPECT_TRUE(playsStreamedSetVideo(app)) << "the recorded video plays";
     app.waitUntil([] { return false; }, 1000);

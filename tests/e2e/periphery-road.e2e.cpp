@@ -446,9 +446,7 @@ TEST(Periphery, TheWorkoutsPeripheryFromSignUpToTheCoachsReview)
     app.screenshot("periphery-18-workout-log");
 
     // On the log, the pulldown's entry opens its logged sets; the camera of the recorded one opens its page.
-    QQuickItem *camera = loggedSetCamera(app, "Lat Pulldown");
-    ASSERT_TRUE(camera) << app.shownNames().toStdString();
-    ASSERT_TRUE(app.click(camera)) << app.shownNames().toStdString();
+    ASSERT_TRUE(clickLoggedSetCamera(app, "Lat Pulldown")) << app.shownNames().toStdString();
     ASSERT_TRUE(app.waitFor("exerciseSetNotePage")) << app.shownNames().toStdString();
     // The page of the logged set plays the trimmed video it was finished with, now from the video library.
     EXPECT_TRUE(onPeripheryPage(app, "exerciseSetNotePage", "setVideo")) << app.shownNames().toStdString();

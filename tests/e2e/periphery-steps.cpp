@@ -3,6 +3,7 @@
 #include "backend/ai/ai-endpoint.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 
 namespace movara::test_support {
@@ -135,6 +136,18 @@ QQuickItem *loggedSetCamera(RoadDriver &app, const QString &exerciseName)
         return false;
     }, 30000);
     return camera;
+}
+
+bool clickLoggedSetCamera(RoadDriver &app, const QString &exerciseName)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 30000) {
+        // The click is sent only to a camera that stayed; one that went was never clicked.
+        if (QQuickItem *camera = loggedSetCamera(app, exerciseName); !camera || app.click(camera))
+            return camera != nullptr;
+    }
+    return false;
 }
 
 bool chooseSetNoteMenuEntry(RoadDriver &app, const QString &value)

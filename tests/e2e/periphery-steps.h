@@ -52,6 +52,9 @@ bool finishSavingRecordings(RoadDriver &app);
 /// entry until the camera shows (an upload that ends meanwhile redraws the list with its entries closed);
 /// null when none shows.
 QQuickItem *loggedSetCamera(RoadDriver &app, const QString &exerciseName);
+/// Clicks that camera; one that goes with a redraw of the list before the click is looked for again. False
+/// when none shows or stays.
+bool clickLoggedSetCamera(RoadDriver &app, const QString &exerciseName);
 
 /// From the set note page: opens "Trim Video" and drags the start handle to the middle; the editor's done
 /// button, not yet clicked, or null.

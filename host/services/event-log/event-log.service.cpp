@@ -1,6 +1,7 @@
 #include "host/services/event-log/event-log.service.h"
 
 #include "backend/private-files.h"
+#include "host/services/service-kit/method-table.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -28,7 +29,8 @@ std::shared_ptr<OwnServiceWorker> eventLogWorker()
 } // namespace
 
 EventLogService::EventLogService(BackendHost &backend, std::string fileName)
-    : m_backend(backend), m_worker(eventLogWorker()), m_fileName(std::move(fileName))
+    : m_worker(eventLogWorker()),
+      m_file(std::filesystem::path(QDir(backend.dataDir()).filePath("events").toStdString()) / fileName)
 {
 }
 
@@ -36,12 +38,22 @@ std::shared_ptr<EventLogService> EventLogService::create(embedding::BinaryMessen
                                                          const std::string &channel, const std::string &fileName)
 {
     std::shared_ptr<EventLogService> service(new EventLogService(backend, fileName));
-    // A sink for whatever its channel carries: every method is recorded, so there is no table to look in.
-    std::weak_ptr<EventLogService> weak = service;
-    receiveCalls(messenger, channel, service, *service->m_worker, [weak](const ReceivedCall &call, const ServiceReply &reply) {
-        if (auto self = weak.lock())
-            runServiceCall(call, reply, [&self, &call, &reply](const ServiceArgs &args) { self->record(call.method, args, reply); });
-    });
+    // A sink for whatever its channel carries: every method is recorded, read and written in one turn of the
+    // worker, so that a call waits for no turn of the interface thread (the splash and the menu bar being
+    // drawn, at a start) before its answer goes back. The worker holds none of the service, which is freed
+    // on the interface thread; it writes for the back end, which outlives it.
+    BackendHost *host = &backend;
+    const std::filesystem::path file = service->m_file;
+    receiveCalls(
+        messenger, channel, service, *service->m_worker, [](const ReceivedCall &, const ServiceReply &reply) { reply.notImplemented(); },
+        [host, file](std::string_view method) -> WorkerAnswer {
+            return [host, file, method = std::string(method)](const ServiceArgs &args, Json &) {
+                return encodeOutcome([&] {
+                    append(*host, file, method, args);
+                    return Json();
+                });
+            };
+        });
     return service;
 }
 
@@ -72,17 +84,13 @@ void EventLogService::registerCrashReporting(embedding::PluginRegistrar &registr
                                                               "movara/crash_reporting", "crash-reporting.jsonl")));
 }
 
-void EventLogService::record(const std::string &method, const ServiceArgs &args, const ServiceReply &reply)
+void EventLogService::append(BackendHost &host, const std::filesystem::path &file, const std::string &method,
+                             const ServiceArgs &args)
 {
     const Json line{{"time", QDateTime::currentMSecsSinceEpoch()}, {"method", method}, {"arguments", args.json()}};
-    const std::filesystem::path folder = QDir(m_backend.dataDir()).filePath("events").toStdString();
-    BackendHost &host = m_backend;
-    replyFromWorker(*m_worker, weak_from_this(), reply, [&host, line, file = folder / m_fileName, folder]() {
-        host.requireDataFolder();
-        backend::privateFiles::makeDirectory(folder);
-        backend::privateFiles::append(file, line.dump() + '\n');
-        return Json();
-    });
+    host.requireDataFolder();
+    backend::privateFiles::makeDirectory(file.parent_path());
+    backend::privateFiles::append(file, line.dump() + '\n');
 }
 
 } // namespace movara::host

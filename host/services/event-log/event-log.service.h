@@ -2,8 +2,10 @@
 
 #include "embedding/plugin-registry.h"
 #include "host/services/backend/backend-host.h"
+#include "host/services/service-kit/service-args.h"
 #include "host/services/service-kit/service-worker.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -26,14 +28,14 @@ public:
 
 private:
     EventLogService(BackendHost &backend, std::string fileName);
-    /// Records any method of its channel, so it takes the raw call rather than a table.
-    void record(const std::string &method, const ServiceArgs &args, const ServiceReply &reply);
+    /// Worker: appends the call's line to the file.
+    static void append(BackendHost &host, const std::filesystem::path &file, const std::string &method,
+                       const ServiceArgs &args);
 
-    BackendHost &m_backend;
     /// Shared by every event log of the process, and not the back end's: a start with an account queues its
     /// document reads there at the same time as its analytics calls, and the start waits for those answers.
     std::shared_ptr<OwnServiceWorker> m_worker;
-    std::string m_fileName;
+    std::filesystem::path m_file;
 };
 
 } // namespace movara::host

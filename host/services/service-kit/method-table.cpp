@@ -39,16 +39,15 @@ ReceivedCall readCall(const std::vector<uint8_t> &bytes)
 }
 
 /// Worker thread: answers a call with its worker answer, on the interface thread while the service lives.
+/// The work runs even when the service went meanwhile, as the work of a method run on the interface thread
+/// does once queued: it needs only the worker, and what the call writes is not lost.
 void answerOnWorker(ServiceWorker &worker, const std::weak_ptr<const void> &service, ServiceReply reply,
                     const std::function<std::vector<uint8_t>(backend::Json &answered)> &answer)
 {
-    std::shared_ptr<const std::vector<uint8_t>> envelope;
     backend::Json answered;
-    if (!service.expired())
-        envelope = std::make_shared<const std::vector<uint8_t>>(answer(answered));
-    // The reply goes to the interface thread even unanswered: that is where the sender hears of it.
+    auto envelope = std::make_shared<const std::vector<uint8_t>>(answer(answered));
     worker.postToMain([service, reply = std::move(reply), envelope]() {
-        if (envelope && service.lock())
+        if (service.lock())
             reply.sendEnvelope(*envelope);
     });
     // The answer is freed only now, while the interface thread already takes up the reply.

@@ -3,10 +3,13 @@
 #include "embedding/method-channel.h"
 #include "host/services/event-log/event-log.service.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 
+#include <chrono>
 #include <future>
+#include <thread>
 
 using namespace movara;
 using embedding::EncodableMap;
@@ -50,6 +53,19 @@ TEST_F(EventLogTest, AnEventIsAnsweredWhileTheBackEndIsStillBusy)
 
     ASSERT_TRUE(answered);
     EXPECT_EQ(recordedMethods("analytics.jsonl"), std::vector<std::string>{"logEvent"});
+}
+
+TEST_F(EventLogTest, AnEventIsWrittenWithoutATurnOfTheInterfaceThread)
+{
+    // At a start the interface thread is busy drawing the splash and the menu bar while the analytics calls
+    // go out one after the other; a call that waited for its turn there would hold up the next.
+    const QFuture<embedding::EncodableValue> logged =
+        MethodChannel(appMessenger, "movara/analytics").invokeMethod("logEvent", EncodableMap{{"name", "app_open"}});
+    QDeadlineTimer deadline(3000);
+    while (recordedMethods("analytics.jsonl").empty() && !deadline.hasExpired())
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(recordedMethods("analytics.jsonl"), std::vector<std::string>{"logEvent"});
+    EXPECT_TRUE(waitFor(logged)) << "and answered once the thread takes it up";
 }
 
 TEST_F(EventLogTest, EachLogKeepsItsOwnCallsInTheOrderTheyCame)

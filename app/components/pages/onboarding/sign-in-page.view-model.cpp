@@ -1,8 +1,10 @@
 #include "components/pages/onboarding/sign-in-page.view-model.h"
 
 #include "components/pages/onboarding/forgot-password.h"
+#include "components/shared/media/named-picture-format.h"
 #include "utils/logging.h"
 
+#include <QFile>
 #include <QImageReader>
 #include <QUrl>
 
@@ -27,7 +29,10 @@ QSize SignInPageViewModel::bannerLoadSize(const QSizeF &room) const
     if (source.scheme() != QLatin1String("qrc"))
         return {};
     // Only the file's header is read.
-    return coverLoadSize(QImageReader(QLatin1Char(':') + source.path()).size(), room);
+    QFile file(QLatin1Char(':') + source.path());
+    QImageReader reader(&file);
+    readPictureAs(reader, namedPictureFormat(file, file.fileName()));
+    return coverLoadSize(reader.size(), room);
 }
 
 QSize SignInPageViewModel::coverLoadSize(const QSize &natural, const QSizeF &room)

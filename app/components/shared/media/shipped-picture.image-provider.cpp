@@ -1,5 +1,6 @@
 #include "components/shared/media/shipped-picture.image-provider.h"
 
+#include "components/shared/media/named-picture-format.h"
 #include "components/shared/media/picture-disk-cache.h"
 
 #include <QBuffer>
@@ -72,6 +73,7 @@ QImage ShippedPictureProvider::requestImage(const QString &id, QSize *size, cons
     QBuffer buffer;
     buffer.setData(content);
     QImageReader reader(&buffer);
+    readPictureAs(reader, namedPictureFormat(buffer, id));
     const QSize original = reader.size();
     if (size)
         *size = original;

@@ -1,14 +1,18 @@
 #include "rounded-picture.item.h"
 
+#include "components/shared/media/named-picture-format.h"
 #include "components/shared/media/picture-disk-cache.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QImageReader>
 #include <QMetaObject>
 #include <QPainter>
 #include <QPainterPath>
 #include <QQuickWindow>
 
 #include <cmath>
+#include <optional>
 
 namespace movara {
 
@@ -19,6 +23,24 @@ QString localPath(const QUrl &source)
     if (source.scheme() == QLatin1String("qrc"))
         return QLatin1Char(':') + source.path();
     return source.isLocalFile() ? source.toLocalFile() : source.toString();
+}
+
+QImage decoded(const QByteArray &content, const QString &path)
+{
+    QBuffer buffer;
+    buffer.setData(content);
+    QImageReader reader(&buffer);
+    readPictureAs(reader, namedPictureFormat(buffer, path));
+    return reader.read();
+}
+
+/// The content of the file, or nothing when it cannot be read.
+std::optional<QByteArray> contentOf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
 }
 
 QImage rounded(const QImage &picture, int pixels, qreal radius)
@@ -40,19 +62,21 @@ QImage rounded(const QImage &picture, int pixels, qreal radius)
 
 QImage roundedPicture(const QUrl &source, int pixels, qreal radius)
 {
-    return rounded(QImage(localPath(source)), pixels, radius);
+    const QString path = localPath(source);
+    const auto content = contentOf(path);
+    return content ? rounded(decoded(*content, path), pixels, radius) : QImage();
 }
 
 QImage keptRoundedPicture(PictureDiskCache &cache, const QUrl &source, int pixels, qreal radius)
 {
-    QFile file(localPath(source));
-    if (pixels <= 0 || !file.open(QIODevice::ReadOnly))
+    const QString path = localPath(source);
+    const auto content = pixels > 0 ? contentOf(path) : std::nullopt;
+    if (!content)
         return {};
-    const QByteArray content = file.readAll();
-    const QString key = PictureDiskCache::key(content, QStringLiteral("rounded %1 %2").arg(pixels).arg(radius));
+    const QString key = PictureDiskCache::key(*content, QStringLiteral("rounded %1 %2").arg(pixels).arg(radius));
     if (QImage kept = cache.find(key); kept.size() == QSize(pixels, pixels))
         return kept;
-    QImage drawn = rounded(QImage::fromData(content), pixels, radius);
+    QImage drawn = rounded(decoded(*content, path), pixels, radius);
     if (!drawn.isNull())
         cache.keep(key, drawn);
     return drawn;

@@ -3,6 +3,7 @@
 #include "components/shared/media/picture-disk-cache.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <QTemporaryDir>
 
@@ -11,16 +12,16 @@
 namespace movara {
 namespace {
 
-/// A picture whose left half is red and right half blue, saved as a PNG in `folder`.
-QUrl twoColourPicture(const QTemporaryDir &folder)
+/// A picture whose left half is red and right half blue, saved as a PNG in `folder` under `name`.
+QUrl twoColourPicture(const QTemporaryDir &folder, const QString &name = QStringLiteral("two-colours.png"))
 {
     QImage picture(64, 64, QImage::Format_ARGB32);
     picture.fill(Qt::red);
     for (int y = 0; y < 64; ++y)
         for (int x = 32; x < 64; ++x)
             picture.setPixelColor(x, y, Qt::blue);
-    const QString path = folder.filePath("two-colours.png");
-    picture.save(path);
+    const QString path = folder.filePath(name);
+    picture.save(path, "PNG");
     return QUrl::fromLocalFile(path);
 }
 
@@ -47,12 +48,31 @@ TEST(RoundedPicture, ReadsTheShippedIconByItsResourceAddress)
     EXPECT_EQ(drawn.pixelColor(60, 60).alpha(), 255);
 }
 
+TEST(RoundedPicture, ReadsAPictureByItsContentWhereItsNameSaysAnotherFormatOrNone)
+{
+    const QTemporaryDir folder;
+    PictureDiskCache cache(folder.filePath("pictures"));
+    const QImage expected = roundedPicture(twoColourPicture(folder), 32, 8);
+    for (const QString name : {QStringLiteral("photo.jpg"), QStringLiteral("picture"), QStringLiteral("UPPER.PNG"),
+                               QStringLiteral("drawing.svg")}) {
+        const QUrl source = twoColourPicture(folder, name);
+        EXPECT_EQ(roundedPicture(source, 32, 8), expected) << name.toStdString();
+        EXPECT_EQ(keptRoundedPicture(cache, source, 32, 8), expected) << name.toStdString();
+    }
+    cache.waitForWrites();
+}
+
 TEST(RoundedPicture, DrawsNothingForAFileItCannotReadOrNoPixels)
 {
     const QTemporaryDir folder;
     EXPECT_TRUE(roundedPicture(QUrl::fromLocalFile(folder.filePath("none-such.png")), 32, 8).isNull());
     EXPECT_TRUE(roundedPicture(QUrl(), 32, 8).isNull());
     EXPECT_TRUE(roundedPicture(twoColourPicture(folder), 0, 8).isNull());
+    QFile broken(folder.filePath("broken.png"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a picture");
+    broken.close();
+    EXPECT_TRUE(roundedPicture(QUrl::fromLocalFile(broken.fileName()), 32, 8).isNull());
 }
 
 TEST(RoundedPicture, KeepsTheDrawnPictureAndReadsItBackForTheSameFileSizeAndRadius)
