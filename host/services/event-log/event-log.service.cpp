@@ -45,7 +45,10 @@ std::shared_ptr<EventLogService> EventLogService::create(embedding::BinaryMessen
     BackendHost *host = &backend;
     const std::filesystem::path file = service->m_file;
     receiveCalls(
-        messenger, channel, service, *service->m_worker, [](const ReceivedCall &, const ServiceReply &reply) { reply.notImplemented(); },
+        messenger, channel, service, *service->m_worker,
+        // Never runs: every method has its worker answer; only a message that is no call comes this way, and
+        // it is refused before it gets here.
+        [](const ReceivedCall &, const ServiceReply &reply) { reply.notImplemented(); },
         [host, file](std::string_view method) -> WorkerAnswer {
             return [host, file, method = std::string(method)](const ServiceArgs &args, Json &) {
                 return encodeOutcome([&] {
