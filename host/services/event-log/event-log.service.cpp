@@ -28,22 +28,19 @@ std::shared_ptr<OwnServiceWorker> eventLogWorker()
 
 } // namespace
 
-EventLogService::EventLogService(BackendHost &backend, std::string fileName)
-    : m_worker(eventLogWorker()),
-      m_file(std::filesystem::path(QDir(backend.dataDir()).filePath("events").toStdString()) / fileName)
-{
-}
+EventLogService::EventLogService() : m_worker(eventLogWorker()) {}
 
 std::shared_ptr<EventLogService> EventLogService::create(embedding::BinaryMessenger &messenger, BackendHost &backend,
                                                          const std::string &channel, const std::string &fileName)
 {
-    std::shared_ptr<EventLogService> service(new EventLogService(backend, fileName));
+    std::shared_ptr<EventLogService> service(new EventLogService());
     // A sink for whatever its channel carries: every method is recorded, read and written in one turn of the
     // worker, so that a call waits for no turn of the interface thread (the splash and the menu bar being
     // drawn, at a start) before its answer goes back. The worker holds none of the service, which is freed
     // on the interface thread; it writes for the back end, which outlives it.
     BackendHost *host = &backend;
-    const std::filesystem::path file = service->m_file;
+    const std::filesystem::path file =
+        std::filesystem::path(QDir(backend.dataDir()).filePath("events").toStdString()) / fileName;
     receiveCalls(
         messenger, channel, service, *service->m_worker,
         // Never runs: every method has its worker answer; only a message that is no call comes this way, and

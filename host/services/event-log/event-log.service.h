@@ -15,7 +15,7 @@ namespace movara::host {
 /// event, a user id, a property, a crash log line, a recorded error) is appended as one JSON line
 /// {"time", "method", "arguments"} to a file under the back end's "events" folder. Nothing leaves the
 /// machine.
-class EventLogService : public std::enable_shared_from_this<EventLogService> {
+class EventLogService {
 public:
     static std::shared_ptr<EventLogService> create(embedding::BinaryMessenger &messenger, BackendHost &backend,
                                                    const std::string &channel, const std::string &fileName);
@@ -27,7 +27,7 @@ public:
     static void registerCrashReporting(embedding::PluginRegistrar &registrar);
 
 private:
-    EventLogService(BackendHost &backend, std::string fileName);
+    EventLogService();
     /// Worker: appends the call's line to the file.
     static void append(BackendHost &host, const std::filesystem::path &file, const std::string &method,
                        const ServiceArgs &args);
@@ -35,7 +35,6 @@ private:
     /// Shared by every event log of the process, and not the back end's: a start with an account queues its
     /// document reads there at the same time as its analytics calls, and the start waits for those answers.
     std::shared_ptr<OwnServiceWorker> m_worker;
-    std::filesystem::path m_file;
 };
 
 } // namespace movara::host
